@@ -1,0 +1,147 @@
+#include "engine/audio/AudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace engine
+{
+namespace
+{
+/// Effects are decoded once and mixed on channels. One long sound at a time is streamed instead,
+/// since decoding a piece of music whole would hold up a frame.
+class MixerAudioBackend final : public AudioBackend
+{
+public:
+    MixerAudioBackend() { Mix_AllocateChannels(channelCount); }
+
+    ~MixerAudioBackend() override
+    {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        stream = {};
+        chunks.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void Play(Voice voice, const std::shared_ptr<const EncodedSound>& sound, float volume, bool loop) override
+    {
+        const int repeats = loop ? -1 : 0;
+        if (sound->seconds > longestEffectSeconds && !Mix_PlayingMusic())
+        {
+            stream.music.reset(Mix_LoadMUS_RW(Reader(*sound), SDL_TRUE));
+            stream.sound = sound;
+            stream.voice = voice;
+            Mix_VolumeMusic(Level(volume));
+            Mix_PlayMusic(stream.music.get(), repeats);
+            return;
+        }
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0)
+            return;
+        channels[static_cast<std::size_t>(channel)] = voice;
+        Mix_Volume(channel, Level(volume));
+        Mix_PlayChannel(channel, Decoded(sound), repeats);
+    }
+
+    void SetVolume(Voice voice, float volume) override
+    {
+        if (voice == stream.voice)
+            Mix_VolumeMusic(Level(volume));
+        OnChannel(voice, [&](int channel) { Mix_Volume(channel, Level(volume)); });
+    }
+
+    void SetPaused(Voice voice, bool paused) override
+    {
+        if (voice == stream.voice)
+            paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        OnChannel(voice, paused ? Mix_Pause : Mix_Resume);
+    }
+
+    void Stop(Voice voice) override
+    {
+        if (voice == stream.voice)
+            Mix_HaltMusic();
+        OnChannel(voice, Mix_HaltChannel);
+    }
+
+private:
+    static constexpr int channelCount = 48;
+    static constexpr float longestEffectSeconds = 10.0f;
+
+    using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
+    using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
+
+    struct Stream
+    {
+        Music music;
+        std::shared_ptr<const EncodedSound> sound;
+        Voice voice = 0;
+    };
+
+    static int Level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+    static SDL_RWops* Reader(const EncodedSound& sound)
+    {
+        return SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()));
+    }
+
+    Mix_Chunk* Decoded(const std::shared_ptr<const EncodedSound>& sound)
+    {
+        std::erase_if(chunks, [](const auto& entry) { return entry.first.expired(); });
+        Chunk& chunk = chunks[sound];
+        if (!chunk)
+            chunk.reset(Mix_LoadWAV_RW(Reader(*sound), SDL_TRUE));
+        return chunk.get();
+    }
+
+    void OnChannel(Voice voice, const auto& action)
+    {
+        if (const auto found = std::ranges::find(channels, voice); found != channels.end())
+            action(static_cast<int>(found - channels.begin()));
+    }
+
+    std::array<Voice, channelCount> channels{};
+    std::map<std::weak_ptr<const EncodedSound>, Chunk, std::owner_less<>> chunks;
+    Stream stream;
+};
+
+std::unique_ptr<AudioBackend>& InstalledAudioBackend()
+{
+    // Never destroyed: sources that outlive main still stop their voices.
+    static auto& backend = *new std::unique_ptr<AudioBackend>;
+    return backend;
+}
+}
+
+std::unique_ptr<AudioBackend> AudioBackend::MakeReal()
+{
+    constexpr int sampleRate = 44100;
+    constexpr int stereo = 2;
+    constexpr int bufferSamples = 1024;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return nullptr;
+    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferSamples) == 0)
+        return std::make_unique<MixerAudioBackend>();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+void AudioBackend::Install(std::unique_ptr<AudioBackend> backend)
+{
+    InstalledAudioBackend() = std::move(backend);
+}
+
+AudioBackend& AudioBackend::current()
+{
+    auto& backend = InstalledAudioBackend();
+    if (!backend)
+        backend = std::make_unique<AudioBackend>();
+    return *backend;
+}
+}

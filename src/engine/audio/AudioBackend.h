@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+/// The bytes of an Ogg Vorbis or WAV file, and how long they play.
+struct EncodedSound
+{
+    std::string bytes;
+    float seconds = 0.0f;
+};
+
+/// Makes sounds heard. It is only ever told, never asked, so the game plays the same with and without a device.
+/// This base class is the silent form.
+class AudioBackend
+{
+public:
+    /// Names one playing of a sound. Calls about a voice that has ended do nothing.
+    using Voice = int;
+
+    virtual ~AudioBackend() = default;
+    virtual void Play(Voice, const std::shared_ptr<const EncodedSound>&, float /*volume*/, bool /*loop*/) {}
+    virtual void SetVolume(Voice, float /*volume*/) {}
+    virtual void SetPaused(Voice, bool /*paused*/) {}
+    virtual void Stop(Voice) {}
+
+    /// None when the machine has no sound device.
+    static std::unique_ptr<AudioBackend> MakeReal();
+    /// None installs the silent form.
+    static void Install(std::unique_ptr<AudioBackend> backend);
+    static AudioBackend& current();
+};
+}
