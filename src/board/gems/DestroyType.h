@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game
+{
+/// What destroyed a board object.
+enum class DestroyType
+{
+    None,
+    Match,
+    Bomb,
+    Mortar
+};
+}
