@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace engine
+{
+
+/// How a change is spread over its time. Content names them with either case of the first letter: "outBack".
+enum class Ease
+{
+    Linear,
+    /// Holds the old value and jumps at the end.
+    Step,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+};
+
+/// The eased progress: exactly 0 up to ratio 0 and exactly 1 from ratio 1 on. It may overshoot in between.
+float Evaluate(Ease ease, float ratio);
+
+std::optional<Ease> FindEase(std::string_view name);
+
+}
