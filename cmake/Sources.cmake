@@ -1,0 +1,33 @@
+# lumenfold_sources(<variable> <folder> [EXCLUDE <regex>])
+#
+# The sources below a folder. With LUMENFOLD_UNITY each folder becomes one translation unit: the common headers are then
+# parsed once for a dozen files, and, unlike batches of a fixed size, a new file never changes its neighbours' units.
+function(lumenfold_sources variable folder)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    if(ARG_EXCLUDE)
+        list(FILTER files EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    if(NOT LUMENFOLD_UNITY)
+        set(${variable} ${files} PARENT_SCOPE)
+        return()
+    endif()
+
+    set(units)
+    foreach(file IN LISTS files)
+        get_filename_component(unit ${file} DIRECTORY)
+        string(REPLACE "/" "_" unit ${unit})
+        list(APPEND units ${unit})
+        string(APPEND text_${unit} "#include \"${file}\" // NOLINT(bugprone-suspicious-include)\n")
+    endforeach()
+    list(REMOVE_DUPLICATES units)
+
+    set(sources)
+    foreach(unit IN LISTS units)
+        set(source ${CMAKE_BINARY_DIR}/unity/${unit}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "${text_${unit}}" @ONLY)
+        set_source_files_properties(${source} PROPERTIES INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR})
+        list(APPEND sources ${source})
+    endforeach()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()

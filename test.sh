@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, then builds and runs every test: optimised, and under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/install.sh tests
+find src tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -n 50 -P "$(nproc)" clang-format-19 --dry-run --Werror
+
+for preset in release sanitize; do
+    cmake --preset $preset -DLUMENFOLD_TESTS=ON
+    cmake --build build/$preset
+    ctest --test-dir build/$preset --parallel "$(nproc)" --output-on-failure --no-tests=error
+done
