@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Game.h"
+
 namespace game
 {
 class BoardController;
@@ -11,27 +13,26 @@ class GemController;
 class BoardFallsLauncher
 {
 public:
-    explicit BoardFallsLauncher(BoardController* board);
+    explicit BoardFallsLauncher(Ref<BoardController> board = nullptr) : board(std::move(board)) {}
 
     /// One pass over the board, bottom row first.
     void Launch();
     /// Sends the cell's object on if it rests and has somewhere to go.
-    bool CheckAndPostForCellNotMoving(CellController* cell);
+    bool CheckAndPostForCellNotMoving(const Ref<CellController>& cell);
     /// The same for an object that has just reached the cell and is still moving.
-    bool CheckAndPostForCell(CellController* cell);
+    bool CheckAndPostForCell(const Ref<CellController>& cell);
 
 private:
-    bool TryPost(CellController* cell, GemController* gem);
-    bool TryPostDown(CellController* cell, GemController* gem);
-    bool TryPostSide(CellController* cell, GemController* gem);
-    bool CheckPermission(CellController* postCell, CellController* getCell) const;
-    bool IsBookPosting(CellController* cell) const;
-    bool CheckGetCell(CellController* sideCell) const;
-    bool CheckGetCellWithoutCheckingUpper(CellController* sideCell) const;
-    bool CanGetFromGetTriggerSide(CellController* cell) const;
-    bool CanGetFromUpInPerspective(CellController* cell) const;
+    bool TryPost(const Ref<CellController>& cell, const Ref<GemController>& gem);
+    bool TryPostDown(const Ref<CellController>& cell, const Ref<GemController>& gem);
+    bool TryPostSide(const Ref<CellController>& cell, const Ref<GemController>& gem);
+    bool CheckPermission(const Ref<CellController>& postCell, const Ref<CellController>& getCell) const;
+    bool IsBookPosting(const Ref<CellController>& cell) const;
+    bool CheckGetCell(const Ref<CellController>& sideCell) const;
+    bool CheckGetCellWithoutCheckingUpper(const Ref<CellController>& sideCell) const;
+    bool CanGetFromGetTriggerSide(const Ref<CellController>& cell) const;
+    bool CanGetFromUpInPerspective(const Ref<CellController>& cell) const;
 
-    /// Owns this launcher.
-    BoardController* board;
+    Ref<BoardController> board;
 };
 }

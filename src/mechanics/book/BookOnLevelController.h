@@ -1,0 +1,13 @@
+#pragma once
+
+#include "level/status/AdditionComponent.h"
+
+namespace game
+{
+/// Keeps the books that are on the level's boards.
+class BookOnLevelController final : public AdditionComponent
+{
+public:
+    int count() const;
+};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "level/status/AdditionComponent.h"
+
+namespace game
+{
+class BoardController;
+class PotionController;
+
+/// Keeps the potions of the level, and knows which gems they want.
+class PotionOnLevelController final : public AdditionComponent
+{
+public:
+    using Potions = std::vector<Ref<PotionController>>;
+
+    void Init() override;
+    /// Registers the potions of a copied board, each with the progress of its original.
+    void Init(const Ref<BoardController>& currentBoard, const Potions& inputPotions);
+
+    const Potions& potions() const { return registered; }
+    /// The available potions that want this gem now, as "RedGem".
+    Potions GetPotionsWithCurrentTask(const std::string& task) const;
+    /// One of them still needs gems.
+    static bool IsInPotionsElementsWithCount(const Potions& list);
+    static Ref<PotionController> GetMaxAlmostCompletePotion(const Potions& list);
+
+private:
+    Potions registered;
+};
+}
