@@ -117,7 +117,10 @@ void AssetPack::Add(Entry entry)
 
 AssetPack::Entry* AssetPack::FindEntry(std::string_view suffix, std::string_view assetName)
 {
-    const auto found = entryByKey.find(EntryKey(suffix, assetName));
+    auto found = entryByKey.find(EntryKey(suffix, assetName));
+    // A text may be asked for with its extension, as level files are.
+    if (found == entryByKey.end() && suffix.empty())
+        found = entryByKey.find(EntryKey(suffix, std::filesystem::path(assetName).replace_extension().generic_string()));
     return found == entryByKey.end() ? nullptr : &entries[found->second];
 }
 

@@ -1,25 +1,39 @@
 #include "engine/assets/Assets.h"
 
-#include "engine/assets/Archive.h"
+#include "engine/assets/ZipArchive.h"
+#include "engine/base/Console.h"
+#include "engine/base/Fault.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 
 namespace engine::Assets
 {
 namespace
 {
 
-std::shared_ptr<AssetPack> OpenResourcesBesideProgram(const std::string& name)
+std::shared_ptr<AssetPack> OpenBuildsCopy(const std::string& name)
 {
-    if (name != resources)
+    if (name == resources)
+        return std::make_shared<AssetPack>(name, std::make_shared<FolderArchive>(Application::dataPath() / name));
+    const auto file = Application::dataPath() / "bundles" / name;
+    if (!Files::IsSafeRelativePath(name) || !std::filesystem::is_regular_file(file))
         return nullptr;
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data" / name;
-    return std::make_shared<AssetPack>(name, std::make_shared<FolderArchive>(folder));
+    try
+    {
+        return std::make_shared<AssetPack>(name, ZipArchive::OpenFile(file));
+    }
+    catch (const ContentError& error)
+    {
+        Console::Error(error.what());
+        return nullptr;
+    }
 }
 
 struct Packs
 {
     std::map<std::string, std::shared_ptr<AssetPack>, std::less<>> open;
     std::map<std::string, std::shared_ptr<AssetPack>, std::less<>> shipped;
-    std::function<std::shared_ptr<AssetPack>(const std::string&)> openShipped = OpenResourcesBesideProgram;
+    std::function<std::shared_ptr<AssetPack>(const std::string&)> openShipped = OpenBuildsCopy;
 
     static Packs& Get()
     {

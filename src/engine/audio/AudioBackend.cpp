@@ -44,6 +44,7 @@ public:
         const int channel = Mix_GroupAvailable(-1);
         if (channel < 0)
             return;
+        std::ranges::replace(channels, voice, 0);
         channels[static_cast<std::size_t>(channel)] = voice;
         Mix_Volume(channel, Level(volume));
         Mix_PlayChannel(channel, Decoded(sound), repeats);

@@ -16,6 +16,7 @@ struct ApplicationState
     std::filesystem::path dataPath;
     bool quitting = false;
     bool focused = true;
+    Signal<bool> focusChanged;
     bool realBackends = false;
     std::string privateClipboard;
     std::string lastOpenedURL;
@@ -87,7 +88,13 @@ bool Application::isFocused()
 
 void Application::SetFocused(bool focused)
 {
-    TheApplication().focused = focused;
+    if (std::exchange(TheApplication().focused, focused) != focused)
+        OnFocusChanged()(focused);
+}
+
+Signal<bool>& Application::OnFocusChanged()
+{
+    return TheApplication().focusChanged;
 }
 
 bool Application::OpenURL(const std::string& url)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Signal.h"
+
 #include <filesystem>
 #include <string>
 
@@ -37,6 +39,7 @@ public:
     static bool isFocused();
     /// Called by the window as it gains and loses the keyboard.
     static void SetFocused(bool focused);
+    static Signal<bool>& OnFocusChanged();
 
     /// Hands an http, https or mailto link to the system, without a shell. False when nothing took it.
     static bool OpenURL(const std::string& url);

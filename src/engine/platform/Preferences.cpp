@@ -1,9 +1,9 @@
 #include "engine/platform/Preferences.h"
 
+#include "engine/base/Console.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace engine
@@ -103,7 +103,7 @@ bool Preferences::Save()
     }
     catch (const std::system_error& error)
     {
-        std::fprintf(stderr, "%s\n", error.what());
+        Console::Error(error.what());
     }
     return !file.unsaved;
 }

@@ -1,0 +1,111 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/describe/Description.h"
+#include "engine/routine/Time.h"
+
+#include <algorithm>
+
+namespace engine
+{
+void AudioSource::Describe(Description<AudioSource>& d)
+{
+    d.Field("clip", &AudioSource::clip);
+    d.Field("volume", &AudioSource::loudness);
+    d.Field("mute", &AudioSource::muted);
+    d.Field("loop", &AudioSource::loop);
+    d.Field("playOnAwake", &AudioSource::playOnAwake);
+    d.Operation("Play", &AudioSource::Play);
+    d.Operation("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::OnEnable()
+{
+    if (playOnAwake)
+        Play();
+}
+
+void AudioSource::OnUpdate()
+{
+    for (Playing& sound : playing)
+    {
+        if (sound.paused)
+            continue;
+        sound.secondsLeft -= Time::UnscaledDelta();
+        if (sound.secondsLeft > 0.0 || sound.isOneShot)
+            continue;
+        if (loop)
+            sound.secondsLeft += std::max(sound.clip->length(), Time::UnscaledDelta());
+        // A voice that does not repeat rings out by the device's clock.
+        if (loop != sound.repeats)
+            AudioBackend::current().Stop(sound.voice);
+        if (loop && !std::exchange(sound.repeats, true))
+            AudioBackend::current().Play(sound.voice, sound.clip->sound, VolumeOf(sound), true);
+    }
+    std::erase_if(playing, [](const Playing& sound) { return sound.secondsLeft <= 0.0; });
+}
+
+void AudioSource::Play()
+{
+    if (const auto own = std::ranges::find(playing, false, &Playing::isOneShot); own != playing.end())
+    {
+        AudioBackend::current().Stop(own->voice);
+        playing.erase(own);
+    }
+    Begin(clip, 1.0f, false);
+}
+
+void AudioSource::PlayOneShot(const AssetRef<AudioClip>& oneShot, float volumeScale)
+{
+    Begin(oneShot, volumeScale, true);
+}
+
+void AudioSource::Begin(const AssetRef<AudioClip>& sound, float volumeScale, bool isOneShot)
+{
+    static AudioBackend::Voice lastVoice = 0;
+    if (!sound || !IsActiveAndEnabled())
+        return;
+    const Playing& begun = playing.emplace_back(++lastVoice, sound, volumeScale, isOneShot, loop && !isOneShot, false, sound->length());
+    AudioBackend::current().Play(begun.voice, sound->sound, VolumeOf(begun), begun.repeats);
+}
+
+void AudioSource::Stop()
+{
+    for (const Playing& sound : playing)
+        AudioBackend::current().Stop(sound.voice);
+    playing.clear();
+}
+
+void AudioSource::SetPaused(bool paused)
+{
+    for (Playing& sound : playing)
+    {
+        sound.paused = paused;
+        AudioBackend::current().SetPaused(sound.voice, paused);
+    }
+}
+
+bool AudioSource::isPlaying() const
+{
+    return !std::ranges::all_of(playing, &Playing::paused);
+}
+
+void AudioSource::SetVolume(float value)
+{
+    loudness = std::clamp(value, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void AudioSource::SetMute(bool value)
+{
+    muted = value;
+    ApplyVolume();
+}
+
+void AudioSource::ApplyVolume() const
+{
+    for (const Playing& sound : playing)
+        AudioBackend::current().SetVolume(sound.voice, VolumeOf(sound));
+}
+}
+
+template class engine::Registered<engine::AudioSource>;

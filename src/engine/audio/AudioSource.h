@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+
+namespace engine
+{
+/// Plays its own clip, once or in a loop, and any number of one-shots on top of it. Disabling it silences all of them.
+/// It counts what is playing in unscaled steps, so it answers the same with and without a sound device.
+class AudioSource final : public Component
+{
+public:
+    static void Describe(Description<AudioSource>& d);
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override { Stop(); }
+    void OnFieldsChanged() override { ApplyVolume(); }
+
+    /// Starts `clip` from its beginning, in place of the clip it was playing.
+    void Play();
+    void PlayOneShot(const AssetRef<AudioClip>& oneShot, float volumeScale = 1.0f);
+    /// These three take in the one-shots too.
+    void Stop();
+    void Pause() { SetPaused(true); }
+    void UnPause() { SetPaused(false); }
+    bool isPlaying() const;
+
+    float volume() const { return loudness; }
+    void SetVolume(float value);
+    bool mute() const { return muted; }
+    void SetMute(bool value);
+
+    AssetRef<AudioClip> clip;
+    /// May change while the clip plays: turned off, the clip ends with its present pass.
+    bool loop = false;
+    bool playOnAwake = false;
+
+private:
+    struct Playing
+    {
+        AudioBackend::Voice voice;
+        AssetRef<AudioClip> clip;
+        float volumeScale;
+        bool isOneShot;
+        bool repeats;
+        bool paused = false;
+        double secondsLeft = 0.0;
+    };
+
+    void Begin(const AssetRef<AudioClip>& sound, float volumeScale, bool isOneShot);
+    void SetPaused(bool paused);
+    void ApplyVolume() const;
+    float VolumeOf(const Playing& sound) const { return muted ? 0.0f : loudness * sound.volumeScale; }
+
+    float loudness = 1.0f;
+    bool muted = false;
+    std::vector<Playing> playing;
+};
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Drawings.h"
+
+namespace packer
+{
+struct Placement
+{
+    SpriteSource sprite;
+    PixelRect rect;
+};
+
+/// One texture and the sprites on it.
+struct Page
+{
+    int width = 0;
+    int height = 0;
+    /// How far each sprite's edge pixels are repeated outwards, so that filtering never reaches a neighbour.
+    int extrusion = 0;
+    std::vector<Placement> placements;
+
+    /// The same for all pages that give the same pixels.
+    std::string key() const;
+};
+
+/// Shares pages among the sprites, in shelves by height; a big picture gets a page of its own.
+std::vector<Page> LayOutPages(std::vector<SpriteSource> sprites);
+}

@@ -1,0 +1,90 @@
+#include "ContentTree.h"
+
+#include "engine/platform/Files.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <openssl/sha.h>
+#include <sys/stat.h>
+
+namespace packer
+{
+std::string SourceFile::stem() const
+{
+    const std::string name = path.filename();
+    return name.substr(0, name.find('.'));
+}
+
+std::string SourceFile::suffix() const
+{
+    return path.filename().string().substr(stem().size());
+}
+
+std::string SourceFile::folder() const
+{
+    return relative.substr(0, relative.rfind('/') + 1);
+}
+
+std::string SourceFile::Read() const
+{
+    auto bytes = engine::Files::Read(path);
+    if (!bytes)
+        throw std::runtime_error("cannot be read");
+    return std::move(*bytes);
+}
+
+std::map<std::string, SourceFolder> ScanContent(const fs::path& root)
+{
+    const std::size_t rootLength = (root / "").native().size();
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().native().find("/.", rootLength - 1) == std::string::npos)
+            paths.push_back(entry.path());
+    std::ranges::sort(paths);
+
+    std::map<std::string, SourceFolder> folders;
+    for (const std::string& path : paths)
+    {
+        const auto slash = path.find('/', rootLength);
+        const bool atTop = slash == std::string::npos;
+        SourceFolder& folder = folders[atTop ? "" : path.substr(rootLength, slash - rootLength)];
+        const SourceFile& file = folder.files.emplace_back(path, path.substr(atTop ? rootLength : slash + 1));
+        folder.stamp += file.relative + StampOf(file.path);
+    }
+    return folders;
+}
+
+std::string StampOf(const fs::path& file)
+{
+    struct stat status = {};
+    stat(file.c_str(), &status);
+    return fmt::format(":{}:{}.{};", status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+}
+
+std::string HashOf(std::string_view bytes)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    return fmt::format("{:02x}", fmt::join(digest, digest + SHA256_DIGEST_LENGTH / 2, ""));
+}
+
+void Problems::Add(const std::string& place, const std::string& message)
+{
+    const std::scoped_lock lock(mutex);
+    lines.push_back(place + ": " + message);
+}
+
+bool Problems::Check(const std::string& place, const std::function<void()>& work)
+{
+    try
+    {
+        work();
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        Add(place, error.what());
+        return false;
+    }
+}
+}

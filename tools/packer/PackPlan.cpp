@@ -1,0 +1,124 @@
+#include "PackPlan.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <set>
+
+namespace packer
+{
+namespace
+{
+constexpr std::string_view settingsFile = "bundle.json";
+constexpr std::string_view variantsSuffix = ".variants.json";
+
+std::optional<SourceFile> FileBeside(const SourceFile& file, std::string_view suffix, const SourceFolder& folder)
+{
+    const std::string wanted = fmt::format("{}{}{}", file.folder(), file.stem(), suffix);
+    const auto found = std::ranges::lower_bound(folder.files, wanted, {}, &SourceFile::relative);
+    return found != folder.files.end() && found->relative == wanted ? std::optional(*found) : std::nullopt;
+}
+
+/// Notes, scripts and the recipes of sounds are for those who make the content.
+bool IsForAuthors(const SourceFile& file, const SourceFolder& folder)
+{
+    const std::string suffix = file.suffix();
+    return suffix == ".md" || suffix == ".py" || suffix == ".sh" || file.relative.starts_with('_') ||
+           file.relative.find("/_") != std::string::npos || (suffix != ".ogg" && FileBeside(file, ".ogg", folder));
+}
+}
+
+PackPlan::PackPlan(std::string name, const SourceFolder& folder, Entries generated, const SharedDefinitions& shared, Problems& problems)
+    : name(std::move(name)), entries(std::move(generated))
+{
+    for (const auto& [entry, bytes] : entries)
+        origins[entry] = "content/texts";
+    if (const auto settings = std::ranges::find(folder.files, settingsFile, &SourceFile::relative); settings != folder.files.end())
+        problems.Check(settings->path, [&] { ReadSettings(*settings); });
+    for (const SourceFile& file : folder.files)
+        if (file.relative != settingsFile && !IsForAuthors(file, folder))
+            problems.Check(file.path, [&] { AddFile(file, folder, shared); });
+
+    DescribePages();
+    for (const auto& [atlas, names] : atlases)
+        entries[atlas + ".atlas.json"] = nlohmann::json::object({{"sprites", names}}).dump();
+}
+
+void PackPlan::ReadSettings(const SourceFile& file)
+{
+    const std::set<std::string> conditions = {"minLevel", "minMissionId", "requiredLevel", "requiredMissionId", "deleteAfterMissionId", "gameEvent"};
+    const auto settings = nlohmann::json::parse(file.Read(), nullptr, true, true);
+    for (const auto& [key, value] : settings.items())
+    {
+        if (key == "xmlPathPrefix")
+            xmlPathPrefix = value;
+        else if (conditions.contains(key))
+            listMembers[key] = value.get<int>();
+        else
+            throw std::runtime_error(fmt::format("unknown key \"{}\"", key));
+    }
+}
+
+void PackPlan::AddFile(const SourceFile& file, const SourceFolder& folder, const SharedDefinitions& shared)
+{
+    std::string suffix = file.suffix();
+    if (suffix == variantsSuffix)
+    {
+        if (!FileBeside(file, ".svg", folder))
+            throw std::runtime_error("there is no drawing of that name beside it");
+        return;
+    }
+    if (suffix == ".svg")
+    {
+        for (SpriteSource& sprite : ReadSprites(file, FileBeside(file, variantsSuffix, folder), shared))
+            AddSprite(std::move(sprite), file);
+        return;
+    }
+
+    const std::string bytes = file.Read();
+    if (suffix == ".tmx" || suffix == ".tsx")
+        suffix = ".xml";
+    if (suffix == ".xml")
+        ParseXml(bytes);
+    const bool keepsPath = name == resourcesPack || (suffix == ".xml" && !xmlPathPrefix.empty());
+    const std::string entry = (keepsPath ? xmlPathPrefix + file.folder() : "") + file.stem() + suffix;
+    Claim(entry, file);
+    entries[entry] = bytes;
+}
+
+void PackPlan::AddSprite(SpriteSource sprite, const SourceFile& file)
+{
+    const bool keepsPath = name == resourcesPack;
+    if (keepsPath)
+        sprite.name = file.folder() + sprite.name;
+    Claim(sprite.name + ".sprite.json", file);
+
+    std::set<std::string> holders = {name};
+    for (fs::path folder = fs::path(file.relative).parent_path(); !folder.empty(); folder = folder.parent_path())
+        holders.insert(keepsPath ? folder : folder.filename());
+    for (const std::string& atlas : holders)
+        atlases[atlas].push_back(sprite.name);
+    sprites.push_back(std::move(sprite));
+}
+
+void PackPlan::Claim(const std::string& entry, const SourceFile& file)
+{
+    if (const auto [first, isNew] = origins.emplace(entry, file.path); !isNew)
+        throw std::runtime_error(fmt::format("\"{}\" is already made from {}", entry, first->second));
+}
+
+void PackPlan::DescribePages()
+{
+    for (Page& page : LayOutPages(std::move(sprites)))
+    {
+        const std::string texture = fmt::format("{}_page{}", name, pages.size());
+        entries[texture + ".texture.json"] = nlohmann::json::object({{"size", {page.width, page.height}}}).dump();
+        for (const auto& [sprite, rect] : page.placements)
+            entries[sprite.name + ".sprite.json"] = nlohmann::json::object({{"texture", texture},
+                                                                            {"rect", {rect.x, rect.y, rect.width, rect.height}},
+                                                                            {"pivot", sprite.pivot},
+                                                                            {"border", sprite.border},
+                                                                            {"pixelsPerUnit", sprite.pixelsPerUnit}}).dump();
+        pages[texture + ".png"] = std::move(page);
+    }
+}
+}
