@@ -28,7 +28,8 @@ std::string Page::key() const
 {
     std::string text = fmt::format("page {} {} {}", width, height, extrusion);
     for (const auto& [sprite, rect] : placements)
-        text += fmt::format(";{} {} {} {} {} {} {}", sprite.drawing.key, sprite.cut.x, sprite.cut.y, rect.x, rect.y, rect.width, rect.height);
+        text += fmt::format(";{} {} {} {} {} {} {}", sprite.drawing.key, sprite.cut.x, sprite.cut.y, rect.x, rect.y, rect.width,
+                            rect.height);
     return HashOf(text);
 }
 
@@ -59,7 +60,8 @@ std::vector<Page> LayOutPages(std::vector<SpriteSource> sprites)
             pages.push_back(std::exchange(shared, emptyPage));
             shelfTop = 0;
         }
-        shared.placements.push_back({std::move(sprite), {shelfEnd + sharedExtrusion, shelfTop + sharedExtrusion, cut.width, cut.height}});
+        shared.placements.push_back(
+            {std::move(sprite), {shelfEnd + sharedExtrusion, shelfTop + sharedExtrusion, cut.width, cut.height}});
         shelfEnd += SlotLength(cut.width);
         shared.width = std::max(shared.width, shelfEnd);
         shared.height = std::max(shared.height, shelfTop + SlotLength(cut.height));

@@ -98,7 +98,8 @@ std::array<double, Count> NumbersOf(pugi::xml_attribute attribute, std::array<do
     return numbers;
 }
 
-SpriteSource ReadVariant(const std::string& name, const std::string& text, const nlohmann::json& row, const SharedDefinitions& shared)
+SpriteSource ReadVariant(const std::string& name, const std::string& text, const nlohmann::json& row,
+                         const SharedDefinitions& shared)
 {
     const std::set<std::string> known = {"replace", "show", "hide", "cut", "pivot", "border", "scale"};
     for (const auto& [key, value] : row.items())
@@ -179,7 +180,8 @@ void SharedDefinitions::Complete(pugi::xml_node svg) const
     }
 }
 
-std::vector<SpriteSource> ReadSprites(const SourceFile& svg, const std::optional<SourceFile>& variants, const SharedDefinitions& shared)
+std::vector<SpriteSource> ReadSprites(const SourceFile& svg, const std::optional<SourceFile>& variants,
+                                      const SharedDefinitions& shared)
 {
     const std::string text = svg.Read();
     const auto table = variants ? nlohmann::json::parse(variants->Read(), nullptr, true, true)

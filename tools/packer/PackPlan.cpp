@@ -27,12 +27,14 @@ bool IsForAuthors(const SourceFile& file, const SourceFolder& folder)
 }
 }
 
-PackPlan::PackPlan(std::string name, const SourceFolder& folder, Entries generated, const SharedDefinitions& shared, Problems& problems)
+PackPlan::PackPlan(std::string name, const SourceFolder& folder, Entries generated, const SharedDefinitions& shared,
+                   Problems& problems)
     : name(std::move(name)), entries(std::move(generated))
 {
     for (const auto& [entry, bytes] : entries)
         origins[entry] = "content/texts";
-    if (const auto settings = std::ranges::find(folder.files, settingsFile, &SourceFile::relative); settings != folder.files.end())
+    if (const auto settings = std::ranges::find(folder.files, settingsFile, &SourceFile::relative);
+        settings != folder.files.end())
         problems.Check(settings->path, [&] { ReadSettings(*settings); });
     for (const SourceFile& file : folder.files)
         if (file.relative != settingsFile && !IsForAuthors(file, folder))
@@ -45,7 +47,8 @@ PackPlan::PackPlan(std::string name, const SourceFolder& folder, Entries generat
 
 void PackPlan::ReadSettings(const SourceFile& file)
 {
-    const std::set<std::string> conditions = {"minLevel", "minMissionId", "requiredLevel", "requiredMissionId", "deleteAfterMissionId", "gameEvent"};
+    const std::set<std::string> conditions = {"minLevel",          "minMissionId",         "requiredLevel",
+                                              "requiredMissionId", "deleteAfterMissionId", "gameEvent"};
     const auto settings = nlohmann::json::parse(file.Read(), nullptr, true, true);
     for (const auto& [key, value] : settings.items())
     {
@@ -117,7 +120,8 @@ void PackPlan::DescribePages()
                                                                             {"rect", {rect.x, rect.y, rect.width, rect.height}},
                                                                             {"pivot", sprite.pivot},
                                                                             {"border", sprite.border},
-                                                                            {"pixelsPerUnit", sprite.pixelsPerUnit}}).dump();
+                                                                            {"pixelsPerUnit", sprite.pixelsPerUnit}})
+                                                        .dump();
         pages[texture + ".png"] = std::move(page);
     }
 }

@@ -10,7 +10,8 @@ namespace packer
 class PackPlan
 {
 public:
-    PackPlan(std::string name, const SourceFolder& folder, Entries generated, const SharedDefinitions& shared, Problems& problems);
+    PackPlan(std::string name, const SourceFolder& folder, Entries generated, const SharedDefinitions& shared,
+             Problems& problems);
 
     std::string name;
     Entries entries;

@@ -68,7 +68,9 @@ void Packer::Run(Problems& problems)
     std::string inputs = StampOf("/proc/self/exe");
     for (const auto& [name, folder] : folders)
         inputs += name + folder.stamp;
-    const auto stampOfAll = [&] { return HashOf(inputs + StampOf(dataFolder / "bundles") + StampOf(dataFolder / resourcesPack)); };
+    const auto stampOfAll = [&] {
+        return HashOf(inputs + StampOf(dataFolder / "bundles") + StampOf(dataFolder / resourcesPack));
+    };
 
     const fs::path stampFile = dataFolder / ".packer/passed";
     if (engine::Files::Read(stampFile) == stampOfAll())
@@ -108,7 +110,8 @@ void Packer::PackChanged(Problems& problems)
     std::vector<PackPlan> plans;
     for (auto& [name, entries] : generated)
     {
-        const std::string stamp = HashOf(fmt::format("{}{}{}{}", outputRevision, folders[name].stamp, folders[sharedFolder].stamp, HashOfEntries(entries)));
+        const std::string stamp = HashOf(
+            fmt::format("{}{}{}{}", outputRevision, folders[name].stamp, folders[sharedFolder].stamp, HashOfEntries(entries)));
         if (before.contains(name) && before[name].value("stamp", "") == stamp && fs::exists(OutputOf(name)))
         {
             packs[name] = before[name];

@@ -96,7 +96,8 @@ void InParallel(const std::vector<Item>& items, const auto& work)
 class FileLock
 {
 public:
-    explicit FileLock(fs::path path) : path(std::move(path)), descriptor(open(this->path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644))
+    explicit FileLock(fs::path path)
+        : path(std::move(path)), descriptor(open(this->path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644))
     {
         flock(descriptor, LOCK_EX);
     }
@@ -185,7 +186,8 @@ std::string Rasteriser::PaintPage(const Page& page) const
         for (const auto& [sprite, rect] : page.placements)
         {
             const Surface piece = BlankSurface(rect.width, rect.height);
-            PaintPadded(PainterOn(piece), DecodePng(PaintDrawing(sprite.drawing)), -sprite.cut.x, -sprite.cut.y, {0, 0, rect.width, rect.height});
+            PaintPadded(PainterOn(piece), DecodePng(PaintDrawing(sprite.drawing)), -sprite.cut.x, -sprite.cut.y,
+                        {0, 0, rect.width, rect.height});
             PaintPadded(PainterOn(surface), piece, rect.x, rect.y,
                         {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin});
         }

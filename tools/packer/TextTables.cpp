@@ -67,7 +67,9 @@ public:
 
     void AddText(pugi::xml_node text, const SourceFile& file)
     {
-        const auto setting = [&](const char* name) { return text.attribute(name) ? text.attribute(name) : text.parent().attribute(name); };
+        const auto setting = [&](const char* name) {
+            return text.attribute(name) ? text.attribute(name) : text.parent().attribute(name);
+        };
         const TableFormat& format = FormatOf(setting("table").as_string("Labels"));
         const int chapter = setting("chapter").as_int();
         const std::string tag = text.attribute("tag").value();
@@ -75,7 +77,8 @@ public:
             throw std::runtime_error("it has no tag");
         if (format.isPerChapter() != (chapter > 0))
             throw std::runtime_error(chapter > 0 ? "its table has no chapters" : "its table needs a chapter");
-        if (const auto [first, isNew] = definedIn.emplace(fmt::format("{}/{}/{}", format.table, chapter, tag), file.relative); !isNew)
+        if (const auto [first, isNew] = definedIn.emplace(fmt::format("{}/{}/{}", format.table, chapter, tag), file.relative);
+            !isNew)
             throw std::runtime_error("the tag is already used in " + first->second);
 
         for (const char* language : languages)
@@ -117,7 +120,8 @@ private:
     pugi::xml_node RootOf(const TableFormat& format, const char* language, int chapter)
     {
         const auto fill = [&](std::string_view pattern) {
-            return fmt::format(fmt::runtime(pattern), fmt::arg("table", format.table), fmt::arg("language", language), fmt::arg("chapter", chapter));
+            return fmt::format(fmt::runtime(pattern), fmt::arg("table", format.table), fmt::arg("language", language),
+                               fmt::arg("chapter", chapter));
         };
         pugi::xml_document& document = documents[{fill(format.pack), fill(format.file)}];
         return document.first_child() ? document.first_child() : document.append_child(format.root);
@@ -141,7 +145,8 @@ std::map<std::string, Entries> BuildTextTables(const std::vector<SourceFile>& fi
             if (!document.child("texts"))
                 throw std::runtime_error("the root element must be <texts>");
             for (const pugi::xml_node text : document.child("texts").children("text"))
-                problems.Check(fmt::format("{}: text \"{}\"", file.path.native(), text.attribute("tag").value()), [&] { tables.AddText(text, file); });
+                problems.Check(fmt::format("{}: text \"{}\"", file.path.native(), text.attribute("tag").value()),
+                               [&] { tables.AddText(text, file); });
         });
     }
     return tables.Write();

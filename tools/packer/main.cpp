@@ -22,7 +22,8 @@ int main(int argumentCount, char** arguments)
         return 2;
     }
     packer::Problems problems;
-    problems.Check("packer", [&] { packer::Packer(arguments[1], arguments[2], UserCacheHome() / "lumenfold/pictures").Run(problems); });
+    problems.Check("packer",
+                   [&] { packer::Packer(arguments[1], arguments[2], UserCacheHome() / "lumenfold/pictures").Run(problems); });
     for (const std::string& problem : problems.all())
         fmt::print(stderr, "error: {}\n", problem);
     return problems.all().empty() ? 0 : 1;

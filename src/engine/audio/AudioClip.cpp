@@ -13,11 +13,14 @@ namespace
 {
 std::optional<float> VorbisSeconds(SDL_RWops* stream)
 {
-    const ov_callbacks access = {
-        [](void* bytes, std::size_t size, std::size_t count, void* source) { return SDL_RWread(static_cast<SDL_RWops*>(source), bytes, size, count); },
-        [](void* source, ogg_int64_t offset, int whence) { return SDL_RWseek(static_cast<SDL_RWops*>(source), offset, whence) < 0 ? -1 : 0; },
-        nullptr,
-        [](void* source) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(source))); }};
+    const ov_callbacks access = {[](void* bytes, std::size_t size, std::size_t count, void* source) {
+                                     return SDL_RWread(static_cast<SDL_RWops*>(source), bytes, size, count);
+                                 },
+                                 [](void* source, ogg_int64_t offset, int whence) {
+                                     return SDL_RWseek(static_cast<SDL_RWops*>(source), offset, whence) < 0 ? -1 : 0;
+                                 },
+                                 nullptr,
+                                 [](void* source) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(source))); }};
     OggVorbis_File file;
     if (ov_open_callbacks(stream, &file, nullptr, 0, access) != 0)
         return std::nullopt;
@@ -50,7 +53,8 @@ AssetRef<AudioClip> AudioClip::Load(const AssetFile& file)
 
 AssetRef<AudioClip> AudioClip::FromBytes(std::string name, std::string bytes)
 {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
     if (!stream)
         return nullptr;
     const auto seconds = bytes.starts_with("RIFF") ? WaveSeconds(stream.get()) : VorbisSeconds(stream.get());

@@ -64,7 +64,8 @@ void AudioSource::Begin(const AssetRef<AudioClip>& sound, float volumeScale, boo
     static AudioBackend::Voice lastVoice = 0;
     if (!sound || !IsActiveAndEnabled())
         return;
-    const Playing& begun = playing.emplace_back(++lastVoice, sound, volumeScale, isOneShot, loop && !isOneShot, false, sound->length());
+    const Playing& begun =
+        playing.emplace_back(++lastVoice, sound, volumeScale, isOneShot, loop && !isOneShot, false, sound->length());
     AudioBackend::current().Play(begun.voice, sound->sound, VolumeOf(begun), begun.repeats);
 }
 
