@@ -1,0 +1,237 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/text/Font.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace engine
+{
+namespace
+{
+
+constexpr Vec4 wholePicture{-1, -1, 1, 1};
+
+Vec4 ChannelsOf(Color color)
+{
+    return {color.r, color.g, color.b, color.a};
+}
+
+DrawList::Program ProgramFor(Shader shader, const Texture* texture)
+{
+    using Program = DrawList::Program;
+    if (texture && texture->kind() == Texture::Kind::DistanceField)
+        return Program::Glyph;
+
+    switch (shader)
+    {
+    case Shader::Grayscale:
+        return Program::Grayscale;
+    case Shader::Silhouette:
+        return Program::Silhouette;
+    case Shader::Outline:
+        return Program::Outline;
+    case Shader::Blur:
+        return Program::Blur;
+    default:
+        return Program::Sprite;
+    }
+}
+
+/// Lays a mask over the mesh's own rectangle, `size` times as large about its middle.
+void SpreadAlphaMask(const Mesh& mesh, float size, DrawList::Point* point)
+{
+    const Rect bounds = mesh.Bounds();
+    const Vec2 middle(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    const Vec2 span = glm::max(Vec2(bounds.width, bounds.height) * size, Vec2(1e-6f));
+    for (const Vertex& vertex : mesh.vertices)
+        (point++)->maskUv = (Vec2(vertex.position) - middle) / span + 0.5f;
+}
+
+}
+
+void DrawList::Reset()
+{
+    pointList.clear();
+    indexList.clear();
+    batchList.clear();
+    heldTextures.clear();
+    clips.clear();
+    masks.clear();
+    spriteMask = SpriteMaskInteraction::None;
+}
+
+void DrawList::Fill(Color color)
+{
+    batchList.push_back({{.action = Action::Fill, .parameters = Vec4(Vec3(ChannelsOf(color)), 1) * color.a}});
+}
+
+void DrawList::SetView(const Rect& area)
+{
+    view = glm::ortho(area.x, area.x + area.width, area.y, area.y + area.height);
+}
+
+void DrawList::SetView(const Mat4& worldToPicture)
+{
+    view = worldToPicture;
+}
+
+void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint)
+{
+    const Material& material = paint.material ? *paint.material : Material::Plain();
+    Vec4 tint = ChannelsOf(paint.tint) * ChannelsOf(material.color);
+    if (tint.a <= 0)
+        return;
+    if (material.shader == Shader::DoubledTint)
+        tint *= Vec4(2, 2, 2, 1);
+
+    State state = StateFor(Action::Draw, ProgramFor(material.shader, paint.texture), paint.texture);
+    if (state.program == Program::Outline || state.program == Program::Blur)
+    {
+        const float reach = material.GetFloat("_Radius", 2);
+        state.parameters = {reach / state.texture->width(), reach / state.texture->height(), 0, 0};
+    }
+    else if (state.program == Program::Sprite && material.alphaMask)
+    {
+        const Rect uv = material.alphaMask->uv();
+        state.program = Program::AlphaMasked;
+        state.maskTexture = material.alphaMask->texture().get();
+        state.parameters = {uv.x, uv.y, uv.width, uv.height};
+    }
+
+    Point* point = Append(mesh, toWorld, state);
+    if (!point)
+        return;
+    if (state.maskTexture)
+        SpreadAlphaMask(mesh, material.GetFloat("_SizeMask", 1), point);
+
+    const float cover = material.shader == Shader::Additive ? 0.0f : 1.0f;
+    for (const Vertex& vertex : mesh.vertices)
+    {
+        const Vec4 color = ChannelsOf(vertex.color) * tint;
+        const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+        point->color = {color.r * alpha, color.g * alpha, color.b * alpha, alpha};
+        point->extra = {cover, Font::LevelAt(vertex.swell)};
+        ++point;
+    }
+}
+
+Mesh& DrawList::ScratchMesh()
+{
+    scratch.Clear();
+    return scratch;
+}
+
+void DrawList::PushClip(const Rect& area)
+{
+    const Vec2 a(view * Vec4(area.x, area.y, 0, 1));
+    const Vec2 b(view * Vec4(area.x + area.width, area.y + area.height, 0, 1));
+    const Vec4 outer = clips.empty() ? wholePicture : clips.back();
+    const Vec2 low = glm::max(glm::min(a, b), Vec2(outer.x, outer.y));
+    const Vec2 high = glm::min(glm::max(a, b), Vec2(outer.z, outer.w));
+    clips.emplace_back(low, glm::max(low, high));
+}
+
+void DrawList::PopClip()
+{
+    if (!clips.empty())
+        clips.pop_back();
+}
+
+void DrawList::PushMask(const Mesh& mesh, const Mat4& toWorld, const Texture* texture, float cutoff)
+{
+    const std::size_t before = batchList.size();
+    AppendCutout(mesh, toWorld, StateFor(Action::PushMask, Program::Cutout, texture), cutoff);
+    masks.push_back(batchList.size() > before ? std::optional(batchList.back()) : std::nullopt);
+}
+
+void DrawList::PopMask()
+{
+    if (masks.empty())
+        return;
+    if (auto batch = masks.back())
+    {
+        batch->state.action = Action::PopMask;
+        ++batch->state.maskDepth;
+        batchList.push_back(*batch);
+    }
+    masks.pop_back();
+}
+
+void DrawList::ForgetSpriteMasks()
+{
+    batchList.push_back({{.action = Action::ForgetSpriteMasks}});
+}
+
+void DrawList::AddSpriteMask(const Mesh& mesh, const Mat4& toWorld, const Texture* texture, float cutoff)
+{
+    State state = StateFor(Action::WriteSpriteMask, Program::Cutout, texture);
+    state.spriteMask = SpriteMaskInteraction::None;
+    AppendCutout(mesh, toWorld, state, cutoff);
+}
+
+int DrawList::drawCalls() const
+{
+    return static_cast<int>(std::ranges::count_if(batchList, [](const Batch& batch) { return batch.indexCount > 0; }));
+}
+
+DrawList::State DrawList::StateFor(Action action, Program program, const Texture* texture) const
+{
+    return {.action = action,
+            .program = program,
+            .texture = texture ? texture : Texture::White().get(),
+            .clip = clips.empty() ? wholePicture : clips.back(),
+            .maskDepth = static_cast<int>(masks.size()),
+            .spriteMask = spriteMask};
+}
+
+DrawList::Point* DrawList::Append(const Mesh& mesh, const Mat4& toWorld, const State& state)
+{
+    if (mesh.empty())
+        return nullptr;
+
+    const Mat4 toPicture = view * toWorld;
+    const auto first = static_cast<std::uint32_t>(pointList.size());
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Vertex& vertex : mesh.vertices)
+    {
+        const Vec2 position(toPicture * Vec4(vertex.position, 1));
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+        pointList.push_back({position, vertex.uv, {}, {}, {}});
+    }
+    if (high.x <= state.clip.x || high.y <= state.clip.y || low.x >= state.clip.z || low.y >= state.clip.w)
+    {
+        pointList.resize(first);
+        return nullptr;
+    }
+
+    if (batchList.empty() || batchList.back().state != state)
+    {
+        batchList.push_back({state, static_cast<std::uint32_t>(indexList.size()), 0});
+        for (const Texture* texture : {state.texture, state.maskTexture})
+            if (texture)
+                heldTextures.push_back(texture->shared_from_this());
+    }
+    for (const std::uint32_t index : mesh.indices)
+        indexList.push_back(first + index);
+    batchList.back().indexCount += static_cast<std::uint32_t>(mesh.indices.size());
+    return &pointList[first];
+}
+
+void DrawList::AppendCutout(const Mesh& mesh, const Mat4& toWorld, const State& state, float cutoff)
+{
+    // Even with no cut-off, what is wholly transparent is outside the mask.
+    constexpr float faintest = 0.5f / 255;
+    if (Point* points = Append(mesh, toWorld, state))
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+            points[i].extra.y = std::max(cutoff, faintest);
+}
+
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine
+{
+
+class Material;
+class Texture;
+
+/// What a mesh is drawn with.
+struct Paint
+{
+    /// None draws the vertices' colours alone.
+    const Texture* texture = nullptr;
+    /// None is the plain material.
+    const Material* material = nullptr;
+    /// Multiplies the vertices' colours.
+    Color tint{1, 1, 1, 1};
+};
+
+/// A picture as a recording: meshes in the order they are drawn, neighbours that look alike merged into one draw call.
+/// Recording needs no graphics device; a device plays the list back.
+class DrawList
+{
+public:
+    /// A vertex as the device takes it.
+    struct Point
+    {
+        /// From -1 to 1 across the picture.
+        Vec2 position;
+        Vec2 uv;
+        /// Premultiplied; the doubled tint goes past the alpha.
+        Vec4 color;
+        /// x: how much of what lies behind is covered (0 adds light). y: a glyph's edge level, or a mask's cut-off.
+        Vec2 extra;
+        Vec2 maskUv;
+    };
+
+    enum class Program
+    {
+        Sprite,
+        Grayscale,
+        Glyph,
+        Cutout,
+        AlphaMasked,
+        Silhouette,
+        Outline,
+        Blur
+    };
+
+    enum class Action
+    {
+        Draw,
+        Fill,
+        ForgetSpriteMasks,
+        WriteSpriteMask,
+        PushMask,
+        PopMask
+    };
+
+    struct State
+    {
+        Action action = Action::Draw;
+        Program program = Program::Sprite;
+        const Texture* texture = nullptr;
+        const Texture* maskTexture = nullptr;
+        /// The fill colour, the alpha mask's rectangle, or a filter's reach.
+        Vec4 parameters{};
+        /// Left, bottom, right and top, from -1 to 1.
+        Vec4 clip{-1, -1, 1, 1};
+        int maskDepth = 0;
+        SpriteMaskInteraction spriteMask = SpriteMaskInteraction::None;
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch
+    {
+        State state;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    /// Empties the list and keeps its memory.
+    void Reset();
+    /// Replaces everything drawn so far by one colour.
+    void Fill(Color color);
+
+    /// Chooses what the picture shows from here on: a rectangle of the world, or any mapping of it onto [-1, 1].
+    void SetView(const Rect& area);
+    void SetView(const Mat4& worldToPicture);
+
+    void Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
+    /// An empty mesh to build in and add at once, which saves a drawable keeping its own.
+    Mesh& ScratchMesh();
+
+    /// Until the matching pop, only what lies inside this world rectangle (and those pushed before it) shows.
+    void PushClip(const Rect& area);
+    void PopClip();
+    /// Until the matching pop, only what lies where this mesh's texture is at least `cutoff` opaque shows. Masks nest.
+    void PushMask(const Mesh& mesh, const Mat4& toWorld, const Texture* texture, float cutoff = 0.5f);
+    void PopMask();
+
+    /// Sprite masks add up to one shape, which later meshes can keep inside or outside of.
+    void ForgetSpriteMasks();
+    void AddSpriteMask(const Mesh& mesh, const Mat4& toWorld, const Texture* texture, float cutoff);
+    void SetSpriteMaskInteraction(SpriteMaskInteraction interaction) { spriteMask = interaction; }
+
+    int drawCalls() const;
+    const std::vector<Point>& points() const { return pointList; }
+    const std::vector<std::uint32_t>& indices() const { return indexList; }
+    const std::vector<Batch>& batches() const { return batchList; }
+
+private:
+    State StateFor(Action action, Program program, const Texture* texture) const;
+    /// Appends the mesh's places and texture coordinates, and returns its first point; none when it is out of sight.
+    Point* Append(const Mesh& mesh, const Mat4& toWorld, const State& state);
+    void AppendCutout(const Mesh& mesh, const Mat4& toWorld, const State& state, float cutoff);
+
+    std::vector<Point> pointList;
+    std::vector<std::uint32_t> indexList;
+    std::vector<Batch> batchList;
+    std::vector<std::shared_ptr<const Texture>> heldTextures;
+
+    Mesh scratch;
+    Mat4 view{1};
+    std::vector<Vec4> clips;
+    /// The batch that wrote each open mask; none for a mask out of sight.
+    std::vector<std::optional<Batch>> masks;
+    SpriteMaskInteraction spriteMask = SpriteMaskInteraction::None;
+};
+
+}

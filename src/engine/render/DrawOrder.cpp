@@ -1,0 +1,108 @@
+#include "engine/render/DrawOrder.h"
+
+#include "engine/base/Console.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/scene/Scene.h"
+
+#include <tuple>
+
+namespace engine
+{
+namespace
+{
+
+/// For final classes, where it is much cheaper than a cast.
+template <class T>
+const T* EnabledAs(const Component& component)
+{
+    return &component.Class() == &ClassOf<T>() && component.Enabled() ? static_cast<const T*>(&component) : nullptr;
+}
+
+}
+
+DrawOrder::DrawOrder(const Camera* camera) : camera(camera), groups(1)
+{
+    for (const auto& root : Scenes::Roots())
+        Collect(*root, &groups.front());
+}
+
+void DrawOrder::Record(DrawList& list, const Mat4& view)
+{
+    RecordGroup(groups.front(), list, view);
+    list.SetSpriteMaskInteraction(SpriteMaskInteraction::None);
+}
+
+void DrawOrder::Collect(const SceneObject& object, Group* group)
+{
+    if (!object.ActiveSelf())
+        return;
+
+    for (const auto& component : object.Components())
+        if (const auto* sorting = EnabledAs<SortingGroup>(*component))
+        {
+            Group* inner = &groups.emplace_back();
+            group->items.push_back({sorting->sortingLayer, sorting->sortingOrder, object.Position().z, nullptr, inner});
+            group = inner;
+        }
+
+    if (!camera || camera->Sees(object.Layer()))
+        for (const auto& component : object.Components())
+        {
+            auto* drawable = component->Enabled() ? dynamic_cast<Drawable*>(component.Get()) : nullptr;
+            if (drawable && drawable->IsOverlay() == !camera)
+                group->items.push_back({drawable->sortingLayer, drawable->sortingOrder, drawable->SortingDepth(), drawable});
+            else if (const auto* mask = EnabledAs<SpriteMask>(*component); mask && camera)
+                group->masks.push_back(mask);
+        }
+
+    for (const auto& child : object.ChildList())
+        Collect(*child, group);
+}
+
+void DrawOrder::RecordGroup(Group& group, DrawList& list, const Mat4& view)
+{
+    std::ranges::stable_sort(group.items, [](const Item& a, const Item& b) {
+        return std::tie(a.layer, a.order, b.depth) < std::tie(b.layer, b.order, a.depth);
+    });
+
+    for (const Item& item : group.items)
+    {
+        levels.push_back({&group, &item});
+        if (item.group)
+            RecordGroup(*item.group, list, view);
+        else
+        {
+            list.SetView(view);
+            const SpriteMaskInteraction wanted = item.drawable->maskInteraction;
+            const bool masked = wanted != SpriteMaskInteraction::None && PrepareMasks(list);
+            list.SetSpriteMaskInteraction(masked ? wanted : SpriteMaskInteraction::None);
+            if (masked || wanted != SpriteMaskInteraction::VisibleInsideMask)
+                Guarded(item.drawable->Class().name, [&] { item.drawable->Draw(list); });
+        }
+        levels.pop_back();
+    }
+}
+
+bool DrawOrder::PrepareMasks(DrawList& list)
+{
+    std::vector<const SpriteMask*> reaching;
+    for (const auto& [group, item] : levels)
+        std::ranges::copy_if(group->masks, std::back_inserter(reaching),
+                             [item](const SpriteMask* mask) { return mask->Reaches(item->layer, item->order); });
+    if (reaching.empty())
+        return false;
+
+    if (reaching != writtenMasks)
+    {
+        list.ForgetSpriteMasks();
+        for (const SpriteMask* mask : reaching)
+            mask->AddShape(list);
+        writtenMasks = std::move(reaching);
+    }
+    return true;
+}
+
+}

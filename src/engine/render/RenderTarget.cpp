@@ -1,0 +1,18 @@
+#include "engine/render/RenderTarget.h"
+
+#include "engine/render/DrawList.h"
+
+namespace engine
+{
+
+RenderTarget::RenderTarget(int width, int height)
+    : picture(std::make_shared<Texture>(std::max(width, 1), std::max(height, 1), std::make_shared<DrawList>()))
+{
+}
+
+void RenderTarget::Replace(std::shared_ptr<const DrawList> drawing)
+{
+    picture = std::make_shared<Texture>(width(), height(), std::move(drawing));
+}
+
+}

@@ -1,0 +1,78 @@
+#include "engine/render/Screen.h"
+
+#include "engine/base/Console.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Texture.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace engine
+{
+namespace
+{
+
+Vec2i screenPixels{Screen::firstWidth, Screen::firstHeight};
+
+}
+
+int Screen::width()
+{
+    return screenPixels.x;
+}
+
+int Screen::height()
+{
+    return screenPixels.y;
+}
+
+Vec2 Screen::size()
+{
+    return screenPixels;
+}
+
+float Screen::aspect()
+{
+    return size().x / size().y;
+}
+
+void Screen::SetSize(int width, int height)
+{
+    const Vec2i pixels = glm::max(Vec2i(width, height), 1);
+    if (std::exchange(screenPixels, pixels) != pixels)
+        Guarded("resizing the screen", [] { OnResized()(); });
+}
+
+Signal<>& Screen::OnResized()
+{
+    static auto& signal = *new Signal<>;
+    return signal;
+}
+
+void Screen::Record(DrawList& list)
+{
+    list.Fill(Color::Black());
+    auto cameras = Camera::allCameras();
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    for (const auto& camera : cameras)
+        if (!camera->targetTexture)
+            camera->Record(list);
+    DrawOrder(nullptr).Record(list, glm::ortho(0.0f, size().x, 0.0f, size().y));
+}
+
+int Screen::CountDrawCalls()
+{
+    DrawList list;
+    Record(list);
+    return list.drawCalls();
+}
+
+Bitmap Screen::Capture()
+{
+    auto list = std::make_shared<DrawList>();
+    Record(*list);
+    return Texture(width(), height(), std::move(list)).ReadPixels();
+}
+
+}

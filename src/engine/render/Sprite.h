@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Forward.h"
+#include "engine/math/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine
+{
+
+/// A rectangle of a texture, with a pivot and a size in the world.
+class Sprite final : public Asset
+{
+public:
+    /// Art is measured at this density, however finely it was rasterised.
+    static constexpr float artPixelsPerUnit = 100;
+
+    static constexpr const char* suffix = ".sprite.json";
+    static AssetRef<Sprite> Load(const AssetFile& file);
+    /// `rect` and `border` are in the texture's pixels, `rect` from its bottom left.
+    static AssetRef<Sprite> Create(AssetRef<Texture> texture, const Rect& rect, Vec2 pivot = Vec2(0.5f),
+                                   float pixelsPerUnit = artPixelsPerUnit, Vec4 border = {});
+
+    /// A part of this sprite, given in art pixels from its bottom left.
+    AssetRef<Sprite> Cut(const Rect& part, Vec2 partPivot = Vec2(0.5f)) const;
+
+    /// Usually an atlas page shared with other sprites: measure the sprite with `artSize`, not by its texture.
+    const AssetRef<Texture>& texture() const { return page; }
+    const Rect& rect() const { return area; }
+    Rect uv() const;
+    /// From (0, 0) at the bottom left to (1, 1).
+    Vec2 pivot() const { return pivotPoint; }
+    /// Left, bottom, right and top, in the texture's pixels.
+    Vec4 border() const { return insets; }
+    float pixelsPerUnit() const { return density; }
+
+    /// In world units.
+    Vec2 size() const { return area.Size() / density; }
+    /// In art pixels: the size its source was drawn at.
+    Vec2 artSize() const { return size() * artPixelsPerUnit; }
+    /// In world units about the pivot.
+    Rect bounds() const { return Rect::Between(-pivotPoint * size(), (1.0f - pivotPoint) * size()); }
+
+private:
+    AssetRef<Texture> page;
+    Rect area;
+    Vec2 pivotPoint{0.5f};
+    Vec4 insets{};
+    float density = artPixelsPerUnit;
+};
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace engine
+{
+
+class Sprite;
+
+enum class SpriteDrawMode
+{
+    Simple,
+    /// The corners keep their size; the edges and the middle stretch.
+    Sliced,
+    /// The corners keep their size; the edges and the middle repeat.
+    Tiled
+};
+
+/// How a sprite covers an area.
+struct SpriteShape
+{
+    Rect area;
+    SpriteDrawMode mode = SpriteDrawMode::Simple;
+    /// Mesh units to a world unit of the sprite, for borders and tiles: 1 in the world, 100 on a canvas.
+    float scale = 1;
+    bool fillCenter = true;
+    Color color;
+};
+
+/// Appends the sprite's quads, to be drawn with its texture.
+void AddSprite(Mesh& mesh, const Sprite& sprite, const SpriteShape& shape);
+
+}

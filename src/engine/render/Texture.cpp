@@ -1,0 +1,75 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/Archive.h"
+#include "engine/base/Console.h"
+#include "engine/describe/Description.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/backend/GraphicsDevice.h"
+
+namespace engine
+{
+
+template class AssetKind<Texture>;
+
+Texture::Texture(int width, int height, std::function<Bitmap()> load, Kind kind)
+    : size(width, height), textureKind(kind), load(std::move(load))
+{
+}
+
+Texture::Texture(int width, int height, std::shared_ptr<const DrawList> drawing)
+    : size(width, height), drawList(std::move(drawing))
+{
+}
+
+Texture::~Texture() = default;
+
+AssetRef<Texture> Texture::Load(const AssetFile& file)
+{
+    const Data data = file.Json();
+    const auto size = data["size"].As<Vec2i>();
+    if (size.x <= 0 || size.y <= 0)
+        data["size"].Fail("a texture cannot be empty");
+
+    const std::string path = file.path.substr(0, file.path.rfind(suffix)) + ".png";
+    return std::make_shared<Texture>(size.x, size.y, [files = file.pack.Files(), path, packName = file.pack.Name()] {
+        try
+        {
+            return Bitmap::Decode(files->Read(path));
+        }
+        catch (const std::exception& error)
+        {
+            Console::Error(packName + "/" + path + ": " + error.what());
+            return Bitmap(1, 1);
+        }
+    });
+}
+
+AssetRef<Texture> Texture::FromBitmap(Bitmap bitmap)
+{
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    return std::make_shared<Texture>(width, height, [bitmap = std::move(bitmap)] { return bitmap; });
+}
+
+const AssetRef<Texture>& Texture::White()
+{
+    static const auto white = FromBitmap(Bitmap(1, 1, Color{1, 1, 1, 1}));
+    return white;
+}
+
+Bitmap Texture::ReadPixels() const
+{
+    return drawList ? GraphicsDevice::current().ReadPixels(*this) : LoadBitmap();
+}
+
+void Texture::Invalidate()
+{
+    onDevice.reset();
+}
+
+Bitmap Texture::LoadBitmap() const
+{
+    return load();
+}
+
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/render/Bitmap.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine
+{
+
+class DeviceTexture;
+class DrawList;
+
+/// A picture that knows its size and how to come by its pixels, which it does only when a device draws it.
+class Texture final : public Asset, public std::enable_shared_from_this<Texture>
+{
+public:
+    enum class Kind
+    {
+        Color,
+        /// One channel: the distance to the nearest edge of a glyph.
+        DistanceField
+    };
+
+    Texture(int width, int height, std::function<Bitmap()> load, Kind kind = Kind::Color);
+    /// What the list draws on a transparent ground.
+    Texture(int width, int height, std::shared_ptr<const DrawList> drawing);
+    ~Texture() override;
+
+    static constexpr const char* suffix = ".texture.json";
+    static AssetRef<Texture> Load(const AssetFile& file);
+    static AssetRef<Texture> FromBitmap(Bitmap bitmap);
+    static const AssetRef<Texture>& White();
+
+    int width() const { return size.x; }
+    int height() const { return size.y; }
+    Kind kind() const { return textureKind; }
+
+    Bitmap ReadPixels() const;
+    /// The pixels have changed: they are loaded anew at the next drawing.
+    void Invalidate();
+
+private:
+    friend class GlDevice;
+
+    const DrawList* drawing() const { return drawList.get(); }
+    Bitmap LoadBitmap() const;
+
+    Vec2i size;
+    Kind textureKind = Kind::Color;
+    std::function<Bitmap()> load;
+    std::shared_ptr<const DrawList> drawList;
+    mutable std::unique_ptr<DeviceTexture> onDevice;
+};
+
+}

@@ -1,0 +1,67 @@
+#include "engine/render/backend/GlContext.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace engine
+{
+namespace
+{
+
+/// With no display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
+bool FellBackOnBlindDriver()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}
+
+GlContext GlContext::OpenWindow(const std::string& title, int width, int height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnBlindDriver())
+        throw std::runtime_error("there is no display to open a window on");
+    return {title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
+}
+
+GlContext GlContext::OpenOffscreen()
+{
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads events here, so Ctrl+C must stay a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("cannot draw off screen ({})", SDL_GetError()));
+    return {"", 1, 1, SDL_WINDOW_HIDDEN};
+}
+
+GlContext::GlContext(const std::string& title, int width, int height, unsigned flags)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr size : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(size, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    handle =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | SDL_WINDOW_OPENGL);
+    context = handle ? SDL_GL_CreateContext(handle) : nullptr;
+    if (!context)
+    {
+        const std::string reason = fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(reason);
+    }
+}
+
+GlContext::~GlContext()
+{
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(handle);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}

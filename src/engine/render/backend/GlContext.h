@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace engine
+{
+
+/// A system window with a current OpenGL ES 3 context. Opening one throws, with a line fit for the player, when it cannot.
+class GlContext
+{
+public:
+    static GlContext OpenWindow(const std::string& title, int width, int height);
+    /// Needs no display.
+    static GlContext OpenOffscreen();
+
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+    ~GlContext();
+
+    SDL_Window* window() const { return handle; }
+
+private:
+    GlContext(const std::string& title, int width, int height, unsigned flags);
+
+    SDL_Window* handle = nullptr;
+    void* context = nullptr;
+};
+
+}

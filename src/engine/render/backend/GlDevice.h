@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/backend/GlPrograms.h"
+#include "engine/render/backend/GraphicsDevice.h"
+
+namespace engine
+{
+
+/// Draws with the current OpenGL ES 3 context, which must outlive it. A texture is uploaded when it is first drawn.
+class GlDevice final : public GraphicsDevice
+{
+public:
+    GlDevice();
+
+    void Show(const DrawList& list, const Rect& viewport) override;
+    Bitmap ReadPixels(const Texture& texture) override;
+
+private:
+    class GlTexture;
+
+    /// The texture's name in the context, once it is up to date there.
+    unsigned Realise(const Texture& texture);
+    void RealiseTexturesOf(const DrawList& list);
+    void DrawInto(unsigned name, const Texture& texture);
+    void Attach(unsigned name, int width, int height);
+    void Play(const DrawList& list, const Rect& viewport);
+
+    GlPrograms programs;
+    unsigned framebuffer = 0;
+    unsigned stencilBuffer = 0;
+    Vec2i stencilSize{};
+    /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
+    std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
+};
+
+}

@@ -1,0 +1,47 @@
+#include "engine/render/backend/GraphicsDevice.h"
+
+#include "engine/render/backend/GlContext.h"
+#include "engine/render/backend/GlDevice.h"
+
+namespace engine
+{
+namespace
+{
+
+/// Shows nothing, and so decodes and uploads nothing. Asked for a picture, it opens OpenGL off screen.
+class SilentDevice final : public GraphicsDevice
+{
+public:
+    void Show(const DrawList&, const Rect&) override {}
+
+    Bitmap ReadPixels(const Texture& texture) override
+    {
+        // Left open to the end: by the time statics are destroyed, the driver may have been unloaded.
+        static auto* const offscreen = new Offscreen;
+        return offscreen->device.ReadPixels(texture);
+    }
+
+private:
+    struct Offscreen
+    {
+        GlContext context = GlContext::OpenOffscreen();
+        GlDevice device;
+    };
+};
+
+GraphicsDevice* chosenDevice = nullptr;
+
+}
+
+GraphicsDevice& GraphicsDevice::current()
+{
+    static SilentDevice silent;
+    return chosenDevice ? *chosenDevice : silent;
+}
+
+void GraphicsDevice::SetCurrent(GraphicsDevice* device)
+{
+    chosenDevice = device;
+}
+
+}

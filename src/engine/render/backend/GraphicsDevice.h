@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+
+namespace engine
+{
+
+class DrawList;
+class Texture;
+
+/// A device's copy of a texture, which the texture owns.
+class DeviceTexture
+{
+public:
+    virtual ~DeviceTexture() = default;
+};
+
+/// Turns draw lists into pixels.
+class GraphicsDevice
+{
+public:
+    virtual ~GraphicsDevice() = default;
+
+    /// The window's device while one is open, else a silent one.
+    static GraphicsDevice& current();
+    /// None goes back to the silent device.
+    static void SetCurrent(GraphicsDevice* device);
+
+    /// Draws the list into this rectangle of the window, in pixels from its bottom left.
+    virtual void Show(const DrawList& list, const Rect& viewport) = 0;
+    virtual Bitmap ReadPixels(const Texture& texture) = 0;
+};
+
+}

@@ -1,0 +1,204 @@
+#include "engine/render/text/Font.h"
+
+#include "engine/assets/AssetPack.h"
+#include "engine/base/Fault.h"
+#include "engine/render/DrawingSettings.h"
+#include "engine/render/Texture.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace engine
+{
+namespace
+{
+
+/// Room for some 600 glyphs.
+constexpr int glyphAtlasSize = 2048;
+constexpr float subpixels = 64;
+
+/// The width, in spaces, of a blank that typefaces often lack.
+std::optional<float> BlankWidth(char32_t code)
+{
+    switch (code)
+    {
+    case U'\t':
+        return 4.0f;
+    case U'\u00A0':
+        return 1.0f;
+    case U'\u2009':
+    case U'\u202F':
+        return 0.55f;
+    case U'\u00AD':
+    case U'\u200B':
+    case U'\uFEFF':
+        return 0.0f;
+    default:
+        return code < U' ' ? std::optional(0.0f) : std::nullopt;
+    }
+}
+
+}
+
+/// The FreeType face, and the places of its glyphs on the atlas.
+class Font::Face
+{
+public:
+    explicit Face(std::string fileBytes) : bytes(std::move(fileBytes))
+    {
+        FT_Library opened = nullptr;
+        FT_Init_FreeType(&opened);
+        library.reset(opened);
+        if (FT_New_Memory_Face(opened, reinterpret_cast<const FT_Byte*>(bytes.data()), std::ssize(bytes), 0, &face) != 0)
+            throw std::runtime_error("not a font");
+        FT_Set_Pixel_Sizes(face, 0, pixelsPerEm);
+        FT_Property_Set(opened, "sdf", "spread", &spread);
+        FT_Property_Set(opened, "bsdf", "spread", &spread);
+    }
+
+    Glyph Measure(char32_t code)
+    {
+        const auto blank = BlankWidth(code);
+        const FT_UInt index = FT_Get_Char_Index(face, blank ? U' ' : code);
+        if (FT_Load_Glyph(face, index, loadFlags) != 0)
+            return {};
+        const float advance = static_cast<float>(face->glyph->advance.x) / subpixels / pixelsPerEm;
+        if (blank || face->glyph->outline.n_points == 0)
+            return {advance * blank.value_or(1)};
+
+        FT_BBox box;
+        FT_Outline_Get_CBox(&face->glyph->outline, &box);
+        const Vec2i low = Vec2i(glm::floor(Vec2(box.xMin, box.yMin) / subpixels)) - spread;
+        const Vec2i size = Vec2i(glm::ceil(Vec2(box.xMax, box.yMax) / subpixels)) + spread - low;
+        const auto place = Reserve(size);
+        if (!place)
+            return {advance};
+
+        waiting.push_back({index, *place, low, size});
+        const auto divided = [](Vec2 corner, Vec2 extent, float by) {
+            return Rect{corner.x / by, corner.y / by, extent.x / by, extent.y / by};
+        };
+        return {advance, divided(low, size, pixelsPerEm), divided(*place, size, glyphAtlasSize)};
+    }
+
+    float Kerning(char32_t left, char32_t right) const
+    {
+        FT_Vector kerning{};
+        if (FT_HAS_KERNING(face))
+            FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNFITTED, &kerning);
+        return static_cast<float>(kerning.x) / subpixels / pixelsPerEm;
+    }
+
+    const Bitmap& Rasterise()
+    {
+        if (pixels.bytes.empty())
+            pixels = Bitmap(glyphAtlasSize, glyphAtlasSize, 1);
+        for (const Cell& cell : waiting)
+            Paint(cell);
+        waiting.clear();
+        return pixels;
+    }
+
+private:
+    struct Cell
+    {
+        FT_UInt index;
+        Vec2i place;
+        /// The cell's bottom left, in pixels from the pen.
+        Vec2i low;
+        Vec2i size;
+    };
+
+    static constexpr FT_Int32 loadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+
+    std::optional<Vec2i> Reserve(Vec2i size)
+    {
+        if (shelf.x + size.x > glyphAtlasSize)
+            shelf = {0, shelfTop};
+        if (shelf.y + size.y > glyphAtlasSize)
+            return std::nullopt;
+        const Vec2i place = shelf;
+        shelf.x += size.x;
+        shelfTop = std::max(shelfTop, shelf.y + size.y);
+        return place;
+    }
+
+    // The field is taken from the filled glyph, not its outline, whose overlapping strokes would leave seams.
+    void Paint(const Cell& cell)
+    {
+        if (FT_Load_Glyph(face, cell.index, loadFlags | FT_LOAD_RENDER) != 0 ||
+            FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0)
+            return;
+        const FT_Bitmap& field = face->glyph->bitmap;
+        for (int row = 0; row < static_cast<int>(field.rows); ++row)
+            for (int column = 0; column < static_cast<int>(field.width); ++column)
+            {
+                const Vec2i at = Vec2i(face->glyph->bitmap_left + column, face->glyph->bitmap_top - 1 - row) - cell.low;
+                if (at.x >= 0 && at.y >= 0 && at.x < cell.size.x && at.y < cell.size.y)
+                    pixels.bytes[(cell.place.y + at.y) * glyphAtlasSize + cell.place.x + at.x] =
+                        field.buffer[row * field.pitch + column];
+            }
+    }
+
+    std::string bytes;
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
+    /// Owned by the library.
+    FT_Face face = nullptr;
+
+    Vec2i shelf{};
+    int shelfTop = 0;
+    std::vector<Cell> waiting;
+    Bitmap pixels;
+};
+
+Font::Font(std::string bytes)
+    : face(std::make_shared<Face>(std::move(bytes))),
+      atlas(std::make_shared<Texture>(
+          glyphAtlasSize, glyphAtlasSize, [face = face] { return face->Rasterise(); }, Texture::Kind::DistanceField))
+{
+}
+
+Font::~Font() = default;
+
+template class AssetKind<Font>;
+
+AssetRef<Font> Font::Load(const AssetFile& file)
+{
+    try
+    {
+        return std::make_shared<Font>(file.bytes);
+    }
+    catch (const std::runtime_error& error)
+    {
+        throw ContentError(file.label + ": " + error.what());
+    }
+}
+
+const AssetRef<Font>& Font::Default()
+{
+    return DrawingSettings::Get().defaultFont;
+}
+
+const Font::Glyph& Font::GlyphOf(char32_t code)
+{
+    auto found = glyphs.find(code);
+    if (found == glyphs.end())
+    {
+        found = glyphs.emplace(code, face->Measure(code)).first;
+        atlas->Invalidate();
+    }
+    return found->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) const
+{
+    return face->Kerning(left, right);
+}
+
+}

@@ -1,0 +1,277 @@
+#include "engine/render/text/TextLayout.h"
+
+#include "engine/render/text/Font.h"
+
+#include <utf8.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+namespace
+{
+
+// In ems. The baseline lies so that capitals and digits stand in the middle of their line.
+constexpr float lineHeight = 1.16f;
+constexpr float baselineDepth = 0.94f;
+constexpr float capitalHeight = 0.76f;
+constexpr float italicSlant = 0.2f;
+constexpr float boldSwell = 0.018f;
+
+/// A box made to a text's preferred size must hold it, whatever the rounding.
+constexpr float fitTolerance = 1.0005f;
+
+bool IsBreakingSpace(char32_t code)
+{
+    return code == U' ' || code == U'\t';
+}
+
+/// The marks that are open at a place in a text.
+struct OpenMarks
+{
+    /// Obeys the mark that `text` starts with and returns its length; 0 when there is none, so that it shows as it stands.
+    std::size_t Take(std::string_view text)
+    {
+        const std::size_t close = text.starts_with('<') ? text.find('>') : std::string_view::npos;
+        if (close == std::string_view::npos)
+            return 0;
+
+        constexpr std::string_view colorMark = "color=";
+        const std::string_view mark = text.substr(1, close - 1);
+        if (mark == "i" || mark == "/i")
+            italic = mark == "i";
+        else if (mark == "b" || mark == "/b")
+            bold = mark == "b";
+        else if (mark == "/color")
+            colors.resize(colors.empty() ? 0 : colors.size() - 1);
+        else if (const auto color = mark.starts_with(colorMark) ? Color::Parse(mark.substr(colorMark.size())) : std::nullopt)
+            colors.push_back(*color);
+        else
+            return 0;
+        return close + 1;
+    }
+
+    std::vector<Color> colors;
+    bool italic = false;
+    bool bold = false;
+};
+
+}
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& textStyle, const Rect& box) : style(textStyle), box(box)
+{
+    if (!style.font)
+        style.font = Font::Default();
+    Read(text);
+    Fit();
+    Place();
+}
+
+Vec2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style, float width)
+{
+    TextStyle unfitted = style;
+    unfitted.bestFit = false;
+    return TextLayout(text, unfitted, {0, 0, width, 0}).size();
+}
+
+Vec2 TextLayout::size() const
+{
+    if (lines.empty())
+        return {};
+    const float widest = std::ranges::max(lines, {}, &Line::width).width;
+    return Vec2(widest, lineHeight * (1 + style.lineSpacing * static_cast<float>(lines.size() - 1))) * style.fontSize;
+}
+
+void TextLayout::Read(std::string_view text)
+{
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+    valid += '\n';
+
+    OpenMarks marks;
+    char32_t previous = 0;
+    for (auto next = valid.cbegin(); next != valid.cend();)
+    {
+        const auto byteIndex = static_cast<std::size_t>(next - valid.cbegin());
+        if (const std::size_t length = style.richText ? marks.Take(std::string_view(valid).substr(byteIndex)) : 0)
+        {
+            next += static_cast<std::ptrdiff_t>(length);
+            continue;
+        }
+
+        const char32_t code = utf8::unchecked::next(next);
+        if (code == U'\r')
+            continue;
+        letters.push_back({.code = code,
+                           .byteIndex = byteIndex,
+                           .color = marks.colors.empty() ? std::nullopt : std::optional(marks.colors.back()),
+                           .italic = style.italic || marks.italic,
+                           .bold = marks.bold,
+                           .advance = style.font->GlyphOf(code).advance,
+                           .kerning = style.font->Kerning(previous, code) + style.letterSpacing});
+        previous = code;
+    }
+}
+
+bool TextLayout::BreakLines()
+{
+    const float room = style.wrap && box.width > 0 ? box.width / style.fontSize * fitTolerance : INFINITY;
+    bool wordsWhole = true;
+    lines.clear();
+    for (std::size_t begin = 0; begin < letters.size(); begin = lines.back().end)
+    {
+        Line line{begin, begin, 0};
+        std::optional<Line> toLastBreak;
+        for (float pen = 0;;)
+        {
+            const Letter& letter = letters[line.end];
+            pen += letter.advance + (line.end > begin ? letter.kerning : 0);
+            const bool blank = letter.code == U'\n' || IsBreakingSpace(letter.code);
+            if (!blank && pen > room && line.end > begin)
+            {
+                wordsWhole = wordsWhole && toLastBreak;
+                line = toLastBreak.value_or(line);
+                break;
+            }
+
+            ++line.end;
+            if (letter.code == U'\n')
+                break;
+            if (!blank)
+                line.width = pen;
+            if (line.width > 0 && (blank || letter.code == U'-'))
+                toLastBreak = line;
+        }
+        lines.push_back(line);
+    }
+    return wordsWhole;
+}
+
+void TextLayout::Fit()
+{
+    const auto fitsAt = [this](float fontSize) {
+        style.fontSize = fontSize;
+        const bool wordsWhole = BreakLines();
+        return wordsWhole && size().x <= box.width * fitTolerance && (box.height <= 0 || size().y <= box.height * fitTolerance);
+    };
+
+    float tooLarge = style.fontSize;
+    if (fitsAt(tooLarge) || !style.bestFit || box.width <= 0)
+        return;
+
+    constexpr int halvings = 8;
+    float fitting = std::min(style.minFontSize, tooLarge);
+    for (int i = 0; i < halvings; ++i)
+    {
+        const float middle = (fitting + tooLarge) / 2;
+        (fitsAt(middle) ? fitting : tooLarge) = middle;
+    }
+    fitsAt(fitting);
+}
+
+void TextLayout::Place()
+{
+    const int anchor = static_cast<int>(style.alignment);
+    const float across = static_cast<float>(anchor % 3) / 2;
+    const float down = static_cast<float>(anchor / 3) / 2;
+
+    float baseline = box.y + box.height - (box.height - size().y) * down - baselineDepth * style.fontSize;
+    for (const Line& line : lines)
+    {
+        float pen = box.x + (box.width - line.width * style.fontSize) * across;
+        for (std::size_t i = line.begin; i < line.end; ++i)
+        {
+            if (i > line.begin)
+                pen += letters[i].kerning * style.fontSize;
+            letters[i].origin = {pen, baseline};
+            pen += letters[i].advance * style.fontSize;
+        }
+        baseline -= lineHeight * style.lineSpacing * style.fontSize;
+    }
+}
+
+Rect TextLayout::CaretAt(std::size_t byteIndex) const
+{
+    if (letters.empty())
+        return {};
+    const auto found = std::ranges::lower_bound(letters, byteIndex, {}, &Letter::byteIndex);
+    const Vec2 origin = (found == letters.end() ? letters.back() : *found).origin;
+    return {origin.x, origin.y - (lineHeight - baselineDepth) * style.fontSize, 0, lineHeight * style.fontSize};
+}
+
+std::size_t TextLayout::ByteIndexAt(Vec2 point) const
+{
+    if (letters.empty())
+        return 0;
+    const auto lineThenColumn = [&](const Letter& letter) {
+        return std::pair(std::abs(letter.origin.y + capitalHeight / 2 * style.fontSize - point.y),
+                         std::abs(letter.origin.x - point.x));
+    };
+    return std::ranges::min_element(letters, {}, lineThenColumn)->byteIndex;
+}
+
+void TextLayout::AddTo(Mesh& mesh) const
+{
+    const bool outlined = style.outlineColor.a > 0;
+    const float swell = outlined ? style.outlineWidth : 0;
+    const Vec2 drop(0, outlined ? -style.outlineDrop : 0);
+    if (style.shadowColor.a > 0)
+        AddCoat(mesh, {style.shadowColor, swell, drop + style.shadowOffset});
+    if (drop.y != 0)
+        AddCoat(mesh, {style.outlineColor, swell, drop});
+    if (outlined)
+        AddCoat(mesh, {style.outlineColor, swell, {}});
+    AddCoat(mesh, {});
+}
+
+const Texture* TextLayout::texture() const
+{
+    return style.font ? style.font->texture() : nullptr;
+}
+
+void TextLayout::AddCoat(Mesh& mesh, const Coat& coat) const
+{
+    for (const Letter& letter : letters)
+    {
+        const Font::Glyph& glyph = style.font->GlyphOf(letter.code);
+        Color ink = letter.color.value_or(style.color);
+        if (letter.color)
+            ink.a *= style.color.a;
+        if (glyph.area.width <= 0 || ink.a <= 0)
+            continue;
+        if (coat.color)
+            ink = {coat.color->r, coat.color->g, coat.color->b, coat.color->a * ink.a};
+
+        const auto corner = [&](float x, float y) {
+            Vec2 inEms(glyph.area.x + x * glyph.area.width, glyph.area.y + y * glyph.area.height);
+            const float foot = coat.color ? 0 : std::clamp(1 - inEms.y / capitalHeight, 0.0f, 1.0f);
+            const auto shaded = [foot](float value, float tint) { return value * std::lerp(1.0f, tint, foot); };
+            if (letter.italic)
+                inEms.x += (inEms.y - capitalHeight / 2) * italicSlant;
+
+            const Vec2 place =
+                Bend(letter.origin + inEms * style.fontSize, letter.origin.x + letter.advance / 2 * style.fontSize);
+            return Vertex{
+                Vec3(place + coat.offset * style.fontSize, 0),
+                {glyph.uv.x + x * glyph.uv.width, glyph.uv.y + y * glyph.uv.height},
+                {shaded(ink.r, style.footTint.r), shaded(ink.g, style.footTint.g), shaded(ink.b, style.footTint.b), ink.a},
+                coat.swell + (letter.bold ? boldSwell : 0)};
+        };
+        mesh.AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+    }
+}
+
+// Each letter turns as a whole about its own middle, so that none is distorted.
+Vec2 TextLayout::Bend(Vec2 point, float pivotX) const
+{
+    if (style.arcRadius == 0)
+        return point;
+    const Vec2 centre(box.x + box.width / 2, box.y + box.height / 2 - style.arcRadius);
+    const float angle = (pivotX - centre.x) / style.arcRadius;
+    const Vec2 along(std::cos(angle), -std::sin(angle));
+    const Vec2 outward(std::sin(angle), std::cos(angle));
+    return centre + along * (point.x - pivotX) + outward * (point.y - centre.y);
+}
+
+}

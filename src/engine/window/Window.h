@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/backend/GlContext.h"
+#include "engine/render/backend/GlDevice.h"
+
+union SDL_Event;
+
+namespace engine
+{
+
+/// The game's window: it shows the screen, and hands the system's events to `Input`, `Screen` and `Application`.
+class Window
+{
+public:
+    /// Throws, with a line fit for the player, when it cannot open.
+    explicit Window(const std::string& title);
+    ~Window();
+
+    void SetIcon(const Bitmap& icon);
+    void PollEvents();
+    /// Draws the scene as it stands.
+    void Present();
+
+private:
+    void Handle(const SDL_Event& event);
+    void FitScreen();
+    void ToggleFullScreen();
+    /// From fractions of the window, counted from its top left.
+    Vec2 ToScreen(Vec2 fraction) const;
+    Vec2 MouseToScreen(int x, int y) const;
+
+    GlContext context;
+    GlDevice device;
+    DrawList frame;
+    Vec2 pixelSize{};
+    /// Where the screen lies in the window.
+    Rect viewport{};
+};
+
+}
