@@ -1,0 +1,43 @@
+#pragma once
+
+#include "board/files/LevelType.h"
+
+#include <string>
+#include <vector>
+
+namespace game
+{
+
+/// The goals of a level, two at most. A negative count asks for an automatic one.
+struct LevelTargets
+{
+    int numOfTasks() const { return static_cast<int>(names.size()); }
+    void AddTarget(const std::string& name);
+    void AddCount(int count);
+
+    std::vector<std::string> names;
+    std::vector<int> counts;
+};
+
+enum class LimitType
+{
+    Moves,
+    Timer
+};
+
+struct LevelLimitations
+{
+    LimitType limitType = LimitType::Moves;
+    int movesLimit = 0;
+    int secondsLimit = 0;
+};
+
+/// What the play window shows of a level.
+struct LevelDataForWindow
+{
+    int levelNumber = 0;
+    LevelTargets levelTargets;
+    LevelDifficulty levelDifficulty = LevelDifficulty::Normal;
+};
+
+}
