@@ -1,6 +1,7 @@
 #include "core/geometry/Functions.h"
 
 #include "core/geometry/BezierPath.h"
+#include "engine/math/Random.h"
 
 #include <cmath>
 #include <numbers>
@@ -22,7 +23,7 @@ float PickCoord(float a, float b, bool larger)
 
 float DrawBetween(float a, float b)
 {
-    return LOOKS.Range(a, b);
+    return Random::Looks().Range(a, b);
 }
 
 BezierPath CubicThrough(std::span<const Vec3> points)
@@ -48,7 +49,7 @@ float SmoothLerp2(float ratio)
 float GetTune()
 {
     constexpr float longestFrame = 3;
-    return std::min(Time::deltaTime() / deltaTime, longestFrame);
+    return std::min(Time::Delta() / deltaTime, longestFrame);
 }
 
 Direction OppositeDirection(Direction direction)
