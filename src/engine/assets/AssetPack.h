@@ -71,6 +71,15 @@ public:
         return assets;
     }
 
+    template <class T>
+    static const char* SuffixOf()
+    {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return Template::suffix;
+        else
+            return T::suffix;
+    }
+
     /// The paths, without the suffix, of the assets of one kind.
     std::vector<std::string> Names(std::string_view suffix, std::string_view folder = "") const;
     /// An asset's file as it stands.
@@ -95,15 +104,6 @@ private:
         std::optional<std::string> tableRow;
         AssetRef<Asset> asset;
     };
-
-    template <class T>
-    static const char* SuffixOf()
-    {
-        if constexpr (std::is_base_of_v<Object, T>)
-            return Template::suffix;
-        else
-            return T::suffix;
-    }
 
     template <class T>
     static Loaded<T> Cast(const AssetRef<Asset>& asset)

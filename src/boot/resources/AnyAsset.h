@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/assets/AssetPack.h"
+
+namespace game
+{
+/// Whatever a load can give: a template or one of its components, an asset, or nothing.
+struct AnyAsset
+{
+    Ref<Object> object;
+    AssetRef<Asset> asset;
+
+    explicit operator bool() const { return object || asset; }
+
+    /// Nothing when it is something else.
+    template <class T>
+    Loaded<T> As() const
+    {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return object.As<T>();
+        else
+            return std::dynamic_pointer_cast<T>(asset);
+    }
+};
+}
