@@ -15,6 +15,8 @@ struct ApplicationState
     std::filesystem::path persistentDataPath;
     std::filesystem::path dataPath;
     bool quitting = false;
+    std::shared_ptr<void> quitHold = std::make_shared<char>();
+    Signal<> quit;
     bool focused = true;
     Signal<bool> focusChanged;
     bool realBackends = false;
@@ -79,6 +81,21 @@ void Application::Quit()
 bool Application::isQuitting()
 {
     return TheApplication().quitting;
+}
+
+std::shared_ptr<void> Application::HoldQuit()
+{
+    return TheApplication().quitHold;
+}
+
+bool Application::isQuitHeld()
+{
+    return TheApplication().quitHold.use_count() > 1;
+}
+
+Signal<>& Application::OnQuit()
+{
+    return TheApplication().quit;
 }
 
 bool Application::isFocused()

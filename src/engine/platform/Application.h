@@ -35,6 +35,11 @@ public:
     /// Asks the main loop to end after this step.
     static void Quit();
     static bool isQuitting();
+    /// While a copy of the result exists, a game that is quitting goes on stepping: a running save holds one.
+    [[nodiscard]] static std::shared_ptr<void> HoldQuit();
+    static bool isQuitHeld();
+    /// Raised by the main loop after its last step.
+    static Signal<>& OnQuit();
 
     static bool isFocused();
     /// Called by the window as it gains and loses the keyboard.

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -80,9 +81,16 @@ Window::~Window()
     GraphicsDevice::SetCurrent(nullptr);
 }
 
-void Window::SetIcon(const Bitmap& icon)
+void Window::SetIcon(const Sprite& icon)
 {
-    const std::string png = icon.EncodeToPng();
+    constexpr int iconPixels = 128;
+    const auto list = std::make_shared<DrawList>();
+    Mesh mesh;
+    mesh.AddQuad(icon.bounds(), icon.uv());
+    list->SetView(icon.bounds());
+    list->Add(mesh, Mat4(1), {icon.texture().get()});
+
+    const std::string png = Texture(iconPixels, iconPixels, list).ReadPixels().EncodeToPng();
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), SDL_TRUE);
     SDL_SetWindowIcon(context.window(), surface);
     SDL_FreeSurface(surface);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/backend/GlContext.h"
 #include "engine/render/backend/GlDevice.h"
@@ -17,7 +18,7 @@ public:
     explicit Window(const std::string& title);
     ~Window();
 
-    void SetIcon(const Bitmap& icon);
+    void SetIcon(const Sprite& icon);
     void PollEvents();
     /// Draws the scene as it stands.
     void Present();

@@ -1,0 +1,65 @@
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+namespace engine
+{
+namespace
+{
+
+/// Sprites of one page, 70 pixels large on the screen, in rows of 22.
+void ShowSpritesOfOneAtlas(int count)
+{
+    Scenes::LoadEmpty("Bench");
+    SceneObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 3.6f;
+    const auto page = Texture::FromBitmap(Bitmap(2048, 2048, Color{0.2f, 0.6f, 1.0f, 0.8f}));
+    const AssetRef<Material> materials[] = {nullptr, Material::Create(Shader::DoubledTint), Material::Create(Shader::Additive)};
+    for (int i = 0; i < count; ++i)
+    {
+        const auto object = SceneObject::Create("Sprite");
+        object->SetLocalPosition(Vec3(i % 22 - 10.5, i / 22 % 12 - 5.5, i % 7) * 0.55f);
+        const auto renderer = object->AddComponent<SpriteRenderer>();
+        renderer->sprite = Sprite::Create(page, {static_cast<float>(i % 8) * 256, 0, 210, 210}, Vec2(0.5f), 300);
+        renderer->material = materials[i % 3];
+    }
+}
+
+/// Sorting and batching; the sprites must take one draw call.
+void RecordOf1000Sprites(benchmark::State& state)
+{
+    ShowSpritesOfOneAtlas(1000);
+    DrawList list;
+    for ([[maybe_unused]] auto _ : state)
+    {
+        list.Reset();
+        Screen::Record(list);
+    }
+    state.counters["draw_calls"] = list.drawCalls();
+    if (list.drawCalls() != 1)
+        state.SkipWithError("the sprites of one atlas took more than one draw call");
+    Scenes::LoadEmpty("Bench");
+}
+BENCHMARK(RecordOf1000Sprites)->Unit(benchmark::kMillisecond);
+
+/// A whole frame at 1280x720, with its read-back. The budget is 10 ms on a software rasteriser.
+void FrameOfABackgroundAnd352Sprites(benchmark::State& state)
+{
+    ShowSpritesOfOneAtlas(352);
+    const auto background = SceneObject::Create("Background")->AddComponent<SpriteRenderer>();
+    background->sprite = Sprite::Create(Texture::FromBitmap(Bitmap(1280, 720, Color::White())), {0, 0, 1280, 720});
+    background->sortingOrder = -1;
+    Screen::Capture();
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(Screen::Capture());
+    Scenes::LoadEmpty("Bench");
+}
+BENCHMARK(FrameOfABackgroundAnd352Sprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+}
+}

@@ -1,0 +1,44 @@
+#include "engine/window/MainLoop.h"
+
+#include "engine/base/Console.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Loop.h"
+#include "engine/window/StepPacer.h"
+#include "engine/window/Window.h"
+
+#include <thread>
+
+namespace engine
+{
+namespace
+{
+
+/// A hold that is never let go must not keep the program from closing.
+constexpr int mostStepsAfterQuit = 600;
+
+}
+
+void RunMainLoop(Window& window)
+{
+    using Clock = std::chrono::steady_clock;
+    StepPacer pacer;
+    for (auto last = Clock::now(); !Application::isQuitting();)
+    {
+        window.PollEvents();
+        const auto now = Clock::now();
+        const int steps = pacer.StepsFor(now - std::exchange(last, now));
+        if (steps == 0)
+        {
+            std::this_thread::sleep_for(pacer.untilNextStep());
+            continue;
+        }
+        Loop::Step(steps);
+        Guarded("drawing", [&] { window.Present(); });
+    }
+
+    for (int step = 0; step < mostStepsAfterQuit && Application::isQuitHeld(); ++step)
+        Loop::Step();
+    Guarded("quitting", [] { Application::OnQuit()(); });
+}
+
+}

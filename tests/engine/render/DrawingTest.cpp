@@ -1,0 +1,227 @@
+#include "Stage.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+
+namespace engine
+{
+
+using Drawing = Stage;
+
+TEST_F(Drawing, GoesByLayerThenOrderThenDepthThenTheTree)
+{
+    const auto first = Square(red, {0, 0, 5});
+    const auto second = Square(green, {0, 0, 5});
+    EXPECT_THAT(At(0, 0), Shows(green));
+    first->Owner().SetPosition({0, 0, 4.99999f});
+    EXPECT_THAT(At(0, 0), Shows(red));
+    second->sortingOrder = 1;
+    EXPECT_THAT(At(0, 0), Shows(green));
+    first->sortingLayer = "Effects";
+    EXPECT_THAT(At(0, 0), Shows(red));
+    first->SetEnabled(false);
+    EXPECT_THAT(At(0, 0), Shows(green));
+    second->Owner().SetLocalScale(Vec3(0));
+    EXPECT_THAT(At(0, 0), Shows(black));
+}
+
+TEST_F(Drawing, AGroupSortsAsOneItem)
+{
+    const auto group = Add<SortingGroup>();
+    Square(red, {}, group->OwnerRef())->sortingOrder = 9;
+    Square(blue, {}, group->OwnerRef());
+    Square(green)->sortingOrder = 1;
+    EXPECT_THAT(At(0, 0), Shows(green));
+    group->sortingOrder = 2;
+    EXPECT_THAT(At(0, 0), Shows(red));
+}
+
+TEST_F(Drawing, MaterialsColourAndBlendInOneDrawCall)
+{
+    const struct
+    {
+        Shader shader;
+        Color tint;
+        Color shown;
+    } cases[] = {
+        {Shader::Plain, {1, 1, 1, 0.5f}, {0.4f, 0.1f, 0.25f}},
+        {Shader::DoubledTint, {0.5f, 0.5f, 0.5f}, {0.8f, 0.2f, 0}},
+        {Shader::DoubledTint, white, {1, 0.4f, 0}},
+        {Shader::DoubledTint, {1, 1, 1, 0.5f}, {0.5f, 0.2f, 0.25f}},
+        {Shader::Additive, white, {0.8f, 0.2f, 0.5f}},
+        {Shader::Grayscale, white, {0.357f, 0.357f, 0.357f}},
+    };
+    const auto orange = Stripes({{0.8f, 0.2f, 0}});
+    camera->backgroundColor = {0, 0, 0.5f};
+    Square(white, {1, 1, 0})->sprite = orange;
+    const auto square = Square(white);
+    square->sprite = orange;
+    for (const auto& [shader, tint, shown] : cases)
+    {
+        square->material = Material::Create(shader);
+        square->color = tint;
+        EXPECT_THAT(At(0, 0), Shows(shown));
+        EXPECT_EQ(Screen::CountDrawCalls(), shader == Shader::Grayscale ? 2 : 1);
+    }
+}
+
+TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone)
+{
+    const auto left = Square(white, {-0.5f, 0, 0});
+    Square(white, {0.5f, 0, 0})->material = left->material = Material::Create(Shader::Plain);
+    left->OwnMaterial().SetColor("_Color", red);
+    left->OwnMaterial().alphaMask = Stripes({white, Color::Clear()});
+    EXPECT_THAT(At(-0.75f, 0), Shows(red));
+    EXPECT_THAT(At(-0.25f, 0), Shows(black));
+    EXPECT_THAT(At(0.75f, 0), Shows(white));
+}
+
+TEST_F(Drawing, SpritesFlipSliceTileAndAreCut)
+{
+    const auto square = Square(white);
+    const auto stripes = Stripes({red, green, white, blue});
+    square->sprite = stripes;
+    square->flipX = true;
+    EXPECT_THAT(At(-0.4f, 0), Shows(blue));
+
+    square->flipX = false;
+    square->sprite = stripes->Cut({25, 0, 25, 100});
+    EXPECT_THAT(At(0, 0), Shows(green));
+    EXPECT_THAT(At(0.2f, 0), Shows(black));
+
+    square->sprite = Sprite::Create(stripes->texture(), stripes->rect(), Vec2(0.5f), 100, {25, 0, 25, 0});
+    square->size = {2, 1};
+    square->drawMode = SpriteDrawMode::Sliced;
+    EXPECT_THAT(At(-0.8f, 0), Shows(red));
+    EXPECT_THAT(At(-0.4f, 0), Shows(green));
+    square->drawMode = SpriteDrawMode::Tiled;
+    EXPECT_THAT(At(-0.4f, 0), Shows(white));
+    EXPECT_THAT(At(-0.1f, 0), Shows(green));
+    EXPECT_THAT(At(0.8f, 0), Shows(blue));
+}
+
+TEST_F(Drawing, SpriteMasksKeepToTheirCutOffRangeAndGroup)
+{
+    const auto square = Square(red);
+    square->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    const auto showsLeftAndRight = [&] { return std::pair(At(-0.25f, 0).r > 0.5f, At(0.25f, 0).r > 0.5f); };
+    EXPECT_EQ(showsLeftAndRight(), std::pair(false, false));
+
+    const auto mask = Add<SpriteMask>();
+    mask->sprite = Stripes({white, white.WithAlpha(0.3f)});
+    EXPECT_EQ(showsLeftAndRight(), std::pair(true, true));
+    mask->alphaCutoff = 0.5f;
+    EXPECT_EQ(showsLeftAndRight(), std::pair(true, false));
+    square->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    EXPECT_EQ(showsLeftAndRight(), std::pair(false, true));
+
+    mask->isCustomRangeActive = true;
+    mask->backSortingLayer = "Mark";
+    mask->frontSortingLayer = "Effects";
+    EXPECT_EQ(showsLeftAndRight(), std::pair(true, true));
+    square->sortingLayer = "Gems";
+    EXPECT_EQ(showsLeftAndRight(), std::pair(false, true));
+    mask->Owner().AddComponent<SortingGroup>();
+    EXPECT_EQ(showsLeftAndRight(), std::pair(true, true));
+}
+
+TEST_F(Drawing, MasksAndClipsNestAndAreUndone)
+{
+    const auto list = std::make_shared<DrawList>();
+    const auto quad = [](Rect area) {
+        Mesh mesh;
+        mesh.AddQuad(area, {0, 0, 1, 1});
+        return mesh;
+    };
+    const Rect all{0, 0, 5, 1};
+    list->SetView(all);
+    list->Add(quad(all), Mat4(1), {.tint = white});
+    list->PushClip({1, 0, 4, 1});
+    list->Add(quad(all), Mat4(1), {.tint = blue});
+    list->PushMask(quad({0, 0, 4, 1}), Mat4(1), nullptr);
+    list->PushMask(quad({3, 0, 2, 1}), Mat4(1), nullptr);
+    list->Add(quad(all), Mat4(1), {.tint = red});
+    list->PopMask();
+    list->Add(quad({2, 0, 3, 1}), Mat4(1), {.tint = green.WithAlpha(0.5f)});
+    list->PopMask();
+    list->PopClip();
+
+    const Bitmap picture = Texture(5, 1, list).ReadPixels();
+    const Color shown[] = {white, blue, {0, 0.5f, 0.5f}, {0.5f, 0.5f, 0}, blue};
+    for (int x = 0; x < 5; ++x)
+        EXPECT_THAT(picture.GetPixel(x, 0), Shows(shown[x])) << x;
+}
+
+TEST_F(Drawing, APhotographKeepsItsLayerAsItWasOnATransparentGround)
+{
+    const int layer = LayerByName("Screenshot");
+    const auto subject = Square(red.WithAlpha(0.5f), {0.5f, 0.5f, 0});
+    subject->Owner().SetLayer(layer);
+    Square(green, {-0.5f, -0.5f, 0})->sortingOrder = -1;
+
+    const auto captor = Add<Camera>();
+    captor->CopyFrom(*camera);
+    captor->cullingMask = 1u << layer;
+    captor->targetTexture = std::make_shared<RenderTarget>(200, 200);
+    captor->Render();
+    const auto photograph = captor->targetTexture->Snapshot();
+    DestroyImmediate(subject->OwnerRef());
+    captor->Render();
+
+    const Bitmap saved = Bitmap::Decode(photograph->ReadPixels().EncodeToPng());
+    EXPECT_THAT(saved.GetPixel(150, 150), Shows(red.WithAlpha(0.5f)));
+    EXPECT_THAT(saved.GetPixel(50, 50), Shows(Color::Clear()));
+
+    Square(white)->sprite = Sprite::Create(photograph, {0, 0, 200, 200});
+    EXPECT_THAT(At(0.5f, 0.5f), Shows(Color{0.5f, 0, 0}));
+    EXPECT_THAT(At(-0.5f, -0.5f), Shows(green));
+}
+
+TEST_F(Drawing, ACamerasPicturePassesThroughItsMaterials)
+{
+    Square(blue);
+    camera->postMaterials = {Material::Create(Shader::Silhouette), Material::Create(Shader::Outline),
+                             Material::Create(Shader::Blur)};
+    camera->postMaterials[1]->color = red;
+    camera->postMaterials[1]->SetFloat("_Radius", 10);
+    EXPECT_THAT(At(0, 0), Shows(white));
+    EXPECT_THAT(At(0.55f, 0), Shows(red));
+    EXPECT_THAT(At(0.7f, 0), Shows(black));
+}
+
+TEST_F(Drawing, AMovedAndTurnedCameraShowsPointsWhereItSays)
+{
+    Screen::SetSize(400, 200);
+    camera->Owner().SetPosition({10, 0, -10});
+    camera->Owner().SetEuler({0, 0, 90});
+    Square(red, {10, 1.5f, 0});
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(Vec3(350, 100, 10)), Vec3(10, 1.5f, 0)), 0.001f);
+    EXPECT_THAT(At(10, 1.5f), Shows(red));
+    EXPECT_THAT(At(10, -1.5f), Shows(black));
+}
+
+TEST_F(Drawing, APageIsReadOnlyForAPictureAndADamagedOneIsNamed)
+{
+    Bitmap page(8, 16, blue);
+    page.SetPixel(0, 15, red);
+    const auto pack =
+        support::OpenPack("art", {{"good.png", page.EncodeToPng()},
+                                  {"good.texture.json", R"({"size": [8, 16]})"},
+                                  {"bad.png", "no picture"},
+                                  {"bad.texture.json", R"({"size": [8, 16]})"},
+                                  {"corner.sprite.json", R"({"texture": "good", "rect": [0, 0, 1, 1], "pixelsPerUnit": 1})"},
+                                  {"torn.sprite.json", R"({"texture": "bad", "rect": [0, 0, 8, 8]})"}});
+    Square(white)->sprite = pack->Load<Sprite>("corner");
+    Square(white)->sprite = pack->Load<Sprite>("torn");
+
+    const support::LogWatch log;
+    Loop::Step();
+    EXPECT_EQ(Screen::CountDrawCalls(), 2);
+    EXPECT_EQ(log.text, "");
+    EXPECT_THAT(At(0, 0), Shows(red));
+    EXPECT_THAT(log.text, testing::HasSubstr("art/bad.png"));
+}
+
+}
