@@ -111,7 +111,7 @@ private:
     void FillDictionaries();
     void FillGemsContainers();
     void FillInitialPool();
-    void MakeAhead(const std::string& kind, const std::string& name, int count, bool isParkedDirectly);
+    void MakeAhead(const std::string& kind, const std::string& name, int count);
     void ChangeGemCount(const std::string& name, int change);
 
     TemplateTable dictionary;

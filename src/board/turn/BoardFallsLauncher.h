@@ -23,14 +23,13 @@ public:
     bool CheckAndPostForCell(const Ref<CellController>& cell);
 
 private:
-    bool TryPost(const Ref<CellController>& cell, const Ref<GemController>& gem);
     bool TryPostDown(const Ref<CellController>& cell, const Ref<GemController>& gem);
     bool TryPostSide(const Ref<CellController>& cell, const Ref<GemController>& gem);
     bool CheckPermission(const Ref<CellController>& postCell, const Ref<CellController>& getCell) const;
+    /// A book with no cell below it, which may cut in ahead of what falls from above.
     bool IsBookPosting(const Ref<CellController>& cell) const;
-    bool CheckGetCell(const Ref<CellController>& sideCell) const;
-    bool CheckGetCellWithoutCheckingUpper(const Ref<CellController>& sideCell) const;
     bool CanGetFromGetTriggerSide(const Ref<CellController>& cell) const;
+    /// Sooner or later something will fall into the cell from straight above.
     bool CanGetFromUpInPerspective(const Ref<CellController>& cell) const;
 
     Ref<BoardController> board;

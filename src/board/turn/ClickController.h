@@ -38,7 +38,6 @@ private:
 
     static constexpr int noFinger = -1;
 
-    void OnWake() override;
     void OnUpdate() override;
 
     bool CanUpdate();
@@ -52,13 +51,12 @@ private:
     void SwipeHandler(const Spot& end);
     void ClickHandler(const Spot& end);
     void AutoResetAfterHandle();
-    Spot SpotAt(Vec2 screenPosition) const;
+    static Spot SpotAt(Vec2 screenPosition);
 
     void StopWaitForLongTap();
     Routine WaitForLongTap();
     void ClickDebug(const Spot& spot);
 
-    Ref<Camera> camera;
     float secondsToLongTap = 1.5f;
     Spot press;
     int currentFingerID = noFinger;

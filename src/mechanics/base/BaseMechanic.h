@@ -13,7 +13,8 @@ class BoardTileMap;
 /// A template and the colour of the object that it makes.
 struct KindNameColor
 {
-    KindName kindName;
+    std::string kind;
+    std::string name;
     GemColor color = GemColor::None;
 };
 

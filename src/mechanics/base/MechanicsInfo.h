@@ -1,13 +1,13 @@
 #pragma once
 
+#include "mechanics/base/BaseMechanic.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace game
 {
-class BaseMechanic;
-
 /// The registry of level mechanics. Callers walk it in order and take the first answer.
 class MechanicsInfo
 {

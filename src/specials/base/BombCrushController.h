@@ -28,5 +28,7 @@ public:
     static void CombineBombs(const Ref<BombCrushController>& bomb1, const Ref<BombCrushController>& bomb2);
 
     BombPlacer bombPlacer;
+    /// Plays its drop appearance when it next arrives on a board.
+    bool dropAppearance = false;
 };
 }
