@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/scene/Loop.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -57,6 +59,8 @@ struct InputState
     Touch lastTap{.tapCount = 0};
     long long lastTapStep = 0;
 } input;
+
+const Subscription inputPhase = Loop::On(Loop::Stage::Input).Subscribe(Input::BeginStep);
 
 ButtonState& StateOf(MouseButton button)
 {

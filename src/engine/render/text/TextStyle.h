@@ -37,7 +37,7 @@ struct TextStyle
         d.Field("wrap", &TextStyle::wrap);
         d.Field("bestFit", &TextStyle::bestFit);
         d.Field("minFontSize", &TextStyle::minFontSize);
-        d.Field("color", &TextStyle::color);
+        d.Field("color", &T::color);
         d.Field("footTint", &TextStyle::footTint);
         d.Field("outlineColor", &TextStyle::outlineColor);
         d.Field("outlineWidth", &TextStyle::outlineWidth);
