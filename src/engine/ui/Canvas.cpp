@@ -85,7 +85,8 @@ Ref<SceneObject> ForemostAt(const Ref<SceneObject>& object, Vec2 point)
     for (auto child = object->ChildList().rbegin(); child != object->ChildList().rend(); ++child)
         if (auto hit = BelongsToParentsCanvas(**child) ? ForemostAt(*child, point) : nullptr)
             return hit;
-    const bool caught = std::ranges::any_of(elements, [point](const CanvasElement* element) { return element->CatchesPointer(point); });
+    const bool caught =
+        std::ranges::any_of(elements, [point](const CanvasElement* element) { return element->CatchesPointer(point); });
     return caught ? object : nullptr;
 }
 

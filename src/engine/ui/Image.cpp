@@ -44,7 +44,8 @@ void AddPart(Mesh& part, const Mesh& whole, std::initializer_list<HalfPlane> sid
 {
     for (std::size_t i = 0; i + 2 < whole.indices.size(); i += 3)
     {
-        std::vector polygon{whole.vertices[whole.indices[i]], whole.vertices[whole.indices[i + 1]], whole.vertices[whole.indices[i + 2]]};
+        std::vector polygon{whole.vertices[whole.indices[i]], whole.vertices[whole.indices[i + 1]],
+                            whole.vertices[whole.indices[i + 2]]};
         for (const HalfPlane& side : sides)
             polygon = CutPolygon(polygon, side);
         const auto first = static_cast<std::uint32_t>(part.vertices.size());
@@ -60,7 +61,8 @@ Mesh FilledPart(const Mesh& whole, const Rect& area, Image::FillMethod method, f
     Mesh part;
     if (method != Clockwise && method != CounterClockwise)
     {
-        const Vec2 growth(int(method == LeftToRight) - int(method == RightToLeft), int(method == BottomToTop) - int(method == TopToBottom));
+        const Vec2 growth(int(method == LeftToRight) - int(method == RightToLeft),
+                          int(method == BottomToTop) - int(method == TopToBottom));
         AddPart(part, whole, {{area.Center() + growth * area.Size() * (amount - 0.5f), -growth}});
         return part;
     }

@@ -16,7 +16,8 @@ public:
     enum class Type
     {
         Simple,
-        /// The sprite's borders keep their size. A sprite with side borders only is scaled to the height, so round ends stay round.
+        /// The sprite's borders keep their size. A sprite with side borders only is scaled to the height, so round ends stay
+        /// round.
         Sliced,
         Tiled
     };

@@ -8,12 +8,14 @@ namespace engine
 Anchors Anchors::Read(const Data& data)
 {
     static const std::map<std::string, Anchors> named{
-        {"Center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"Left", {{0, 0.5f}, {0, 0.5f}}},     {"Right", {{1, 0.5f}, {1, 0.5f}}},
-        {"Top", {{0.5f, 1}, {0.5f, 1}}},          {"Bottom", {{0.5f, 0}, {0.5f, 0}}},   {"TopLeft", {{0, 1}, {0, 1}}},
-        {"TopRight", {{1, 1}, {1, 1}}},           {"BottomLeft", {{0, 0}, {0, 0}}},     {"BottomRight", {{1, 0}, {1, 0}}},
-        {"Stretch", {{0, 0}, {1, 1}}},            {"StretchX", {{0, 0.5f}, {1, 0.5f}}}, {"StretchY", {{0.5f, 0}, {0.5f, 1}}},
-        {"StretchTop", {{0, 1}, {1, 1}}},         {"StretchBottom", {{0, 0}, {1, 0}}},  {"StretchLeft", {{0, 0}, {0, 1}}},
-        {"StretchRight", {{1, 0}, {1, 1}}}};
+        {"Center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"Left", {{0, 0.5f}, {0, 0.5f}}},
+        {"Right", {{1, 0.5f}, {1, 0.5f}}},        {"Top", {{0.5f, 1}, {0.5f, 1}}},
+        {"Bottom", {{0.5f, 0}, {0.5f, 0}}},       {"TopLeft", {{0, 1}, {0, 1}}},
+        {"TopRight", {{1, 1}, {1, 1}}},           {"BottomLeft", {{0, 0}, {0, 0}}},
+        {"BottomRight", {{1, 0}, {1, 0}}},        {"Stretch", {{0, 0}, {1, 1}}},
+        {"StretchX", {{0, 0.5f}, {1, 0.5f}}},     {"StretchY", {{0.5f, 0}, {0.5f, 1}}},
+        {"StretchTop", {{0, 1}, {1, 1}}},         {"StretchBottom", {{0, 0}, {1, 0}}},
+        {"StretchLeft", {{0, 0}, {0, 1}}},        {"StretchRight", {{1, 0}, {1, 1}}}};
     if (data.IsString())
     {
         const auto found = named.find(data.String());
@@ -130,7 +132,8 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const
 {
     const Rect area = rect();
     const auto corner = [this](float x, float y) { return Owner().TransformPoint({x, y, 0.0f}); };
-    return {corner(area.x, area.y), corner(area.x, area.Max().y), corner(area.Max().x, area.Max().y), corner(area.Max().x, area.y)};
+    return {corner(area.x, area.y), corner(area.x, area.Max().y), corner(area.Max().x, area.Max().y),
+            corner(area.Max().x, area.y)};
 }
 
 Rect RectTransform::WorldBounds() const

@@ -141,7 +141,8 @@ void TextField::Edit()
 void TextField::Insert(std::string_view addition)
 {
     auto letters = std::ranges::count_if(typed, StartsLetter);
-    for (std::size_t at = 0; at < addition.size() && (characterLimit <= 0 || letters < characterLimit); at = NextLetter(addition, at))
+    for (std::size_t at = 0; at < addition.size() && (characterLimit <= 0 || letters < characterLimit);
+         at = NextLetter(addition, at))
     {
         const std::string_view letter = addition.substr(at, NextLetter(addition, at) - at);
         if (static_cast<unsigned char>(letter[0]) < ' ' && !(multiline && letter == "\n"))

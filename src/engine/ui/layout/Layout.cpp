@@ -47,8 +47,9 @@ void LayoutController::ArrangeNow(const SceneObject& root)
 
 void LayoutController::ArrangeInOrder(std::vector<Ref<LayoutController>> controllers)
 {
-    std::ranges::stable_sort(controllers, {},
-                             [](const auto& controller) { return std::pair(DepthOf(controller->Owner()), !controller->SizesOwnObject()); });
+    std::ranges::stable_sort(controllers, {}, [](const auto& controller) {
+        return std::pair(DepthOf(controller->Owner()), !controller->SizesOwnObject());
+    });
     for (const Axis axis : {horizontalAxis, verticalAxis})
         for (const auto& controller : controllers)
             controller->Arrange(axis);
@@ -56,7 +57,8 @@ void LayoutController::ArrangeInOrder(std::vector<Ref<LayoutController>> control
 
 float LayoutController::PreferredSizeOf(const RectTransform& rect, Axis axis)
 {
-    if (const auto element = rect.GetComponent<LayoutElement>(); element && element->Enabled() && element->preferredSize[axis] >= 0.0f)
+    if (const auto element = rect.GetComponent<LayoutElement>();
+        element && element->Enabled() && element->preferredSize[axis] >= 0.0f)
         return element->preferredSize[axis];
 
     std::optional<float> wanted;
