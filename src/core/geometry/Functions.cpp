@@ -4,7 +4,6 @@
 #include "engine/math/Random.h"
 
 #include <cmath>
-#include <numbers>
 #include <numeric>
 #include <stdexcept>
 
@@ -14,8 +13,6 @@ namespace game::Functions
 namespace
 {
 
-constexpr float halfTurn = std::numbers::pi_v<float>;
-
 float PickCoord(float a, float b, bool larger)
 {
     return larger ? std::max(a, b) : std::min(a, b);
@@ -23,7 +20,7 @@ float PickCoord(float a, float b, bool larger)
 
 float DrawBetween(float a, float b)
 {
-    return Random::Looks().Range(a, b);
+    return engine::Random::Looks().Range(a, b);
 }
 
 BezierPath CubicThrough(std::span<const Vec3> points)
@@ -38,12 +35,12 @@ BezierPath CubicThrough(std::span<const Vec3> points)
 
 float SmoothLerp(float ratio)
 {
-    return (std::sin(halfTurn * ratio - halfTurn / 2) + 1) * 0.5f;
+    return (std::sin(pi * ratio - pi / 2) + 1) * 0.5f;
 }
 
 float SmoothLerp2(float ratio)
 {
-    return 0.5f + std::atan(halfTurn * ratio - halfTurn / 2) * 0.5f;
+    return 0.5f + std::atan(pi * ratio - pi / 2) * 0.5f;
 }
 
 float GetTune()
@@ -203,8 +200,8 @@ bool IsInRectByCenter(Vec2 point, Vec2 center, float width, float height)
 
 Vec3 Rotate(Vec3 point, float degrees)
 {
-    const float sine = std::sin(glm::radians(degrees));
-    const float cosine = std::cos(glm::radians(degrees));
+    const float sine = std::sin(degrees * degreesToRadians);
+    const float cosine = std::cos(degrees * degreesToRadians);
     return {point.x * cosine + point.y * sine, point.y * cosine - point.x * sine, point.z};
 }
 

@@ -15,7 +15,7 @@ struct PointInArray
 {
     static const PointInArray zero, left, right, up, down;
 
-    Vec2Int position() const { return {x, y}; }
+    Vec2i position() const { return {x, y}; }
     bool isZero() const { return x == 0 && y == 0; }
     std::array<PointInArray, 4> crossedPoints() const { return {{{x - 1, y}, {x + 1, y}, {x, y + 1}, {x, y - 1}}}; }
     std::array<PointInArray, 8> aroundPoints() const

@@ -23,12 +23,6 @@ std::pair<Vec2, Vec2> OutermostCorners(const std::vector<Vec2>& corners, float d
     return {first.x < second.x ? first : second, first.x > second.x ? first : second};
 }
 
-Vec2 UnitOrZero(Vec2 vector)
-{
-    const float length = glm::length(vector);
-    return length > 0 ? vector / length : vector;
-}
-
 }
 
 Quadrangle::Quadrangle(const std::vector<Vec2>& corners)
@@ -39,10 +33,10 @@ Quadrangle::Quadrangle(const std::vector<Vec2>& corners)
 
 void Quadrangle::SetMargin(float margin)
 {
-    const Vec2 bottom = margin * UnitOrZero(rightDown - leftDown);
-    const Vec2 top = margin * UnitOrZero(rightUp - leftUp);
-    const Vec2 left = margin * UnitOrZero(leftUp - leftDown);
-    const Vec2 right = margin * UnitOrZero(rightUp - rightDown);
+    const Vec2 bottom = margin * Normalized(rightDown - leftDown);
+    const Vec2 top = margin * Normalized(rightUp - leftUp);
+    const Vec2 left = margin * Normalized(leftUp - leftDown);
+    const Vec2 right = margin * Normalized(rightUp - rightDown);
     leftDown -= bottom + left;
     leftUp += left - top;
     rightUp += top + right;

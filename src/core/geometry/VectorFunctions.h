@@ -17,7 +17,7 @@ inline Vec3 GetCenter(std::span<const Vec3> points)
     return points.empty() ? sum : sum / static_cast<float>(points.size());
 }
 
-inline Vec3 ToVector3(Vec2Int v, float z)
+inline Vec3 ToVector3(Vec2i v, float z)
 {
     return {static_cast<float>(v.x), static_cast<float>(v.y), z};
 }

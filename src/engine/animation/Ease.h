@@ -1,17 +1,16 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
 
 namespace engine
 {
 
-/// How a change is spread over its time. Content names them with either case of the first letter: "outBack".
+/// How a change is spread over its time.
 enum class Ease
 {
     Linear,
     /// Holds the old value and jumps at the end.
     Step,
+    SmoothStep,
     InSine,
     OutSine,
     InOutSine,
@@ -44,6 +43,5 @@ enum class Ease
 /// The eased progress: exactly 0 up to ratio 0 and exactly 1 from ratio 1 on. It may overshoot in between.
 float Evaluate(Ease ease, float ratio);
 
-std::optional<Ease> FindEase(std::string_view name);
 
 }

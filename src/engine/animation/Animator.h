@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/ClipRig.h"
+
+#include <optional>
+
+namespace engine
+{
+
+struct AnimatorStateInfo
+{
+    /// By the state's name or its tag.
+    bool Is(NameHash name) const { return shortNameHash == name || tagHash == name; }
+
+    NameHash shortNameHash;
+    NameHash tagHash;
+    /// 1 at the end of the clip; a loop counts on.
+    float normalizedTime = 0;
+    float length = 0;
+};
+
+/// Runs a controller's state machine on its object's tree.
+///
+/// A step first takes at most one transition and then moves the clip on, so routines always get to see a state at its end.
+class Animator final : public Component
+{
+public:
+    static void Describe(Description<Animator>& d);
+    void CheckContent() const override;
+    void OnAnimate() override;
+    void OnDisable() override;
+
+    // A parameter that the controller doesn't have is ignored, and reads as zero.
+    void SetFloat(NameHash parameter, float value);
+    void SetInteger(NameHash parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
+    void SetBool(NameHash parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
+    /// A trigger stays set until a transition uses it.
+    void SetTrigger(NameHash parameter) { SetBool(parameter, true); }
+    void ResetTrigger(NameHash parameter) { SetBool(parameter, false); }
+    float GetFloat(NameHash parameter) const;
+    int GetInteger(NameHash parameter) const { return static_cast<int>(GetFloat(parameter)); }
+    bool GetBool(NameHash parameter) const { return GetFloat(parameter) != 0; }
+
+    /// Enters the state, from its start, in the next animation phase.
+    void Play(NameHash state) { CrossFade(state, 0); }
+    void CrossFade(NameHash state, float seconds);
+    bool HasState(NameHash state) const;
+    /// While it fades from one state to the next, the next is the current one.
+    AnimatorStateInfo CurrentState() const;
+    bool IsInTransition() const { return requested || fader.isFading(); }
+
+    const AssetRef<AnimatorController>& Controller() const { return controller; }
+    void SetController(AssetRef<AnimatorController> value);
+    /// Forgets its state and parameters.
+    void Rebind();
+    /// Runs it on by so many seconds, at once.
+    void Update(float seconds);
+
+    float speed = 1;
+    /// Without this, deactivating its object makes it begin anew. Disabling only the animator never does.
+    bool keepStateOnDisable = false;
+    /// The orientation that a model's root is held at.
+    Quat rootRotation{1, 0, 0, 0};
+
+private:
+    using Transition = AnimatorController::Transition;
+
+    void PlayNamed(const std::string& state) { Play(state); }
+    void SetNamedTrigger(const std::string& parameter) { SetTrigger(parameter); }
+    std::vector<AnimatorController::Parameter>& Parameters();
+    std::optional<Transition> TakeFirstOpen(const std::vector<Transition>& transitions);
+    void Enter(std::size_t state, float fadeSeconds);
+
+    AssetRef<AnimatorController> controller;
+    std::vector<AnimatorController::Parameter> parameters;
+    std::size_t currentState = 0;
+    std::optional<Transition> requested;
+    ClipFader fader;
+    ClipRig rig;
+};
+
+}

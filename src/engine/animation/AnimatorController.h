@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+
+#include <cstdint>
+
+namespace engine
+{
+
+class Animator;
+
+/// The name of an animator's state or parameter, as a number that is quick to compare. A text converts to it.
+class NameHash
+{
+public:
+    constexpr NameHash() = default;
+    constexpr NameHash(std::string_view name)
+    {
+        for (const char letter : name)
+            value = (value ^ static_cast<unsigned char>(letter)) * 16777619u; // FNV-1a
+    }
+    constexpr NameHash(const char* name) : NameHash(std::string_view(name)) {}
+    NameHash(const std::string& name) : NameHash(std::string_view(name)) {}
+
+    friend constexpr bool operator==(NameHash, NameHash) = default;
+
+private:
+    std::uint32_t value = 2166136261u;
+};
+
+/// Attached to a state in content, and told when an animator enters or leaves it. All animators of a controller share it.
+class StateMachineBehaviour
+{
+public:
+    virtual ~StateMachineBehaviour() = default;
+
+    virtual void OnStateEnter(Animator&) {}
+    virtual void OnStateExit(Animator&) {}
+};
+
+/// A state machine whose states play clips. docs/animation.md gives the format.
+class AnimatorController final : public Asset
+{
+public:
+    struct Parameter
+    {
+        NameHash name;
+        float value = 0;
+        bool isTrigger = false;
+    };
+
+    struct Condition
+    {
+        std::size_t parameter;
+        bool (*holds)(float value, float operand);
+        float operand;
+    };
+
+    struct Transition
+    {
+        std::size_t to = 0;
+        std::vector<Condition> conditions;
+        /// The normalised time that the state must have reached.
+        float exitTime = 0;
+        float fadeSeconds = 0;
+    };
+
+    struct State
+    {
+        std::string name;
+        NameHash hash;
+        NameHash tag;
+        AssetRef<AnimationClip> clip;
+        float speed = 1;
+        /// In the order in which they are tried, those shared between states first.
+        std::vector<Transition> transitions;
+        std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+    };
+
+    static constexpr const char* suffix = ".animator.json";
+    static AssetRef<AnimatorController> Load(const AssetFile& file);
+    static AnimatorController Read(const Data& data);
+
+    std::vector<Parameter> parameters;
+    std::vector<State> states;
+    /// They choose the state to begin in; it is the first when none applies.
+    std::vector<Transition> entries;
+};
+
+}
