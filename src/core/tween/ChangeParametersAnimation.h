@@ -6,10 +6,36 @@
 namespace game
 {
 
-enum class AnimParameterType { Position, Rotation, Scale, Color, Alpha, PositionX, PositionY, PositionZ, RotationX, RotationY, RotationZ, ScaleX, ScaleY, ScaleZ };
+enum class AnimParameterType
+{
+    Position,
+    Rotation,
+    Scale,
+    Color,
+    Alpha,
+    PositionX,
+    PositionY,
+    PositionZ,
+    RotationX,
+    RotationY,
+    RotationZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ
+};
 
 /// The components that keep the object's own value.
-enum class AnimParameterIgnore { None, X, Y, Z, A, XY, XZ, YZ };
+enum class AnimParameterIgnore
+{
+    None,
+    X,
+    Y,
+    Z,
+    A,
+    XY,
+    XZ,
+    YZ
+};
 
 /// Moves one parameter of one object along a curve.
 struct ParameterAnim

@@ -17,20 +17,20 @@ namespace game::CommonOperations
 using Predicate = std::function<bool()>;
 
 /// The target is anything with a colour: a sprite renderer, an image, a text.
-Routine ChangeColor(Ref<Component> target, Color startColor, Color targetColor, float time, bool smooth = false, bool reverse = false,
-                    float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
+Routine ChangeColor(Ref<Component> target, Color startColor, Color targetColor, float time, bool smooth = false,
+                    bool reverse = false, float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
 Routine ChangeColor(Ref<Component> target, std::vector<Color> colors, std::vector<float> times, bool smooth = false,
                     bool reverse = false, float delay = 0);
 /// The target may be a canvas group too. A disabled text or sprite renderer is left alone.
-Routine ChangeAlpha(Ref<Component> target, float startAlpha, float targetAlpha, float time, bool smooth = false, bool reverse = false,
-                    float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
+Routine ChangeAlpha(Ref<Component> target, float startAlpha, float targetAlpha, float time, bool smooth = false,
+                    bool reverse = false, float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
 
 Routine Scaling(Ref<SceneObject> object, Vec3 startScale, Vec3 targetScale, float time, bool smooth = false, bool reverse = false,
                 float delay = 0);
-Routine Scaling(Ref<SceneObject> object, float startScale, float targetScale, float time, bool smooth = false, bool reverse = false,
-                float delay = 0);
-Routine Scaling(Ref<SceneObject> object, std::vector<Vec3> scales, std::vector<float> times, bool smooth = false, bool reverse = false,
-                float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
+Routine Scaling(Ref<SceneObject> object, float startScale, float targetScale, float time, bool smooth = false,
+                bool reverse = false, float delay = 0);
+Routine Scaling(Ref<SceneObject> object, std::vector<Vec3> scales, std::vector<float> times, bool smooth = false,
+                bool reverse = false, float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
 
 /// These two turn the shorter way.
 Routine Rotating(Ref<SceneObject> object, float startDeg, float targetDeg, float time, bool smooth = false, bool reverse = false,
@@ -44,10 +44,11 @@ Routine Rotating(Ref<SceneObject> object, std::vector<float> rotations, std::vec
 Routine Moving(Ref<SceneObject> object, Vec3 startPosition, Vec3 targetPosition, float time, bool isLocalCoords = false,
                bool smooth = false, bool reverse = false, float delay = 0, Predicate pauseDelegate = {});
 Routine Moving(Ref<SceneObject> object, std::vector<Vec3> positions, std::vector<float> times, bool isLocalCoords = false,
-               bool smooth = false, bool reverse = false, float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
+               bool smooth = false, bool reverse = false, float delay = 0, Predicate pauseDelegate = {},
+               Predicate stopDelegate = {});
 /// These two move the anchored position.
-Routine Moving(Ref<RectTransform> rect, Vec2 startPosition, Vec2 targetPosition, float time, bool smooth = false, bool reverse = false,
-               float delay = 0, Predicate pauseDelegate = {});
+Routine Moving(Ref<RectTransform> rect, Vec2 startPosition, Vec2 targetPosition, float time, bool smooth = false,
+               bool reverse = false, float delay = 0, Predicate pauseDelegate = {});
 Routine Moving(Ref<RectTransform> rect, std::vector<Vec3> positions, std::vector<float> times, bool smooth = false,
                bool reverse = false, float delay = 0, Predicate pauseDelegate = {});
 Routine Sizing(Ref<RectTransform> rect, Vec2 startSize, Vec2 targetSize, float time, bool smooth = false, bool reverse = false,

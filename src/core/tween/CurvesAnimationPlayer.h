@@ -9,7 +9,11 @@ namespace game
 /// Curves for the three axes of a vector, or `x` alone for all of them.
 struct CurvesData
 {
-    enum class ApplyMode { Add, Multiply };
+    enum class ApplyMode
+    {
+        Add,
+        Multiply
+    };
 
     static void Describe(Description<CurvesData>& d);
 

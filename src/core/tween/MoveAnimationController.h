@@ -9,7 +9,10 @@ namespace game
 class MoveAnimationController final : public Component
 {
 public:
-    enum class EasingType { SmoothLerp };
+    enum class EasingType
+    {
+        SmoothLerp
+    };
 
     static void Describe(Description<MoveAnimationController>& d);
     void OnWake() override;

@@ -12,7 +12,10 @@ struct TweenSettings
     static void Describe(Description<TweenSettings>& d);
 
     /// Gives the tween the curve, when one is to be used, and otherwise the ease.
-    Tween ApplyEase(const Tween& tween) const { return useCurve && !curve.empty() ? tween.SetEase(curve) : tween.SetEase(easing); }
+    Tween ApplyEase(const Tween& tween) const
+    {
+        return useCurve && !curve.empty() ? tween.SetEase(curve) : tween.SetEase(easing);
+    }
 
     float duration = 0;
     Ease easing = Tween::defaultEase;

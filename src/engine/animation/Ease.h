@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace engine
 {
 
@@ -42,6 +41,5 @@ enum class Ease
 
 /// The eased progress: exactly 0 up to ratio 0 and exactly 1 from ratio 1 on. It may overshoot in between.
 float Evaluate(Ease ease, float ratio);
-
 
 }

@@ -23,7 +23,13 @@ struct OutputNode final : AnimationNodeBase
 
 struct MathNode final : Node
 {
-    enum class Action { ADD, MULTIPLY, DIVIDE, SUBTRACT };
+    enum class Action
+    {
+        ADD,
+        MULTIPLY,
+        DIVIDE,
+        SUBTRACT
+    };
 
     Value Output() override;
 
@@ -34,7 +40,12 @@ struct MathNode final : Node
 /// Keeps a number within a range by stopping, wrapping or bouncing at its ends.
 struct ClampNode final : Node
 {
-    enum class Method { CLAMP, REPEAT, PING_PONG };
+    enum class Method
+    {
+        CLAMP,
+        REPEAT,
+        PING_PONG
+    };
 
     /// Both give min when the range is empty.
     static float Repeat(float t, float min, float max);
@@ -87,7 +98,15 @@ using RemapVectorNode = RemapNodeOf<Vec3, AnimationNodeBase>;
 
 struct CompareNode final : Node
 {
-    enum class Condition { EQUAL, NOT_EQUAL, LESS, LESS_OR_EQUAL, GREATER, GREATER_OR_EQUAL };
+    enum class Condition
+    {
+        EQUAL,
+        NOT_EQUAL,
+        LESS,
+        LESS_OR_EQUAL,
+        GREATER,
+        GREATER_OR_EQUAL
+    };
 
     Value Output() override;
 
