@@ -91,7 +91,9 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint)
         tint *= Vec4(2, 2, 2, 1);
 
     State state = StateFor(Action::Draw, ProgramFor(material.shader, paint.texture), paint.texture);
-    if (state.program == Program::Outline || state.program == Program::Blur)
+    if (state.program == Program::Glyph)
+        state.parameters.x = Font::Steepness();
+    else if (state.program == Program::Outline || state.program == Program::Blur)
     {
         const float reach = material.GetFloat("_Radius", 2);
         state.parameters = {reach / state.texture->width(), reach / state.texture->height(), 0, 0};

@@ -70,7 +70,7 @@ public:
         Program program = Program::Sprite;
         const Texture* texture = nullptr;
         const Texture* maskTexture = nullptr;
-        /// The fill colour, the alpha mask's rectangle, or a filter's reach.
+        /// The fill colour, the alpha mask's rectangle, a distance field's steepness or a filter's reach.
         Vec4 parameters{};
         /// Left, bottom, right and top, from -1 to 1.
         Vec4 clip{-1, -1, 1, 1};

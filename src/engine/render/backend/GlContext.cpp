@@ -22,6 +22,11 @@ bool FellBackOnBlindDriver()
 
 GlContext GlContext::OpenWindow(const std::string& title, int width, int height)
 {
+#ifdef __LINUX__
+    // Without this folder there is no Wayland, and trying it would print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnBlindDriver())
         throw std::runtime_error("there is no display to open a window on");
     return {title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};

@@ -64,7 +64,7 @@ const char* FragmentBody(DrawList::Program program)
     case Glyph:
         return R"(
             float level = texture(image, uv).r;
-            float perPixel = max(length(vec2(dFdx(level), dFdy(level))), 1.0 / 512.0);
+            float perPixel = length(vec4(dFdx(uv), dFdy(uv))) * sqrt(0.5) * parameters.x;
             result = Tinted(vec4(clamp((level - extra.y) / perPixel + 0.5, 0.0, 1.0)));)";
     case Cutout:
         return R"(

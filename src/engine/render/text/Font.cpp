@@ -19,8 +19,6 @@ namespace engine
 namespace
 {
 
-/// Room for some 600 glyphs.
-constexpr int glyphAtlasSize = 2048;
 constexpr float subpixels = 64;
 
 /// The width, in spaces, of a blank that typefaces often lack.
@@ -42,6 +40,16 @@ std::optional<float> BlankWidth(char32_t code)
     default:
         return code < U' ' ? std::optional(0.0f) : std::nullopt;
     }
+}
+
+/// The field is a little uneven, which large letters would show as a ragged edge.
+std::uint8_t SmoothedLevel(const FT_Bitmap& field, int column, int row)
+{
+    int sum = 0;
+    for (const int down : {-1, 0, 0, 1})
+        for (const int across : {-1, 0, 0, 1})
+            sum += field.buffer[std::clamp<int>(row + down, 0, field.rows - 1) * field.pitch + std::clamp<int>(column + across, 0, field.width - 1)];
+    return static_cast<std::uint8_t>((sum + 8) / 16);
 }
 
 }
@@ -84,7 +92,7 @@ public:
         const auto divided = [](Vec2 corner, Vec2 extent, float by) {
             return Rect{corner.x / by, corner.y / by, extent.x / by, extent.y / by};
         };
-        return {advance, divided(low, size, pixelsPerEm), divided(*place, size, glyphAtlasSize)};
+        return {advance, divided(low, size, pixelsPerEm), divided(*place, size, atlasSize)};
     }
 
     float Kerning(char32_t left, char32_t right) const
@@ -98,7 +106,7 @@ public:
     const Bitmap& Rasterise()
     {
         if (pixels.bytes.empty())
-            pixels = Bitmap(glyphAtlasSize, glyphAtlasSize, 1);
+            pixels = Bitmap(atlasSize, atlasSize, 1);
         for (const Cell& cell : waiting)
             Paint(cell);
         waiting.clear();
@@ -119,9 +127,9 @@ private:
 
     std::optional<Vec2i> Reserve(Vec2i size)
     {
-        if (shelf.x + size.x > glyphAtlasSize)
+        if (shelf.x + size.x > atlasSize)
             shelf = {0, shelfTop};
-        if (shelf.y + size.y > glyphAtlasSize)
+        if (shelf.y + size.y > atlasSize)
             return std::nullopt;
         const Vec2i place = shelf;
         shelf.x += size.x;
@@ -141,8 +149,8 @@ private:
             {
                 const Vec2i at = Vec2i(face->glyph->bitmap_left + column, face->glyph->bitmap_top - 1 - row) - cell.low;
                 if (at.x >= 0 && at.y >= 0 && at.x < cell.size.x && at.y < cell.size.y)
-                    pixels.bytes[(cell.place.y + at.y) * glyphAtlasSize + cell.place.x + at.x] =
-                        field.buffer[row * field.pitch + column];
+                    pixels.bytes[(cell.place.y + at.y) * atlasSize + cell.place.x + at.x] =
+                        SmoothedLevel(field, column, row);
             }
     }
 
@@ -160,7 +168,7 @@ private:
 Font::Font(std::string bytes)
     : face(std::make_shared<Face>(std::move(bytes))),
       atlas(std::make_shared<Texture>(
-          glyphAtlasSize, glyphAtlasSize, [face = face] { return face->Rasterise(); }, Texture::Kind::DistanceField))
+          atlasSize, atlasSize, [face = face] { return face->Rasterise(); }, Texture::Kind::DistanceField))
 {
 }
 

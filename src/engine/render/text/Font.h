@@ -42,13 +42,17 @@ public:
 
     /// The level of the distance field this many ems outside a glyph's edge.
     static float LevelAt(float swell) { return 128.0f / 255 * (1 - swell * pixelsPerEm / spread); }
+    /// How much the level would change over the whole width of the texture.
+    static constexpr float Steepness() { return 128.0f / 255 / spread * atlasSize; }
 
 private:
     class Face;
 
-    static constexpr int pixelsPerEm = 72;
+    /// Room for some 800 glyphs.
+    static constexpr int atlasSize = 2048;
+    static constexpr int pixelsPerEm = 64;
     /// How far from an edge the field reaches, in pixels.
-    static constexpr int spread = 14;
+    static constexpr int spread = 12;
 
     std::shared_ptr<Face> face;
     std::shared_ptr<Texture> atlas;

@@ -109,7 +109,7 @@ void TextLayout::Read(std::string_view text)
                            .italic = style.italic || marks.italic,
                            .bold = marks.bold,
                            .advance = style.font->GlyphOf(code).advance,
-                           .kerning = style.font->Kerning(previous, code) + style.letterSpacing});
+                           .kerning = style.font->Kerning(previous, code) + style.letterSpacing + style.weight});
         previous = code;
     }
 }
@@ -256,7 +256,7 @@ void TextLayout::AddCoat(Mesh& mesh, const Coat& coat) const
                 Vec3(place + coat.offset * style.fontSize, 0),
                 {glyph.uv.x + x * glyph.uv.width, glyph.uv.y + y * glyph.uv.height},
                 {shaded(ink.r, style.footTint.r), shaded(ink.g, style.footTint.g), shaded(ink.b, style.footTint.b), ink.a},
-                coat.swell + (letter.bold ? boldSwell : 0)};
+                style.weight + coat.swell + (letter.bold ? boldSwell : 0)};
         };
         mesh.AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
     }

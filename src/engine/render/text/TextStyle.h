@@ -32,6 +32,7 @@ struct TextStyle
         d.Field("alignment", &TextStyle::alignment);
         d.Field("lineSpacing", &TextStyle::lineSpacing);
         d.Field("letterSpacing", &TextStyle::letterSpacing);
+        d.Field("weight", &TextStyle::weight);
         d.Field("italic", &TextStyle::italic);
         d.Field("richText", &TextStyle::richText);
         d.Field("wrap", &TextStyle::wrap);
@@ -55,6 +56,8 @@ struct TextStyle
     float lineSpacing = 1;
     /// In ems.
     float letterSpacing = 0;
+    /// Thickens every stroke by this many ems on each side.
+    float weight = 0.014f;
     bool italic = false;
     /// Obeys <color=#RRGGBBAA>, <i> and <b>.
     bool richText = true;
@@ -69,8 +72,8 @@ struct TextStyle
     Color footTint{1, 1, 1, 1};
     /// The outline and the shadow fade with the text, and are left out while their own alpha is 0.
     Color outlineColor{0, 0, 0, 0};
-    /// In ems, outside the letters; at most 0.17.
-    float outlineWidth = 0.1f;
+    /// In ems, outside the letters; at most 0.15 with the weight.
+    float outlineWidth = 0.085f;
     /// How far below itself the outline is repeated, in ems.
     float outlineDrop = 0.06f;
     Color shadowColor{0, 0, 0, 0};
