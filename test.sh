@@ -11,3 +11,4 @@ for preset in release sanitize; do
     cmake --build build/$preset
     ctest --test-dir build/$preset --parallel "$(nproc)" --output-on-failure --no-tests=error
 done
+tools/check-window.sh build/release/lumenfold

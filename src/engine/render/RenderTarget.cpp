@@ -1,6 +1,7 @@
 #include "engine/render/RenderTarget.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 
 namespace engine
 {
@@ -13,6 +14,8 @@ RenderTarget::RenderTarget(int width, int height)
 void RenderTarget::Replace(std::shared_ptr<const DrawList> drawing)
 {
     picture = std::make_shared<Texture>(width(), height(), std::move(drawing));
+    if (width() == Screen::width() && height() == Screen::height())
+        picture->FollowScreenDensity();
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Console.h"
 #include "engine/describe/Description.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/render/backend/GraphicsDevice.h"
 
 namespace engine
@@ -65,6 +66,11 @@ Bitmap Texture::ReadPixels() const
 void Texture::Invalidate()
 {
     onDevice.reset();
+}
+
+Vec2i Texture::shownSize() const
+{
+    return followsScreen ? glm::max(size * Screen::height() / size.y, 1) : size;
 }
 
 Bitmap Texture::LoadBitmap() const

@@ -40,15 +40,19 @@ public:
     Bitmap ReadPixels() const;
     /// The pixels have changed: they are loaded anew at the next drawing.
     void Invalidate();
+    /// For a drawing made at the screen's size: when that changes, it is drawn anew at the new density and stays sharp.
+    void FollowScreenDensity() { followsScreen = true; }
 
 private:
     friend class GlDevice;
 
     const DrawList* drawing() const { return drawList.get(); }
     Bitmap LoadBitmap() const;
+    Vec2i shownSize() const;
 
     Vec2i size;
     Kind textureKind = Kind::Color;
+    bool followsScreen = false;
     std::function<Bitmap()> load;
     std::shared_ptr<const DrawList> drawList;
     mutable std::unique_ptr<DeviceTexture> onDevice;

@@ -177,6 +177,11 @@ TEST_F(Drawing, APhotographKeepsItsLayerAsItWasOnATransparentGround)
     Square(white)->sprite = Sprite::Create(photograph, {0, 0, 200, 200});
     EXPECT_THAT(At(0.5f, 0.5f), Shows(Color{0.5f, 0, 0}));
     EXPECT_THAT(At(-0.5f, -0.5f), Shows(green));
+
+    // In a larger window its edges are as sharp as ever.
+    Screen::SetSize(800, 800);
+    EXPECT_THAT(Screen::Capture().GetPixel(400, 600), Shows(Color{0.5f, 0, 0}));
+    EXPECT_THAT(Screen::Capture().GetPixel(399, 600), Shows(black));
 }
 
 TEST_F(Drawing, ACamerasPicturePassesThroughItsMaterials)

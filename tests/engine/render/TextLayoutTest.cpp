@@ -59,7 +59,7 @@ TEST_F(Lettering, ALetterStaysSharpInsideItsOutlineWhichFadesWithIt)
         const Color pixel = picture.GetPixel(x, 100);
         across += pixel == red ? 'R' : pixel == blue ? 'B' : pixel == black ? '.' : '?';
     }
-    EXPECT_THAT(across, testing::MatchesRegex(R"(\.+\?{0,2}B{13,16}\?{0,2}R{10,25}\?{0,2}B{13,16}\?{0,2}\.+)"));
+    EXPECT_THAT(across, testing::MatchesRegex(R"(\.+\?{0,2}B{11,14}\?{0,2}R{10,25}\?{0,2}B{11,14}\?{0,2}\.+)"));
 
     label->text = "<color=#00000000>I</color>";
     EXPECT_THAT(At(0, 0), Shows(black));

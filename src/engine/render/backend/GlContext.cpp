@@ -70,3 +70,11 @@ GlContext::~GlContext()
 }
 
 }
+
+#if __has_feature(address_sanitizer)
+/// Mesa keeps a few allocations of its own to the end.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:_dri.so\nleak:libgallium\nleak:libLLVM\n";
+}
+#endif

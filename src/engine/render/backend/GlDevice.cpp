@@ -94,6 +94,7 @@ public:
     ~GlTexture() override { released->push_back(name); }
 
     GLuint name = 0;
+    Vec2i size{};
     std::shared_ptr<std::vector<unsigned>> released;
 };
 
@@ -138,7 +139,7 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
 
 Bitmap GlDevice::ReadPixels(const Texture& texture)
 {
-    Attach(Realise(texture), texture.width(), texture.height());
+    Attach(Realise(texture, texture.size), texture.size);
     Bitmap bitmap(texture.width(), texture.height());
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
     return bitmap;
@@ -146,13 +147,20 @@ Bitmap GlDevice::ReadPixels(const Texture& texture)
 
 unsigned GlDevice::Realise(const Texture& texture)
 {
-    if (const auto* known = static_cast<const GlTexture*>(texture.onDevice.get()); known && known->released == released)
+    return Realise(texture, texture.shownSize());
+}
+
+unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
+{
+    const auto* known = static_cast<const GlTexture*>(texture.onDevice.get());
+    if (known && known->released == released && known->size == size)
         return known->name;
 
     auto made = std::make_unique<GlTexture>(released);
+    made->size = size;
     const GLuint name = made->name;
     if (texture.drawing())
-        DrawInto(name, texture);
+        DrawInto(name, *texture.drawing(), size);
     else
     {
         glBindTexture(GL_TEXTURE_2D, name);
@@ -173,24 +181,24 @@ void GlDevice::RealiseTexturesOf(const DrawList& list)
                 Realise(*texture);
 }
 
-void GlDevice::DrawInto(unsigned name, const Texture& texture)
+void GlDevice::DrawInto(unsigned name, const DrawList& list, Vec2i size)
 {
-    RealiseTexturesOf(*texture.drawing());
+    RealiseTexturesOf(list);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.width(), texture.height());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     SetTextureSampling(false);
-    Attach(name, texture.width(), texture.height());
+    Attach(name, size);
     glClearColor(0, 0, 0, 0);
-    Play(*texture.drawing(), {0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())});
+    Play(list, Rect::Between({}, size));
 }
 
-void GlDevice::Attach(unsigned name, int width, int height)
+void GlDevice::Attach(unsigned name, Vec2i size)
 {
-    if (stencilSize != Vec2i(width, height))
+    if (stencilSize != size)
     {
-        stencilSize = {width, height};
+        stencilSize = size;
         glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);

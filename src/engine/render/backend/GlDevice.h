@@ -21,9 +21,10 @@ private:
 
     /// The texture's name in the context, once it is up to date there.
     unsigned Realise(const Texture& texture);
+    unsigned Realise(const Texture& texture, Vec2i size);
     void RealiseTexturesOf(const DrawList& list);
-    void DrawInto(unsigned name, const Texture& texture);
-    void Attach(unsigned name, int width, int height);
+    void DrawInto(unsigned name, const DrawList& list, Vec2i size);
+    void Attach(unsigned name, Vec2i size);
     void Play(const DrawList& list, const Rect& viewport);
 
     GlPrograms programs;

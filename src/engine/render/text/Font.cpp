@@ -48,7 +48,8 @@ std::uint8_t SmoothedLevel(const FT_Bitmap& field, int column, int row)
     int sum = 0;
     for (const int down : {-1, 0, 0, 1})
         for (const int across : {-1, 0, 0, 1})
-            sum += field.buffer[std::clamp<int>(row + down, 0, field.rows - 1) * field.pitch + std::clamp<int>(column + across, 0, field.width - 1)];
+            sum += field.buffer[std::clamp<int>(row + down, 0, field.rows - 1) * field.pitch +
+                                std::clamp<int>(column + across, 0, field.width - 1)];
     return static_cast<std::uint8_t>((sum + 8) / 16);
 }
 
@@ -149,8 +150,7 @@ private:
             {
                 const Vec2i at = Vec2i(face->glyph->bitmap_left + column, face->glyph->bitmap_top - 1 - row) - cell.low;
                 if (at.x >= 0 && at.y >= 0 && at.x < cell.size.x && at.y < cell.size.y)
-                    pixels.bytes[(cell.place.y + at.y) * atlasSize + cell.place.x + at.x] =
-                        SmoothedLevel(field, column, row);
+                    pixels.bytes[(cell.place.y + at.y) * atlasSize + cell.place.x + at.x] = SmoothedLevel(field, column, row);
             }
     }
 

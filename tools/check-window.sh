@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# check-window.sh GAME: the game refuses a machine with no display in one line, and under Xvfb opens, resizes and closes.
+set -euo pipefail
+game=$1
+
+fail() {
+    echo "check-window: $1" >&2
+    exit 1
+}
+
+if [ "${2:-}" != --under-xvfb ]; then
+    XDG_DATA_HOME=$(mktemp -d)
+    trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+    export XDG_DATA_HOME SDL_AUDIODRIVER=dummy
+
+    said=$(SDL_VIDEODRIVER=x11 DISPLAY='' timeout 30 "$game" 2>&1) && fail "the game ran without a display"
+    [[ $said == *"no display"* && $said != *$'\n'* ]] || fail "without a display the game said: $said"
+    SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" "$0" "$game" --under-xvfb
+    exit
+fi
+
+log=$XDG_DATA_HOME/errors
+"$game" 2>"$log" &
+pid=$!
+trap 'kill -KILL $pid 2>/dev/null || true' EXIT
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Lumenfold$') || fail "no window opened"
+[[ $(xdotool getwindowgeometry "$window") == *1280x720* ]] || fail "the window is not 1280x720"
+for size in "1024 768" "1890 810"; do
+    sleep 1
+    # shellcheck disable=SC2086
+    xdotool windowsize "$window" $size
+done
+sleep 1
+
+# The signal arrives as the same event as the window's close button.
+kill -TERM $pid
+wait $pid || fail "the game ended with status $?: $(cat "$log")"
+if grep -i '^exception' "$log"; then fail "an exception was logged"; fi
