@@ -8,14 +8,14 @@
 #include "board/turn/KindBomb.h"
 #include "core/flags/AnimationFlag.h"
 #include "core/frame/CustomSceneBehaviour.h"
-#include "core/frame/UpdateManager.h"
+#include "core/frame/IObserverModified.h"
 
 #include <array>
 #include <memory>
 
 namespace engine
 {
-enum class MaskInteraction;
+enum class SpriteMaskInteraction;
 }
 
 namespace game
@@ -146,7 +146,7 @@ public:
     /// Shapes the mask of the idle shine like the sprite. It stays on only while a sweep runs.
     virtual void SetMask();
     virtual void EnableMask(bool enabled);
-    void SetMaskInteraction(MaskInteraction maskInteraction);
+    void SetMaskInteraction(SpriteMaskInteraction maskInteraction);
     virtual void SetAnimationEnable(bool status);
     virtual void StartIdle() {}
     virtual void InEditor() {}

@@ -6,6 +6,7 @@
 #include "core/flags/SimpleFlag.h"
 #include "core/frame/CustomSceneBehaviour.h"
 #include "core/frame/UpdateManager.h"
+#include "core/frame/Waits.h"
 #include "engine/scene/Scene.h"
 #include "services/statistics/StatisticFromLevel.h"
 

@@ -1,0 +1,128 @@
+#include "board/gems/GemController.h"
+
+#include "board/cells/CellController.h"
+#include "board/gems/RunningLevel.h"
+#include "board/generation/GenerationController.h"
+#include "board/goals/ScoreController.h"
+#include "board/turn/TurnController.h"
+#include "debug/bot/BotDebug.h"
+#include "effects/pooled/GemToGemEffectController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/status/SceneAdditionComponents.h"
+#include "mechanics/base/CollectToBarController.h"
+#include "mechanics/flower/PredatoryFlowerOnLevelController.h"
+#include "mechanics/potion/PotionOnLevelController.h"
+
+namespace game
+{
+namespace
+{
+template <class T>
+Ref<T> AddOnOfLevel()
+{
+    const auto addOns = RunningLevel::AddOns();
+    return addOns ? addOns->Get<T>() : nullptr;
+}
+
+AssetRef<Sprite> PictureOf(const GemController& gem)
+{
+    return gem.mySpriteRenderer ? gem.mySpriteRenderer->sprite : nullptr;
+}
+
+void FlyInto(const Ref<IFlyingGemTarget>& target, const GemController& gem, const std::string& kind, const std::string& name)
+{
+    const auto generation = RunningLevel::Generation();
+    const auto prefab = target && generation ? generation->GetSceneObject(kind, name) : nullptr;
+    if (!prefab)
+        return;
+    const auto flight =
+        Instantiate(prefab, gem.Owner().Position(), FromEuler(Vec3(0.0f)))->GetComponent<GemToGemEffectController>();
+    if (!flight)
+        return;
+    if (BotDebug::isFast)
+        flight->FastActivateForBot(target);
+    else
+        flight->Init(target, PictureOf(gem)).Activate();
+}
+}
+
+void GemController::AddToScore()
+{
+    if (const auto goals = RunningLevel::Goals())
+        goals->AddScore(namebaseName(), true);
+}
+
+bool GemController::CheckAndCollect()
+{
+    if (!TryCollectToPotion() && !TryCollectToFlower() && !TryCollectToBar())
+        return false;
+    SetSpriteDisplay(false);
+    return true;
+}
+
+bool GemController::TryCollectToPotion()
+{
+    const auto addOn = AddOnOfLevel<PotionOnLevelController>();
+    if (!addOn)
+        return false;
+    const auto potions = addOn->GetPotionsWithCurrentTask(namebaseName());
+    if (potions.empty())
+        return false;
+    CollectToPotion(potions);
+    return true;
+}
+
+bool GemController::TryCollectToFlower()
+{
+    const auto addOn = canBeEatenByPredatoryFlower ? AddOnOfLevel<PredatoryFlowerOnLevelController>() : nullptr;
+    const auto flower = addOn ? addOn->GetFlowerForGemOrNull(this) : nullptr;
+    if (!flower)
+        return false;
+    CollectToFlower(flower);
+    return true;
+}
+
+bool GemController::TryCollectToBar()
+{
+    const auto goals = RunningLevel::Goals();
+    if (!goals || !goals->IsThatCounts(namebaseName()))
+        return false;
+    CollectToBar();
+    return true;
+}
+
+void GemController::CollectToPotion(const std::vector<Ref<PotionController>>& potions)
+{
+    FlyInto(PotionOnLevelController::GetMaxAlmostCompletePotion(potions).As<IFlyingGemTarget>(), *this, "PotionEffects",
+            "GemToPotion");
+}
+
+void GemController::CollectToFlower(const Ref<PredatoryFlowerGemComponent>& flower)
+{
+    FlyInto(flower.As<IFlyingGemTarget>(), *this, "PredatoryFlower", "GemToFlower");
+}
+
+void GemController::CollectToBar()
+{
+    const auto turn = RunningLevel::Turn();
+    if (const auto flight = turn && !BotDebug::isFast ? CreateCollectObject() : nullptr)
+        turn->AddToCollectlist(flight);
+    else
+        AddToScore();
+}
+
+Ref<CollectToBarController> GemController::CreateCollectObject()
+{
+    const auto flight = GetCollectPrefab();
+    if (flight)
+        flight->Init(PictureOf(*this), namebaseName(), myCell()->outputDirection, myTransform, spriteTransform);
+    return flight;
+}
+
+Ref<CollectToBarController> GemController::GetCollectPrefab()
+{
+    const auto generation = RunningLevel::Generation();
+    const auto object = generation ? generation->GetSceneObjectWithInstantiate("Collect", "Object", true) : nullptr;
+    return object ? object->GetComponent<CollectToBarController>() : nullptr;
+}
+}
