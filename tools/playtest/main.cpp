@@ -1,0 +1,74 @@
+#include "engine/base/Fault.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "playtest/script/Script.h"
+
+#include <iostream>
+#include <iterator>
+
+namespace
+{
+
+constexpr int badUsage = 2;
+
+void PrintHelp(std::ostream& output)
+{
+    output << "Usage: playtest [--data DIR] script FILE\n\n"
+              "Plays the game without a window, as fast as it can. FILE holds one command a line (- is the standard input),\n"
+              "and # starts a comment line. The player's files go to DIR, or else to a temporary folder.\n"
+              "Exits with 1 when a command fails or an exception is logged.\n\n"
+              "Commands:\n"
+           << playtest::Commands::Help();
+}
+
+int Play(const std::string& file, const std::optional<std::string>& dataFolder)
+{
+    const auto text = file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : engine::Files::Read(file);
+    if (!text)
+        throw std::runtime_error("cannot read " + file);
+
+    // Static, so that it outlasts whatever the game still writes as the program ends.
+    static const engine::TemporaryDirectory scratch;
+    engine::Application::SetPersistentDataPath(dataFolder ? std::filesystem::absolute(*dataFolder) : scratch.path());
+    engine::Fault::EnableSourceLines();
+
+    playtest::Script script;
+    if (script.Run(*text))
+        return EXIT_SUCCESS;
+    std::cerr << file << ": " << script.error() << '\n';
+    return EXIT_FAILURE;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> words(argv + 1, argv + argc);
+    if (std::ranges::count(words, "--help") > 0)
+    {
+        PrintHelp(std::cout);
+        return EXIT_SUCCESS;
+    }
+
+    std::optional<std::string> dataFolder;
+    if (words.size() >= 2 && words[0] == "--data")
+    {
+        dataFolder = words[1];
+        words.erase(words.begin(), words.begin() + 2);
+    }
+    if (words.size() != 2 || words[0] != "script")
+    {
+        PrintHelp(std::cerr);
+        return badUsage;
+    }
+
+    try
+    {
+        return Play(words[1], dataFolder);
+    }
+    catch (const std::exception& problem)
+    {
+        std::cerr << "playtest: " << problem.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
