@@ -1,0 +1,45 @@
+#include "playtest/script/Script.h"
+#include "engine/platform/Calendar.h"
+#include "support/Support.h"
+
+#include <sstream>
+
+using namespace engine;
+using testing::HasSubstr;
+
+TEST(Script, PlaysItsLinesInOrder)
+{
+    Calendar::Freeze(Calendar::UtcNow());
+    const DateTime before = Calendar::UtcNow();
+    support::OpenPack("test", {{"Sign.template.json", R"({"components": {"Canvas": {}, "Text": {"text": "Hello there"}}})"}});
+    std::ostringstream output;
+    playtest::Script script(output);
+
+    ASSERT_TRUE(script.Run("# a comment\n\nshow test/Sign\r\nuntil Sign(Clone)\nclock 90\ntree")) << script.error();
+    EXPECT_THAT(output.str(), HasSubstr("Sign(Clone) \"Hello there\"\n"));
+    EXPECT_EQ(Calendar::UtcNow() - before, TimeSpan::FromSeconds(90));
+}
+
+TEST(Script, NamesTheLineThatFailed)
+{
+    const std::pair<std::string, std::string> cases[] = {{"jump", "no such command"},       {"wait", "missing"},
+                                                         {"wait 2x", "not a whole number"}, {"wait 1 2", "too many"},
+                                                         {"tap Nothing", "no active"},      {"until Nothing", "waited 60 s"},
+                                                         {"key Any", "no such key"},        {"click 5 9000", "off the screen"},
+                                                         {"size 0 10", "no screen"}};
+    for (const auto& [line, reason] : cases)
+    {
+        playtest::Script script;
+        EXPECT_FALSE(script.Run("wait 1\n" + line + "\nwait 1"));
+        EXPECT_THAT(script.error(), testing::AllOf(testing::StartsWith("line 2: " + line), HasSubstr(reason)));
+    }
+}
+
+TEST(Script, FailsOnALoggedException)
+{
+    const support::LogWatch log;
+    Loop::On(Loop::Stage::EndOfStep).Add([] { throw std::runtime_error("broken"); });
+    playtest::Script script;
+    EXPECT_FALSE(script.Run("wait 10"));
+    EXPECT_EQ(log.exceptions, 1);
+}
