@@ -40,6 +40,7 @@ private:
     const BoundClip& Bind(SceneObject& root, const AssetRef<const AnimationClip>& clip);
 
     Undriven undriven;
+    bool isWriting = false;
     std::vector<Channel> channels;
     std::vector<BoundClip> boundClips;
 };

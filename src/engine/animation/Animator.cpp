@@ -1,0 +1,157 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/base/Console.h"
+#include "engine/describe/Description.h"
+#include "engine/routine/Time.h"
+
+namespace engine
+{
+
+void Animator::Describe(Description<Animator>& d)
+{
+    d.Field("controller", &Animator::controller);
+    d.Field("speed", &Animator::speed);
+    d.Field("keepStateOnDisable", &Animator::keepStateOnDisable);
+    d.Operation("Play", &Animator::PlayNamed);
+    d.Operation("SetTrigger", &Animator::SetNamedTrigger);
+}
+
+void Animator::CheckContent() const
+{
+    if (!controller)
+        return;
+    for (const auto& state : controller->states)
+    {
+        ClipRig::Check(Owner(), *state.clip);
+        state.clip->CheckEvents(Owner());
+    }
+}
+
+void Animator::OnAnimate() { Update(Time::Delta()); }
+
+void Animator::OnDisable()
+{
+    if (Enabled() && !keepStateOnDisable)
+        Rebind();
+}
+
+std::vector<AnimatorController::Parameter>& Animator::Parameters()
+{
+    if (parameters.empty() && controller)
+        parameters = controller->parameters;
+    return parameters;
+}
+
+void Animator::SetFloat(NameHash parameter, float value)
+{
+    for (auto& candidate : Parameters())
+        if (candidate.name == parameter)
+            candidate.value = value;
+}
+
+float Animator::GetFloat(NameHash parameter) const
+{
+    for (const auto& candidate : parameters.empty() && controller ? controller->parameters : parameters)
+        if (candidate.name == parameter)
+            return candidate.value;
+    return 0;
+}
+
+bool Animator::HasState(NameHash state) const
+{
+    return controller && std::ranges::count(controller->states, state, &AnimatorController::State::hash) > 0;
+}
+
+void Animator::CrossFade(NameHash state, float seconds)
+{
+    if (!HasState(state))
+        return Console::Warn(Owner().Path() + " was asked for a state that its animator doesn't have");
+    const auto found = std::ranges::find(controller->states, state, &AnimatorController::State::hash);
+    requested = Transition{.to = static_cast<size_t>(found - controller->states.begin()), .fadeSeconds = seconds};
+}
+
+AnimatorStateInfo Animator::CurrentState() const
+{
+    // With nothing to play there is nothing to wait for.
+    if (!controller)
+        return {.normalizedTime = 1};
+    const auto& state = controller->states.at(currentState);
+    return {state.hash, state.tag, fader.current() ? fader.current()->normalizedTime() : 0, state.clip->length};
+}
+
+void Animator::SetController(AssetRef<AnimatorController> value)
+{
+    controller = std::move(value);
+    Rebind();
+}
+
+void Animator::Rebind()
+{
+    parameters.clear();
+    currentState = 0;
+    requested.reset();
+    fader.Clear();
+    rig.Write();
+}
+
+void Animator::Update(float seconds)
+{
+    if (!controller)
+        return;
+    if (!fader.current() && !requested)
+    {
+        const auto entry = TakeFirstOpen(controller->entries);
+        Enter(entry ? entry->to : 0, 0);
+    }
+    if (!requested && fader.current())
+        requested = TakeFirstOpen(controller->states.at(currentState).transitions);
+    if (const auto transition = std::exchange(requested, std::nullopt))
+        Enter(transition->to, transition->fadeSeconds);
+
+    std::vector<ClipEvent> due;
+    fader.Advance(seconds * speed, due);
+    fader.Blend(rig, Owner());
+    rig.Write();
+    for (const ClipEvent& event : due)
+        event.Send(Owner());
+}
+
+std::optional<Animator::Transition> Animator::TakeFirstOpen(const std::vector<Transition>& transitions)
+{
+    auto& values = Parameters();
+    const float progress = fader.current() ? fader.current()->normalizedTime() : 1;
+    const auto holds = [&values](const auto& condition) { return condition.holds(values[condition.parameter].value, condition.operand); };
+    for (const Transition& transition : transitions)
+    {
+        if (progress < transition.exitTime || !std::ranges::all_of(transition.conditions, holds))
+            continue;
+        for (const auto& condition : transition.conditions)
+            if (values[condition.parameter].isTrigger)
+                values[condition.parameter].value = 0;
+        return transition;
+    }
+    return std::nullopt;
+}
+
+void Animator::Enter(size_t state, float fadeSeconds)
+{
+    // Held, because a behaviour may give the animator another controller.
+    const auto held = controller;
+    if (fader.current())
+        for (const auto& behaviour : held->states.at(currentState).behaviours)
+            behaviour->OnStateExit(*this);
+    if (held != controller)
+        return;
+
+    const auto& entered = held->states.at(state);
+    auto playing = std::make_shared<AnimationState>(entered.name, entered.clip);
+    playing->speed = entered.speed;
+    fader.Start(std::move(playing), fadeSeconds);
+    currentState = state;
+    for (const auto& behaviour : entered.behaviours)
+        behaviour->OnStateEnter(*this);
+}
+
+}
+
+template class engine::Registered<engine::Animator>;

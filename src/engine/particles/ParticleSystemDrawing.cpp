@@ -1,0 +1,82 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+
+namespace engine
+{
+
+namespace
+{
+
+/// One tile of a sprite, counted in rows from the top left.
+Rect TileOf(const Rect& whole, Vec2i tiles, int index)
+{
+    const Vec2 size = whole.Size() / Vec2(tiles);
+    const Vec2 corner = whole.Min() + size * Vec2(index % tiles.x, tiles.y - 1 - index / tiles.x);
+    return Rect::Between(corner, corner + size);
+}
+
+void AddParticleQuad(Mesh& mesh, Vec3 position, Vec2 size, Vec2 pivot, float radians, const Rect& uv, Color color)
+{
+    const Vec2 right(std::cos(radians), std::sin(radians));
+    const Vec2 up(-right.y, right.x);
+    const auto corner = [&](float x, float y) {
+        const Vec2 offset = (Vec2(x, y) - pivot) * size;
+        return Vertex{position + Vec3(right * offset.x + up * offset.y, 0), uv.Min() + uv.Size() * Vec2(x, y), color};
+    };
+    mesh.AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+}
+
+}
+
+void ParticleSystem::Draw(DrawList& list)
+{
+    const AssetRef<Sprite>& single = material && material->sprite ? material->sprite : sprite;
+    if (particles.empty() || (sprites.empty() && !single))
+        return;
+
+    const Vec2i grid = sprites.empty() ? glm::max(tiles, 1) : Vec2i(1);
+    const int frames = sprites.empty() ? grid.x * grid.y : static_cast<int>(sprites.size());
+    const Mat4 toWorld = space == Space::World ? Mat4(1) : EmitterToWorld();
+    const float unit = space == Space::World ? glm::length(Vec3(EmitterToWorld()[0])) : 1;
+
+    Mesh& mesh = list.ScratchMesh();
+    const Texture* texture = nullptr;
+    const auto flush = [&] {
+        if (!mesh.empty())
+            list.Add(mesh, toWorld, {texture, material.get(), color});
+        mesh.Clear();
+    };
+
+    for (const Particle& particle : particles)
+    {
+        const float progress = particle.progress();
+        const float place = flipbook > 0 ? glm::fract(progress * flipbook) : glm::fract(particle.seed * 13);
+        const int frame = std::min(static_cast<int>(place * static_cast<float>(frames)), frames - 1);
+        const Sprite* shown = (sprites.empty() ? single : sprites[frame]).get();
+        if (!shown)
+            continue;
+        if (shown->texture().get() != texture)
+            flush();
+        texture = shown->texture().get();
+
+        const Vec2 art = shown->size() / Vec2(grid);
+        Vec2 size = art / art.x * (particle.size * unit * (sizeOverLife.empty() ? 1 : sizeOverLife.Evaluate(progress)));
+        size.x += stretch * glm::length(particle.velocity);
+        if (tumble != 0)
+            size.y *= std::cos((particle.remainingLifetime * tumble + particle.seed) * 2 * pi);
+
+        float radians = particle.rotation * degreesToRadians;
+        if (alignToVelocity || stretch != 0)
+            radians += std::atan2(particle.velocity.y, particle.velocity.x);
+
+        Color tint = particle.color * colorOverLife.Evaluate(progress);
+        tint.a = Clamp01(tint.a * (alphaOverLife.empty() ? 1 : alphaOverLife.Evaluate(progress)));
+        AddParticleQuad(mesh, particle.position, size, shown->pivot(), radians, TileOf(shown->uv(), grid, sprites.empty() ? frame : 0), tint);
+    }
+    flush();
+}
+
+}
