@@ -41,7 +41,10 @@ void Animation::OnEnable()
         Play();
 }
 
-void Animation::OnDisable() { Stop(); }
+void Animation::OnDisable()
+{
+    Stop();
+}
 
 void Animation::OnAnimate()
 {
@@ -128,7 +131,10 @@ AssetRef<AnimationClip> Animation::GetClip(const std::string& name) const
     return clip && clip->name == fullName ? clip : nullptr;
 }
 
-void Animation::AddClip(const std::string& name, AssetRef<AnimationClip> added) { clips[name] = std::move(added); }
+void Animation::AddClip(const std::string& name, AssetRef<AnimationClip> added)
+{
+    clips[name] = std::move(added);
+}
 
 void Animation::Sample(const std::string& name, float normalizedTime)
 {

@@ -27,7 +27,10 @@ void Animator::CheckContent() const
     }
 }
 
-void Animator::OnAnimate() { Update(Time::Delta()); }
+void Animator::OnAnimate()
+{
+    Update(Time::Delta());
+}
 
 void Animator::OnDisable()
 {
@@ -120,7 +123,9 @@ std::optional<Animator::Transition> Animator::TakeFirstOpen(const std::vector<Tr
 {
     auto& values = Parameters();
     const float progress = fader.current() ? fader.current()->normalizedTime() : 1;
-    const auto holds = [&values](const auto& condition) { return condition.holds(values[condition.parameter].value, condition.operand); };
+    const auto holds = [&values](const auto& condition) {
+        return condition.holds(values[condition.parameter].value, condition.operand);
+    };
     for (const Transition& transition : transitions)
     {
         if (progress < transition.exitTime || !std::ranges::all_of(transition.conditions, holds))

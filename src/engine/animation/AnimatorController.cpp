@@ -76,8 +76,8 @@ private:
     std::vector<AnimatorController::Condition> ReadConditions(const Data& data) const
     {
         static const std::map<std::string, bool (*)(float, float)> comparisons{
-            {"==", Compares<std::equal_to<>>}, {"!=", Compares<std::not_equal_to<>>}, {"<", Compares<std::less<>>},
-            {"<=", Compares<std::less_equal<>>}, {">", Compares<std::greater<>>}, {">=", Compares<std::greater_equal<>>}};
+            {"==", Compares<std::equal_to<>>},   {"!=", Compares<std::not_equal_to<>>}, {"<", Compares<std::less<>>},
+            {"<=", Compares<std::less_equal<>>}, {">", Compares<std::greater<>>},       {">=", Compares<std::greater_equal<>>}};
 
         std::vector<AnimatorController::Condition> conditions;
         std::istringstream words(data.String());
@@ -129,8 +129,9 @@ private:
             return;
         }
         // Without a trigger to use up, a state would be entered from itself again in every step.
-        const bool usesTrigger =
-            std::ranges::any_of(transition.conditions, [this](const auto& condition) { return controller.parameters[condition.parameter].isTrigger; });
+        const bool usesTrigger = std::ranges::any_of(transition.conditions, [this](const auto& condition) {
+            return controller.parameters[condition.parameter].isTrigger;
+        });
         for (size_t from = 0; from < controller.states.size(); ++from)
             if (usesTrigger || from != transition.to)
                 controller.states[from].transitions.push_back(transition);
@@ -156,6 +157,9 @@ AssetRef<AnimatorController> AnimatorController::Load(const AssetFile& file)
     return std::make_shared<AnimatorController>(Read(file.Json()));
 }
 
-AnimatorController AnimatorController::Read(const Data& data) { return ControllerReader().Read(data); }
+AnimatorController AnimatorController::Read(const Data& data)
+{
+    return ControllerReader().Read(data);
+}
 
 }

@@ -38,9 +38,9 @@ std::optional<TrackTarget> FindPoseTarget(const Ref<SceneObject>& object, const 
         int count = 1;
     };
     static const std::map<std::string_view, Numbers> byName{
-        {"position", {Position, 0, 2}}, {"x", {Position, 0}}, {"y", {Position, 1}}, {"z", {Position, 2}},
-        {"rotation", {Rotation, 2}}, {"rotationX", {Rotation, 0}}, {"rotationY", {Rotation, 1}},
-        {"scale", {Scale, 0, 2}}, {"scaleX", {Scale, 0}}, {"scaleY", {Scale, 1}}, {"active", {Active, 0}}};
+        {"position", {Position, 0, 2}}, {"x", {Position, 0}},         {"y", {Position, 1}},         {"z", {Position, 2}},
+        {"rotation", {Rotation, 2}},    {"rotationX", {Rotation, 0}}, {"rotationY", {Rotation, 1}}, {"scale", {Scale, 0, 2}},
+        {"scaleX", {Scale, 0}},         {"scaleY", {Scale, 1}},       {"active", {Active, 0}}};
 
     const auto found = byName.find(track.property);
     if (found == byName.end())
@@ -117,7 +117,8 @@ std::optional<TrackTarget> TrackTarget::Find(const Ref<SceneObject>& object, con
     }
 
     // One number of a vector or a colour: "size.x", "Image.color.a".
-    const size_t letter = name.size() > 2 && name[name.size() - 2] == '.' ? std::string_view("xyzwrgba").find(name.back()) : name.npos;
+    const size_t letter =
+        name.size() > 2 && name[name.size() - 2] == '.' ? std::string_view("xyzwrgba").find(name.back()) : name.npos;
     const auto whole = letter == name.npos ? std::nullopt : FindDescribedField(object, name.substr(0, name.size() - 2));
     const int index = static_cast<int>(letter % 4);
     if (!whole || !whole->field || index >= whole->field.type->channels)

@@ -45,7 +45,10 @@ struct ClipRig::BoundClip
         int first;
         int count;
 
-        bool Drives(size_t otherChannel, int index) const { return channel == otherChannel && index >= first && index < first + count; }
+        bool Drives(size_t otherChannel, int index) const
+        {
+            return channel == otherChannel && index >= first && index < first + count;
+        }
     };
 
     AssetRef<const AnimationClip> clip;
@@ -160,7 +163,8 @@ const ClipRig::BoundClip& ClipRig::Bind(SceneObject& root, const AssetRef<const 
         const auto target = object ? TrackTarget::Find(object, track) : std::nullopt;
         if (!target || (track.numbers.empty() && !target->property.isSwitched()))
             continue;
-        const auto channel = static_cast<size_t>(std::ranges::find(channels, target->property, &Channel::property) - channels.begin());
+        const auto channel =
+            static_cast<size_t>(std::ranges::find(channels, target->property, &Channel::property) - channels.begin());
         if (channel == channels.size())
             channels.push_back({target->property});
         bound.tracks.push_back({&track, channel, target->first, target->count});
@@ -213,7 +217,8 @@ void ClipRig::Write()
     isWriting = true;
     for (size_t i = 0; i < channels.size(); ++i)
         if (Channel& channel = channels[i]; channel.property.exists())
-            Guarded("a clip's track", [&] { channel.property.isSwitched() ? channel.WriteSwitch(undriven) : channel.WriteNumbers(); });
+            Guarded("a clip's track",
+                    [&] { channel.property.isSwitched() ? channel.WriteSwitch(undriven) : channel.WriteNumbers(); });
     isWriting = false;
 }
 

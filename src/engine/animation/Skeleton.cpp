@@ -37,7 +37,8 @@ void Skeleton::OnAnimate()
     for (auto& [number, track] : tracks)
     {
         const float seconds = Time::Delta() * timeScale;
-        if (!track.queue.empty() && track.current->normalizedTime() >= track.handOverAt && (track.queue.front()->delay -= seconds) <= 0)
+        if (!track.queue.empty() && track.current->normalizedTime() >= track.handOverAt &&
+            (track.queue.front()->delay -= seconds) <= 0)
         {
             track.Start(track.queue.front());
             track.queue.erase(track.queue.begin());
@@ -56,7 +57,10 @@ void Skeleton::OnAnimate()
         onEvent(*entry, event);
 }
 
-TrackEntry& Skeleton::SetAnimation(int track, const std::string& name, bool loop) { return Replace(MakeEntry(track, name, loop)); }
+TrackEntry& Skeleton::SetAnimation(int track, const std::string& name, bool loop)
+{
+    return Replace(MakeEntry(track, name, loop));
+}
 
 TrackEntry& Skeleton::AddAnimation(int track, const std::string& name, bool loop, float delay)
 {

@@ -26,7 +26,10 @@ Tint::Tint(const Ref<Component>& component) : component(component)
         field = alpha;
 }
 
-Tint Tint::OfColor(const SceneObject& object) { return Tint(FirstWithField(object, "color")); }
+Tint Tint::OfColor(const SceneObject& object)
+{
+    return Tint(FirstWithField(object, "color"));
+}
 
 Tint Tint::OfAlpha(const SceneObject& object)
 {

@@ -47,7 +47,8 @@ void Tween::State::AdvanceAll()
     {
         tween->elapsed += Time::Delta();
         if (tween->IsPlaying() && tween->elapsed >= 0)
-            Guarded("a tween", [&] { tween->ShowAt(tween->elapsed + rounding >= tween->duration ? 1 : tween->elapsed / tween->duration); });
+            Guarded("a tween",
+                    [&] { tween->ShowAt(tween->elapsed + rounding >= tween->duration ? 1 : tween->elapsed / tween->duration); });
     }
     std::erase_if(Running(), [](const auto& tween) { return !tween->IsPlaying(); });
 }
@@ -72,22 +73,29 @@ Tween Tween::Start(Ref<Object> target, float seconds, std::function<Apply()> beg
 
 Tween Tween::Move(Ref<SceneObject> object, Vec3 position, float seconds)
 {
-    return To(object, [object] { return object->Position(); }, [object](Vec3 value) { object->SetPosition(value); }, position, seconds);
+    return To(
+        object, [object] { return object->Position(); }, [object](Vec3 value) { object->SetPosition(value); }, position, seconds);
 }
 
 Tween Tween::LocalMove(Ref<SceneObject> object, Vec3 position, float seconds)
 {
-    return To(object, [object] { return object->LocalPosition(); }, [object](Vec3 value) { object->SetLocalPosition(value); }, position, seconds);
+    return To(
+        object, [object] { return object->LocalPosition(); }, [object](Vec3 value) { object->SetLocalPosition(value); }, position,
+        seconds);
 }
 
 Tween Tween::AnchorMove(Ref<RectTransform> rect, Vec2 position, float seconds)
 {
-    return To(rect, [rect] { return rect->anchoredPosition(); }, [rect](Vec2 value) { rect->SetAnchoredPosition(value); }, position, seconds);
+    return To(
+        rect, [rect] { return rect->anchoredPosition(); }, [rect](Vec2 value) { rect->SetAnchoredPosition(value); }, position,
+        seconds);
 }
 
 Tween Tween::Scale(Ref<SceneObject> object, Vec3 scale, float seconds)
 {
-    return To(object, [object] { return object->LocalScale(); }, [object](Vec3 value) { object->SetLocalScale(value); }, scale, seconds);
+    return To(
+        object, [object] { return object->LocalScale(); }, [object](Vec3 value) { object->SetLocalScale(value); }, scale,
+        seconds);
 }
 
 Tween Tween::Rotate(Ref<SceneObject> object, Vec3 euler, float seconds)
@@ -135,7 +143,10 @@ Tween Tween::OnComplete(std::function<void()> action) const
     return *this;
 }
 
-bool Tween::IsPlaying() const { return state && state->IsPlaying(); }
+bool Tween::IsPlaying() const
+{
+    return state && state->IsPlaying();
+}
 
 void Tween::Kill() const
 {

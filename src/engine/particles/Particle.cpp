@@ -12,7 +12,10 @@ ParticleRange ParticleRange::Read(const Data& data)
     return {ends.x, ends.y};
 }
 
-float ParticleRange::Draw() const { return min == max ? min : At(Random::Looks().Value()); }
+float ParticleRange::Draw() const
+{
+    return min == max ? min : At(Random::Looks().Value());
+}
 
 ParticleColor ParticleColor::Read(const Data& data)
 {

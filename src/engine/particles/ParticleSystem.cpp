@@ -12,7 +12,10 @@ namespace engine
 namespace
 {
 
-Vec2 Heading(float degrees) { return {std::cos(degrees * degreesToRadians), std::sin(degrees * degreesToRadians)}; }
+Vec2 Heading(float degrees)
+{
+    return {std::cos(degrees * degreesToRadians), std::sin(degrees * degreesToRadians)};
+}
 
 Vec3 TurnedBy(Vec3 vector, Vec2 heading)
 {
@@ -152,7 +155,8 @@ bool ParticleSystem::IsAlive(bool withChildren) const
 {
     if (!withChildren)
         return cycling || !particles.empty();
-    return std::ranges::any_of(Owner().GetComponentsInChildren<ParticleSystem>(), [](const auto& system) { return system->IsAlive(false); });
+    return std::ranges::any_of(Owner().GetComponentsInChildren<ParticleSystem>(),
+                               [](const auto& system) { return system->IsAlive(false); });
 }
 
 void ParticleSystem::Emit(int count)
@@ -168,7 +172,10 @@ void ParticleSystem::Emit(const Particle& particle)
         particles.push_back(particle);
 }
 
-Particle ParticleSystem::NewParticle() const { return MakeParticle(Random::Looks().Value()); }
+Particle ParticleSystem::NewParticle() const
+{
+    return MakeParticle(Random::Looks().Value());
+}
 
 Particle ParticleSystem::MakeParticle(float shareOfSpread) const
 {

@@ -74,7 +74,8 @@ void ParticleSystem::Draw(DrawList& list)
 
         Color tint = particle.color * colorOverLife.Evaluate(progress);
         tint.a = Clamp01(tint.a * (alphaOverLife.empty() ? 1 : alphaOverLife.Evaluate(progress)));
-        AddParticleQuad(mesh, particle.position, size, shown->pivot(), radians, TileOf(shown->uv(), grid, sprites.empty() ? frame : 0), tint);
+        AddParticleQuad(mesh, particle.position, size, shown->pivot(), radians,
+                        TileOf(shown->uv(), grid, sprites.empty() ? frame : 0), tint);
     }
     flush();
 }

@@ -33,14 +33,17 @@ void TrailRenderer::OnLateUpdate()
         return;
 
     // The head stays where it is once it has come far enough from the point before it.
-    if (points.size() >= 2 && glm::distance(Vec2(points.back().position), Vec2(points[points.size() - 2].position)) <= minVertexDistance)
+    if (points.size() >= 2 &&
+        glm::distance(Vec2(points.back().position), Vec2(points[points.size() - 2].position)) <= minVertexDistance)
         points.pop_back();
     points.push_back({Owner().Position()});
 }
 
 void TrailRenderer::Draw(DrawList& list)
 {
-    const auto lengthBefore = [this](size_t i) { return i == 0 ? 0 : glm::distance(Vec2(points[i - 1].position), Vec2(points[i].position)); };
+    const auto lengthBefore = [this](size_t i) {
+        return i == 0 ? 0 : glm::distance(Vec2(points[i - 1].position), Vec2(points[i].position));
+    };
     float length = 0;
     for (size_t i = 0; i < points.size(); ++i)
         length += lengthBefore(i);
@@ -57,7 +60,8 @@ void TrailRenderer::Draw(DrawList& list)
     {
         travelled += lengthBefore(i);
         const float fromHead = 1 - travelled / length;
-        const Vec2 ahead = Normalized(Vec2(points[std::min(i + 1, points.size() - 1)].position - points[i == 0 ? 0 : i - 1].position));
+        const Vec2 ahead =
+            Normalized(Vec2(points[std::min(i + 1, points.size() - 1)].position - points[i == 0 ? 0 : i - 1].position));
         const Vec3 side = Vec3(-ahead.y, ahead.x, 0) * (widthMultiplier * widthCurve.Evaluate(fromHead) / 2);
         const Color tint = Lerp(startColor, endColor, fromHead) * colorOverTrail.Evaluate(fromHead);
         const float u = uv.x + uv.width * (1 - fromHead);
