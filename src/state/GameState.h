@@ -5,6 +5,7 @@
 namespace game
 {
 
+class SaveData;
 enum class Boosters;
 
 enum class TypesOfVariable
@@ -20,6 +21,10 @@ class GameState
 public:
     /// Asks for a background save of whatever has changed.
     static void SaveAsync();
+    /// The save in memory; an empty one until it is loaded.
+    static SaveData& saveData();
+    /// 1 while no save is loaded.
+    static int GetCurrentChapter();
 
     static bool GetGlobalVariable(const std::string& name);
     static void SetGlobalVariable(const std::string& name, bool value);

@@ -15,9 +15,10 @@ namespace game
 {
 namespace
 {
-int PlayersLevel()
+bool HasReachedLevel(int level)
 {
-    return PlayingData::instance().currentLevel();
+    // Level 0 means "from the start", and holds before any save is loaded.
+    return level <= 0 || PlayingData::instance().currentLevel() >= level;
 }
 
 bool IsMissionRecordCompleted(int missionId)
@@ -33,7 +34,7 @@ bool IsMissionDone(int missionId)
 
 bool AssetBundleChecker::BundleRequirements(const AssetBundleXmlInfo& bundle) const
 {
-    return PlayersLevel() >= bundle.minLevel && PlayingData::instance().lastMission() >= bundle.minMissionId;
+    return HasReachedLevel(bundle.minLevel) && PlayingData::instance().lastMission() >= bundle.minMissionId;
 }
 
 bool AssetBundleChecker::BundleDelete(const AssetBundleXmlInfo& bundle) const
@@ -82,13 +83,13 @@ std::vector<AssetBundleXmlInfo*> AssetBundleChecker::Select(bool (AssetBundleChe
 
 bool RequiredAssetBundleChecker::BundleRequirements(const AssetBundleXmlInfo& bundle) const
 {
-    return (bundle.requiredLevelSet() && PlayersLevel() >= bundle.requiredLevel) ||
+    return (bundle.requiredLevelSet() && HasReachedLevel(bundle.requiredLevel)) ||
            (bundle.requiredMissionIdSet() && IsMissionDone(bundle.requiredMissionId));
 }
 
 bool AvailableAssetBundleChecker::BundleRequirements(const AssetBundleXmlInfo& bundle) const
 {
-    return (!bundle.minLevelSet() || PlayersLevel() >= bundle.minLevel) && (!bundle.minMissionIdSet() || IsMissionDone(bundle.minMissionId));
+    return (!bundle.minLevelSet() || HasReachedLevel(bundle.minLevel)) && (!bundle.minMissionIdSet() || IsMissionDone(bundle.minMissionId));
 }
 
 bool AvailableDeleteUnusedAssetBundleChecker::BundleDelete(const AssetBundleXmlInfo& bundle) const

@@ -8,7 +8,7 @@
 #include "core/settings/Definitions.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/base/Console.h"
-#include "engine/base/Text.h"
+#include "engine/base/Strings.h"
 #include "engine/describe/Description.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SpriteAtlas.h"

@@ -1,6 +1,8 @@
 #include "boot/bundles/Bundles.h"
 
-#include "core/util/Text.h"
+#include "core/Game.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Strings.h"
 #include "events/GameEvent.h"
 #include "locale/LocaleController.h"
 #include "state/GameState.h"
@@ -64,7 +66,7 @@ std::string Bundles::Data::Other::GetLocaleBundle()
 
 std::string Bundles::Data::Other::GetLocaleBundle(Locale locale)
 {
-    return locale == Locale::notSet ? GetLocaleBundle() : ToString(locale);
+    return locale == Locale::notSet ? GetLocaleBundle() : EnumName(locale);
 }
 
 std::string Bundles::Events::GetBundleNameByEventName(GameEvent gameEvent)

@@ -1,6 +1,7 @@
 #include "boot/bundles/BundlesListSerializer.h"
 
 #include "core/log/Logger.h"
+#include "engine/base/EnumNames.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "events/GameEvent.h"
@@ -61,7 +62,7 @@ AssetBundleXmlInfo RecordFromXml(pugi::xml_node element)
                               element.child_value("hash"), element.child_value("path"));
     for (const auto& [name, condition] : bundleConditions)
         record.*condition = element.child(name).text().as_int();
-    record.gameEvent = ParseGameEvent(element.child_value("gameEvent"));
+    record.gameEvent = engine::ParseEnum<GameEvent>(element.child_value("gameEvent"));
     record.putInBuild = element.child("putInBuild").text().as_bool();
     return record;
 }
@@ -75,7 +76,7 @@ void RecordToXml(const AssetBundleXmlInfo& record, pugi::xml_node element)
     for (const auto& [name, condition] : bundleConditions)
         element.append_child(name).text() = record.*condition;
     if (pugi::xml_node gameEvent = element.append_child("gameEvent"); record.gameEvent)
-        gameEvent.text() = ToString(*record.gameEvent).c_str();
+        gameEvent.text() = engine::EnumName(*record.gameEvent).c_str();
     else
         gameEvent.append_attribute("xsi:nil") = true;
     element.append_child("putInBuild").text() = record.putInBuild;

@@ -3,7 +3,7 @@
 #include "boot/resources/LoadManager.h"
 #include "boot/start/QualityController.h"
 #include "core/log/Logger.h"
-#include "engine/base/Text.h"
+#include "engine/base/Strings.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteAtlas.h"
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Archive.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Console.h"
+#include "engine/base/Strings.h"
 #include "engine/describe/Description.h"
 
 #include <fmt/format.h>
@@ -18,18 +19,9 @@ std::map<std::string, AssetPack::Loader>& AssetLoaders()
     return loaders;
 }
 
-std::string LowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c += 'a' - 'A';
-    return lower;
-}
-
 std::string EntryKey(std::string_view suffix, std::string_view assetName)
 {
-    return LowerCase(assetName).append("|").append(suffix);
+    return ToLower(assetName).append("|").append(suffix);
 }
 
 std::string LastNameOf(const std::string& path)
@@ -160,10 +152,10 @@ AssetRef<Asset> AssetPack::LoadAsset(std::string_view suffix, std::string_view a
 
 std::vector<std::string> AssetPack::Names(std::string_view suffix, std::string_view folder) const
 {
-    const std::string prefix = LowerCase(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
+    const std::string prefix = ToLower(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
     std::vector<std::string> names;
     for (const Entry& entry : entries)
-        if (entry.suffix == suffix && LowerCase(entry.pathName).starts_with(prefix))
+        if (entry.suffix == suffix && ToLower(entry.pathName).starts_with(prefix))
             names.push_back(entry.pathName);
     std::ranges::sort(names);
     return names;

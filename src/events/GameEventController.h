@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Game.h"
+#include "events/GameEvent.h"
+
+namespace game
+{
+class GameEventDefinition;
+
+/// The limited-time events of the game.
+class GameEventController
+{
+public:
+    /// Empty, without a message, when the content has no such event.
+    static AssetRef<GameEventDefinition> GetGameEvent(GameEvent gameEvent);
+};
+}

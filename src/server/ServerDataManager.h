@@ -1,0 +1,32 @@
+#pragma once
+
+namespace game
+{
+/// The switches that the game server sends at the start.
+struct ServerConfigData
+{
+    /// Background downloads of bundles show their progress as stream 1 and not 0.
+    bool useOneStreamIndex = false;
+};
+
+struct SavedServerData
+{
+    ServerConfigData config;
+};
+
+/// What the game server has told this run; the local defaults while it has told nothing.
+class ServerDataManager
+{
+public:
+    static ServerDataManager& instance()
+    {
+        static ServerDataManager manager;
+        return manager;
+    }
+
+    const SavedServerData& GetData() const { return data; }
+
+private:
+    SavedServerData data;
+};
+}

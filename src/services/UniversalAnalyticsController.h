@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace game
+{
+/// Receives the game's events for the analytics services. The build has no such service, so nothing is sent.
+class UniversalAnalyticsController
+{
+public:
+    static UniversalAnalyticsController& instance()
+    {
+        static UniversalAnalyticsController controller;
+        return controller;
+    }
+
+    void StartFirstLoading() {}
+    void FinishFirstLoading(const std::map<std::string, float>& /*phaseSeconds*/, int /*bundlesInBuild*/, int /*streams*/) {}
+};
+}
