@@ -98,7 +98,7 @@ std::array<double, Count> NumbersOf(pugi::xml_attribute attribute, std::array<do
     return numbers;
 }
 
-SpriteSource ReadVariant(const std::string& name, const std::string& text, const nlohmann::json& row,
+SpriteSource ReadVariant(const std::string& name, const std::string& text, const nlohmann::ordered_json& row,
                          const SharedDefinitions& shared)
 {
     const std::set<std::string> known = {"replace", "show", "hide", "cut", "pivot", "border", "scale"};
@@ -184,8 +184,8 @@ std::vector<SpriteSource> ReadSprites(const SourceFile& svg, const std::optional
                                       const SharedDefinitions& shared)
 {
     const std::string text = svg.Read();
-    const auto table = variants ? nlohmann::json::parse(variants->Read(), nullptr, true, true)
-                                : nlohmann::json::object({{svg.stem(), nlohmann::json::object()}});
+    const auto table = variants ? nlohmann::ordered_json::parse(variants->Read(), nullptr, true, true)
+                                : nlohmann::ordered_json::object({{svg.stem(), nlohmann::ordered_json::object()}});
     std::vector<SpriteSource> sprites;
     for (const auto& [name, row] : table.items())
     {

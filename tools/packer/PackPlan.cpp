@@ -1,5 +1,7 @@
 #include "PackPlan.h"
 
+#include "engine/base/Strings.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <set>
@@ -72,8 +74,9 @@ void PackPlan::AddFile(const SourceFile& file, const SourceFolder& folder, const
     }
     if (suffix == ".svg")
     {
-        for (SpriteSource& sprite : ReadSprites(file, FileBeside(file, variantsSuffix, folder), shared))
-            AddSprite(std::move(sprite), file);
+        const auto variants = FileBeside(file, variantsSuffix, folder);
+        for (SpriteSource& sprite : ReadSprites(file, variants, shared))
+            AddSprite(std::move(sprite), file, variants.has_value());
         return;
     }
 
@@ -88,7 +91,7 @@ void PackPlan::AddFile(const SourceFile& file, const SourceFolder& folder, const
     entries[entry] = bytes;
 }
 
-void PackPlan::AddSprite(SpriteSource sprite, const SourceFile& file)
+void PackPlan::AddSprite(SpriteSource sprite, const SourceFile& file, bool isVariant)
 {
     const bool keepsPath = name == resourcesPack;
     if (keepsPath)
@@ -96,10 +99,18 @@ void PackPlan::AddSprite(SpriteSource sprite, const SourceFile& file)
     Claim(sprite.name + ".sprite.json", file);
 
     std::set<std::string> holders = {name};
+    if (isVariant)
+        holders.insert((keepsPath ? file.folder() : "") + file.stem());
     for (fs::path folder = fs::path(file.relative).parent_path(); !folder.empty(); folder = folder.parent_path())
         holders.insert(keepsPath ? folder : folder.filename());
-    for (const std::string& atlas : holders)
-        atlases[atlas].push_back(sprite.name);
+    // Names in a pack are compared without case, so "Box" and "box" are one atlas.
+    std::set<std::string> joined;
+    for (const std::string& holder : holders)
+    {
+        const auto same = std::ranges::find(atlases, engine::ToLower(holder), [](const auto& atlas) { return engine::ToLower(atlas.first); });
+        if (joined.insert(engine::ToLower(holder)).second)
+            (same == atlases.end() ? atlases[holder] : same->second).push_back(sprite.name);
+    }
     sprites.push_back(std::move(sprite));
 }
 

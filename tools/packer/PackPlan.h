@@ -25,7 +25,7 @@ public:
 private:
     void ReadSettings(const SourceFile& file);
     void AddFile(const SourceFile& file, const SourceFolder& folder, const SharedDefinitions& shared);
-    void AddSprite(SpriteSource sprite, const SourceFile& file);
+    void AddSprite(SpriteSource sprite, const SourceFile& file, bool isVariant);
     void Claim(const std::string& entry, const SourceFile& file);
     void DescribePages();
 

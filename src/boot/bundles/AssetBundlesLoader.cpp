@@ -48,7 +48,7 @@ bool AssetBundlesLoader::IsLoadingFromCache() const
 
 void AssetBundlesLoader::InitContainers(bool forceInitialize)
 {
-    timer.emplace();
+    timer = Timer();
     loaded = false;
     // The open bundles stay: their records are marked as loaded, so nothing would open them again.
     if (forceInitialize)

@@ -1,0 +1,70 @@
+#include "engine/audio/AudioSource.h"
+#include "support/Support.h"
+
+using namespace engine;
+
+namespace
+{
+/// Half a second of silence: 4000 bytes, one for each sample, at 8000 samples a second.
+AssetRef<AudioClip> HalfSecondClip()
+{
+    using namespace std::string_literals;
+    const auto header = "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\xa0\x0f\0\0"s;
+    return AudioClip::FromBytes("hush", header + std::string(4000, '\x80'));
+}
+
+struct HeardVoices final : AudioBackend
+{
+    void Play(Voice voice, const std::shared_ptr<const EncodedSound>&, float volume, bool) override { volumes[voice] = volume; }
+    void SetVolume(Voice voice, float volume) override { volumes.at(voice) = volume; }
+    void Stop(Voice voice) override { volumes.erase(voice); }
+
+    static inline std::map<Voice, float> volumes;
+};
+}
+
+TEST(AudioSource, OneShotsOverlapTheLoopAndAllFollowVolumeAndMute)
+{
+    using testing::ElementsAre;
+    using testing::Pair;
+    AudioBackend::Install(std::make_unique<HeardVoices>());
+    const auto source = SceneObject::Create("Sound")->AddComponent<AudioSource>();
+    source->clip = HalfSecondClip();
+    source->loop = true;
+    source->Play();
+    source->PlayOneShot(source->clip, 0.5f);
+    source->SetVolume(0.5f);
+    EXPECT_THAT(HeardVoices::volumes, ElementsAre(Pair(1, 0.5f), Pair(2, 0.25f)));
+
+    source->Play();
+    source->SetMute(true);
+    EXPECT_THAT(HeardVoices::volumes, ElementsAre(Pair(2, 0.0f), Pair(3, 0.0f)));
+    DestroyImmediate(source->OwnerRef());
+    EXPECT_TRUE(HeardVoices::volumes.empty());
+}
+
+TEST(AudioSource, ALoopThatIsSwitchedOffEndsWithItsPassAndPausesDoNotCount)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = AudioBackend::MakeReal();
+    ASSERT_TRUE(mixer);
+    AudioBackend::Install(std::move(mixer));
+    const auto source = SceneObject::Create("Sound")->AddComponent<AudioSource>();
+    source->clip = HalfSecondClip();
+    source->loop = true;
+    source->Play();
+    Time::SetScale(0.0f);
+    support::StepSeconds(1.1f);
+
+    source->loop = false;
+    source->Pause();
+    support::StepSeconds(2.0f);
+    EXPECT_FALSE(source->isPlaying());
+    source->UnPause();
+    support::StepSeconds(0.3f);
+    EXPECT_TRUE(source->isPlaying());
+    support::StepSeconds(0.2f);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(AudioClip::FromBytes("noise", "OggS, or so it says"));
+    AudioBackend::Install(nullptr);
+}

@@ -1,0 +1,37 @@
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(Files, AWriteThatFailsLeavesNothingBehind)
+{
+    const TemporaryDirectory folder;
+    Files::WriteAtomically(folder.path() / "taken/save", "old");
+    EXPECT_THROW(Files::WriteAtomically(folder.path() / "taken", "new"), std::system_error);
+    EXPECT_EQ(Files::Read(folder.path() / "taken/save"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    EXPECT_FALSE(Files::Read(folder.path() / "taken"));
+}
+
+TEST(Preferences, OutliveTheRunAndSurviveADamagedFile)
+{
+    const auto firstHome = Application::persistentDataPath();
+    Preferences::SetInt("StopStage", -1);
+    Preferences::SetString("Name", "Жанна");
+    const std::string device = Device::uniqueIdentifier();
+
+    const TemporaryDirectory damagedHome;
+    Files::WriteAtomically(damagedHome.path() / "preferences.json", "{\"StopStage\": ");
+    Application::SetPersistentDataPath(damagedHome.path());
+    EXPECT_EQ(Preferences::GetInt("StopStage", 7), 7);
+
+    Application::SetPersistentDataPath(firstHome);
+    EXPECT_EQ(Preferences::GetInt("StopStage"), -1);
+    EXPECT_EQ(Preferences::GetString("Name"), "Жанна");
+    EXPECT_EQ(Preferences::GetInt("Name", 3), 3);
+    EXPECT_EQ(Device::uniqueIdentifier(), device);
+}

@@ -1,0 +1,131 @@
+#include "boot/bundles/BundlesListSerializer.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/render/SpriteAtlas.h"
+#include "support/Support.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace
+{
+const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" data-scale="2" data-border="1 2 3 4">
+    <rect width="20" height="20" fill="#ff0000"/><rect x="20" width="20" height="20" fill="url(#night)"/></svg>)";
+
+std::string TextsOf(const std::string& tag, const std::string& french = "<fr>Jouer</fr>")
+{
+    return fmt::format("<texts><text tag='{}' builtIn='true'><en>Play</en><ru>Играть</ru><de>Los</de><es>Jugar</es>{}</text></texts>", tag, french);
+}
+
+class Packer : public testing::Test
+{
+protected:
+    Packer()
+    {
+        Write("_shared/sky.svg", R"(<svg><linearGradient id="night"><stop stop-color="#0000ff"/></linearGradient></svg>)");
+        Write("gems/Tiles/square.svg", square);
+        setenv("XDG_CACHE_HOME", (folder.path() / "cache").c_str(), 1);
+        Application::SetDataPath(folder.path() / "data");
+    }
+
+    void Write(const std::string& file, const std::string& text) { Files::WriteAtomically(folder.path() / "content" / file, text); }
+
+    /// What the packer complains of; empty when it succeeds.
+    std::string Pack()
+    {
+        const std::string command = fmt::format("'{1}' '{0}/content' '{0}/data' 2>'{0}/errors'", folder.path().native(),
+                                                (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "packer").native());
+        const bool failed = std::system(command.c_str()) != 0;
+        const std::string errors = Files::Read(folder.path() / "errors").value();
+        EXPECT_EQ(failed, !errors.empty());
+        return errors;
+    }
+
+    int VersionOf(const std::string& bundle)
+    {
+        const auto list = game::JsonBundlesListSerializer().DeserializeFile(folder.path() / "data/bundles/BundlesAndroid.json").value();
+        const auto record = std::ranges::find(list.androidAssetBundles, bundle, &game::AssetBundleXmlInfo::bundleName);
+        return record == list.androidAssetBundles.end() ? -1 : record->bundleVersion;
+    }
+
+    TemporaryDirectory folder;
+};
+
+Color ColourAtCentre(const Sprite& sprite)
+{
+    const Vec2 centre = sprite.rect().Center();
+    return sprite.texture()->ReadPixels().At(static_cast<int>(centre.x), static_cast<int>(centre.y));
+}
+}
+
+TEST_F(Packer, OneDrawingMakesItsVariantsOnOnePage)
+{
+    Write("gems/Tiles/square.variants.json",
+          R"({"right": {"cut": [20, 0, 20, 20]}, "green": {"cut": [0, 0, 20, 20], "replace": {"#ff0000": "#00ff00"}}, "whole": {}})");
+    ASSERT_EQ(Pack(), "");
+
+    const auto sprites = Assets::Find<SpriteAtlas>("gems/square")->sprites;
+    ASSERT_EQ(sprites.size(), 3u);
+    EXPECT_EQ(ColourAtCentre(*sprites[0]), Color(0, 0, 1));
+    EXPECT_EQ(ColourAtCentre(*sprites[1]), Color(0, 1, 0));
+    EXPECT_EQ(sprites[2]->artSize(), Vec2(40, 20));
+    EXPECT_EQ(sprites[2]->border(), Vec4(2, 4, 6, 8));
+    EXPECT_EQ(sprites[2]->texture(), sprites[0]->texture());
+    EXPECT_EQ(Assets::Find<SpriteAtlas>("gems/Tiles")->GetSprite("green"), sprites[1]);
+}
+
+TEST_F(Packer, TextsAndLevelsAreWhereTheGameLooksForThem)
+{
+    Write("texts/menu.xml", TextsOf("play"));
+    Write("levels/bundle.json", R"({"xmlPathPrefix": "Levels/"})");
+    Write("levels/Narrative/007.tmx", "<story/>");
+    Write("levels/Genie/007.tmx", "<genie/>");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_THAT(Assets::Find<TextAsset>("ru/Labels")->text, HasSubstr("<Label tag=\"play\">Играть</Label>"));
+    EXPECT_THAT(Assets::Find<TextAsset>("resources/Data/Text/fr/ResourcesLabels")->text, HasSubstr("Jouer"));
+    EXPECT_EQ(Assets::Find<TextAsset>("levels/Levels/Narrative/007.xml")->text, "<story/>");
+}
+
+TEST_F(Packer, AVersionFollowsItsBundlesContentAlone)
+{
+    Write("ui/note.txt", "one");
+    ASSERT_EQ(Pack(), "");
+    const int gems = VersionOf("gems");
+    const int ui = VersionOf("ui");
+
+    Write("gems/Tiles/square.svg", square);
+    Write("ui/note.txt", "two");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(VersionOf("gems"), gems);
+    EXPECT_NE(VersionOf("ui"), ui);
+
+    std::filesystem::remove_all(folder.path() / "content/ui");
+    Write("_shared/sky.svg", R"(<svg><linearGradient id="night"><stop stop-color="#000080"/></linearGradient></svg>)");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_NE(VersionOf("gems"), gems);
+    EXPECT_EQ(VersionOf("ui"), -1);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data/bundles/ui"));
+}
+
+TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
+{
+    const struct
+    {
+        std::string file, text, complaint;
+    } mistakes[] = {{"texts/a.xml", TextsOf("play", ""), "<fr> is missing"},
+                    {"texts/b.xml", TextsOf("play"), "already used in a.xml"},
+                    {"gems/more/square.svg", square, "already made from"},
+                    {"gems/torn.svg", "<svg>\n<g></svg>", "line 2"},
+                    {"gems/lost.svg", "<svg width='9' height='9'><use href='#nowhere'/></svg>", "#nowhere"},
+                    {"gems/deep/Odd.template.json", R"({"components": {"SpriteRenderer": {"glitter": 1}}})", "glitter"},
+                    {"gems/Bare.template.json", R"({"components": {"SpriteRenderer": {"sprite": "gems/ruby"}}})", "gems/ruby"},
+                    {"sounds/click.ogg", "static", "not an Ogg Vorbis file"}};
+    for (const auto& mistake : mistakes)
+        Write(mistake.file, mistake.text);
+    const std::string errors = Pack();
+    for (const auto& mistake : mistakes)
+        EXPECT_THAT(errors, testing::ContainsRegex("content/" + mistake.file + "[^\n]*" + mistake.complaint));
+    EXPECT_EQ(Pack(), errors);
+}
