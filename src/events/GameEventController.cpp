@@ -8,7 +8,7 @@ namespace game
 {
 AssetRef<GameEventDefinition> GameEventController::GetGameEvent(GameEvent gameEvent)
 {
-    return AssetBundlesManager::instance()->LoadResource<GameEventDefinition>(Bundles::Events::GetBundleNameWithSettings(gameEvent),
-                                                                              EnumName(gameEvent) + "Settings", false);
+    return AssetBundlesManager::instance()->LoadResource<GameEventDefinition>(
+        Bundles::Events::GetBundleNameWithSettings(gameEvent), EnumName(gameEvent) + "Settings", false);
 }
 }

@@ -16,7 +16,8 @@ LoopbackServer::LoopbackServer()
     std::signal(SIGPIPE, SIG_IGN);
 
     constexpr long hour = 3600;
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), &EVP_PKEY_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                                  &EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
@@ -44,7 +45,8 @@ void LoopbackServer::Start()
     listener = std::jthread([this] { server->listen_after_bind(); });
     while (!server->is_running())
         std::this_thread::yield();
-    engine::HttpBackend::Install(engine::HttpBackend::MakeReal({.trustedCertificates = folder.path() / "server.pem", .stallSeconds = 1}));
+    engine::HttpBackend::Install(
+        engine::HttpBackend::MakeReal({.trustedCertificates = folder.path() / "server.pem", .stallSeconds = 1}));
 }
 
 void LoopbackServer::Stop()

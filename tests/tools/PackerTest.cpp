@@ -16,7 +16,9 @@ const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40"
 
 std::string TextsOf(const std::string& tag, const std::string& french = "<fr>Jouer</fr>")
 {
-    return fmt::format("<texts><text tag='{}' builtIn='true'><en>Play</en><ru>Играть</ru><de>Los</de><es>Jugar</es>{}</text></texts>", tag, french);
+    return fmt::format(
+        "<texts><text tag='{}' builtIn='true'><en>Play</en><ru>Играть</ru><de>Los</de><es>Jugar</es>{}</text></texts>", tag,
+        french);
 }
 
 class Packer : public testing::Test
@@ -30,13 +32,17 @@ protected:
         Application::SetDataPath(folder.path() / "data");
     }
 
-    void Write(const std::string& file, const std::string& text) { Files::WriteAtomically(folder.path() / "content" / file, text); }
+    void Write(const std::string& file, const std::string& text)
+    {
+        Files::WriteAtomically(folder.path() / "content" / file, text);
+    }
 
     /// What the packer complains of; empty when it succeeds.
     std::string Pack()
     {
-        const std::string command = fmt::format("'{1}' '{0}/content' '{0}/data' 2>'{0}/errors'", folder.path().native(),
-                                                (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "packer").native());
+        const std::string command =
+            fmt::format("'{1}' '{0}/content' '{0}/data' 2>'{0}/errors'", folder.path().native(),
+                        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "packer").native());
         const bool failed = std::system(command.c_str()) != 0;
         const std::string errors = Files::Read(folder.path() / "errors").value();
         EXPECT_EQ(failed, !errors.empty());
@@ -45,7 +51,8 @@ protected:
 
     int VersionOf(const std::string& bundle)
     {
-        const auto list = game::JsonBundlesListSerializer().DeserializeFile(folder.path() / "data/bundles/BundlesAndroid.json").value();
+        const auto list =
+            game::JsonBundlesListSerializer().DeserializeFile(folder.path() / "data/bundles/BundlesAndroid.json").value();
         const auto record = std::ranges::find(list.androidAssetBundles, bundle, &game::AssetBundleXmlInfo::bundleName);
         return record == list.androidAssetBundles.end() ? -1 : record->bundleVersion;
     }
@@ -56,14 +63,15 @@ protected:
 Color ColourAtCentre(const Sprite& sprite)
 {
     const Vec2 centre = sprite.rect().Center();
-    return sprite.texture()->ReadPixels().At(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    return sprite.texture()->ReadPixels().GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
 }
 }
 
 TEST_F(Packer, OneDrawingMakesItsVariantsOnOnePage)
 {
-    Write("gems/Tiles/square.variants.json",
-          R"({"right": {"cut": [20, 0, 20, 20]}, "green": {"cut": [0, 0, 20, 20], "replace": {"#ff0000": "#00ff00"}}, "whole": {}})");
+    Write(
+        "gems/Tiles/square.variants.json",
+        R"({"right": {"cut": [20, 0, 20, 20]}, "green": {"cut": [0, 0, 20, 20], "replace": {"#ff0000": "#00ff00"}}, "whole": {}})");
     ASSERT_EQ(Pack(), "");
 
     const auto sprites = Assets::Find<SpriteAtlas>("gems/square")->sprites;

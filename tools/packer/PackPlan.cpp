@@ -107,7 +107,8 @@ void PackPlan::AddSprite(SpriteSource sprite, const SourceFile& file, bool isVar
     std::set<std::string> joined;
     for (const std::string& holder : holders)
     {
-        const auto same = std::ranges::find(atlases, engine::ToLower(holder), [](const auto& atlas) { return engine::ToLower(atlas.first); });
+        const auto same =
+            std::ranges::find(atlases, engine::ToLower(holder), [](const auto& atlas) { return engine::ToLower(atlas.first); });
         if (joined.insert(engine::ToLower(holder)).second)
             (same == atlases.end() ? atlases[holder] : same->second).push_back(sprite.name);
     }

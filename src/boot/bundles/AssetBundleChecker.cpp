@@ -72,7 +72,8 @@ std::vector<AssetBundleXmlInfo*> AssetBundleChecker::deleteBundles() const
     return Select(&AssetBundleChecker::IsDelete);
 }
 
-std::vector<AssetBundleXmlInfo*> AssetBundleChecker::Select(bool (AssetBundleChecker::*test)(const AssetBundleXmlInfo&) const) const
+std::vector<AssetBundleXmlInfo*> AssetBundleChecker::Select(bool (AssetBundleChecker::*test)(const AssetBundleXmlInfo&)
+                                                                const) const
 {
     std::vector<AssetBundleXmlInfo*> selected;
     for (AssetBundleXmlInfo& bundle : list)
@@ -89,7 +90,8 @@ bool RequiredAssetBundleChecker::BundleRequirements(const AssetBundleXmlInfo& bu
 
 bool AvailableAssetBundleChecker::BundleRequirements(const AssetBundleXmlInfo& bundle) const
 {
-    return (!bundle.minLevelSet() || HasReachedLevel(bundle.minLevel)) && (!bundle.minMissionIdSet() || IsMissionDone(bundle.minMissionId));
+    return (!bundle.minLevelSet() || HasReachedLevel(bundle.minLevel)) &&
+           (!bundle.minMissionIdSet() || IsMissionDone(bundle.minMissionId));
 }
 
 bool AvailableDeleteUnusedAssetBundleChecker::BundleDelete(const AssetBundleXmlInfo& bundle) const

@@ -11,7 +11,8 @@ AssetBundleXmlInfo::AssetBundleXmlInfo(std::string bundleName, int bundleVersion
         this->*condition = defaultValue;
 }
 
-AssetBundleXmlInfo::AssetBundleXmlInfo(std::string bundleName, const AssetBundleXmlInfo& otherInfo) : AssetBundleXmlInfo(otherInfo)
+AssetBundleXmlInfo::AssetBundleXmlInfo(std::string bundleName, const AssetBundleXmlInfo& otherInfo)
+    : AssetBundleXmlInfo(otherInfo)
 {
     this->bundleName = std::move(bundleName);
     loaded = false;

@@ -45,7 +45,8 @@ struct AssetBundlesContainer
     List osxAssetBundles;
 
     /// The four lists, in the order of `Platforms::array`.
-    static constexpr std::array bundlesPacks = {&AssetBundlesContainer::windowsAssetBundles, &AssetBundlesContainer::androidAssetBundles,
+    static constexpr std::array bundlesPacks = {&AssetBundlesContainer::windowsAssetBundles,
+                                                &AssetBundlesContainer::androidAssetBundles,
                                                 &AssetBundlesContainer::iosAssetBundles, &AssetBundlesContainer::osxAssetBundles};
 };
 }

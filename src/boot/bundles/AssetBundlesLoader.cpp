@@ -43,7 +43,8 @@ std::int64_t AssetBundlesLoader::DownloadSpeed() const
 
 bool AssetBundlesLoader::IsLoadingFromCache() const
 {
-    return !assetBundlesList.empty() && std::ranges::all_of(assetBundlesList, &BundleCache::HasAnyVersion, &AssetBundleXmlInfo::bundleName);
+    return !assetBundlesList.empty() &&
+           std::ranges::all_of(assetBundlesList, &BundleCache::HasAnyVersion, &AssetBundleXmlInfo::bundleName);
 }
 
 void AssetBundlesLoader::InitContainers(bool forceInitialize)
@@ -148,15 +149,18 @@ Routine AssetBundlesLoader::DownloadAndCache(AssetBundleForLoadingInfo entry, in
     const AssetBundleXmlInfo& record = *entry.bundle;
     if (BuildCopyOf(record))
     {
-        co_await DownloadAndCacheThroughWebRequest(entry, streamIndex, AssetBundlesManager::inBuildPath() + "/" + record.path, true);
+        co_await DownloadAndCacheThroughWebRequest(entry, streamIndex, AssetBundlesManager::inBuildPath() + "/" + record.path,
+                                                   true);
         if (record.loaded)
             co_return;
-        Logger::LogError(fmt::format("An unknown error with local bundle {}, need to download it from the server", record.bundleName));
+        Logger::LogError(
+            fmt::format("An unknown error with local bundle {}, need to download it from the server", record.bundleName));
     }
     co_await DownloadAndCacheThroughWebRequest(entry, streamIndex, AssetBundlesManager::currentPath() + record.path, false);
 }
 
-Routine AssetBundlesLoader::DownloadAndCacheThroughWebRequest(AssetBundleForLoadingInfo entry, int streamIndex, std::string fullPath, bool inBuild)
+Routine AssetBundlesLoader::DownloadAndCacheThroughWebRequest(AssetBundleForLoadingInfo entry, int streamIndex,
+                                                              std::string fullPath, bool inBuild)
 {
     BundleRequest request(fullPath, entry.bundle->bundleName, entry.bundle->bundleVersion);
     for (std::int64_t counted = 0;;)
@@ -194,7 +198,8 @@ void AssetBundlesLoader::ShowProgress(int streamIndex, float progress)
     currentProgress = std::ranges::max(bundleProgresses);
 }
 
-void AssetBundlesLoader::ProcessDownloadedBundle(AssetBundleXmlInfo& record, const std::shared_ptr<AssetPack>& bundle, bool inBuild)
+void AssetBundlesLoader::ProcessDownloadedBundle(AssetBundleXmlInfo& record, const std::shared_ptr<AssetPack>& bundle,
+                                                 bool inBuild)
 {
     hasActiveDownloads = true;
     record.SetLoaded();
@@ -246,7 +251,8 @@ bool AssetBundlesLoader::TryDownloadAvailableBundlesIfNeed(bool background, Rout
     return static_cast<bool>(routine);
 }
 
-RoutineHandle AssetBundlesLoader::DownloadBundlesIfNeed(bool background, const AssetBundleChecker& checker, bool isRequired, const Started& started)
+RoutineHandle AssetBundlesLoader::DownloadBundlesIfNeed(bool background, const AssetBundleChecker& checker, bool isRequired,
+                                                        const Started& started)
 {
     Queue entries;
     for (AssetBundleXmlInfo* record : checker.suitableBundlesForDownload())

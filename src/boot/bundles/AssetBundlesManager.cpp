@@ -49,8 +49,8 @@ void AssetBundlesManager::PhaseManager::StopTimer()
     SetPhase(currentPhase);
     timers["Whole"] = lastTime - startTime;
     const auto manager = instance();
-    UniversalAnalyticsController::instance().FinishFirstLoading(timers, manager->loader ? manager->loader->inBuildAssetBundlesCount() : -1,
-                                                                manager->maximumSimultaneouslyBundlesAtTime);
+    UniversalAnalyticsController::instance().FinishFirstLoading(
+        timers, manager->loader ? manager->loader->inBuildAssetBundlesCount() : -1, manager->maximumSimultaneouslyBundlesAtTime);
     timers.clear();
     startTime = -1.0f;
 }
@@ -236,7 +236,8 @@ std::shared_ptr<AssetPack> AssetBundlesManager::OpenBundle(const std::string& bu
     return loader && loader->bundles.contains(bundleName) ? loader->bundles.at(bundleName) : nullptr;
 }
 
-std::vector<std::string> AssetBundlesManager::SubResourceNames(const std::string& bundleName, const std::string& resourceName) const
+std::vector<std::string> AssetBundlesManager::SubResourceNames(const std::string& bundleName,
+                                                               const std::string& resourceName) const
 {
     if (!CheckBundle(bundleName, resourceName))
         return {};
@@ -257,7 +258,8 @@ std::string AssetBundlesManager::NormalBundleName(const std::string& bundleName,
     return ToLower(bundleName);
 }
 
-void AssetBundlesManager::CheckResultAndLogError(bool found, const std::string& bundleName, const std::string& resourceName, bool showErrorMessage) const
+void AssetBundlesManager::CheckResultAndLogError(bool found, const std::string& bundleName, const std::string& resourceName,
+                                                 bool showErrorMessage) const
 {
     if (!found && showErrorMessage && areBundlesLoaded() && !(bundleName.empty() && resourceName.empty()))
         Logger::LogError(fmt::format("Can't load resource {} from {}!", resourceName, bundleName));

@@ -48,7 +48,8 @@ AssetBundleXmlInfo RecordFromJson(const ListJson& json)
 
 ListJson RecordToJson(const AssetBundleXmlInfo& record)
 {
-    ListJson json = {{"bundleName", record.bundleName}, {"bundleVersion", record.bundleVersion}, {"path", record.path}, {"hash", record.hash}};
+    ListJson json = {
+        {"bundleName", record.bundleName}, {"bundleVersion", record.bundleVersion}, {"path", record.path}, {"hash", record.hash}};
     for (const auto& [name, condition] : bundleConditions)
         json[name] = record.*condition;
     json["gameEvent"] = record.gameEvent ? ListJson(static_cast<int>(*record.gameEvent)) : ListJson();
@@ -91,7 +92,8 @@ std::optional<std::string_view> ByteArrayOfObjectStream(std::string_view stream)
     constexpr std::size_t arrayAt = 17;
     constexpr std::size_t lengthAt = arrayAt + 5;
     constexpr std::size_t typeAt = lengthAt + 4;
-    if (stream.size() <= typeAt || stream[0] != headerRecord || stream[arrayAt] != primitiveArrayRecord || stream[typeAt] != byteType)
+    if (stream.size() <= typeAt || stream[0] != headerRecord || stream[arrayAt] != primitiveArrayRecord ||
+        stream[typeAt] != byteType)
         return std::nullopt;
 
     std::size_t length = 0;
@@ -130,7 +132,8 @@ std::string JsonBundlesListSerializer::GetFileName(engine::RuntimePlatform platf
 
 void JsonBundlesListSerializer::Serialize(const AssetBundlesContainer& container, const std::filesystem::path& path) const
 {
-    ListJson json = {{"baseBundleVersion", container.baseBundleVersion}, {"currentBundleVersion", container.currentBundleVersion}};
+    ListJson json = {{"baseBundleVersion", container.baseBundleVersion},
+                     {"currentBundleVersion", container.currentBundleVersion}};
     for (std::size_t platform = 0; platform < jsonListNames.size(); ++platform)
     {
         ListJson& list = json[jsonListNames[platform]] = ListJson::array();
@@ -195,7 +198,8 @@ std::optional<AssetBundlesContainer> XmlBundlesListSerializer::Deserialize(std::
     container.currentMapVersion = root.attribute("currentMapVersion").as_int();
     container.clearSave = root.attribute("clearSave").as_bool();
     for (std::size_t platform = 0; platform < AssetBundlesContainer::bundlesPacks.size(); ++platform)
-        for (const auto element : root.child(AssetBundlesContainer::Platforms::array[platform]).children(AssetBundleXmlInfo::xmlNode))
+        for (const auto element :
+             root.child(AssetBundlesContainer::Platforms::array[platform]).children(AssetBundleXmlInfo::xmlNode))
             (container.*AssetBundlesContainer::bundlesPacks[platform]).push_back(RecordFromXml(element));
     return container;
 }

@@ -25,7 +25,8 @@ AtlasManager& AtlasManager::instance()
 
 void AtlasManager::LoadFromBundles()
 {
-    atlasVariantsList = AssetBundlesManager::instance()->LoadResource<RuntimeAtlasVariantsList>(Bundles::Data::common(), "RuntimeAtlasVariantsList");
+    atlasVariantsList = AssetBundlesManager::instance()->LoadResource<RuntimeAtlasVariantsList>(Bundles::Data::common(),
+                                                                                                "RuntimeAtlasVariantsList");
 }
 
 AssetRef<Sprite> AtlasManager::GetSprite(const std::string& atlasName, const std::string& spriteName, bool isUIAtlas)
@@ -33,7 +34,8 @@ AssetRef<Sprite> AtlasManager::GetSprite(const std::string& atlasName, const std
     return GetSprite(std::vector{atlasName}, spriteName, isUIAtlas);
 }
 
-AssetRef<Sprite> AtlasManager::GetSprite(const std::vector<std::string>& atlasNames, const std::string& spriteName, bool isUIAtlas)
+AssetRef<Sprite> AtlasManager::GetSprite(const std::vector<std::string>& atlasNames, const std::string& spriteName,
+                                         bool isUIAtlas)
 {
     for (const std::string& atlasName : atlasNames)
         if (auto sprite = TryGetSpriteFromAtlas(atlasName, spriteName, isUIAtlas))
@@ -47,11 +49,13 @@ bool AtlasManager::IsSpriteInAtlas(const std::string& atlasName, const std::stri
     return TryGetSpriteFromAtlas(atlasName, spriteName, isUIAtlas) != nullptr;
 }
 
-Routine AtlasManager::GetSpriteAsync(std::string atlasName, std::string spriteName, std::function<void(const AssetRef<Sprite>&)> action)
+Routine AtlasManager::GetSpriteAsync(std::string atlasName, std::string spriteName,
+                                     std::function<void(const AssetRef<Sprite>&)> action)
 {
     if (!instance().GetAtlas(atlasName))
         co_await AssetBundlesManager::instance()->LoadResourceAsync<SpriteAtlas>(
-            ToLower(atlasName), atlasName, [atlasName](const AssetRef<SpriteAtlas>& atlas) { instance().AddToList(atlasName, atlas); });
+            ToLower(atlasName), atlasName,
+            [atlasName](const AssetRef<SpriteAtlas>& atlas) { instance().AddToList(atlasName, atlas); });
     instance().AddCounter(atlasName);
     if (const auto atlas = instance().GetAtlas(atlasName); atlas && action)
         action(atlas->GetSprite(spriteName));
@@ -96,7 +100,8 @@ AssetRef<Sprite> AtlasManager::TryGetSpriteFromAtlas(const std::string& atlasNam
         return nullptr;
     if (auto exact = atlas->GetSprite(spriteName))
         return exact;
-    const auto alike = std::ranges::find(atlas->sprites, ToLower(spriteName), [](const auto& sprite) { return ToLower(sprite->name); });
+    const auto alike =
+        std::ranges::find(atlas->sprites, ToLower(spriteName), [](const auto& sprite) { return ToLower(sprite->name); });
     return alike == atlas->sprites.end() ? nullptr : *alike;
 }
 

@@ -24,6 +24,7 @@ bool LoadManager::UsesResources(const LoadSettings& settings)
 
 std::vector<AnyAsset> LoadManager::CachedFor(const LoadSettings& settings)
 {
-    return settings.useCache && !settings.name.empty() ? CacheManager::instance()->ObjectsCachedAs(settings.name) : std::vector<AnyAsset>();
+    return settings.useCache && !settings.name.empty() ? CacheManager::instance()->ObjectsCachedAs(settings.name)
+                                                       : std::vector<AnyAsset>();
 }
 }

@@ -12,17 +12,19 @@ using namespace game;
 TEST(BundleList, MissingMembersReadAsZeroAndTheWrittenFormIsExact)
 {
     AssetBundlesContainer list;
-    ASSERT_TRUE(list.LoadFromBytes(R"({"iosAssetBundles": null, "news": 1, "androidAssetBundles": [{"bundleName": "genie", "gameEvent": 6}]})"));
+    ASSERT_TRUE(list.LoadFromBytes(
+        R"({"iosAssetBundles": null, "news": 1, "androidAssetBundles": [{"bundleName": "genie", "gameEvent": 6}]})"));
     EXPECT_TRUE(list.androidAssetBundles.at(0).minLevelSet());
 
     const engine::TemporaryDirectory folder;
     list.SaveToFile(folder.path() / "list");
     const std::string written = engine::Files::Read(folder.path() / "list").value();
-    EXPECT_EQ(written, "\xEF\xBB\xBF"
-                       R"({"baseBundleVersion":0,"currentBundleVersion":0,"windowsAssetBundles":[],"androidAssetBundles":[)"
-                       R"({"bundleName":"genie","bundleVersion":0,"path":"","hash":"","minLevel":0,"minMissionId":0,"requiredLevel":0,)"
-                       R"("requiredMissionId":0,"deleteAfterMissionId":0,"gameEvent":6,"putInBuild":false}],)"
-                       R"("iosAssetBundles":[],"osxAssetBundles":[]})");
+    EXPECT_EQ(written,
+              "\xEF\xBB\xBF"
+              R"({"baseBundleVersion":0,"currentBundleVersion":0,"windowsAssetBundles":[],"androidAssetBundles":[)"
+              R"({"bundleName":"genie","bundleVersion":0,"path":"","hash":"","minLevel":0,"minMissionId":0,"requiredLevel":0,)"
+              R"("requiredMissionId":0,"deleteAfterMissionId":0,"gameEvent":6,"putInBuild":false}],)"
+              R"("iosAssetBundles":[],"osxAssetBundles":[]})");
     EXPECT_TRUE(list.LoadFromBytes(written));
     for (const char* nonsense : {"", "<html>", "[]", R"({"androidAssetBundles": [7]})", R"({"currentBundleVersion": "new"})"})
         EXPECT_FALSE(list.LoadFromBytes(nonsense)) << nonsense;

@@ -58,13 +58,15 @@ protected:
 
     std::string ListOf(int version, std::vector<AssetBundleXmlInfo> records)
     {
-        AssetBundlesContainer{.currentBundleVersion = version, .androidAssetBundles = std::move(records)}.SaveToFile(build.path() / "draft");
+        AssetBundlesContainer{.currentBundleVersion = version, .androidAssetBundles = std::move(records)}.SaveToFile(
+            build.path() / "draft");
         return Files::Read(build.path() / "draft").value();
     }
 
     void Ship(int version, std::vector<AssetBundleXmlInfo> records)
     {
-        Files::WriteAtomically(build.path() / "bundles" / JsonBundlesListSerializer::fileName, ListOf(version, std::move(records)));
+        Files::WriteAtomically(build.path() / "bundles" / JsonBundlesListSerializer::fileName,
+                               ListOf(version, std::move(records)));
     }
 
     void Offer(std::vector<AssetBundleXmlInfo> records) { OfferText(ListOf(2, std::move(records))); }
@@ -86,9 +88,10 @@ protected:
     {
         Serve([goOn](httplib::Response& response) {
             const std::string bytes = BundleSaying("fresh");
-            response.set_content_provider(bytes.size(), "application/zip", [=](std::size_t sent, std::size_t left, httplib::DataSink& sink) {
-                return sent == 0 ? sink.write(bytes.data(), left / 2) : goOn() && sink.write(bytes.data() + sent, left);
-            });
+            response.set_content_provider(
+                bytes.size(), "application/zip", [=](std::size_t sent, std::size_t left, httplib::DataSink& sink) {
+                    return sent == 0 ? sink.write(bytes.data(), left / 2) : goOn() && sink.write(bytes.data() + sent, left);
+                });
         });
     }
 
@@ -124,7 +127,9 @@ protected:
     TemporaryDirectory build;
     std::mutex serving;
     std::string offeredList;
-    std::function<void(httplib::Response&)> serveBundle = [](httplib::Response& response) { response.body = BundleSaying("fresh"); };
+    std::function<void(httplib::Response&)> serveBundle = [](httplib::Response& response) {
+        response.body = BundleSaying("fresh");
+    };
     std::atomic<bool> released = false;
     support::LoopbackServer server;
     support::LogWatch log;
@@ -150,7 +155,9 @@ TEST_F(BundleLoading, ANewerBundleIsDownloadedWithProgressAndServesOfflineUntilA
         return true;
     });
     Restart();
-    EXPECT_TRUE(support::StepUntilNetwork([] { return AssetBundlesManager::instance()->bundleCount() > 0 && AssetBundlesManager::instance()->percentLoading() > 50; }));
+    EXPECT_TRUE(support::StepUntilNetwork([] {
+        return AssetBundlesManager::instance()->bundleCount() > 0 && AssetBundlesManager::instance()->percentLoading() > 50;
+    }));
     EXPECT_LT(AssetBundlesManager::instance()->percentLoading(), 60);
     released = true;
     released.notify_all();
@@ -169,7 +176,8 @@ TEST_F(BundleLoading, ABadAnswerNeverReplacesTheSavedList)
 {
     ASSERT_EQ(NoteAfterRestart(), "fresh");
     const auto good = SavedList();
-    std::vector<std::string> answers = {"", "{}", "<html>Sign in to this network</html>", ListOf(9, {RequiredBundle("../Saves", 1)})};
+    std::vector<std::string> answers = {"", "{}", "<html>Sign in to this network</html>",
+                                        ListOf(9, {RequiredBundle("../Saves", 1)})};
     for (const char* path : {"../../etc/passwd", "/etc/passwd", "file:///etc/passwd", "%2e%2e/secret"})
         answers.push_back(ListOf(9, {AssetBundleXmlInfo("gems", 9, "", path)}));
     for (const std::string& answer : answers)

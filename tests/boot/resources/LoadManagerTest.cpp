@@ -1,6 +1,6 @@
+#include "boot/resources/LoadManager.h"
 #include "boot/bundles/AssetBundlesLoader.h"
 #include "boot/resources/AtlasManager.h"
-#include "boot/resources/LoadManager.h"
 #include "engine/render/Sprite.h"
 #include "support/Support.h"
 
@@ -27,7 +27,8 @@ TEST(LoadManager, TriesTheFirstBundleThenTheSecondThenTheResources)
     support::OpenPack("resources", {{"UI/a.txt", "built in"}, {"UI/b.txt", "built in"}, {"UI/c.txt", "built in"}});
 
     const support::LogWatch log;
-    for (const auto& [name, source] : std::map<std::string, std::string>{{"a", "first"}, {"b", "second"}, {"c", "built in"}, {"d", "nothing"}})
+    for (const auto& [name, source] :
+         std::map<std::string, std::string>{{"a", "first"}, {"b", "second"}, {"c", "built in"}, {"d", "nothing"}})
     {
         EXPECT_EQ(TextOf(LoadManager::instance()->LoadResource<TextAsset>("UI/" + name)), source);
         std::string handed = "nothing";

@@ -1,0 +1,57 @@
+#include "core/settings/Definitions.h"
+
+#include "engine/describe/Description.h"
+
+namespace game
+{
+
+void LoadingControllerDefinition::Describe(Description<LoadingControllerDefinition>& d)
+{
+    using Self = LoadingControllerDefinition;
+    d.Field("MainLoading", &Self::MainLoading);
+    d.Field("Loading", &Self::Loading);
+    d.Field("BundleLoading", &Self::BundleLoading);
+    d.Field("LoadingLocation", &Self::LoadingLocation);
+    d.Field("LoadingWithProgressBar", &Self::LoadingWithProgressBar);
+    d.Field("GDPRConfirm", &Self::GDPRConfirm);
+    d.Field("DataDeleted", &Self::DataDeleted);
+    d.Field("LoadingSaveRestoring", &Self::LoadingSaveRestoring);
+    d.Field("LoadingSaveUpdating", &Self::LoadingSaveUpdating);
+}
+
+void UrlsDefinition::Describe(Description<UrlsDefinition>& d)
+{
+    d.Field("BundlesRemotePath", &UrlsDefinition::BundlesRemotePath);
+    d.Field("LogUploadUrl", &UrlsDefinition::LogUploadUrl);
+    d.Field("ReplayUploadUrl", &UrlsDefinition::ReplayUploadUrl);
+    d.Field("DefaultTimeoutSeconds", &UrlsDefinition::DefaultTimeoutSeconds);
+}
+
+void CharactersDefinition::Describe(Description<CharactersDefinition>& d)
+{
+    d.Field("characters", &CharactersDefinition::characters);
+}
+
+void ChaptersDefinition::Describe(Description<ChaptersDefinition>& d)
+{
+    d.Field("chaptersCount", &ChaptersDefinition::chaptersCount);
+}
+
+void Definitions::Describe(Description<Definitions>& d)
+{
+    d.Field("LoadingController", &Definitions::LoadingController);
+    d.Field("Urls", &Definitions::Urls);
+    d.Field("CharactersDefinition", &Definitions::CharactersDefinition);
+    d.Field("Chapters", &Definitions::Chapters);
+}
+
+const AssetRef<Definitions>& Definitions::Instance()
+{
+    if (!instance)
+        instance = Assets::Find<Definitions>(std::string(Assets::resources) + "/" + GetCacheIdentifier());
+    return instance;
+}
+
+} // namespace game
+
+template class engine::Registered<game::Definitions>;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/assets/Asset.h"
+
+#include <string>
+#include <vector>
+
+namespace game
+{
+
+/// The templates of the loading screens.
+struct LoadingControllerDefinition
+{
+    static void Describe(Description<LoadingControllerDefinition>& d);
+
+    Ref<SceneObject> MainLoading;
+    Ref<SceneObject> Loading;
+    Ref<SceneObject> BundleLoading;
+    Ref<SceneObject> LoadingLocation;
+    Ref<SceneObject> LoadingWithProgressBar;
+    Ref<SceneObject> GDPRConfirm;
+    Ref<SceneObject> DataDeleted;
+    Ref<SceneObject> LoadingSaveRestoring;
+    Ref<SceneObject> LoadingSaveUpdating;
+};
+
+/// Where the game's servers are. Nothing is sent to an address that is empty.
+struct UrlsDefinition
+{
+    static void Describe(Description<UrlsDefinition>& d);
+
+    /// Host and path of the bundle server's root, without a scheme and ending with "/".
+    std::string BundlesRemotePath;
+    std::string LogUploadUrl;
+    std::string ReplayUploadUrl;
+    int DefaultTimeoutSeconds = 10;
+};
+
+/// The story's characters. A name's place in the list is its bit in a mask of characters.
+struct CharactersDefinition
+{
+    static void Describe(Description<CharactersDefinition>& d);
+
+    const std::vector<std::string>& Characters() const { return characters; }
+
+    std::vector<std::string> characters;
+};
+
+struct ChaptersDefinition
+{
+    static void Describe(Description<ChaptersDefinition>& d);
+
+    int chaptersCount = 0;
+};
+
+/// What the build must know before any bundle has loaded.
+class Definitions final : public SettingsAsset
+{
+public:
+    static void Describe(Description<Definitions>& d);
+
+    /// Empty when the build has lost the asset.
+    static const AssetRef<Definitions>& Instance();
+    static std::string GetCacheIdentifier() { return "Definitions/LocalDefinitions"; }
+    /// The asset's place in the project, for tools.
+    static std::string GetAssetPath() { return "Assets/Settings/Resources/" + GetCacheIdentifier() + ".asset"; }
+
+    LoadingControllerDefinition LoadingController;
+    UrlsDefinition Urls;
+    game::CharactersDefinition CharactersDefinition;
+    ChaptersDefinition Chapters;
+
+private:
+    static inline AssetRef<Definitions> instance;
+};
+
+} // namespace game
