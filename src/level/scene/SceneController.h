@@ -72,8 +72,6 @@ public:
     static constexpr int maxUsualBombs = 7;
     static constexpr float CreateBoosterDuration = 2.0f / 3.0f;
 
-    static void Describe(Description<SceneController>& d);
-
     /// The running level, or the bot's copy while that exists; false outside a level.
     static const Ref<SceneController>& instance() { return running; }
     static void SetInstance(const Ref<SceneController>& scene);

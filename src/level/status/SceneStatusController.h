@@ -9,8 +9,6 @@ namespace game
 class SceneStatusController final : public CustomSceneBehaviour
 {
 public:
-    static void Describe(Description<SceneStatusController>& d);
-
     /// The state in which a level starts.
     void SetDefault();
     /// Returns an ended level to play, after moves were bought.
