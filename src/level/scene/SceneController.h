@@ -107,10 +107,10 @@ public:
     void CheckSoundManager();
     void ConnectBoardManager();
     void CreateBoardsManager();
-    void SetBoardsManager(const Ref<BoardsManager>& value);
-    void SetTurnController(const Ref<TurnController>& value);
-    void SetUIFace(const Ref<InterfaceController>& value);
-    void SetGenerationController(const Ref<GenerationController>& value);
+    void SetBoardsManager(const Ref<BoardsManager>& value) { boardManager = value; }
+    void SetTurnController(const Ref<TurnController>& value) { turnController = value; }
+    void SetUIFace(const Ref<InterfaceController>& value) { UIface = value; }
+    void SetGenerationController(const Ref<GenerationController>& value) { generationController = value; }
     void SetFakeBoolean(bool enable) { fake = enable; }
     void InitFlags();
     void ResetFlags();
@@ -408,8 +408,14 @@ private:
     void TickRestingBoard();
     void WatchForFastClose();
     void FastClose();
-    bool IsBoardQuiet();
-    Routine ShowBoard(TrackedCoroutine screenHiding);
+    bool IsBoardQuiet() const;
+    Routine OpenForPlayer(TrackedCoroutine screenHiding);
+    /// The opening for the bot and for replays: no fade, no goals bar, no boosters.
+    Routine OpenAtOnce(TrackedCoroutine screenHiding);
+    /// Flies the gems to one point, or else each to its own cell.
+    Routine FlyGems(Gems gems, std::optional<Vec3> gatheringPoint);
+    /// The wins in a row that the assistant event rewards; 0 while it doesn't run.
+    static int AssistantWins();
     Routine TourBoards();
     void StartIdleHints();
     Routine PlaceSpecials(std::vector<KindBomb> kinds, CoroutineResult<bool> placedAny);
@@ -422,6 +428,7 @@ private:
     std::vector<Vec2i> Places() const;
     Gems GemsWhere(const std::function<bool(const Ref<GemController>&)>& accepts) const;
     Cells CellsWhere(const std::function<bool(const Ref<CellController>&)>& accepts) const;
+    Gems SwapNeighbours(const Ref<GemController>& gem) const;
     Cells CellsOpenTo(const std::string& objectName) const;
 
     static inline Ref<SceneController> running;
