@@ -8,7 +8,7 @@
 #include "board/turn/TurnController.h"
 #include "boot/loading/LoadingScreen.h"
 #include "boot/loading/NavigationController.h"
-#include "core/geometry/Functions.h"
+#include "core/util/SceneFunctions.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
@@ -60,7 +60,7 @@ bool SceneController::IsOutFromUpdate() const
     if (fake || !status || status->isInterrupted() || status->isPause() || !status->isReady())
         return true;
     const auto board = currentBoard();
-    return !board || !board->ready();
+    return !board || !board->ready;
 }
 
 void SceneController::TickBoard()
@@ -108,7 +108,7 @@ bool SceneController::UpdateStaticArea()
         return false;
 
     const Gems gems = GemsWhere([](const auto&) { return true; });
-    if (std::ranges::any_of(gems, [](const auto& gem) { return gem->isMove() || gem->change() || gem->destroyed(); }))
+    if (std::ranges::any_of(gems, [](const auto& gem) { return gem->isMove || gem->change() || gem->destroyed(); }))
         return false;
 
     lastCountOfGemsInStatic = static_cast<int>(gems.size());
@@ -122,7 +122,7 @@ int SceneController::CountGemsOnBoard() const
 
 void SceneController::UpdateCellsAndLaunchFalls()
 {
-    currentBoard()->fallsLauncher->Launch();
+    currentBoard()->fallsLauncher.Launch();
 }
 
 void SceneController::CheckForFreeCombinations()

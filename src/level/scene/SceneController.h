@@ -58,6 +58,7 @@ public:
     using Gems = std::vector<Ref<GemController>>;
     using Cells = std::vector<Ref<CellController>>;
     using Colors = std::vector<std::string>;
+    using BoolResult = std::shared_ptr<CoroutineResult<bool>>;
 
     /// A block of cells, both corners included.
     struct CellRect
@@ -215,8 +216,8 @@ public:
     // Boosters chosen before the level: SceneControllerBoosters.cpp.
 
     Routine ApplyBoosters();
-    Routine TryApplyBoosters(CoroutineResult<bool> result);
-    Routine GenerateBoostersVariant(Boosters booster, CoroutineResult<bool> generatedResult);
+    Routine TryApplyBoosters(BoolResult result);
+    Routine GenerateBoostersVariant(Boosters booster, BoolResult generatedResult);
     /// Starts turning a random plain gem into that special; false when no gem is left for it.
     bool TryGenerateBooster(KindBomb type);
     bool TryGetCoordintates(Ref<GemController>& gem, Vec2i& coordinates);
@@ -418,7 +419,7 @@ private:
     static int AssistantWins();
     Routine TourBoards();
     void StartIdleHints();
-    Routine PlaceSpecials(std::vector<KindBomb> kinds, CoroutineResult<bool> placedAny);
+    Routine PlaceSpecials(std::vector<KindBomb> kinds, BoolResult placedAny);
     Ref<GemController> PutSpecial(KindBomb type, Vec2i position);
 
     /// The objects of the current board; empty outside it.

@@ -76,9 +76,9 @@ int SceneController::AssistantWins()
 
 Routine SceneController::ApplyBoosters()
 {
-    const auto boosted = NEWRESULT;
+    const auto boosted = std::make_shared<CoroutineResult<bool>>();
     co_await TryApplyBoosters(boosted);
-    co_await PlaceSpecials(SpecialsOfAssistant(AssistantWins()), NEWRESULT);
+    co_await PlaceSpecials(SpecialsOfAssistant(AssistantWins()), std::make_shared<CoroutineResult<bool>>());
     if (!boosted->Object)
         co_return;
 
@@ -88,7 +88,7 @@ Routine SceneController::ApplyBoosters()
     co_await Seconds(secondsAfterBoosters);
 }
 
-Routine SceneController::TryApplyBoosters(CoroutineResult<bool> result)
+Routine SceneController::TryApplyBoosters(BoolResult result)
 {
     const auto settings = ExternalSettingsDefinition::Instance();
     std::vector<Boosters> waiting = BoostersManager::instance()->PopActivatedBoostersList();
@@ -97,7 +97,7 @@ Routine SceneController::TryApplyBoosters(CoroutineResult<bool> result)
         status->SetFrozen(true);
 
     bool generated = false;
-    const auto placed = NEWRESULT;
+    const auto placed = std::make_shared<CoroutineResult<bool>>();
     for (auto i = std::ssize(waiting) - 1; i >= 0; --i)
     {
         const Boosters booster = waiting[i];
@@ -121,12 +121,12 @@ Routine SceneController::TryApplyBoosters(CoroutineResult<bool> result)
     result->Object = generated;
 }
 
-Routine SceneController::GenerateBoostersVariant(Boosters booster, CoroutineResult<bool> generatedResult)
+Routine SceneController::GenerateBoostersVariant(Boosters booster, BoolResult generatedResult)
 {
     co_await PlaceSpecials(SpecialsOfBooster(booster), generatedResult);
 }
 
-Routine SceneController::PlaceSpecials(std::vector<KindBomb> kinds, CoroutineResult<bool> placedAny)
+Routine SceneController::PlaceSpecials(std::vector<KindBomb> kinds, BoolResult placedAny)
 {
     bool placed = false;
     for (const KindBomb kind : kinds)
@@ -179,7 +179,7 @@ Routine SceneController::CreateBoosterAndEffect(KindBomb type, Vec2i position, R
     }
     if (gem)
         gem->SetDestroyed(true);
-    currentBoard()->SetGem(cell, nullptr, false, false);
+    currentBoard()->SetGem(cell, nullptr);
     co_await Seconds(CreateBoosterDuration);
 
     DeleteReplacedGem(gem);
@@ -191,7 +191,7 @@ Routine SceneController::CreateBoosterAndEffect(KindBomb type, Vec2i position, R
 Ref<GemController> SceneController::PutSpecial(KindBomb type, Vec2i position)
 {
     const auto special = generationController->GenerateBomb(position.x, position.y, type, currentBoard(), false);
-    currentBoard()->SetGem(CellAt(position), special, true, false);
+    currentBoard()->SetGem(CellAt(position), special);
     if (special && !status->isReady())
         StartCoroutine(special->Appearance());
     return special;

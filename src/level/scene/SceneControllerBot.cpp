@@ -49,7 +49,7 @@ void SceneController::FakeInitialization(const Ref<BoardsManager>& boardsManager
     original->additionComponents->Add<PotionOnLevelController>();
     additionComponents->Add<PotionOnLevelController>();
     const auto originalPotions = original->additionComponents->Get<PotionOnLevelController>();
-    additionComponents->Get<PotionOnLevelController>()->Init(currentBoard(), originalPotions->potions);
+    additionComponents->Get<PotionOnLevelController>()->Init(currentBoard(), originalPotions->potions());
 
     status->SetReady(true);
     additionComponents->OnSceneReady();

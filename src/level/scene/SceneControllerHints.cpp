@@ -5,6 +5,7 @@
 #include "board/gems/GemController.h"
 #include "debug/bot/BotDebug.h"
 #include "level/status/SceneStatusController.h"
+#include "core/tween/CommonOperations.h"
 
 namespace game
 {
@@ -14,6 +15,7 @@ namespace
 
 constexpr float hintFlashSeconds = 1.0f;
 constexpr float hintFlashProportion = 0.3f;
+constexpr int hintFlashLevel = 1;
 constexpr float secondsBetweenHints = 0.2f;
 
 } // namespace
@@ -60,7 +62,7 @@ Routine SceneController::ShowMove()
                 animations.push_back(StartCoroutine(gem->HintMainCoroutine(coordsToMove - gem->coordinates(), true)));
             else
                 animations.push_back(StartCoroutine(gem->HintCoroutine(true)));
-            CellAt(gem->coordinates())->FlashLight(hintFlashSeconds, hintFlashProportion, true);
+            CellAt(gem->coordinates())->FlashLight(hintFlashSeconds, hintFlashProportion, hintFlashLevel);
         }
         co_await CommonOperations::WaitCoroutines(std::move(animations));
         co_await Seconds(secondsBetweenHints);

@@ -65,7 +65,7 @@ SceneController::Gems SceneController::FindMoves(int column, int row, Vec2i& coo
 {
     const Vec2i start(column, row);
     const auto gem = GemAt(start);
-    if (!AvailabilityOfGem(gem) || gem->isGripped())
+    if (!AvailabilityOfGem(gem) || gem->isGripped)
         return {};
     const std::string& color = gem->gemColor;
     if (color.empty() || color == "Any" || color == "Pot")
@@ -89,7 +89,7 @@ SceneController::Gems SceneController::FindMoves(int column, int row, Vec2i& coo
 SceneController::Gems SceneController::FindCombinations(int column, int row, const std::string& color, Direction directionToThatCell) const
 {
     const auto leaving = GemAt({column, row});
-    if (leaving && (leaving->isGripped() || leaving->bombType == KindBomb::Colour || !leaving->CanBeChangedNow(false)))
+    if (leaving && (leaving->isGripped || leaving->bombType == KindBomb::Colour || !leaving->CanBeChangedNow(false)))
         return {};
 
     Gems found = FindCombinationMatch3(column, row, color, directionToThatCell);
@@ -151,7 +151,7 @@ SceneController::Gems SceneController::SwapNeighbours(const Ref<GemController>& 
 
 SceneController::Gems SceneController::FindComboBombedMoves(Vec2i& coordsToMove) const
 {
-    for (const auto& bomb : GemsWhere([](const auto& gem) { return IsGemBomb(gem) && !gem->isGripped(); }))
+    for (const auto& bomb : GemsWhere([](const auto& gem) { return IsGemBomb(gem) && !gem->isGripped; }))
         for (const auto& partner : SwapNeighbours(bomb))
             if (CanGemsCombinedWithBomb(bomb, partner))
             {
@@ -206,7 +206,7 @@ bool SceneController::CanGemsCombinedWithBomb(const Ref<GemController>& mainGem,
 bool SceneController::IsGemBombNotColour(int column, int row) const
 {
     const auto gem = GemAt({column, row});
-    return IsGemBomb(gem) && !gem->isGripped() && gem->bombType != KindBomb::Colour;
+    return IsGemBomb(gem) && !gem->isGripped && gem->bombType != KindBomb::Colour;
 }
 
 bool SceneController::IsGemBomb(const Ref<GemController>& gem)
@@ -241,7 +241,7 @@ bool SceneController::CanBeChanged(Vec2i coord1, const Ref<GemController>& gem2)
 
 bool SceneController::AvailabilityOfGem(const Ref<GemController>& gem)
 {
-    return gem && gem->CanBeMatched(false, false, false, false, false);
+    return gem && gem->CanBeMatched();
 }
 
 bool SceneController::AvailabilityOfGem(int column, int row) const

@@ -92,7 +92,7 @@ SceneController::Cells SceneController::CellsOpenTo(const std::string& objectNam
 {
     return CellsWhere([&](const auto& cell) {
         const auto gem = GemAt(cell->coordinates());
-        const bool givesWay = !gem || (!gem->destroyed() && !gem->isMove() && gem->Owner().Tag() == "Gem" && gem->gemColor != "Red");
+        const bool givesWay = !gem || (!gem->destroyed() && !gem->isMove && gem->Owner().Tag() == "Gem" && gem->gemColor != "Red");
         return givesWay && cell->CanHaveGem(objectName);
     });
 }
@@ -160,7 +160,7 @@ void SceneController::CheckCollectableCell()
         for (const auto& cell : CellsWhere([](const auto& cell) { return cell->isGemmed; }))
             if (collecting.empty() || collecting.back()->column != cell->column)
             {
-                cell->isCollectable = true;
+                cell->SetIsCollectable(true);
                 collecting.push_back(cell);
             }
     for (const auto& cell : collecting)

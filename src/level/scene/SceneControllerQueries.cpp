@@ -6,13 +6,14 @@
 #include "board/field/BoardController.h"
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
-#include "board/gems/IComponentsGem.h"
+#include "board/components/IComponentsGem.h"
 #include "core/geometry/Functions.h"
 #include "covers/base/GemAbsorber.h"
 #include "covers/box/BoxController.h"
 #include "covers/fog/FogController.h"
 #include "covers/grass/GrassController.h"
 #include "covers/river/RiverCellController.h"
+#include "core/util/SceneFunctions.h"
 
 namespace game
 {
@@ -33,7 +34,7 @@ bool HasColorAmong(const Ref<GemController>& gem, const SceneController::Colors&
 /// The gem that shows inside a cover, if the object is such a cover.
 Ref<GemController> AbsorbedGemOf(const Ref<GemController>& object)
 {
-    const auto absorber = object->GetComponent<GemAbsorber>();
+    const auto absorber = object.As<GemAbsorber>();
     return absorber ? absorber->visibleAbsorbedGem() : nullptr;
 }
 
@@ -113,7 +114,7 @@ SceneController::Cells SceneController::CellsWhere(const std::function<bool(cons
 
 Ref<GemController> SceneController::FindGemByCoordinates(float x, float y) const
 {
-    const Vec2 point(x, y);
+    const Vec3 point(x, y, 0.0f);
     const Gems hit = GemsWhere([&](const Ref<GemController>& gem) {
         if (gem->destroyed())
             return false;
@@ -161,7 +162,7 @@ Ref<GemController> SceneController::FindNearestGem(int column, int row) const
 
 SceneController::Gems SceneController::GetObstacles() const
 {
-    return GemsWhere([](const auto& gem) { return !gem->destroyed() && !gem->indestructible && (gem->isGripped() || gem->blocker()); });
+    return GemsWhere([](const auto& gem) { return !gem->destroyed() && !gem->indestructible && (gem->isGripped || gem->blocker()); });
 }
 
 SceneController::Gems SceneController::GetListGemsWithNamebaseName(const std::string& namebaseName) const
@@ -209,7 +210,7 @@ bool SceneController::CheckTypesForBomb(KindBomb givenType, KindBomb bombType)
 
 bool SceneController::IsGemAvailable(const Ref<GemController>& gem)
 {
-    return gem && !gem->destroyed() && !gem->isMove() && !gem->blocked();
+    return gem && !gem->destroyed() && !gem->isMove && !gem->blocked();
 }
 
 SceneController::Gems SceneController::GetListAvailableGems() const

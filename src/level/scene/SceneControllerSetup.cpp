@@ -41,6 +41,7 @@ constexpr float coveredSeconds = 1.2f;
 constexpr float screenFadeLead = 0.7f;
 constexpr float boardFadeSeconds = 0.6f;
 constexpr float secondsBetweenCellFades = 0.08f;
+constexpr int anyFadePattern = -1;
 
 template <class T>
 void LinkIfEmpty(Ref<T>& link, const Ref<T>& found)
@@ -109,7 +110,7 @@ void SceneController::GetControllers()
 void SceneController::SetGlobalLinks()
 {
     running = this;
-    Controllers::mainCamera = Camera::Main();
+    Controllers::mainCamera = Camera::main();
 }
 
 void SceneController::SetInitialStateInFileds()
@@ -199,7 +200,7 @@ Routine SceneController::StartActions()
 
 Routine SceneController::OpenAtOnce(TrackedCoroutine screenHiding)
 {
-    co_await currentBoard()->Fading(0.0f, 0.0f, 0.0f, 1.0f, false);
+    co_await currentBoard()->Fading(0.0f, 0.0f, 0.0f, 1.0f, false, anyFadePattern);
     co_await screenHiding;
     co_await TourBoards();
     status->SetPause(false);
@@ -208,7 +209,7 @@ Routine SceneController::OpenAtOnce(TrackedCoroutine screenHiding)
 Routine SceneController::OpenForPlayer(TrackedCoroutine screenHiding)
 {
     SoundManager::instance()->PlayBoardFadein();
-    co_await currentBoard()->Fading(boardFadeSeconds, secondsBetweenCellFades, 0.0f, 1.0f, false);
+    co_await currentBoard()->Fading(boardFadeSeconds, secondsBetweenCellFades, 0.0f, 1.0f, false, anyFadePattern);
     if (!boardManager->scrolling())
         currentBoard()->DisplayGameMode();
     co_await screenHiding;
@@ -231,7 +232,7 @@ Routine SceneController::TourBoards()
 {
     if (!boardManager->scrolling())
         co_return;
-    co_await boardManager->ShowAllBoards();
+    co_await boardManager->ShowAllBoards(boardManager->GetLast(), boardManager->GetFirst());
     UseFirstBoard(true);
 }
 

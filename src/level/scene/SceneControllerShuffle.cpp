@@ -8,12 +8,13 @@
 #include "board/turn/TurnController.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
-#include "engine/base/EnumNames.h"
 #include "engine/math/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "level/status/SceneStatusController.h"
 #include "locale/LocaleController.h"
 #include "sound/SoundManager.h"
+#include "core/tween/CommonOperations.h"
+#include "core/flags/Delays.h"
 
 namespace game
 {
@@ -93,7 +94,7 @@ Routine SceneController::NoMoreMoves()
 {
     co_await Until([this] { return status->isStaticArea(); });
     status->SetPause(true);
-    const std::string language(EnumName(LocaleController::instance()->locale));
+    const std::string language = LocaleController::instance().GetCurrentLocale();
     auto label = GetShuffleLabel("NoMoves_" + language);
     EventSystem::SetEnabled(false);
     FunctionsDelay::StartMethodDelay([] { EventSystem::SetEnabled(true); }, longestInputLockSeconds, false);
@@ -250,7 +251,7 @@ SceneController::Gems SceneController::SetMoves()
     for (const auto& first : plain)
     {
         Gems sameColor;
-        std::ranges::copy_if(plain, std::back_inserter(sameColor), [&](const auto& gem) { return gem->gemColor == first->gemColor && !gem->isGripped(); });
+        std::ranges::copy_if(plain, std::back_inserter(sameColor), [&](const auto& gem) { return gem->gemColor == first->gemColor && !gem->isGripped; });
         if (sameColor.size() < 3)
             continue;
         for (const Vec2i place : Places())
@@ -264,7 +265,7 @@ SceneController::Gems SceneController::SetMoves()
 bool SceneController::CheckGemsForSetting(int column, int row) const
 {
     const auto gem = GemAt({column, row});
-    return gem && gem->Owner().Tag() == "Gem" && !gem->destroyed() && !gem->isGripped();
+    return gem && gem->Owner().Tag() == "Gem" && !gem->destroyed() && !gem->isGripped;
 }
 
 bool SceneController::CheckGemsForSettingOnHorizontal(Vec2i main, Vec2i pair1, Vec2i pair2) const

@@ -4,6 +4,7 @@
 #include "board/field/BoardController.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
+#include "core/tween/CommonOperations.h"
 
 namespace game
 {

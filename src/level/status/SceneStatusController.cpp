@@ -101,7 +101,7 @@ Routine SceneStatusController::WaitAndSetStaticArea()
     co_await WaitUnheldFrames(framesWaitingToSetStaticArea);
     staticArea = true;
     if (const auto& level = SceneController::instance(); level && boostersPending)
-        StartCoroutine(level->TryApplyBoosters(NEWRESULT));
+        StartCoroutine(level->TryApplyBoosters(std::make_shared<CoroutineResult<bool>>()));
 }
 
 Routine SceneStatusController::WaitAndSetCheckStaticArea()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/boosters/Boosters.h"
+#include "core/Game.h"
+
+namespace game
+{
+
+/// The player's stock of boosters, and those chosen for the next level.
+class BoostersManager final : public Component
+{
+public:
+    static Ref<BoostersManager> instance();
+
+    void AddBooster(Boosters type, int value, bool autoSave, bool updateListeners);
+    void SetActive(Boosters booster, bool activate);
+    /// The chosen boosters, which are then no longer chosen.
+    std::vector<Boosters> PopActivatedBoostersList();
+};
+
+} // namespace game

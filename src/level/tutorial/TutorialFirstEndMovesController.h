@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace game
+{
+
+/// Explains the first out-of-moves offer of the game.
+class TutorialFirstEndMovesController final : public Component
+{
+public:
+    static bool potentiallyAvailable();
+    static void Init();
+};
+
+} // namespace game
