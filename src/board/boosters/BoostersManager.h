@@ -1,16 +1,17 @@
 #pragma once
 
 #include "board/boosters/Boosters.h"
-#include "core/Game.h"
+
+#include <vector>
 
 namespace game
 {
 
 /// The player's stock of boosters, and those chosen for the next level.
-class BoostersManager final : public Component
+class BoostersManager
 {
 public:
-    static Ref<BoostersManager> instance();
+    static BoostersManager& instance();
 
     void AddBooster(Boosters type, int value, bool autoSave, bool updateListeners);
     void SetActive(Boosters booster, bool activate);

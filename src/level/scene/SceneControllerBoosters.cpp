@@ -91,7 +91,7 @@ Routine SceneController::ApplyBoosters()
 Routine SceneController::TryApplyBoosters(BoolResult result)
 {
     const auto settings = ExternalSettingsDefinition::Instance();
-    std::vector<Boosters> waiting = BoostersManager::instance()->PopActivatedBoostersList();
+    std::vector<Boosters> waiting = BoostersManager::instance().PopActivatedBoostersList();
     const bool freezes = status->isReady() && settings->setFrozenFlagToSceneWhileApply;
     if (freezes)
         status->SetFrozen(true);
@@ -106,7 +106,7 @@ Routine SceneController::TryApplyBoosters(BoolResult result)
             continue;
         generated = true;
         if (GameState::CheckInfinityBoosterTime(booster) == -1)
-            BoostersManager::instance()->AddBooster(booster, -1, false, true);
+            BoostersManager::instance().AddBooster(booster, -1, false, true);
         waiting.erase(waiting.begin() + i);
     }
 
@@ -115,7 +115,7 @@ Routine SceneController::TryApplyBoosters(BoolResult result)
     status->SetNeedToApplyBoosters(!waiting.empty() && settings->tryToApplyNonGeneratedBoostersAfterStatic);
     if (status->needToApplyBoosters())
         for (const Boosters booster : waiting)
-            BoostersManager::instance()->SetActive(booster, true);
+            BoostersManager::instance().SetActive(booster, true);
     if (generated)
         GameState::SaveAsync();
     result->Object = generated;
