@@ -82,7 +82,8 @@ const AssetRef<ExternalSettingsDefinition>& ExternalSettingsDefinition::Instance
 
 void ExternalSettingsDefinition::Instantiate()
 {
-    if (!instance)
+    // Reading a switch early in the boot must not be what starts the bundles loading.
+    if (!instance && AssetBundlesManager::isInstantiated())
         LoadFromBundles();
     if (!instance)
         instance = std::make_shared<ExternalSettingsDefinition>();

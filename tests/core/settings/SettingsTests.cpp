@@ -1,0 +1,27 @@
+#include "core/settings/Definitions.h"
+#include "core/settings/ExternalSettingsDefinition.h"
+#include "support/Support.h"
+
+using namespace game;
+
+TEST(Settings, TheDefaultsHoldUntilTheBundlesArrive)
+{
+    EXPECT_EQ(ExternalSettingsDefinition::Instance()->framesBeforeFlagsUpdate, 30);
+    EXPECT_FALSE(ExternalSettingsDefinition::loadedFromBundles);
+}
+
+TEST(Settings, AnAssetOverridesOnlyWhatItNames)
+{
+    const auto pack = support::OpenPack("tuning", {{"ExternalSettings.settings.json", R"({"class": "ExternalSettingsDefinition", "enableMatch3FastClose": false})"}});
+    const auto settings = pack->Load<ExternalSettingsDefinition>("ExternalSettings");
+    ASSERT_TRUE(settings);
+    EXPECT_FALSE(settings->enableMatch3FastClose);
+    EXPECT_TRUE(settings->usePathwayBarriersFix);
+}
+
+TEST(Settings, TheBuildCarriesItsDefinitionsAndNamesNoServer)
+{
+    ASSERT_TRUE(Definitions::Instance());
+    EXPECT_GE(Definitions::Instance()->Chapters.chaptersCount, 1);
+    EXPECT_EQ(Definitions::Instance()->Urls.BundlesRemotePath, "");
+}
