@@ -43,7 +43,7 @@ bool IsLive(const Ref<GemController>& gem)
 
 SceneController::Gems SceneController::FindMoves(Vec2i& coordsToMove) const
 {
-    for (const Vec2i place : Places())
+    for (const Vec2i& place : Places())
         if (Gems move = FindMoves(place.x, place.y, coordsToMove); !move.empty())
             return move;
     return FindComboBombedMoves(coordsToMove);
@@ -163,7 +163,7 @@ SceneController::Gems SceneController::FindComboBombedMoves(Vec2i& coordsToMove)
 
 SceneController::Gems SceneController::FindBombedMoves(Vec2i& coordsToMove) const
 {
-    for (const Vec2i place : Places())
+    for (const Vec2i& place : Places())
         if (IsGemBombNotColour(place.x, place.y))
         {
             coordsToMove = place;
@@ -297,7 +297,7 @@ bool SceneController::AreThereFrozenGems() const
 std::vector<std::string> SceneController::GetCrossDirections(const std::vector<Vec2i>& coords, int column, int row)
 {
     std::vector<std::string> names;
-    for (const Vec2i place : coords)
+    for (const Vec2i& place : coords)
     {
         if (std::abs(place.x - column) == 1)
             names.emplace_back(place.x < column ? "left" : "right");

@@ -97,7 +97,7 @@ std::vector<Vec2i> SceneController::Places() const
 SceneController::Gems SceneController::GemsWhere(const std::function<bool(const Ref<GemController>&)>& accepts) const
 {
     Gems gems;
-    for (const Vec2i place : Places())
+    for (const Vec2i& place : Places())
         if (auto gem = GemAt(place); gem && accepts(gem))
             gems.push_back(std::move(gem));
     return gems;
@@ -106,7 +106,7 @@ SceneController::Gems SceneController::GemsWhere(const std::function<bool(const 
 SceneController::Cells SceneController::CellsWhere(const std::function<bool(const Ref<CellController>&)>& accepts) const
 {
     Cells cells;
-    for (const Vec2i place : Places())
+    for (const Vec2i& place : Places())
         if (auto cell = CellAt(place); cell && accepts(cell))
             cells.push_back(std::move(cell));
     return cells;

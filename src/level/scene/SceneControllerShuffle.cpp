@@ -161,7 +161,7 @@ SceneController::Gems SceneController::GetListOfGemsForShuffle() const
 
 void SceneController::ShuffleGems()
 {
-    for (const Vec2i place : Places())
+    for (const Vec2i& place : Places())
         if (IsThatCoordinatesSuitableForShuffle(place))
         {
             const Vec2i target = GetNewPositionForShuffle(place);
@@ -254,7 +254,7 @@ SceneController::Gems SceneController::SetMoves()
         std::ranges::copy_if(plain, std::back_inserter(sameColor), [&](const auto& gem) { return gem->gemColor == first->gemColor && !gem->isGripped; });
         if (sameColor.size() < 3)
             continue;
-        for (const Vec2i place : Places())
+        for (const Vec2i& place : Places())
             if (const auto cells = FitMovePattern(*this, place))
                 return ExchangeFoundGems(sameColor, *cells);
         break;
@@ -277,7 +277,7 @@ bool SceneController::CheckGemsForSettingOnHorizontal(Vec2i main, Vec2i pair1, V
 SceneController::Gems SceneController::ExchangeFoundGems(const Gems& list, const std::array<Vec2i, 3>& coords)
 {
     Gems picked;
-    for (const Vec2i place : coords)
+    for (const Vec2i& place : coords)
     {
         const auto gem = FindNearestInList(list, GemAt(place), picked);
         SwapGems(gem->column, gem->row, place.x, place.y);
