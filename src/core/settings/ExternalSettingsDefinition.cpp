@@ -91,7 +91,8 @@ void ExternalSettingsDefinition::Instantiate()
 
 void ExternalSettingsDefinition::LoadFromBundles()
 {
-    instance = AssetBundlesManager::instance()->LoadResource<ExternalSettingsDefinition>(Bundles::Data::common(), GetCacheIdentifier(), true);
+    instance = AssetBundlesManager::instance()->LoadResource<ExternalSettingsDefinition>(Bundles::Data::common(),
+                                                                                         GetCacheIdentifier(), true);
     loadedFromBundles = instance != nullptr;
 }
 

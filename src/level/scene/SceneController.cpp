@@ -8,8 +8,8 @@
 #include "board/turn/TurnController.h"
 #include "boot/loading/LoadingScreen.h"
 #include "boot/loading/NavigationController.h"
-#include "core/util/SceneFunctions.h"
 #include "core/settings/ExternalSettingsDefinition.h"
+#include "core/util/SceneFunctions.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "level/ending/SkipLevelEndCanvasController.h"
@@ -156,7 +156,8 @@ void SceneController::WatchForFastClose()
     if (!alreadyFastClosed && Input::GetMouseButtonDown() && Functions::IsPointerNotAboveButton())
     {
         const bool isSecondPress = timeOldClick && *timeOldClick < doublePressSeconds;
-        if (isSecondPress && SkipLevelEndCanvasController::CanBeAppeared(NavigationController::lastLevelType, NavigationController::lastLevel))
+        if (isSecondPress &&
+            SkipLevelEndCanvasController::CanBeAppeared(NavigationController::lastLevelType, NavigationController::lastLevel))
             FastClose();
         timeOldClick = 0.0f;
     }

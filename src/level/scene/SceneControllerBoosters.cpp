@@ -171,7 +171,8 @@ SceneController::Gems SceneController::GetGemListForBoosterApplying()
 Routine SceneController::CreateBoosterAndEffect(KindBomb type, Vec2i position, Ref<GemController> gem)
 {
     const auto cell = CellAt(position);
-    const auto effect = generationController->GetSceneObjectWithInstantiate("Effects", "Booster_fx", cell->Owner().Position(), true);
+    const auto effect =
+        generationController->GetSceneObjectWithInstantiate("Effects", "Booster_fx", cell->Owner().Position(), true);
     if (effect)
     {
         effect->SetParent(currentBoard()->gemsContainer());
@@ -212,13 +213,15 @@ bool SceneController::TryGenerateBonusBooster(KindBomb type)
 
 Ref<GemEffectParticleSystem> SceneController::GenerateAssistantBonusBoosterEffect(const Ref<SceneObject>& parentTransform)
 {
-    const auto prefab = AssetBundlesManager::instance()->LoadResource<GemEffectParticleSystem>(Bundles::Match3::effects(), "MagicAssistantBonusAppear", true);
+    const auto prefab = AssetBundlesManager::instance()->LoadResource<GemEffectParticleSystem>(Bundles::Match3::effects(),
+                                                                                               "MagicAssistantBonusAppear", true);
     return prefab ? Instantiate(prefab, parentTransform) : nullptr;
 }
 
 Ref<AssistantStartLevelCanvas> SceneController::GetAssistantStartLevel()
 {
-    const auto prefab = AssetBundlesManager::instance()->LoadResource<AssistantStartLevelCanvas>(Bundles::Events::magic_assistant(), "AssistantStartLevelCanvas", true);
+    const auto prefab = AssetBundlesManager::instance()->LoadResource<AssistantStartLevelCanvas>(
+        Bundles::Events::magic_assistant(), "AssistantStartLevelCanvas", true);
     if (!prefab)
         return nullptr;
     const auto canvas = Instantiate(prefab);

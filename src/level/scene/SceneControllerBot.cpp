@@ -29,7 +29,9 @@ void SceneController::MakeFakeTurn(Vec2i startCoord, Vec2i targetCoord)
         goo->TryToMakeTurn(0, 1);
 }
 
-void SceneController::FakeInitialization(const Ref<BoardsManager>& boardsManager, const Ref<InterfaceController>& interfaceController, const Ref<SceneController>& currentScene)
+void SceneController::FakeInitialization(const Ref<BoardsManager>& boardsManager,
+                                         const Ref<InterfaceController>& interfaceController,
+                                         const Ref<SceneController>& currentScene)
 {
     // The caller may well pass instance() itself, which is about to name this copy.
     const Ref<SceneController> original = currentScene; // NOLINT(performance-unnecessary-copy-initialization)

@@ -3,9 +3,9 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/GemController.h"
+#include "core/tween/CommonOperations.h"
 #include "debug/bot/BotDebug.h"
 #include "level/status/SceneStatusController.h"
-#include "core/tween/CommonOperations.h"
 
 namespace game
 {

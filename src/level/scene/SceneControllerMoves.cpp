@@ -86,7 +86,8 @@ SceneController::Gems SceneController::FindMoves(int column, int row, Vec2i& coo
     return {};
 }
 
-SceneController::Gems SceneController::FindCombinations(int column, int row, const std::string& color, Direction directionToThatCell) const
+SceneController::Gems SceneController::FindCombinations(int column, int row, const std::string& color,
+                                                        Direction directionToThatCell) const
 {
     const auto leaving = GemAt({column, row});
     if (leaving && (leaving->isGripped || leaving->bombType == KindBomb::Colour || !leaving->CanBeChangedNow(false)))
@@ -99,7 +100,8 @@ SceneController::Gems SceneController::FindCombinations(int column, int row, con
     return found;
 }
 
-SceneController::Gems SceneController::FindCombinationMatch3(int column, int row, const std::string& color, Direction directionToThatCell) const
+SceneController::Gems SceneController::FindCombinationMatch3(int column, int row, const std::string& color,
+                                                             Direction directionToThatCell) const
 {
     const auto target = CellAt({column, row});
     if (!target)
@@ -125,7 +127,8 @@ SceneController::Gems SceneController::FindCombinationMatch3(int column, int row
     return found;
 }
 
-SceneController::Gems SceneController::FindCombinationQuad(int column, int row, const std::string& color, Direction directionToThatCell) const
+SceneController::Gems SceneController::FindCombinationQuad(int column, int row, const std::string& color,
+                                                           Direction directionToThatCell) const
 {
     const auto target = CellAt({column, row});
     if (!target)

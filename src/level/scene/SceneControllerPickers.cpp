@@ -23,7 +23,8 @@ bool IsOpenCell(const Ref<CellController>& cell)
 }
 
 /// The cells along or against gravity from a cell, for as long as they are passable. Portals can make a path a ring.
-SceneController::Cells FallPath(const Ref<CellController>& start, Direction direction, const std::function<bool(const Ref<CellController>&)>& isPassable)
+SceneController::Cells FallPath(const Ref<CellController>& start, Direction direction,
+                                const std::function<bool(const Ref<CellController>&)>& isPassable)
 {
     SceneController::Cells path;
     for (auto cell = start; cell;)
@@ -63,7 +64,8 @@ bool SceneController::IsDestroyedDown(int column, int row) const
 
 bool SceneController::IsFreeDown(int column, int row) const
 {
-    return std::ranges::any_of(FallPath(CellAt({column, row}), Direction::Down, IsOpenCell), [](const auto& cell) { return !cell->busy(); });
+    return std::ranges::any_of(FallPath(CellAt({column, row}), Direction::Down, IsOpenCell),
+                               [](const auto& cell) { return !cell->busy(); });
 }
 
 bool SceneController::IsBookUp(int column, int row) const
@@ -92,7 +94,8 @@ SceneController::Cells SceneController::CellsOpenTo(const std::string& objectNam
 {
     return CellsWhere([&](const auto& cell) {
         const auto gem = GemAt(cell->coordinates());
-        const bool givesWay = !gem || (!gem->destroyed() && !gem->isMove && gem->Owner().Tag() == "Gem" && gem->gemColor != "Red");
+        const bool givesWay =
+            !gem || (!gem->destroyed() && !gem->isMove && gem->Owner().Tag() == "Gem" && gem->gemColor != "Red");
         return givesWay && cell->CanHaveGem(objectName);
     });
 }

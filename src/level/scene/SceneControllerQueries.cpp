@@ -2,18 +2,18 @@
 
 #include "board/boards/BoardsManager.h"
 #include "board/cells/CellController.h"
+#include "board/components/IComponentsGem.h"
 #include "board/components/SingleCellGemComponent.h"
 #include "board/field/BoardController.h"
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
-#include "board/components/IComponentsGem.h"
 #include "core/geometry/Functions.h"
+#include "core/util/SceneFunctions.h"
 #include "covers/base/GemAbsorber.h"
 #include "covers/box/BoxController.h"
 #include "covers/fog/FogController.h"
 #include "covers/grass/GrassController.h"
 #include "covers/river/RiverCellController.h"
-#include "core/util/SceneFunctions.h"
 
 namespace game
 {
@@ -162,7 +162,8 @@ Ref<GemController> SceneController::FindNearestGem(int column, int row) const
 
 SceneController::Gems SceneController::GetObstacles() const
 {
-    return GemsWhere([](const auto& gem) { return !gem->destroyed() && !gem->indestructible && (gem->isGripped || gem->blocker()); });
+    return GemsWhere(
+        [](const auto& gem) { return !gem->destroyed() && !gem->indestructible && (gem->isGripped || gem->blocker()); });
 }
 
 SceneController::Gems SceneController::GetListGemsWithNamebaseName(const std::string& namebaseName) const
@@ -170,9 +171,11 @@ SceneController::Gems SceneController::GetListGemsWithNamebaseName(const std::st
     return GemsWhere([&](const auto& gem) { return !gem->destroyed() && gem->namebaseName() == namebaseName; });
 }
 
-SceneController::Gems SceneController::GetListGemsWithTagColor(const std::string& tagName, const std::optional<Colors>& colors) const
+SceneController::Gems SceneController::GetListGemsWithTagColor(const std::string& tagName,
+                                                               const std::optional<Colors>& colors) const
 {
-    return GemsWhere([&](const auto& gem) { return !gem->destroyed() && HasTag(gem, tagName) && (!colors || HasColorAmong(gem, *colors)); });
+    return GemsWhere(
+        [&](const auto& gem) { return !gem->destroyed() && HasTag(gem, tagName) && (!colors || HasColorAmong(gem, *colors)); });
 }
 
 SceneController::Gems SceneController::GetListGemsWithTag(const std::string& tagName) const
@@ -180,7 +183,8 @@ SceneController::Gems SceneController::GetListGemsWithTag(const std::string& tag
     return GetListGemsWithTagColor(tagName, std::nullopt);
 }
 
-SceneController::Gems SceneController::GetListBlocksAbsorbedGemWithTagColor(const std::string& tagName, const std::optional<Colors>& colors) const
+SceneController::Gems SceneController::GetListBlocksAbsorbedGemWithTagColor(const std::string& tagName,
+                                                                            const std::optional<Colors>& colors) const
 {
     return GemsWhere([&](const auto& cover) {
         const auto gem = AbsorbedGemOf(cover);

@@ -8,13 +8,13 @@
 #include "board/turn/TurnController.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
+#include "core/flags/Delays.h"
+#include "core/tween/CommonOperations.h"
 #include "engine/math/Random.h"
 #include "engine/ui/EventSystem.h"
 #include "level/status/SceneStatusController.h"
 #include "locale/LocaleController.h"
 #include "sound/SoundManager.h"
-#include "core/tween/CommonOperations.h"
-#include "core/flags/Delays.h"
 
 namespace game
 {
@@ -45,18 +45,12 @@ struct MovePattern
 };
 
 const MovePattern movePatterns[] = {
-    {{1, 0}, Vec2i(-1, 0), {{{0, 0}, {1, 0}, {3, 0}}}},
-    {{1, 0}, Vec2i(-1, 0), {{{0, 0}, {1, 0}, {2, 1}}}},
-    {{1, 0}, Vec2i(-1, 0), {{{0, 0}, {1, 0}, {2, -1}}}},
-    {{1, 0}, Vec2i(-1, 0), {{{0, 0}, {1, 1}, {2, 0}}}},
-    {{1, 0}, std::nullopt, {{{0, 0}, {1, -1}, {2, 0}}}},
-    {{1, 0}, Vec2i(3, 0), {{{0, 1}, {1, 0}, {2, 0}}}},
-    {{0, 1}, Vec2i(0, -1), {{{0, 0}, {0, 1}, {0, 3}}}},
-    {{0, 1}, Vec2i(0, -1), {{{0, 0}, {0, 1}, {1, 2}}}},
-    {{0, 1}, Vec2i(0, -1), {{{0, 0}, {0, 1}, {-1, 2}}}},
-    {{0, 1}, std::nullopt, {{{0, 0}, {1, 1}, {0, 2}}}},
-    {{0, 1}, std::nullopt, {{{0, 0}, {-1, 1}, {0, 2}}}},
-    {{0, 1}, Vec2i(0, 3), {{{1, 0}, {0, 1}, {0, 2}}}},
+    {{1, 0}, Vec2i(-1, 0), {{{0, 0}, {1, 0}, {3, 0}}}},  {{1, 0}, Vec2i(-1, 0), {{{0, 0}, {1, 0}, {2, 1}}}},
+    {{1, 0}, Vec2i(-1, 0), {{{0, 0}, {1, 0}, {2, -1}}}}, {{1, 0}, Vec2i(-1, 0), {{{0, 0}, {1, 1}, {2, 0}}}},
+    {{1, 0}, std::nullopt, {{{0, 0}, {1, -1}, {2, 0}}}}, {{1, 0}, Vec2i(3, 0), {{{0, 1}, {1, 0}, {2, 0}}}},
+    {{0, 1}, Vec2i(0, -1), {{{0, 0}, {0, 1}, {0, 3}}}},  {{0, 1}, Vec2i(0, -1), {{{0, 0}, {0, 1}, {1, 2}}}},
+    {{0, 1}, Vec2i(0, -1), {{{0, 0}, {0, 1}, {-1, 2}}}}, {{0, 1}, std::nullopt, {{{0, 0}, {1, 1}, {0, 2}}}},
+    {{0, 1}, std::nullopt, {{{0, 0}, {-1, 1}, {0, 2}}}}, {{0, 1}, Vec2i(0, 3), {{{1, 0}, {0, 1}, {0, 2}}}},
     {{0, 1}, Vec2i(0, 3), {{{-1, 0}, {0, 1}, {0, 2}}}},
 };
 
@@ -135,13 +129,15 @@ Routine SceneController::FlyGems(Gems gems, std::optional<Vec3> gatheringPoint)
     std::vector<TrackedCoroutine> flights;
     for (const auto& gem : gems)
         if (gem)
-            flights.push_back(StartCoroutine(gem->MoveBezierTo(gatheringPoint.value_or(gem->GetPositionForLocation()), shuffleFlightSeconds)));
+            flights.push_back(
+                StartCoroutine(gem->MoveBezierTo(gatheringPoint.value_or(gem->GetPositionForLocation()), shuffleFlightSeconds)));
     co_await CommonOperations::WaitCoroutines(std::move(flights));
 }
 
 Ref<MatchLabelController> SceneController::GetShuffleLabel(const std::string& labelName)
 {
-    const auto prefab = AssetBundlesManager::instance()->LoadResource<MatchLabelController>(Bundles::Match3::labels(), labelName, true);
+    const auto prefab =
+        AssetBundlesManager::instance()->LoadResource<MatchLabelController>(Bundles::Match3::labels(), labelName, true);
     if (!prefab)
         return nullptr;
     const auto label = Instantiate(prefab);
@@ -251,7 +247,8 @@ SceneController::Gems SceneController::SetMoves()
     for (const auto& first : plain)
     {
         Gems sameColor;
-        std::ranges::copy_if(plain, std::back_inserter(sameColor), [&](const auto& gem) { return gem->gemColor == first->gemColor && !gem->isGripped; });
+        std::ranges::copy_if(plain, std::back_inserter(sameColor),
+                             [&](const auto& gem) { return gem->gemColor == first->gemColor && !gem->isGripped; });
         if (sameColor.size() < 3)
             continue;
         for (const Vec2i& place : Places())
@@ -293,7 +290,9 @@ SceneController::Gems SceneController::ExchangeFoundGems(const Gems& list, const
 
 Ref<GemController> SceneController::FindNearestInList(const Gems& list, const Ref<GemController>& current, const Gems& exceptions)
 {
-    const auto distance = [&](const Ref<GemController>& gem) { return glm::length(Vec2(gem->Owner().Position() - current->Owner().Position())); };
+    const auto distance = [&](const Ref<GemController>& gem) {
+        return glm::length(Vec2(gem->Owner().Position() - current->Owner().Position()));
+    };
     Ref<GemController> nearest;
     for (const auto& gem : list)
         if (std::ranges::find(exceptions, gem) == exceptions.end() && (!nearest || distance(gem) < distance(nearest)))

@@ -2,9 +2,9 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
+#include "core/tween/CommonOperations.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
-#include "core/tween/CommonOperations.h"
 
 namespace game
 {
@@ -86,7 +86,8 @@ GravityOnLevelController::Cells GravityOnLevelController::GetUnreachableByDownCe
     return cells;
 }
 
-Ref<CellController> GravityOnLevelController::GetNextCell(const Ref<CellController>& cell, const Cells& passedCells, Direction direction)
+Ref<CellController> GravityOnLevelController::GetNextCell(const Ref<CellController>& cell, const Cells& passedCells,
+                                                          Direction direction)
 {
     const auto next = cell->cellAroundPathway.GetCellAround(direction, 1);
     return next && !next->isEmpty && !ListsCell(passedCells, next) ? next : nullptr;

@@ -50,7 +50,8 @@ void SceneAdditionComponents::OnGemDestroy(const Ref<GemController>& gem)
     Tell([&](AdditionComponent& addOn) { addOn.OnGemDestroy(gem); });
 }
 
-void SceneAdditionComponents::OnGemCrush(const Ref<GemController>& gem, DestroyType type, KindBomb bombType, std::optional<int> relatedMove)
+void SceneAdditionComponents::OnGemCrush(const Ref<GemController>& gem, DestroyType type, KindBomb bombType,
+                                         std::optional<int> relatedMove)
 {
     Tell([&](AdditionComponent& addOn) { addOn.OnGemCrush(gem, type, bombType, relatedMove); });
 }

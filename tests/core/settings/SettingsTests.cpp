@@ -12,7 +12,9 @@ TEST(Settings, TheDefaultsHoldUntilTheBundlesArrive)
 
 TEST(Settings, AnAssetOverridesOnlyWhatItNames)
 {
-    const auto pack = support::OpenPack("tuning", {{"ExternalSettings.settings.json", R"({"class": "ExternalSettingsDefinition", "enableMatch3FastClose": false})"}});
+    const auto pack = support::OpenPack(
+        "tuning",
+        {{"ExternalSettings.settings.json", R"({"class": "ExternalSettingsDefinition", "enableMatch3FastClose": false})"}});
     const auto settings = pack->Load<ExternalSettingsDefinition>("ExternalSettings");
     ASSERT_TRUE(settings);
     EXPECT_FALSE(settings->enableMatch3FastClose);
