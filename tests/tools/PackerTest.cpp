@@ -11,8 +11,9 @@ using testing::HasSubstr;
 
 namespace
 {
-const std::string square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" data-scale="2" data-border="1 2 3 4">
-    <rect width="20" height="20" fill="#ff0000"/><rect x="20" width="20" height="20" fill="url(#night)"/></svg>)";
+const std::string square =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" data-scale="2" data-border="1 2 3 4">
+    <rect width="20" height="20" fill="#ff0000"/><rect x="20" width="20" height="20" fill="url(#night)"/></svg>)svg";
 
 std::string TextsOf(const std::string& tag, const std::string& french = "<fr>Jouer</fr>")
 {
