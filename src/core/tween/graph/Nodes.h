@@ -15,6 +15,7 @@ struct TimeNode final : Node
 /// The graph's result, whichever port is asked.
 struct OutputNode final : AnimationNodeBase
 {
+    static void Describe(Description<OutputNode>& d);
     Value GetValue(std::string_view) override { return pos(); }
 
     Input<Vec3> pos{this, "pos"};
@@ -31,6 +32,7 @@ struct MathNode final : Node
         SUBTRACT
     };
 
+    static void Describe(Description<MathNode>& d);
     Value Output() override;
 
     Input<float> a{this, "a"}, b{this, "b"};
@@ -47,6 +49,7 @@ struct ClampNode final : Node
         PING_PONG
     };
 
+    static void Describe(Description<ClampNode>& d);
     /// Both give min when the range is empty.
     static float Repeat(float t, float min, float max);
     static float PingPong(float t, float min, float max);
@@ -108,6 +111,7 @@ struct CompareNode final : Node
         GREATER_OR_EQUAL
     };
 
+    static void Describe(Description<CompareNode>& d);
     Value Output() override;
 
     Input<float> a{this, "a"}, b{this, "b"};
@@ -132,6 +136,7 @@ struct NoiseNode final : Node
 
 struct CurvesNode final : AnimationNodeBase
 {
+    static void Describe(Description<CurvesNode>& d);
     Value Output() override;
 
     Input<float> t{this, "t"};
@@ -165,6 +170,7 @@ struct MultiplyVectorWithFloatNode final : AnimationNodeBase
 /// How fast the vector has changed since the node was last asked.
 struct VelocityNode final : AnimationNodeBase
 {
+    static void Describe(Description<VelocityNode>& d);
     Value Output() override;
 
     Input<Vec3> vector{this, "vector"};
