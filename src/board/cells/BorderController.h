@@ -44,6 +44,8 @@ public:
     Vec3 GetOffset() const;
 
     bool destroyed() const { return isDestroyed || !Owner().ActiveInHierarchy(); }
+    /// It still bars the way while it crumbles.
+    bool standing() const { return !hasFallen; }
     bool indestructible() const { return isIndestructible; }
     /// Whether such a blast breaks it: a line blast only breaks what lies across its way.
     bool IsTypeSuit(KindBomb blast) const;
@@ -79,6 +81,7 @@ private:
     Ref<SpriteRenderer> spriteRenderer;
     TrackedCoroutine fadingCoroutine;
     bool isDestroyed = false;
+    bool hasFallen = false;
     float initialLocalZ = 0.0f;
     float gooAbsorbedZ = -0.6f;
 };

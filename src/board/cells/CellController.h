@@ -157,7 +157,7 @@ public:
 
     /// Shows the dark (1) or the light (2) tile of the chequer.
     void SetSprite(int type);
-    int typeSprite() const;
+    int typeSprite() const { return spriteType; }
     bool hide() const;
     void Display(bool enabled);
     Color GetColor() const;
@@ -234,6 +234,8 @@ private:
     void CreateQueueOfGems();
     void DropStaleBusyFlag();
     bool CanGetFrom(Direction from) const;
+    void SetFramesColor(Color color);
+    std::vector<TrackedCoroutine> StartPartnerFades(float time, float startAlpha, float targetAlpha, bool smooth);
     Routine DamageBordersCoroutine(KindBomb type, Borders ignoredBorders);
 
     std::vector<SideBorder> borders;
@@ -242,6 +244,7 @@ private:
     std::vector<Ref<GemController>> queueOfGemsFromOtherBoard;
     TrackedCoroutine fadingCoroutine;
     int busyStayCount = 0;
+    int spriteType = 1;
 };
 
 }

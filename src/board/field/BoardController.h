@@ -17,7 +17,6 @@ class CellController;
 class CounterController;
 class GemController;
 class GenerationChance;
-struct TutorialMarkerTileMap;
 
 enum class BoardVisibilityState
 {
@@ -73,7 +72,6 @@ public:
 
     /// Made on first use.
     Ref<SceneObject> GetContainer(BoardContainers container) const;
-    /// Those that exist.
     Objects GetAllContainers() const;
     Objects GetGameContainers() const;
     Ref<SceneObject> cellsContainer() const { return GetContainer(BoardContainers::Cells); }
@@ -242,7 +240,6 @@ private:
     void LoadCellMarkers(const BoardTileMap& map);
     void LoadFallMarkers(const BoardTileMap& map);
     void LoadDragons(BoardTileMap& map);
-    void LoadPotions(const BoardTileMap& map);
     void LoadGrass(const BoardTileMap& map);
     void LoadBarriersAndPortals(const BoardTileMap& map);
     void LoadTutorialMarkers(const BoardTileMap& map);
@@ -263,6 +260,8 @@ private:
     Ref<SpriteRenderer> screenshotRenderer;
     Ref<BoardCodeAnimationController> codeAnimationController;
     mutable std::array<Ref<SceneObject>, 9> containers;
+    /// The level file's rest for each goal, from which `Init` makes the counters.
+    std::vector<int> restConditions;
     /// The outer columns and rows without cells: left and bottom, right and top.
     Vec2i paddingBefore{0};
     Vec2i paddingAfter{0};

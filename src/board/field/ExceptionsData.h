@@ -8,6 +8,8 @@
 namespace game
 {
 
+struct KindNameColor;
+
 /// What a new object must not be at some cell, because it would complete a match there.
 class ExceptionsData
 {
@@ -22,15 +24,7 @@ public:
     bool Contains(std::string_view text) const;
     bool ContainsNamebase(std::string_view name) const;
     bool ContainsColor(GemColor color) const;
-
-    /// For a record with a `kind`, a `name` and a `color`.
-    template <class Element>
-        requires requires(Element element) { element.kind; }
-    bool Contains(const Element& element) const
-    {
-        return !(element.kind.empty() && element.name.empty()) &&
-               (ContainsColor(element.color) || ContainsNamebase(element.name));
-    }
+    bool Contains(const KindNameColor& element) const;
 
     std::vector<std::string> colors;
     std::vector<std::string> namebases;

@@ -1,0 +1,217 @@
+#include "board/field/BoardController.h"
+
+#include "board/cells/BorderController.h"
+#include "board/cells/CellController.h"
+#include "board/files/BoardTileMap.h"
+#include "board/files/Parametres.h"
+#include "board/files/PathController.h"
+#include "covers/portals/PortalController.h"
+#include "engine/math/Random.h"
+#include "level/tutorial/TutorialHighlightController.h"
+#include "level/tutorial/TutorialSceneController.h"
+#include "mechanics/base/BaseMechanic.h"
+#include "mechanics/base/MechanicsInfo.h"
+#include "mechanics/dragon/DragonController.h"
+#include "mechanics/potion/LukeController.h"
+#include "mechanics/potion/PotionController.h"
+
+namespace game
+{
+
+namespace
+{
+
+/// A new object of a tile name of the mechanics; empty unless the name has a template that carries a T.
+template <class T>
+Ref<T> MakeMechanicObject(const std::string& name, const Ref<SceneObject>& container)
+{
+    const auto source = PrefabLoader::LoadSceneObject(KindObject::Mechanics, name);
+    return source && source->GetComponent<T>() ? Instantiate(source, container)->GetComponent<T>() : nullptr;
+}
+
+Vec3 PlaceOf(const BoardController& board, const ObjectTileMap& record)
+{
+    return board.GetCellPosition(record.coordinates.x, record.coordinates.y);
+}
+
+/// Calls a cell's marker reader; a marker that lies off the board is ignored.
+template <class Marker>
+void ApplyMarker(const BoardController& board, Vec2i at, void (CellController::*read)(const Marker&), const Marker& marker)
+{
+    if (!board.IsCorrectCoordinates(at))
+        return;
+    const Vec3 position = board.GetCellPosition(at.x, at.y);
+    if (const auto cell = board.GetCellByPosition(position.x, position.y))
+        (*cell.*read)(marker);
+}
+
+/// Potions and hatches stand on the corner that their four cells share.
+template <class T, class Record>
+void LoadOnCorners(const BoardController& board, const std::vector<Record>& records, const std::string& name, const Ref<SceneObject>& container)
+{
+    for (const auto& record : records)
+        if (const auto object = MakeMechanicObject<T>(name, container))
+        {
+            object->Owner().SetLocalPosition(PlaceOf(board, record) + Vec3(Parametres::halfCellSizeUnits, 0.0f));
+            object->InputParametres(record);
+        }
+}
+
+}
+
+void BoardController::LoadLevelFromTmxData(BoardTileMap& map)
+{
+    ClearBoard();
+    SetPosition(map.position.x, map.position.y);
+    restConditions.assign(map.restConditions.begin(), map.restConditions.end());
+    isEmptyArea = map.emptyInitialBoard;
+    considerBlockers = map.considerBlockers;
+    maxGeneratedIceAlarmClocks = map.maxGeneratedIceAlarmClocks;
+    generationChance = map.generationChance;
+    columns = static_cast<int>(map.cells.size());
+    rows = map.cells.empty() ? 0 : static_cast<int>(map.cells.front().size());
+
+    LoadTmxCellLayer(map);
+    LoadCellMarkers(map);
+    LoadFallMarkers(map);
+    LoadDragons(map);
+    LoadOnCorners<LukeController>(*this, map.lukes, "Luke", cellCoversContainer());
+    LoadOnCorners<PotionController>(*this, map.potions, "Potion", gemsContainer());
+    LoadGrass(map);
+    LoadBarriersAndPortals(map);
+    for (const auto& mechanic : MechanicsInfo::GetMechanics())
+        mechanic->LoadFromTileMap(this, map);
+    LoadTmxLayer(map.gems, KindObject::Gems, gemsContainer());
+    LoadTmxLayer(map.bombs, KindObject::Bombs, gemsContainer());
+    LoadTmxLayer(map.mechanics, KindObject::Mechanics, gemsContainer());
+    LoadTmxLayer(map.covers, KindObject::Mechanics, coversContainer());
+    LoadTutorialMarkers(map);
+}
+
+Ref<SceneObject> BoardController::LoadTmxObject(KindObject kind, const std::string& name, int column, int row, const Ref<SceneObject>& container)
+{
+    const auto source = PrefabLoader::LoadSceneObject(kind, name);
+    if (!source || !source->GetComponent<BoardConnecter>())
+        return nullptr;
+    const auto object = Instantiate(source);
+    object->GetComponent<BoardConnecter>()->LoadOnBoard(column, row, container, GetCellPosition(column, row), false);
+    return object;
+}
+
+void BoardController::LoadTmxLayer(const BoardTileMap::Grid& layer, KindObject kind, const Ref<SceneObject>& container)
+{
+    for (int column = 0; column < std::min<int>(columns, std::ssize(layer)); ++column)
+        for (int row = 0; row < std::min<int>(rows, std::ssize(layer[column])); ++row)
+            if (const std::string& name = layer[column][row]; !name.empty())
+                LoadTmxObject(kind, name, column, row, container);
+}
+
+void BoardController::LoadTmxCellLayer(const BoardTileMap& map)
+{
+    LoadTmxLayer(map.cells, KindObject::Field, cellsContainer());
+
+    const Vec2i gridSize{columns, rows};
+    paddingBefore = paddingAfter = gridSize;
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+        {
+            if (map.cells[column].at(row).empty())
+            {
+                LoadTmxObject(KindObject::Field, "EmptyCell", column, row, cellsContainer());
+                continue;
+            }
+            paddingBefore = glm::min(paddingBefore, Vec2i(column, row));
+            paddingAfter = glm::min(paddingAfter, gridSize - 1 - Vec2i(column, row));
+        }
+}
+
+void BoardController::LoadCellMarkers(const BoardTileMap& map)
+{
+    std::map<std::pair<int, int>, CellMarkerTileMap> merged;
+    for (const auto& marker : map.cellMarkers)
+        for (const Vec2i at : marker.GetCoordinatesForCells())
+            if (const auto [entry, isFirst] = merged.try_emplace({at.x, at.y}, marker); !isFirst)
+                entry->second.CombineWith(marker);
+    for (const auto& [at, marker] : merged)
+        ApplyMarker(*this, {at.first, at.second}, &CellController::GetPropertiesFromMarker, marker);
+}
+
+void BoardController::LoadFallMarkers(const BoardTileMap& map)
+{
+    for (const auto& marker : map.triggerMarkers)
+        ApplyMarker(*this, marker.coordinates, &CellController::GetTriggersFromMarker, marker);
+    for (const auto& marker : map.fallDirectionMarkers)
+        ApplyMarker(*this, marker.coordinates, &CellController::GetFallDirectionFromMarker, marker);
+    for (const auto& arrow : map.directionMarkers)
+    {
+        for (const Vec2i at : arrow.GetEndCoordinatesForCells())
+            ApplyMarker(*this, at, &CellController::GetDirectionInputFromMarker, arrow);
+        for (const Vec2i at : arrow.GetNotEndCoordinatesForCells())
+            ApplyMarker(*this, at, &CellController::GetDirectionOutputFromMarker, arrow);
+    }
+}
+
+void BoardController::LoadDragons(BoardTileMap& map)
+{
+    map.selectedDragonsLayer = 0;
+    if (map.dragonsLayers.empty())
+        return;
+    map.selectedDragonsLayer = Random::Play().Index(map.dragonsLayers.size());
+    for (const auto& record : map.dragonsLayers[map.selectedDragonsLayer].second)
+        if (const auto dragon = MakeMechanicObject<DragonController>("Dragon", backingsContainer()))
+        {
+            dragon->SetSizeInCell(record.sizeCell);
+            dragon->Owner().SetLocalPosition(PlaceOf(*this, record));
+            dragon->Owner().SetLocalEuler({0.0f, 0.0f, static_cast<float>(record.rotation)});
+            dragon->Owner().SetLocalScale(Vec3(record.scale(), 0.0f));
+        }
+}
+
+void BoardController::LoadGrass(const BoardTileMap& map)
+{
+    // Each arrangement of the dragons may have its own grass to hide under.
+    const auto& layers = map.grassLayers;
+    const auto isPresent = [](const auto& layer) { return !layer.second.empty(); };
+    const bool hasOwn = map.selectedDragonsLayer < std::ssize(layers) && isPresent(layers[map.selectedDragonsLayer]);
+    const auto chosen = hasOwn ? layers.begin() + map.selectedDragonsLayer : std::ranges::find_if(layers, isPresent);
+    if (chosen != layers.end())
+        LoadTmxLayer(chosen->second, KindObject::Mechanics, cellCoversContainer());
+}
+
+void BoardController::LoadBarriersAndPortals(const BoardTileMap& map)
+{
+    for (const auto& record : map.barriers)
+        if (const auto border = MakeMechanicObject<BorderController>(record.nameSprite, bordersContainer()))
+            border->InitByTileMap(record.coordinates, PlaceOf(*this, record));
+    for (const auto& record : map.portals)
+        if (const auto portal = MakeMechanicObject<PortalController>(record.nameSprite, portalsContainer()))
+        {
+            portal->InitByTileMap(PlaceOf(*this, record), record.rotation);
+            portal->InputParametres(record);
+        }
+}
+
+void BoardController::LoadTutorialMarkers(const BoardTileMap& map)
+{
+    using Type = TutorialMarkerTileMap::Type;
+    const auto tutorial = SceneController::instance().As<TutorialSceneController>();
+    if (tutorial)
+        tutorial->AddHints(map.tutorialHints);
+
+    for (const auto& marker : map.tutorialMarkers)
+    {
+        if (marker.type != Type::Bar && marker.type != Type::Limitation && marker.type != Type::Mortar)
+        {
+            if (const auto source = marker.prefab())
+                Instantiate(source, markersContainer())->GetComponent<TutorialHighlightController>()->Init(marker, PlaceOf(*this, marker));
+        }
+        else if (tutorial && marker.type == Type::Bar)
+            tutorial->AddTagBarToArray(marker.tag);
+        else if (tutorial && marker.type == Type::Limitation)
+            tutorial->AddTagLimitToArray(marker.tag);
+        else if (tutorial)
+            tutorial->AddTagMortarToArray(marker.tag);
+    }
+}
+
+}
