@@ -1,10 +1,10 @@
 #include "board/cells/BorderController.h"
 
 #include "board/field/BoardController.h"
-#include "board/field/RunningLevel.h"
 #include "board/files/Kinds.h"
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
+#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/KindBomb.h"
 #include "boot/bundles/AssetBundlesManager.h"
@@ -24,6 +24,7 @@ namespace
 {
 constexpr float wallCrushTime = 0.2f;
 constexpr float crackDepth = -2.0f;
+constexpr float crackLifetime = 1.5f;
 }
 
 void BorderController::Describe(Description<BorderController>& d)
@@ -85,12 +86,14 @@ void BorderController::Init()
     SetSprite();
 
     // Just behind the objects of the row above.
-    const float depth = GemController::GetZPosition(board, row + 1, board->gemsContainer()) + GemController::MinimumPositionZStep / 2.0f;
+    const float depth =
+        GemController::GetZPosition(board, row + 1, board->gemsContainer()) + GemController::MinimumPositionZStep / 2.0f;
     Owner().SetPosition(Vec3(Vec2(Owner().Position()), depth));
     initialLocalZ = Owner().LocalPosition().z;
 }
 
-void BorderController::LoadOnBoard(int cellColumn, int cellRow, const Ref<SceneObject>& container, Vec3 localPosition, bool ignoreConnect)
+void BorderController::LoadOnBoard(int cellColumn, int cellRow, const Ref<SceneObject>& container, Vec3 localPosition,
+                                   bool ignoreConnect)
 {
     if (!ignoreConnect)
         ConnectToContainer(container);
@@ -145,7 +148,7 @@ Routine BorderController::CrushCoroutine()
 
     hasFallen = true;
     Counters::instance()->blockers().AddCrush(1);
-    if (const auto score = RunningLevel::Score())
+    if (const auto score = RunningLevel::Goals())
         score->AddScore(namebaseName(), true);
     Destroy(OwnerRef());
 }
@@ -154,7 +157,7 @@ void BorderController::StartCrushAnimation()
 {
     const char* name = type == Type::Horizontal ? "BorderHorizontalCrack" : "BorderVerticalCrack";
     if (const auto crack = AssetBundlesManager::instance()->LoadResource<SceneObject>(spriteBundle(), name))
-        Instantiate(crack, Owner().Position() + Vec3(0.0f, 0.0f, crackDepth), FromEuler(Vec3(0.0f)));
+        Destroy(Instantiate(crack, Owner().Position() + Vec3(0.0f, 0.0f, crackDepth), FromEuler(Vec3(0.0f))), crackLifetime);
 }
 
 void BorderController::SetGooAbsorbed(bool enabled)

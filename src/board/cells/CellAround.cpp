@@ -106,7 +106,8 @@ CellAround::Cells CellAround::GetCellQuad(Direction diagonal) const
     const Vec2i offset = DirectionOffset(diagonal);
     if (!IsDiagonal(offset))
         return {};
-    Cells quad = PresentNeighbours(*this, {Direction::None, DirectionOfOffset({0, offset.y}), diagonal, DirectionOfOffset({offset.x, 0})});
+    Cells quad =
+        PresentNeighbours(*this, {Direction::None, DirectionOfOffset({0, offset.y}), diagonal, DirectionOfOffset({offset.x, 0})});
     if (quad.size() < 4)
         quad.clear();
     return quad;
@@ -186,7 +187,8 @@ Direction CellAroundPathway::Turn(const CellController& at, Direction direction)
     return IntoGravity(direction, IsUpward(direction) ? at.inputDirection : at.outputDirection);
 }
 
-Direction CellControllerFunctions::GetDirectionByCoordinates(const Ref<CellController>& myCell, const Ref<CellController>& otherCell)
+Direction CellControllerFunctions::GetDirectionByCoordinates(const Ref<CellController>& myCell,
+                                                             const Ref<CellController>& otherCell)
 {
     return otherCell ? DirectionOfOffset(otherCell->coordinates() - myCell->coordinates()) : Direction::None;
 }

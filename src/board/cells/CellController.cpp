@@ -2,27 +2,25 @@
 
 #include "board/cells/BorderController.h"
 #include "board/field/BoardController.h"
-#include "board/field/RunningLevel.h"
 #include "board/files/Kinds.h"
 #include "board/files/ObjectTileMap.h"
 #include "board/files/Parametres.h"
 #include "board/gems/CellLightController.h"
 #include "board/gems/GemController.h"
+#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationChance.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/Bundles.h"
 #include "boot/loading/NavigationController.h"
+#include "core/geometry/Functions.h"
 #include "covers/base/CoverCellController.h"
 #include "covers/fog/FogController.h"
-#include "core/geometry/Functions.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/scene/SceneController.h"
 #include "level/status/GravityHintController.h"
 #include "level/status/GravityOnLevelController.h"
 #include "level/status/SceneAdditionComponents.h"
-#include "level/status/SceneStatusController.h"
 #include "mechanics/base/CollectMarkerController.h"
 
 #include <fmt/format.h>
@@ -50,7 +48,7 @@ std::vector<std::string> WordsOf(const std::string& text)
 
 Ref<SceneObject> CellEffectTemplate(const std::string& name)
 {
-    const auto generator = RunningLevel::Generator();
+    const auto generator = RunningLevel::Generation();
     return generator ? generator->GetSceneObject("CellEffects", name) : nullptr;
 }
 
@@ -63,8 +61,8 @@ Ref<T> MakeCellEffect(const std::string& name, const Ref<SceneObject>& parent)
 
 void EnableGravityAddOn()
 {
-    if (const auto& level = SceneController::instance())
-        level->additionComponents->SetEnabled<GravityOnLevelController>(true);
+    if (const auto addOns = RunningLevel::AddOns())
+        addOns->SetEnabled<GravityOnLevelController>(true);
 }
 
 }
@@ -107,8 +105,7 @@ void CellController::OnDisable()
 
 void CellController::UpdateByObservable(int key, float deltaTime)
 {
-    const auto& level = SceneController::instance();
-    if (key != framesBeforeUpdate || !level || !level->status->isReady())
+    if (key != framesBeforeUpdate || !RunningLevel::IsReady())
         return;
     UpdateFlags(deltaTime);
     DropStaleBusyFlag();
@@ -164,7 +161,8 @@ std::string CellController::ToString() const
     return fmt::format("Position = {}, {}; Gem - {}", column, row, gem ? gem->ToString() : "Отсутствует");
 }
 
-void CellController::LoadOnBoard(int newColumn, int newRow, const Ref<SceneObject>& container, Vec3 localPosition, bool ignoreConnect)
+void CellController::LoadOnBoard(int newColumn, int newRow, const Ref<SceneObject>& container, Vec3 localPosition,
+                                 bool ignoreConnect)
 {
     if (!ignoreConnect)
         ConnectToContainer(container);
@@ -329,9 +327,7 @@ void CellController::SetBusy(bool status, const Ref<GemController>& host)
         return;
     else
         isBusy.UnsetAll();
-
-    if (const auto& level = SceneController::instance())
-        level->needCheckForCombinations = true;
+    RunningLevel::RequestMatchSearch();
 }
 
 Ref<GemController> CellController::GetHost() const

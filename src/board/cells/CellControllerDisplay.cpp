@@ -114,7 +114,8 @@ Routine CellController::FadingCoroutine(float time, float startAlpha, float targ
 {
     if (isEmpty)
         co_return;
-    const auto partnerFades = withPartner ? StartPartnerFades(time, startAlpha, targetAlpha, smooth) : std::vector<TrackedCoroutine>();
+    const auto partnerFades =
+        withPartner ? StartPartnerFades(time, startAlpha, targetAlpha, smooth) : std::vector<TrackedCoroutine>();
     co_await CommonOperations::ChangeAlpha(mySpriteRenderer, startAlpha, targetAlpha, time, smooth);
     for (const auto& fade : partnerFades)
         if (fade)

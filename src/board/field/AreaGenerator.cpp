@@ -2,16 +2,14 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/field/RunningLevel.h"
 #include "board/gems/GemController.h"
+#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 
 namespace game
 {
 
-AreaGenerator::AreaGenerator(BoardController& board) : board(board), waitingCovers(board)
-{
-}
+AreaGenerator::AreaGenerator(BoardController& board) : board(board), waitingCovers(board) {}
 
 void AreaGenerator::Generate()
 {
@@ -45,7 +43,7 @@ void AreaGenerator::FillFrom(const Ref<CellController>& cell, const Ref<CellCont
 void AreaGenerator::GenerateInitialGem(const Ref<CellController>& cell, const Ref<CellController>& generationCell)
 {
     if (cell->gemmed() && !cell->blocked() && !cell->busy() && !board.GetGem(cell))
-        RunningLevel::Generator()->GenerateInitialGem(cell->column, cell->row, &board, generationCell, false);
+        RunningLevel::Generation()->GenerateInitialGem(cell->column, cell->row, &board, generationCell, false);
 }
 
 }

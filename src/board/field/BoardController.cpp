@@ -16,7 +16,8 @@ namespace
 {
 
 /// In the order of `BoardContainers`.
-constexpr std::array containerNames{"Cells", "Frames", "Backings", "CoversCell", "Portals", "Borders", "Gems", "Covers", "TrainingHighlight"};
+constexpr std::array containerNames{"Cells",   "Frames", "Backings", "CoversCell",       "Portals",
+                                    "Borders", "Gems",   "Covers",   "TrainingHighlight"};
 
 /// The first column (axis 0) or row (axis 1) from whose centre the world position lies between `from` and `to` away.
 std::optional<int> FindGridLine(const BoardController& board, int axis, int count, float position, float from, float to)
@@ -82,7 +83,8 @@ BoardController::Objects BoardController::GetAllContainers() const
 
 BoardController::Objects BoardController::GetGameContainers() const
 {
-    return {cellsContainer(), backingsContainer(), cellCoversContainer(), gemsContainer(), coversContainer(), bordersContainer(), portalsContainer()};
+    return {cellsContainer(),  backingsContainer(), cellCoversContainer(), gemsContainer(),
+            coversContainer(), bordersContainer(),  portalsContainer()};
 }
 
 void BoardController::ClearBoard()

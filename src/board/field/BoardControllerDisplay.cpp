@@ -28,7 +28,7 @@ void BoardController::BoardDisplay(bool enable)
     spriteRenderer->SetEnabled(!enable);
     if (!enable)
         spriteRenderer->sprite = backgroundImg;
-    spriteRenderer->maskInteraction = MaskInteraction::None;
+    spriteRenderer->maskInteraction = SpriteMaskInteraction::None;
     SetBackgroundAlpha(1.0f);
     for (const auto& cell : AllCells())
         cell->Display(enable);
@@ -51,7 +51,7 @@ void BoardController::DisplayOnlyBoard()
 void BoardController::DisplayOnlyBackground()
 {
     spriteRenderer->SetEnabled(true);
-    spriteRenderer->maskInteraction = MaskInteraction::VisibleInsideMask;
+    spriteRenderer->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
     for (const auto& container : GetAllContainers())
         container->SetActive(false);
 }
@@ -102,12 +102,14 @@ Routine BoardController::FadingBackground(float time, float targetAlpha, bool sm
 Routine BoardController::Fading(float time, float timeBetween, float startAlpha, float targetAlpha, bool smooth, int variant)
 {
     const bool fadesIn = startAlpha < targetAlpha;
-    const auto fade = [=](GemController& gem) { return fadesIn ? gem.StartFadingIn(time, smooth) : gem.StartFadingOut(time, smooth); };
+    const auto fade = [=](GemController& gem) {
+        return fadesIn ? gem.StartFadingIn(time, smooth) : gem.StartFadingOut(time, smooth);
+    };
     visibilityState = fadesIn ? BoardVisibilityState::FadingIn : BoardVisibilityState::FadingOut;
 
     for (const auto& group : GetCellsForFading(variant))
     {
-        for (const Vec2i at : group)
+        for (const Vec2i& at : group)
         {
             StartCoroutine(GetCell(at)->FadingCoroutine(time, startAlpha, targetAlpha, true, smooth));
             if (const auto gem = GetGem(at))

@@ -1,11 +1,9 @@
 #include "board/field/BoardController.h"
 
 #include "board/cells/CellController.h"
-#include "board/field/RunningLevel.h"
 #include "board/gems/GemController.h"
+#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
-#include "level/scene/SceneController.h"
-#include "level/status/SceneStatusController.h"
 #include "sound/SoundManager.h"
 
 namespace game
@@ -27,14 +25,14 @@ bool BoardController::GenerateNewBlocks()
     if (generated)
     {
         SoundManager::instance()->PlayGemDrop();
-        SceneController::instance()->status->SetStaticArea(false);
+        RunningLevel::MarkBoardMoving();
     }
     return generated;
 }
 
 Ref<GemController> BoardController::GenerateGem(const Ref<CellController>& cell)
 {
-    const auto generator = RunningLevel::Generator();
+    const auto generator = RunningLevel::Generation();
     if (cell->gemFromOtherBoard())
         return SetGem(cell, TakeGemFromOtherBoard(cell));
     if (!cell->gemToInstantiate().empty())
@@ -47,7 +45,7 @@ Ref<GemController> BoardController::TakeGemFromOtherBoard(const Ref<CellControll
     const auto gem = cell->PopGemFromGemListFromOtherBoard();
     gem->PrepareForTransitionToOtherBoard();
     if (gem->cloneOnOtherBoard)
-        return RunningLevel::Generator()->GenerateSpecificGem(cell->column, cell->row, gem->OwnerRef(), this);
+        return RunningLevel::Generation()->GenerateSpecificGem(cell->column, cell->row, gem->OwnerRef(), this);
     gem->Owner().SetActive(true);
     gem->AddToBoard(cell->column, cell->row, gemsContainer(), false);
     return gem;
@@ -60,7 +58,9 @@ ExceptionsData BoardController::FindGemExceptions(int column, int row) const
     if (!cell)
         return exceptions;
 
-    const auto at = [&](Direction direction, int steps = 1) { return GetGem(cell->cellAroundForMatch.GetCellAround(direction, steps)); };
+    const auto at = [&](Direction direction, int steps = 1) {
+        return GetGem(cell->cellAroundForMatch.GetCellAround(direction, steps));
+    };
     const auto exclude = [&](std::initializer_list<Ref<GemController>> group) {
         if (CheckAllExistAndSameColored(group))
             exceptions.AddRange((*group.begin())->GetExceptionsForAutoMatch());
@@ -83,7 +83,8 @@ ExceptionsData BoardController::FindGemExceptions(int column, int row) const
 
 bool BoardController::CheckAllExistAndSameColored(std::span<const Ref<GemController>> group)
 {
-    return std::ranges::all_of(group, [&](const auto& gem) { return gem && !gem->color().empty() && gem->color() == group.front()->color(); });
+    return std::ranges::all_of(
+        group, [&](const auto& gem) { return gem && !gem->color().empty() && gem->color() == group.front()->color(); });
 }
 
 }

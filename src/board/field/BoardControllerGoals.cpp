@@ -1,15 +1,14 @@
 #include "board/field/BoardController.h"
 
 #include "board/cells/CellController.h"
-#include "board/field/RunningLevel.h"
 #include "board/gems/GemController.h"
+#include "board/gems/RunningLevel.h"
 #include "board/goals/CounterController.h"
 #include "board/goals/ScoreController.h"
 #include "covers/base/GemAbsorber.h"
 #include "covers/dirt/DirtEmerlandedController.h"
 #include "covers/jelly/JellyWithStarController.h"
 #include "level/scene/SceneController.h"
-#include "level/status/SceneStatusController.h"
 
 namespace game
 {
@@ -47,7 +46,7 @@ Ref<SceneObject> GoalElementOf(const Ref<SceneObject>& object, const std::string
 
 void BoardController::InitializeCounters()
 {
-    const auto score = RunningLevel::Score();
+    const auto score = RunningLevel::Goals();
     counters.clear();
     for (int goal = 0; goal < std::ssize(restConditions); ++goal)
     {
@@ -63,7 +62,9 @@ void BoardController::InitializeCounters()
 
 bool BoardController::IsCounterComplete(const Ref<CounterController>& counter) const
 {
-    return !counters.empty() && std::ranges::none_of(counters, [&](const CounterRest& threshold) { return threshold.counter == counter && IsUnmet(threshold); });
+    return !counters.empty() && std::ranges::none_of(counters, [&](const CounterRest& threshold) {
+        return threshold.counter == counter && IsUnmet(threshold);
+    });
 }
 
 bool BoardController::CheckCompleteConditions() const
@@ -73,11 +74,10 @@ bool BoardController::CheckCompleteConditions() const
 
 void BoardController::InvokeAddScore()
 {
-    const auto& level = SceneController::instance();
-    if (!ready || !level->status->isReady() || isDone || !CheckCompleteConditions())
+    if (!ready || !RunningLevel::IsReady() || isDone || !CheckCompleteConditions())
         return;
     isDone = true;
-    level->CompleteBoard();
+    SceneController::instance()->CompleteBoard();
 }
 
 int BoardController::CountObjectByNamebaseName(const std::string& namebaseName, bool countLives) const

@@ -5,9 +5,9 @@
 #include "board/field/AreaGenerator.h"
 #include "board/field/CoordinatesOnBoardCalculator.h"
 #include "board/field/IIncludeOrder.h"
-#include "board/field/RunningLevel.h"
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
+#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "covers/base/CoverCellController.h"
@@ -88,17 +88,20 @@ void BoardController::GenerateCellMap()
     gemMap.assign(columns, Gems(rows));
 
     for (const auto& object : placed)
-        cellMap[FindIndexInCoords(object->Position().x, xs)][FindIndexInCoords(object->Position().y, ys)] = object->GetComponent<CellController>();
+        cellMap[FindIndexInCoords(object->Position().x, xs)][FindIndexInCoords(object->Position().y, ys)] =
+            object->GetComponent<CellController>();
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row)
             if (!cellMap[column][row])
-                cellMap[column][row] = RunningLevel::Generator()->GenerateEmptyCell(column, row, xs[column], ys[row], cellsContainer());
+                cellMap[column][row] =
+                    RunningLevel::Generation()->GenerateEmptyCell(column, row, xs[column], ys[row], cellsContainer());
 
     for (int column = 0; column < columns; ++column)
         for (int row = rows - 1; row >= 0; --row)
             cellMap[column][row]->Init(column, row);
     for (const auto& cell : AllCells())
-        cell->Owner().SetLocalPosition(cellMap[0][0]->Owner().LocalPosition() + Vec3(Vec2(cell->coordinates()) * Parametres::cellSizeUnits, 0.0f));
+        cell->Owner().SetLocalPosition(cellMap[0][0]->Owner().LocalPosition() +
+                                       Vec3(Vec2(cell->coordinates()) * Parametres::cellSizeUnits, 0.0f));
 }
 
 void BoardController::AttachBorders()
@@ -163,13 +166,14 @@ void BoardController::FindGeneratingCells()
 void BoardController::FindCollectingCells()
 {
     listOfCollectCell.clear();
-    if (const auto score = RunningLevel::Score(); !score || !score->areThereBooks())
+    if (const auto score = RunningLevel::Goals(); !score || !score->areThereBooks())
         return;
 
     std::ranges::copy_if(AllCells(), std::back_inserter(listOfCollectCell), [](const auto& cell) { return cell->collecting(); });
     if (listOfCollectCell.empty())
         for (const Cells& column : cellMap)
-            if (const auto lowest = std::ranges::find_if(column, [](const auto& cell) { return !cell->isEmpty; }); lowest != column.end())
+            if (const auto lowest = std::ranges::find_if(column, [](const auto& cell) { return !cell->isEmpty; });
+                lowest != column.end())
                 listOfCollectCell.push_back(*lowest);
 
     for (const auto& cell : listOfCollectCell)

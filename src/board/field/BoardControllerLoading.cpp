@@ -47,7 +47,8 @@ void ApplyMarker(const BoardController& board, Vec2i at, void (CellController::*
 
 /// Potions and hatches stand on the corner that their four cells share.
 template <class T, class Record>
-void LoadOnCorners(const BoardController& board, const std::vector<Record>& records, const std::string& name, const Ref<SceneObject>& container)
+void LoadOnCorners(const BoardController& board, const std::vector<Record>& records, const std::string& name,
+                   const Ref<SceneObject>& container)
 {
     for (const auto& record : records)
         if (const auto object = MakeMechanicObject<T>(name, container))
@@ -88,7 +89,8 @@ void BoardController::LoadLevelFromTmxData(BoardTileMap& map)
     LoadTutorialMarkers(map);
 }
 
-Ref<SceneObject> BoardController::LoadTmxObject(KindObject kind, const std::string& name, int column, int row, const Ref<SceneObject>& container)
+Ref<SceneObject> BoardController::LoadTmxObject(KindObject kind, const std::string& name, int column, int row,
+                                                const Ref<SceneObject>& container)
 {
     const auto source = PrefabLoader::LoadSceneObject(kind, name);
     if (!source || !source->GetComponent<BoardConnecter>())
@@ -129,7 +131,7 @@ void BoardController::LoadCellMarkers(const BoardTileMap& map)
 {
     std::map<std::pair<int, int>, CellMarkerTileMap> merged;
     for (const auto& marker : map.cellMarkers)
-        for (const Vec2i at : marker.GetCoordinatesForCells())
+        for (const Vec2i& at : marker.GetCoordinatesForCells())
             if (const auto [entry, isFirst] = merged.try_emplace({at.x, at.y}, marker); !isFirst)
                 entry->second.CombineWith(marker);
     for (const auto& [at, marker] : merged)
@@ -144,9 +146,9 @@ void BoardController::LoadFallMarkers(const BoardTileMap& map)
         ApplyMarker(*this, marker.coordinates, &CellController::GetFallDirectionFromMarker, marker);
     for (const auto& arrow : map.directionMarkers)
     {
-        for (const Vec2i at : arrow.GetEndCoordinatesForCells())
+        for (const Vec2i& at : arrow.GetEndCoordinatesForCells())
             ApplyMarker(*this, at, &CellController::GetDirectionInputFromMarker, arrow);
-        for (const Vec2i at : arrow.GetNotEndCoordinatesForCells())
+        for (const Vec2i& at : arrow.GetNotEndCoordinatesForCells())
             ApplyMarker(*this, at, &CellController::GetDirectionOutputFromMarker, arrow);
     }
 }
@@ -203,7 +205,9 @@ void BoardController::LoadTutorialMarkers(const BoardTileMap& map)
         if (marker.type != Type::Bar && marker.type != Type::Limitation && marker.type != Type::Mortar)
         {
             if (const auto source = marker.prefab())
-                Instantiate(source, markersContainer())->GetComponent<TutorialHighlightController>()->Init(marker, PlaceOf(*this, marker));
+                Instantiate(source, markersContainer())
+                    ->GetComponent<TutorialHighlightController>()
+                    ->Init(marker, PlaceOf(*this, marker));
         }
         else if (tutorial && marker.type == Type::Bar)
             tutorial->AddTagBarToArray(marker.tag);

@@ -25,13 +25,16 @@ bool HasUsableSpecial(const BoardController& board, const Ref<CellController>& c
     const auto bomb = board.GetGem(cell);
     if (bomb->isGripped || bomb->Owner().Tag() != "Bomb")
         return false;
-    return bomb->bombType != KindBomb::Colour || std::ranges::any_of(cell->cellAroundForChange.GetCellsAroundCrossed(), [&](const auto& beside) {
-        const auto gem = board.GetGem(beside);
-        return gem && board.CanBeChangedNow(bomb->coordinates(), gem->coordinates()) && TurnController::CanGemInteractWithColourBomb(bomb, gem);
-    });
+    return bomb->bombType != KindBomb::Colour ||
+           std::ranges::any_of(cell->cellAroundForChange.GetCellsAroundCrossed(), [&](const auto& beside) {
+               const auto gem = board.GetGem(beside);
+               return gem && board.CanBeChangedNow(bomb->coordinates(), gem->coordinates()) &&
+                      TurnController::CanGemInteractWithColourBomb(bomb, gem);
+           });
 }
 
-/// Whether the object of `source` would make a line or a square in `target`. It looks the way a turn does, so never across a portal.
+/// Whether the object of `source` would make a line or a square in `target`. It looks the way a turn does, so never across a
+/// portal.
 bool WouldMatchAt(const BoardController& board, const Ref<CellController>& source, const Ref<CellController>& target)
 {
     const std::string_view color = MoveColorOf(board.GetGem(source));
@@ -39,7 +42,9 @@ bool WouldMatchAt(const BoardController& board, const Ref<CellController>& sourc
         return false;
 
     const CellAround& around = target->cellAroundForMatch;
-    const auto joins = [&](const Ref<CellController>& cell) { return cell == target || (cell != source && MoveColorOf(board.GetGem(cell)) == color); };
+    const auto joins = [&](const Ref<CellController>& cell) {
+        return cell == target || (cell != source && MoveColorOf(board.GetGem(cell)) == color);
+    };
     const auto runTowards = [&](Direction direction) {
         int length = 0;
         while (joins(around.GetCellAround(direction, length + 1)))
@@ -78,7 +83,7 @@ Ref<GemController> FindThirdForPair(const BoardController& board, Vec2i first, V
         const auto cell = board.GetCell(target);
         if (!cell || !cell->cellAroundForMatch.GetCellAround(DirectionOfOffset(-outwards), 2))
             continue;
-        for (const Vec2i candidate : {target - across, target + outwards, target + across})
+        for (const Vec2i& candidate : {target - across, target + outwards, target + across})
             if (const auto gem = GemToRecolour(board, candidate); gem && board.CanBeChangedNow(candidate, target))
                 return gem;
     }
@@ -89,7 +94,7 @@ Ref<GemController> FindThirdForPair(const BoardController& board, Vec2i first, V
 bool GenerateMovesByGems(BoardController& board, bool byTwo)
 {
     for (const auto& cell : board.AllCells())
-        for (const Vec2i along : {Vec2i(1, 0), Vec2i(0, 1)})
+        for (const Vec2i& along : {Vec2i(1, 0), Vec2i(0, 1)})
         {
             const auto first = GemToRecolour(board, cell->coordinates());
             const auto second = GemToRecolour(board, cell->coordinates() + along);
@@ -109,7 +114,9 @@ bool GenerateMovesByGems(BoardController& board, bool byTwo)
 
 bool BoardController::CheckMoves() const
 {
-    return std::ranges::any_of(AllCells(), [this](const auto& cell) { return GetGem(cell) && (HasUsableSpecial(*this, cell) || HasSwapInto(*this, cell)); });
+    return std::ranges::any_of(AllCells(), [this](const auto& cell) {
+        return GetGem(cell) && (HasUsableSpecial(*this, cell) || HasSwapInto(*this, cell));
+    });
 }
 
 bool BoardController::GenerateMove()

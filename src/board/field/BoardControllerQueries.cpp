@@ -55,7 +55,8 @@ Ref<GemController> BoardController::GetGem(const Ref<CellController>& cell, bool
     return cell ? GetGem(cell->column, cell->row, onlySelfActive) : nullptr;
 }
 
-Ref<GemController> BoardController::SetGem(int column, int row, Ref<GemController> gem, bool setNullToPreviousPosition, bool setCoordinates)
+Ref<GemController> BoardController::SetGem(int column, int row, Ref<GemController> gem, bool setNullToPreviousPosition,
+                                           bool setCoordinates)
 {
     if (!GetCell(column, row) || (gem && !gem->Owner().ActiveInHierarchy()))
         return nullptr;
@@ -82,7 +83,8 @@ Ref<GemController> BoardController::SetGem(Vec2i at, const Ref<GemController>& g
     return SetGem(at.x, at.y, gem, setNullToPreviousPosition);
 }
 
-Ref<GemController> BoardController::SetGem(const Ref<CellController>& cell, const Ref<GemController>& gem, bool setNullToPreviousPosition, bool setCoordinates)
+Ref<GemController> BoardController::SetGem(const Ref<CellController>& cell, const Ref<GemController>& gem,
+                                           bool setNullToPreviousPosition, bool setCoordinates)
 {
     return cell ? SetGem(cell->column, cell->row, gem, setNullToPreviousPosition, setCoordinates) : nullptr;
 }
@@ -105,7 +107,8 @@ bool BoardController::IsGemInCell(const Ref<GemController>& gem, const Ref<CellC
 bool BoardController::IsThereGemFromDown(const Ref<CellController>& cell) const
 {
     const auto lingersFrom = [&](const Ref<CellController>& below) { return IsGemInCell(GetGem(below), cell); };
-    return cell && (lingersFrom(cell->cellAroundPathway.down()) || lingersFrom(cell->cellAroundPathway.downLeft()) || lingersFrom(cell->cellAroundPathway.downRight()));
+    return cell && (lingersFrom(cell->cellAroundPathway.down()) || lingersFrom(cell->cellAroundPathway.downLeft()) ||
+                    lingersFrom(cell->cellAroundPathway.downRight()));
 }
 
 bool BoardController::IsThereGem(const Ref<CellController>& cell) const
@@ -123,7 +126,8 @@ bool BoardController::CanBeChangedUsually(Vec2i first, Vec2i second) const
     return CanBeChangedOptionally(first, second, &GemController::CanBeChangedUsually);
 }
 
-bool BoardController::CanBeChangedOptionally(Vec2i first, Vec2i second, const std::function<bool(GemController&)>& canBeChanged) const
+bool BoardController::CanBeChangedOptionally(Vec2i first, Vec2i second,
+                                             const std::function<bool(GemController&)>& canBeChanged) const
 {
     const auto from = GetCell(first);
     const auto to = GetCell(second);

@@ -26,7 +26,7 @@ bool ExceptionsData::Contains(std::string_view text) const
 
 bool ExceptionsData::Contains(const KindNameColor& element) const
 {
-    return !element.kindName.IsEmpty() && (ContainsColor(element.color) || ContainsNamebase(element.kindName.name));
+    return !(element.kind.empty() && element.name.empty()) && (ContainsColor(element.color) || ContainsNamebase(element.name));
 }
 
 bool ExceptionsData::ContainsNamebase(std::string_view name) const

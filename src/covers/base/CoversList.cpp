@@ -13,7 +13,7 @@ CoversList::CoversList(const BoardController& board)
         const auto cover = object->GetComponent<CoverController>();
         if (!cover)
             continue;
-        for (const Vec2i taken : board.GetMultipleCellCoordinates(object))
+        for (const Vec2i& taken : board.GetMultipleCellCoordinates(object))
         {
             if (cover->includeAfterAll && !cover->visibleAbsorbedGem())
                 withoutGem.push_back(taken);

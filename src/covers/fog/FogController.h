@@ -8,6 +8,8 @@ namespace game
 /// The fog that lies on one cell.
 class FogController : public CoverCellController
 {
+public:
+    void UpdateOwnAndNeighbourSprites();
 };
 
 } // namespace game
