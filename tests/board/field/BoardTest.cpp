@@ -16,9 +16,11 @@ using enum Direction;
 /// A board outside any level, drawn top row first: a letter is a gem, '.' a free cell, '#' a hole and '?' a colourless gem.
 struct DrawnBoard
 {
-    explicit DrawnBoard(const std::vector<std::string>& picture) : board(Instantiate(Assets::Find<BoardController>("level_prefabs/Board")))
+    explicit DrawnBoard(const std::vector<std::string>& picture)
+        : board(Instantiate(Assets::Find<BoardController>("level_prefabs/Board")))
     {
-        const std::map<char, std::string> colours{{'r', "Red"}, {'g', "Green"}, {'b', "Blue"}, {'y', "Yellow"}, {'p', "Pink"}, {'w', "White"}, {'?', "Red"}};
+        const std::map<char, std::string> colours{{'r', "Red"},  {'g', "Green"}, {'b', "Blue"}, {'y', "Yellow"},
+                                                  {'p', "Pink"}, {'w', "White"}, {'?', "Red"}};
         board->rows = static_cast<int>(picture.size());
         board->columns = static_cast<int>(picture.front().size());
         board->isEmptyArea = true;
@@ -28,7 +30,9 @@ struct DrawnBoard
                 const char sign = picture[board->rows - 1 - row][column];
                 Place(sign == '#' ? "field/EmptyCell" : "field/GemCell1", board->cellsContainer(), {column, row});
                 if (colours.contains(sign))
-                    Place("gems/" + colours.at(sign) + "Gem", board->gemsContainer(), {column, row})->GetComponent<GemController>()->SetGemColor(sign == '?' ? "" : colours.at(sign));
+                    Place("gems/" + colours.at(sign) + "Gem", board->gemsContainer(), {column, row})
+                        ->GetComponent<GemController>()
+                        ->SetGemColor(sign == '?' ? "" : colours.at(sign));
             }
         board->Init();
     }
@@ -43,7 +47,9 @@ struct DrawnBoard
     Ref<BorderController> Wall(Vec2i at, Direction side) const
     {
         const bool isHorizontal = side == Up || side == Down;
-        const auto wall = Place(isHorizontal ? "barrier/Barrier_Horizontal" : "barrier/Barrier_Vertical", board->bordersContainer(), at)->GetComponent<BorderController>();
+        const auto wall =
+            Place(isHorizontal ? "barrier/Barrier_Horizontal" : "barrier/Barrier_Vertical", board->bordersContainer(), at)
+                ->GetComponent<BorderController>();
         board->GetCell(at)->AddToBorders(side, wall);
         board->GetCell(at + DirectionOffset(side))->AddToBorders(OppositeDirection(side), wall);
         return wall;
@@ -68,7 +74,10 @@ TEST(Neighbourhood, ThePathwayTurnsWithGravity)
     {
         Direction gravity;
         Vec2i down, downLeft, upRight;
-    } cases[] = {{Down, {1, 0}, {0, 0}, {2, 2}}, {Left, {0, 1}, {0, 2}, {2, 0}}, {Up, {1, 2}, {2, 2}, {0, 0}}, {Right, {2, 1}, {2, 0}, {0, 2}}};
+    } cases[] = {{Down, {1, 0}, {0, 0}, {2, 2}},
+                 {Left, {0, 1}, {0, 2}, {2, 0}},
+                 {Up, {1, 2}, {2, 2}, {0, 0}},
+                 {Right, {2, 1}, {2, 0}, {0, 2}}};
     for (const auto& c : cases)
     {
         board.SetGravity(c.gravity);
@@ -150,7 +159,11 @@ TEST(Wall, OnlyACrossingOrAreaBlastSuitsIt)
     {
         KindBomb blast;
         bool breaksHorizontal, breaksVertical;
-    } cases[] = {{KindBomb::Horizontal, false, true}, {KindBomb::Vertical, true, false}, {KindBomb::Wrapped, true, true}, {KindBomb::Dragonfly, true, true}, {KindBomb::Colour, false, false}};
+    } cases[] = {{KindBomb::Horizontal, false, true},
+                 {KindBomb::Vertical, true, false},
+                 {KindBomb::Wrapped, true, true},
+                 {KindBomb::Dragonfly, true, true},
+                 {KindBomb::Colour, false, false}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(horizontal->IsTypeSuit(c.blast), c.breaksHorizontal);
@@ -166,7 +179,8 @@ TEST(Board, FindsEveryShapeOfMoveAndNoOther)
     {
         std::vector<std::string> picture;
         bool hasMove;
-    } cases[] = {{{"rrgr"}, true}, {{"rgr", "brp"}, true}, {{"rrb", "rgr"}, true}, {{"rgb", "gbr"}, false}, {{"rrg", "bpy"}, false}, {{"rrg?"}, false}, {{"rr#r"}, false}};
+    } cases[] = {{{"rrgr"}, true},        {{"rgr", "brp"}, true}, {{"rrb", "rgr"}, true}, {{"rgb", "gbr"}, false},
+                 {{"rrg", "bpy"}, false}, {{"rrg?"}, false},      {{"rr#r"}, false}};
     for (const auto& c : cases)
         EXPECT_EQ(DrawnBoard(c.picture)->CheckMoves(), c.hasMove) << c.picture.front();
 }
