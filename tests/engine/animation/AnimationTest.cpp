@@ -1,0 +1,213 @@
+#include "support/Support.h"
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/Tween.h"
+#include "engine/base/Fault.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+
+std::string FigureWith(const std::string& component)
+{
+    return R"({"components": {)" + component +
+           R"(}, "children": {"Body": {"position": [0, 1], "components": {"SpriteRenderer": {}},
+        "children": {"Sparks": {"components": {"ParticleSystem": {"lifetime": 100}}}}}}})";
+}
+
+Ref<SceneObject> SpawnFigure(const std::string& component)
+{
+    return Instantiate(support::LoadTemplate(FigureWith(component)));
+}
+
+float BodyHeight(const Ref<SceneObject>& figure)
+{
+    return figure->Find("Body")->LocalPosition().y;
+}
+
+}
+
+TEST(Animation, DrivesPoseAndFieldsAndEndsOnItsLastFrame)
+{
+    const auto figure = SpawnFigure(R"("Animation": {"playAutomatically": true, "clip": {"length": 0.5, "tracks": {
+        "scale": [1, 3], "Body:alpha": [[0, 0], [0.5, 1, "InQuad"]], "Body:sortingOrder": [4, 9], "Sparks:active": [true, false]}}})");
+    const auto body = figure->GetComponentInChildren<SpriteRenderer>();
+
+    Loop::Step(15);
+    EXPECT_NEAR(figure->LocalScale().y, 2, 0.001f);
+    EXPECT_NEAR(body->color.a, 0.25f, 0.001f);
+    EXPECT_EQ(body->sortingOrder, 4);
+    Loop::Step(14);
+    EXPECT_TRUE(figure->GetComponent<Animation>()->IsPlaying());
+    EXPECT_TRUE(figure->Find("Body/Sparks")->ActiveSelf());
+    Loop::Step();
+    EXPECT_FALSE(figure->GetComponent<Animation>()->IsPlaying());
+    EXPECT_EQ(figure->LocalScale(), Vec3(3, 3, 1));
+    EXPECT_EQ(body->color, Color::White());
+    EXPECT_EQ(body->sortingOrder, 9);
+    EXPECT_FALSE(figure->Find("Body/Sparks")->ActiveSelf());
+}
+
+TEST(Animation, EveryEventIsSentOncePerPassHoweverLongTheStep)
+{
+    const auto figure = SpawnFigure(R"("Animation": {"playAutomatically": true, "clip": {"wrap": "Loop",
+        "events": [[0, "Sparks:Emit", 1], [0.1, "Sparks:Emit", 2], [0.25, "Sparks:Emit", 4]]}})");
+    Time::SetScale(48);
+    Loop::Step();
+    EXPECT_EQ(figure->GetComponentInChildren<ParticleSystem>()->particleCount(), 3 * 7 + 1);
+}
+
+TEST(Animation, ARelativeTrackFollowsItsObjectAndIsUndoneWhenStopped)
+{
+    const auto figure =
+        SpawnFigure(R"("Animation": {"playAutomatically": true, "clip": {"length": 1, "tracks": {"Body:+y": 0.5}}})");
+    Loop::Step(5);
+    EXPECT_EQ(BodyHeight(figure), 1.5f);
+    figure->Find("Body")->SetLocalPosition({0, 7, 0});
+    Loop::Step(5);
+    EXPECT_EQ(BodyHeight(figure), 7.5f);
+    figure->SetActive(false);
+    EXPECT_EQ(BodyHeight(figure), 7);
+}
+
+TEST(Animation, MovesAnInterfaceElementByItsAnchoredPosition)
+{
+    const auto panel = Instantiate(support::LoadTemplate(R"({"components": {"RectTransform": {"size": [400, 200]},
+        "Animation": {"clip": {"tracks": {"Bar:y": [[0, 0], [1, -30]], "Bar:size.x": [[0, 10], [1, 90]]}}}},
+        "children": {"Bar": {"components": {"RectTransform": {"anchor": "Top", "size": [10, 20]}}}}})"));
+    panel->GetComponent<Animation>()->Sample("", 1);
+    EXPECT_EQ(panel->Find("Bar")->LocalPosition().y, 70);
+    EXPECT_EQ(panel->Find("Bar")->GetComponent<RectTransform>()->size(), Vec2(90, 20));
+}
+
+TEST(Animation, APingPongSetToOnceFinishesItsPassBeforeTheQueueGoesOn)
+{
+    const auto figure =
+        SpawnFigure(R"("Animation": {"clips": {"Sway": {"length": 1, "wrap": "PingPong", "tracks": {"Body:y": [0, 6]}},
+        "Rest": {"length": 1}}})");
+    const auto animation = figure->GetComponent<Animation>();
+    animation->Play("Sway");
+    animation->PlayQueued("Rest");
+    Loop::Step(80);
+    EXPECT_NEAR(BodyHeight(figure), 4, 0.001f);
+    animation->State("Sway")->wrapMode = WrapMode::Once;
+    Loop::Step(40);
+    EXPECT_EQ(BodyHeight(figure), 0);
+    EXPECT_TRUE(animation->IsPlaying("Rest"));
+}
+
+TEST(Animation, MistakesInContentAreNamedAtLoad)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Animation": {"clip": {"tracks": {"Bodyy:x": 1}}})", "Bodyy"},
+        {R"("Animation": {"clip": {"tracks": {"Body:colour": 1}}})", "colour"},
+        {R"("Animation": {"clip": {"tracks": {"Body:sprite": "nowhere/ghost"}}})", "nowhere/ghost"},
+        {R"("Animation": {"clip": {"tracks": {"x": [[0, [1, 2]]]}}})", "at most 1"},
+        {R"("Animation": {"clip": {"tracks": {"x": [[1, 0], [0, 1]]}}})", "order of time"},
+        {R"("Animation": {"clip": {"tracks": {"x": [0, 1]}}})", "length"},
+        {R"("Animation": {"clip": {"events": [[0, "Explode"]]}})", "Explode"},
+        {R"("Animator": {"controller": {"states": {"A": {"next": "Limbo"}}}})", "Limbo"},
+        {R"("Animator": {"controller": {"states": {"A": {"transitions": [{"to": "A", "when": "Livs > 0"}]}}}})", "Livs"},
+        {R"("Skeleton": {"startingAnimation": "dance"})", "dance"}};
+    for (const auto& [component, named] : cases)
+    {
+        const auto errors = support::OpenPack("broken", {{"Figure.template.json", FigureWith(component)}})->Check();
+        EXPECT_THAT(errors, ElementsAre(testing::AllOf(HasSubstr(named), HasSubstr("Figure.template.json")))) << component;
+    }
+}
+
+TEST(Animator, FollowsItsParametersAndShowsEachStateAtItsEnd)
+{
+    const auto figure = SpawnFigure(R"("Animator": {"controller": {"parameters": {"Lives": 2, "held": false, "click": "trigger"},
+        "start": [{"to": "Gone", "when": "Lives == 0"}],
+        "states": {"Idle": {"transitions": [{"to": "Poke", "when": "click && Lives > 1 && !held"}]},
+                   "Poke": {"clip": {"length": 0.1, "tracks": {"Body:+y": 1}}, "next": "Idle"},
+                   "Gone": {"clip": {"tracks": {"Body:y": 5}}}},
+        "transitions": [{"to": "Gone", "when": "Lives <= 0", "fade": 0.5}]}})");
+    const auto animator = figure->GetComponent<Animator>();
+
+    animator->SetBool("held", true);
+    animator->SetTrigger("click");
+    Loop::Step(3);
+    EXPECT_TRUE(animator->CurrentState().Is("Idle"));
+    animator->SetBool("held", false);
+    Loop::Step(6);
+    EXPECT_TRUE(animator->CurrentState().Is("Poke"));
+    EXPECT_EQ(animator->CurrentState().normalizedTime, 1);
+    EXPECT_EQ(BodyHeight(figure), 2);
+    Loop::Step(3);
+    EXPECT_TRUE(animator->CurrentState().Is("Idle"));
+    EXPECT_EQ(BodyHeight(figure), 1);
+
+    animator->SetInteger("Lives", 0);
+    Loop::Step(15);
+    EXPECT_TRUE(animator->IsInTransition());
+    EXPECT_NEAR(BodyHeight(figure), 3, 0.001f);
+
+    animator->SetEnabled(false);
+    EXPECT_TRUE(animator->CurrentState().Is("Gone"));
+    animator->SetEnabled(true);
+    figure->SetActive(false);
+    figure->SetActive(true);
+    EXPECT_EQ(animator->GetInteger("Lives"), 2);
+    animator->SetInteger("Lives", 0);
+    Loop::Step();
+    EXPECT_EQ(BodyHeight(figure), 5);
+}
+
+TEST(Skeleton, QueuesMixesLayersAndReturnsToRest)
+{
+    const auto figure = SpawnFigure(R"("Skeleton": {"animations": {
+        "clap": {"length": 0.5, "tracks": {"Body:+y": 2}, "events": [[0.1, "pop"], [0.3, "pop"]]},
+        "stand": {"length": 1, "tracks": {"Body:y": 5}}, "shrug": {"length": 1, "tracks": {"Body:+y": 10}}}})");
+    const auto skeleton = figure->GetComponent<Skeleton>();
+    std::vector<std::string> heard;
+    skeleton->onEvent.Add(
+        [&](const TrackEntry& entry, const ClipEvent& event) { heard.push_back(entry.name + " " + event.name); });
+
+    skeleton->SetAnimation(0, "clap", false);
+    skeleton->AddAnimation(0, "stand", true).mixDuration = 1;
+    Loop::Step(30);
+    EXPECT_EQ(BodyHeight(figure), 3);
+    Loop::Step(30);
+    EXPECT_NEAR(BodyHeight(figure), 4, 0.001f);
+    EXPECT_THAT(heard, ElementsAre("clap pop", "clap pop"));
+
+    skeleton->SetAnimation(1, "shrug", true);
+    Loop::Step(60);
+    EXPECT_EQ(BodyHeight(figure), 15);
+    skeleton->SetEmptyAnimation(0, 0.1f);
+    skeleton->SetEmptyAnimation(1, 0.1f);
+    Loop::Step(10);
+    EXPECT_EQ(BodyHeight(figure), 1);
+}
+
+TEST(Tween, EasesToItsEndUnlessKilledOrItsTargetGoes)
+{
+    const auto object = SceneObject::Create("Key");
+    int completed = 0;
+    const auto move = Tween::Move(object, {8, 0, 0}, 1).SetEase(Ease::InQuad).OnComplete([&] { ++completed; });
+    const auto turn = Tween::Rotate(object, {0, 0, 340}, 1).SetEase(Ease::Linear);
+    Loop::Step(30);
+    turn.Kill();
+    EXPECT_NEAR(object->Position().x, 2, 0.001f);
+    Loop::Step(30);
+    EXPECT_FALSE(move.IsPlaying());
+    EXPECT_EQ(object->Position().x, 8);
+    EXPECT_NEAR(object->Euler().z, 350, 0.01f);
+
+    const auto orphan = Tween::Scale(object, 2.0f, 1).OnComplete([&] { ++completed; });
+    Destroy(object);
+    Loop::Step();
+    EXPECT_FALSE(orphan.IsPlaying());
+    Loop::Step(60);
+    EXPECT_EQ(completed, 1);
+}
