@@ -72,11 +72,14 @@ Routine CellLightController::LightOff(float time)
 
 Routine CellLightController::BlendTo(float alpha, float time)
 {
+    // Only the newest blend shows. An older one writing in between would make the next start from the wrong colour.
+    const int blend = ++blendsStarted;
     const Color start = spriteRenderer->color;
     const Color target = Color::White().WithAlpha(alpha);
     for (float elapsed = 0.0f; elapsed < time;)
     {
-        spriteRenderer->color = Lerp(start, target, Functions::SmoothLerp(elapsed / time));
+        if (blend == blendsStarted)
+            spriteRenderer->color = Lerp(start, target, Functions::SmoothLerp(elapsed / time));
         elapsed += Time::Delta();
         co_await NextFrame();
     }

@@ -39,5 +39,6 @@ private:
     float targetAlpha = 0.0f;
     /// How many flashes are running.
     int isActive = 0;
+    int blendsStarted = 0;
 };
 }
