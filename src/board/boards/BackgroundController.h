@@ -11,6 +11,8 @@ class BoardController;
 class BackgroundController : public Component
 {
 public:
+    ~BackgroundController() override;
+
     static std::string PrefabName();
 
     virtual Routine Init();

@@ -12,6 +12,8 @@ class LoadingScreen;
 class LoadingController : public Component
 {
 public:
+    ~LoadingController() override;
+
     /// Shows the loading screen at once, so that a scene that has just loaded stays covered.
     virtual void LoadingScreenStart();
     virtual Routine Disloading();

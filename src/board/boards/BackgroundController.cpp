@@ -1,0 +1,8 @@
+#include "board/boards/BackgroundController.h"
+
+namespace game
+{
+
+BackgroundController::~BackgroundController() = default;
+
+} // namespace game

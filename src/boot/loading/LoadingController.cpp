@@ -1,0 +1,8 @@
+#include "boot/loading/LoadingController.h"
+
+namespace game
+{
+
+LoadingController::~LoadingController() = default;
+
+} // namespace game
