@@ -173,6 +173,35 @@ TEST(Wall, OnlyACrossingOrAreaBlastSuitsIt)
     EXPECT_FALSE(horizontal->Crush(KindBomb::Wrapped));
 }
 
+TEST(Wall, IsAttachedToBothCellsOfItsEdge)
+{
+    const DrawnBoard board({"..", ".."});
+    const auto wall = board.Place("barrier/Barrier_Vertical", board->bordersContainer(), {1, 0})->GetComponent<BorderController>();
+    wall->InitByTileMap({1, 0}, board->GetCellPosition(1, 0));
+    board->Init();
+
+    EXPECT_EQ(board->GetCell(0, 0)->GetBorder(Right), wall);
+    EXPECT_EQ(board->GetCell(1, 0)->GetBorder(Left), wall);
+    EXPECT_TRUE(board->GetCell(1, 1)->GetBorders().empty());
+
+    DestroyImmediate(wall->OwnerRef());
+    EXPECT_TRUE(board->CanBeChangedNow({0, 0}, {1, 0}));
+}
+
+TEST(Board, FadesInSweepBySweep)
+{
+    const DrawnBoard board({"rg", "by"});
+    board->EnableEmptyBoard();
+    board->StartCoroutine(board->Fading(0.2f, 0.5f, 0.0f, 1.0f, true, 2));
+    support::StepSeconds(0.4f);
+    EXPECT_EQ(board->GetCell(0, 0)->GetColor().a, 1.0f);
+    EXPECT_EQ(board->GetCell(1, 1)->GetColor().a, 0.0f);
+
+    EXPECT_TRUE(support::StepUntil([&] { return board->visibilityState == BoardVisibilityState::Visible; }));
+    EXPECT_EQ(board->GetCell(1, 1)->GetColor().a, 1.0f);
+    EXPECT_EQ(board->GetGem(1, 1)->GetColor().a, 1.0f);
+}
+
 TEST(Board, FindsEveryShapeOfMoveAndNoOther)
 {
     const struct
