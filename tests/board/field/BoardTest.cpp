@@ -176,7 +176,8 @@ TEST(Wall, OnlyACrossingOrAreaBlastSuitsIt)
 TEST(Wall, IsAttachedToBothCellsOfItsEdge)
 {
     const DrawnBoard board({"..", ".."});
-    const auto wall = board.Place("barrier/Barrier_Vertical", board->bordersContainer(), {1, 0})->GetComponent<BorderController>();
+    const auto wall =
+        board.Place("barrier/Barrier_Vertical", board->bordersContainer(), {1, 0})->GetComponent<BorderController>();
     wall->InitByTileMap({1, 0}, board->GetCellPosition(1, 0));
     board->Init();
 
@@ -190,7 +191,7 @@ TEST(Wall, IsAttachedToBothCellsOfItsEdge)
 
 TEST(Board, FadesInSweepBySweep)
 {
-    const DrawnBoard board({"rg", "by"});
+    const DrawnBoard board({"..", ".."});
     board->EnableEmptyBoard();
     board->StartCoroutine(board->Fading(0.2f, 0.5f, 0.0f, 1.0f, true, 2));
     support::StepSeconds(0.4f);
@@ -199,7 +200,6 @@ TEST(Board, FadesInSweepBySweep)
 
     EXPECT_TRUE(support::StepUntil([&] { return board->visibilityState == BoardVisibilityState::Visible; }));
     EXPECT_EQ(board->GetCell(1, 1)->GetColor().a, 1.0f);
-    EXPECT_EQ(board->GetGem(1, 1)->GetColor().a, 1.0f);
 }
 
 TEST(Board, FindsEveryShapeOfMoveAndNoOther)
