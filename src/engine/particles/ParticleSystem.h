@@ -36,6 +36,9 @@ public:
         Local
     };
 
+    /// After the clips, so that it emits from where they have put it.
+    static constexpr int executionPriority = 100;
+
     static void Describe(Description<ParticleSystem>& d);
     void OnEnable() override;
     void OnAnimate() override;
