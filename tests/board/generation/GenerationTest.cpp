@@ -42,7 +42,8 @@ Ref<GenerationController> MakeFactory()
 
 TEST(Chances, ABoardInheritsWhatItDoesNotSetAndRefusesWhatIsNoNumber)
 {
-    const auto level = WithProperties({}, {{"chanceMushroom", "7"}, {"chanceEye", "3"}, {"chanceBook", "5"}, {"maxItemsOnBoard", "2"}});
+    const auto level =
+        WithProperties({}, {{"chanceMushroom", "7"}, {"chanceEye", "3"}, {"chanceBook", "5"}, {"maxItemsOnBoard", "2"}});
     const auto board = WithProperties({level, false}, {{"chanceMushroom", "-1"}, {"chanceEye", "0"}, {"title", "Dusk"}});
     EXPECT_EQ(board.chance(Entry::White), 7);
     EXPECT_EQ(board.chance(Entry::Yellow), 0);

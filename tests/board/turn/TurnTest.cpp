@@ -78,7 +78,8 @@ TEST(Blast, CrushesThreeGemsAFrame)
     level.turns->FastDestroy(gems, DestroyType::Bomb, KindBomb::Colour, true, false);
     for (const int crushed : {3, 6, 7})
     {
-        EXPECT_EQ(std::ranges::count_if(gems, [](const auto& gem) { return gem.template As<SketchedGem>()->crushes == 1; }), crushed);
+        EXPECT_EQ(std::ranges::count_if(gems, [](const auto& gem) { return gem.template As<SketchedGem>()->crushes == 1; }),
+                  crushed);
         Loop::Step();
     }
 }
@@ -86,7 +87,9 @@ TEST(Blast, CrushesThreeGemsAFrame)
 TEST(Blast, ShapesKeepTheirOrderAndStayOnTheBoard)
 {
     const SketchedBoard level(Picture(8, ". . . . . . . ."));
-    const auto ringSize = [&](Vec2i centre, int radius) { return TurnController::GetCircleLineOfGems(level.board->GetCell(centre), radius, 2, level.board).size(); };
+    const auto ringSize = [&](Vec2i centre, int radius) {
+        return TurnController::GetCircleLineOfGems(level.board->GetCell(centre), radius, 2, level.board).size();
+    };
     EXPECT_EQ(ringSize({4, 4}, 0), 1U);
     EXPECT_EQ(ringSize({4, 4}, 1), 8U);
     EXPECT_EQ(ringSize({4, 4}, 2), 12U);
@@ -94,7 +97,8 @@ TEST(Blast, ShapesKeepTheirOrderAndStayOnTheBoard)
 
     EXPECT_THAT(*TurnController::GetDoubleCrossCircleLineOfGems({3, 5}, {3, 6}, 1),
                 ElementsAre(Vec2i(2, 6), Vec2i(3, 7), Vec2i(4, 6), Vec2i(2, 5), Vec2i(3, 4), Vec2i(4, 5)));
-    EXPECT_THAT(*TurnController::GetDoubleCrossCircleLineOfGems({1, 0}, {0, 0}, 1), ElementsAre(Vec2i(2, 0), Vec2i(1, 1), Vec2i(0, 1)));
+    EXPECT_THAT(*TurnController::GetDoubleCrossCircleLineOfGems({1, 0}, {0, 0}, 1),
+                ElementsAre(Vec2i(2, 0), Vec2i(1, 1), Vec2i(0, 1)));
     EXPECT_FALSE(TurnController::GetDoubleCrossCircleLineOfGems({0, 0}, {1, 1}, 1));
     EXPECT_THAT(TurnController::GetCoordinatesForStrippedWave({4, 4}, true, false),
                 ElementsAre(Vec2i(3, 4), Vec2i(5, 4), Vec2i(2, 4), Vec2i(6, 4), Vec2i(1, 4), Vec2i(7, 4)));
@@ -107,7 +111,8 @@ TEST(Blast, TwoSpecialsMeetHalfWayWithTheMovedOneInFront)
     SceneObject& met = level.At({1, 0})->Owner();
     const Vec2 middle = (moved.Position() + met.Position()) / 2.0f;
 
-    const auto meeting = level.turns->StartCoroutine(TurnController::ChangeWithAbsorbEachOther(level.At({0, 0}), level.At({1, 0})));
+    const auto meeting =
+        level.turns->StartCoroutine(TurnController::ChangeWithAbsorbEachOther(level.At({0, 0}), level.At({1, 0})));
     support::StepSeconds(0.22f);
     EXPECT_GT(moved.Position().x, met.Position().x);
     ASSERT_TRUE(support::StepUntil([&] { return meeting.terminated(); }, 0.2f));
