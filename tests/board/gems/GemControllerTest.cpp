@@ -153,3 +153,25 @@ TEST(Gem, ComesBackFromRemovalAsGoodAsNew)
     EXPECT_EQ(gem->GetColor(), Functions::normalColor);
     EXPECT_EQ(gem->spriteTransform->LocalToWorld(), Mat4(1.0f));
 }
+
+TEST(Gem, EachBaseTemplateBehavesAsItsKind)
+{
+    struct Kind
+    {
+        std::string base;
+        bool falls, swaps, matches, breaksBesideAMatch, breaksInABlast;
+    };
+    for (const Kind& kind :
+         {Kind{"Special", true, true, false, false, true}, Kind{"Cargo", true, true, false, false, false},
+          Kind{"Obstacle", false, false, false, true, true}, Kind{"SeeThroughCover", false, false, true, false, true}})
+    {
+        SCOPED_TRACE(kind.base);
+        const auto object = Instantiate(LoadTemplate(R"({"extends": "gems/)" + kind.base + "\"}"))->GetComponent<GemController>();
+        object->Init();
+        EXPECT_EQ(object->CanGoDown(), kind.falls);
+        EXPECT_EQ(object->CanBeChangedNow(), kind.swaps);
+        EXPECT_EQ(object->CanBeMatched(), kind.matches);
+        EXPECT_EQ(object->CanBeDamaged("Red"), kind.breaksBesideAMatch);
+        EXPECT_EQ(object->ConditionToCrush(DestroyType::Bomb, KindBomb::Wrapped), kind.breaksInABlast);
+    }
+}

@@ -1,0 +1,159 @@
+#include "LooseGem.h"
+
+#include "board/cells/CellController.h"
+#include "board/field/BoardController.h"
+#include "board/files/Parametres.h"
+#include "debug/bot/BotDebug.h"
+
+using namespace game;
+using namespace support;
+
+/// An empty board outside any level, so that nothing matches and nothing is generated.
+class Falling : public testing::Test
+{
+protected:
+    static constexpr int columns = 2;
+    static constexpr int rows = 8;
+
+    Falling()
+    {
+        for (int column = 0; column < columns; ++column)
+            for (int row = 0; row < rows; ++row)
+                Instantiate(Assets::Find<SceneObject>("field/GemCell1"), board->cellsContainer())
+                    ->SetLocalPosition(BoardController::GetCellPosition(column, row, columns, rows));
+        board->isEmptyArea = true;
+        board->Init();
+    }
+
+    Ref<GemController> Put(int column, int row, const std::string& name = "RedGem")
+    {
+        const auto gem = Instantiate(Assets::Find<GemController>("gems/" + name));
+        gem->AddToBoard(column, row, board->gemsContainer(), false);
+        return gem;
+    }
+
+    /// Runs gravity until a pass moves nothing, and gives the number of frames.
+    int Settle(const std::function<void()>& eachFrame = [] {})
+    {
+        int frames = 0;
+        const auto isMoving = [](const Ref<SceneObject>& object) { return object->GetComponent<GemController>()->isMove; };
+        for (board->fallsLauncher.Launch(); std::ranges::any_of(board->gems(), isMoving) && frames < 600; ++frames)
+        {
+            Loop::Step();
+            eachFrame();
+            board->fallsLauncher.Launch();
+        }
+        return frames;
+    }
+
+    void ExpectRestingAt(const Ref<GemController>& gem, Vec2i place)
+    {
+        EXPECT_EQ(gem->coordinates(), place);
+        EXPECT_EQ(board->GetGem(place), gem);
+        EXPECT_EQ(board->GetCell(place)->GetHost(), gem);
+        EXPECT_TRUE(Approximately(gem->Owner().Position(), gem->GetPositionForLocation(place)));
+    }
+
+    int BusyCells() const
+    {
+        return static_cast<int>(std::ranges::count_if(board->AllCells(), [](const auto& cell) { return cell->busy(); }));
+    }
+
+    Ref<BoardController> board = SceneObject::Create("Board")->AddComponent<BoardController>();
+};
+
+TEST_F(Falling, AColumnAcceleratesWithoutOverlappingAndBouncesWhereItLands)
+{
+    const std::array gems{Put(0, 5), Put(0, 6), Put(0, 7)};
+    Put(1, 0)->SetBlocked(true);
+    Put(1, 1)->SetBlocked(true);
+    float topSpeed = 0.0f;
+    const int frames = Settle([&] {
+        topSpeed = std::max(topSpeed, gems[0]->speedOfDrop);
+        for (std::size_t i = 1; i < gems.size(); ++i)
+            EXPECT_GT(gems[i]->Owner().Position().y - gems[i - 1]->Owner().Position().y, Parametres::halfCellSizeUnits.y);
+    });
+
+    EXPECT_FLOAT_EQ(topSpeed, GemController::maxSpeedOfDrop);
+    EXPECT_THAT(frames, testing::AllOf(testing::Gt(28), testing::Lt(40)));
+    EXPECT_TRUE(gems[2]->isStopping);
+    for (int row = 0; row < 3; ++row)
+        ExpectRestingAt(gems[row], {0, row});
+    EXPECT_LT(gems[0]->Owner().Position().z, gems[1]->Owner().Position().z) << "lower rows draw in front";
+    EXPECT_EQ(BusyCells(), 5);
+}
+
+TEST_F(Falling, AGemSlidesUnderAnObstacle)
+{
+    const auto obstacle = Put(1, 1);
+    obstacle->isCanMoveDown = obstacle->isCanMoveSide = false;
+    Put(0, 0);
+    const auto slider = Put(0, 1);
+    bool leaned = false;
+    Settle([&] { leaned |= slider->spriteTransform->LocalEuler().z > 1.0f; });
+
+    ExpectRestingAt(slider, {1, 0});
+    EXPECT_TRUE(leaned);
+}
+
+TEST_F(Falling, AFrozenGemHangsInTheAirAndGoesOnAfterwards)
+{
+    const auto gem = Put(0, 7);
+    gem->GoDown();
+    Loop::Step(5);
+    gem->SetFrozen(true);
+    const Vec3 position = gem->Owner().Position();
+    Loop::Step(20);
+    EXPECT_EQ(gem->Owner().Position(), position);
+
+    gem->SetFrozen(false);
+    Settle();
+    ExpectRestingAt(gem, {0, 0});
+}
+
+TEST_F(Falling, AFallThatRestartsWithinAFrameKeepsItsPace)
+{
+    const auto restarted = Put(0, 7);
+    const auto plain = Put(1, 7);
+    restarted->GoDown();
+    restarted->StopMovingImmediate();
+    restarted->GoDown();
+    plain->GoDown();
+    Loop::Step(5);
+    EXPECT_FLOAT_EQ(restarted->speedOfDrop, plain->speedOfDrop);
+}
+
+TEST_F(Falling, ANewGemFadesInOnItsWayIntoTheTopCell)
+{
+    const auto gem = Put(0, 7);
+    gem->StartDropAppearance();
+    EXPECT_GT(gem->Owner().Position().y, gem->myCell()->Owner().Position().y + 0.6f);
+    Loop::Step(4);
+    EXPECT_THAT(gem->GetColor().a, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f)));
+
+    Settle();
+    EXPECT_EQ(gem->GetColor().a, 1.0f);
+    EXPECT_FALSE(gem->animated());
+}
+
+TEST_F(Falling, InFastModeAFallAndACrushEndInsideTheirCalls)
+{
+    BotDebug::isFast = true;
+    const auto gem = Put(0, 7);
+    gem->StartDropAppearance();
+    ExpectRestingAt(gem, {0, 0});
+    EXPECT_EQ(gem->GetColor().a, 1.0f);
+
+    gem->Crush(DestroyType::Match);
+    EXPECT_FALSE(board->GetGem(0, 0));
+    EXPECT_EQ(BusyCells(), 0);
+}
+
+TEST_F(Falling, AnObjectAddedOffTheBoardIsDestroyed)
+{
+    const auto gem = Put(columns, 0);
+    EXPECT_FALSE(gem->myCell());
+    EXPECT_FALSE(gem->myCell()->isGemmed) << "the blank cell can still be read";
+    Loop::Step();
+    EXPECT_FALSE(gem);
+}
