@@ -12,7 +12,7 @@
 
 namespace game
 {
-/// A gem without animations: it steps to its next cell at once, and only notes that it was crushed.
+/// A gem without animations: it steps to its next cell at once, and only notes that it was crushed or hinted.
 class SketchedGem final : public GemController
 {
 public:
@@ -29,7 +29,16 @@ public:
         return {};
     }
 
+    Routine HintMainCoroutine(Vec2i towards, bool) override
+    {
+        hintedTowards = towards;
+        return Routine::Done();
+    }
+
+    Routine HintCoroutine(bool) override { return Routine::Done(); }
+
     int crushes = 0;
+    std::optional<Vec2i> hintedTowards;
 };
 
 /// A level that is no more than a board, drawn top row first. A letter is a gem of that colour, in capitals when it is
