@@ -44,12 +44,12 @@ void GravityOnLevelController::UpdateByObservable(int key, float /*deltaTime*/)
                             !status.isTutorial() && status.isStaticArea();
     if (!awaitsMove || !hintTimer.Check())
         return;
+    hintTimer.Start();
     LaunchHint();
 }
 
 void GravityOnLevelController::LaunchHint()
 {
-    hintTimer.Start();
     if (hintMainCoroutineInstance.keepWaiting())
         return;
     const auto board = SceneController::instance()->currentBoard();
@@ -95,12 +95,13 @@ Ref<CellController> GravityOnLevelController::GetNextCell(const Ref<CellControll
 
 Routine GravityOnLevelController::HintMainCoroutine()
 {
-    // The ripple outlives this routine and keeps its list to the end: on a ring of portals, that is what ends it.
+    // Only the generators are waited for. The ripple runs on by itself, and shares the list.
     const auto passedCells = std::make_shared<Cells>();
     for (const auto& generator : SceneController::instance()->currentBoard()->listOfGenerateCell)
         currentHintCoroutines.push_back(StartCoroutine(HintMoveToNextCellsCoroutine(generator, passedCells)));
     co_await CommonOperations::WaitCoroutines(currentHintCoroutines);
     currentHintCoroutines.clear();
+    passedCells->clear();
 }
 
 Routine GravityOnLevelController::HintMoveToNextCellsCoroutine(Ref<CellController> mainCell, std::shared_ptr<Cells> passedCells)

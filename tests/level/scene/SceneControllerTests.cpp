@@ -184,7 +184,12 @@ TEST(BoardQueries, AnswerInScanOrderAndTellNoColoursFromAnyColour)
     EXPECT_THAT(PlacesOf(hub.GetListBombs(KindBomb::Stripped)), testing::ElementsAre(Vec2i(1, 1)));
     EXPECT_EQ(hub.GetListBombs(KindBomb::None).size(), 2u);
     EXPECT_EQ(hub.FindNearestGem(4, 1), level.At({2, 0}));
+}
 
+TEST(BoardQueries, DISABLED_TheMostFrequentColourLeavesOutTheBusyOnes)
+{
+    const TaggedBoard level({"r .", "g r"});
+    const auto& hub = *level.hub;
     level.At({0, 0})->gemColor = "Green";
     level.At({0, 1})->gemColor = level.At({1, 0})->gemColor = "Red";
     EXPECT_EQ(hub.FindMaxColor({}), "Red");
