@@ -103,7 +103,8 @@ TEST(GravityHint, RipplesDownFromTheGeneratorACellAtATime)
         cell->gravityHint->Init(cell);
     }
     const auto arrowAt = [&](int row) { return level.board->GetCell(0, row)->gravityHint->Owner().Find("Arrow"); };
-    EXPECT_THAT(SceneController::GetListOfCoords(GravityOnLevelController::GetUnreachableByDownCells(level.board)), testing::ElementsAre(Vec2i(0, 2), Vec2i(1, 0)));
+    EXPECT_THAT(SceneController::GetListOfCoords(GravityOnLevelController::GetUnreachableByDownCells(level.board)),
+                testing::ElementsAre(Vec2i(0, 2), Vec2i(1, 0)));
 
     level.hub->additionComponents->Add<GravityOnLevelController>();
     level.hub->additionComponents->Get<GravityOnLevelController>()->LaunchHint();
@@ -179,7 +180,8 @@ TEST(BoardQueries, AnswerInScanOrderAndTellNoColoursFromAnyColour)
 {
     const TaggedBoard level({"r + . . .", "g r * . ."});
     const auto& hub = *level.hub;
-    EXPECT_THAT(PlacesOf(hub.GetListGemsWithTagColor("Gem", std::nullopt)), testing::ElementsAre(Vec2i(0, 0), Vec2i(0, 1), Vec2i(1, 0)));
+    EXPECT_THAT(PlacesOf(hub.GetListGemsWithTagColor("Gem", std::nullopt)),
+                testing::ElementsAre(Vec2i(0, 0), Vec2i(0, 1), Vec2i(1, 0)));
     EXPECT_THAT(hub.GetListGemsWithTagColor("Gem", SceneController::Colors()), testing::IsEmpty());
     EXPECT_THAT(PlacesOf(hub.GetListBombs(KindBomb::Stripped)), testing::ElementsAre(Vec2i(1, 1)));
     EXPECT_EQ(hub.GetListBombs(KindBomb::None).size(), 2u);
