@@ -149,6 +149,18 @@ TEST(Shuffle, KeepsEveryGemAndItsCellInStepAndLeavesBlockersAlone)
     }
 }
 
+TEST(Shuffle, DISABLED_ComesAgainWhenItCouldMakeNoMove)
+{
+    const TaggedBoard level({"r g"});
+    level.board->SetReady(true);
+    const auto status = level.hub->status;
+    for (int shuffle = 0; shuffle < 2; ++shuffle)
+    {
+        ASSERT_TRUE(support::StepUntil([&] { return status->isPause(); }, 2.0f));
+        ASSERT_TRUE(support::StepUntil([&] { return !status->isPause(); }, 5.0f));
+    }
+}
+
 TEST(Shuffle, ArrangesAMoveFromScatteredGems)
 {
     const TaggedBoard level({"r g b y r", "p w a c d", "e f r h i"});
