@@ -1,11 +1,16 @@
 #pragma once
 
-#include <string>
+#include "core/Game.h"
+#include "engine/platform/DateTime.h"
 
 namespace game
 {
 
+struct BonusItem;
+class ISaveSerializer;
+class LocationSaveData;
 class SaveData;
+struct SaveVersion;
 enum class Boosters;
 
 enum class TypesOfVariable
@@ -15,29 +20,137 @@ enum class TypesOfVariable
     Crystal
 };
 
+enum class LoadType
+{
+    FromRec,
+    FromBackups,
+    /// Each part and each map that cannot be read comes from its own backup.
+    FromRecAndBackups
+};
+
 /// The player's progress in memory, and its way to and from the save files.
 class GameState
 {
 public:
-    /// Asks for a background save of whatever has changed.
-    static void SaveAsync();
+    /// What a save has written, as bits.
+    enum SaveChangedFiles
+    {
+        None = 1,
+        CurrentSave = 2,
+        Dictionary = 4,
+        Locations = 8,
+        Missions = 16
+    };
+
+    static constexpr int secondsBetweenLifes = 1800;
+    static constexpr int maxHearts = 5;
+    /// What the count of lives reads while they are infinite: an infinity sign, stood upright.
+    static constexpr int infiniteHearts = 8;
+
     /// The save in memory; an empty one until it is loaded.
     static SaveData& saveData();
-    /// 1 while no save is loaded.
-    static int GetCurrentChapter();
+    static bool saved() { return !saving; }
 
+    /// The first read of a start, for the early save fixes; the save doesn't count as loaded yet.
+    static bool EasyLoad();
+    static bool StartLoad(LoadType loadType);
+    static void EndLoad();
+    static bool Load(LoadType loadType);
+    /// Replaces the save and deletes its files; after a load that failed, copies of them are kept first.
+    static void NewGame(const std::string& playerName);
+
+    /// Saves what has changed, when a level or the map is there to host the routine.
+    static void SaveAsync();
+    static void SaveSync(bool ignoreIsChanged = false, bool updateVersion = true);
+    static Routine SaveCoroutine(bool async);
+
+    static LocationSaveData& FindOrLoadLocation(const std::string& name);
+    static void ChangeLocation(const std::string& name);
+
+    /// Ends in a slash.
+    static std::string GetSavesDirectory();
+    /// For a reset or a deletion that the player asks for: the copies of unreadable saves go too.
+    static void DeleteSaveFiles();
+    static void DeleteLocationsFiles();
+    static void DeleteLocationFiles(const std::string& locationName, const std::string& savesDirectoryPath = "");
+    static std::vector<std::string> GetCurrentSaveFiles(const std::string& saveDirectory, LoadType loadType);
+    static std::vector<std::string> GetCurrentSaveFiles(LoadType loadType);
+    static SaveVersion ReadVersionFile();
+    static void UpdateVersionFile(const SaveVersion& saveVersion);
+
+    // Only a content editor may swap these; the game logs the attempt.
+    static const ISaveSerializer& GetSaveSerializerInEditor();
+    static void SetSaveSerializerInEditor(const ISaveSerializer& saveSerializer);
+    static void SetSavesDirectoryInEditor(const std::string& savesDirectory);
+
+    // The global variables. A write marks its part changed, and the next save writes it.
     static bool GetGlobalVariable(const std::string& name);
     static void SetGlobalVariable(const std::string& name, bool value);
-    static int GetIntGlobalVariable(const std::string& name, int defaultValue);
+    static int GetIntGlobalVariable(const std::string& name, int defaultValue = -1);
     static void SetIntGlobalVariable(const std::string& name, int value);
+    static std::optional<float> GetFloatGlobalVariable(const std::string& name);
+    static void SetFloatGlobalVariable(const std::string& name, float value);
+    static std::string GetStringGlobalVariable(const std::string& name);
+    static void SetStringGlobalVariable(const std::string& name, const std::string& value);
+    static DateTime GetDateGlobalVariable(const std::string& name);
+    static std::optional<DateTime> GetDateGlobalVariableNullable(const std::string& name);
+    static void SetDateGlobalVariable(const std::string& name, DateTime value);
+    static std::string GetName(const std::string& nameParametr) { return GetStringGlobalVariable(nameParametr); }
+    static void SetName(const std::string& nameParametr, const std::string& name, bool isSave);
+    /// Bool variables only.
+    static bool RemoveGlobalVariable(const std::string& name);
+    /// Whether every bool variable of a list separated by commas has this value.
+    static bool CheckGlobalVariableList(const std::string& stringList, bool isTrue);
 
     static int GetVariable(TypesOfVariable type);
     static void SetVariable(int value, TypesOfVariable type);
+    /// Spending is adding a negative value. Earned coins count twice while that bonus runs.
     static void AddToVariable(int value, TypesOfVariable type, bool refreshUI);
+
+    /// Gives back the lives that are due; answers the seconds until the next one, or -1 when none is awaited.
+    static int CheckLivesTime();
     static void ResetHeartTimer();
 
-    /// Seconds that the booster stays free of charge, or -1 when it is not.
+    // Timed bonuses. A check answers the seconds left, or -1, and ends a bonus that has run out.
+    static int CheckInfinityLivesTime();
+    static std::optional<DateTime> TryGetInfinityLivesEndTime();
+    /// Extends a running period; the other bonuses start theirs anew.
+    static void SetInfinityLives(float hours);
+    static void SetInfinityLives(DateTime end);
+    static int CheckDoubleCoinsTime();
+    static void SetDoubleCoins(float hours);
     static int CheckInfinityBoosterTime(Boosters type);
+    static void SetInfinityBooster(float hours, Boosters type);
+    static void SetInfinityBooster(DateTime end, Boosters type);
+
+    static std::string GetPlayerName(bool canBeEmpty = false);
+    static bool IsPlayerNameSet();
+    static void SetPlayerName(const std::string& playerName, bool isSave);
+    static bool GetMissionsReset() { return GetGlobalVariable("MissionsReset"); }
+    static void SetMissionsReset(bool status) { SetGlobalVariable("MissionsReset", status); }
+    static bool GetOfficeReset() { return GetGlobalVariable("OfficeResetHotFix"); }
+    static void SetOfficeReset(bool status) { SetGlobalVariable("OfficeResetHotFix", status); }
+
+    static void AddBonus(const BonusItem& dayBonus);
+    static void AddBonuses(const std::vector<BonusItem>& bonuses);
+    static void AddAfterDayBonus(int day, int chapter);
+    static int GetBonusId(const BonusItem& dayBonus);
+    /// Knows the first eight kinds, by their names in XML; anything else is 0.
+    static int GetBonusId(const std::string& name);
+
+    static bool isNewGame();
+    static int GetLastMission();
+    /// 1 while no save is loaded.
+    static int GetCurrentChapter();
+
+    /// A save is in memory and may be written.
+    static inline bool saveIsLoaded = false;
+    /// The map has put the saved objects on its areas.
+    static inline bool isLoadedFromSave = false;
+    /// The maps' records are missing and must be rebuilt from the story; until then none is written.
+    static inline bool needToRewind = false;
+    static inline bool versionFileUpdated = false;
+    static inline bool saving = false;
 };
 
-} // namespace game
+}

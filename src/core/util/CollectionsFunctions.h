@@ -25,6 +25,13 @@ std::optional<T> TryGetRandom(const std::vector<T>& list, Random& generator = Ra
     return list.empty() ? std::nullopt : std::optional<T>(list[generator.Index(list.size())]);
 }
 
+template <class Map>
+std::optional<typename Map::mapped_type> ValueUnder(const Map& map, const typename Map::key_type& key)
+{
+    const auto entry = map.find(key);
+    return entry == map.end() ? std::nullopt : std::optional(entry->second);
+}
+
 /// A shuffled copy. It draws from the play generator, so that a replay shuffles alike.
 template <class T>
 std::vector<T> Shuffle(std::vector<T> list, Random& generator = Random::Play())
