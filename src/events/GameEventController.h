@@ -13,5 +13,8 @@ class GameEventController
 public:
     /// Empty, without a message, when the content has no such event.
     static AssetRef<GameEventDefinition> GetGameEvent(GameEvent gameEvent);
+    // No event runs, so there is no pack to record and no list to clear.
+    static void OnSecondPackBought(GameEvent /*gameEvent*/) {}
+    static void ClearRunningEvents() {}
 };
 }

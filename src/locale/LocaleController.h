@@ -14,6 +14,8 @@ public:
 
     /// "ru", "en", "de", "es" or "fr".
     std::string GetCurrentLocale() const;
+    void LoadBundlesLocalization(Locale newLocale);
+    void DeleteLocaleFromSettingsStore();
     std::string GetLabel(const std::string& tag);
 };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace game
 {
 /// The switches that the game server sends at the start.
@@ -7,6 +9,9 @@ struct ServerConfigData
 {
     /// Background downloads of bundles show their progress as stream 1 and not 0.
     bool useOneStreamIndex = false;
+    /// Whether the first start of a new build copies the save folder aside.
+    bool makeSavesBackup = true;
+    std::optional<int> assetBundlesVersionNumber;
 };
 
 struct SavedServerData

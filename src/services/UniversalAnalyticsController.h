@@ -5,6 +5,12 @@
 
 namespace game
 {
+enum class AccrualType
+{
+    Earned,
+    Purchased
+};
+
 /// Receives the game's events for the analytics services. The build has no such service, so nothing is sent.
 class UniversalAnalyticsController
 {
@@ -15,6 +21,8 @@ public:
         return controller;
     }
 
+    void LevelUp(int /*level*/) {}
+    void AccrualResource(const std::string& /*resource*/, int /*amount*/, AccrualType /*type*/) {}
     void StartFirstLoading() {}
     void FinishFirstLoading(const std::map<std::string, float>& /*phaseSeconds*/, int /*bundlesInBuild*/, int /*streams*/) {}
 };

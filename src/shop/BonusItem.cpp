@@ -16,9 +16,22 @@ BonusItem BonusItem::Read(const Data& data)
 
 std::optional<BonusItem> BonusItem::FromXml(std::string_view name, std::string_view amount)
 {
-    constexpr std::array<std::string_view, 16> xmlNames = {
-        "booster1", "booster2", "booster3", "infinity_lives", "coins", "hearts", "double_coins", "mortar", "infinity_booster1",
-        "infinity_booster2", "infinity_booster3", "infinity_moves5", "halloween_decor", "crystals", "valentines_decor", "add_level"};
+    constexpr std::array<std::string_view, 16> xmlNames = {"booster1",
+                                                           "booster2",
+                                                           "booster3",
+                                                           "infinity_lives",
+                                                           "coins",
+                                                           "hearts",
+                                                           "double_coins",
+                                                           "mortar",
+                                                           "infinity_booster1",
+                                                           "infinity_booster2",
+                                                           "infinity_booster3",
+                                                           "infinity_moves5",
+                                                           "halloween_decor",
+                                                           "crystals",
+                                                           "valentines_decor",
+                                                           "add_level"};
     const auto* const kind = std::ranges::find(xmlNames, name);
     const auto value = StringFunctions::ParseNumber<float>(amount);
     if (kind == xmlNames.end() || !value)

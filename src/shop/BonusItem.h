@@ -1,30 +1,10 @@
 #pragma once
 
+#include "board/boosters/Boosters.h"
 #include "core/Game.h"
 
 namespace game
 {
-
-/// The kinds of reward. The numbers are stored in saves and letters; the names are keys of global variables.
-enum class Boosters
-{
-    Booster1,
-    Booster2,
-    Booster3,
-    InfinityLives,
-    Coins,
-    Hearts,
-    DoubleCoins,
-    Mortar,
-    InfinityBooster1,
-    InfinityBooster2,
-    InfinityBooster3,
-    InfinityMoves5,
-    HalloweenDecor,
-    Crystals,
-    ValentinesDecor,
-    AddLevel
-};
 
 /// The unit of every reward: a kind, and a count or a duration in hours.
 struct BonusItem

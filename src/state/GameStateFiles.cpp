@@ -46,7 +46,8 @@ bool saveWasUnreadable = false;
 struct PartFiles
 {
     PartFiles(const std::string& name, const std::string& extension, const std::string& folder = GameState::GetSavesDirectory())
-        : main((fs::path(folder) / (name + "." + extension)).string()), backup((fs::path(folder) / (name + ".Backup" + extension)).string())
+        : main((fs::path(folder) / (name + "." + extension)).string()),
+          backup((fs::path(folder) / (name + ".Backup" + extension)).string())
     {
     }
 
@@ -134,7 +135,8 @@ bool InternalLoadFromFile(LoadType loadType, const char* failure)
         return false;
 
     save->dictionarySaveData() = std::move(*dictionary);
-    save->locationsSetSaveData() = LoadPart<LocationsSetSaveData>({"Locations", "REC"}, loadType, failure).value_or(LocationsSetSaveData());
+    save->locationsSetSaveData() =
+        LoadPart<LocationsSetSaveData>({"Locations", "REC"}, loadType, failure).value_or(LocationsSetSaveData());
     save->missionsSaveData() = LoadPart<MissionsSaveData>({"Missions", "REC"}, loadType, failure).value_or(MissionsSaveData());
     save->locationsSetSaveData().locationSaveDataList = LoadSetSaveData(loadType);
     GameState::saveData() = std::move(*save);
@@ -300,7 +302,7 @@ void GameState::NewGame(const std::string& playerName)
 
     DictionarySaveData::lastLevelWhenEstimateShown.Set(0);
     DictionarySaveData::userAlreadyEstimated.Set(false);
-    BoostersManager::instance()->SetDefultBoosterCounts();
+    BoostersManager::instance().SetDefultBoosterCounts();
     PlayingData& playing = PlayingData::instance();
     playing.SetCurrentLevel(1, true);
     playing.SetSession(1);
@@ -313,14 +315,15 @@ void GameState::NewGame(const std::string& playerName)
 
     saveData().SetNewGame(true);
     MissionList::ResetCurrentState();
-    LocaleController::instance().DeleteLocalePreference();
+    LocaleController::instance().DeleteLocaleFromSettingsStore();
     LocaleController::instance().LoadBundlesLocalization(Locale::notSet);
     UniversalAnalyticsController::instance().LevelUp(1);
 }
 
 void GameState::SaveAsync()
 {
-    const Ref<Component> host = SceneController::instance() ? SceneController::instance() : Controllers::locationMap().As<Component>();
+    const Ref<Component> host =
+        SceneController::instance() ? SceneController::instance() : Controllers::locationMap().As<Component>();
     if (host)
         host->StartCoroutine(SaveCoroutine(true));
 }

@@ -57,7 +57,10 @@ struct TimedBonus
 {
     static TimedBonus InfinityLives() { return {"InfinityLives", "InfinityLifeEndTime"}; }
     static TimedBonus DoubleCoins() { return {"DoubleCoins", "DoubleCoinsEndTime"}; }
-    static TimedBonus Of(Boosters booster) { return {"Infinity" + EnumName(booster), "Infinity" + EnumName(booster) + "EndTime"}; }
+    static TimedBonus Of(Boosters booster)
+    {
+        return {"Infinity" + EnumName(booster), "Infinity" + EnumName(booster) + "EndTime"};
+    }
 
     bool IsOn() const { return GameState::GetGlobalVariable(flag); }
     DateTime End() const { return GameState::GetDateGlobalVariable(end); }
@@ -195,7 +198,8 @@ void GameState::AddToVariable(int value, TypesOfVariable type, bool refreshUI)
 {
     const bool isDoubled = type == TypesOfVariable::Coin && value > 0 && CheckDoubleCoinsTime() > 0;
     SetVariable(Saturated(GetIntGlobalVariable(VariableName(type)) + value * (isDoubled ? 2.0 : 1.0)), type);
-    if (type == TypesOfVariable::Heart && GetIntGlobalVariable("Heart") < maxHearts && !GetDateGlobalVariableNullable("StartTime"))
+    if (type == TypesOfVariable::Heart && GetIntGlobalVariable("Heart") < maxHearts &&
+        !GetDateGlobalVariableNullable("StartTime"))
         SetDateGlobalVariable("StartTime", TimeController::UtcNow());
     if (refreshUI && Controllers::topUiButtonsController)
         Controllers::topUiButtonsController->UpdateValues();
@@ -295,7 +299,7 @@ void GameState::AddBonus(const BonusItem& dayBonus)
     case Boosters::Booster2:
     case Boosters::Booster3:
     case Boosters::Mortar:
-        BoostersManager::instance()->EarnBooster(dayBonus.name, count);
+        BoostersManager::instance().EarnBooster(dayBonus.name, count);
         break;
     case Boosters::InfinityLives:
         SetInfinityLives(dayBonus.value);
@@ -312,7 +316,8 @@ void GameState::AddBonus(const BonusItem& dayBonus)
     case Boosters::InfinityBooster1:
     case Boosters::InfinityBooster2:
     case Boosters::InfinityBooster3:
-        SetInfinityBooster(dayBonus.value, static_cast<Boosters>(GetBonusId(dayBonus) - static_cast<int>(Boosters::InfinityBooster1)));
+        SetInfinityBooster(dayBonus.value,
+                           static_cast<Boosters>(GetBonusId(dayBonus) - static_cast<int>(Boosters::InfinityBooster1)));
         break;
     case Boosters::InfinityMoves5:
         SetInfinityBooster(dayBonus.value, Boosters::InfinityMoves5);

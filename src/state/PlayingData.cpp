@@ -51,7 +51,7 @@ int PlayingData::currentLevel() const
 
 bool PlayingData::noMoreLevels() const
 {
-    return currentLevel() >= LevelConfig::GetMaxLevel();
+    return currentLevel() >= LevelConfig::Instance()->GetMaxLevel();
 }
 
 int PlayingData::crystals() const
@@ -218,7 +218,8 @@ bool PlayingData::IsPlayerPaying() const
     if (GetPurchasesCount() == 0 || !lastPurchase)
         return false;
     const auto settings = std::dynamic_pointer_cast<IAPSettings>(ExternalSettingsDefinition::Instance()->iapSettings);
-    return (TimeController::UtcNow() - *lastPurchase).totalDays() < (settings ? *settings : IAPSettings()).daysFromLastPurchaseToNonPayer;
+    return (TimeController::UtcNow() - *lastPurchase).totalDays() <
+           (settings ? *settings : IAPSettings()).daysFromLastPurchaseToNonPayer;
 }
 
 void PlayingData::MissionStart(const std::shared_ptr<MissionNode>& currentMission)

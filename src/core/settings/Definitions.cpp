@@ -22,6 +22,7 @@ void LoadingControllerDefinition::Describe(Description<LoadingControllerDefiniti
 void UrlsDefinition::Describe(Description<UrlsDefinition>& d)
 {
     d.Field("BundlesRemotePath", &UrlsDefinition::BundlesRemotePath);
+    d.Field("SavesUploadUrl", &UrlsDefinition::SavesUploadUrl);
     d.Field("LogUploadUrl", &UrlsDefinition::LogUploadUrl);
     d.Field("ReplayUploadUrl", &UrlsDefinition::ReplayUploadUrl);
     d.Field("DefaultTimeoutSeconds", &UrlsDefinition::DefaultTimeoutSeconds);

@@ -33,6 +33,7 @@ struct UrlsDefinition
     /// Host and path of the bundle server's root, without a scheme and ending with "/".
     std::string BundlesRemotePath;
     std::string LogUploadUrl;
+    std::string SavesUploadUrl;
     std::string ReplayUploadUrl;
     int DefaultTimeoutSeconds = 10;
 };

@@ -11,6 +11,7 @@ class TutorialFirstEndMovesController final : public Component
 public:
     static bool potentiallyAvailable();
     static void Init();
+    static void StartNewGame();
 };
 
 } // namespace game

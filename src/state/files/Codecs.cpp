@@ -73,7 +73,8 @@ std::string Base64::Decode(std::string_view text)
 {
     const std::size_t padding = text.size() - std::min(text.find('='), text.size());
     std::string bytes(text.size(), '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), Unsigned(text), static_cast<int>(text.size()));
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), Unsigned(text), static_cast<int>(text.size()));
     if (length < 0 || padding > 2 || (padding > 0 && !text.ends_with('=')))
         throw std::invalid_argument("The text is not Base64");
     bytes.resize(length - padding);

@@ -70,8 +70,8 @@ int GameVersionConfig::GetAssetBundlesNumber(bool considerServerData) const
 const GameVersion& GameVersion::GetCurrentVersion(bool considerServerData)
 {
     const GameVersionConfig& config = *GameVersionConfig::Instance();
-    static const GameVersion current{config.Version, config.GetGameVersionNumber(), config.GetAssetBundlesNumber(considerServerData),
-                                     ServerManager::GetCurrentPlatform()};
+    static const GameVersion current{config.Version, config.GetGameVersionNumber(),
+                                     config.GetAssetBundlesNumber(considerServerData), ServerManager::GetCurrentPlatform()};
     return current;
 }
 

@@ -177,7 +177,8 @@ void FromNode(const SaveNode& node, T& value)
     if (node.is_null())
         return;
     if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>)
-        value = static_cast<T>(Expected(node.is_number_integer() ? std::optional(node.get<int>()) : std::nullopt, node.type_name()));
+        value =
+            static_cast<T>(Expected(node.is_number_integer() ? std::optional(node.get<int>()) : std::nullopt, node.type_name()));
     else if constexpr (PlainValue<T>)
         value = node.get<T>();
     else if constexpr (std::is_same_v<T, DateTime>)

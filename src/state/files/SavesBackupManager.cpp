@@ -68,7 +68,8 @@ fs::path SavesBackupManager::GetBackupRootPath(const std::string& buildNumber)
     return isOld ? Application::persistentDataPath() : GetBackupRootPath();
 }
 
-std::optional<fs::path> SavesBackupManager::GetBackupFolderPath(const std::string& /*buildVersion*/, const std::string& buildNumber)
+std::optional<fs::path> SavesBackupManager::GetBackupFolderPath(const std::string& /*buildVersion*/,
+                                                                const std::string& buildNumber)
 {
     if (!buildNumber.empty() && buildNumber.find_first_not_of("0123456789") == std::string::npos)
         return GetBackupRootPath(buildNumber) / buildNumber;
@@ -119,7 +120,8 @@ bool SavesBackupManager::KeepUnreadableSave()
     int number = 1;
     for (std::error_code missing; fs::exists(UnreadableSavesRoot() / std::to_string(number), missing);)
         ++number;
-    return CopyFolderFiles(GameState::GetSavesDirectory(), UnreadableSavesRoot() / std::to_string(number), "Can't make saves backup: ");
+    return CopyFolderFiles(GameState::GetSavesDirectory(), UnreadableSavesRoot() / std::to_string(number),
+                           "Can't make saves backup: ");
 }
 
 void SavesBackupManager::DeleteUnreadableSaves()

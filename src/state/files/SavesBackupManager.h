@@ -14,7 +14,8 @@ class SavesBackupManager
 public:
     static std::filesystem::path GetBackupRootPath();
     static std::filesystem::path GetBackupRootPath(const std::string& buildNumber);
-    static std::optional<std::filesystem::path> GetBackupFolderPath(const std::string& buildVersion, const std::string& buildNumber);
+    static std::optional<std::filesystem::path> GetBackupFolderPath(const std::string& buildVersion,
+                                                                    const std::string& buildNumber);
 
     static void MakeSavesBackup(const std::string& buildVersion, const std::string& buildNumber);
     /// Files that the backup lacks stay.

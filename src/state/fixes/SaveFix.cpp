@@ -22,11 +22,13 @@ void SaveFix::Describe(Description<SaveFix>& d)
     d.Field("iOSPreviousVersion", &SaveFix::iOSPreviousVersion);
 }
 
-bool SaveFix::CanBeFixed(const std::optional<GameVersion>& previousVersion, const std::optional<GameVersion>& currentVersion) const
+bool SaveFix::CanBeFixed(const std::optional<GameVersion>& previousVersion,
+                         const std::optional<GameVersion>& currentVersion) const
 {
     if (Disabled || (CheckForAlreadyFixed && AlreadyFixed()) || !currentVersion)
         return false;
-    const auto& conditions = GetPreviousVersion(previousVersion ? previousVersion->Platform : ServerManager::GetCurrentPlatform());
+    const auto& conditions =
+        GetPreviousVersion(previousVersion ? previousVersion->Platform : ServerManager::GetCurrentPlatform());
     if (conditions.empty())
         return RunIfEmptyCompare;
     return std::ranges::all_of(conditions, [&](const VersionCompare& condition) { return condition.Compare(previousVersion); });
@@ -84,7 +86,7 @@ AssetRef<SavesFixes> SavesFixes::GetFixesFromResources()
 
 AssetRef<SavesFixes> SavesFixes::GetFixesFromBundle()
 {
-    return AssetBundlesManager::instance()->LoadResource<SavesFixes>(Bundles::Data::common, "SavesFixes", true);
+    return AssetBundlesManager::instance()->LoadResource<SavesFixes>(Bundles::Data::common(), "SavesFixes", true);
 }
 
 }

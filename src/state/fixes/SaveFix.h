@@ -17,7 +17,8 @@ public:
 
     bool CanBeRun(RemoteCommandMoment moment) const override { return moment == Moment; }
     /// Whether a save that the previous version wrote needs it.
-    virtual bool CanBeFixed(const std::optional<GameVersion>& previousVersion, const std::optional<GameVersion>& currentVersion) const;
+    virtual bool CanBeFixed(const std::optional<GameVersion>& previousVersion,
+                            const std::optional<GameVersion>& currentVersion) const;
     RemoteCommandMoment GetMoment() const { return Moment; }
     const std::vector<VersionCompare>& GetPreviousVersion(RemotePlatform platform) const;
     bool AlreadyFixed() const;

@@ -46,8 +46,11 @@ SaveView<int> CurrencyView(TypesOfVariable type)
 
 SaveView<int> BoosterView(Boosters type)
 {
-    return {[=] { return type == Boosters::Mortar ? BoostersManager::instance()->GetMortar() : BoostersManager::instance()->GetBooster(type); },
-            [=](int value) { BoostersManager::instance()->SetBooster(type, value, false, false); }};
+    return {[=] {
+                return type == Boosters::Mortar ? BoostersManager::instance().GetMortar()
+                                                : BoostersManager::instance().GetBooster(type);
+            },
+            [=](int value) { BoostersManager::instance().SetBooster(type, value, false, false); }};
 }
 
 SaveView<int> DayBonusView(std::size_t day)
@@ -81,11 +84,11 @@ const SaveView<DateTime> DictionarySaveData::lastLaunch = DateView("lastLaunch")
 const SaveView<int> DictionarySaveData::capital = {SafeEventController::GetCapitalFromMemory,
                                                    [](int value) { SafeEventController::SetCapital(value, true, false); }};
 
-const SaveView<std::optional<DateTime>> DictionarySaveData::infinityLifeEndTime = {
-    GameState::TryGetInfinityLivesEndTime, [](std::optional<DateTime> end) {
-        if (end)
-            GameState::SetInfinityLives(*end);
-    }};
+const SaveView<std::optional<DateTime>> DictionarySaveData::infinityLifeEndTime = {GameState::TryGetInfinityLivesEndTime,
+                                                                                   [](std::optional<DateTime> end) {
+                                                                                       if (end)
+                                                                                           GameState::SetInfinityLives(*end);
+                                                                                   }};
 
 const SaveView<std::optional<int>> DictionarySaveData::totalEndMoves = {
     [] {
@@ -94,16 +97,15 @@ const SaveView<std::optional<int>> DictionarySaveData::totalEndMoves = {
     },
     [](std::optional<int> count) { IntView("totalEndMoves").Set(count.value_or(-1)); }};
 
-const SaveView<std::vector<int>> DictionarySaveData::usedBonuses = {
-    [] {
-        std::vector<int> used(daysOfRewards);
-        for (std::size_t day = 0; day < used.size(); ++day)
-            used[day] = DayBonusView(day)();
-        return used;
-    },
-    [](const std::vector<int>& used) {
-        for (std::size_t day = 0; day < used.size(); ++day)
-            DayBonusView(day).Set(used[day]);
-    }};
+const SaveView<std::vector<int>> DictionarySaveData::usedBonuses = {[] {
+                                                                        std::vector<int> used(daysOfRewards);
+                                                                        for (std::size_t day = 0; day < used.size(); ++day)
+                                                                            used[day] = DayBonusView(day)();
+                                                                        return used;
+                                                                    },
+                                                                    [](const std::vector<int>& used) {
+                                                                        for (std::size_t day = 0; day < used.size(); ++day)
+                                                                            DayBonusView(day).Set(used[day]);
+                                                                    }};
 
 }
