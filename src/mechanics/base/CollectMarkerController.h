@@ -2,6 +2,11 @@
 
 #include "core/frame/CustomSceneBehaviour.h"
 
+namespace engine
+{
+class Animation;
+}
+
 namespace game
 {
 class CellController;
@@ -10,11 +15,22 @@ class CellController;
 class CollectMarkerController final : public CustomSceneBehaviour
 {
 public:
+    static void Describe(Description<CollectMarkerController>& d);
+
     void Init(const Ref<CellController>& cell);
     void Play(bool enableSprite);
+    /// Lets the present pass of its animation end.
     void Stop(bool disableSprite);
     void SetAlpha(float alpha);
     /// Fades from the present alpha.
     TrackedCoroutine Fading(float time, float targetAlpha, bool smooth);
+    TrackedCoroutine Fading(float time, bool smooth) { return Fading(time, 0.0f, smooth); }
+
+private:
+    Routine HideWhenStill();
+
+    Ref<Animation> animator;
+    Ref<SpriteRenderer> sprite;
+    TrackedCoroutine hiding;
 };
 }

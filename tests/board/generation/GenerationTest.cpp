@@ -63,7 +63,7 @@ TEST(Chances, ANumberOnABoundaryTakesTheEarlierEntryThatHasAWeight)
 }
 
 // Every pick consults the registry of mechanics; enable this with it.
-TEST(Chances, DISABLED_PicksFollowTheWeightsAndGiveWayToExceptionsWhileTheyCan)
+TEST(Chances, PicksFollowTheWeightsAndGiveWayToExceptionsWhileTheyCan)
 {
     using testing::ElementsAre;
     using testing::Key;
