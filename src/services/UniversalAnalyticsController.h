@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/GameResources.h"
+
 #include <map>
 #include <string>
 
@@ -22,7 +24,13 @@ public:
     }
 
     void LevelUp(int /*level*/) {}
-    void AccrualResource(const std::string& /*resource*/, int /*amount*/, AccrualType /*type*/) {}
+    void PurchaseBoosterByUser(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)
+    {
+    }
+    void PurchaseBoosterByOffer(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)
+    {
+    }
+    void AccrualResource(GameResources::Resource /*resource*/, int /*amount*/, AccrualType /*type*/) {}
     void StartFirstLoading() {}
     void FinishFirstLoading(const std::map<std::string, float>& /*phaseSeconds*/, int /*bundlesInBuild*/, int /*streams*/) {}
 };

@@ -161,7 +161,7 @@ void PlayingData::AddCrystals(int value, bool refreshUI)
 void PlayingData::EarnCrystals(int value, bool refreshUI)
 {
     AddCrystals(value, refreshUI);
-    UniversalAnalyticsController::instance().AccrualResource("Crystals", value, AccrualType::Earned);
+    UniversalAnalyticsController::instance().AccrualResource(GameResources::Resource::crystals, value, AccrualType::Earned);
 }
 
 void PlayingData::SetCoins(int value)
@@ -177,13 +177,13 @@ void PlayingData::AddCoins(int value, bool refreshUI)
 void PlayingData::EarnCoins(int value, bool refreshUI)
 {
     AddCoins(value, refreshUI);
-    UniversalAnalyticsController::instance().AccrualResource("Coins", value, AccrualType::Earned);
+    UniversalAnalyticsController::instance().AccrualResource(GameResources::Resource::coins, value, AccrualType::Earned);
 }
 
 void PlayingData::PurchaseCoins(int value, bool refreshUI)
 {
     AddCoins(value, refreshUI);
-    UniversalAnalyticsController::instance().AccrualResource("Coins", value, AccrualType::Purchased);
+    UniversalAnalyticsController::instance().AccrualResource(GameResources::Resource::coins, value, AccrualType::Purchased);
 }
 
 int PlayingData::GetPlayerId() const

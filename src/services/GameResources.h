@@ -1,0 +1,40 @@
+#pragma once
+
+#include "board/boosters/Boosters.h"
+
+namespace game
+{
+
+/// The names under which the analytics know what the player owns.
+struct GameResources
+{
+    enum class Resource
+    {
+        None,
+        coins,
+        crystals,
+        outGameBooster1,
+        outGameBooster2,
+        outGameBooster3,
+        inGameBooster1
+    };
+
+    static Resource ConvertBoosterToResource(Boosters booster)
+    {
+        switch (booster)
+        {
+        case Boosters::Booster1:
+            return Resource::outGameBooster1;
+        case Boosters::Booster2:
+            return Resource::outGameBooster2;
+        case Boosters::Booster3:
+            return Resource::outGameBooster3;
+        case Boosters::Mortar:
+            return Resource::inGameBooster1;
+        default:
+            return Resource::None;
+        }
+    }
+};
+
+}
