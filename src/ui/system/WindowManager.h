@@ -1,21 +1,232 @@
 #pragma once
 
-#include "core/Game.h"
+#include "boot/bundles/AsyncLoadAsset.h"
+#include "core/frame/UniqueAutoDestroyedSceneBehaviour.h"
+#include "ui/system/UIEntityBehavour.h"
+#include "ui/system/UIEntityCounter.h"
+
+#include <map>
 
 namespace game
 {
+class BarController;
+class LoadingController;
+class SheetController;
+class ViewController;
+class WindowController;
+enum class Boosters;
+enum class LevelType;
 
-/// Loads, stacks and closes everything that the interface shows on top of a scene.
-class WindowManager final : public Component
+/// The manager's four stacks and three single slots.
+enum class UIEntityKind
 {
-public:
-    static Ref<WindowManager> instance();
-
-    /// Whether any window, view, bar or sheet is open or, when asked, on its way.
-    bool IsOpened(bool considerIsLoading) const;
-
-    void LaunchTaskBar();
-    void LaunchEndGame();
+    Window,
+    View,
+    Bar,
+    Sheet,
+    SelectMenu,
+    TasksMenu,
+    Letter
 };
 
-} // namespace game
+enum class DialogSimpleButtons
+{
+    Ok,
+    OkSupport,
+    /// The main button is red: it gives something up.
+    NewSupport
+};
+
+/// Loads, stacks and closes everything that the interface shows on top of a scene.
+/// It has no queue: what opens after what is for its callers to decide.
+class WindowManager final : public UniqueAutoDestroyedSceneBehaviour
+{
+public:
+    template <class T>
+    using EntityAction = std::function<void(T&)>;
+
+    static Ref<WindowManager> instance();
+    static void Instantiate();
+    /// The manager if there is one; for code that runs while things are being destroyed.
+    static const Ref<WindowManager>& existing() { return current; }
+
+    // The launchers. Each returns at once, and its body lies beside the class that it opens.
+
+    /// Texts that start with "@" are translated. `action` runs on OK; `addAction` on the second button, which doesn't close.
+    void LaunchDialogSimple(DialogSimpleButtons buttonsType, const std::string& titleTag, const std::string& infoTag,
+                            const std::string& okTag = "", bool isOverlay = false, std::function<void()> action = {},
+                            std::function<void()> addAction = {});
+    void LaunchNoConnection();
+    void LaunchNoContent();
+    void LaunchMessageView(const std::string& text);
+    void LaunchQuitGame();
+    /// `name` is "Player", or the string variable to fill; `windowLabel` is the title's tag.
+    void LaunchEnterName(const std::string& name, const std::string& windowLabel);
+    void LaunchEnterNameBlocked(const std::string& name, const std::string& windowLabel);
+
+    void LaunchPlayWindow(LevelType levelType, int level);
+    void LaunchRetryMoves();
+    void LaunchEndMoves(int windowLevel, bool isFree);
+    void LaunchEndGame();
+    void LaunchFinishLevel(const Ref<LoadingController>& loader);
+    void LaunchTaskBar();
+    void LaunchCompleteBar();
+
+    void LaunchSettings();
+    void LaunchAbout();
+    void LaunchSelectLanguage();
+    void LaunchSaveProgress(bool closeWindowAfterConnected);
+    void LaunchInstructionsView();
+    void LaunchEstimateGameView();
+    void LaunchDataDelete(bool showRequest, const Ref<LoadingController>& loader);
+
+    void LaunchNoLives();
+    void LaunchMoreLives() { LaunchNoLives(); }
+    void LaunchGetBooster(Boosters booster);
+    void LaunchBuyBooster(Boosters booster);
+    void LaunchUseBooster();
+
+    /// Whether a download of content that the player needs has started; the launcher then opens LaunchNoContent instead.
+    bool TryDownloadRequiredBundlesIfNeed();
+
+    /// What every launcher does: loads the template, copies it, and hands the copy's T to `launch`, or just launches it.
+    template <class T>
+    RoutineHandle Open(std::string windowName, EntityAction<T> launch = {}, std::string bundle = "", bool useCache = true)
+    {
+        if (!launch)
+            launch = [](UIEntityBehavour& entity) { entity.Launch(); };
+        return StartCoroutine(LoadAndInitUiEntityAsync<T>(std::move(bundle), std::move(windowName), std::move(launch), useCache));
+    }
+
+    /// The windows, views, bars and sheets, each oldest first, and then the slots.
+    std::vector<Ref<UIEntityBehavour>> entities();
+    std::map<UIEntityKind, bool> GetOpenedTypes() const;
+    bool IsOpened(UIEntityKind kind) const;
+    /// Whether any entity is open or, when asked, on its way.
+    bool IsOpened(bool considerIsLoading) const;
+    bool IsThereSuchEntity(const std::string& name);
+    bool isThereHided() const;
+
+    /// T is WindowController, ViewController, BarController or SheetController.
+    template <class T>
+    UIEntityCounter<T>& GetCounter()
+    {
+        return std::get<UIEntityCounter<T>&>(std::tie(windows, views, bars, sheets));
+    }
+
+    template <class T>
+    bool IsThereSuchEntity(const std::string& name)
+    {
+        return GetCounter<T>().IsThereSuchEntity(name);
+    }
+
+    /// The map's characters hide from the first accounted opening to the last accounted closing.
+    template <class T>
+    void Add(const Ref<T>& entity, bool accountOpen)
+    {
+        if (!entity)
+            return;
+        AccountOpen(accountOpen);
+        GetCounter<T>().Add(entity);
+    }
+
+    template <class T>
+    void Remove(const Ref<T>& entity, bool accountClose)
+    {
+        if (!entity)
+            return;
+        GetCounter<T>().Remove(entity);
+        AccountClose(accountClose);
+    }
+
+    /// Closes the oldest entity of exactly this class in the stack of that kind.
+    template <class Kind, class Entity>
+    void Close()
+    {
+        for (const auto& entity : GetCounter<Kind>().GetEntities())
+            if (entity->Class().type == typeid(Entity))
+                return entity->CloseBySystem();
+    }
+
+    void AddTasksMenu(const Ref<UIEntityBehavour>& menu, bool accountOpen);
+    void RemoveTasksMenu(bool accountClose);
+    void AddSelectMenu(const Ref<UIEntityBehavour>& menu) { selectWindow = menu; }
+    void RemoveSelectMenu() { selectWindow = nullptr; }
+    void AddLetter(const Ref<UIEntityBehavour>& opened) { letter = opened; }
+    void RemoveLetter() { letter = nullptr; }
+
+    // Each answers whether there was anything to act on.
+    bool CloseTaskMenu();
+    bool CloseAll();
+    bool HideAll();
+    bool UnhideLast();
+
+    void AddToHidedEntities(const Ref<UIEntityBehavour>& entity) { hidedEntities.Add(entity); }
+    void RemoveFromHidedEntities(const Ref<UIEntityBehavour>& entity) { hidedEntities.Remove(entity); }
+
+    /// The template from the window cache, the bundle ("ui" when none is named) or the build's interface folder.
+    Ref<SceneObject> LoadUiEntity(const std::string& bundle, const std::string& windowName, bool useCache,
+                                  const LoadAction<SceneObject>& action = {});
+    /// From the window cache, "firstrun_ui" or the bundle; only without a bundle from "ui" or the build's interface folder.
+    AsyncLoadAsset<SceneObject> LoadUiEntityAsync(const std::string& bundle, const std::string& windowName, bool useCache,
+                                                  LoadAction<SceneObject> action = {});
+
+    template <class T>
+    Routine LoadAndInitUiEntityAsync(std::string bundle, std::string windowName, EntityAction<T> action, bool useCache)
+    {
+        return LoadUiEntityCoroutine(std::move(bundle), std::move(windowName), useCache,
+                                     [action](const Ref<SceneObject>& source) { InitUiEntity<T>(source, action); });
+    }
+
+    template <class T>
+    static void InitUiEntity(const Ref<SceneObject>& source, const EntityAction<T>& action)
+    {
+        if (const Ref<T> entity = Copy<T>(source, nullptr); entity && action)
+            action(*entity);
+    }
+
+    /// Copies a template of the build's interface folder at once.
+    template <class T>
+    Ref<T> InitPrefab(const std::string& windowName, const Ref<SceneObject>& parent)
+    {
+        return Copy<T>(LoadBuiltIn(windowName), parent);
+    }
+
+    void SetIsTouchInsideUI(bool status, const Ref<Component>& sender);
+
+    UIEntityCounter<WindowController> windows;
+    UIEntityCounter<ViewController> views;
+    UIEntityCounter<BarController> bars;
+    UIEntityCounter<SheetController> sheets;
+    Ref<UIEntityBehavour> selectWindow;
+    Ref<UIEntityBehavour> tasksWindow;
+    Ref<UIEntityBehavour> letter;
+
+    /// One flag for all loads: the first to end clears it.
+    bool isLoadingUiEntity = false;
+    bool isTouchInsideUI = false;
+    Ref<Component> lastWindowWithTouchInsideUI;
+
+private:
+    bool conditionForDestroying() const override { return IsThisImplementationExtra(current); }
+
+    template <class T>
+    static Ref<T> Copy(const Ref<SceneObject>& source, const Ref<SceneObject>& parent)
+    {
+        return source ? engine::Instantiate(source, parent)->template GetComponentInChildren<T>() : nullptr;
+    }
+
+    static Ref<SceneObject> LoadBuiltIn(const std::string& windowName);
+    Routine LoadUiEntityCoroutine(std::string bundle, std::string windowName, bool useCache, LoadAction<SceneObject> action);
+    void FinishLoad(const std::string& windowName, const Ref<SceneObject>& found, const LoadAction<SceneObject>& action);
+
+    void AccountOpen(bool account);
+    void AccountClose(bool account);
+    void ShowCharacters(bool visible) const;
+
+    static inline Ref<WindowManager> current;
+    /// In the order in which they were hidden.
+    UIEntityCounter<UIEntityBehavour> hidedEntities;
+};
+
+}
