@@ -316,6 +316,7 @@ void GameState::NewGame(const std::string& playerName)
     saveData().SetNewGame(true);
     MissionList::ResetCurrentState();
     LocaleController::instance().DeleteLocaleFromSettingsStore();
+    LocaleController::instance().isLoadedFromBundles = false;
     LocaleController::instance().LoadBundlesLocalization(Locale::notSet);
     UniversalAnalyticsController::instance().LevelUp(1);
 }
