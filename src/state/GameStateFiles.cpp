@@ -395,7 +395,8 @@ std::vector<std::string> GameState::GetCurrentSaveFiles(const std::string& saveD
     auto files = PathManager::GetFilesInDirectory(fs::is_directory(saveDirectory, missing) ? saveDirectory : "");
     std::erase_if(files, [loadType](const std::string& file) {
         const bool isBackup = fs::path(file).extension().string().find("Backup") != std::string::npos;
-        return loadType == (isBackup ? LoadType::FromRec : LoadType::FromBackups);
+        const bool isDraft = file.ends_with(".tmp");
+        return loadType != LoadType::FromRecAndBackups && (isDraft || isBackup != (loadType == LoadType::FromBackups));
     });
     return files;
 }

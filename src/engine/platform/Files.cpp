@@ -51,8 +51,9 @@ void Files::WriteAtomically(const std::filesystem::path& file, std::string_view 
     static std::atomic<unsigned> serial;
     const auto folder = std::filesystem::absolute(file).parent_path();
     std::filesystem::create_directories(folder);
-    const auto draft = folder / fmt::format(".{}-{}.tmp", getpid(), serial++);
     const bool sync = durability == Durability::Synced;
+    // The player's files have one draft each, which replaces what a crash left. Caches are shared between processes.
+    const auto draft = folder / (sync ? file.filename().string() + ".tmp" : fmt::format(".{}-{}.tmp", getpid(), serial++));
     if (!WriteWhole(draft, bytes, sync) || std::rename(draft.c_str(), file.c_str()) != 0)
     {
         const int cause = errno;

@@ -56,7 +56,7 @@ TEST(BundleList, TheLegacyCopyIsReadUnlessItsLengthLies)
     EXPECT_FALSE(read.LoadFromBytes(wrapped(xml.size()).substr(0, 24), &legacy));
 }
 
-TEST(BundleChecker, DISABLED_RequiredTakesEitherConditionAndAvailableTakesBoth)
+TEST(BundleChecker, RequiredTakesEitherConditionAndAvailableTakesBoth)
 {
     AssetBundleXmlInfo bundle("chapter2");
     bundle.minLevel = bundle.requiredLevel = 400;

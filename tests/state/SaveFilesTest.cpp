@@ -1,0 +1,254 @@
+#include "engine/math/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "state/files/Codecs.h"
+#include "state/files/GameVersionConfig.h"
+#include "state/files/SaveSerializers.h"
+#include "state/files/SavesBackupManager.h"
+#include "state/records/SaveData.h"
+#include "support/Support.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace game
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+const std::vector<std::string> partFiles = {"CurrentSave.REC", "Dictionary.REC", "Locations.REC", "Missions.REC",
+                                            "Location_02_Hall.MAP"};
+
+fs::path InSaves(const std::string& name)
+{
+    return GameState::GetSavesDirectory() + name;
+}
+
+std::string PlainText(const std::string& name)
+{
+    return XORCryptoTransform::Deserialize(Files::Read(InSaves(name)).value_or(""), GameVersionConfig::Instance()->SaveKey);
+}
+
+/// Writes one number into every part, and saves them all.
+void SaveStamp(int stamp)
+{
+    SaveData& save = GameState::saveData();
+    save.playerSaveData().lastPurchasedBigCard = stamp;
+    GameState::SetIntGlobalVariable("stamp", stamp);
+    save.locationsSetSaveData().player.id = stamp;
+    save.missionsSaveData().idLastMission = stamp;
+    GameState::FindOrLoadLocation("02_Hall").sceneObjectsList = {{.id = stamp}};
+    GameState::SaveSync(true);
+}
+
+/// In the order of partFiles.
+std::vector<int> Stamps()
+{
+    SaveData& save = GameState::saveData();
+    const auto& objects = GameState::FindOrLoadLocation("02_Hall").sceneObjectsList;
+    return {save.playerSaveData().lastPurchasedBigCard.value_or(0), GameState::GetIntGlobalVariable("stamp", 0),
+            save.locationsSetSaveData().player.id, save.missionsSaveData().idLastMission,
+            objects.empty() ? 0 : objects.front().id};
+}
+
+/// Forgets the save in memory and reads it as a start does.
+bool Restart()
+{
+    GameState::saveData() = SaveData();
+    GameState::saveIsLoaded = false;
+    GameState::EasyLoad();
+    return GameState::StartLoad(LoadType::FromRecAndBackups);
+}
+
+void StartWithTwoSaves()
+{
+    GameState::NewGame("");
+    SaveStamp(1);
+    SaveStamp(2);
+}
+
+TEST(SaveCodecs, GiveTheKnownBytesAndComeBack)
+{
+    const std::string key = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgh";
+    EXPECT_EQ(XORCryptoTransform::Serialize(R"({"a":1})", key), "\xc4\xdd\x9e\xdd\x29\x13\x1c");
+    for (const std::size_t length : {0, 1, 3, 4, 5, 4099})
+    {
+        std::string bytes(length, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(Random::Looks().Next());
+        EXPECT_EQ(XORCryptoTransform::Deserialize(XORCryptoTransform::Serialize(bytes, key), key), bytes);
+        EXPECT_EQ(FileDecoder::Decode(FileEncoder::Encode(bytes, key), key), bytes);
+    }
+    EXPECT_EQ(Base64::Encode("lamp"), "bGFtcA==");
+    EXPECT_THROW(Base64::Decode("b@d!"), std::invalid_argument);
+    EXPECT_EQ(HashGenerator::CalculateHash("abc"), "900150983CD24FB0D6963F7D28E17F72");
+}
+
+TEST(SaveFiles, HoldExactlyTheirMembersAndLoadBackEqual)
+{
+    GameState::NewGame("Ada");
+    GameState::SetFloatGlobalVariable("tenth", 0.1f);
+    GameState::SetDateGlobalVariable("when", DateTime(2024, 3, 9, 18, 5, 0, DateTimeKind::Utc).AddSeconds(0.25));
+    GameState::saveData().missionsSaveData().AddCompleted(12);
+    GameState::saveData().playerSaveData().AddPurchasedVariant(4, 2);
+    GameState::FindOrLoadLocation("02_Hall").sceneObjectsList.emplace_back().Set(CharacterOrObject::xPos, 2.0f);
+    GameState::SaveSync();
+
+    const GameVersion& build = GameVersion::GetCurrentVersion();
+    const std::string version =
+        R"({"BuildVersion":")" + build.BuildVersion + R"(","BuildNumber":300,"AssetBundlesVersionNumber":300,"Platform":2})";
+    const std::string bags =
+        R"("id":0,"globalVaribles":{},"globalIntVaribles":{},"globalStringVaribles":{},"globalFloatVaribles":)";
+    EXPECT_EQ(Files::Read(InSaves("version.cfg")), "0\nTrue\n" + build.BuildVersion + "\n300\n");
+    EXPECT_EQ(PlainText("CurrentSave.REC"),
+              R"({"_version":0.0,"_date":"2007-01-01T00:00:00","_isNewGame":false,"_gameVersion":)" + version +
+                  R"(,"_playerSaveData":{"_purchasedProducts":[],"_lastPurchasedBigCard":null,"lastPurchaseDate":null,)"
+                  R"("_purchasedVariants":[{"objectId":4,"variantId":2}]},"previousGameVersion":)" +
+                  version + R"(,"currentAssetBundlesVersion":0})");
+    EXPECT_THAT(
+        PlainText("Dictionary.REC"),
+        HasSubstr(
+            R"(},"_globalFloatVaribles":{"tenth":0.1},"_globalDateVaribles":{"when":"2024-03-09T18:05:00.25Z"},"_globalStringVaribles":{)"));
+    EXPECT_EQ(PlainText("Missions.REC"), R"({"_completedMissionsIdsList":{"12":{"MissionId":12,"Stage":0,"Completed":true}},)"
+                                         R"("idCompletedTask":99999999,"idLastMission":-1,"idMissionInProgress":-1})");
+    EXPECT_EQ(PlainText("Locations.REC"), R"({"_player":{"name":null,"mapName":null,)" + bags +
+                                              R"({}},"_effectsList":[],"_characters":[],"_deletedObjectsList":[]})");
+    EXPECT_EQ(PlainText("Location_02_Hall.MAP"),
+              R"({"name":"02_Hall","firstRUN":true,"_sceneObjectsList":[{"name":null,"mapName":null,)" + bags +
+                  R"({"xPos":2.0}}]})");
+
+    std::vector<std::string> before;
+    std::ranges::transform(partFiles, std::back_inserter(before), PlainText);
+    ASSERT_TRUE(Restart());
+    GameState::SaveSync(true);
+    for (std::size_t part = 0; part < partFiles.size(); ++part)
+        EXPECT_EQ(PlainText(partFiles[part]), before[part]);
+
+    const DictionarySaveData& variables = GameState::saveData().dictionarySaveData();
+    const JsonBinarySaveSerializer bson;
+    EXPECT_EQ(JsonSaveSerializer().Serialize(bson.Deserialize<DictionarySaveData>(bson.Serialize(variables)).value()), before[1]);
+}
+
+TEST(SaveFiles, ADamagedPartComesFromItsBackupWhichStaysGood)
+{
+    const std::function<void(const fs::path&)> damages[] = {
+        [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); },
+        [](const fs::path& file) { fs::resize_file(file, 0); },
+        [](const fs::path& file) { fs::remove(file); },
+        [](const fs::path& file) { Files::WriteAtomically(file, std::string(300, '\xa7')); },
+    };
+    for (std::size_t part = 0; part < partFiles.size(); ++part)
+        for (const auto& damage : damages)
+        {
+            StartWithTwoSaves();
+            damage(InSaves(partFiles[part]));
+            ASSERT_TRUE(Restart());
+            std::vector<int> expected(partFiles.size(), 2);
+            expected[part] = 1;
+            EXPECT_EQ(Stamps(), expected);
+
+            SaveStamp(3);
+            damage(InSaves(partFiles[part]));
+            ASSERT_TRUE(Restart());
+            EXPECT_EQ(Stamps()[part], 1) << "the damaged file must not have replaced the backup of " << partFiles[part];
+        }
+}
+
+TEST(SaveFiles, AProcessKilledWhileSavingLeavesEveryPartOldOrNew)
+{
+    StartWithTwoSaves();
+    for (int round = 0, stamp = 2; round < 40; ++round)
+    {
+        const pid_t saver = fork();
+        while (saver == 0)
+            SaveStamp(++stamp);
+        usleep(Random::Looks().Range(500, 30000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        ASSERT_TRUE(Restart());
+        const auto [oldest, newest] = std::ranges::minmax(Stamps());
+        ASSERT_GE(oldest, stamp);
+        ASSERT_LE(newest - oldest, 1);
+        SaveStamp(stamp = newest);
+    }
+    EXPECT_EQ(GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups).size(), 2 * partFiles.size() + 1) << "no draft is left";
+}
+
+TEST(SaveFiles, AFullDiskIsLoggedAndLeavesEveryPartReadable)
+{
+    StartWithTwoSaves();
+    const support::LogWatch log;
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{20, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    SaveStamp(3);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_THAT(log.text, HasSubstr("Error in GameState.Save(): "));
+    ASSERT_TRUE(Restart());
+    EXPECT_THAT(Stamps(), testing::Each(2));
+}
+
+TEST(SaveFiles, AnUnreadableSaveIsKeptUntilThePlayerAsksForDeletion)
+{
+    StartWithTwoSaves();
+    for (const char* name : {"Dictionary.REC", "Dictionary.BackupREC"})
+        Files::WriteAtomically(InSaves(name), "noise");
+    const auto missions = Files::Read(InSaves("Missions.REC"));
+    ASSERT_FALSE(Restart());
+
+    const fs::path kept = SavesBackupManager::GetBackupRootPath() / "Unreadable/1/Missions.REC";
+    GameState::NewGame("");
+    EXPECT_THAT(GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups),
+                testing::ElementsAre(InSaves("version.cfg").string()));
+    ASSERT_FALSE(Restart());
+    GameState::NewGame("");
+    EXPECT_EQ(Files::Read(kept), missions);
+    GameState::DeleteSaveFiles();
+    EXPECT_FALSE(fs::exists(kept));
+}
+
+TEST(SaveFiles, AnUpdateKeepsTheOldBuildsFolderAndACutVersionFileLosesNothing)
+{
+    StartWithTwoSaves();
+    for (const auto& [text, folder] :
+         {std::pair("0\nTrue\n0.0.9\n299\n", "Backups/299"), {"0\nTrue\n0.0.1\n177\n", "177"}, {"0", "0"}})
+    {
+        Files::WriteAtomically(InSaves("version.cfg"), text);
+        ASSERT_TRUE(Restart());
+        EXPECT_TRUE(fs::exists(Application::persistentDataPath() / folder / "Dictionary.REC")) << folder;
+    }
+    SaveStamp(3);
+    SavesBackupManager::RestoreSavesBackup("", "299");
+    ASSERT_TRUE(Restart());
+    EXPECT_THAT(Stamps(), testing::Each(2));
+}
+
+TEST(SaveFiles, NamesFromOutsideCannotLeaveTheirFolder)
+{
+    StartWithTwoSaves();
+    const support::LogWatch log;
+    SavesBackupManager::MakeSavesBackup("", "299");
+    for (const char* number : {"", "..", "../Saves", "-1"})
+        SavesBackupManager::DeleteBackup("", number);
+    GameState::FindOrLoadLocation("x/../../Escaped");
+    GameState::SaveSync();
+
+    EXPECT_THAT(log.text, HasSubstr("Refused the map name"));
+    EXPECT_FALSE(fs::exists(Application::persistentDataPath() / "Escaped.MAP"));
+    EXPECT_TRUE(fs::exists(SavesBackupManager::GetBackupRootPath() / "299"));
+    EXPECT_TRUE(Restart());
+}
+
+}
+}
