@@ -1,11 +1,92 @@
 #include "debug/DebugMode.h"
 
 #include "boot/start/GameBuildConfig.h"
+#include "engine/describe/Description.h"
+#include "server/RemoteDebugEnabler.h"
+
+#include <fmt/format.h>
 
 namespace game
 {
+namespace
+{
+#ifdef NDEBUG
+constexpr bool isDevelopmentBuild = false;
+#else
+constexpr bool isDevelopmentBuild = true;
+#endif
+}
+
+void DebugElement::OnWake()
+{
+    DebugMode::AddListener(this);
+    UpdateStatus();
+}
+
+void DebugElement::OnDestroy()
+{
+    DebugMode::RemoveListener(this);
+}
+
+void DebugElement::UpdateStatus()
+{
+    Owner().SetActive(DebugMode::enabled());
+}
+
+void DebugModeCutscenesList::Remove(const std::string& item)
+{
+    if (const auto first = std::ranges::find(currentList, item); first != currentList.end())
+        currentList.erase(first);
+}
+
+std::string DebugModeCutscenesList::ToString() const
+{
+    return fmt::format("{}", fmt::join(currentList, ", "));
+}
+
 bool DebugMode::enabled()
 {
     return enableStatus || GameBuildConfig::Instance()->LevelDesignerBuild || GameBuildConfig::Instance()->SoundManagerBuild;
 }
+
+bool DebugMode::useRemoteDebug()
+{
+    const auto& build = GameBuildConfig::Instance();
+    return !(isDevelopmentBuild || build->DebugBuild || build->LevelDesignerBuild || build->SoundManagerBuild);
 }
+
+Routine DebugMode::TryToSwitch()
+{
+    if (useRemoteDebug() && !enabled())
+        co_await RemoteDebugEnabler::TryToEnableRemoteDebug(OnRemoteDebugCallback);
+    else
+        Switch();
+}
+
+void DebugMode::OnRemoteDebugCallback(bool canTest)
+{
+    if (canTest)
+        Switch();
+}
+
+void DebugMode::Switch()
+{
+    enableStatus = !enableStatus;
+    UpdateElements();
+}
+
+void DebugMode::AddListener(const Ref<DebugElement>& element)
+{
+    if (element && std::ranges::count(listeners, element) == 0)
+        listeners.push_back(element);
+}
+
+void DebugMode::UpdateElements()
+{
+    for (const auto& element : std::vector(listeners))
+        if (element)
+            element->UpdateStatus();
+}
+}
+
+template class engine::Registered<game::DebugElement>;

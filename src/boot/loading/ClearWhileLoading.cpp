@@ -1,0 +1,33 @@
+#include "boot/loading/ClearWhileLoading.h"
+
+#include "core/frame/CoroutineManager.h"
+#include "engine/assets/Assets.h"
+
+namespace game
+{
+void ClearWhileLoading::AskToClear()
+{
+    if (++askCounter < releaseCount)
+        return;
+    askCounter = 0;
+    Clear();
+}
+
+void ClearWhileLoading::Clear()
+{
+    Assets::ReleaseUnused();
+}
+
+void ClearWhileLoading::ClearResource()
+{
+    if (!std::exchange(preparedClear, true))
+        CoroutineManager::StartRoutine(ClearSoon());
+}
+
+Routine ClearWhileLoading::ClearSoon()
+{
+    co_await RealSeconds(1.0f);
+    Clear();
+    preparedClear = false;
+}
+}
