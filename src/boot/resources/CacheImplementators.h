@@ -86,7 +86,7 @@ private:
     std::string _assetName;
 };
 
-/// Keeps the CanvasForWindowController of a window's template, under the window's name whatever its bundle.
+/// Keeps a window's template, under the window's name whatever its bundle.
 class WindowCacheImplementator : public ICacheImplementator
 {
 public:
