@@ -24,7 +24,7 @@ void LoadingController::OnDestroy()
         currentLoader = nullptr;
 }
 
-void LoadingController::Select(Ref<SceneObject> LoadingControllerDefinition::*screen)
+void LoadingController::Select(Ref<SceneObject> LoadingControllerDefinition::* screen)
 {
     if (const auto& definitions = Definitions::Instance())
         loadingPref = definitions->LoadingController.*screen;

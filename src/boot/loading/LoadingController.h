@@ -63,7 +63,7 @@ protected:
                                      bool continiousLoading, bool useTransitionScreen);
 
 private:
-    void Select(Ref<SceneObject> LoadingControllerDefinition::*screen);
+    void Select(Ref<SceneObject> LoadingControllerDefinition::* screen);
     void CheckTemplate();
     Routine CoverAndSettle(std::string sceneName, bool continiousLoading);
 

@@ -19,7 +19,7 @@ Ref<CacheManager> CacheManager::instance()
 
 void CacheManager::Init()
 {
-    //LOCALE
+    LocaleController::localeChanged.Add(this, std::bind_front(&CacheManager::LocaleControllerOnLocaleChanged, this));
 }
 
 bool CacheManager::allowCaching()
