@@ -85,7 +85,7 @@ bool GemController::TryCollectToFlower()
 bool GemController::TryCollectToBar()
 {
     const auto goals = RunningLevel::Goals();
-    if (!goals || !goals->IsThatCounts(namebaseName()))
+    if (!goals || !goals->AwaitsFlightOf(namebaseName()))
         return false;
     CollectToBar();
     return true;

@@ -5,6 +5,7 @@
 
 namespace game
 {
+class BezierPath;
 class CollectToBarController;
 
 /// A group of collected objects of one kind on its way to the goal bar.
@@ -22,18 +23,19 @@ private:
     Color GetBurstColor() const;
 
     Routine StartCollect();
-    /// Squashes or restores the group; with `isOffset` its foot stays in place.
-    Routine Scaling(Vec3 startScale, Vec3 targetScale, bool isOffset);
+    /// Crouches before the leap.
+    Routine Squash();
     /// Books first slide out of the board through their exit.
     Routine Descent();
-    Vec3 GetDescentOffset() const;
+    Vec2 GetDescentOffset() const;
     Routine BezierWay();
-    Vec3 GetBezierOffset() const;
+    Vec2 GetBezierOffset() const;
+    BezierPath PathAtTargetDepth(Vec2 start, Vec2 bend, Vec2 end) const;
 
     std::vector<Ref<CollectToBarController>> list;
     Direction direction = Direction::None;
     Vec3 targetPosition{0.0f};
     /// The way in which books are heading after their descent.
-    Vec3 tangentVector{0.0f};
+    Vec2 tangentVector{0.0f};
 };
 }
