@@ -10,6 +10,7 @@ class TopUIButonsController final : public Component
 {
 public:
     void UpdateValues();
+    void DisappearAll();
 };
 
 }

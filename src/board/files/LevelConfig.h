@@ -12,6 +12,9 @@ public:
     static const AssetRef<LevelConfig>& Instance();
 
     int GetMaxLevel() const;
+
+    int NormalLevelCoins = 50;
+    int HardLevelCoins = 100;
 };
 
 }

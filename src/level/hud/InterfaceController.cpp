@@ -4,7 +4,6 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/loading/Controllers.h"
 #include "boot/loading/NavigationController.h"
-#include "boot/start/GameConfig.h"
 #include "engine/describe/Description.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -54,7 +53,6 @@ void InterfaceController::InitCanvas()
 {
     const auto canvas = GetComponent<Canvas>();
     canvas->worldCamera = Camera::main();
-    canvas->sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
     canvas->sortingOrder = 0;
 }
 

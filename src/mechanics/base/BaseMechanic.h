@@ -4,6 +4,7 @@
 #include "board/generation/GenerationChance.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetPathPrefab.h"
+#include "core/util/Range.h"
 
 namespace pugi
 {
@@ -30,8 +31,8 @@ class BaseMechanic
 {
 public:
     using Gems = std::vector<Ref<GemController>>;
-    /// The first tile number of each tile set that the level file refers to, by the set's name.
-    using FirstGids = std::map<std::string, int>;
+    /// The tile numbers of each tile set that the level file refers to, by the set's name.
+    using FirstGids = std::map<std::string, Range>;
 
     virtual ~BaseMechanic() = default;
 
