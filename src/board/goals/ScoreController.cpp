@@ -214,7 +214,8 @@ bool ScoreController::IsAllCountersDone() const
 
 bool ScoreController::IsThatCounts(const std::string& name) const
 {
-    return std::ranges::any_of(active, [&](const auto& counter) { return !counter->isDone() && NameHolds(name, counter->key()); });
+    return std::ranges::any_of(active,
+                               [&](const auto& counter) { return !counter->isDone() && NameHolds(name, counter->key()); });
 }
 
 bool ScoreController::AwaitsFlightOf(const std::string& name) const
@@ -272,8 +273,8 @@ Routine ScoreController::Hide()
     for (const auto& counter : active)
     {
         parts.push_back(StartCoroutine(counter->Dissolve(goalsSwellSeconds, goalsShrinkSeconds)));
-        parts.push_back(StartCoroutine(CommonOperations::Scaling(counter->OwnerRef(), {Vec3(1.0f), Vec3(goalsSwellScale), Vec3(0.0f)},
-                                                                 {goalsSwellSeconds, goalsShrinkSeconds})));
+        parts.push_back(StartCoroutine(CommonOperations::Scaling(
+            counter->OwnerRef(), {Vec3(1.0f), Vec3(goalsSwellScale), Vec3(0.0f)}, {goalsSwellSeconds, goalsShrinkSeconds})));
     }
     co_await CommonOperations::WaitCoroutines(std::move(parts));
 }

@@ -79,7 +79,8 @@ void InterfaceController::InitializeBarController()
 Ref<LevelPanelController> InterfaceController::CreateCurrentBar()
 {
     const std::string name = NavigationController::isBarVertical ? "VerticalBar" : "HorizontalBar";
-    const auto source = AssetBundlesManager::instance()->LoadResource<LevelPanelController>(Bundles::Match3::level_prefabs(), name);
+    const auto source =
+        AssetBundlesManager::instance()->LoadResource<LevelPanelController>(Bundles::Match3::level_prefabs(), name);
     const auto panel = Instantiate(source, OwnerRef());
     panel->Owner().SetName(name);
     return panel;
@@ -126,7 +127,8 @@ void InterfaceController::FitCamera()
         height += panel.y;
 
     // On a screen with room to spare the art is shown at about its own size.
-    Camera::main()->orthographicSize = height > screen.y ? height / pixelsPerCameraSize : std::floor(screen.y / pixelsPerCameraSize);
+    Camera::main()->orthographicSize =
+        height > screen.y ? height / pixelsPerCameraSize : std::floor(screen.y / pixelsPerCameraSize);
     Canvas::FitAll();
 }
 

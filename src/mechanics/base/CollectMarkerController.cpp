@@ -20,11 +20,16 @@ std::optional<float> MarkerAngle(Direction exit)
 {
     switch (exit)
     {
-    case Direction::Down: return 0.0f;
-    case Direction::Right: return 90.0f;
-    case Direction::Up: return 180.0f;
-    case Direction::Left: return 270.0f;
-    default: return std::nullopt;
+    case Direction::Down:
+        return 0.0f;
+    case Direction::Right:
+        return 90.0f;
+    case Direction::Up:
+        return 180.0f;
+    case Direction::Left:
+        return 270.0f;
+    default:
+        return std::nullopt;
     }
 }
 }

@@ -9,10 +9,14 @@ std::string ScoringFamily(KindBomb type)
 {
     switch (type)
     {
-    case KindBomb::Wrapped: return "Wrapped";
-    case KindBomb::Colour: return "Amulet";
-    case KindBomb::Dragonfly: return "Dragonfly";
-    default: return "Stripped";
+    case KindBomb::Wrapped:
+        return "Wrapped";
+    case KindBomb::Colour:
+        return "Amulet";
+    case KindBomb::Dragonfly:
+        return "Dragonfly";
+    default:
+        return "Stripped";
     }
 }
 }

@@ -56,7 +56,7 @@ void CloudsUIController::Init()
 
 void CloudsUIController::Launch()
 {
-    if (!playingCoroutine.keepWaiting() && countClouds > 0 && !clouds.empty())
+    if (!playingCoroutine.IsRunning() && countClouds > 0 && !clouds.empty())
         playingCoroutine = StartCoroutine(Playing());
 }
 
