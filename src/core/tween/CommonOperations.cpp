@@ -170,6 +170,17 @@ Routine Sizing(Ref<RectTransform> rect, Vec2 startSize, Vec2 targetSize, float t
                    [rect](Vec2 size) { rect->SetSizeDelta(size); });
 }
 
+Routine EachFrame(float time, std::function<void(float ratio)> show)
+{
+    for (float elapsed = 0.0f; elapsed < time;)
+    {
+        show(elapsed / time);
+        elapsed += Time::Delta();
+        co_await NextFrame();
+    }
+    show(1.0f);
+}
+
 Routine WaitUntilWithTimer(Predicate predicate, float timer)
 {
     for (float t = 0; !predicate() && t < timer; t += Time::Delta())

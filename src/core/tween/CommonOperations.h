@@ -54,6 +54,9 @@ Routine Moving(Ref<RectTransform> rect, std::vector<Vec3> positions, std::vector
 Routine Sizing(Ref<RectTransform> rect, Vec2 startSize, Vec2 targetSize, float time, bool smooth = false, bool reverse = false,
                float delay = 0);
 
+/// Shows each frame's share of the time, from 0 and at last exactly 1.
+Routine EachFrame(float time, std::function<void(float ratio)> show);
+
 /// Waits for each in turn: handles, tracked routines, routines or waits. Empty ones cost no frame.
 template <class Waitable>
 Routine WaitCoroutines(std::vector<Waitable> coroutines)

@@ -9,7 +9,17 @@ namespace game
 class GemEffectParticleSystem final : public CustomSceneBehaviour
 {
 public:
+    static void Describe(Description<GemEffectParticleSystem>& d);
+    void OnStart() override { Start(); }
+
+    /// Only the first call acts.
     void Start();
+
+private:
+    Routine DestroyWhenOver();
+
+    std::vector<Ref<ParticleSystem>> particleSystemsList;
+    bool hasStarted = false;
 };
 
 } // namespace game
