@@ -9,7 +9,7 @@
 
 namespace engine
 {
-class AnimationCurve;
+struct AnimationCurve;
 }
 
 namespace game

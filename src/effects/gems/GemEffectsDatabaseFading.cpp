@@ -73,7 +73,8 @@ Routine GemEffectsDatabase::GetFreedom(Gem gem, Ref<SceneObject> spriteTransform
 Routine GemEffectsDatabase::DestroyingEffect(Gem gem)
 {
     const auto renderer = gem->mySpriteRenderer;
-    const auto show = [gem, renderer, color = renderer ? renderer->color : Color(), scale = gem->Owner().LocalScale()](float ratio) {
+    const auto show = [gem, renderer, color = renderer ? renderer->color : Color(),
+                       scale = gem->Owner().LocalScale()](float ratio) {
         if (renderer)
             renderer->color = Lerp(color, Functions::normalColor.WithAlpha(0.0f), ratio);
         if (gem)

@@ -43,7 +43,8 @@ Routine Bump(Ref<GemController> gem, Direction direction)
         co_return;
     const auto sprite = gem->spriteTransform;
     const std::vector times{bumpLegSeconds, bumpLegSeconds};
-    const std::vector scales{sprite->LocalScale(), Vec3(1.0f + (1.0f - 2.0f * glm::abs(Vec2(step))) * bumpSquash, 1.0f), Vec3(1.0f)};
+    const std::vector scales{sprite->LocalScale(), Vec3(1.0f + (1.0f - 2.0f * glm::abs(Vec2(step))) * bumpSquash, 1.0f),
+                             Vec3(1.0f)};
     const std::vector positions{sprite->LocalPosition(), Vec3(Vec2(step) * bumpDistance, 0.0f), Vec3(0.0f)};
     co_await CommonOperations::WaitCoroutines({gem->StartCoroutine(CommonOperations::Scaling(sprite, scales, times)),
                                                gem->StartCoroutine(CommonOperations::Moving(sprite, positions, times, true))});
@@ -113,7 +114,8 @@ Routine LeanAwayFrom(Ref<GemController> gem, Ref<GemController> dragonfly, float
 {
     if (dragonfly)
         co_await gem->Wobble(gem->spriteTransform, time == 0.0f ? dragonflyWobbleSeconds : time,
-                             gem->coordinates() - dragonfly->coordinates(), offset == 0.0f ? dragonflyWobbleOffset : offset, false);
+                             gem->coordinates() - dragonfly->coordinates(), offset == 0.0f ? dragonflyWobbleOffset : offset,
+                             false);
 }
 
 Routine RockWhile(Ref<SceneObject> object, std::function<bool()> goesOn)
@@ -164,7 +166,8 @@ Routine GemEffectsDatabase::Burst(Gem gem, Direction direction)
 Routine GemEffectsDatabase::DoWave(Gem gem, Ref<SceneObject> spriteTransform, Vec3 direction, bool /*isVibrated*/,
                                    float timeDurationOn, float timeDurationOff)
 {
-    if (BotDebug::isFast || !gem || gem->change() || gem->destroyed() || gem->animated() || gem->isMove || gem->waves >= mostWaves)
+    if (BotDebug::isFast || !gem || gem->change() || gem->destroyed() || gem->animated() || gem->isMove ||
+        gem->waves >= mostWaves)
         co_return;
     const auto wave = std::make_shared<BlastWave>(gem, spriteTransform);
     const auto finish = [wave] {
@@ -194,7 +197,8 @@ Routine GemEffectsDatabase::VibrateCoroutine(Gem gem, Gem gemControllerForFlagsC
             transformToVibrate->SetLocalRotation(gem->GetNormalRotation());
         gem->vibrationAnimation = nullptr;
     };
-    const auto animation = Register(gem, RockWhile(transformToVibrate, goesOn), {.canRunWithOtherAnimations = true, .finish = finish});
+    const auto animation =
+        Register(gem, RockWhile(transformToVibrate, goesOn), {.canRunWithOtherAnimations = true, .finish = finish});
     gem->vibrationAnimation = animation;
     animation->Play();
     co_await animation;
@@ -206,7 +210,8 @@ Routine GemEffectsDatabase::VibrateCoroutine(Gem gem, bool ignoreDestroyed, bool
 }
 
 Routine GemEffectsDatabase::VibrateWithScaleCoroutine(Gem gem, Gem gemControllerForFlagsChecking,
-                                                      Ref<SceneObject> transformToVibrate, bool ignoreDestroyed, bool checkForExists)
+                                                      Ref<SceneObject> transformToVibrate, bool ignoreDestroyed,
+                                                      bool checkForExists)
 {
     const Vec3 scale = gem->Owner().LocalScale();
     gem->Owner().SetLocalScale(scale * vibrationSwell);

@@ -18,7 +18,8 @@ TrackedCoroutine AnimationObjectPlayer::PlayAnimation(const std::string& kind, c
     return PlayAnimation(Replace(kind, name, parent, Vec3(0.0f)));
 }
 
-TrackedCoroutine AnimationObjectPlayer::PlayAnimation(const std::string& kind, const std::string& name, Vec3 position, Quat rotation)
+TrackedCoroutine AnimationObjectPlayer::PlayAnimation(const std::string& kind, const std::string& name, Vec3 position,
+                                                      Quat rotation)
 {
     return PlayAnimation(Replace(kind, name, nullptr, position, rotation));
 }

@@ -21,8 +21,13 @@ struct SparkColor
     const char* value;
 };
 
-constexpr std::array<SparkColor, 7> sparkColors{{{"Green", "#00FF00"}, {"Pink", "#FF00DE"}, {"Red", "#FF0014"}, {"Blue", "#0F80FF"},
-                                                 {"Yellow", "#FFA220"}, {"White", "#FF0000"}, {"", "#9D52FF"}}};
+constexpr std::array<SparkColor, 7> sparkColors{{{"Green", "#00FF00"},
+                                                 {"Pink", "#FF00DE"},
+                                                 {"Red", "#FF0014"},
+                                                 {"Blue", "#0F80FF"},
+                                                 {"Yellow", "#FFA220"},
+                                                 {"White", "#FF0000"},
+                                                 {"", "#9D52FF"}}};
 /// Chance picks among the first of them.
 constexpr int randomSparkColors = 5;
 

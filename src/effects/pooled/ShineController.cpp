@@ -126,7 +126,7 @@ Routine ShineController::Sweep(Ref<SceneObject> light)
     while (light && light->Position().x < end)
     {
         FollowLight(light->Position());
-        for (const Vec3 position : created ? std::vector<Vec3>() : GetNewPosition())
+        for (const Vec3& position : created ? std::vector<Vec3>() : GetNewPosition())
         {
             particles.push_back(EffectPool::Make("Shine", "ShineParticles", position + sparkleOffset));
             created = true;
@@ -183,8 +183,9 @@ void ShineController::CheckEnabled()
 std::vector<Vec3> ShineController::GetNewPosition() const
 {
     auto candidates = GemsOnDiagonal(column, row);
-    std::erase_if(candidates,
-                  [](const auto& gem) { return gem->destroyed() || gem->isMove || gem->change() || gem->isGripped || !gem->mask; });
+    std::erase_if(candidates, [](const auto& gem) {
+        return gem->destroyed() || gem->isMove || gem->change() || gem->isGripped || !gem->mask;
+    });
     const std::size_t wanted = candidates.size() >= 7 ? 3 : candidates.size() >= 5 ? 2 : 1;
 
     std::vector<Vec3> positions;
