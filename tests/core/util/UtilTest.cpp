@@ -1,3 +1,4 @@
+#include "core/util/AttributeFunctions.h"
 #include "core/util/CollectionsFunctions.h"
 #include "core/util/ItemSelector.h"
 #include "core/util/PathManager.h"
@@ -48,6 +49,17 @@ TEST(TextHelpers, CutCountAndNameAsThePlayerReads)
                 ElementsAre("Player"));
     EXPECT_THAT(StaticStrings::GetCharacterNamesInPlayableAsset({"Markers", "Player.Move", "Player.Talk"}),
                 ElementsAre("Player"));
+}
+
+TEST(PropertyHash, NoticesAChangeInsideACollection)
+{
+    const auto hash = [](int stage, std::optional<int> count) {
+        return AttributeFunctions::GetHashCodeForProperties(std::string("Ada"), std::map<int, std::vector<int>>{{1, {stage}}},
+                                                            count);
+    };
+    EXPECT_EQ(hash(1, 2), hash(1, 2));
+    EXPECT_NE(hash(1, 2), hash(2, 2));
+    EXPECT_NE(hash(1, 2), hash(1, std::nullopt));
 }
 
 TEST(PathManager, ClimbsAndListsFolders)
