@@ -19,6 +19,7 @@ public:
     virtual bool absorbed() const = 0;
     virtual void AbsorbGem(const Ref<GemController>& gem) = 0;
     virtual void ReleaseAbsorbedGemToBoard() = 0;
+    /// The two halves of the release, for an animation in between: the gem is back in its cell, and then free to move.
     virtual void StartReleaseOfAbsorbedGem() = 0;
     virtual void FinishReleaseOfAbsorbedGem() = 0;
 };

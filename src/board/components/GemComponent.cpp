@@ -1,0 +1,24 @@
+#include "board/components/GemComponent.h"
+
+#include "board/components/IComponentsGem.h"
+#include "board/gems/GemController.h"
+#include "engine/describe/Description.h"
+
+namespace game
+{
+void GemComponent::Describe(Description<GemComponent>& d)
+{
+    d.Field("forceDisabled", &GemComponent::forceDisabled);
+}
+
+Ref<IComponentsGem> GemComponent::componentsGem() const
+{
+    return host.As<IComponentsGem>();
+}
+
+void GemComponent::PreInit(const Ref<GemController>& gemController, const BaseMechanic* gemMechanic)
+{
+    host = gemController;
+    mechanic = gemMechanic;
+}
+}
