@@ -4,6 +4,7 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/loading/Controllers.h"
 #include "boot/loading/NavigationController.h"
+#include "boot/start/GameConfig.h"
 #include "engine/describe/Description.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -53,6 +54,7 @@ void InterfaceController::InitCanvas()
 {
     const auto canvas = GetComponent<Canvas>();
     canvas->worldCamera = Camera::main();
+    canvas->sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
     canvas->sortingOrder = 0;
 }
 
