@@ -1,6 +1,7 @@
 #include "mechanics/base/Counters.h"
 
 #include "boot/loading/NavigationController.h"
+#include "core/Game.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "specials/base/BombsCounter.h"
@@ -38,7 +39,8 @@ TEST(Counters, ATestersTablesOverrideSingleCosts)
     Application::SetDataPath(data.path());
     NavigationController::lastLevel = 12;
     Files::WriteAtomically(data.path() / "BotScoring/12.xml", "<A><Goo><Flow>-7.5</Flow><Crush/><Damage>much</Damage></Goo></A>");
-    Files::WriteAtomically(data.path() / "BotScoring/__main.xml", "<B><Goo><Flow>1</Flow><Crush>2</Crush><Damage>3</Damage></Goo></B>");
+    Files::WriteAtomically(data.path() / "BotScoring/__main.xml",
+                           "<B><Goo><Flow>1</Flow><Crush>2</Crush><Damage>3</Damage></Goo></B>");
 
     EXPECT_EQ(ObjectMatchCounter::GetScoreData("Goo", "Flow"), -7.5f);
     EXPECT_EQ(ObjectMatchCounter::GetScoreData("Goo", "Crush"), 2.0f);
