@@ -37,7 +37,7 @@ protected:
     virtual Routine HideCoroutine();
 
     void AddBehavior() { interaction = InteractionBehavior::Create(typeBehavior); }
-    void InitCanvas();
+    void InitCanvas() { RaiseCanvas(); }
     Routine LaunchCoroutine();
 
     bool appearCanvas = false;

@@ -13,7 +13,7 @@ class UIEntityCounter
 {
 public:
     int count() const { return static_cast<int>(entities.size()); }
-    bool isOpened() const { return count() > 0; }
+    bool isOpened() const { return std::count(entities.begin(), entities.end(), nullptr) < count(); }
     /// The top of the stack, and the one below it.
     Ref<T> active() const { return FromTop(0); }
     Ref<T> previous() const { return FromTop(1); }

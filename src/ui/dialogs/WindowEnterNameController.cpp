@@ -1,0 +1,107 @@
+#include "ui/dialogs/WindowEnterNameController.h"
+
+#include "boot/loading/Controllers.h"
+#include "engine/describe/Description.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextField.h"
+#include "locale/LocaleController.h"
+#include "state/GameState.h"
+#include "story/LuaController.h"
+
+namespace game
+{
+namespace
+{
+constexpr std::string_view playerVariable = "Player";
+}
+
+void WindowManager::LaunchEnterName(const std::string& name, const std::string& windowLabel)
+{
+    Open<WindowEnterNameController>("WindowEnterName", [=](auto& window) { window.Launch(name, windowLabel); });
+}
+
+void WindowManager::LaunchEnterNameBlocked(const std::string& name, const std::string& windowLabel)
+{
+    Open<WindowEnterNameController>("WindowEnterName", [=](auto& window) { window.LaunchAndLockClose(name, windowLabel); });
+}
+
+void WindowEnterNameController::Describe(Description<WindowEnterNameController>& d)
+{
+    d.Inherit<WindowController>();
+    d.Field("inputField", &WindowEnterNameController::inputField);
+    d.Field("article", &WindowEnterNameController::article);
+    d.Field("placeholder", &WindowEnterNameController::placeholder);
+}
+
+void WindowEnterNameController::Launch(const std::string& variable, const std::string& label)
+{
+    nameParametr = variable;
+    inputField->SetText(variable == playerVariable ? GameState::GetPlayerName(true)
+                                                   : GameState::GetStringGlobalVariable(variable));
+    if (!label.empty())
+    {
+        article->text = LocaleController::instance().GetLabel(label);
+        placeholder->text = LocaleController::instance().GetLabel(label + "Placeholder");
+    }
+    // This also brings up the on-screen keyboard, where there is one.
+    inputField->Select();
+    Launch();
+}
+
+void WindowEnterNameController::LaunchAndLockClose(const std::string& variable, const std::string& label)
+{
+    blockClose = true;
+    HideCloseButton();
+    Launch(variable, label);
+}
+
+void WindowEnterNameController::HideCloseButton()
+{
+    closeButton->GetComponent<Image>()->SetEnabled(false);
+}
+
+void WindowEnterNameController::OnUpdate()
+{
+    CheckCloseInput();
+    if (!Input::GetKeyUp(KeyCode::Return) && !Input::GetKeyUp(KeyCode::KeypadEnter))
+        return;
+    // Return has taken the keyboard from the field, which still needs it while there is no name.
+    if (TypedName().empty() && !isDestroyed)
+        inputField->Select();
+    MainClick();
+}
+
+std::string WindowEnterNameController::TypedName() const
+{
+    const std::string& typed = inputField->text();
+    const auto first = typed.find_first_not_of(' ');
+    return first == std::string::npos ? "" : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+}
+
+Routine WindowEnterNameController::CloseCoroutineByUser()
+{
+    return blockClose ? Routine::Done() : DisappearCoroutine(true);
+}
+
+Routine WindowEnterNameController::MainCoroutine()
+{
+    const std::string name = TypedName();
+    if (isDestroyed || name.empty())
+        co_return;
+
+    // In the middle of a story's script, the save is left to the script.
+    if (Controllers::lua && Controllers::lua->isEnded())
+        GameState::SetPlayerName(name, true);
+    else if (nameParametr == playerVariable)
+        GameState::SetPlayerName(name, false);
+    else
+        GameState::SetStringGlobalVariable(nameParametr, name);
+    co_await DisappearCoroutine(true);
+}
+
+}
+
+template class engine::Registered<game::WindowEnterNameController>;

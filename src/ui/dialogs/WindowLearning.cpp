@@ -1,0 +1,23 @@
+#include "ui/dialogs/WindowLearning.h"
+
+#include "core/util/TextFunctions.h"
+#include "engine/describe/Description.h"
+#include "engine/ui/Text.h"
+
+namespace game
+{
+
+void WindowLearning::Describe(Description<WindowLearning>& d)
+{
+    d.Inherit<WindowController>();
+    d.Field("description", &WindowLearning::description);
+}
+
+void WindowLearning::SetDescription(const std::string& text)
+{
+    description->text = Functions::Replace(text);
+}
+
+}
+
+template class engine::Registered<game::WindowLearning>;
