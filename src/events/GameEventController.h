@@ -16,5 +16,6 @@ public:
     // No event runs, so there is no pack to record and no list to clear.
     static void OnSecondPackBought(GameEvent /*gameEvent*/) {}
     static void ClearRunningEvents() {}
+    static bool IsRunningEventCurrency() { return false; }
 };
 }

@@ -13,6 +13,7 @@ public:
     static void ResetCurrentState() {}
     static int GetChapter() { return 1; }
     static std::vector<BonusItem> GetAfterDayBonus(int /*day*/, int /*chapter*/) { return {}; }
+    static std::vector<BonusItem> GetCurrentDayFinishItems() { return {}; }
 };
 
 }

@@ -97,6 +97,12 @@ Routine WaitingCoroutineInternal(Ref<Animator> animator, float maxTimeToWaitFor,
     });
 }
 
+Routine PlayToEnd(Ref<Animation> animation, std::string clip)
+{
+    if (animation && animation->Play(clip))
+        co_await While([&] { return animation && animation->IsPlaying(clip); });
+}
+
 void SampleLastFrame(const Ref<Animation>& animation, const AnimationState& state)
 {
     if (animation->IsPlaying(state.name))

@@ -30,6 +30,8 @@ Routine SetTriggerAndWaitForNextStateEnd(Ref<Animator> animator, NameHash trigge
 Routine WaitingForNextStateEnd(Ref<Animator> animator, float maxTimeToWaitFor, NameHash oldAnimState);
 Routine WaitingCoroutineInternal(Ref<Animator> animator, float maxTimeToWaitFor, bool checkForStateChange, NameHash oldAnimState);
 
+/// Plays the clip and waits for it; without an animation it ends at once.
+Routine PlayToEnd(Ref<Animation> animation, std::string clip);
 /// Shows the clip's last frame; nothing keeps playing.
 void SampleLastFrame(const Ref<Animation>& animation, const AnimationState& state);
 

@@ -66,7 +66,7 @@ void WindowEnterNameController::HideCloseButton()
 void WindowEnterNameController::OnUpdate()
 {
     CheckCloseInput();
-    if (!Input::GetKeyUp(KeyCode::Return) && !Input::GetKeyUp(KeyCode::KeypadEnter))
+    if (!Input::GetKeyUp(KeyCode::Return))
         return;
     // Return has taken the keyboard from the field, which still needs it while there is no name.
     if (TypedName().empty() && !isDestroyed)

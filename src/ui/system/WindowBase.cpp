@@ -40,8 +40,8 @@ void WindowBase::Describe(Description<WindowBase>& d)
     d.Field("disableCoinTableMoving", &WindowBase::disableCoinTableMoving);
     d.Field("time", &WindowBase::time);
     d.Field("canvas", &WindowBase::canvas);
-    d.Operation<void, WindowBase>("CloseByUser", &WindowBase::CloseByUser);
-    d.Operation<void, WindowBase>("CloseBySystem", &WindowBase::CloseBySystem);
+    d.Operation("CloseByUser", &WindowBase::CloseByUser);
+    d.Operation("CloseBySystem", &WindowBase::CloseBySystem);
 }
 
 std::string WindowBase::prefabName() const

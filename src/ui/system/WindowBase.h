@@ -14,6 +14,8 @@ public:
     static void Describe(Description<WindowBase>& d);
 
     std::string prefabName() const override;
+    void CloseBySystem() override = 0;
+    void CloseByUser() override = 0;
     virtual void HideInterface();
     virtual void UnhideInterface();
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace game
+{
+template <class T>
+struct CoroutineResult;
+
+/// The story's runner. The game has no chapters, so no script ever runs and none needs a download.
+class LuaController final : public Component
+{
+public:
+    bool isEnded() const { return true; }
+
+    Routine DownloadBundlesIfNeedAndReplaceMaps(bool /*requiredOnly*/, bool /*callLoadOnMap*/,
+                                                std::shared_ptr<CoroutineResult<bool>> /*downloadStarted*/)
+    {
+        return Routine::Done();
+    }
+};
+
+}
