@@ -1,13 +1,17 @@
 #pragma once
 
+#include "board/files/LevelTargets.h"
 #include "board/files/ObjectTileMap.h"
+#include "board/files/TileSets.h"
 #include "covers/base/BarrierTileMap.h"
 #include "covers/portals/PortalTileMap.h"
 #include "level/tutorial/TutorialMarkerTileMap.h"
 #include "mechanics/dragon/DragonTileMap.h"
 #include "mechanics/potion/PotionTileMap.h"
 
+#include <any>
 #include <array>
+#include <typeindex>
 
 namespace game
 {
@@ -23,6 +27,56 @@ public:
     /// Variants of a layer with their indexes, in the order of the file.
     template <class Layer>
     using Variants = std::vector<std::pair<int, Layer>>;
+
+    struct Layers
+    {
+        static constexpr const char* cell_markers = "CellMarkers";
+        static constexpr const char* direction_markers = "DirectionMarkers";
+        static constexpr const char* gravity_markers = "GravityMarkers";
+        static constexpr const char* tutorial_markers = "TutorialMarkers";
+        static constexpr const char* barriers = "Barriers";
+        static constexpr const char* portals = "Portals";
+        static constexpr const char* dragons = "Dragons";
+        static constexpr const char* potions = "Potions";
+        static constexpr const char* lukes = "Lukes";
+        static constexpr const char* cells = "Cells";
+        static constexpr const char* grass = "Grass";
+        static constexpr const char* gems_bombs_mechanics = "Gems, Bombs, Mechanics";
+        static constexpr const char* boxes_ices_chains = "Boxes, Ices, Chains";
+        static constexpr const char* surprise_boxes = "SurpriseBoxes";
+        static constexpr const char* baskets = "Baskets";
+        static constexpr const char* scrolls = "Scrolls";
+        static constexpr const char* owls = "Owls";
+        static constexpr const char* ice_alarm_clocks = "IceAlarmClocks";
+    };
+
+    BoardTileMap() = default;
+    explicit BoardTileMap(std::shared_ptr<const TileSets> tileSets) : tileSets(std::move(tileSets)) {}
+
+    /// Starts the board from the level's values, which its own properties may override.
+    void SetInitialGenerationParametres(const InitialGenerationParametres& parametres, const GenerationChance& levelChances);
+    /// Reads a group of the map, or the map itself. Throws a `LevelFileError`.
+    void Load(const pugi::xml_node& element);
+
+    /// The objects of an object layer if it has this name, and otherwise none.
+    static std::vector<pugi::xml_node> ObjectsOf(const pugi::xml_node& layer, std::string_view name);
+    /// The name of an object's tile in one of the `TileSets`.
+    std::string GetTileName(const std::string& tileSet, const pugi::xml_node& object) const;
+
+    /// A mechanic's own list, by the class of its records: it fills it in `LoadXmlNode` and reads it afterwards.
+    template <class Record>
+    std::vector<Record>& Records()
+    {
+        return std::any_cast<std::vector<Record>&>(records.try_emplace(typeid(Record), std::vector<Record>()).first->second);
+    }
+
+    template <class Record>
+    const std::vector<Record>& Records() const
+    {
+        static const std::vector<Record> none;
+        const auto found = records.find(typeid(Record));
+        return found == records.end() ? none : std::any_cast<const std::vector<Record>&>(found->second);
+    }
 
     int id = 0;
     Vec2 position{0.0f};
@@ -52,6 +106,16 @@ public:
     std::vector<LukeTileMap> lukes;
     std::vector<BarrierTileMap> barriers;
     std::vector<PortalTileMap> portals;
+
+private:
+    void LoadParametres(const pugi::xml_node& element);
+    void LoadTileLayer(const pugi::xml_node& layer);
+    void LoadObjectLayer(const pugi::xml_node& layer);
+    void LoadMarkers(const pugi::xml_node& layer);
+    Grid ReadGrid(const pugi::xml_node& layer, const std::string& tileSet) const;
+
+    std::shared_ptr<const TileSets> tileSets;
+    std::map<std::type_index, std::any> records;
 };
 
 }

@@ -12,6 +12,7 @@ namespace game
 struct LevelTargets
 {
     int numOfTasks() const { return static_cast<int>(names.size()); }
+    // Each list keeps its last two entries.
     void AddTarget(const std::string& name);
     void AddCount(int count);
 
@@ -30,6 +31,19 @@ struct LevelLimitations
     LimitType limitType = LimitType::Moves;
     int movesLimit = 0;
     int secondsLimit = 0;
+};
+
+struct LevelProperty;
+
+/// How a board is first filled.
+struct InitialGenerationParametres
+{
+    /// Takes the property if it is one of these.
+    void Read(const LevelProperty& property);
+
+    bool considerBlockers = false;
+    bool emptyInitialBoard = false;
+    int maxGeneratedIceAlarmClocks = 0;
 };
 
 /// What the play window shows of a level.

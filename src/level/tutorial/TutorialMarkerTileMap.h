@@ -18,6 +18,9 @@ struct TutorialMarkerTileMap : ObjectTileMap
         Barrier
     };
 
+    TutorialMarkerTileMap() = default;
+    TutorialMarkerTileMap(const pugi::xml_node& element, std::string tileName);
+
     /// The template of its highlight.
     Ref<SceneObject> prefab() const;
 

@@ -4,7 +4,6 @@
 #include "board/generation/GenerationChance.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetPathPrefab.h"
-#include "core/util/Range.h"
 
 namespace pugi
 {
@@ -31,8 +30,6 @@ class BaseMechanic
 {
 public:
     using Gems = std::vector<Ref<GemController>>;
-    /// The tile numbers of each tile set that the level file refers to, by the set's name.
-    using FirstGids = std::map<std::string, Range>;
 
     virtual ~BaseMechanic() = default;
 
@@ -50,7 +47,7 @@ public:
     virtual std::optional<std::string> TryGetNamebaseName(const std::string& objectName) const;
 
     /// Is offered every object layer of a board, and keeps the records of its own in the tile map.
-    virtual void LoadXmlNode(const pugi::xml_node& xmlNode, const FirstGids& firstgids, BoardTileMap& boardTileMap) const = 0;
+    virtual void LoadXmlNode(const pugi::xml_node& xmlNode, BoardTileMap& boardTileMap) const = 0;
     /// Its goal units on one board of the level file.
     virtual int CountForTarget(const BoardTileMap& boardTileMap) const = 0;
     virtual void LoadFromTileMap(const Ref<BoardController>& board, const BoardTileMap& boardTileMap) const = 0;
@@ -76,7 +73,7 @@ public:
 class TileBaseMechanic : public BaseMechanic
 {
 public:
-    void LoadXmlNode(const pugi::xml_node&, const FirstGids&, BoardTileMap&) const override {}
+    void LoadXmlNode(const pugi::xml_node&, BoardTileMap&) const override {}
     /// Counts the tiles that `IsGoalTile` accepts.
     int CountForTarget(const BoardTileMap& boardTileMap) const override;
     void LoadFromTileMap(const Ref<BoardController>&, const BoardTileMap&) const override {}

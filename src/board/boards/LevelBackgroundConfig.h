@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace game
+{
+
+/// Which background each stretch of levels has. The first row that fits wins.
+struct LevelBackgroundConfig
+{
+    struct Level
+    {
+        static void Describe(Description<Level>& d);
+
+        std::string namePrefab;
+        int startLevel = 0;
+        /// The first level that is past the row.
+        int endLevel = 0;
+    };
+
+    static void Describe(Description<LevelBackgroundConfig>& d);
+
+    std::string GetPrefabName(int level) const;
+
+    std::vector<Level> levels;
+};
+
+}

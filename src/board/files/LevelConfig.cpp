@@ -1,0 +1,42 @@
+#include "board/files/LevelConfig.h"
+
+#include "boot/bundles/AssetBundlesManager.h"
+#include "core/settings/ExternalSettingsDefinition.h"
+#include "debug/DebugMode.h"
+#include "engine/describe/Description.h"
+
+namespace game
+{
+
+void LevelConfig::Describe(Description<LevelConfig>& d)
+{
+    d.Field("NormalLevelCoins", &LevelConfig::NormalLevelCoins);
+    d.Field("HardLevelCoins", &LevelConfig::HardLevelCoins);
+    d.Field("MaxLevel", &LevelConfig::MaxLevel);
+    d.Field("MaxLevelInTestMode", &LevelConfig::MaxLevelInTestMode);
+}
+
+const AssetRef<LevelConfig>& LevelConfig::Instance()
+{
+    static const auto defaults = std::make_shared<LevelConfig>();
+    Instantiate();
+    return instance ? instance : defaults;
+}
+
+void LevelConfig::Instantiate()
+{
+    if (instance || !AssetBundlesManager::isInstantiated())
+        return;
+    instance = std::dynamic_pointer_cast<LevelConfig>(ExternalSettingsDefinition::Instance()->levelConfig);
+    if (!instance && AssetBundlesManager::instance()->areBundlesLoaded())
+        instance = AssetBundlesManager::instance()->LoadResource<LevelConfig>(Bundles::Data::common(), GetCacheIdentifier());
+}
+
+int LevelConfig::GetMaxLevel() const
+{
+    return DebugMode::enabled() ? MaxLevelInTestMode : MaxLevel;
+}
+
+}
+
+template class engine::Registered<game::LevelConfig>;
