@@ -72,10 +72,14 @@ Vec2i ObjectTileMap::CorrectCoordinatesByRotation(Vec2i cell, int rotation)
 {
     switch (rotation)
     {
-    case 90: return cell + Vec2i(0, 1);
-    case 180: return cell + Vec2i(-1, -1);
-    case 270: return cell + Vec2i(0, -1);
-    default: return cell;
+    case 90:
+        return cell + Vec2i(0, 1);
+    case 180:
+        return cell + Vec2i(-1, -1);
+    case 270:
+        return cell + Vec2i(0, -1);
+    default:
+        return cell;
     }
 }
 
@@ -150,10 +154,14 @@ bool DirectionMarkerTileMap::IsAtEnd(Vec2i cell) const
     const Vec2i last = coordinates + size - 1;
     switch (direction)
     {
-    case Direction::Right: return cell.x == last.x;
-    case Direction::Up: return cell.y == last.y;
-    case Direction::Left: return cell.x == coordinates.x;
-    default: return cell.y == coordinates.y;
+    case Direction::Right:
+        return cell.x == last.x;
+    case Direction::Up:
+        return cell.y == last.y;
+    case Direction::Left:
+        return cell.x == coordinates.x;
+    default:
+        return cell.y == coordinates.y;
     }
 }
 

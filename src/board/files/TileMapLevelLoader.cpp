@@ -196,10 +196,10 @@ std::shared_ptr<TileSets> TileMapLevelLoader::ReadTileSets() const
 {
     auto tileSets = std::make_shared<TileSets>();
     for (const std::string name : TileSets::all)
-        tileSets->dictionaryTileNamesByIndex[name] =
-            TileSets::ReadTable(tileSetsExternalDirectory.empty()
-                                    ? XmlOperations::GetRootXMLFromBundle(Bundles::Match3::levels(), GetPathToTileSetInBundle(name))
-                                    : XmlOperations::GetRootXMLExternal(tileSetsExternalDirectory + name + ".tsx"));
+        tileSets->dictionaryTileNamesByIndex[name] = TileSets::ReadTable(
+            tileSetsExternalDirectory.empty()
+                ? XmlOperations::GetRootXMLFromBundle(Bundles::Match3::levels(), GetPathToTileSetInBundle(name))
+                : XmlOperations::GetRootXMLExternal(tileSetsExternalDirectory + name + ".tsx"));
     tileSets->ReadReferences(*xmlRoot);
     return tileSets;
 }

@@ -66,7 +66,8 @@ LevelTargets TileMapLevelLoader::FillAutoCounts(LevelTargets targets, const Boar
             continue;
 
         const BaseMechanic* mechanic = MechanicsInfo::TryGetMechanicByName(name);
-        const bool isFog = ExternalSettingsDefinition::Instance()->fixCheckForAutoCountFog && CheckItemWithCounter(name, Kinds::Fog);
+        const bool isFog =
+            ExternalSettingsDefinition::Instance()->fixCheckForAutoCountFog && CheckItemWithCounter(name, Kinds::Fog);
         int& count = targets.counts[goal] = 0;
         for (const auto& board : boards)
             if (mechanic)
@@ -85,7 +86,8 @@ int TileMapLevelLoader::CountForFog(const BoardTileMap& board)
 
 bool TileMapLevelLoader::CheckItemWithCounter(const std::string& item, const std::string& counter)
 {
-    return !item.empty() && (item == counter || engine::ToLower(PathController::GetNamebaseName(item)) == engine::ToLower(counter));
+    return !item.empty() &&
+           (item == counter || engine::ToLower(PathController::GetNamebaseName(item)) == engine::ToLower(counter));
 }
 
 bool TileMapLevelLoader::DoesMechanicDependOnLives(const std::string& targetName)
