@@ -35,6 +35,7 @@ void BombCrushController::Describe(Description<BombCrushController>& d)
     d.Field("appearanceTime", &BombCrushController::appearanceTime);
     d.Field("animatorController", &BombCrushController::animatorController);
     d.Field("aura", &BombCrushController::aura);
+    d.Field("picture", &BombCrushController::mySpriteRenderer);
 }
 
 std::string BombCrushController::kind() const

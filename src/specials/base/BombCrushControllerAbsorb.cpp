@@ -60,7 +60,7 @@ Ref<BombAbsorbEffectController> BombCrushController::GetBombAbsorbAnimation(Vec3
 
 void BombCrushController::LightBothCells(const Bomb& pair)
 {
-    for (const Vec2i place : {coordinates(), pair->coordinates()})
+    for (const Vec2i& place : {coordinates(), pair->coordinates()})
         RunningLevel::Turn()->HighlightCell(place.x, place.y, false, blastLight);
 }
 

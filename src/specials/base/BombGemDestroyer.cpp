@@ -139,7 +139,7 @@ void BombGemDestroyer::BlockCellsInActiveArea()
 {
     BlockCell(startCell->coordinates());
     for (const Coords& wave : coordsIterations)
-        for (const Vec2i coordinates : wave)
+        for (const Vec2i& coordinates : wave)
             BlockCell(coordinates);
 }
 
