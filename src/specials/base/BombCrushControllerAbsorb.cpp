@@ -167,8 +167,8 @@ Routine BombCrushController::AbsorbTheBoth(Bomb pair, float timeShrink, float ti
 
     const auto squeeze = [&](float outwards, float time) {
         for (std::size_t i = 0; i < both.size(); ++i)
-            StartCoroutine(
-                TurnController::ShrinkToDirection(both[i], (starts[i] - middle) * outwards, squeezePower, drawBackDistance, time));
+            StartCoroutine(TurnController::ShrinkToDirection(both[i], (starts[i] - middle) * outwards, squeezePower,
+                                                             drawBackDistance, time));
     };
     squeeze(1.0f, timeShrink);
     co_await Seconds(timeShrink + pauseDrawnBack);

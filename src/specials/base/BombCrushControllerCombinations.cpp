@@ -166,7 +166,8 @@ TrackedCoroutine BombCrushController::AbsorbCoroutine(const Bomb& /*pair*/, bool
     return {};
 }
 
-TrackedCoroutine BombCrushController::GetComboDestroyer(const std::string& /*comboType*/, const Ref<CellController>& /*startCell*/,
+TrackedCoroutine BombCrushController::GetComboDestroyer(const std::string& /*comboType*/,
+                                                        const Ref<CellController>& /*startCell*/,
                                                         const Ref<CellController>& /*pairCell*/, KindBomb /*bombType*/,
                                                         bool /*isFogCarrier*/)
 {

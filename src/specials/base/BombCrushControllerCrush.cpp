@@ -75,7 +75,8 @@ void BombCrushController::AfterCrushActions()
 Routine BombCrushController::WaitBeforeAutoCrush()
 {
     // This starts in the middle of the placement, before the special has its cell.
-    co_await While([this] { return !myCell() || isMove || isAppearance || !ConditionToCrush(DestroyType::None, KindBomb::None); });
+    co_await While(
+        [this] { return !myCell() || isMove || isAppearance || !ConditionToCrush(DestroyType::None, KindBomb::None); });
     Crush(DestroyType::None);
 }
 

@@ -201,7 +201,8 @@ bool BombGemDestroyer::CrushOnCell(const Ref<CellController>& cell)
 void BombGemDestroyer::DestroyDownCellIfNear(const Ref<CellController>& cell)
 {
     const auto gem = board()->GetGem(cell->cellAroundInFact.down());
-    if (gem && !gem->destroyed() && glm::distance(Vec2(gem->Owner().Position()), Vec2(cell->Owner().Position())) <= reachBelowCell)
+    if (gem && !gem->destroyed() &&
+        glm::distance(Vec2(gem->Owner().Position()), Vec2(cell->Owner().Position())) <= reachBelowCell)
         gem->Crush(DestroyType::Bomb, type());
 }
 }

@@ -47,7 +47,8 @@ Routine LineBlastGroup::AutoDestruct()
 {
     if (animationCoroutine)
         co_await animationCoroutine;
-    co_await While([this] { return std::ranges::any_of(gemDestroyers, [](const auto& blast) { return blast && !blast->finished(); }); });
+    co_await While(
+        [this] { return std::ranges::any_of(gemDestroyers, [](const auto& blast) { return blast && !blast->finished(); }); });
     isFinished = true;
     if (autoDestroy)
         Destroy(OwnerRef());

@@ -14,8 +14,8 @@ namespace game
 {
 Ref<StrippedGemDestroyer> StrippedGemDestroyer::Create(KindBomb type, const Ref<SceneObject>& parent)
 {
-    return CreateAs<StrippedGemDestroyer>("StrippedEffects", type == KindBomb::Horizontal ? "HorizontalExplode" : "VerticalExplode",
-                                          parent);
+    return CreateAs<StrippedGemDestroyer>("StrippedEffects",
+                                          type == KindBomb::Horizontal ? "HorizontalExplode" : "VerticalExplode", parent);
 }
 
 void StrippedGemDestroyer::Init(const Ref<CellController>& startCell, int disregardRadius, bool isFogCarrier)
