@@ -139,6 +139,10 @@ public:
     /// The host leaves it out, and never calls it.
     bool forceDisabled = false;
 
+protected:
+    /// Of the host's own cell, in the world; zero when it has none.
+    Vec3 CellPosition() const;
+
 private:
     Ref<GemController> host;
     const BaseMechanic* mechanic = nullptr;

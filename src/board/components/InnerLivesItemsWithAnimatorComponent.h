@@ -59,7 +59,7 @@ public:
 
     float maxTimeToWaitForDestroying = 20.0f;
     float timeBetweenClicksAnimation = 0.1f;
-    /// The first stands for the last life to go.
+    /// The first stands for the last life to go. One that was taken out leaves an empty place.
     Items livesItems;
 
 private:

@@ -57,5 +57,9 @@ public:
     TransformPivot transformPivot = TransformPivot::Middle;
     std::vector<int> columns;
     std::vector<int> rows;
+
+private:
+    /// The columns and rows that it has not given up.
+    Vec2i TakenSize() const;
 };
 }

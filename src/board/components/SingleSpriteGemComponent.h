@@ -28,6 +28,5 @@ public:
 private:
     bool CanHint() const;
     Routine Pulse(Vec2i direction, bool isIncrease);
-    Routine ShowMatchEffect();
 };
 }

@@ -3,8 +3,6 @@
 #include "board/cells/Direction.h"
 #include "core/frame/CustomSceneBehaviour.h"
 
-#include <array>
-
 namespace game
 {
 class CellController;
