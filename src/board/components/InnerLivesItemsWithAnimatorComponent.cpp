@@ -6,6 +6,7 @@
 #include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
+#include "boot/start/GameConfig.h"
 #include "core/log/Logger.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "core/tween/AnimatorFunctions.h"
@@ -41,7 +42,7 @@ void GemLiveItem::SetSortingLayerToScreenUi()
 {
     if (!ItemSprite)
         return;
-    ItemSprite->sortingLayer = "ScreenUI";
+    ItemSprite->sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
     ItemSprite->sortingOrder = GemEffectsDatabase::MoveToCounterSortingOrder;
 }
 

@@ -87,7 +87,7 @@ GemComponent::Answer<GemComponent::Cells> MultipleCellGemComponent::GetTakenCell
 {
     Cells cells;
     if (const auto& board = gemController()->board)
-        for (const Vec2i place : GetTakenCoordinates())
+        for (const Vec2i& place : GetTakenCoordinates())
             if (const auto cell = board->GetCell(place))
                 cells.push_back(cell);
     return {std::move(cells), OneCall};
@@ -127,7 +127,7 @@ void MultipleCellGemComponent::TakeCell(std::vector<int> newColumns, std::vector
 
 void MultipleCellGemComponent::FreeCells()
 {
-    for (const Vec2i place : GetTakenCoordinates())
+    for (const Vec2i& place : GetTakenCoordinates())
         FreeCell(place.x, place.y);
 }
 
