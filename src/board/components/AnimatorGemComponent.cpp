@@ -163,8 +163,8 @@ Routine AnimatorGemComponent::FadingCoroutine(float /*time*/, float /*startAlpha
     co_await Seconds(secondsOfAnimatedFade);
 }
 
-GemComponent::Answer<Ref<GemInPortalController>>
-AnimatorGemComponent::PostProcessInPortalCopy(const Ref<GemInPortalController>& controller)
+GemComponent::Answer<Ref<GemInPortalController>> AnimatorGemComponent::PostProcessInPortalCopy(
+    const Ref<GemInPortalController>& controller)
 {
     if (controller)
         Destroy(controller->GetComponentInChildren<Animator>());
@@ -199,7 +199,8 @@ Routine AnimatorGemComponent::Hit(int currentLives, DestroyType type)
         if (self)
             self->hitAnimation = nullptr;
     };
-    const auto animation = hitAnimation = GemEffectsDatabase::Register(gemController(), ShowHit(currentLives, type), {.finish = forget});
+    const auto animation = hitAnimation =
+        GemEffectsDatabase::Register(gemController(), ShowHit(currentLives, type), {.finish = forget});
     co_await animation->Play();
 }
 
@@ -252,9 +253,9 @@ Routine AnimatorGemComponent::MoveToCounterIfNeed(Ref<SceneObject> transformToMo
     StartCoroutine(FreeCellsWithDelayIfNeed());
 
     const auto curve = useCurve && moveToCounterCurve ? std::make_shared<const AnimationCurve>(*moveToCounterCurve) : nullptr;
-    co_await GemEffectsDatabase::MoveToCounter(transformToMoveToCounter, gemController()->namebaseName(), curve, moveToCounterEase,
-                                               moveToCounterDuration, changeScale ? std::optional(targetScale) : std::nullopt,
-                                               sortingGroup);
+    co_await GemEffectsDatabase::MoveToCounter(transformToMoveToCounter, gemController()->namebaseName(), curve,
+                                               moveToCounterEase, moveToCounterDuration,
+                                               changeScale ? std::optional(targetScale) : std::nullopt, sortingGroup);
     if (callFinishedMovingToCounter)
         co_await PlayTrigger("finishedMovingToCounter");
 }

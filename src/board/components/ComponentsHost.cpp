@@ -84,8 +84,12 @@ void ComponentsHost<Base>::DamageActions(DestroyType type, std::optional<int> /*
 template <class Base>
 bool ComponentsHost<Base>::CanBeDestroyed(bool ignoreMove, bool ignoreChange, bool ignoreCrushed, bool ignoreIndestructible) const
 {
-    const auto answer = LastAnswer(gemComponents, [&](GemComponent& member) { return member.CanBeDestroyed(ignoreMove, ignoreChange, ignoreCrushed, ignoreIndestructible); });
-    return answer.status == GemComponent::OneCall ? answer.value : Base::CanBeDestroyed(ignoreMove, ignoreChange, ignoreCrushed, ignoreIndestructible);
+    const auto answer = LastAnswer(gemComponents, [&](GemComponent& member) {
+        return member.CanBeDestroyed(ignoreMove, ignoreChange, ignoreCrushed, ignoreIndestructible);
+    });
+    return answer.status == GemComponent::OneCall
+               ? answer.value
+               : Base::CanBeDestroyed(ignoreMove, ignoreChange, ignoreCrushed, ignoreIndestructible);
 }
 
 template <class Base>
@@ -112,7 +116,8 @@ void ComponentsHost<Base>::AddToScore()
 template <class Base>
 void ComponentsHost<Base>::IncludeOnBoard(int column, int row, const Ref<SceneObject>& container, bool ignoreConnect)
 {
-    UntilClaimed(gemComponents, [&](GemComponent& member) { return member.IncludeOnBoard(column, row, container, ignoreConnect); });
+    UntilClaimed(gemComponents,
+                 [&](GemComponent& member) { return member.IncludeOnBoard(column, row, container, ignoreConnect); });
 }
 
 template <class Base>
@@ -184,7 +189,8 @@ bool ComponentsHost<Base>::IsInCell() const
 template <class Base>
 Color ComponentsHost<Base>::GetColor() const
 {
-    return LastAnswer(gemComponents, [&](GemComponent& member) { return member.GetColor(); }, {Color(0.0f, 0.0f, 0.0f, 0.0f)}).value;
+    return LastAnswer(gemComponents, [&](GemComponent& member) { return member.GetColor(); }, {Color(0.0f, 0.0f, 0.0f, 0.0f)})
+        .value;
 }
 
 template <class Base>
@@ -220,7 +226,9 @@ TrackedCoroutine ComponentsHost<Base>::Changing(const Ref<CellController>& targe
 template <class Base>
 Ref<GemInPortalController> ComponentsHost<Base>::PostProcessInPortalCopy(const Ref<GemInPortalController>& controller)
 {
-    return LastAnswer(gemComponents, [&](GemComponent& member) { return member.PostProcessInPortalCopy(controller); }, {controller}).value;
+    return LastAnswer(gemComponents, [&](GemComponent& member) { return member.PostProcessInPortalCopy(controller); },
+                      {controller})
+        .value;
 }
 
 template <class Base>

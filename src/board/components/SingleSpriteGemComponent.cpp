@@ -91,10 +91,9 @@ Routine SingleSpriteGemComponent::Pulse(Vec2i direction, bool isIncrease)
     {
         if (gem->change() || gem->destroyed())
             break;
-        std::vector<TrackedCoroutine> parts{
-            StartCoroutine(leans ? gem->Wobble(sprite, time, direction, beat.lean, true)
-                                 : gem->Shaking(time, beat.degrees, sprite->LocalRotation())),
-            StartCoroutine(gem->Flashing(time, rest, bright, 0.5f, true))};
+        std::vector<TrackedCoroutine> parts{StartCoroutine(leans ? gem->Wobble(sprite, time, direction, beat.lean, true)
+                                                                 : gem->Shaking(time, beat.degrees, sprite->LocalRotation())),
+                                            StartCoroutine(gem->Flashing(time, rest, bright, 0.5f, true))};
         if (isIncrease)
             parts.push_back(StartCoroutine(
                 GemController::SclaingInOut(sprite, time, 1.0f, leans ? beat.leaningScale : beat.rockingScale, 0.5f, true)));

@@ -38,8 +38,10 @@ public:
 Ref<ComponentsGemController> Assemble(const std::string& components, const std::string& children = "", int lives = 1)
 {
     return Instantiate(support::LoadTemplate(R"({"extends": "gems/Obstacle", "components": {"GemController":
-        {"class": "ComponentsGemController", "lives": )" + std::to_string(lives) + "}, " + components +
-        R"(}, "children": {)" + children + "}}"))->GetComponent<ComponentsGemController>();
+        {"class": "ComponentsGemController", "lives": )" +
+                                             std::to_string(lives) + "}, " + components + R"(}, "children": {)" + children +
+                                             "}}"))
+        ->GetComponent<ComponentsGemController>();
 }
 
 TEST(ComponentsHost, AsksItsMembersInOrderUntilOneClaims)
@@ -118,8 +120,10 @@ TEST(CellComponents, ATouchHitsTheRectangleRoundItsPivot)
         MultipleCellGemComponent::TransformPivot pivot;
         Vec2i size;
         Vec2 on, off;
-    } cases[] = {{Middle, {2, 2}, {1.5f, 1.3f}, {1.53f, 0}}, {Top, {1, 3}, {0, -3.4f}, {0, -3.5f}},
-                 {Top, {1, 3}, {0, 0.68f}, {0, 0.7f}},       {Left, {3, 1}, {3.79f, 0}, {3.81f, 0}},
+    } cases[] = {{Middle, {2, 2}, {1.5f, 1.3f}, {1.53f, 0}},
+                 {Top, {1, 3}, {0, -3.4f}, {0, -3.5f}},
+                 {Top, {1, 3}, {0, 0.68f}, {0, 0.7f}},
+                 {Left, {3, 1}, {3.79f, 0}, {3.81f, 0}},
                  {Left, {3, 1}, {-0.75f, 0}, {-0.77f, 0}}};
     for (const auto& test : cases)
     {
@@ -153,7 +157,9 @@ TEST(AnimatorComponent, ShowsHitsAndHoldsTheCellUntilItsLastClipHasEnded)
 {
     const DrawnBoard board({".."});
     const auto host = Assemble(R"("SingleCellGemComponent": {}, "AnimatorGemComponent":
-        {"animator": ".", "waitForLiveChanging": true, "callAbsorbed": true}, )" + livesAnimator, "", 2);
+        {"animator": ".", "waitForLiveChanging": true, "callAbsorbed": true}, )" +
+                                   livesAnimator,
+                               "", 2);
     const auto animator = host->GetComponent<Animator>();
     host->AddToBoard(0, 0, board->gemsContainer(), false);
     host->SetAbsorbed(true);
@@ -184,7 +190,9 @@ TEST(InnerLives, EachHitTakesOutTheLastItemAndTheLastOneFreesTheCells)
         children += (children.empty() ? "\"" : ", \"") + name + R"(": {"components": {"GemLiveItem": {"Animator": "."}, )" +
                     livesAnimator + "}}";
     const auto host = Assemble(R"("MultipleCellGemComponent": {}, "InnerLivesItemsWithAnimatorComponent":
-        {"animator": ".", "livesItems": ["A", "B", "C"]}, )" + livesAnimator, children, 2);
+        {"animator": ".", "livesItems": ["A", "B", "C"]}, )" +
+                                   livesAnimator,
+                               children, 2);
     host->SetCoordinates(0, 0);
     host->IncludeOnBoard(board->gemsContainer(), false);
     host->OnBoardPrepare();

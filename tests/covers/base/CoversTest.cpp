@@ -14,7 +14,8 @@ namespace
 Ref<CoverController> MakeCover(const std::string& fields, const std::string& components = "")
 {
     return Instantiate(support::LoadTemplate(R"({"extends": "gems/Obstacle", "components": {"GemController": {)" + fields + "}" +
-                                             components + "}}"))->GetComponent<CoverController>();
+                                             components + "}}"))
+        ->GetComponent<CoverController>();
 }
 
 void ExpectHeld(const Ref<GemController>& gem, const Ref<CoverController>& cover)
