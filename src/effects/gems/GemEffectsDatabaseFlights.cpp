@@ -3,6 +3,7 @@
 #include "board/gems/GemController.h"
 #include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
+#include "boot/start/GameConfig.h"
 #include "core/geometry/Functions.h"
 #include "core/tween/CommonOperations.h"
 #include "engine/animation/Tween.h"
@@ -48,7 +49,7 @@ Routine FlyAlongBow(Ref<GemController> gem, Vec3 end, float time)
 template <class Sorted>
 void RaiseAboveBoard(Sorted& sorted)
 {
-    sorted.sortingLayer = "ScreenUI";
+    sorted.sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
     sorted.sortingOrder = GemEffectsDatabase::MoveToCounterSortingOrder;
 }
 }

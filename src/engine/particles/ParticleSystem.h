@@ -65,6 +65,10 @@ public:
     Particle NewParticle() const;
     void Emit(const Particle& particle);
     int particleCount() const { return static_cast<int>(particles.size()); }
+    Vec3 WorldPositionOf(const Particle& particle) const
+    {
+        return space == Space::World ? particle.position : Vec3(EmitterToWorld() * Vec4(particle.position, 1));
+    }
 
     /// The live particles, oldest first, to read and to change.
     std::vector<Particle> particles;
