@@ -33,7 +33,8 @@ Routine GemEffectsComponent::FadingCoroutine(float time, float startAlpha, float
 
 Routine GemEffectsComponent::BackToNormalForm(float /*time*/, StatusHolder status)
 {
-    return ClaimWith(status, GemEffectsDatabase::BackToNormalForm(gemController(), transformForEffects, true, secondsToRestOfComponent));
+    return ClaimWith(status,
+                     GemEffectsDatabase::BackToNormalForm(gemController(), transformForEffects, true, secondsToRestOfComponent));
 }
 
 Routine GemEffectsComponent::DropAppearance(bool changeScale, StatusHolder status)
@@ -61,15 +62,17 @@ Routine GemEffectsComponent::WobbleByDragonfly(Ref<GemController> dragonfly, flo
 Routine GemEffectsComponent::Wobble(Ref<SceneObject> curTransform, float time, Vec2i direction, float offset, bool smooth,
                                     StatusHolder status)
 {
-    return ClaimWith(status, GemEffectsDatabase::Wobble(gemController()->spriteTransform, curTransform, time, direction, offset, smooth));
+    return ClaimWith(status,
+                     GemEffectsDatabase::Wobble(gemController()->spriteTransform, curTransform, time, direction, offset, smooth));
 }
 
-Routine GemEffectsComponent::DoWave(Vec3 direction, bool isVibrated, float timeDurationOn, float timeDurationOff, StatusHolder status)
+Routine GemEffectsComponent::DoWave(Vec3 direction, bool isVibrated, float timeDurationOn, float timeDurationOff,
+                                    StatusHolder status)
 {
     if (!doWave)
         return Routine::Done();
-    return ClaimWith(status, GemEffectsDatabase::DoWave(gemController(), transformForEffects, direction, isVibrated, timeDurationOn,
-                                                        timeDurationOff));
+    return ClaimWith(status, GemEffectsDatabase::DoWave(gemController(), transformForEffects, direction, isVibrated,
+                                                        timeDurationOn, timeDurationOff));
 }
 }
 

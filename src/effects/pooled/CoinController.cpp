@@ -125,8 +125,8 @@ Routine CoinController::Crush()
     if (canBePlayed())
     {
         StartCoroutine(Trails::FadeOut(Owner().Child(0)->GetComponent<TrailRenderer>(), coinVanishSeconds));
-        co_await CommonOperations::ChangeAlpha(GetComponent<SpriteRenderer>(), 1.0f, 0.0f, coinVanishSeconds, false, false, 0.0f, {},
-                                               [] { return !canBePlayed(); });
+        co_await CommonOperations::ChangeAlpha(GetComponent<SpriteRenderer>(), 1.0f, 0.0f, coinVanishSeconds, false, false, 0.0f,
+                                               {}, [] { return !canBePlayed(); });
     }
     if (canBePlayed())
         Owner().Child(1)->GetComponent<ParticleController>()->ActivateOrDisactivateAndLoseParent();

@@ -81,7 +81,8 @@ Routine GemToGemEffectController::Travel()
     const float time = path.GetLength() * gemSecondsPerUnit;
     // It fades over the last unit of its way.
     const float fadeDelay = time - gemSecondsPerUnit;
-    co_await CommonOperations::WaitCoroutines({StartCoroutine(Follow(path, time)), StartCoroutine(Shrink(gemSecondsPerUnit, fadeDelay)),
+    co_await CommonOperations::WaitCoroutines({StartCoroutine(Follow(path, time)),
+                                               StartCoroutine(Shrink(gemSecondsPerUnit, fadeDelay)),
                                                StartCoroutine(Fade(0.0f, gemSecondsPerUnit, fadeDelay))});
 }
 

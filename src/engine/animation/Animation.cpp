@@ -108,7 +108,9 @@ void Animation::Rewind()
 bool Animation::IsPlaying(const std::string& name) const
 {
     // On an inactive object nothing moves on, so whoever waits for the end would wait for ever.
-    return IsActiveAndEnabled() && fader.current() && (name.empty() || fader.current()->name == name);
+    // Its own enable hook may still be to come, when it is played from that of another component.
+    return IsAlive() && Enabled() && Owner().ActiveInHierarchy() && fader.current() &&
+           (name.empty() || fader.current()->name == name);
 }
 
 AnimationState* Animation::State(const std::string& name)

@@ -88,9 +88,10 @@ Routine PotionToBarEffectController::Bounce()
 Routine PotionToBarEffectController::Travel(BezierPath path)
 {
     const float time = path.GetLength() * potionSecondsPerUnit;
-    co_await CommonOperations::WaitCoroutines({StartCoroutine(Follow(path, time)),
-                                               StartCoroutine(Fade(potionAlphaOnArrival, potionFadeSeconds, time - potionFadeSeconds)),
-                                               StartCoroutine(Shrink(potionShrinkSeconds, time - potionShrinkSeconds))});
+    co_await CommonOperations::WaitCoroutines(
+        {StartCoroutine(Follow(path, time)),
+         StartCoroutine(Fade(potionAlphaOnArrival, potionFadeSeconds, time - potionFadeSeconds)),
+         StartCoroutine(Shrink(potionShrinkSeconds, time - potionShrinkSeconds))});
 }
 }
 
