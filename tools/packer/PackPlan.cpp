@@ -20,12 +20,21 @@ std::optional<SourceFile> FileBeside(const SourceFile& file, std::string_view su
     return found != folder.files.end() && found->relative == wanted ? std::optional(*found) : std::nullopt;
 }
 
+/// One underscore before a name keeps it out of the pack. Two are part of the name, as in "BotScoring/__main".
+bool HasPrivateName(const std::string& path)
+{
+    for (auto at = path.find("/_"); at != std::string::npos; at = path.find("/_", at + 1))
+        if (path.compare(at, 3, "/__") != 0)
+            return true;
+    return false;
+}
+
 /// Notes, scripts and the recipes of sounds are for those who make the content.
 bool IsForAuthors(const SourceFile& file, const SourceFolder& folder)
 {
     const std::string suffix = file.suffix();
-    return suffix == ".md" || suffix == ".py" || suffix == ".sh" || file.relative.starts_with('_') ||
-           file.relative.find("/_") != std::string::npos || (suffix != ".ogg" && FileBeside(file, ".ogg", folder));
+    return suffix == ".md" || suffix == ".py" || suffix == ".sh" || HasPrivateName("/" + file.relative) ||
+           (suffix != ".ogg" && FileBeside(file, ".ogg", folder));
 }
 }
 
