@@ -8,9 +8,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sound/SoundManager.h"
 
 namespace game
 {
+
+void WindowManager::LaunchTaskBar()
+{
+    SoundManager::instance()->PlayLevelStart();
+    StartCoroutine(LoadAndInitUiEntityAsync<TaskbarController>("", "Taskbar", &TaskbarController::Launch, true));
+}
 
 void TaskbarController::Describe(Description<TaskbarController>& d)
 {
