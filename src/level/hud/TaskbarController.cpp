@@ -16,7 +16,7 @@ namespace game
 void WindowManager::LaunchTaskBar()
 {
     SoundManager::instance()->PlayLevelStart();
-    StartCoroutine(LoadAndInitUiEntityAsync<TaskbarController>("", "Taskbar", &TaskbarController::Launch, true));
+    Open<TaskbarController>("Taskbar");
 }
 
 void TaskbarController::Describe(Description<TaskbarController>& d)
