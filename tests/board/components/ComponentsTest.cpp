@@ -2,10 +2,13 @@
 #include "board/components/ComponentsGemController.h"
 #include "board/components/InnerLivesItemsWithAnimatorComponent.h"
 #include "board/components/MultipleCellGemComponent.h"
+#include "board/components/RandomColorToSpecificGemComponent.h"
 #include "board/components/SingleCellGemComponent.h"
 #include "board/field/DrawnBoard.h"
+#include "board/generation/GenerationController.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -145,6 +148,39 @@ TEST(SpriteComponents, AHintBrightensTheSpriteAndLeavesItAsItWas)
     ASSERT_TRUE(support::StepUntil([&] { return !host->animated(); }, 2.0f));
     EXPECT_FLOAT_EQ(host->GetColor().r, 0.5f);
     EXPECT_FLOAT_EQ(host->spriteTransform->LocalScale().x, 1.0f);
+}
+
+class TurnsBlue final : public RandomColorToSpecificGemComponent
+{
+public:
+    GemColor GetRandomKeyColorConsiderChancesAndNeighbours(const Ref<BoardController>&, int, int) override
+    {
+        return GemColor::Blue;
+    }
+    KindName GetKindName(GemColor color) const override { return {Kinds::Gems, ToString(color) + "Gem"}; }
+    void AdditionalProcess(const Ref<GemController>&, const Ref<GemController>& coloured) override { donors.push_back(coloured); }
+
+    std::vector<Ref<GemController>> donors;
+};
+
+TEST(SpriteComponents, AColourlessObjectGetsItsColourOnceItStandsOnTheBoard)
+{
+    const DrawnBoard board({".."});
+    const auto level = SceneObject::Create("Level")->AddComponent<SceneController>();
+    level->generationController = level->Owner().AddComponent<GenerationController>();
+    level->SetGlobalLinks();
+    level->generationController->AddDictionary(Kinds::Gems);
+    const auto host = Assemble(R"("SingleCellGemComponent": {})");
+    const auto painter = host->TryGetGemComponent<TurnsBlue>(true);
+    host->InitComponents();
+    EXPECT_EQ(painter->GetOrder(), 1);
+
+    host->AddToBoard(1, 0, board->gemsContainer(), false);
+    host->InitComponents();
+    EXPECT_EQ(host->gemColor, "Blue");
+    EXPECT_EQ(board->GetGem(1, 0), host);
+    ASSERT_EQ(painter->donors.size(), 1u);
+    EXPECT_FALSE(painter->donors[0]->Owner().ActiveSelf());
 }
 
 const std::string livesAnimator = R"("Animator": {"controller": {
