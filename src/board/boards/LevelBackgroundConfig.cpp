@@ -26,3 +26,5 @@ std::string LevelBackgroundConfig::GetPrefabName(int level) const
 }
 
 }
+
+template class engine::Registered<game::LevelBackgroundConfig>;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/assets/Asset.h"
 
 namespace game
 {
 
 /// Which background each stretch of levels has. The first row that fits wins.
-struct LevelBackgroundConfig
+struct LevelBackgroundConfig final : SettingsAsset
 {
     struct Level
     {

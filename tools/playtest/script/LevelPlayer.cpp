@@ -1,0 +1,168 @@
+#include "playtest/script/LevelPlayer.h"
+
+#include "board/boosters/BoostersManager.h"
+#include "board/cells/CellController.h"
+#include "board/field/BoardController.h"
+#include "board/gems/GemController.h"
+#include "board/goals/CounterController.h"
+#include "board/goals/LimitationController.h"
+#include "board/goals/ScoreController.h"
+#include "board/turn/TurnController.h"
+#include "boot/bundles/AssetBundlesManager.h"
+#include "boot/loading/NavigationController.h"
+#include "boot/loading/SceneNames.h"
+#include "core/settings/ExternalSettingsDefinition.h"
+#include "covers/base/CoverCellController.h"
+#include "covers/base/GemAbsorber.h"
+#include "engine/platform/Files.h"
+#include "level/hud/InterfaceController.h"
+#include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
+#include "level/status/SceneStatusController.h"
+#include "state/GameState.h"
+
+#include <nlohmann/json.hpp>
+
+namespace playtest
+{
+namespace
+{
+
+using namespace game;
+using Json = nlohmann::ordered_json;
+
+/// Longer than any pause between two things that a turn sets off.
+constexpr int quietFramesOfRest = 30;
+
+Json DescribeCell(const CellController& cell, Ref<GemController> object)
+{
+    Json covers = Json::array();
+    while (const auto held = object && object.Is<GemAbsorber>() ? object.As<GemAbsorber>()->absorbedGem() : nullptr)
+    {
+        covers.push_back(object->namebaseName());
+        object = held;
+    }
+    for (const auto& layer : cell.myCovers)
+        if (layer)
+            covers.push_back(layer->namebaseName());
+
+    return {{"column", cell.column},
+            {"row", cell.row},
+            {"object", object ? Json(object->namebaseName()) : Json()},
+            {"colour", object && !object->color().empty() ? Json(object->color()) : Json()},
+            {"lives", object ? object->lives : 0},
+            {"covers", covers}};
+}
+
+}
+
+Ref<SceneController> LevelPlayer::scene()
+{
+    if (!SceneController::instance())
+        throw CommandFailed("no level is running");
+    return SceneController::instance();
+}
+
+Ref<BoardController> LevelPlayer::board()
+{
+    return scene()->currentBoard();
+}
+
+void LevelPlayer::OpenGame()
+{
+    if (NavigationController::mainLoading())
+    {
+        script.StepUntil([] { return AssetBundlesManager::instance()->areBundlesLoaded(); }, "the bundles");
+        ExternalSettingsDefinition::LoadFromBundles();
+        NavigationController::SetLoadingProgress(100, nullptr);
+    }
+    if (!GameState::saveIsLoaded)
+        GameState::NewGame("");
+}
+
+void LevelPlayer::Load(int number)
+{
+    NavigationController::ResetTargetLinks();
+    NavigationController::targetLevelType = NavigationController::lastLevelType = LevelType::Narrative;
+    NavigationController::targetLevel = NavigationController::lastLevel = number;
+    LoadScene();
+}
+
+void LevelPlayer::Load(const std::filesystem::path& file)
+{
+    NavigationController::ResetTargetLinks();
+    NavigationController::targetLevelPath = std::filesystem::absolute(file).string();
+    LoadScene();
+}
+
+void LevelPlayer::Load(const LevelSketch& sketch)
+{
+    // It stays, because a level that is played again is read again.
+    static const TemporaryDirectory folder;
+    Load(sketch.WriteTo(folder.path()));
+}
+
+void LevelPlayer::LoadScene()
+{
+    Scenes::Load(SceneNames::level);
+    script.Step();
+}
+
+void LevelPlayer::AwaitOpening()
+{
+    script.StepUntil([] { return scene()->status->isReady(); }, "the level's opening");
+}
+
+Vec2 LevelPlayer::ScreenPointOf(Vec2i cell) const
+{
+    const auto found = board()->GetCell(cell);
+    if (!found)
+        throw CommandFailed("the board has no such cell");
+    return script.ScreenPointOf(found->Owner());
+}
+
+void LevelPlayer::Swap(Vec2i from, Vec2i to)
+{
+    script.Drag(ScreenPointOf(from), ScreenPointOf(to));
+    if (from == to)
+        Tap(to);
+}
+
+void LevelPlayer::Tap(Vec2i cell)
+{
+    script.Click(ScreenPointOf(cell));
+}
+
+void LevelPlayer::Settle()
+{
+    int quietFrames = 0;
+    const auto rests = [&quietFrames, level = scene()] {
+        if (!level || level->status->isEnd())
+            return true;
+        const SceneStatusController& status = *level->status;
+        const bool isBusy = !status.isStaticArea() || status.isFrozen() || level->turnController->collecting();
+        const bool isBetweenBoards = !status.isComplete() && (status.isBlocked() || status.isStopped());
+        quietFrames = isBusy || isBetweenBoards ? 0 : quietFrames + 1;
+        return quietFrames >= quietFramesOfRest;
+    };
+    script.StepUntil(rests, "the board to rest");
+}
+
+std::string LevelPlayer::Describe() const
+{
+    const auto bar = scene()->UIface->bar();
+    const auto limit = bar->limit();
+    Json description{{"left", limit->type == LimitType::Moves ? limit->movesLeft
+                                                              : limit->minutesLeft * 60 + static_cast<int>(std::ceil(limit->secondsLeft))},
+                     {"goals", Json::array()},
+                     {"cells", Json::array()}};
+    for (int slot = 0; slot < bar->score()->GetNumberOfCounters(); ++slot)
+        if (const auto goal = bar->score()->GetCounter(slot))
+            description["goals"].push_back({{"name", goal->key()}, {"left", goal->rest()}});
+    for (const auto& cell : board()->AllCells())
+        if (!cell->isEmpty)
+            description["cells"].push_back(DescribeCell(*cell, board()->GetGem(cell)));
+    return description.dump();
+}
+
+}
