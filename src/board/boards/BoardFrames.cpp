@@ -93,7 +93,8 @@ void CellFramer::AddNeighbourCells() const
     constexpr float sideOutset = 0.18f;
     constexpr float cornerOutset = 0.17f;
 
-    for (const Vec2i& step : {toLeft, toRight, toAbove, toBelow, toLeft + toBelow, toRight + toAbove, toLeft + toAbove, toRight + toBelow})
+    for (const Vec2i& step :
+         {toLeft, toRight, toAbove, toBelow, toLeft + toBelow, toRight + toAbove, toLeft + toAbove, toRight + toBelow})
     {
         const bool isCorner = step.x != 0 && step.y != 0;
         if (!IsOnOtherBoard(step) || (isCorner && Has({step.x, 0})))
@@ -103,7 +104,8 @@ void CellFramer::AddNeighbourCells() const
         const int shape = isCorner ? 2 : std::abs(step.x);
         Place({fmt::format("{}CelledFrame", std::array{"Horizontal", "Vertical", "OuterCorner"}[shape]),
                fmt::format("cell_{}", (isDark ? 3 : 6) + shape), FrameOrder::NeighbourCell,
-               Vec2(step) * (Parametres::halfCellSizeUnits + (isCorner ? cornerOutset : sideOutset)), glm::lessThan(step, Vec2i(0))},
+               Vec2(step) * (Parametres::halfCellSizeUnits + (isCorner ? cornerOutset : sideOutset)),
+               glm::lessThan(step, Vec2i(0))},
               cell);
     }
 }
@@ -120,7 +122,8 @@ void CellFramer::AddLines() const
         const int shortAhead = Has(side + along) ? 1 : 0;
         const int shortBehind = Has(side - along) ? 1 : 0;
         const int shortEnds = shortAhead + shortBehind;
-        const Vec2 offset = Vec2(side) * (Parametres::halfCellSizeUnits + lineOutset) + Vec2(along * (shortBehind - shortAhead)) * lineOutset;
+        const Vec2 offset =
+            Vec2(side) * (Parametres::halfCellSizeUnits + lineOutset) + Vec2(along * (shortBehind - shortAhead)) * lineOutset;
         // The art is that of a left and of a lower edge.
         Place({fmt::format("{}{}", isVertical ? "Vertical" : "Horizontal", std::array{"Full", "Middle", "Short"}[shortEnds]),
                FrameSprite((isVertical ? 12 : 1) + shortEnds), FrameOrder::Line, offset, glm::greaterThan(side, Vec2i(0))},

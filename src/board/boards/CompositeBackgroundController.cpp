@@ -94,7 +94,8 @@ void CompositeBackgroundController::LayOut(Vec2 view) const
     const Vec2 across{view.x - 2.0f * shadowDepth, shadowDepth};
     const Vec2 upright{shadowDepth, view.y - 2.0f * shadowDepth};
     LayOutStrips(shadow, view, {{"Down", across}, {"Up", across}, {"Left", upright}, {"Right", upright}});
-    LayOutStrips(haze, view, {{"Down", {view.x, 1.83f}}, {"Up", {view.x, 1.79f}}, {"Left", {2.31f, view.y}}, {"Right", {2.31f, view.y}}});
+    LayOutStrips(haze, view,
+                 {{"Down", {view.x, 1.83f}}, {"Up", {view.x, 1.79f}}, {"Left", {2.31f, view.y}}, {"Right", {2.31f, view.y}}});
     PlaceByNames(items, view);
     for (const auto& detail : ChildrenOfPart(details))
         PushToEdge(*detail, view);

@@ -47,7 +47,8 @@ void SwapCells(Script& script, Arguments& arguments)
 const Commands levelCommands{
     {"level", "N|PATH", "starts a level of the story, or a level file, and plays its opening", StartLevel},
     {"sketch", "ROW / ROW ...", "the same for a board drawn as text: \"g b r / r+ice_1 . #\"", StartSketch},
-    {"swap", "COL ROW COL ROW", "swipes between two cells, counted from the bottom left; one cell twice is a double tap", SwapCells},
+    {"swap", "COL ROW COL ROW", "swipes between two cells, counted from the bottom left; one cell twice is a double tap",
+     SwapCells},
     {"settle", "", "plays until the board rests", [](Script& script, Arguments&) { LevelPlayer(script).Settle(); }},
     {"board", "", "prints the limit, the goals and the cells as a line of JSON",
      [](Script& script, Arguments&) { script.output() << LevelPlayer(script).Describe() << '\n'; }},

@@ -152,8 +152,9 @@ std::string LevelPlayer::Describe() const
 {
     const auto bar = scene()->UIface->bar();
     const auto limit = bar->limit();
-    Json description{{"left", limit->type == LimitType::Moves ? limit->movesLeft
-                                                              : limit->minutesLeft * 60 + static_cast<int>(std::ceil(limit->secondsLeft))},
+    Json description{{"left", limit->type == LimitType::Moves
+                                  ? limit->movesLeft
+                                  : limit->minutesLeft * 60 + static_cast<int>(std::ceil(limit->secondsLeft))},
                      {"goals", Json::array()},
                      {"cells", Json::array()}};
     for (int slot = 0; slot < bar->score()->GetNumberOfCounters(); ++slot)

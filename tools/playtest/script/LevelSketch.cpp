@@ -91,9 +91,11 @@ void AppendTileLayer(pugi::xml_node group, const std::string& name, const std::m
         for (int column = 0; column < size.x; ++column)
         {
             const auto tile = tiles.find({column, row});
-            data += fmt::format("{}{}{}", data.empty() ? "" : ",", column == 0 ? "\n" : "", tile == tiles.end() ? 0 : GidOf(tile->second));
+            data += fmt::format("{}{}{}", data.empty() ? "" : ",", column == 0 ? "\n" : "",
+                                tile == tiles.end() ? 0 : GidOf(tile->second));
         }
-    const auto layer = AppendElement(group, "layer", {{"name", name}, {"width", fmt::to_string(size.x)}, {"height", fmt::to_string(size.y)}});
+    const auto layer =
+        AppendElement(group, "layer", {{"name", name}, {"width", fmt::to_string(size.x)}, {"height", fmt::to_string(size.y)}});
     AppendElement(layer, "data", {{"encoding", "csv"}}).text() = data.c_str();
 }
 
@@ -117,7 +119,8 @@ void AppendObject(pugi::xml_node layer, const SketchedObject& object)
 void AppendBoard(pugi::xml_node map, const BoardSketch& board)
 {
     const Vec2 offset = board.offset * Parametres::cellSizePixels;
-    const auto group = AppendElement(map, "group", {{"offsetx", fmt::to_string(offset.x)}, {"offsety", fmt::to_string(-offset.y)}});
+    const auto group =
+        AppendElement(map, "group", {{"offsetx", fmt::to_string(offset.x)}, {"offsety", fmt::to_string(-offset.y)}});
     AppendProperties(group, board.properties);
     for (const auto& [name, tiles] : board.tiles)
         AppendTileLayer(group, name, tiles);
@@ -244,7 +247,8 @@ std::string LevelSketch::ToTmx() const
     AppendProperties(map, properties);
     for (int set = 0; set < std::ssize(TileSets::all); ++set)
         AppendElement(map, "tileset",
-                      {{"firstgid", fmt::to_string(1 + set * gidsPerTileSet)}, {"source", fmt::format("../TileSets/{}.tsx", TileSets::all[set])}});
+                      {{"firstgid", fmt::to_string(1 + set * gidsPerTileSet)},
+                       {"source", fmt::format("../TileSets/{}.tsx", TileSets::all[set])}});
     for (const BoardSketch& each : boards)
         AppendBoard(map, each);
 
