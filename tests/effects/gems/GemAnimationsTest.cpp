@@ -151,3 +151,18 @@ TEST(GemAnimations, APullFadesLateAndAShuffleFlightArrivesEvenWhenStopped)
     EXPECT_EQ(pulled->GetColor().a, 0.0f);
     EXPECT_FALSE(pulled->isMovingToEpicentr);
 }
+
+TEST(GemAnimations, AnAssembledObjectTakesWavesUnlessItOptsOut)
+{
+    for (const std::string doWave : {"true", "false"})
+    {
+        const auto object = Instantiate(LoadTemplate(R"({"extends": "gems/Obstacle", "components": {
+            "GemController": {"class": "ComponentsGemController"},
+            "GemEffectsComponent": {"transformForEffects": "Sprite", "doWave": )" + doWave + "}}}"));
+        const auto gem = object->GetComponent<GemController>();
+        gem->Init(true, false);
+        gem->StartCoroutine(gem->DoWave({0.0f, 20.0f, 0.0f}, false, 0.1f, 0.2f));
+        StepSeconds(0.1f);
+        EXPECT_EQ(object->Find("Sprite")->LocalPosition().y > 0.0f, doWave == "true");
+    }
+}

@@ -139,3 +139,19 @@ TEST(Effects, ALightBallFliesItsParabolaAndLeavesNothingBehind)
     EXPECT_THAT(ball->Owner().Position(), IsAbout(0.0f, 0.0f, -2.0f));
     EXPECT_TRUE(StepUntil([&] { return !halo; }, 1.0f));
 }
+
+TEST(Effects, AHiderKillsTheYoungParticlesThatEnterItsArea)
+{
+    const auto system = Instantiate(LoadTemplate(R"({"position": [5, 0],
+        "components": {"ParticlesHider": {"triggers": ["Roof"]},
+                       "ParticleSystem": {"bursts": [[0, 2]], "even": true, "direction": 0, "speed": 4, "lifetime": 9}},
+        "children": {"Roof": {"position": [0, 2], "scale": [9, 3, 1]}}})"))
+                            ->GetComponent<ParticleSystem>();
+    Loop::Step(2);
+    ASSERT_EQ(system->particleCount(), 2);
+    system->particles[0].velocity = {0.0f, 4.0f, 0.0f};
+    system->particles[1].velocity = {0.0f, -4.0f, 0.0f};
+    StepSeconds(0.5f);
+    ASSERT_EQ(system->particleCount(), 1);
+    EXPECT_LT(system->particles[0].position.y, 0.0f);
+}
