@@ -158,7 +158,8 @@ TEST(GemAnimations, AnAssembledObjectTakesWavesUnlessItOptsOut)
     {
         const auto object = Instantiate(LoadTemplate(R"({"extends": "gems/Obstacle", "components": {
             "GemController": {"class": "ComponentsGemController"},
-            "GemEffectsComponent": {"transformForEffects": "Sprite", "doWave": )" + doWave + "}}}"));
+            "GemEffectsComponent": {"transformForEffects": "Sprite", "doWave": )" +
+                                                     doWave + "}}}"));
         const auto gem = object->GetComponent<GemController>();
         gem->Init(true, false);
         gem->StartCoroutine(gem->DoWave({0.0f, 20.0f, 0.0f}, false, 0.1f, 0.2f));

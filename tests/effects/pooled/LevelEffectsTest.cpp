@@ -166,7 +166,7 @@ TEST_F(EffectsInLevel, TheShineSweepsAfterFifteenQuietSecondsAndLeavesNoMaskOn)
 TEST_F(EffectsInLevel, EveryCoinIsCountedOnceAtAnySpeedAndAtOnceWhenTheLevelIsLeft)
 {
     const auto bar = Instantiate(LoadTemplate(R"({"position": [-9, 2], "components": {
-        "CoinBarController": {"image": ".", "text": "."}, "Image": {}, "Text": {}}})"))
+        "CoinBarController": {"image": ".", "text": ".", "addEffectPref": "@effects/ShineParticles"}, "Image": {}, "Text": {}}})"))
                          ->GetComponent<CoinBarController>();
     const auto toss = [&](const std::string& tilt) {
         const auto coin = Instantiate(Assets::Find<CoinController>("bombs/Coin"));
