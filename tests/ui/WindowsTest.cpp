@@ -1,14 +1,12 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
-#include "shop/BonusItem.h"
 #include "state/GameState.h"
 #include "support/TestCanvas.h"
 #include "ui/dialogs/WindowDialogSimple.h"
@@ -146,6 +144,7 @@ TEST_F(Windows, ALaunchCountsAsOpenFromTheCallUnlessItsTemplateIsMissing)
 TEST(WindowsInTheBoot, TheDialogOpensBeforeAnyBundleAndRunsItsActions)
 {
     support::ShowCanvas("");
+    LocaleController::instance().;
     int confirmed = 0;
     int asked = 0;
     WindowManager::instance()->LaunchDialogSimple(
@@ -153,7 +152,7 @@ TEST(WindowsInTheBoot, TheDialogOpensBeforeAnyBundleAndRunsItsActions)
     StepSeconds(1);
     EXPECT_FALSE(AssetBundlesManager::isInstantiated());
     EXPECT_EQ(At<Text>("Head/Article")->text, "Plain");
-    EXPECT_EQ(At<Text>("Info")->text, LocaleController::instance().GetLabel("shopNoConnectionTitle"));
+    EXPECT_EQ(At<Text>("Info")->text, "No connection");
     EXPECT_EQ(At<Image>("Buttons/Button")->sprite, Assets::Find<Sprite>("firstrun_ui/button_red"));
 
     playtest::Script script;
@@ -264,29 +263,5 @@ TEST_F(Windows, ANewToastCutsOffTheLast)
     EXPECT_FLOAT_EQ(At<CanvasGroup>("Plate")->alpha, 0);
 }
 
-//SHOTS
-TEST_F(Windows, Shots)
-{
-    Camera::main()->backgroundColor = Color{0.4f,0.3f,0.7f};
-    int n = 0;
-    auto shot = [&] { StepSeconds(1); Play("shot /tmp/w7s" + std::to_string(n++) + ".png"); manager->CloseAll(); Play(); };
-    manager->LaunchQuitGame(); shot();
-    manager->LaunchEnterName("Player", "enterName"); shot();
-    manager->LaunchNoContent(); shot();
-    manager->LaunchNoConnection(); shot();
-    LocaleController::instance().LoadBundlesLocalization(Locale::de);
-    manager->LaunchDialogSimple(DialogSimpleButtons::NewSupport, "@shopNoConnectionTitle", "@shopNoConnectionInfo", "Neues Spiel"); shot();
-    manager->LaunchMessageView("You already have all your lives!"); shot();
-    Instantiate(Assets::Find<SceneObject>("resources/Common/Prefabs/TextInfoCanvas")); shot(); Play("tap Close");
-    const auto target = At<RectTransform>("Target"); target->Owner().AddComponent<Image>();
-    target->SetAnchoredPosition({-400, 200});
-    int k = 0;
-    for (auto d : {TooltipArrowDir::Up, TooltipArrowDir::Down, TooltipArrowDir::Left, TooltipArrowDir::Right}) {
-      if (k++ == 2) Tooltip::Show(target, std::vector<BonusItem>{{Boosters::Coins, 100}, {Boosters::Mortar, 2},{Boosters::InfinityLives, 0.5f}}, d);
-      else Tooltip::Show(target, k==1 ? "Locked" : "This booster unlocks at level 14", d);
-      Tooltip::CurrentTooltip->notClose = true; Tooltip::CurrentTooltip = nullptr; }
-    TextNotificationController::instance()->ShowNotification("Copied to the clipboard"); shot();
-}
-//END
 }
 }

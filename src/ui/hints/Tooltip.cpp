@@ -135,6 +135,7 @@ void Tooltip::SetBonuses(const std::vector<BonusItem>& items)
     {
         const auto view = &item == &items.front() ? prototypeItem : Instantiate(prototypeItem, prototypeItem->Owner().Parent());
         view->imageBonus->sprite = BoostersConfig::Instance()->GetSprite(item.name);
+        view->imageBonus->SetEnabled(view->imageBonus->sprite != nullptr);
         view->textLabel->text = fmt::format("{}", item.value);
     }
     SetWidth(LayoutController::PreferredSizeOf(*bonuses, horizontalAxis) + tooltipPadding);
