@@ -103,9 +103,8 @@ TEST_F(Windows, EscapeAndATapOutsideCloseOnlyTheTopOne)
 TEST_F(Windows, AHiddenWindowReturnsAndAClosedOneDoesNot)
 {
     const auto first = OpenWindow();
-    Play();
-    // However soon the window that hid it goes again.
-    for (const float stay : {2.0f, 0.1f})
+    // However soon the window that hid it goes again: the first time, it has not even finished opening.
+    for (const float stay : {0.1f, 2.0f, 0.1f})
     {
         const auto second = OpenWindow("Hide");
         StepSeconds(stay);
@@ -144,7 +143,7 @@ TEST_F(Windows, ALaunchCountsAsOpenFromTheCallUnlessItsTemplateIsMissing)
 TEST(WindowsInTheBoot, TheDialogOpensBeforeAnyBundleAndRunsItsActions)
 {
     support::ShowCanvas("");
-    LocaleController::instance().;
+    LocaleController::instance().LoadInBuildLocalization();
     int confirmed = 0;
     int asked = 0;
     WindowManager::instance()->LaunchDialogSimple(
@@ -204,6 +203,19 @@ TEST_F(Windows, AMessageLeavesTheWindowOpenWhereOtherViewsCloseIt)
     Make<ViewController>("View", R"("ViewController": {})")->Init();
     Play();
     EXPECT_FALSE(window);
+}
+
+TEST_F(Windows, AnAnimatedViewGoesOnlyAfterItsExit)
+{
+    const auto view = Make<ViewController>("View", R"("ViewAnimatorController": {"animator": "."}, "Animator": {"controller": {
+        "parameters": {"isFinish": false, "isDisappear": false},
+        "states": {"Shown": {"clip": {"length": 1}, "transitions": [{"to": "Exit", "when": "isFinish"}]},
+                   "Exit": {"clip": {"events": [[2, "ReportDisappeared"]]}}}}})");
+    view->Init();
+    Play("click 30 30");
+    EXPECT_TRUE(view);
+    Play();
+    EXPECT_FALSE(view);
 }
 
 TEST_F(Windows, ASheetClosedTwiceBringsBackOneWindow)

@@ -100,11 +100,12 @@ void WindowController::CreateCanvas()
 
 Routine WindowController::LaunchCoroutine(bool showButtonOk, bool isOverlay)
 {
-    // Called back before it had finished hiding: the end of that would switch it off again.
+    // Called back before it had finished hiding: the rest of that would unlist it and switch it off.
     if (isDestroyed)
     {
         co_await While([this] { return isDestroyed; });
-        SetCanvasEnabled(true);
+        AddToList(true);
+        CreateCanvas();
     }
     if (isOverlay)
     {
