@@ -113,7 +113,7 @@ TEST_F(Windows, AHiddenWindowReturnsAndAClosedOneDoesNot)
         Play();
         EXPECT_FALSE(second);
         EXPECT_EQ(manager->windows.active(), first);
-        EXPECT_TRUE(first->isAppear);
+        EXPECT_TRUE(support::StepUntil([&] { return first->isAppear; }, 0.5f));
         EXPECT_TRUE(first->Owner().Parent()->GetComponent<Image>()->Enabled());
         EXPECT_FLOAT_EQ(first->GetComponent<CanvasGroup>()->alpha, 1);
     }
