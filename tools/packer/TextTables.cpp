@@ -58,11 +58,10 @@ class TableSet
 public:
     TableSet()
     {
-        // The game asks for every table of a language, whether anything was written for it or not.
+        // The game asks for every table of a language and of the first chapter, whether anything was written for it or not.
         for (const TableFormat& format : tableFormats)
             for (const char* language : languages)
-                if (!format.isPerChapter())
-                    RootOf(format, language, 0);
+                RootOf(format, language, format.isPerChapter() ? 1 : 0);
     }
 
     void AddText(pugi::xml_node text, const SourceFile& file)

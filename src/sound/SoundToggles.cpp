@@ -1,0 +1,94 @@
+#include "sound/SoundToggles.h"
+
+#include "boot/loading/NavigationController.h"
+#include "engine/describe/Description.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "state/GameState.h"
+
+// The controls show the player's saved choice, not the sound manager's switches: those are off under a loading screen,
+// which is when a scene's controls wake.
+
+namespace game
+{
+void SwitchMusicController::OnStart()
+{
+    isAcivate = GameState::GetGlobalVariable("Music");
+    SwitchController::OnStart();
+}
+
+void SwitchMusicController::Switch()
+{
+    SwitchController::Switch();
+    NavigationController::SetMusic(isAcivate);
+}
+
+void SwitchSoundController::OnStart()
+{
+    isAcivate = GameState::GetGlobalVariable("Sound");
+    SwitchController::OnStart();
+}
+
+void SwitchSoundController::Switch()
+{
+    SwitchController::Switch();
+    NavigationController::SetSound(isAcivate);
+}
+
+void AudioButtonController::OnWake()
+{
+    ButtonController::OnWake();
+    Show(ReadSwitch());
+}
+
+void AudioButtonController::ButtonAction()
+{
+    Show(!isOn);
+    WriteSwitch(isOn);
+}
+
+void AudioButtonController::Show(bool value)
+{
+    isOn = value;
+    image->sprite = isOn ? onSprite : offSprite;
+}
+
+void MusicButtonUIController::Describe(Description<MusicButtonUIController>& d)
+{
+    d.Inherit<ButtonController>();
+    d.Field("musicOn", &MusicButtonUIController::onSprite);
+    d.Field("musicOff", &MusicButtonUIController::offSprite);
+}
+
+bool MusicButtonUIController::ReadSwitch() const
+{
+    return GameState::GetGlobalVariable("Music");
+}
+
+void MusicButtonUIController::WriteSwitch(bool value)
+{
+    NavigationController::SetMusic(value);
+}
+
+void SoundButtonUIController::Describe(Description<SoundButtonUIController>& d)
+{
+    d.Inherit<ButtonController>();
+    d.Field("soundOn", &SoundButtonUIController::onSprite);
+    d.Field("soundOff", &SoundButtonUIController::offSprite);
+}
+
+bool SoundButtonUIController::ReadSwitch() const
+{
+    return GameState::GetGlobalVariable("Sound");
+}
+
+void SoundButtonUIController::WriteSwitch(bool value)
+{
+    NavigationController::SetSound(value);
+}
+}
+
+template class engine::Registered<game::SwitchMusicController>;
+template class engine::Registered<game::SwitchSoundController>;
+template class engine::Registered<game::MusicButtonUIController>;
+template class engine::Registered<game::SoundButtonUIController>;

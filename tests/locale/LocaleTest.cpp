@@ -1,0 +1,132 @@
+#include "core/xml/XmlScrptLoader.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
+#include "locale/LocaleTexts.h"
+#include "state/GameState.h"
+#include "support/Support.h"
+
+namespace game
+{
+namespace
+{
+using testing::HasSubstr;
+using testing::Not;
+
+AssetRef<TextAsset> XmlFile(std::string text)
+{
+    auto file = std::make_shared<TextAsset>();
+    file->name = "Sample";
+    file->text = std::move(text);
+    return file;
+}
+
+class Languages : public testing::Test
+{
+protected:
+    Languages() { Device::overrides().language = SystemLanguage::German; }
+
+    LocaleController& texts = LocaleController::instance();
+};
+
+TEST_F(Languages, TheStoredLanguageComesBeforeTheDevices)
+{
+    const std::pair<int, Locale> cases[] = {{-1, Locale::de}, {7, Locale::de}, {5, Locale::de}, {0, Locale::ru}, {4, Locale::fr}};
+    for (const auto& [stored, expected] : cases)
+    {
+        Preferences::SetInt("Locale", stored);
+        texts.LoadInBuildLocalization();
+        EXPECT_EQ(texts.locale, expected) << stored;
+    }
+    Preferences::DeleteKey("Locale");
+    Device::overrides().language = SystemLanguage::Other;
+    texts.InitLanguageFromDevice();
+    EXPECT_EQ(texts.locale, Locale::en);
+}
+
+TEST_F(Languages, AChangeShowsAtOnceIsStoredAndEndsWithANewGame)
+{
+    const support::LogWatch log;
+    GameState::NewGame("");
+    const auto label = Instantiate(support::LoadTemplate(R"({"components": {"Text": {}, "TextLocale": {"tag": "dontChangeLabel"}}})"));
+    Loop::Step(1);
+    EXPECT_EQ(label->GetComponent<Text>()->text, "Das lässt sich nicht ändern");
+
+    std::vector<Locale> told;
+    const auto subscription = LocaleController::localeChanged.Subscribe([&](Locale from, Locale to) { told = {from, to}; });
+    texts.ChangeLanguage(Locale::ru);
+    Loop::Step(1);
+    EXPECT_EQ(label->GetComponent<Text>()->text, "Это нельзя изменить");
+    EXPECT_THAT(told, testing::ElementsAre(Locale::de, Locale::ru));
+    EXPECT_EQ(Preferences::GetInt("Locale", -1), 0);
+    EXPECT_EQ(GameState::GetIntGlobalVariable("Locale", -1), 0);
+
+    GameState::NewGame("");
+    EXPECT_EQ(texts.GetLabel("dontChangeLabel"), "Das lässt sich nicht ändern");
+    EXPECT_THAT(log.text, Not(HasSubstr("Can't load")));
+}
+
+TEST_F(Languages, OnlyWholePlaceholdersOfKnownTagsAreFilled)
+{
+    const auto window = Instantiate(support::LoadTemplate(R"({"children": {
+        "Hidden": {"active": false, "components": {"Text": {"text": "@ dontChangeLabel@\n"}}},
+        "Unknown": {"components": {"Text": {"text": "@noSuchTag@"}}},
+        "Inside": {"components": {"Text": {"text": "see @dontChangeLabel@"}}},
+        "Bare": {"components": {"Text": {"text": "@"}}},
+        "Plain": {"components": {"Text": {"text": "dontChangeLabel"}}}}})"));
+    texts.InitAllLabels(window);
+    std::vector<std::string> shown;
+    for (const auto& text : window->GetComponentsInChildren<Text>(true))
+        shown.push_back(text->text);
+    EXPECT_THAT(shown, testing::ElementsAre("This can't be changed", "@noSuchTag@", "see @dontChangeLabel@", "@", "dontChangeLabel"));
+}
+
+TEST_F(Languages, AnUnknownTagIsLoggedAndAnsweredWithoutThrowing)
+{
+    const support::LogWatch log;
+    EXPECT_EQ(texts.GetLabel("nothing"), "Не найден tag: nothing");
+    EXPECT_THAT(log.text, HasSubstr("Не найден tag :nothing"));
+    EXPECT_EQ(texts.GetMissionName("nothing"), "nothing");
+    EXPECT_EQ(texts.GetVariantName(""), "");
+    EXPECT_EQ(texts.GetText("nothing", LocaleCategory::Letters, 0), "");
+}
+
+TEST_F(Languages, TheNoticeGoesByItself)
+{
+    const auto notice = Instantiate(Assets::Find<SceneObject>("ui/DontChangeLabel"));
+    support::StepSeconds(1.0f);
+    EXPECT_EQ(notice->GetComponent<Text>()->color.a, 1.0f);
+    support::StepSeconds(0.8f);
+    EXPECT_LT(notice->GetComponent<Text>()->color.a, 0.6f);
+    support::StepSeconds(0.25f);
+    EXPECT_FALSE(notice);
+}
+
+TEST(TextRecords, OnlyTaggedRecordsDirectlyUnderTheRootCount)
+{
+    const auto labels = LocaleController::GetLabelsDictionary(
+        XmlFile(R"(<LabelData><Label tag="a">A &amp; B</Label><Label>lost</Label><Group><Label tag="b"/></Group><Label tag="c"/></LabelData>)"));
+    EXPECT_EQ(labels, (LocaleController::Texts{{"a", "A & B"}, {"c", ""}}));
+
+    const auto letters =
+        XmlScrptLoader::LoadLocale<LettersLocale>(XmlFile(R"(<LettersLocale><Letter tag="t" label="Dear" sign="Me">Hi</Letter></LettersLocale>)"));
+    ASSERT_TRUE(letters);
+    const LetterLocale& letter = letters->letters.at(0);
+    EXPECT_EQ(letter.label + letter.text + letter.sign, "DearHiMe");
+}
+
+TEST(TextRecords, ABadFileIsLoggedAndGivesNoRecord)
+{
+    for (const char* text : {"", "<BubblesLocale><BubbleLocale tag='a'>cut", "<Other/>"})
+    {
+        const support::LogWatch log;
+        EXPECT_FALSE(XmlScrptLoader::LoadLocale<BubblesLocale>(XmlFile(text))) << text;
+        EXPECT_THAT(log.text, HasSubstr("Ошибка в файле Sample "));
+    }
+    const support::LogWatch log;
+    EXPECT_FALSE(XmlScrptLoader::LoadLocale<BubblesLocale>(nullptr));
+    EXPECT_THAT(log.text, HasSubstr("Не удалось загрузить BubblesLocale"));
+}
+}
+}
