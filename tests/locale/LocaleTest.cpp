@@ -49,7 +49,8 @@ TEST_F(Languages, AChangeShowsAtOnceIsStoredAndEndsWithANewGame)
 {
     const support::LogWatch log;
     GameState::NewGame("");
-    const auto label = Instantiate(support::LoadTemplate(R"({"components": {"Text": {}, "TextLocale": {"tag": "dontChangeLabel"}}})"));
+    const auto label =
+        Instantiate(support::LoadTemplate(R"({"components": {"Text": {}, "TextLocale": {"tag": "dontChangeLabel"}}})"));
     Loop::Step(1);
     EXPECT_EQ(label->GetComponent<Text>()->text, "Das lässt sich nicht ändern");
 
@@ -79,7 +80,8 @@ TEST_F(Languages, OnlyWholePlaceholdersOfKnownTagsAreFilled)
     std::vector<std::string> shown;
     for (const auto& text : window->GetComponentsInChildren<Text>(true))
         shown.push_back(text->text);
-    EXPECT_THAT(shown, testing::ElementsAre("This can't be changed", "@noSuchTag@", "see @dontChangeLabel@", "@", "dontChangeLabel"));
+    EXPECT_THAT(shown,
+                testing::ElementsAre("This can't be changed", "@noSuchTag@", "see @dontChangeLabel@", "@", "dontChangeLabel"));
 }
 
 TEST_F(Languages, AnUnknownTagIsLoggedAndAnsweredWithoutThrowing)
@@ -105,12 +107,12 @@ TEST_F(Languages, TheNoticeGoesByItself)
 
 TEST(TextRecords, OnlyTaggedRecordsDirectlyUnderTheRootCount)
 {
-    const auto labels = LocaleController::GetLabelsDictionary(
-        XmlFile(R"(<LabelData><Label tag="a">A &amp; B</Label><Label>lost</Label><Group><Label tag="b"/></Group><Label tag="c"/></LabelData>)"));
+    const auto labels = LocaleController::GetLabelsDictionary(XmlFile(
+        R"(<LabelData><Label tag="a">A &amp; B</Label><Label>lost</Label><Group><Label tag="b"/></Group><Label tag="c"/></LabelData>)"));
     EXPECT_EQ(labels, (LocaleController::Texts{{"a", "A & B"}, {"c", ""}}));
 
-    const auto letters =
-        XmlScrptLoader::LoadLocale<LettersLocale>(XmlFile(R"(<LettersLocale><Letter tag="t" label="Dear" sign="Me">Hi</Letter></LettersLocale>)"));
+    const auto letters = XmlScrptLoader::LoadLocale<LettersLocale>(
+        XmlFile(R"(<LettersLocale><Letter tag="t" label="Dear" sign="Me">Hi</Letter></LettersLocale>)"));
     ASSERT_TRUE(letters);
     const LetterLocale& letter = letters->letters.at(0);
     EXPECT_EQ(letter.label + letter.text + letter.sign, "DearHiMe");

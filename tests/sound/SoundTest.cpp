@@ -86,7 +86,9 @@ TEST_F(Sounds, EveryEventHasItsClip)
     for (const std::string name : {"backmusic_Match_1", "background_Location_ambient"})
         events[name] = [&, name] { manager->PlayMusic("", "sounds", name); };
     for (int combo = 1; combo <= 6; ++combo)
-        events["combo " + std::to_string(combo)] = [&, combo] { manager->PlaySound("", "gems", "match_combo_" + std::to_string(combo)); };
+        events["combo " + std::to_string(combo)] = [&, combo] {
+            manager->PlaySound("", "gems", "match_combo_" + std::to_string(combo));
+        };
 
     for (const auto& [name, play] : events)
     {
@@ -200,9 +202,11 @@ TEST_F(Sounds, TheTogglesMuteEverythingOfTheirKindAndAreSaved)
 
 TEST_F(Sounds, AnAudioObjectPlaysItsTracksByNumberAndReportsMistakes)
 {
-    const auto object = Instantiate(support::LoadTemplate(
-        R"({"components": {"AudioObjectController": {"paths": ["Sounds/UI/ui_click", "Sounds\\Location\\object_magic"]}}})"))
-                            ->GetComponent<AudioObjectController>();
+    const auto object =
+        Instantiate(
+            support::LoadTemplate(
+                R"({"components": {"AudioObjectController": {"paths": ["Sounds/UI/ui_click", "Sounds\\Location\\object_magic"]}}})"))
+            ->GetComponent<AudioObjectController>();
     Loop::Step(1);
     object->CallOperation("PlaySoundByOwnSource", std::string("1 true"));
     EXPECT_TRUE(object->source->loop);
