@@ -6,9 +6,10 @@
 #include "board/components/SingleCellGemComponent.h"
 #include "board/field/DrawnBoard.h"
 #include "board/generation/GenerationController.h"
+#include "debug/bot/BotDebug.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
-#include "level/scene/SceneController.h"
+#include "support/TestLevel.h"
 
 namespace game
 {
@@ -218,17 +219,47 @@ TEST(AnimatorComponent, ShowsHitsAndHoldsTheCellUntilItsLastClipHasEnded)
     EXPECT_TRUE(board->GetCell(0, 0)->canGet());
 }
 
+/// Two lives, and an item to spare.
+Ref<ComponentsGemController> AssembleBasket(const std::string& cellComponent)
+{
+    std::string children;
+    for (const std::string name : {"A", "B", "C"})
+        children += (children.empty() ? "\"" : ", \"") + name +
+                    R"(": {"components": {"GemLiveItem": {"Animator": ".", "TransformToMoveToCounter": "."}, )" + livesAnimator + "}}";
+    return Assemble('"' + cellComponent + R"(": {}, "InnerLivesItemsWithAnimatorComponent":
+        {"animator": ".", "moveToCounter": true, "livesItems": ["A", "B", "C"]}, )" + livesAnimator, children, 2);
+}
+
+TEST(InnerLives, DISABLED_EachItemCountsOnceForItsGoalInFastModeToo)
+{
+    support::TestLevel level(support::LevelSketch({"g b g y", "b g p w", "y p w b"}).Goal("RedGem", 9).Colours("gbypw"));
+    for (const bool isFast : {false, true})
+    {
+        SCOPED_TRACE(isFast);
+        const int before = level.GoalLeft();
+        level.At({3, 2}).gem->DestructWithoutScore();
+        const auto host = AssembleBasket("SingleCellGemComponent");
+        host->gemColor = "Red";
+        host->AddToBoard(3, 2, level.board()->gemsContainer(), false);
+        host->OnBoardPrepare();
+
+        BotDebug::isFast = isFast;
+        host->Damage(DestroyType::Match);
+        EXPECT_EQ(level.GoalLeft(), before - (isFast ? 1 : 0));
+        support::StepSeconds(0.2f);
+        host->Damage(DestroyType::Match);
+        BotDebug::isFast = false;
+        level.Settle();
+        EXPECT_FALSE(host);
+        EXPECT_EQ(level.GoalLeft(), before - 2);
+        EXPECT_TRUE(level.At({3, 2}).gem);
+    }
+}
+
 TEST(InnerLives, EachHitTakesOutTheLastItemAndTheLastOneFreesTheCells)
 {
     const DrawnBoard board({"..", ".."});
-    std::string children;
-    for (const std::string name : {"A", "B", "C"})
-        children += (children.empty() ? "\"" : ", \"") + name + R"(": {"components": {"GemLiveItem": {"Animator": "."}, )" +
-                    livesAnimator + "}}";
-    const auto host = Assemble(R"("MultipleCellGemComponent": {}, "InnerLivesItemsWithAnimatorComponent":
-        {"animator": ".", "livesItems": ["A", "B", "C"]}, )" +
-                                   livesAnimator,
-                               children, 2);
+    const auto host = AssembleBasket("MultipleCellGemComponent");
     host->SetCoordinates(0, 0);
     host->IncludeOnBoard(board->gemsContainer(), false);
     host->OnBoardPrepare();

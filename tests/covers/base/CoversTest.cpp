@@ -6,6 +6,7 @@
 #include "covers/base/ObjectCoroutineController.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/TestLevel.h"
 
 namespace game
 {
@@ -92,6 +93,16 @@ TEST(Cover, OverSeveralCellsGivesItsGemsBackOneByOne)
     ASSERT_EQ(holder->absorbedGems.size(), 3u);
     for (const auto& gem : holder->absorbedGems)
         ExpectHeld(gem, cover);
+}
+
+TEST(Cover, DISABLED_MakesAGemForAnEmptyCell)
+{
+    support::TestLevel level({"g b g y", "b g p w", "y p w b"});
+    level.At({3, 0}).gem->DestructWithoutScore();
+    const auto cover = MakeCover(R"("class": "CoverController")");
+    cover->AddToBoard(3, 0, level.board()->gemsContainer(), false);
+    level.Settle();
+    ExpectHeld(cover->absorbedGem(), cover);
 }
 
 class CountingLayer final : public CoverCellController
