@@ -225,9 +225,12 @@ Ref<ComponentsGemController> AssembleBasket(const std::string& cellComponent)
     std::string children;
     for (const std::string name : {"A", "B", "C"})
         children += (children.empty() ? "\"" : ", \"") + name +
-                    R"(": {"components": {"GemLiveItem": {"Animator": ".", "TransformToMoveToCounter": "."}, )" + livesAnimator + "}}";
+                    R"(": {"components": {"GemLiveItem": {"Animator": ".", "TransformToMoveToCounter": "."}, )" + livesAnimator +
+                    "}}";
     return Assemble('"' + cellComponent + R"(": {}, "InnerLivesItemsWithAnimatorComponent":
-        {"animator": ".", "moveToCounter": true, "livesItems": ["A", "B", "C"]}, )" + livesAnimator, children, 2);
+        {"animator": ".", "moveToCounter": true, "livesItems": ["A", "B", "C"]}, )" +
+                        livesAnimator,
+                    children, 2);
 }
 
 TEST(InnerLives, DISABLED_EachItemCountsOnceForItsGoalInFastModeToo)
