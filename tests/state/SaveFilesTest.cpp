@@ -111,7 +111,8 @@ TEST(SaveFiles, HoldExactlyTheirMembersAndLoadBackEqual)
               R"({"_version":0.0,"_date":"2007-01-01T00:00:00","_isNewGame":false,"_gameVersion":)" + version +
                   R"(,"_playerSaveData":{"_purchasedProducts":[],"_lastPurchasedBigCard":null,"lastPurchaseDate":null,)"
                   R"("_purchasedVariants":[{"objectId":4,"variantId":2}]},"previousGameVersion":)" +
-                  version + R"(,"currentAssetBundlesVersion":0})");
+                  version + R"(,"currentAssetBundlesVersion":)" +
+                  std::to_string(GameState::saveData().currentAssetBundlesVersion) + "}");
     EXPECT_THAT(
         PlainText("Dictionary.REC"),
         HasSubstr(
