@@ -7,6 +7,8 @@
 
 namespace game
 {
+struct StatisticFromLevel;
+
 enum class AccrualType
 {
     Earned,
@@ -23,6 +25,7 @@ public:
         return controller;
     }
 
+    void LevelStart(const StatisticFromLevel& /*statistic*/) {}
     void LevelUp(int /*level*/) {}
     void PurchaseBoosterByUser(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)
     {

@@ -13,7 +13,7 @@ template <class Level>
 void PlayLevel(Script& script, const Level& level)
 {
     LevelPlayer player(script);
-    player.OpenGame();
+    player.Boot();
     player.Load(level);
     player.AwaitOpening();
 }

@@ -11,15 +11,21 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/loading/NavigationController.h"
 #include "boot/loading/SceneNames.h"
+#include "boot/resources/AtlasManager.h"
+#include "core/frame/GameController.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/base/CoverCellController.h"
 #include "covers/base/GemAbsorber.h"
 #include "engine/platform/Files.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Preferences.h"
 #include "level/hud/InterfaceController.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
+#include "sound/SoundManager.h"
 #include "state/GameState.h"
+#include "ui/system/WindowManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,14 +76,39 @@ Ref<BoardController> LevelPlayer::board()
 
 void LevelPlayer::OpenGame()
 {
-    if (NavigationController::mainLoading())
-    {
-        script.StepUntil([] { return AssetBundlesManager::instance()->areBundlesLoaded(); }, "the bundles");
-        ExternalSettingsDefinition::LoadFromBundles();
-        NavigationController::SetLoadingProgress(100, nullptr);
-    }
-    if (!GameState::saveIsLoaded)
+    if (GameState::saveIsLoaded && !NavigationController::mainLoading())
+        return;
+    GameController::instance();
+    SoundManager::Instantiate(true);
+    WindowManager::Instantiate();
+    script.StepUntil([] { return AssetBundlesManager::instance()->areBundlesLoaded(); }, "the bundles");
+    BoostersManager::instance().LoadFromBundles();
+    ExternalSettingsDefinition::LoadFromBundles();
+    AtlasManager::instance().LoadFromBundles();
+    if (!GameState::saveIsLoaded && !GameState::Load(LoadType::FromRecAndBackups))
         GameState::NewGame("");
+    NavigationController::SetLoadingProgress(100, nullptr);
+}
+
+void LevelPlayer::Boot()
+{
+    const std::string firstScene = "Start";
+    const bool isBooting = Scenes::Active().Name() == firstScene;
+    if (!isBooting && (GameState::saveIsLoaded || !Assets::Find<TextAsset>("resources/Scenes/" + firstScene)))
+    {
+        OpenGame();
+        return;
+    }
+
+    if (!isBooting)
+    {
+        Preferences::SetInt("TermsOfUseAgree", 1);
+        Scenes::Load(firstScene);
+        script.Step();
+    }
+    // The boot notes its success just before it asks for the map, which the level then takes the place of.
+    script.StepUntil([] { return Preferences::GetInt("StopStage", 0) == -1; }, "the end of the boot");
+    NavigationController::SetLoadingProgress(100, nullptr);
 }
 
 void LevelPlayer::Load(int number)

@@ -20,6 +20,8 @@ public:
 
     /// The least that a level needs, without the boot: open bundles and a new game. Does nothing in a running game.
     void OpenGame();
+    /// The whole boot, with the player's own save, unless the game is running already.
+    void Boot();
 
     // These load the level's scene, which has woken when they return.
     void Load(int number);
