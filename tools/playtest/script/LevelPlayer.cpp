@@ -18,6 +18,7 @@
 #include "covers/base/GemAbsorber.h"
 #include "engine/platform/Files.h"
 #include "engine/assets/Assets.h"
+#include "engine/describe/Template.h"
 #include "engine/platform/Preferences.h"
 #include "level/hud/InterfaceController.h"
 #include "level/hud/LevelPanelController.h"
@@ -92,9 +93,9 @@ void LevelPlayer::OpenGame()
 
 void LevelPlayer::Boot()
 {
-    const std::string firstScene = "Start";
+    const std::string firstScene = SceneNames::start;
     const bool isBooting = Scenes::Active().Name() == firstScene;
-    if (!isBooting && (GameState::saveIsLoaded || !Assets::Find<TextAsset>("resources/Scenes/" + firstScene)))
+    if (!isBooting && (GameState::saveIsLoaded || !Assets::Find<SceneAsset>("resources/Scenes/" + firstScene)))
     {
         OpenGame();
         return;

@@ -1,0 +1,113 @@
+#include "support/TestLevel.h"
+
+#include "board/boards/BackgroundController.h"
+#include "board/boards/BoardsManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <sstream>
+
+namespace game
+{
+namespace
+{
+
+using support::LevelSketch;
+using support::TestLevel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> FramesOf(const BoardController& board, const std::string& nameHas = "")
+{
+    std::vector<std::string> sprites;
+    for (const auto& piece : board.frames())
+        if (piece->Name().find(nameHas) != std::string::npos)
+            sprites.push_back(piece->GetComponent<SpriteRenderer>()->sprite->name);
+    return sprites;
+}
+
+TEST(PlainLevel, AFruitlessSwapGoesBackForFree)
+{
+    TestLevel level({"g b r y p", "r r g r b"});
+    level.Play({3, 1}, {4, 1});
+    EXPECT_THAT(level.Rows(), ElementsAre("g b r y p", "r r g r b"));
+    EXPECT_EQ(level.MovesLeft(), 30);
+}
+
+TEST(PlainLevel, AMatchCascadesCountsForTheGoalsAndIsRefilled)
+{
+    LevelSketch sketch{"y p y p w", //
+                       "p y b y p", //
+                       "r r g b b", //
+                       "w p r w y"};
+    TestLevel level(sketch.Goal("RedGem", 50).Goal("BlueGem", 50).Colours("wpy"));
+    level.Play({2, 0}, {2, 1});
+
+    EXPECT_EQ(level.MovesSpent(), 1);
+    EXPECT_EQ(level.MovesLeft(), 29);
+    EXPECT_EQ(level.GoalLeft(0), 47);
+    EXPECT_EQ(level.GoalLeft(1), 47) << "the blue gem falls in beside the other two";
+    EXPECT_THAT(level.Rows(), testing::Each(testing::Not(HasSubstr("."))));
+}
+
+TEST(PlainLevel, TheFirstLevelOpensFromAScriptWithAMoveToMake)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    ASSERT_TRUE(script.Run("level 1\nsettle\nboard")) << script.error();
+    EXPECT_THAT(output.str(), testing::StartsWith(R"({"left":)"));
+    EXPECT_THAT(output.str(), testing::Not(HasSubstr(R"("object":null)")));
+    EXPECT_TRUE(TestLevel::board()->CheckMoves());
+}
+
+TEST(PlainLevel, TheBackgroundCoversAWindowOfAnotherShape)
+{
+    const TestLevel level({"g b r y p", "r r g r b"});
+    for (const Vec2i& size : {Vec2i(1200, 900), Vec2i(2160, 900)})
+    {
+        Screen::SetSize(size.x, size.y);
+        Loop::Step();
+        const Vec2 spare = level.scene()->background->spriteRenderer->bounds().Size() - Camera::main()->viewRect().Size();
+        EXPECT_NEAR(std::min(spare.x, spare.y), 0.0f, 0.01f);
+    }
+}
+
+TEST(BoardFrames, FollowTheEdgeRoundItsCorners)
+{
+    const TestLevel level({"r # # #", //
+                           "r g r r", //
+                           "# # # b"});
+    EXPECT_THAT(FramesOf(*level.board(), "Middle"), UnorderedElementsAre("frame_13", "frame_02", "frame_02", "frame_13"));
+    EXPECT_THAT(FramesOf(*level.board(), "LeftDown"), UnorderedElementsAre("frame_04", "frame_09", "frame_09"));
+    EXPECT_THAT(FramesOf(*level.board(), "RightUp"), UnorderedElementsAre("frame_11", "frame_07", "frame_07"));
+    EXPECT_EQ(FramesOf(*level.board()).size(), 14 + 6 + 2);
+}
+
+TEST(SeveralBoards, SnapTogetherAndPlayMovesOnWhenTheFirstIsDone)
+{
+    LevelSketch sketch{"g b r y p", "r r g y b"};
+    sketch.Goal("RedGem", 20).Colours("gbyp").board().Set("Rest_FirstTarget_Count", "17");
+    sketch.AddBoard({"g b r y p", "r r g y b", "w p w p w"}, {5.05f, 0.0f});
+    TestLevel level(sketch);
+
+    const auto boards = level.scene()->boardManager->boards;
+    const auto centreOf = [](const Ref<BoardController>& board, Vec2i cell) { return Vec2(board->GetCell(cell)->Owner().Position()); };
+    ASSERT_EQ(level.board(), boards[0]) << "the tour ends on the first board";
+    EXPECT_NEAR(centreOf(boards[1], {0, 0}).x - centreOf(boards[0], {4, 0}).x, 1.52f, 0.001f);
+    EXPECT_NE(boards[1]->GetCell(0, 0)->typeSprite(), boards[0]->GetCell(4, 0)->typeSprite());
+    EXPECT_EQ(FramesOf(*boards[0], "VerticalCelled").size(), 2);
+
+    level.Play({2, 1}, {2, 0});
+    ASSERT_EQ(level.board(), boards[1]);
+    EXPECT_TRUE(boards[1]->ready);
+    EXPECT_FALSE(boards[0]->Owner().ActiveSelf());
+    EXPECT_NEAR(glm::distance(centreOf(boards[1], {2, 1}), Vec2(level.scene()->boardManager->Owner().Position())), 0.0f, 0.001f);
+
+    level.Play({2, 2}, {2, 1});
+    EXPECT_EQ(level.GoalLeft(), 14);
+}
+
+}
+}

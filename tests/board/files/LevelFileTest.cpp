@@ -1,0 +1,196 @@
+#include "support/TestLevel.h"
+
+#include "board/files/BoardTileMap.h"
+#include "board/files/PathController.h"
+#include "board/files/TileMapLevelLoader.h"
+#include "board/files/XmlOperations.h"
+#include "board/generation/GenerationChance.h"
+#include "core/util/StringFunctions.h"
+
+#include <fmt/format.h>
+
+namespace game
+{
+namespace
+{
+
+using support::LevelSketch;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LevelFile : public testing::Test
+{
+protected:
+    void SetUp() override { support::TestLevel::OpenGame(); }
+
+    const BoardTileMap& Read(const LevelSketch& sketch)
+    {
+        EXPECT_TRUE(loader.LoadLevelFromText(sketch.ToTmx()));
+        return *loader.listBoards.at(0);
+    }
+
+    TileMapLevelLoader loader;
+};
+
+TEST_F(LevelFile, AMapWithoutGroupsIsOneBoardReadFromTheTop)
+{
+    ASSERT_TRUE(loader.LoadLevelFromText(R"(<map>
+        <properties>
+          <property name="Collect_FirstTarget" value="a"/><property name="Collect_FirstTarget" value="b"/>
+          <property name="Collect_SecondTarget" value="c"/><property name="Collect_FirstTarget_Count" type="int"/>
+          <property name="Limit_Type" value="Time"/><property name="Limit_Timer" value="90"/>
+          <property name="considerBlockers" value="True"/>
+        </properties>
+        <tileset firstgid="21" source="..\TileSets\Bombs.tsx"/><tileset firstgid="1" source="../Cells.tsx"/>
+        <tileset firstgid="11" source="Gems.tsx"/><tileset firstgid="31" source="Mechanics.tsx"/>
+        <layer name="Cells"><data>1, 2,
+          11</data></layer>
+        <layer name="Gems, Bombs, Mechanics"><data>11,21</data></layer></map>)"));
+
+    const BoardTileMap& board = *loader.listBoards.at(0);
+    EXPECT_THAT((std::array{board.cells[0][7], board.cells[1][7], board.cells[2][7], board.cells[0][0]}), ElementsAre("cell_1", "cell_2", "", ""));
+    EXPECT_THAT((std::array{board.gems[0][7], board.gems[1][7], board.bombs[0][7], board.bombs[1][7]}), ElementsAre("blue", "", "", "horizontal"));
+    EXPECT_TRUE(board.considerBlockers);
+    EXPECT_THAT(loader.levelTargets.names, ElementsAre("b", "c"));
+    EXPECT_THAT(loader.levelTargets.counts, ElementsAre());
+    EXPECT_EQ(loader.levelLimitations.limitType, LimitType::Timer);
+    EXPECT_EQ(loader.levelLimitations.secondsLimit, 90);
+}
+
+TEST_F(LevelFile, BoardsComeInTheOrderOfTheirIdsAndOverrideTheLevel)
+{
+    LevelSketch sketch{". . ."};
+    sketch.Set("emptyInitialBoard", "true").board().Set("id", "5");
+    sketch.AddBoard({". ."}, {2.0f, -2.0f}).Set("emptyInitialBoard", "false").Set("chancePen", "7").Set("Rest_SecondTarget_Count", "4");
+    const BoardTileMap& first = Read(sketch);
+
+    EXPECT_NEAR(glm::distance(first.position, Vec2(3.04f, -2.76f)), 0.0f, 0.001f);
+    EXPECT_THAT(first.restConditions, ElementsAre(-1, 4));
+    EXPECT_FALSE(first.emptyInitialBoard);
+    EXPECT_EQ(first.generationChance->chance(GenerationChance::Entry::Red), 7);
+    EXPECT_TRUE(loader.listBoards[1]->emptyInitialBoard);
+    EXPECT_EQ(loader.listBoards[1]->generationChance->chance(GenerationChance::Entry::Red), 20);
+}
+
+TEST_F(LevelFile, ObjectsAreTurnedAboutTheirAnchor)
+{
+    struct Case
+    {
+        const char* placement;
+        Direction direction;
+        Vec2i coordinates;
+        std::vector<Vec2i> tip;
+    };
+    const Case cases[] = {
+        {R"(x="152" y="1104" width="304" height="276")", Direction::Down, {1, 0}, {{1, 0}, {2, 0}}},
+        {R"(x="456" y="1104" width="138" height="456" rotation="-90")", Direction::Right, {0, 0}, {{2, 0}}},
+        {R"(x="456" y="1104" width="138" height="456" rotation="350")", Direction::Right, {0, 0}, {{2, 0}}},
+        {R"(x="152" y="0" width="152" height="276" rotation="180")", Direction::Up, {0, 6}, {{0, 7}}},
+        {R"(x="0" y="0" width="138" height="380" rotation="135")", Direction::Left, {0, 7}, {{0, 7}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.placement);
+        const DirectionMarkerTileMap arrow(XmlOperations::GetRootXMLFromText(fmt::format("<object {}/>", c.placement)));
+        EXPECT_EQ(arrow.direction, c.direction);
+        EXPECT_EQ(arrow.coordinates, c.coordinates);
+        EXPECT_EQ(arrow.GetEndCoordinatesForCells(), c.tip);
+    }
+}
+
+TEST_F(LevelFile, MarkersTakeTheirMeaningFromTheirTiles)
+{
+    LevelSketch sketch{". . .", ". . ."};
+    sketch.board()
+        .Add({"CellMarkers", "marker_generate", {1, 1}, {2, 1}, 0, {{"listDrops", "Red"}, {"prohibitedEntities", "Book"}}})
+        .Add({"DirectionMarkers", "marker_fall_direction_left", {2, 1}})
+        .Add({"DirectionMarkers", "marker_get_right", {0, 0}})
+        .Add({"Portals", "portal_out", {1, 0}, {1, 1}, 180, {{"id", "3"}}});
+    const BoardTileMap& board = Read(sketch);
+
+    const CellMarkerTileMap& marker = board.cellMarkers.at(0);
+    EXPECT_TRUE(marker.canGenerate && !marker.canCollect);
+    EXPECT_THAT(marker.GetCoordinatesForCells(), ElementsAre(Vec2i(1, 1), Vec2i(2, 1)));
+    EXPECT_EQ(marker.listOfDroppingGems + marker.prohibitedEntities, "Redbook");
+    EXPECT_EQ(board.fallDirectionMarkers.at(0).direction, Direction::DownLeft);
+    EXPECT_EQ(board.triggerMarkers.at(0).direction, Direction::UpRight);
+    EXPECT_EQ(board.portals.at(0).coordinates, Vec2i(1, 0));
+    EXPECT_EQ(board.portals.at(0).id, 3);
+}
+
+TEST_F(LevelFile, ABrokenFileIsRefusedWithItsReason)
+{
+    const std::string sound = LevelSketch{"r . ."}.ToTmx();
+    const std::array<const char*, 3> damages[] = {{"</map>", "", "well-formed"},
+                                                  {R"(value="30")", R"(value="many")", "Limit_Moves"},
+                                                  {R"(value="20")", R"(value="2o")", "chance"},
+                                                  {"\n1,1,1", "\n1,x,1", R"("x")"},
+                                                  {"Bombs.tsx", "Other.tsx", R"(tile set "Bombs")"},
+                                                  {"\n1,1,1", "\n0,0,0", "no cells"}};
+    for (const auto& [text, replacement, reason] : damages)
+    {
+        const support::LogWatch log;
+        EXPECT_FALSE(loader.LoadLevelFromText(StringFunctions::ReplaceAll(sound, text, replacement))) << reason;
+        EXPECT_THAT(log.text, HasSubstr(reason));
+        EXPECT_TRUE(loader.listBoards.empty());
+    }
+
+    const support::LogWatch log;
+    EXPECT_EQ(TileMapLevelLoader::LoadLevelDataForWindow(LevelType::Narrative, 9999).levelTargets.numOfTasks(), 0);
+    EXPECT_THAT(log.text, HasSubstr("Narrative/9999.xml"));
+}
+
+TEST_F(LevelFile, AutomaticCountsAreTakenFromAllBoards)
+{
+    LevelSketch sketch{"jelly_1 r+jelly_2 dirt_emerland_1 emerland", "fog . box_red_2 jelly_star_1"};
+    sketch.board()
+        .Add({"Dragons_1", "dragon", {0, 0}, {1, 2}})
+        .Add({"Dragons_2", "dragon", {1, 0}, {1, 2}})
+        .Add({"Dragons_2", "dragon", {2, 0}, {1, 2}})
+        .Add({"Potions", "potion", {0, 0}, {2, 2}})
+        .Add({"Barriers", "barrier_4", {0, 0}});
+    sketch.AddBoard({"jelly_5 ."}, {0.0f, 9.0f});
+    Read(sketch);
+
+    const std::pair<const char*, int> counts[] = {{"Jelly", 3},  {"JellyStar", 1}, {"Emerland", 2}, {"Fog", 9},
+                                                  {"BoxRed", 1}, {"Dragon", 1},    {"Potion", 1},   {"Barrier", 1}};
+    for (const auto& [goal, count] : counts)
+        EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{goal, "Jelly"}, {-1, 4}}, loader.listBoards).counts, ElementsAre(count, 4)) << goal;
+    EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{"Jelly", "Fog"}, {-1}}, loader.listBoards).counts, ElementsAre(3));
+}
+
+TEST(TileNames, NameTheirTemplateAndTheirNamebase)
+{
+    struct Case
+    {
+        KindObject kind;
+        const char* name;
+        const char* address;
+        const char* namebase;
+    };
+    using enum KindObject;
+    const Case cases[] = {{Gems, "Berry", "gems/BlueGem", "BlueGem"},
+                          {Bombs, "Berry", "/", "BlueGem"},
+                          {Bombs, "line", "bombs/HorizontalBomb", "StrippedBomb"},
+                          {Bombs, "Bomb", "/", "Bombs"},
+                          {Bombs, "LineRound", "bombs/LineRound", "LineRound"},
+                          {Mechanics, "BOX_PINK", "box/BoxPink1", "BoxPink"},
+                          {Mechanics, "boxrandom3", "box/BoxRandom3", "boxrandom3"},
+                          {Mechanics, "goo_1_source", "goo/GooSource1", "Goo"},
+                          {Mechanics, "jellystar2", "jelly/JellyWithStar2", "Jelly"},
+                          {Mechanics, "phoenix", "phoenix_egg/Phoenix4", "Phoenix"},
+                          {Mechanics, "JellyStar", "jelly/JellyStar", "JellyStar"},
+                          {Mechanics, "FogBottle", "fog/FogBottle1", "FogBottle"},
+                          {Mechanics, "BoxRed", "box/BoxRed1", "BoxRed"},
+                          {Field, "cell2", "field/GemCell2", "cell2"}};
+    for (const Case& c : cases)
+    {
+        const AssetPathPrefab path = PathController::GetPrefabPath(c.kind, c.name);
+        EXPECT_EQ(path.bundle + "/" + path.name, c.address) << c.name;
+        EXPECT_EQ(PathController::GetNamebaseName(c.name), c.namebase);
+    }
+    EXPECT_EQ(PathController::GetNamebaseName("IceAlarmClock"), "IceAlarmClock");
+}
+
+}
+}
