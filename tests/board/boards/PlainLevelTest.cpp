@@ -4,6 +4,7 @@
 #include "board/boards/BoardsManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <sstream>
