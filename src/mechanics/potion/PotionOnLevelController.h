@@ -13,7 +13,7 @@ class PotionOnLevelController final : public AdditionComponent
 public:
     using Potions = std::vector<Ref<PotionController>>;
 
-    void Init() override;
+    using AdditionComponent::Init;
     /// Registers the potions of a copied board, each with the progress of its original.
     void Init(const Ref<BoardController>& currentBoard, const Potions& inputPotions);
 

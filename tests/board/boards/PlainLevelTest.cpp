@@ -94,7 +94,9 @@ TEST(SeveralBoards, SnapTogetherAndPlayMovesOnWhenTheFirstIsDone)
     TestLevel level(sketch);
 
     const auto boards = level.scene()->boardManager->boards;
-    const auto centreOf = [](const Ref<BoardController>& board, Vec2i cell) { return Vec2(board->GetCell(cell)->Owner().Position()); };
+    const auto centreOf = [](const Ref<BoardController>& board, Vec2i cell) {
+        return Vec2(board->GetCell(cell)->Owner().Position());
+    };
     ASSERT_EQ(level.board(), boards[0]) << "the tour ends on the first board";
     EXPECT_NEAR(centreOf(boards[1], {0, 0}).x - centreOf(boards[0], {4, 0}).x, 1.52f, 0.001f);
     EXPECT_NE(boards[1]->GetCell(0, 0)->typeSprite(), boards[0]->GetCell(4, 0)->typeSprite());

@@ -48,8 +48,10 @@ TEST_F(LevelFile, AMapWithoutGroupsIsOneBoardReadFromTheTop)
         <layer name="Gems, Bombs, Mechanics"><data>11,21</data></layer></map>)"));
 
     const BoardTileMap& board = *loader.listBoards.at(0);
-    EXPECT_THAT((std::array{board.cells[0][7], board.cells[1][7], board.cells[2][7], board.cells[0][0]}), ElementsAre("cell_1", "cell_2", "", ""));
-    EXPECT_THAT((std::array{board.gems[0][7], board.gems[1][7], board.bombs[0][7], board.bombs[1][7]}), ElementsAre("blue", "", "", "horizontal"));
+    EXPECT_THAT((std::array{board.cells[0][7], board.cells[1][7], board.cells[2][7], board.cells[0][0]}),
+                ElementsAre("cell_1", "cell_2", "", ""));
+    EXPECT_THAT((std::array{board.gems[0][7], board.gems[1][7], board.bombs[0][7], board.bombs[1][7]}),
+                ElementsAre("blue", "", "", "horizontal"));
     EXPECT_TRUE(board.considerBlockers);
     EXPECT_THAT(loader.levelTargets.names, ElementsAre("b", "c"));
     EXPECT_THAT(loader.levelTargets.counts, ElementsAre());
@@ -61,7 +63,10 @@ TEST_F(LevelFile, BoardsComeInTheOrderOfTheirIdsAndOverrideTheLevel)
 {
     LevelSketch sketch{". . ."};
     sketch.Set("emptyInitialBoard", "true").board().Set("id", "5");
-    sketch.AddBoard({". ."}, {2.0f, -2.0f}).Set("emptyInitialBoard", "false").Set("chancePen", "7").Set("Rest_SecondTarget_Count", "4");
+    sketch.AddBoard({". ."}, {2.0f, -2.0f})
+        .Set("emptyInitialBoard", "false")
+        .Set("chancePen", "7")
+        .Set("Rest_SecondTarget_Count", "4");
     const BoardTileMap& first = Read(sketch);
 
     EXPECT_NEAR(glm::distance(first.position, Vec2(3.04f, -2.76f)), 0.0f, 0.001f);
@@ -155,7 +160,9 @@ TEST_F(LevelFile, AutomaticCountsAreTakenFromAllBoards)
     const std::pair<const char*, int> counts[] = {{"Jelly", 3},  {"JellyStar", 1}, {"Emerland", 2}, {"Fog", 9},
                                                   {"BoxRed", 1}, {"Dragon", 1},    {"Potion", 1},   {"Barrier", 1}};
     for (const auto& [goal, count] : counts)
-        EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{goal, "Jelly"}, {-1, 4}}, loader.listBoards).counts, ElementsAre(count, 4)) << goal;
+        EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{goal, "Jelly"}, {-1, 4}}, loader.listBoards).counts,
+                    ElementsAre(count, 4))
+            << goal;
     EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{"Jelly", "Fog"}, {-1}}, loader.listBoards).counts, ElementsAre(3));
 }
 
