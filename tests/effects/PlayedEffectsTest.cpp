@@ -10,9 +10,7 @@ using namespace support;
 
 TEST(PlayedEffects, AMoveTrailsWindFlashesEachMatchedGemAndLeavesTheBoardAtRest)
 {
-    TestLevel level({"w g b r y",
-                     "g p p b p",
-                     "b r y w g"});
+    TestLevel level({"w g b r y", "g p p b p", "b r y w g"});
     const auto moved = level.At({4, 1}).gem;
     level.Swap({4, 1}, {3, 1});
     EXPECT_TRUE(StepUntil([&] { return moved->wind->GetComponent<TrailRenderer>()->positionCount() > 2; }, 0.3f));
@@ -28,6 +26,7 @@ TEST(PlayedEffects, AMoveTrailsWindFlashesEachMatchedGemAndLeavesTheBoardAtRest)
     };
     EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(gems, isAtRest); }, 1.0f));
     EXPECT_TRUE(StepUntil([] { return FindComponents<GemMatchEffectController>().empty(); }, 2.5f));
-    EXPECT_TRUE(StepUntil([&] { return std::ranges::any_of(gems, [](const auto& gem) { return gem->GetColor().r > 0.55f; }); }, 10.0f))
+    EXPECT_TRUE(
+        StepUntil([&] { return std::ranges::any_of(gems, [](const auto& gem) { return gem->GetColor().r > 0.55f; }); }, 10.0f))
         << "no hint has brightened a gem";
 }
