@@ -6,14 +6,21 @@
 #include "engine/ui/Image.h"
 #include "state/GameState.h"
 
-// The controls show the player's saved choice, not the sound manager's switches: those are off under a loading screen,
-// which is when a scene's controls wake.
-
 namespace game
 {
+namespace
+{
+/// The player's saved choice, not the sound manager's switch: that is off under a loading screen, which is when a scene's
+/// controls wake.
+bool IsSwitchedOn(const std::string& variable)
+{
+    return !GameState::saveIsLoaded || GameState::GetGlobalVariable(variable);
+}
+}
+
 void SwitchMusicController::OnStart()
 {
-    isAcivate = GameState::GetGlobalVariable("Music");
+    isAcivate = IsSwitchedOn("Music");
     SwitchController::OnStart();
 }
 
@@ -25,7 +32,7 @@ void SwitchMusicController::Switch()
 
 void SwitchSoundController::OnStart()
 {
-    isAcivate = GameState::GetGlobalVariable("Sound");
+    isAcivate = IsSwitchedOn("Sound");
     SwitchController::OnStart();
 }
 
@@ -62,7 +69,7 @@ void MusicButtonUIController::Describe(Description<MusicButtonUIController>& d)
 
 bool MusicButtonUIController::ReadSwitch() const
 {
-    return GameState::GetGlobalVariable("Music");
+    return IsSwitchedOn("Music");
 }
 
 void MusicButtonUIController::WriteSwitch(bool value)
@@ -79,7 +86,7 @@ void SoundButtonUIController::Describe(Description<SoundButtonUIController>& d)
 
 bool SoundButtonUIController::ReadSwitch() const
 {
-    return GameState::GetGlobalVariable("Sound");
+    return IsSwitchedOn("Sound");
 }
 
 void SoundButtonUIController::WriteSwitch(bool value)
