@@ -71,8 +71,9 @@ void CounterController::Describe(Description<CounterController>& d)
     d.Field("isDoneInformed", &CounterController::isDoneInformed);
 }
 
-void CounterController::OnWake()
+void CounterController::ResetDelay()
 {
+    delayedCounterAddition.Stop();
     delayedCounterAddition = CumulativeDelay(this, countDelaySeconds, [this] { Addition(); });
 }
 
@@ -80,7 +81,7 @@ void CounterController::Init(const CounterParametres& goal)
 {
     if (!goal.monitoredObject)
         return;
-    delayedCounterAddition.Stop();
+    ResetDelay();
     monitoredObject = goal.monitoredObject;
     max = goal.max;
     isInfinitely = goal.isInfinitely;

@@ -62,10 +62,11 @@ public:
     Ref<Image> doneMark;
 
 protected:
-    void OnWake() override;
+    void OnWake() override { ResetDelay(); }
     void OnStart() override { count = 0; }
 
 private:
+    void ResetDelay();
     void Addition();
     Routine Collected();
     Routine ChangeOnDone();

@@ -126,11 +126,15 @@ void InterfaceController::FitCamera()
     if (NavigationController::isBarVertical)
         height = std::max(height, (panel.x + marginLeft + board.x + marginRight) / Screen::aspect());
     else
-        height += panel.y;
+    {
+        // The wider the window is dragged, the greater the share of its height that the panel takes.
+        Canvas::FitAll();
+        const float panelShare = panel.y / GetComponent<RectTransform>()->size().y;
+        height = std::max(height + panel.y, height / (1.0f - panelShare));
+    }
 
     // On a screen with room to spare the art is shown at about its own size.
-    Camera::main()->orthographicSize =
-        height > screen.y ? height / pixelsPerCameraSize : std::floor(screen.y / pixelsPerCameraSize);
+    Camera::main()->orthographicSize = std::max(height / pixelsPerCameraSize, std::floor(screen.y / pixelsPerCameraSize));
     Canvas::FitAll();
 }
 
