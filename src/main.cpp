@@ -1,3 +1,4 @@
+#include "boot/loading/SceneNames.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
@@ -18,7 +19,7 @@ int main()
             window.SetIcon(*icon);
 
         Application::UseRealBackends();
-        Scenes::Load("Start");
+        Scenes::Load(game::SceneNames::start);
         RunMainLoop(window);
         Application::UseSilentBackends();
         return EXIT_SUCCESS;

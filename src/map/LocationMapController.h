@@ -14,6 +14,9 @@ public:
     Routine AppearButtonInterface(bool isTaskButton, bool isPlayButton);
     Routine DisappearButtonInterface(bool isTaskButton, bool isPlayButton);
 
+    /// Set by the boot: the map's first start only builds its objects, and goes on to the title.
+    static inline bool isOnlyLoadObjects = false;
+
     /// The start sequence has ended.
     bool isReady = false;
 };

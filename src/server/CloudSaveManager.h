@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Game.h"
+
 namespace game
 {
 
@@ -7,6 +9,9 @@ namespace game
 class CloudSaveManager
 {
 public:
+    /// Whether a save that was found waits for the player's decision.
+    static bool hasSavesForConfirmation() { return false; }
+    static Routine CheckForSaves() { return Routine::Done(); }
     /// Is told which parts a save has written, as GameState::SaveChangedFiles.
     static void OnGameSaved(int /*changedFiles*/) {}
 };

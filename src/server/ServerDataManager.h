@@ -9,6 +9,8 @@ struct ServerConfigData
 {
     /// Background downloads of bundles show their progress as stream 1 and not 0.
     bool useOneStreamIndex = false;
+    /// The download screen stays under the next one instead of fading out.
+    bool disableBundlesScreenDisload = false;
     /// Whether the first start of a new build copies the save folder aside.
     bool makeSavesBackup = true;
     std::optional<int> assetBundlesVersionNumber;

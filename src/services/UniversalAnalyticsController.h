@@ -34,6 +34,15 @@ public:
     {
     }
     void AccrualResource(GameResources::Resource /*resource*/, int /*amount*/, AccrualType /*type*/) {}
+    void AppLaunch(int /*session*/, int /*level*/, int /*lastMission*/, int /*crystals*/, int /*coins*/, int /*seconds*/,
+                   bool /*sound*/, bool /*music*/)
+    {
+    }
+    void StartBundlesDownloading(bool /*fromCache*/, bool /*isNewGame*/) {}
+    void FinishBundlesDownloading(bool /*fromCache*/, bool /*isNewGame*/) {}
+    void StartObjectsCaching() {}
+    void FinishObjectsCaching() {}
+    void ErrorWindowOpen(const std::string& /*stage*/) {}
     void StartFirstLoading() {}
     void FinishFirstLoading(const std::map<std::string, float>& /*phaseSeconds*/, int /*bundlesInBuild*/, int /*streams*/) {}
 };

@@ -1,5 +1,6 @@
 #include "playtest/script/Script.h"
 
+#include "boot/loading/SceneNames.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -42,7 +43,7 @@ void SeedGenerators(Script&, Arguments& arguments)
 
 void BootGame(Script& script, Arguments&)
 {
-    const std::string firstScene = "Start";
+    const std::string firstScene = game::SceneNames::start;
     bool loaded = false;
     const Subscription watch = Scenes::OnActiveChanged().Subscribe([&loaded] { loaded = true; });
     Scenes::Load(firstScene);
