@@ -1,0 +1,107 @@
+#include "boot/bundles/AssetBundlesManager.h"
+#include "boot/loading/LoadingController.h"
+#include "boot/loading/NavigationController.h"
+#include "boot/loading/SceneNames.h"
+#include "boot/screens/LoadingHintViewer.h"
+#include "boot/screens/LoadingScreenNonProgress.h"
+#include "boot/screens/LoadingTutorialManager.h"
+#include "debug/DebugMode.h"
+#include "engine/ui/Text.h"
+#include "playtest/script/Script.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "support/Support.h"
+
+#include <set>
+
+using namespace game;
+
+namespace
+{
+Ref<LoadingController> NewLoader()
+{
+    AssetBundlesManager::Instantiate();
+    return SceneObject::Create("Loader")->AddComponent<LoadingController>();
+}
+}
+
+TEST(SceneLoading, DropsASecondRequestButNotForEver)
+{
+    const auto first = NewLoader();
+    first->Loading(LevelType::Narrative, 3, "", "", false, false);
+    EXPECT_FALSE(NewLoader()->Loading(LevelType::Narrative, 4, "", "", true, false).IsRunning());
+
+    DestroyImmediate(first->OwnerRef());
+    NavigationController::lastLevel = 9;
+    NavigationController::lastLevelType = LevelType::Narrative;
+    NewLoader()->Loading(LevelType::None, -1, "", "", true, false);
+    EXPECT_EQ(NavigationController::targetLevel, 9);
+    EXPECT_EQ(NavigationController::targetLevelType, LevelType::Narrative);
+}
+
+TEST(SceneLoading, BothCoversOfALaterLevelShowTheSameTutorial)
+{
+    const auto early = NewLoader();
+    early->Loading(LevelType::Narrative, LoadingTutorialManager::minimalLevel - 1, "", "", false, false);
+    EXPECT_FALSE(FindComponent<LoadingTutorialController>());
+    DestroyImmediate(early->OwnerRef());
+
+    const auto loader = NewLoader();
+    loader->Loading(LevelType::Narrative, LoadingTutorialManager::minimalLevel, "", "", false, false);
+    loader->LoadingScreenStart();
+    const auto tutorials = FindComponents<LoadingTutorialController>();
+    ASSERT_EQ(tutorials.size(), 2U);
+    EXPECT_EQ(tutorials[0]->Owner().Name(), tutorials[1]->Owner().Name());
+
+    loader->StartCoroutine(loader->Disloading());
+    EXPECT_EQ(LoadingTutorialManager::currentName, "");
+    for (const std::string name : LoadingTutorialManager::names)
+        EXPECT_TRUE(Assets::Find<LoadingTutorialController>("tutorial_loading/" + name)) << name;
+}
+
+TEST(LoadingHints, ANewScreenGoesOnFromTheLastHintAndRotatesThree)
+{
+    const auto loader = NewLoader();
+    const auto shownHint = [&] { return loader->loadingScreen->Owner().Find("Hint")->GetComponent<Text>()->text; };
+    loader->LoadingScreenStart();
+    const std::string first = shownHint();
+    EXPECT_NE(first, "");
+    DestroyImmediate(loader->loadingScreen->OwnerRef());
+    loader->LoadingScreenStart();
+    EXPECT_EQ(shownHint(), first);
+
+    std::set<std::string> shown;
+    for (int look = 0; look < 10; ++look)
+    {
+        support::StepSeconds(3.0f);
+        shown.insert(shownHint());
+    }
+    EXPECT_EQ(shown.size(), 3U);
+}
+
+TEST(LoadingHints, ADamagedFileKeepsWhatCameBefore)
+{
+    const auto hints = LoadingHintViewer::ParseHints(R"(<a><b><Hint condition="Odd">One</Hint></b><Hint tag="2">Two</Hint><<)");
+    ASSERT_EQ(hints.size(), 2U);
+    EXPECT_EQ(hints[0].hintCondition, LoadingHintViewer::HintCondition::None);
+    EXPECT_EQ(hints[1].tag, 2);
+}
+
+TEST(Title, EndsTheMainLoadingAndCountsOneSessionForADoubleClick)
+{
+    GameState::NewGame("");
+    Scenes::Load(SceneNames::title);
+    support::StepSeconds(1.5f);
+    EXPECT_FALSE(NavigationController::mainLoading());
+    EXPECT_FALSE(FindComponent<LoadingScreen>());
+
+    EXPECT_FALSE(FindObject("Reset"));
+    DebugMode::Switch();
+    EXPECT_TRUE(FindObject("Reset"));
+
+    const auto canvas = FindObject("PlayButton")->Root();
+    canvas->SendMessage("NewGameButton");
+    canvas->SendMessage("NewGameButton");
+    EXPECT_EQ(PlayingData::instance().session(), 2);
+    EXPECT_TRUE(support::StepUntil([] { return NavigationController::targetSceneName == SceneNames::map; }));
+}
