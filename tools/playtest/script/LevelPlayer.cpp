@@ -16,8 +16,6 @@
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/base/CoverCellController.h"
 #include "covers/base/GemAbsorber.h"
-#include "engine/assets/Assets.h"
-#include "engine/describe/Template.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "level/hud/InterfaceController.h"
@@ -95,7 +93,7 @@ void LevelPlayer::Boot()
 {
     const std::string firstScene = SceneNames::start;
     const bool isBooting = Scenes::Active().Name() == firstScene;
-    if (!isBooting && (GameState::saveIsLoaded || !Assets::Find<SceneAsset>("resources/Scenes/" + firstScene)))
+    if (!isBooting && GameState::saveIsLoaded)
     {
         OpenGame();
         return;
