@@ -87,6 +87,16 @@ TEST(LoadingHints, ADamagedFileKeepsWhatCameBefore)
     EXPECT_EQ(hints[1].tag, 2);
 }
 
+TEST(Title, SpeaksTheLanguageThatIsChosenOnIt)
+{
+    GameState::NewGame("");
+    Scenes::Load(SceneNames::title);
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("wait 90\ntap Language\nwait 60\ntap Languages/fr\nwait 60")) << script.error();
+    EXPECT_EQ(FindObject("PlayButton/Text")->GetComponent<Text>()->text, "Jouer");
+    EXPECT_FALSE(FindObject("Languages"));
+}
+
 TEST(Title, EndsTheMainLoadingAndCountsOneSessionForADoubleClick)
 {
     GameState::NewGame("");
