@@ -2,16 +2,32 @@
 
 #include "core/Game.h"
 
+#include <deque>
+
 namespace game
 {
 
 /// What is to be shown when the player is next on the map.
-class TransitEventManager
+class TransitEventManager : public std::enable_shared_from_this<TransitEventManager>
 {
 public:
     static TransitEventManager& instance();
 
+    /// "GetBooster", whose value is the booster, or "NoLives".
     void AddEvent(const std::string& name, int value);
+    /// Opens the events' windows in order, each once the screen is free. With `wait` it lasts until the last has closed.
+    Routine ExecuteEvents(bool wait);
+
+private:
+    struct Event
+    {
+        std::string name;
+        int value = 0;
+    };
+
+    static void Show(const Event& event);
+
+    std::deque<Event> events;
 };
 
 }

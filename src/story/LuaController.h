@@ -12,6 +12,8 @@ class LuaController final : public Component
 {
 public:
     bool isEnded() const { return true; }
+    /// The opening of a new game. Once it is over the game is no longer new, and is saved.
+    Routine LaunchStartMission();
 
     Routine DownloadBundlesIfNeedAndReplaceMaps(bool /*requiredOnly*/, bool /*callLoadOnMap*/,
                                                 std::shared_ptr<CoroutineResult<bool>> /*downloadStarted*/)

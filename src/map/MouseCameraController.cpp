@@ -1,0 +1,5 @@
+#include "map/MouseCameraController.h"
+
+#include "engine/describe/Description.h"
+
+template class engine::Registered<game::MouseCameraController>;
