@@ -62,7 +62,7 @@ Ref<IBlackLines> LocationMapCanvasController::CreateBlackLines()
 
 Ref<IBlackOut> LocationMapCanvasController::CreateBlackOut()
 {
-    const auto places = LoadSettings::Everywhere(blackOutObjectName, Bundles::Other::firstrun_ui(), ResourceFolders::UI::elements());
+    const auto places = LoadSettings::Everywhere(blackOutObjectName, Bundles::firstrun_ui(), ResourceFolders::UI::elements());
     if (const auto source = LoadManager::instance()->LoadResource<SceneObject>(places))
         blackOut = Instantiate(source, OwnerRef())->GetComponent<IBlackOut>();
     return blackOut;

@@ -42,7 +42,7 @@ void LocationMapController::OnWake()
     Controllers::mainCamera = Camera::main();
     Controllers::cameraController = FindComponent<MouseCameraController>();
     loader = GetComponent<LoadingController>();
-    statistic = LocationStatistic(static_cast<float>(Time::time()), GameState::GetVariable(TypesOfVariable::Heart),
+    statistic = LocationStatistic(Time::Now(), GameState::GetVariable(TypesOfVariable::Heart),
                                   GameState::GetVariable(TypesOfVariable::Crystal));
     InitButtons();
     isLoadedAsync = false;
@@ -62,7 +62,8 @@ void LocationMapController::LoadMap()
     Controllers::Map = FindObject("Map");
     if (!Controllers::Map)
     {
-        const auto source = LoadManager::instance()->LoadResource<SceneObject>(LoadSettings::Bundle("Map", Bundles::Location::map()));
+        const auto source =
+            LoadManager::instance()->LoadResource<SceneObject>(LoadSettings::Bundle("Map", Bundles::Location::map()));
         Controllers::Map = source ? Instantiate(source) : SceneObject::Create("");
         Controllers::Map->SetName("Maps");
     }
@@ -146,7 +147,7 @@ RoutineHandle LocationMapController::LoadLevel(LevelType levelType, int level)
     NavigationController::lastLevel = level;
     NavigationController::ResetLevelStatus();
     SaveMap();
-    statistic.SendStatistic(static_cast<float>(Time::time()));
+    statistic.SendStatistic(Time::Now());
     return loader->Loading(levelType, level, "", "", false, true);
 }
 

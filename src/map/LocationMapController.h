@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/flags/CheckingTimer.h"
 #include "core/frame/IObserverModified.h"
 #include "services/statistics/LocationStatistic.h"
 
@@ -100,7 +101,7 @@ private:
     Routine StartSequence();
     Routine PrepareObjects();
     Routine BackgroundStartLoading();
-    Routine RestoreMap(double notBefore);
+    Routine RestoreMap(CheckingTimer coverTimer);
     Routine PlayStartCutsceneForNewGameIfNeed();
 
     static inline int countAsyncLoad = 0;

@@ -32,7 +32,8 @@ void LocationMapController::InitButtons()
     if (!topUIButtons)
         topUIButtons = PlaceWidget<TopUIButonsController>(ResourceFolders::UI::views(), "TopUIButtons", *canvas);
     if (!playButton)
-        playButton = PlaceWidget<LocationMapInterfaceController>(ResourceFolders::UI::buttons(), "PlayButtonLocation", *canvasButton);
+        playButton =
+            PlaceWidget<LocationMapInterfaceController>(ResourceFolders::UI::buttons(), "PlayButtonLocation", *canvasButton);
     if (playButton)
     {
         playButton->Owner().SetName("PlayButton");

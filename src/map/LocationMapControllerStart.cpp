@@ -23,7 +23,7 @@ namespace game
 namespace
 {
 /// The cover stays this long at least, so that it never just flashes.
-constexpr double shortestStartSeconds = 1.5;
+constexpr float shortestStartSeconds = 1.5f;
 constexpr float firstSpriteLoadSeconds = 0.2f;
 constexpr float spriteLoadsSeconds = 5.0f;
 constexpr int mapRestFrames = 3;
@@ -48,7 +48,8 @@ void LocationMapController::ShowMainProgress(int progress) const
 
 Routine LocationMapController::StartSequence()
 {
-    const double notBefore = Time::time() + shortestStartSeconds;
+    CheckingTimer coverTimer(shortestStartSeconds);
+    coverTimer.Start();
     LoadingController::currentLoader = loader;
     co_await PrepareObjects();
 
@@ -60,7 +61,7 @@ Routine LocationMapController::StartSequence()
         co_return;
     }
 
-    co_await RestoreMap(notBefore);
+    co_await RestoreMap(coverTimer);
     isReady = true;
     Initialized();
     SoundManager::instance()->StopMusic();
@@ -111,7 +112,7 @@ Routine LocationMapController::BackgroundStartLoading()
     ShowMainProgress(Progress::spritesLoaded);
 }
 
-Routine LocationMapController::RestoreMap(double notBefore)
+Routine LocationMapController::RestoreMap(CheckingTimer coverTimer)
 {
     co_await Until([] { return ServerManager::instance().Initialized; });
     if (!GameState::isNewGame() && !GameState::needToRewind)
@@ -123,7 +124,7 @@ Routine LocationMapController::RestoreMap(double notBefore)
 
     SoundManager::instance()->SetDefaultParametres();
     SoundManager::instance()->StopMusic();
-    co_await Until([notBefore] { return Time::time() >= notBefore; });
+    co_await Until([&] { return coverTimer.Check(); });
     if (!GameState::needToRewind)
     {
         Controllers::SetBufferedMap(false);

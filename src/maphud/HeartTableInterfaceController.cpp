@@ -43,7 +43,7 @@ void HeartTableInterfaceController::OnStart()
 void HeartTableInterfaceController::OnUpdate()
 {
     LocationMapInterfaceController::OnUpdate();
-    updateTimer += Time::deltaTime();
+    updateTimer += Time::Delta();
     if (updateTimer < heartRefreshSeconds)
         return;
     updateTimer = 0.0f;

@@ -72,7 +72,7 @@ void LocationMapInterfaceController::SetPressed(bool pressed)
 
 void LocationMapInterfaceController::CheckClick()
 {
-    timer = isClicked ? timer + Time::deltaTime() : 0.0f;
+    timer = isClicked ? timer + Time::Delta() : 0.0f;
     if (timer <= debugRepeatSeconds)
         return;
     timer = 0.0f;

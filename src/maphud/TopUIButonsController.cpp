@@ -60,8 +60,9 @@ RoutineHandle TopUIButonsController::SetAppearance(bool showHeartTable, bool sho
                                                               : SetElementAppearance(element, show, time));
     };
     appearanceCoroutine = StartCoroutine(CommonOperations::WaitCoroutines(
-        {slide(heartTable, showHeartTable), slide(coinTable, showCoinTable, isHeartPlaceFree), slide(crystalTable, showCrystalTable),
-         slide(settingsButton, showSettingsButton), slide(eventCurrencyTable, showEventCurrencyTable, isHeartPlaceFree && !showCoinTable)}));
+        {slide(heartTable, showHeartTable), slide(coinTable, showCoinTable, isHeartPlaceFree),
+         slide(crystalTable, showCrystalTable), slide(settingsButton, showSettingsButton),
+         slide(eventCurrencyTable, showEventCurrencyTable, isHeartPlaceFree && !showCoinTable)}));
     return appearanceCoroutine;
 }
 

@@ -43,6 +43,13 @@ public:
     void StartObjectsCaching() {}
     void FinishObjectsCaching() {}
     void ErrorWindowOpen(const std::string& /*stage*/) {}
+    void StartMapInitialization() {}
+    void FinishMapInitialization() {}
+    void GoToLevel(int /*hearts*/, int /*crystals*/, float /*seconds*/, int /*missions*/, const std::string& /*inputs*/,
+                   const std::string& /*openData*/)
+    {
+    }
+    void PurchaseHearts(int /*amount*/, int /*price*/, int /*level*/) {}
     void StartFirstLoading() {}
     void FinishFirstLoading(const std::map<std::string, float>& /*phaseSeconds*/, int /*bundlesInBuild*/, int /*streams*/) {}
 };

@@ -30,6 +30,7 @@ void WindowNoLivesController::Describe(Description<WindowNoLivesController>& d)
     d.Field("InfinityIcon", &WindowNoLivesController::InfinityIcon);
     d.Field("buttonBuy", &WindowNoLivesController::buttonBuy);
     d.Field("timerPlate", &WindowNoLivesController::timerPlate);
+    d.Field("wholeHeart", &WindowNoLivesController::wholeHeart);
     d.Field("emptyHeart", &WindowNoLivesController::emptyHeart);
     d.Operation("ReplenishLives", &WindowNoLivesController::ReplenishLives);
 }
@@ -53,7 +54,7 @@ void WindowNoLivesController::OnUpdate()
 {
     constexpr float refreshSeconds = 0.5f;
     WindowController::OnUpdate();
-    updateTimer += Time::deltaTime();
+    updateTimer += Time::Delta();
     if (updateTimer < refreshSeconds)
         return;
     updateTimer = 0.0f;
@@ -77,6 +78,7 @@ void WindowNoLivesController::UpdateText()
     HeartText->text = lives < 1 ? "" : std::to_string(lives);
     HeartText->SetEnabled(!isInfinite);
     InfinityIcon->SetEnabled(isInfinite);
+    wholeHeart->SetActive(lives >= 1);
     emptyHeart->SetActive(lives < 1);
 }
 
@@ -95,7 +97,8 @@ void WindowNoLivesController::ReplenishLives()
     player.SpendCoins(config->costFullHeart, false);
     GameState::AddToVariable(config->countAddFullHeart, TypesOfVariable::Heart, true);
     GameState::SaveAsync();
-    UniversalAnalyticsController::instance().PurchaseHearts(config->countAddFullHeart, config->costFullHeart, player.currentLevel());
+    UniversalAnalyticsController::instance().PurchaseHearts(config->countAddFullHeart, config->costFullHeart,
+                                                            player.currentLevel());
     UpdateText();
     CloseByUser();
 }

@@ -27,8 +27,8 @@ private:
     Ref<Text> costReplenis;
     Ref<Image> InfinityIcon;
     Ref<Button> buttonBuy;
-    /// The countdown's plate, and the heart that stands in for the whole one while there is no life.
     Ref<SceneObject> timerPlate;
+    Ref<SceneObject> wholeHeart;
     Ref<SceneObject> emptyHeart;
 
     float updateTimer = 0.0f;

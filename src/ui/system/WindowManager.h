@@ -80,6 +80,8 @@ public:
     void LaunchEstimateGameView();
     void LaunchDataDelete(bool showRequest, const Ref<LoadingController>& loader);
 
+    /// The game has no store: this tells the player how coins are earned.
+    void LaunchBank(bool fromMap);
     void LaunchNoLives();
     void LaunchMoreLives() { LaunchNoLives(); }
     void LaunchGetBooster(Boosters booster);
