@@ -7,7 +7,7 @@ namespace game
 /// What outside services know the build by. It is registered with none of them, so their numbers are empty.
 struct IDController
 {
-    static constexpr std::string_view GoogleAplicationId = "org.lumenfold.game";
+    static constexpr std::string_view GoogleAplicationId{};
     static constexpr std::string_view AppleAplicationId{};
     static constexpr std::string_view FacebookDisplayName = "Lumenfold";
     static constexpr std::string_view FacebookAplicationId{};

@@ -27,6 +27,8 @@ public:
 
     void LevelStart(const StatisticFromLevel& /*statistic*/) {}
     void LevelUp(int /*level*/) {}
+    void EstimateClick(int /*level*/) {}
+    void EstimateSkip(int /*level*/) {}
     void PurchaseBoosterByUser(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)
     {
     }

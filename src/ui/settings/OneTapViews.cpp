@@ -1,0 +1,66 @@
+#include "ui/settings/OneTapViews.h"
+
+#include "engine/describe/Description.h"
+#include "locale/LocaleController.h"
+#include "services/UniversalAnalyticsController.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "state/records/DictionarySaveData.h"
+#include "ui/settings/SettingsWindows.h"
+
+namespace game
+{
+
+void WindowManager::LaunchInstructionsView()
+{
+    Open<InstructionsViewController>("InstructionsView", [](auto& view) { view.Init(); });
+}
+
+void WindowManager::LaunchEstimateGameView()
+{
+    Open<EstimateGameViewController>("EstimateGameView_" + LocaleController::instance().GetCurrentLocale(),
+                                     [](auto& view) { view.Init(); });
+}
+
+void InstructionsViewController::OnUpdate()
+{
+    if (IsDismissed())
+        Close();
+}
+
+bool InstructionsViewController::CloseOnce()
+{
+    if (!isInitialize || std::exchange(isClicked, true))
+        return false;
+    StartCoroutine(Destroying());
+    return true;
+}
+
+void EstimateGameViewController::Describe(Description<EstimateGameViewController>& d)
+{
+    d.Inherit<ViewController>();
+    d.Operation("Click", &EstimateGameViewController::Click);
+}
+
+void EstimateGameViewController::Click()
+{
+    if (!CloseOnce())
+        return;
+    WindowSettingsController::OpenStorePage();
+    DictionarySaveData::userAlreadyEstimated.Set(true);
+    GameState::SaveAsync();
+    UniversalAnalyticsController::instance().EstimateClick(PlayingData::instance().currentLevel() - 1);
+}
+
+void EstimateGameViewController::Close()
+{
+    if (!CloseOnce())
+        return;
+    GameState::SaveAsync();
+    UniversalAnalyticsController::instance().EstimateSkip(PlayingData::instance().currentLevel() - 1);
+}
+
+}
+
+template class engine::Registered<game::InstructionsViewController>;
+template class engine::Registered<game::EstimateGameViewController>;

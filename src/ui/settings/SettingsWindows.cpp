@@ -1,0 +1,166 @@
+#include "ui/settings/SettingsWindows.h"
+
+#include "core/settings/ExternalSettingsDefinition.h"
+#include "engine/describe/Description.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
+#include "locale/LocaleTexts.h"
+#include "server/Feedback.h"
+#include "services/ConnectStartButton.h"
+#include "services/IDController.h"
+#include "state/PlayingData.h"
+#include "ui/hints/TextNotificationController.h"
+
+namespace game
+{
+
+void WindowManager::LaunchSettings()
+{
+    Open<WindowSettingsController>("WindowSettings");
+}
+
+void WindowManager::LaunchAbout()
+{
+    Open<WindowAboutController>("WindowAbout");
+}
+
+void WindowManager::LaunchSaveProgress(bool closeWindowAfterConnected)
+{
+    Open<WindowSaveProgressController>("WindowSaveProgress", [closeWindowAfterConnected](auto& window) {
+        window.closeWindowAfterConnected = closeWindowAfterConnected;
+        window.Launch();
+    });
+}
+
+void WindowSettingsController::Describe(Description<WindowSettingsController>& d)
+{
+    d.Inherit<WindowController>();
+    d.Field("rate", &WindowSettingsController::rate);
+    d.Field("saveProgress", &WindowSettingsController::saveProgress);
+    d.Field("localeTags", &WindowSettingsController::localeTags);
+    d.Field("playerId", &WindowSettingsController::playerId);
+    d.Field("playerIdContainer", &WindowSettingsController::playerIdContainer);
+    d.Operation("OpenNameWindow", &WindowSettingsController::OpenNameWindow);
+    d.Operation("OpenLanguageWindow", &WindowSettingsController::OpenLanguageWindow);
+    d.Operation("OpenSaveProgressWindow", &WindowSettingsController::OpenSaveProgressWindow);
+    d.Operation("OpenAboutWindow", &WindowSettingsController::OpenAboutWindow);
+    d.Operation("OpenEstimateGameView", &WindowSettingsController::OpenEstimateGameView);
+    d.Operation("WriteToSupport", &WindowSettingsController::WriteToSupport);
+    d.Operation("ChangeLanguage", &WindowSettingsController::RefreshUI);
+    d.Operation("CopyPlayerId", &WindowSettingsController::CopyPlayerId);
+}
+
+void WindowSettingsController::OnWake()
+{
+    WindowController::OnWake();
+    rate->SetActive(!IDController::GoogleAplicationId.empty());
+    saveProgress->SetActive(AppleAPIController::isSupported);
+}
+
+void WindowSettingsController::Launch()
+{
+    playerId->text = std::to_string(PlayingData::instance().GetPlayerId());
+    playerIdContainer->SetActive(PlayingData::instance().IsPlayerIdSet());
+    WindowController::Launch();
+}
+
+void WindowSettingsController::OpenNameWindow()
+{
+    WindowManager::instance()->LaunchEnterName("Player", "enterName");
+}
+
+void WindowSettingsController::OpenLanguageWindow()
+{
+    WindowManager::instance()->LaunchSelectLanguage();
+}
+
+void WindowSettingsController::OpenSaveProgressWindow()
+{
+    WindowManager::instance()->LaunchSaveProgress(false);
+}
+
+void WindowSettingsController::OpenAboutWindow()
+{
+    WindowManager::instance()->LaunchAbout();
+}
+
+void WindowSettingsController::OpenStorePage()
+{
+    if (!IDController::GoogleAplicationId.empty())
+        Application::OpenURL("market://details?id=" + std::string(IDController::GoogleAplicationId));
+}
+
+void WindowSettingsController::WriteToSupport()
+{
+    Feedback::SendFeedbackWithEmailApp();
+}
+
+void WindowSettingsController::RefreshUI()
+{
+    for (const auto& tag : localeTags)
+        tag->Refersh();
+}
+
+void WindowSettingsController::CopyPlayerId()
+{
+    Application::SetClipboard(std::to_string(PlayingData::instance().GetPlayerId()));
+    TextNotificationController::instance()->ShowNotificationLocalized("settingsIdCopied");
+}
+
+void WindowSaveProgressController::Describe(Description<WindowSaveProgressController>& d)
+{
+    d.Inherit<WindowController>();
+    d.Field("connectStartButtons", &WindowSaveProgressController::connectStartButtons);
+}
+
+void WindowSaveProgressController::OnStart()
+{
+    std::erase(connectStartButtons, nullptr);
+    for (const auto& button : connectStartButtons)
+        button->ConnectedStatusChanged.Add(this, [this](bool connected) {
+            if (connected && closeWindowAfterConnected)
+                CloseByUser();
+        });
+}
+
+void WindowSaveProgressController::CloseByUser()
+{
+    const bool isBusy = isDestroyed || std::ranges::any_of(connectStartButtons,
+                                                           [](const auto& button) { return button && button->authenticating(); });
+    if (!isBusy || !ExternalSettingsDefinition::Instance()->waitForAuthenticatingInWindowSaveProgress)
+        WindowController::CloseByUser();
+}
+
+void WindowAboutController::Describe(Description<WindowAboutController>& d)
+{
+    d.Inherit<WindowController>();
+    d.Field("TermsOfUseUrl", &WindowAboutController::TermsOfUseUrl);
+    d.Field("PrivacyPolicyUrl", &WindowAboutController::PrivacyPolicyUrl);
+    d.Field("termsButton", &WindowAboutController::termsButton);
+    d.Field("privacyButton", &WindowAboutController::privacyButton);
+    d.Operation("TermsOfUseButtonOnClick", &WindowAboutController::TermsOfUseButtonOnClick);
+    d.Operation("PrivacyPolicyButtonOnClick", &WindowAboutController::PrivacyPolicyButtonOnClick);
+}
+
+void WindowAboutController::OnWake()
+{
+    WindowController::OnWake();
+    termsButton->SetActive(!TermsOfUseUrl.empty());
+    privacyButton->SetActive(!PrivacyPolicyUrl.empty());
+}
+
+void WindowAboutController::TermsOfUseButtonOnClick()
+{
+    Application::OpenURL(TermsOfUseUrl);
+}
+
+void WindowAboutController::PrivacyPolicyButtonOnClick()
+{
+    Application::OpenURL(PrivacyPolicyUrl);
+}
+
+}
+
+template class engine::Registered<game::WindowSettingsController>;
+template class engine::Registered<game::WindowSaveProgressController>;
+template class engine::Registered<game::WindowAboutController>;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/system/WindowController.h"
+
+namespace game
+{
+
+class ConnectStartButton;
+class LocaleTagController;
+
+/// A window that has nothing to do with a level: its heading is its template's, and it shows no goals.
+class InformationWindow : public WindowController
+{
+protected:
+    void SetHead() override {}
+    void SetTasks() override {}
+};
+
+/// Music and sound, the player's name and id, the language, support, and the way to the window about the game.
+class WindowSettingsController final : public InformationWindow
+{
+public:
+    static void Describe(Description<WindowSettingsController>& d);
+
+    void OnWake() override;
+    void Launch() override;
+
+    void OpenNameWindow();
+    void OpenLanguageWindow();
+    void OpenSaveProgressWindow();
+    void OpenAboutWindow();
+    /// Opens the game's page in the store.
+    static void OpenStorePage();
+    void OpenEstimateGameView() { OpenStorePage(); }
+    void WriteToSupport();
+    void RefreshUI();
+    void CopyPlayerId();
+
+private:
+    Ref<SceneObject> rate;
+    Ref<SceneObject> saveProgress;
+    std::vector<Ref<LocaleTagController>> localeTags;
+    Ref<Text> playerId;
+    Ref<SceneObject> playerIdContainer;
+};
+
+/// The sign-in buttons that keep the progress in the cloud.
+class WindowSaveProgressController final : public InformationWindow
+{
+public:
+    static void Describe(Description<WindowSaveProgressController>& d);
+
+    void OnStart() override;
+    /// Waits for a sign-in that is under way.
+    void CloseByUser() override;
+
+    bool closeWindowAfterConnected = false;
+    std::vector<Ref<ConnectStartButton>> connectStartButtons;
+};
+
+/// The game's version, and links to its terms and privacy policy where the build has them.
+class WindowAboutController final : public InformationWindow
+{
+public:
+    static void Describe(Description<WindowAboutController>& d);
+
+    void OnWake() override;
+
+    void TermsOfUseButtonOnClick();
+    void PrivacyPolicyButtonOnClick();
+
+private:
+    std::string TermsOfUseUrl;
+    std::string PrivacyPolicyUrl;
+    Ref<SceneObject> termsButton;
+    Ref<SceneObject> privacyButton;
+};
+
+}
