@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace game
 {
@@ -33,6 +34,10 @@ public:
     {
     }
     void PurchaseBoosterByOffer(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)
+    {
+    }
+    void PurchaseExtraTurns(int /*offer*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/,
+ const std::vector<int>& /*goalsLeft*/, const std::vector<int>& /*goalsTotal*/)
     {
     }
     void AccrualResource(GameResources::Resource /*resource*/, int /*amount*/, AccrualType /*type*/) {}

@@ -95,6 +95,11 @@ void SceneController::TickBoard()
 
 void SceneController::TickRestingBoard()
 {
+    if (!boughtSpecials.empty() && !status->isBlocked() && !GetGemListForBoosterApplying().empty())
+    {
+        StartCoroutine(PlaceBoughtSpecials());
+        return;
+    }
     if (isCheckedForMoves)
         CountHelpTimerAndHelp();
     else

@@ -220,6 +220,8 @@ public:
     Routine GenerateBoostersVariant(Boosters booster, BoolResult generatedResult);
     /// Starts turning a random plain gem into that special; false when no gem is left for it.
     bool TryGenerateBooster(KindBomb type);
+    /// A special that the player has paid for. It comes on the first resting board that has a gem for it.
+    void AddBoughtSpecial(KindBomb type) { boughtSpecials.push_back(type); }
     bool TryGetCoordintates(Ref<GemController>& gem, Vec2i& coordinates);
     Routine CreateBoosterAndEffect(KindBomb type, Vec2i position, Ref<GemController> gem);
     virtual Gems GetGemListForBoosterApplying();
@@ -420,6 +422,7 @@ private:
     Routine TourBoards();
     void StartIdleHints();
     Routine PlaceSpecials(std::vector<KindBomb> kinds, BoolResult placedAny);
+    Routine PlaceBoughtSpecials();
     Ref<GemController> PutSpecial(KindBomb type, Vec2i position);
 
     /// The objects of the current board; empty outside it.
@@ -442,6 +445,7 @@ private:
     Ref<SceneObject> marker;
     CheckingTimer helpTimer{5.0f};
     int lastCountOfGemsInStatic = 0;
+    std::vector<KindBomb> boughtSpecials;
 
     Ref<HeroLevelEndController> heroLevelEnd;
     Ref<LoadingScreen> loadingScreenFastClose;

@@ -150,6 +150,21 @@ bool SceneController::TryGenerateBooster(KindBomb type)
     return true;
 }
 
+Routine SceneController::PlaceBoughtSpecials()
+{
+    // Their cells stand empty for a moment, and nothing may fall or be swapped into them.
+    status->SetBlocked(true);
+    status->SetFrozen(true);
+    status->HoldStaticArea();
+    status->SetStaticArea(false);
+    std::erase_if(boughtSpecials, [this](KindBomb type) { return TryGenerateBooster(type); });
+    co_await Seconds(CreateBoosterDuration);
+    co_await NextFrame();
+    status->ReleaseStaticArea();
+    status->SetFrozen(false);
+    status->SetBlocked(false);
+}
+
 bool SceneController::TryGetCoordintates(Ref<GemController>& gem, Vec2i& coordinates)
 {
     const Gems candidates = GetGemListForBoosterApplying();
