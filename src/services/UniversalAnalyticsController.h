@@ -37,7 +37,7 @@ public:
     {
     }
     void PurchaseExtraTurns(int /*offer*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/,
- const std::vector<int>& /*goalsLeft*/, const std::vector<int>& /*goalsTotal*/)
+                            const std::vector<int>& /*goalsLeft*/, const std::vector<int>& /*goalsTotal*/)
     {
     }
     void AccrualResource(GameResources::Resource /*resource*/, int /*amount*/, AccrualType /*type*/) {}

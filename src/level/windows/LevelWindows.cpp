@@ -32,14 +32,9 @@ bool ShowVideo(const Ref<RectTransform>& button, VideoType type, std::function<v
     };
     if (Controllers::advertisements && Controllers::advertisements->ShowRewardedVideo(report, type))
         return true;
-    ShowTooltipAbove(button, "AdvertisementLoading");
+    if (const auto* tooltip = LocaleController::instance().GetTooltip("AdvertisementLoading"))
+        Tooltip::Show(button, tooltip->text, TooltipArrowDir::Down);
     return false;
-}
-
-void ShowTooltipAbove(const Ref<RectTransform>& target, const std::string& tag)
-{
-    if (const auto* tooltip = LocaleController::instance().GetTooltip(tag))
-        Tooltip::Show(target, tooltip->text, TooltipArrowDir::Down);
 }
 
 }

@@ -14,6 +14,4 @@ void OfferAnotherTry(int lives, bool byPauseMenu);
 /// When none is ready, a tooltip on the button says so and the answer is false.
 bool ShowVideo(const Ref<RectTransform>& button, VideoType type, std::function<void(ShowBannerResult)> onResult);
 
-void ShowTooltipAbove(const Ref<RectTransform>& target, const std::string& tag);
-
 }

@@ -7,10 +7,10 @@
 #include "boot/bundles/Bundles.h"
 #include "boot/resources/AtlasManager.h"
 #include "engine/describe/Description.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
 #include "level/hud/InterfaceController.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/scene/SceneController.h"
@@ -128,7 +128,7 @@ Routine WindowEndMovesController::MainCoroutine()
         co_return;
     if (GameState::GetVariable(TypesOfVariable::Coin) < price())
     {
-        LevelWindows::ShowTooltipAbove(mainButton->GetComponent<RectTransform>(), "NotEnoughCoinsToGoOn");
+        WindowManager::instance()->LaunchBank(false);
         co_return;
     }
     if (!isFree)

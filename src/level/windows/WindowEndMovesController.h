@@ -21,7 +21,7 @@ public:
     /// The offers of a level count from 1.
     void Launch(int offer, bool free);
 
-    /// Clear, until the tutorial of the first offer darkens the panel and the title with them.
+    /// Inactive, until the tutorial of the first offer darkens the scene and the title with them.
     Ref<Image> baseDarkOverlay;
     Ref<Image> headDarkOverlay;
 

@@ -9,6 +9,7 @@
 #include "core/tween/CommonOperations.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
