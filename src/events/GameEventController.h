@@ -16,6 +16,7 @@ public:
     // No event runs, so there is no pack to record and no list to clear.
     static void OnSecondPackBought(GameEvent /*gameEvent*/) {}
     static void ClearRunningEvents() {}
+    static void CheckEventsFinishLevel(bool /*isSuccess*/, int /*levelAttempts*/) {}
     static bool IsRunningEventCurrency() { return false; }
 };
 }

@@ -12,6 +12,8 @@ public:
     static constexpr int notActive = -1;
 
     static int GetCapitalFromMemory() { return GameState::GetIntGlobalVariable(capitalVariable, notActive); }
+    static bool IsNeedToCollect() { return false; }
+    static void CheckAndActivate(bool /*saveNow*/) {}
     static void StartNewGame() { GameState::SetIntGlobalVariable(capitalVariable, notActive); }
 
     static void SetCapital(int capital, bool forceSet, bool saveNow)

@@ -2,6 +2,9 @@
 
 #include "board/boosters/Boosters.h"
 
+#include <utility>
+#include <vector>
+
 namespace game
 {
 
@@ -35,6 +38,11 @@ struct GameResources
             return Resource::None;
         }
     }
+
+    /// Notes what the player owns now.
+    void Init();
+
+    std::vector<std::pair<Resource, int>> resources;
 };
 
 }

@@ -3,12 +3,14 @@
 #include "services/GameResources.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace game
 {
 struct StatisticFromLevel;
+class StatisticSenderHandle;
 
 enum class AccrualType
 {
@@ -26,8 +28,18 @@ public:
         return controller;
     }
 
-    void LevelStart(const StatisticFromLevel& /*statistic*/) {}
-    void LevelUp(int /*level*/) {}
+    void AddSender(std::shared_ptr<StatisticSenderHandle> sender) { senders.push_back(std::move(sender)); }
+    /// The senders that get the events: none in the debug mode, unless `forceEnabled`.
+    std::vector<std::shared_ptr<StatisticSenderHandle>> analytics() const;
+
+    void LevelStart(const StatisticFromLevel& statistic) const;
+    void LevelFinish(const StatisticFromLevel& statistic) const;
+    void LevelUp(int level) const;
+    void GameTutorialStart() const;
+    void GameTutorialStep(int tutorialStep) const;
+    void GameTutorialFinish() const;
+    void GameTutorialSkip() const;
+
     void EstimateClick(int /*level*/) {}
     void EstimateSkip(int /*level*/) {}
     void PurchaseBoosterByUser(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)
@@ -59,5 +71,10 @@ public:
     void PurchaseHearts(int /*amount*/, int /*price*/, int /*level*/) {}
     void StartFirstLoading() {}
     void FinishFirstLoading(const std::map<std::string, float>& /*phaseSeconds*/, int /*bundlesInBuild*/, int /*streams*/) {}
+
+    bool forceEnabled = false;
+
+private:
+    std::vector<std::shared_ptr<StatisticSenderHandle>> senders;
 };
 }

@@ -17,6 +17,8 @@ public:
     /// What a replay feeds in is not recorded again.
     void AddTurnRecord(std::shared_ptr<RecordedTurnInfo> recordedTurnInfo);
 
+    void SaveToFile();
+
     std::shared_ptr<TurnsRecord> currentTurnsRecord;
 
 private:

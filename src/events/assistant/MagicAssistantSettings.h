@@ -9,6 +9,7 @@ class MagicAssistantSettings
 public:
     static bool IsEventRunning() { return false; }
     static int WinCount() { return 0; }
+    static void SetWinCount(int /*count*/) {}
 };
 
 } // namespace game

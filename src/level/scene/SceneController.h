@@ -48,6 +48,7 @@ class SkipLevelEndCanvasController;
 class TileMapLevelLoader;
 class TurnController;
 enum class Boosters;
+enum class LevelType;
 struct DebugLevelInfo;
 
 /// The hub of a running level: it sets the level up, ticks the board until it rests, and leads the level to its end.
@@ -435,6 +436,19 @@ private:
     Gems SwapNeighbours(const Ref<GemController>& gem) const;
     Cells CellsOpenTo(const std::string& objectName) const;
 
+    bool IsInterrupted() const;
+    /// A wait in unscaled time that a skip of the ending cuts short.
+    Wait PauseUnlessSkipped(float seconds) const;
+    Routine WaitForWindows();
+    /// Counts the level end and takes the player's selection off the board.
+    void BeginEnding();
+    /// Casts `count` times at random targets. When it finds none for long, it pays the whole rest of the limit instead.
+    Routine CastAtTargets(int count, bool onlyFreeGems, float longestPause, std::function<Routine(Ref<GemController>)> cast);
+    void PayAndSpendRemains();
+    void LoadScene(const std::string& sceneName);
+    /// By the path when there is one, else by type and number. False when neither names a level.
+    bool LoadLevelFrom(const std::string& path, LevelType type, int level);
+
     static inline Ref<SceneController> running;
 
     bool fake = false;
@@ -452,6 +466,7 @@ private:
     /// Seconds since the last press on the won level; none before the first.
     std::optional<float> timeOldClick;
     bool isEventsMathced = false;
+    bool isStatisticSent = false;
 };
 
 } // namespace game

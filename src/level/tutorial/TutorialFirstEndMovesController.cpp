@@ -13,6 +13,11 @@ bool TutorialFirstEndMovesController::potentiallyAvailable()
     return DictionarySaveData::totalEndMoves() == 0 && !NavigationController::onlyMatchBuild();
 }
 
+bool TutorialFirstEndMovesController::canBeStarted()
+{
+    return DictionarySaveData::totalEndMoves() == 1 && !NavigationController::onlyMatchBuild();
+}
+
 void TutorialFirstEndMovesController::Init()
 {
     SceneController::instance()->generationController->AddDictionary("Training");

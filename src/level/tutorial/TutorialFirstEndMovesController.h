@@ -10,6 +10,9 @@ class TutorialFirstEndMovesController final : public Component
 {
 public:
     static bool potentiallyAvailable();
+    static bool canBeStarted();
+    /// Opens the offer itself.
+    static Routine StartActions();
     static void Init();
     static void StartNewGame();
 };

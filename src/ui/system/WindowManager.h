@@ -69,6 +69,9 @@ public:
     void LaunchEndMoves(int windowLevel, bool isFree);
     void LaunchEndGame();
     void LaunchFinishLevel(const Ref<LoadingController>& loader);
+    // This build has neither the Genie's chain nor the vault.
+    void LaunchGenieFinishLevel(const Ref<LoadingController>& loader) { LaunchFinishLevel(loader); }
+    void LaunchVaultBar(int /*coins*/, bool /*skipAnimations*/) {}
     void LaunchTaskBar();
     void LaunchCompleteBar();
 
