@@ -27,6 +27,7 @@
 #include "mechanics/base/Counters.h"
 #include "mechanics/base/MechanicsInfo.h"
 #include "sound/SoundManager.h"
+#include "specials/dragonfly/DragonflyFindTarget.h"
 #include "ui/system/WindowManager.h"
 
 namespace game
@@ -124,6 +125,7 @@ void SceneController::SetInitialStateInFileds()
     lastCountOfGemsInStatic = 0;
     Counters::Reset();
     GemController::SetDefaultSpeedParametres();
+    DragonflyFindTarget::ClearEmployedCells();
 }
 
 void SceneController::InitBoardManager()

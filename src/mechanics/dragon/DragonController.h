@@ -10,6 +10,8 @@ class DragonController final : public CustomSceneBehaviour
 {
 public:
     void SetSizeInCell(Vec2i size);
+    /// The cells that it lies under.
+    std::vector<Vec2i> GetEmployedCoordinates() const;
 };
 
 }

@@ -20,6 +20,8 @@ public:
     const Potions& potions() const { return registered; }
     /// The available potions that want this gem now, as "RedGem".
     Potions GetPotionsWithCurrentTask(const std::string& task) const;
+    /// The plain gems of the colours that the potions want now.
+    std::vector<Ref<GemController>> GetTargetGemsForPotions() const;
     /// One of them still needs gems.
     static bool IsInPotionsElementsWithCount(const Potions& list);
     static Ref<PotionController> GetMaxAlmostCompletePotion(const Potions& list);
