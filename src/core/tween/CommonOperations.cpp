@@ -170,9 +170,9 @@ Routine Sizing(Ref<RectTransform> rect, Vec2 startSize, Vec2 targetSize, float t
                    [rect](Vec2 size) { rect->SetSizeDelta(size); });
 }
 
-Routine EachFrame(float time, std::function<void(float ratio)> show)
+Routine EachFrame(float time, std::function<void(float ratio)> show, Predicate stopDelegate)
 {
-    for (float elapsed = 0.0f; elapsed < time;)
+    for (float elapsed = 0.0f; elapsed < time && !(stopDelegate && stopDelegate());)
     {
         show(elapsed / time);
         elapsed += Time::Delta();

@@ -55,7 +55,7 @@ Routine Sizing(Ref<RectTransform> rect, Vec2 startSize, Vec2 targetSize, float t
                float delay = 0);
 
 /// Shows each frame's share of the time, from 0 and at last exactly 1.
-Routine EachFrame(float time, std::function<void(float ratio)> show);
+Routine EachFrame(float time, std::function<void(float ratio)> show, Predicate stopDelegate = {});
 
 /// Waits for each in turn: handles, tracked routines, routines or waits. Empty ones cost no frame.
 template <class Waitable>
