@@ -105,9 +105,9 @@ Routine CoinsFinishController::StartCollect(float time, Ref<LocationMapInterface
     {
         const auto following = static_cast<float>(coinCount - 1 - i);
         SetAlpha(startAlpha * following / static_cast<float>(std::max(1, coinCount - 1)));
-        flights.push_back(StartCoroutine(CollectCoin(Instantiate(coinPref, OwnerRef()), time + coinCatchUpSeconds * following,
-                                                     changeScale, coinTable,
-                                                     following > 0 ? valuePerCoin : amount() - i * valuePerCoin)));
+        flights.push_back(
+            StartCoroutine(CollectCoin(Instantiate(coinPref, OwnerRef()), time + coinCatchUpSeconds * following, changeScale,
+                                       coinTable, following > 0 ? valuePerCoin : amount() - i * valuePerCoin)));
         co_await WaitForSecondsOrStatus(secondsBetweenCoins, Skipped());
     }
     if (forceEnd)

@@ -113,7 +113,8 @@ Routine GreatTextController::AppearLetter(float time, float startDelay, Ref<Grap
     const auto object = letter->OwnerRef();
     const Vec3 place = object->Position();
     const Vec3 up(0.0f, 1.0f, 0.0f);
-    const std::vector positions{Owner().Position() - up * letterEntranceDepth, place + up * 0.2f, place, place + up * 0.1f, place};
+    const std::vector positions{Owner().Position() - up * letterEntranceDepth, place + up * 0.2f, place, place + up * 0.1f,
+                                place};
     const std::vector scales{Vec3(0.0f), Vec3(1.6f), Vec3(0.85f), Vec3(1.05f), Vec3(1.0f)};
     const std::vector times{time * 0.6f, time * 0.4f, time * 0.3f, time * 0.2f};
 

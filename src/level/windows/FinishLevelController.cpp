@@ -195,7 +195,8 @@ void FinishLevelController::StartBackdrop(float seconds)
     if (!appearCanvasCoroutineInstance)
         counters->SetAppearance(true, true, true, true, false, std::min(seconds, finishFadeSeconds), true);
     appearCanvasCoroutineInstance.Stop();
-    appearCanvasCoroutineInstance = StartCoroutine(CommonOperations::ChangeColor(canvas, canvas->color, canvasTargetColor, seconds));
+    appearCanvasCoroutineInstance =
+        StartCoroutine(CommonOperations::ChangeColor(canvas, canvas->color, canvasTargetColor, seconds));
 }
 
 void FinishLevelController::StartStar(float seconds)
