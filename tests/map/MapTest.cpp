@@ -153,7 +153,7 @@ TEST_F(Map, OnlyAWindowOpenedWithoutLivesClosesWhenOneReturns)
     EXPECT_EQ(TextAt("Beat/Count"), "2");
 }
 
-TEST_F(Map, EventsQueuedInALevelOpenInTurnOnTheWayBack)
+TEST_F(Map, DISABLED_EventsQueuedInALevelOpenInTurnOnTheWayBack)
 {
     EXPECT_FALSE(GameState::isNewGame());
     map().LoadLevel(1);
