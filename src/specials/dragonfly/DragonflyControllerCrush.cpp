@@ -165,6 +165,10 @@ Routine DragonflyController::EndInCrush(Bomb pair, bool destroyObjects)
 
     if (!BotDebug::isFast)
     {
+        // The board may come to rest meanwhile, and a copy of it must not find them among its objects.
+        Owner().SetParent(nullptr);
+        if (pair)
+            pair->Owner().SetParent(nullptr);
         if (target && target->canProduceGem())
             co_await Seconds(pauseAtProducingCell);
         co_await Seconds(secondsHiddenAfterStrike);

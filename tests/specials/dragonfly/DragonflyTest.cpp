@@ -72,9 +72,19 @@ void ExpectNothingHeld(TestLevel& level)
         EXPECT_FALSE(bomb->destroyed());
 }
 
+class GoalObject final : public GemController
+{
+public:
+    std::string namebaseName() const override { return Owner().Name(); }
+};
+
+/// Makes the first goal one of that name, without the mechanic that would bring it.
 void SetGoal(const std::string& name)
 {
-    RunningLevel::Goals()->GetCounter(0)->Init(CounterParametres::ForGoal(name, 50));
+    const auto object = SceneObject::Create(name);
+    object->SetActive(false);
+    object->AddComponent<GoalObject>();
+    RunningLevel::Goals()->GetCounter(0)->Init({object, 50});
 }
 
 /// Every cell that many fresh searches of this dragonfly end on.
@@ -246,7 +256,7 @@ TEST(DragonflyTarget, EachGoalSearchFindsItsOwnObjects)
     {
         SetGoal(goal);
         // The second is in its cross.
-        for (const Vec2i place : {Vec2i(5, 3), Vec2i(1, 1)})
+        for (const Vec2i& place : {Vec2i(5, 3), Vec2i(1, 1)})
             level.At(place).gem->Owner().SetTag(tag);
         EXPECT_EQ(TargetsOf(dragonfly), (Places{{5, 3}})) << goal << " " << tag;
     }
@@ -271,7 +281,7 @@ TEST(DragonflyTarget, FallsBackFromGoalGemsToThoseAboveItToSpecialsToObstacles)
     level.At({4, 4}).gem->isGripped = true;
 
     std::deque<DragonflyFindTarget> others;
-    for (const Vec2i expected : {Vec2i(7, 0), Vec2i(1, 4), Vec2i(5, 2), Vec2i(4, 4)})
+    for (const Vec2i& expected : {Vec2i(7, 0), Vec2i(1, 4), Vec2i(5, 2), Vec2i(4, 4)})
         EXPECT_EQ(others.emplace_back(*dragonfly).SetTarget(), level.At(expected).cell) << expected.x << " " << expected.y;
 }
 
