@@ -6,6 +6,7 @@
 #include "board/goals/ScoreController.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/render/SpriteRenderer.h"
+#include "mechanics/base/MechanicsInfo.h"
 #include "specials/dragonfly/DragonflyController.h"
 #include "specials/dragonfly/DragonflyFlyController.h"
 #include "specials/dragonfly/DragonflySpritesController.h"
@@ -86,6 +87,23 @@ void SetGoal(const std::string& name)
     object->AddComponent<GoalObject>();
     RunningLevel::Goals()->GetCounter(0)->Init({object, 50});
 }
+
+/// No goal, but it wants dragonflies at one cell, and takes those that are meant for a white gem there too.
+class LureMechanic final : public TileBaseMechanic
+{
+public:
+    static inline bool isWanted = true;
+
+    std::string MechanicBundle() const override { return "gems"; }
+    std::string MechanicNamebase() const override { return "lure"; }
+    AssetPathPrefab GetPrefabPath(KindObject, const std::string&) const override { return {}; }
+    bool DragonflyFakeTarget() const override { return true; }
+    bool IsFakeTargetActual() const override { return isWanted; }
+    std::optional<Gems> TryFindTargetGems(const std::string& name) const override
+    {
+        return name == "lure" || name == "WhiteGem" ? std::optional(Gems{TestLevel::board()->GetGem(4, 4)}) : std::nullopt;
+    }
+};
 
 /// Every cell that many fresh searches of this dragonfly end on.
 Places TargetsOf(const Ref<DragonflyController>& dragonfly)
@@ -283,6 +301,18 @@ TEST(DragonflyTarget, FallsBackFromGoalGemsToThoseAboveItToSpecialsToObstacles)
     std::deque<DragonflyFindTarget> others;
     for (const Vec2i& expected : {Vec2i(7, 0), Vec2i(1, 4), Vec2i(5, 2), Vec2i(4, 4)})
         EXPECT_EQ(others.emplace_back(*dragonfly).SetTarget(), level.At(expected).cell) << expected.x << " " << expected.y;
+}
+
+TEST(DragonflyTarget, AMechanicCanCallForItAndStandInForWhatItCannotDestroy)
+{
+    MechanicsInfo::Register([]() -> std::unique_ptr<BaseMechanic> { return std::make_unique<LureMechanic>(); });
+    TestLevel level(Meadow("D r"));
+    const auto dragonfly = DragonflyAt(level, {1, 2});
+    EXPECT_EQ(TargetsOf(dragonfly), (Places{{4, 4}, {7, 0}}));
+    LureMechanic::isWanted = false;
+    EXPECT_EQ(TargetsOf(dragonfly), (Places{{7, 0}}));
+    level.At({7, 0}).gem->canBeDestroyedByDragonflyDirectly = false;
+    EXPECT_EQ(TargetsOf(dragonfly), (Places{{4, 4}}));
 }
 
 TEST(DragonflyTarget, AChangeOfTargetLeavesOtherReservationsAlone)
