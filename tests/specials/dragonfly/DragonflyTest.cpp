@@ -268,8 +268,8 @@ TEST(DragonflyTarget, EachGoalSearchFindsItsOwnObjects)
     TestLevel level(Meadow("D r"));
     const auto dragonfly = DragonflyAt(level, {1, 2});
     const std::pair<const char*, const char*> searches[]{
-        {"Phoenix", "Phoenix"}, {"Pot", "Pot"},       {"Goo", "Goo"},     {"Goo", "Bottle"}, {"Fog", "FogBottle"}, {"Ice", "Ice"},
-        {"Chain", "Chain"},     {"Stone", "Stone"},   {"Jelly", "Jelly"}, {"Dirt", "Dirt"},  {"Box", "Box"}};
+        {"Phoenix", "Phoenix"}, {"Pot", "Pot"},     {"Goo", "Goo"},     {"Goo", "Bottle"}, {"Fog", "FogBottle"}, {"Ice", "Ice"},
+        {"Chain", "Chain"},     {"Stone", "Stone"}, {"Jelly", "Jelly"}, {"Dirt", "Dirt"},  {"Box", "Box"}};
     for (const auto& [goal, tag] : searches)
     {
         SetGoal(goal);
@@ -334,7 +334,8 @@ TEST(DragonflyTarget, AChangeOfTargetLeavesOtherReservationsAlone)
 TEST(DragonflyFlight, KeepsItsWaypointsOnTheBoardAndAwayFromTheTarget)
 {
     const Rect area = DragonflyFlight::GetValidBoardSize();
-    EXPECT_TRUE(Approximately(DragonflyFlight::AddToResultVectorForNewPoint({8, 0, 1}, {5, -9, 0}, area), Vec3(8.86f, -6.02f, 1)));
+    EXPECT_TRUE(
+        Approximately(DragonflyFlight::AddToResultVectorForNewPoint({8, 0, 1}, {5, -9, 0}, area), Vec3(8.86f, -6.02f, 1)));
     EXPECT_TRUE(Approximately(DragonflyFlight::CorrectNewPointIfPreLast({2, 0, 0}, Vec3(0), area), Vec3(6, 0, 0)));
     EXPECT_TRUE(Approximately(DragonflyFlight::CorrectNewPointIfPreLast({3, 0, 0}, Vec3(0), area), Vec3(3, 0, 0)));
     EXPECT_NEAR(glm::length(DragonflyFlight::CorrectNewPointIfPreLast(Vec3(0), Vec3(0), area)), 4.0f, 0.001f);
