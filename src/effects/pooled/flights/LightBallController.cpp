@@ -32,10 +32,15 @@ void LightBallController::Init(Vec3 start, Vec3 target)
     Owner().SetPosition({Vec2(start), targetPosition.z});
 }
 
+Vec2 LightBallController::Heading() const
+{
+    // The board lies right of a vertical bar and below a horizontal one.
+    return NavigationController::isBarVertical ? Vec2(1.0f, 0.0f) : Vec2(0.0f, -1.0f);
+}
+
 Routine LightBallController::Action()
 {
-    // The board lies right of a vertical bar and below a horizontal one; a target on the other side is reached at once.
-    const Vec2 forward = NavigationController::isBarVertical ? Vec2(1.0f, 0.0f) : Vec2(0.0f, -1.0f);
+    const Vec2 forward = Heading();
     const Vec3 start = Owner().Position();
     const Vec2 target(targetPosition);
     const float distance = glm::dot(target - Vec2(start), forward);
@@ -107,6 +112,13 @@ void LightBallHeroController::BlankInit(Vec3 start, int column, int row)
 {
     Init(start, column, row);
     isBlank = true;
+}
+
+Vec2 LightBallHeroController::Heading() const
+{
+    // The hero casts from either side of the board.
+    const Vec2 way(targetPosition - Owner().Position());
+    return std::abs(way.x) >= std::abs(way.y) ? Vec2(std::copysign(1.0f, way.x), 0.0f) : Vec2(0.0f, std::copysign(1.0f, way.y));
 }
 
 Routine LightBallHeroController::Crush()

@@ -20,6 +20,8 @@ public:
     float GetAcceleration() const { return acceleration; }
 
 protected:
+    /// The axis along which it flies; a target behind it is reached at once.
+    virtual Vec2 Heading() const;
     virtual Routine Crush();
     virtual Ref<ParticleController> CreateExplodeParticles();
     /// Leaves the ball's particles behind to die out.
@@ -47,6 +49,7 @@ public:
     void BlankInit(Vec3 start, int column, int row);
 
 private:
+    Vec2 Heading() const override;
     Routine Crush() override;
 
     Vec2i targetCoordinates{0};
