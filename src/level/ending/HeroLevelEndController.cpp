@@ -102,7 +102,8 @@ Routine HeroLevelEndController::PlayAppear()
     if (std::exchange(isVisible, true))
         co_return;
     StopAnimation();
-    heroCoroutine = StartCoroutine(PlayAnimation(position == HeroPosition::Right ? "LevelEndHeroAppearRight" : "LevelEndHeroAppearLeft"));
+    heroCoroutine =
+        StartCoroutine(PlayAnimation(position == HeroPosition::Right ? "LevelEndHeroAppearRight" : "LevelEndHeroAppearLeft"));
     PlayIdleMarionetteAnimation(false);
     SoundManager::instance()->PlayHeroMatchAppearDisappear();
     co_await WaitHeroAnimation();
@@ -113,7 +114,9 @@ Routine HeroLevelEndController::PlayDisappear()
     if (!std::exchange(isVisible, false))
         co_return;
     StopAnimation();
-    heroCoroutine = StartCoroutine(PlayAnimation(position == HeroPosition::Right ? "LevelEndHeroDisappearRight" : "LevelEndHeroDisappearLeft"), "Hero.PlayAnimation");
+    heroCoroutine = StartCoroutine(
+        PlayAnimation(position == HeroPosition::Right ? "LevelEndHeroDisappearRight" : "LevelEndHeroDisappearLeft"),
+        "Hero.PlayAnimation");
     SoundManager::instance()->PlayHeroMatchAppearDisappear();
     co_await WaitHeroAnimation();
     ChangePosition();
@@ -377,7 +380,8 @@ Vec3 HeroLevelEndController::GeneratePoint(float angle) const
     const Vec3 most = Controllers::mainCamera->ScreenToWorldPoint(screen) + margin;
     const Vec3 heading = Functions::Rotate({1.0f, 0.0f, 0.0f}, angle);
     const auto reach = [](float bound, float step) { return step == 0.0f ? bound : bound / step; };
-    const Vec3 end = pointPosition() + heading * FindPositiveMax({reach(most.x, heading.x), reach(most.y, heading.y), reach(least.y, heading.y)});
+    const Vec3 end = pointPosition() +
+                     heading * FindPositiveMax({reach(most.x, heading.x), reach(most.y, heading.y), reach(least.y, heading.y)});
     return {std::round(end.x * 10.0f) / 10.0f, std::round(end.y * 100.0f) / 100.0f, end.z};
 }
 

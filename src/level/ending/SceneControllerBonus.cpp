@@ -77,7 +77,8 @@ Routine SceneController::PlaceBombAndLaunchOnIteration()
     co_await While([&] { return applause.keepWaiting() && !IsInterrupted(); });
 }
 
-Routine SceneController::CastAtTargets(int count, bool onlyFreeGems, float longestPause, std::function<Routine(Ref<GemController>)> cast)
+Routine SceneController::CastAtTargets(int count, bool onlyFreeGems, float longestPause,
+                                       std::function<Routine(Ref<GemController>)> cast)
 {
     std::vector<TrackedCoroutine> flights;
     for (int misses = 0; count > 0 && !IsInterrupted();)
@@ -110,7 +111,8 @@ void SceneController::PayAndSpendRemains()
 
 Ref<GemController> SceneController::GetGemForBomb(const Gems& exceptions, bool onlyGems, bool notGripped)
 {
-    Gems candidates = RemoveExceptionsFromList(onlyGems ? GetListAvailableGemsWithTag("Gem") : GetListAvailableGems(), exceptions);
+    Gems candidates =
+        RemoveExceptionsFromList(onlyGems ? GetListAvailableGemsWithTag("Gem") : GetListAvailableGems(), exceptions);
     for (int pick = 1; !candidates.empty(); ++pick)
     {
         const auto gem = candidates[Random::Play().Index(candidates.size())];
@@ -137,7 +139,8 @@ bool SceneController::IsFilledPartLessRequiredOnBoard() const
 
 float SceneController::CalculateFilledPartOfBoard() const
 {
-    return lastCountOfGemsInStatic < 1 ? 0.0f : static_cast<float>(CountGemsOnBoard()) / static_cast<float>(lastCountOfGemsInStatic);
+    return lastCountOfGemsInStatic < 1 ? 0.0f
+                                       : static_cast<float>(CountGemsOnBoard()) / static_cast<float>(lastCountOfGemsInStatic);
 }
 
 Routine SceneController::PlaceBomb(int count)
@@ -157,7 +160,8 @@ Routine SceneController::PlaceBomb(int count)
 
 Routine SceneController::LaunchLightBallsFromHero(Ref<HeroLevelEndController> hero, int count)
 {
-    return CastAtTargets(count, true, longestLightBallPause, [hero](const Ref<GemController>& target) { return hero->LaunchLightball(target->column, target->row); });
+    return CastAtTargets(count, true, longestLightBallPause,
+                         [hero](const Ref<GemController>& target) { return hero->LaunchLightball(target->column, target->row); });
 }
 
 Routine SceneController::CreateBombAtLevelEnd(int column, int row)
@@ -286,7 +290,9 @@ Ref<DragonflyController> SceneController::CreateAndLaunchDragonfly(const Ref<Gem
 
 Ref<DragonflyController> SceneController::CreateDragonflyOutOfScreen()
 {
-    const auto object = generationController->GetSceneObjectWithInstantiate("Bombs", "DragonflyBomb", GeneratePointToBornDragonfly(), FromEuler(Vec3(0.0f)), currentBoard()->gemsContainer(), false, false);
+    const auto object =
+        generationController->GetSceneObjectWithInstantiate("Bombs", "DragonflyBomb", GeneratePointToBornDragonfly(),
+                                                            FromEuler(Vec3(0.0f)), currentBoard()->gemsContainer(), false, false);
     return object ? object->GetComponent<DragonflyController>() : nullptr;
 }
 

@@ -208,7 +208,8 @@ Routine SceneController::AfterLevelActivity()
     {
         if (additionComponents)
             additionComponents->OnLevelEnd(true);
-        const bool isFirstLevel = NavigationController::lastLevelType == LevelType::Narrative && NavigationController::lastLevel == 1;
+        const bool isFirstLevel =
+            NavigationController::lastLevelType == LevelType::Narrative && NavigationController::lastLevel == 1;
         if (!isFirstLevel)
             co_await SpendRemains();
     }
@@ -221,7 +222,8 @@ Routine SceneController::AfterLevelActivity()
 
 Ref<HeroLevelEndController> SceneController::GetHeroAtLevelEnd()
 {
-    const auto source = AssetBundlesManager::instance()->LoadResource<HeroLevelEndController>(Bundles::Match3::hero_bombs(), "HeroLevelEndCanvas");
+    const auto source = AssetBundlesManager::instance()->LoadResource<HeroLevelEndController>(Bundles::Match3::hero_bombs(),
+                                                                                              "HeroLevelEndCanvas");
     if (!source)
         return nullptr;
     const auto hero = Instantiate(source);
@@ -234,7 +236,8 @@ Ref<SkipLevelEndCanvasController> SceneController::LaunchSkipCanvas()
     const auto overlay = CopyOfResource<SkipLevelEndCanvasController>(ResourceFolders::UI::views(), "SkipLevelEnd");
     if (!overlay)
         return nullptr;
-    if (!IsInterrupted() && SkipLevelEndCanvasController::CanBeAppeared(NavigationController::lastLevelType, NavigationController::lastLevel))
+    if (!IsInterrupted() &&
+        SkipLevelEndCanvasController::CanBeAppeared(NavigationController::lastLevelType, NavigationController::lastLevel))
         overlay->Launch([level = Ref<SceneController>(this)] { level->StopAfterLevelActivity(); });
     else
         overlay->Disactive();

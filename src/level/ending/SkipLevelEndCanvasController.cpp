@@ -88,7 +88,8 @@ Routine SkipLevelEndCanvasController::Fading(bool toVisible)
 {
     const auto group = GetOrCreateCanvasGroup();
     if (!NavigationController::forceHideInterface)
-        co_await CommonOperations::ChangeAlpha(group, toVisible ? 0.0f : group->alpha, toVisible ? 1.0f : 0.0f, overlayFadeSeconds);
+        co_await CommonOperations::ChangeAlpha(group, toVisible ? 0.0f : group->alpha, toVisible ? 1.0f : 0.0f,
+                                               overlayFadeSeconds);
     isVisible = toVisible;
 }
 
@@ -115,7 +116,8 @@ void SkipLevelEndCanvasController::OnPointerUp()
     if (!isActive || !lastTouchPosition)
         return;
     const auto camera = Camera::main();
-    if (glm::distance(camera->ScreenToWorldPoint(*lastTouchPosition), camera->ScreenToWorldPoint(Input::mousePosition())) <= longestTap)
+    if (glm::distance(camera->ScreenToWorldPoint(*lastTouchPosition), camera->ScreenToWorldPoint(Input::mousePosition())) <=
+        longestTap)
         OnClick();
 }
 
