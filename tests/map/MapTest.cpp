@@ -153,6 +153,18 @@ TEST_F(Map, OnlyAWindowOpenedWithoutLivesClosesWhenOneReturns)
     EXPECT_EQ(TextAt("Beat/Count"), "2");
 }
 
+TEST_F(Map, PlayLeadsToTheLevelAndTheWayBackShowsItsEvent)
+{
+    Tap("PlayButton");
+    Play("tap Window/Button\nuntil SceneController\nwait 600");
+    SceneController::instance()->BackToLocation(true, false, false);
+    ASSERT_TRUE(support::StepUntil([] { return TopWindow() == "WindowLives"; }));
+    Play("wait 60");
+    Escape();
+    EXPECT_TRUE(map().playButton->visible);
+    EXPECT_TRUE(map().topUIButtons->heartTable->visible);
+}
+
 TEST_F(Map, DISABLED_EventsQueuedInALevelOpenInTurnOnTheWayBack)
 {
     EXPECT_FALSE(GameState::isNewGame());
