@@ -46,12 +46,24 @@ protected:
     void MatchReds() { level->Swap({2, 1}, {2, 0}); }
 
     static bool IsOpen(const std::string& name) { return WindowManager::instance()->IsThereSuchEntity(name); }
-    static bool Opens(const std::string& name, float seconds = 60.0f) { return StepUntil([&] { return IsOpen(name); }, seconds); }
+    static bool Opens(const std::string& name, float seconds = 60.0f)
+    {
+        return StepUntil([&] { return IsOpen(name); }, seconds);
+    }
     static auto limit() { return TestLevel::scene()->UIface->bar()->limit(); }
-    static int BonusCoins() { return TestLevel::scene()->UIface->bar()->score()->coin->count() - CoinBarController::initialCount(); }
+    static int BonusCoins()
+    {
+        return TestLevel::scene()->UIface->bar()->score()->coin->count() - CoinBarController::initialCount();
+    }
     static int Hearts() { return GameState::GetVariable(TypesOfVariable::Heart); }
-    static bool BonusBegins() { return StepUntil([] { return !FindComponents<HeroLevelEndController>().empty(); }); }
-    static bool BonusEnds() { return StepUntil([] { return TestLevel::scene()->status->isFrozen(); }, 120.0f); }
+    static bool BonusBegins()
+    {
+        return StepUntil([] { return !FindComponents<HeroLevelEndController>().empty(); });
+    }
+    static bool BonusEnds()
+    {
+        return StepUntil([] { return TestLevel::scene()->status->isFrozen(); }, 120.0f);
+    }
     static std::string Gesture() { return FindComponents<Skeleton>().at(0)->Current(0)->name; }
 
     std::optional<TestLevel> level;
@@ -59,7 +71,8 @@ protected:
 
 struct RecordingSender final : StatisticSenderHandle
 {
-    void LevelFinish(const std::string&, const std::string&, bool success, int, int seconds, const Amounts& spentAmounts, const Amounts& earnedAmounts) override
+    void LevelFinish(const std::string&, const std::string&, bool success, int, int seconds, const Amounts& spentAmounts,
+                     const Amounts& earnedAmounts) override
     {
         results.push_back(success);
         duration = seconds;
@@ -238,9 +251,10 @@ TEST_F(LevelEnd, TheMapLearnsHowTheLevelWasLeft)
         MatchQuit expected;
     };
     Start(EndingBoard());
-    for (const Case& way : {Case{false, true, false, 0, MatchQuit::QuitInstantly}, Case{false, true, false, 1, MatchQuit::QuitAfterLose},
-                            Case{false, false, false, 1, MatchQuit::Lose}, Case{false, false, true, 1, MatchQuit::FirstWin},
-                            Case{false, false, true, 2, MatchQuit::Win}, Case{true, true, false, 1, MatchQuit::EndLives}})
+    for (const Case& way :
+         {Case{false, true, false, 0, MatchQuit::QuitInstantly}, Case{false, true, false, 1, MatchQuit::QuitAfterLose},
+          Case{false, false, false, 1, MatchQuit::Lose}, Case{false, false, true, 1, MatchQuit::FirstWin},
+          Case{false, false, true, 2, MatchQuit::Win}, Case{true, true, false, 1, MatchQuit::EndLives}})
     {
         NavigationController::countLevelRepeats = way.levelEnds;
         TestLevel::scene()->BackToLocation(way.noLives, way.quit, way.win);
@@ -262,7 +276,8 @@ TEST_F(LevelEnd, TheHeroReturnsFromTheOtherSideAndNothingInterruptsHerApplause)
     EXPECT_LT(first * play(hero->PlayAppear()), 0.0f);
 
     int claps = 0;
-    const auto listening = FindComponents<Skeleton>().at(0)->onEvent.Subscribe([&](const TrackEntry&, const ClipEvent& event) { claps += event.name == "pop"; });
+    const auto listening = FindComponents<Skeleton>().at(0)->onEvent.Subscribe(
+        [&](const TrackEntry&, const ClipEvent& event) { claps += event.name == "pop"; });
     hero->StartApplauseNow();
     hero->PlayIdleMarionetteAnimation(false);
     StepSeconds(3.0f);
