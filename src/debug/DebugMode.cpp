@@ -1,6 +1,7 @@
 #include "debug/DebugMode.h"
 
 #include "boot/start/GameBuildConfig.h"
+#include "debug/DebugCanvasController.h"
 #include "engine/describe/Description.h"
 #include "server/RemoteDebugEnabler.h"
 
@@ -72,6 +73,7 @@ void DebugMode::OnRemoteDebugCallback(bool canTest)
 void DebugMode::Switch()
 {
     enableStatus = !enableStatus;
+    DebugCanvasController::SetEnabled(enableStatus);
     UpdateElements();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "playtest/script/Script.h"
+#include "playtest/script/runs/Unattended.h"
 
 #include <iostream>
 #include <iterator>
@@ -13,8 +14,14 @@ constexpr int badUsage = 2;
 
 void PrintHelp(std::ostream& output)
 {
-    output << "Usage: playtest [--data DIR] script FILE\n\n"
-              "Plays the game without a window, as fast as it can. FILE holds one command a line (- is the standard input),\n"
+    output << "Usage: playtest [--data DIR] script FILE\n"
+              "       playtest bot (--level N | --file PATH) [--seed S] [--runs K] [--player best|random] [--record DIR]\n"
+              "       playtest replay FILE\n"
+              "       playtest monkey --seed S --frames N\n\n"
+              "bot plays run i with the seed S+i and prints a line of JSON for each; replay prints the same line for a record.\n"
+              "They exit with 1 when a run is stuck or logs an exception, and with 2 when the level cannot be loaded.\n"
+              "monkey taps, swipes, resizes and presses Escape at random, and exits with 1 when the game fails.\n\n"
+              "script plays the game without a window. FILE holds one command a line (- is the standard input),\n"
               "and # starts a comment line. The player's files go to DIR, or else to a temporary folder.\n"
               "Exits with 1 when a command fails or an exception is logged.\n\n"
               "Commands:\n"
@@ -49,6 +56,9 @@ int main(int argc, char** argv)
         PrintHelp(std::cout);
         return EXIT_SUCCESS;
     }
+
+    if (const auto exitCode = playtest::RunUnattended(words, std::cout))
+        return *exitCode;
 
     std::optional<std::string> dataFolder;
     if (words.size() >= 2 && words[0] == "--data")

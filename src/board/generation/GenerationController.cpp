@@ -55,6 +55,13 @@ void GenerationController::Init()
     FillInitialPool();
 }
 
+void GenerationController::FakeInit(const GenerationController& original)
+{
+    levelChances = original.levelChances;
+    dictionary = original.dictionary;
+    FillGemsContainers();
+}
+
 void GenerationController::FillGemsContainers()
 {
     if (!levelChances)

@@ -39,6 +39,8 @@ public:
     void SetGenerationParametres(std::shared_ptr<GenerationChance> generationChances);
     const std::shared_ptr<GenerationChance>& chances() const { return levelChances; }
     void Init();
+    /// For the bot's copy of a level: the original's table, colours and templates, with no gem counted and an empty pool.
+    void FakeInit(const GenerationController& original);
     void ClearMemory();
 
     // Colours

@@ -1,8 +1,18 @@
 #include "core/frame/KeyCatcher.h"
 
+#include "boot/loading/Controllers.h"
+#include "boot/loading/NavigationController.h"
 #include "core/frame/GameController.h"
+#include "debug/DebugCanvasController.h"
 #include "debug/DebugMode.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "level/ending/SkipLevelEndCanvasController.h"
+#include "level/hud/InterfaceController.h"
+#include "level/scene/SceneController.h"
+#include "map/LocationMapController.h"
+#include "map/LocationMapCanvasController.h"
 
 namespace game
 {
@@ -30,6 +40,37 @@ void KeyCatcher::OnUpdate()
     for (const KeyCode key : ObservedKeys())
         if (Input::GetKeyUp(key))
             NotifyObservers(key);
+}
+
+void KeyCatcher::HandleLevelKeys()
+{
+    const auto& level = SceneController::instance();
+    if (!level)
+        return;
+    if (Input::GetKeyUp(KeyCode::R))
+        level->Restart();
+    else if (Input::GetKeyUp(KeyCode::N))
+        level->NextLevel();
+    else if (Input::GetKeyUp(KeyCode::P))
+        level->PreviousLevel();
+}
+
+void KeyCatcher::HandleToggleInterface(bool visible)
+{
+    NavigationController::forceHideInterface = !visible;
+    if (const auto& map = Controllers::locationMap())
+        for (const auto& root : {map->canvas, map->canvasButton})
+            if (root)
+                for (const auto& canvas : root->Owner().GetComponentsInChildren<Canvas>(true))
+                    canvas->SetEnabled(visible);
+
+    if (const auto& level = SceneController::instance(); level && level->UIface)
+    {
+        level->UIface->Visible(visible);
+        if (const auto skipOverlay = FindComponent<SkipLevelEndCanvasController>())
+            skipOverlay->Owner().GetOrAddComponent<CanvasGroup>()->alpha = visible ? 1.0f : 0.0f;
+    }
+    DebugCanvasController::SetEnabled(visible);
 }
 
 void KeyCatcher::AddObserver(IObserverModified<KeyCode>* observer, KeyCode key)

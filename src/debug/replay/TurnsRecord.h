@@ -18,6 +18,11 @@ public:
 
     void AddTurnRecord(std::shared_ptr<RecordedTurnInfo> turn);
 
+    /// The text of a replay file. It also holds, for people to read, the running level and the names of its routines.
+    std::string Serialize() const;
+    /// Throws for a text that is no record.
+    static std::shared_ptr<TurnsRecord> Deserialize(const std::string& json);
+
     DateTime Date;
     game::GameVersion GameVersion;
     int PlayerId = 0;

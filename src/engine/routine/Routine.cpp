@@ -179,6 +179,17 @@ RoutineHandle RoutineState::Start(Component& host, Routine routine)
     return RoutineHandle(state);
 }
 
+std::size_t RoutineState::StartedCount()
+{
+    return StartedRoutines().size();
+}
+
+void RoutineState::StopStartedSince(std::size_t mark)
+{
+    for (std::size_t i = mark; i < StartedRoutines().size(); ++i)
+        StartedRoutines()[i]->Stop();
+}
+
 void RoutineState::Await(Wait& newWait)
 {
     const Clock& clock = Clock::Get();

@@ -19,6 +19,9 @@ struct RoutineState : std::enable_shared_from_this<RoutineState>
     /// The step's two routine phases.
     static void ResumeDue();
     static void ResumeAtEndOfFrame();
+    /// A mark for `StopStartedSince`, good until the running phase of the step ends.
+    static std::size_t StartedCount();
+    static void StopStartedSince(std::size_t mark);
 
     void Await(Wait& wait);
     void Stop();

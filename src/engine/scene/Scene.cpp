@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Console.h"
+#include "engine/routine/RoutineState.h"
 #include "engine/routine/Time.h"
 #include "engine/scene/World.h"
 
@@ -63,11 +64,16 @@ void Scene::Release(Object& object)
     object.homeScene = nullptr;
 }
 
-ScratchScene::ScratchScene() : previous(std::exchange(detail::World::Get().current, &scene)) {}
+ScratchScene::ScratchScene() : previous(std::exchange(detail::World::Get().current, &scene))
+{
+    detail::World::Get().routinesBeforeScratch = detail::RoutineState::StartedCount();
+}
 
 ScratchScene::~ScratchScene()
 {
     detail::World::Get().Unload(scene);
+    // Those that it started on hosts outside would go on to act on the active scene.
+    detail::RoutineState::StopStartedSince(detail::World::Get().routinesBeforeScratch);
     detail::World::Get().current = previous;
 }
 

@@ -65,6 +65,7 @@ struct World
     std::deque<std::shared_ptr<SceneLoad>> loads;
     std::vector<Doomed> doomed;
     std::size_t objectCount = 0;
+    std::size_t routinesBeforeScratch = 0;
 
 private:
     void CollectActivityChanges(SceneObject& object, std::vector<Ref<Component>>& changed);

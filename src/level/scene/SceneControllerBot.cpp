@@ -2,6 +2,7 @@
 
 #include "board/boards/BoardsManager.h"
 #include "board/field/BoardController.h"
+#include "board/generation/GenerationController.h"
 #include "board/turn/TurnController.h"
 #include "covers/goo/GooOnLevelController.h"
 #include "debug/bot/BotDebug.h"
@@ -37,7 +38,8 @@ void SceneController::FakeInitialization(const Ref<BoardsManager>& boardsManager
     const Ref<SceneController> original = currentScene; // NOLINT(performance-unnecessary-copy-initialization)
 
     InitFlags();
-    generationController = original->generationController;
+    generationController = GetComponent<GenerationController>();
+    generationController->FakeInit(*original->generationController);
     UIface = interfaceController;
     boardManager = boardsManager;
     fake = true;
@@ -48,10 +50,11 @@ void SceneController::FakeInitialization(const Ref<BoardsManager>& boardsManager
     turnController->Init();
     FakeInitBoardManager(original->boardManager);
 
-    original->additionComponents->Add<PotionOnLevelController>();
-    additionComponents->Add<PotionOnLevelController>();
-    const auto originalPotions = original->additionComponents->Get<PotionOnLevelController>();
-    additionComponents->Get<PotionOnLevelController>()->Init(currentBoard(), originalPotions->potions());
+    if (const auto originalPotions = original->additionComponents->Get<PotionOnLevelController>())
+    {
+        additionComponents->Add<PotionOnLevelController>();
+        additionComponents->Get<PotionOnLevelController>()->Init(currentBoard(), originalPotions->potions());
+    }
 
     status->SetReady(true);
     additionComponents->OnSceneReady();
