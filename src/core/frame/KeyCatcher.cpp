@@ -11,8 +11,8 @@
 #include "level/ending/SkipLevelEndCanvasController.h"
 #include "level/hud/InterfaceController.h"
 #include "level/scene/SceneController.h"
-#include "map/LocationMapController.h"
 #include "map/LocationMapCanvasController.h"
+#include "map/LocationMapController.h"
 
 namespace game
 {

@@ -45,7 +45,8 @@ std::vector<Ref<CellController>> BotTurnController::FindAvailableTurnsForCell(co
     auto targets = startCell->cellAroundForChange.GetCellsAroundCrossed();
     if (const auto gem = currentScene->currentBoard()->GetGem(startCell); gem && gem->kind() == Kinds::Bombs)
         targets.push_back(startCell);
-    std::erase_if(targets, [&](const auto& target) { return !CanCellBeUsedForMove(target) || !CanBeMatchSucceed(startCell, target); });
+    std::erase_if(targets,
+                  [&](const auto& target) { return !CanCellBeUsedForMove(target) || !CanBeMatchSucceed(startCell, target); });
     return targets;
 }
 

@@ -1,9 +1,9 @@
 #include "debug/bot/PlayerBotController.h"
 
 #include "board/cells/CellController.h"
+#include "board/field/BoardController.h"
 #include "board/goals/CounterController.h"
 #include "board/goals/ScoreController.h"
-#include "board/field/BoardController.h"
 #include "boot/resources/LoadManager.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/BotTurnController.h"

@@ -86,10 +86,18 @@ void PlayerBotGUIController::ShowFigures() const
     const int completable = std::min(100, Bot::progress + (isLimitSpent ? 100 / std::max(1, Bot::Repeats) : 0));
 
     using std::to_string;
-    const std::array texts{to_string(Bot::countOfRepeats), to_string(Bot::wins), to_string(Bot::loses),
-                           to_string(Bot::efficiency) + "%", to_string(completable) + "%", to_string(Bot::GetLastMoves()),
-                           to_string(Bot::GetLastWinnedMoves()), to_string(madeMoves), to_string(Bot::WholeMoves),
-                           to_string(Bot::AverageMoves), to_string(Bot::AverageWinnedMoves), to_string(Bot::AverageMovesForWin)};
+    const std::array texts{to_string(Bot::countOfRepeats),
+                           to_string(Bot::wins),
+                           to_string(Bot::loses),
+                           to_string(Bot::efficiency) + "%",
+                           to_string(completable) + "%",
+                           to_string(Bot::GetLastMoves()),
+                           to_string(Bot::GetLastWinnedMoves()),
+                           to_string(madeMoves),
+                           to_string(Bot::WholeMoves),
+                           to_string(Bot::AverageMoves),
+                           to_string(Bot::AverageWinnedMoves),
+                           to_string(Bot::AverageMovesForWin)};
     for (std::size_t i = 0; i < figures.size(); ++i)
         figures[i]->text = texts.at(i);
 }

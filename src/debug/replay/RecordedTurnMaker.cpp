@@ -32,7 +32,8 @@ Routine ReplayMortar(MortarTurn turn)
     if (const auto gem = board ? board->GetGem(turn.TargetCoord, true) : nullptr)
         co_return Logger::LogError("The level has no mortar");
     else
-        Logger::LogError(fmt::format("Не удается найти гем с координатами ({}, {}) для хода ступой", turn.TargetCoord.x, turn.TargetCoord.y));
+        Logger::LogError(
+            fmt::format("Не удается найти гем с координатами ({}, {}) для хода ступой", turn.TargetCoord.x, turn.TargetCoord.y));
 }
 
 void ReplayLongTap(const CounterLongTapTurn& turn)

@@ -36,10 +36,21 @@ Snapshot Shot(const std::vector<T>& list)
 
 Snapshot MembersOf(const GemController& gem)
 {
-    Snapshot members{{"gemColor", gem.gemColor}, {"lives", gem.lives}, {"isStopping", gem.isStopping}, {"isMove", gem.isMove},
-                     {"blockDamage", gem.blockDamage}, {"isInitialize", gem.isInitialize}, {"column", gem.column}, {"row", gem.row},
-                     {"isAbsorbed", gem.isAbsorbed}, {"animated", gem.animated()}, {"blocked", gem.blocked()}, {"frozen", gem.frozen()},
-                     {"move", gem.move()}, {"change", gem.change()}, {"destroyed", gem.destroyed()}};
+    Snapshot members{{"gemColor", gem.gemColor},
+                     {"lives", gem.lives},
+                     {"isStopping", gem.isStopping},
+                     {"isMove", gem.isMove},
+                     {"blockDamage", gem.blockDamage},
+                     {"isInitialize", gem.isInitialize},
+                     {"column", gem.column},
+                     {"row", gem.row},
+                     {"isAbsorbed", gem.isAbsorbed},
+                     {"animated", gem.animated()},
+                     {"blocked", gem.blocked()},
+                     {"frozen", gem.frozen()},
+                     {"move", gem.move()},
+                     {"change", gem.change()},
+                     {"destroyed", gem.destroyed()}};
     if (const auto* special = dynamic_cast<const BombCrushController*>(&gem))
         members["isActivated"] = special->isActivated;
     return members;
@@ -47,7 +58,11 @@ Snapshot MembersOf(const GemController& gem)
 
 Snapshot MembersOf(const CellController& cell)
 {
-    return {{"column", cell.column}, {"row", cell.row}, {"blocked", cell.blocked()}, {"gemmed", cell.gemmed()}, {"busy", cell.busy()}};
+    return {{"column", cell.column},
+            {"row", cell.row},
+            {"blocked", cell.blocked()},
+            {"gemmed", cell.gemmed()},
+            {"busy", cell.busy()}};
 }
 
 Snapshot MembersOf(const BoardController& board)
@@ -92,19 +107,32 @@ Snapshot MembersOf(const TurnController& turns)
 
 Snapshot MembersOf(const SceneStatusController& status)
 {
-    return {{"isPause", status.isPause()}, {"isBlocked", status.isBlocked()}, {"isFrozen", status.isFrozen()},
-            {"isStopped", status.isStopped()}, {"isStaticAreaHolding", status.IsStaticAreaHolding()},
-            {"isStaticCurrentFrame", status.isStaticCurrentFrame}, {"isInterrupted", status.isInterrupted()},
-            {"isStaticArea", status.isStaticArea()}, {"isSuccess", status.isSuccess()}, {"isFailed", status.isFailed()},
-            {"isEnd", status.isEnd()}, {"isAutoExplode", status.isAutoExplode()}, {"isTopButtonsLocked", status.isTopButtonsLocked()},
-            {"isReady", status.isReady()}, {"isMortar", status.isMortar()}, {"isTutorial", status.isTutorial()},
+    return {{"isPause", status.isPause()},
+            {"isBlocked", status.isBlocked()},
+            {"isFrozen", status.isFrozen()},
+            {"isStopped", status.isStopped()},
+            {"isStaticAreaHolding", status.IsStaticAreaHolding()},
+            {"isStaticCurrentFrame", status.isStaticCurrentFrame},
+            {"isInterrupted", status.isInterrupted()},
+            {"isStaticArea", status.isStaticArea()},
+            {"isSuccess", status.isSuccess()},
+            {"isFailed", status.isFailed()},
+            {"isEnd", status.isEnd()},
+            {"isAutoExplode", status.isAutoExplode()},
+            {"isTopButtonsLocked", status.isTopButtonsLocked()},
+            {"isReady", status.isReady()},
+            {"isMortar", status.isMortar()},
+            {"isTutorial", status.isTutorial()},
             {"needToCheckStaticArea", status.needToCheckStaticArea()}};
 }
 
 Snapshot MembersOf(SceneController& level)
 {
-    return {{"turnController", Shot(level.turnController)}, {"UIface", Shot(level.UIface)}, {"boardManager", Shot(level.boardManager)},
-            {"status", Shot(level.status)}, {"isBombWork", {{"$type", "SimpleFlag"}, {"itemsCount", level.isBombWork().itemsCount()}}}};
+    return {{"turnController", Shot(level.turnController)},
+            {"UIface", Shot(level.UIface)},
+            {"boardManager", Shot(level.boardManager)},
+            {"status", Shot(level.status)},
+            {"isBombWork", {{"$type", "SimpleFlag"}, {"itemsCount", level.isBombWork().itemsCount()}}}};
 }
 
 template <class T>
@@ -130,7 +158,8 @@ std::vector<std::string> SceneSnapshot::RunningCoroutines()
     for (const auto& [host, routines] : CoroutineManager::SceneObjectsCoroutines)
         for (const TrackedCoroutine& routine : routines)
             if (host)
-                names.push_back(host->Owner().Name() + (host->Owner().ActiveInHierarchy() ? " > " : " [Disabled] > ") + routine.GetName());
+                names.push_back(host->Owner().Name() + (host->Owner().ActiveInHierarchy() ? " > " : " [Disabled] > ") +
+                                routine.GetName());
     return names;
 }
 

@@ -81,7 +81,8 @@ void TurnsRecorderController::Init()
     }
 
     const TileMapLevelLoader* file = level ? level->levelTileMap() : nullptr;
-    currentTurnsRecord = std::make_shared<TurnsRecord>(NavigationController::targetLevel, file ? file->GetLevelText() : "", initialTime);
+    currentTurnsRecord =
+        std::make_shared<TurnsRecord>(NavigationController::targetLevel, file ? file->GetLevelText() : "", initialTime);
     if (DebugMode::enabled() || NavigationController::onlyMatchBuild())
     {
         logTransport = std::make_shared<RecordLogTransport>(currentTurnsRecord);

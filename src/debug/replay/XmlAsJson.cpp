@@ -65,7 +65,8 @@ void FillNode(pugi::xml_node node, const XmlJson& json, int depth)
 XmlJson XmlAsJson::FromXml(const std::string& xml)
 {
     pugi::xml_document document;
-    return document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_declaration) ? NodeAsJson(document) : XmlJson();
+    return document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_declaration) ? NodeAsJson(document)
+                                                                                                       : XmlJson();
 }
 
 std::string XmlAsJson::ToXml(const XmlJson& json)

@@ -199,8 +199,8 @@ Verdict PlayWithBot(const BotRun& run, std::ostream& output)
     {
         Line file = Line::parse(record->Serialize());
         file[originMember] = origin;
-        Files::WriteAtomically(std::filesystem::absolute(run.recordFolder) / fmt::format("{}-{}.replay", name, run.seed), file.dump(),
-                               Files::Durability::Lazy);
+        Files::WriteAtomically(std::filesystem::absolute(run.recordFolder) / fmt::format("{}-{}.replay", name, run.seed),
+                               file.dump(), Files::Durability::Lazy);
     }
     return verdict;
 }

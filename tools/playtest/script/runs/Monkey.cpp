@@ -51,7 +51,10 @@ public:
         }
     }
 
-    nlohmann::ordered_json Report() const { return {{"frames", Time::Step()}, {"scenes", scenes}, {"windows", windows}, {"moves", moves}}; }
+    nlohmann::ordered_json Report() const
+    {
+        return {{"frames", Time::Step()}, {"scenes", scenes}, {"windows", windows}, {"moves", moves}};
+    }
 
 private:
     void Act()
@@ -174,7 +177,8 @@ Verdict PlayAsMonkey(std::uint32_t seed, int frames, std::ostream& output)
     }
     catch (const std::exception& problem)
     {
-        std::cerr << "playtest: in step " << Time::Step() << ", in the scene " << Scenes::Active().Name() << ": " << problem.what() << '\n';
+        std::cerr << "playtest: in step " << Time::Step() << ", in the scene " << Scenes::Active().Name() << ": "
+                  << problem.what() << '\n';
         verdict = failed;
     }
     output << monkey.Report().dump() << std::endl;

@@ -39,7 +39,10 @@ public:
     }
 
     bool Has(const std::string& name) const { return values.contains(name); }
-    std::string Text(const std::string& name, const std::string& fallback = "") const { return Has(name) ? values.at(name) : fallback; }
+    std::string Text(const std::string& name, const std::string& fallback = "") const
+    {
+        return Has(name) ? values.at(name) : fallback;
+    }
 
     int Number(const std::string& name, int fallback) const
     {
@@ -88,7 +91,8 @@ int PlayAlone(const std::string& name, std::ostream& output, const std::function
     output << engine::Files::Read(outputFile).value_or("") << std::flush;
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
-    std::cerr << "playtest: " << name << (WTERMSIG(status) == SIGALRM ? " hangs" : " crashed") << " (" << strsignal(WTERMSIG(status)) << ")\n";
+    std::cerr << "playtest: " << name << (WTERMSIG(status) == SIGALRM ? " hangs" : " crashed") << " ("
+              << strsignal(WTERMSIG(status)) << ")\n";
     return failed;
 }
 
