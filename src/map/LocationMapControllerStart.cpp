@@ -12,6 +12,7 @@
 #include "maphud/TopUIButonsController.h"
 #include "server/ServerManager.h"
 #include "services/UniversalAnalyticsController.h"
+#include "services/statistics/AnalyticsTutorialController.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
@@ -63,6 +64,7 @@ Routine LocationMapController::StartSequence()
 
     co_await RestoreMap(coverTimer);
     isReady = true;
+    AnalyticsTutorialController::OnLocationStart();
     Initialized();
     SoundManager::instance()->StopMusic();
     SoundManager::instance()->StartMusic();
