@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="Mechanics" tilewidth="304" tileheight="414" tilecount="138" columns="0">
+<tileset version="1.8" name="Mechanics" tilewidth="304" tileheight="414" tilecount="139" columns="0">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0"><image width="152" height="138" source="../../barrier/barrier_1.svg"/></tile>
  <tile id="1"><image width="152" height="138" source="../../barrier/barrier_2.svg"/></tile>
@@ -139,4 +139,5 @@
  <tile id="135"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_random.svg"/></tile>
  <tile id="136"><image width="152" height="138" source="../../unicorn/unicorn.svg"/></tile>
  <tile id="137"><image width="152" height="138" source="../../unicorn/unicornEmpty.svg"/></tile>
+ <tile id="138"><image width="152" height="138" source="../../field/river/_editor/boat.svg"/></tile>
 </tileset>

@@ -247,6 +247,7 @@ private:
     void GenerateCellMap();
     void AttachBorders();
     void IncludePortals();
+    void IncludeRivers();
     void FindGeneratingCells();
     void FindCollectingCells();
     void GenerateArea();

@@ -15,6 +15,8 @@
 #include "covers/base/IntegralSpriteOwner.h"
 #include "covers/goo/GooController.h"
 #include "covers/portals/PortalController.h"
+#include "covers/river/BoatController.h"
+#include "covers/river/RiverCellController.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game
@@ -61,6 +63,7 @@ void BoardController::Init()
     IncludeAll(backings(), backingsContainer());
     AttachBorders();
     IncludePortals();
+    IncludeRivers();
     FindGeneratingCells();
     FindCollectingCells();
 
@@ -122,6 +125,18 @@ void BoardController::AttachBorders()
                 cell->AddToBorders(away.y < 0.0f ? Direction::Down : Direction::Up, wall);
             wall->Init();
         }
+    }
+}
+
+void BoardController::IncludeRivers()
+{
+    for (const auto& cell : AllCells())
+        if (const auto river = cell.As<RiverCellController>(); river && river->isBegin)
+            river->FindNextCell(river->column, river->row);
+    for (const auto& boat : backingsContainer()->GetComponentsInChildren<BoatController>())
+    {
+        const Vec2i at = GetCoordinates(boat->OwnerRef());
+        boat->AddToBoard(at.x, at.y, backingsContainer(), true);
     }
 }
 

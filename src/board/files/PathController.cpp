@@ -195,6 +195,7 @@ void IndexMechanics(TemplateIndex& index)
     index.AddSeries(In::stone(), "Stone", "stone", 3);
     index.Add(In::portal(), "PortalIn", "portal portal_in");
     index.Add(In::portal(), "PortalOut", "portal_out");
+    index.Add(Bundles::Match3::field(), "Boat", "boat");
 }
 
 std::map<KindObject, TemplateIndex> IndexTemplates()
@@ -206,6 +207,12 @@ std::map<KindObject, TemplateIndex> IndexTemplates()
     kinds[KindObject::Field].Add(Bundles::Match3::field(), "GemCell1", "cell cell_1 cell1");
     kinds[KindObject::Field].Add(Bundles::Match3::field(), "GemCell2", "cell_2 cell2");
     kinds[KindObject::Field].Add(Bundles::Match3::field(), "EmptyCell", "cell_empty emptycell");
+    for (const char* course : {"h", "v", "lu", "ld", "ru", "rd"})
+        for (const char* place : {"", "_begin", "_end"})
+        {
+            const std::string tile = fmt::format("river_{}{}", course, place);
+            kinds[KindObject::Field].Add(Bundles::Match3::field(), tile, tile);
+        }
     return kinds;
 }
 

@@ -10,12 +10,15 @@ namespace game
 {
 
 class CellController;
+class ParticlesParentController;
 struct PortalTileMap;
 
 /// One end of a pair through which gravity jumps across the board.
 class PortalController final : public CustomSceneBehaviour, public BoardConnecter, public InfoOwner
 {
 public:
+    static void Describe(Description<PortalController>& d);
+
     std::string kind() const override;
     std::string namebaseName() const override;
     std::string spriteBundle() const override;
@@ -24,7 +27,8 @@ public:
 
     void IncludeOnBoard(int column, int row, const Ref<SceneObject>& container, bool ignoreConnect) override;
     void IncludeOnBoard(const Ref<SceneObject>& container, bool ignoreConnect) override;
-    void AddToBoard(int column, int row, const Ref<SceneObject>& container, bool ignoreConnect) override;
+    /// Portals come only from the level file.
+    void AddToBoard(int, int, const Ref<SceneObject>&, bool) override {}
     void LoadOnBoard(int column, int row, const Ref<SceneObject>& container, Vec3 localPosition, bool ignoreConnect) override;
     void InitByTileMap(Vec3 position, int rotation);
     void InputParametres(const PortalTileMap& portalData);
@@ -41,6 +45,17 @@ public:
     int id = 0;
     Ref<CellController> myCell;
     Ref<PortalController> pairPortal;
+
+private:
+    Routine FadingCoroutine(float time, float targetAlpha, bool smooth);
+    void ShowIdleEffect(bool shown) const;
+
+    Ref<SpriteRenderer> spriteRenderer;
+    /// Hides what is behind the portal while something passes.
+    Ref<SpriteMask> mask;
+    Ref<ParticlesParentController> idleEffect;
+    int activationCounter = 0;
+    TrackedCoroutine fadingCoroutine;
 };
 
 }

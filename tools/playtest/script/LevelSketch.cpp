@@ -137,6 +137,8 @@ void AppendBoard(pugi::xml_node map, const BoardSketch& board)
 
 const char* LayerForTile(const std::string& tile, bool isGemsLayerTaken)
 {
+    if (tile.starts_with("river_"))
+        return Layers::cells;
     if (tile.starts_with("grass") || tile == "fog")
         return Layers::grass;
     const bool isCover = tile.starts_with("box") || tile.starts_with("ice_") || tile.starts_with("chain");
