@@ -3,8 +3,6 @@
 #include "board/boosters/BoostersManager.h"
 #include "board/goals/LimitationController.h"
 #include "board/goals/ScoreController.h"
-#include "boot/bundles/AssetBundlesManager.h"
-#include "boot/bundles/Bundles.h"
 #include "boot/resources/AtlasManager.h"
 #include "engine/describe/Description.h"
 #include "engine/render/Sprite.h"
@@ -33,15 +31,15 @@ namespace
 struct OfferGift
 {
     std::optional<KindBomb> special;
-    const char* icon;
+    const char* name;
 };
 
 std::vector<OfferGift> GiftsOfOffer(int offer)
 {
-    constexpr OfferGift line{KindBomb::Stripped, "bomb_line_icon"};
-    constexpr OfferGift wrapped{KindBomb::Wrapped, "bomb_round_icon"};
-    constexpr OfferGift colour{KindBomb::Colour, "amulet_icon"};
-    constexpr OfferGift mortar{std::nullopt, "mortar"};
+    constexpr OfferGift line{KindBomb::Stripped, "Stripped"};
+    constexpr OfferGift wrapped{KindBomb::Wrapped, "Wrapped"};
+    constexpr OfferGift colour{KindBomb::Colour, "Colour"};
+    constexpr OfferGift mortar{std::nullopt, "Mortar"};
     const std::array<std::vector<OfferGift>, WindowEndMovesController::offerCount> gifts{
         {{}, {line}, {wrapped, mortar}, {wrapped, colour}, {colour, colour}}};
     return gifts.at(offer - 1);
@@ -64,6 +62,7 @@ void WindowEndMovesController::Describe(Description<WindowEndMovesController>& d
 {
     d.Inherit<WindowController>();
     d.Field("bonuses", &WindowEndMovesController::bonuses);
+    d.Field("giftIcons", &WindowEndMovesController::giftIcons);
     d.Field("plusSign", &WindowEndMovesController::plusSign);
     d.Field("notFreeGroup", &WindowEndMovesController::notFreeGroup);
     d.Field("freeGroup", &WindowEndMovesController::freeGroup);
@@ -112,7 +111,7 @@ void WindowEndMovesController::SetBonuses()
         slot->SetActive(gift < gifts.size());
         if (gift < gifts.size())
             slot->Child(0)->GetComponent<Image>()->sprite =
-                AssetBundlesManager::instance()->LoadResource<Sprite>(Bundles::Match3::icons(), gifts[gift].icon);
+                giftIcons.at(gifts[gift].name);
     }
 }
 

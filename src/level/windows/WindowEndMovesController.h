@@ -43,6 +43,7 @@ private:
 
     /// The moves, with an icon and a text, and then the two gifts, each with an icon.
     std::array<Ref<SceneObject>, 3> bonuses;
+    std::map<std::string, AssetRef<Sprite>> giftIcons;
     /// Stands between the moves and the gifts.
     Ref<SceneObject> plusSign;
     Ref<CanvasGroup> notFreeGroup;
