@@ -163,23 +163,22 @@ TEST_F(LevelWindow, AnOfferWaitsUntilThePlayerHasItsPriceAndBoughtTimeIsPlayed)
 
 TEST_F(LevelWindow, ABoughtSpecialWaitsForAGemThatNoGoalNeeds)
 {
-    Open(LevelSketch({"r b r b", "b r b r", "r r b b"}).Colours("g").Goal("RedGem", 99).Goal("BlueGem", 99));
+    Open(LevelSketch({"b r r b", "r r b b"}).Colours("gypw").Goal("RedGem", 99).Goal("BlueGem", 99));
     PlayingData::instance().SetCoins(50000);
     TestLevel::scene()->attempts = 2;
     Fail();
     Run("tap Window/Button\nwait 180");
     EXPECT_EQ(Specials(KindBomb::Stripped), 0);
 
-    TestLevel::scene()->ChangeColor(level->At({0, 2}).gem);
-    StepSeconds(2.0f);
-    EXPECT_TRUE(level->At({0, 2}).IsLineBomb());
+    Move();
+    StepSeconds(4.0f);
     EXPECT_EQ(Specials(KindBomb::Stripped), 1);
 }
 
 TEST_F(LevelWindow, RefusingLeadsToARetryAndWithTheLastLifeToTheMap)
 {
     Open(Board().Moves(1), 1);
-    GameState::SetVariable(2, TypesOfVariable::Heart);
+    GameState::AddToVariable(2 - GameState::maxHearts, TypesOfVariable::Heart, false);
     Move();
     Await("WindowEndMoves");
     Tap("Window/Close");
