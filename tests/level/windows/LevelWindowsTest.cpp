@@ -2,7 +2,6 @@
 #include "board/goals/LimitationController.h"
 #include "boot/loading/Controllers.h"
 #include "boot/loading/NavigationController.h"
-#include "boot/loading/SceneNames.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/hud/InterfaceController.h"
@@ -10,6 +9,7 @@
 #include "level/status/SceneStatusController.h"
 #include "level/windows/FinishLevelController.h"
 #include "level/windows/WindowPlayController.h"
+#include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/TopUIButonsController.h"
 #include "state/GameState.h"
@@ -50,7 +50,7 @@ protected:
             << window << " does not open; on top is " << TopWindow();
     }
 
-    static void AwaitMap() { ASSERT_TRUE(StepUntil([] { return Scenes::Active().Name() == SceneNames::map; })); }
+    static void AwaitMap() { ASSERT_TRUE(StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; })); }
 
     static void Fail()
     {
@@ -250,11 +250,11 @@ TEST_P(FinishView, TheCountersEndAtTheSavedTotalsHoweverThePlayerTaps)
 
 INSTANTIATE_TEST_SUITE_P(Taps, FinishView, testing::Values(1, 45, 110, 400));
 
-TEST_F(LevelWindow, AFastCloseRunsThroughTheFinishWithoutATap)
+TEST_F(LevelWindow, ADoubleTapRunsThroughTheFinishToTheMap)
 {
     Win();
-    SceneController::fastClose = true;
-    Time::SetScale(50.0f);
+    Run("click 100 500\nclick 100 500");
+    EXPECT_TRUE(SceneController::fastClose);
     AwaitMap();
     EXPECT_FALSE(SceneController::fastClose);
     EXPECT_EQ(Time::Scale(), 1.0f);
