@@ -27,10 +27,12 @@ namespace
 class LevelWindow : public testing::Test
 {
 protected:
+    void SetUp() override { Run("start\nwait 30"); }
+
     /// Swapping (2, 1) down matches three red gems.
     static LevelSketch Board() { return LevelSketch({"y p g b y", "g b r y p", "r r g p b"}); }
 
-    void Open(const LevelSketch& sketch, int number = 8)
+    void Open(const LevelSketch& sketch, int number = 10)
     {
         level.emplace(sketch);
         NavigationController::lastLevelType = LevelType::Narrative;
@@ -82,7 +84,6 @@ protected:
 
 TEST_F(LevelWindow, ThePlayWindowLeadsFromTheMapIntoTheLevelWithItsBooster)
 {
-    Run("start\nwait 30");
     PlayingData::instance().SetCurrentLevel(20, false);
     BoostersManager::instance().SetBooster(Boosters::Booster1, 2, false, true);
     WindowManager::instance()->LaunchPlayWindow(LevelType::Narrative, 1);
@@ -225,7 +226,6 @@ class FinishView : public LevelWindow, public testing::WithParamInterface<int>
 
 TEST_P(FinishView, TheCountersEndAtTheSavedTotalsHoweverThePlayerTaps)
 {
-    TestLevel::OpenGame();
     GameState::SetDoubleCoins(1.0f);
     const auto view = Win();
     const auto counters = Controllers::topUiButtonsController;
