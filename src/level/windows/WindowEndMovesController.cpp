@@ -110,8 +110,7 @@ void WindowEndMovesController::SetBonuses()
         const auto& slot = bonuses[gift + 1];
         slot->SetActive(gift < gifts.size());
         if (gift < gifts.size())
-            slot->Child(0)->GetComponent<Image>()->sprite =
-                giftIcons.at(gifts[gift].name);
+            slot->Child(0)->GetComponent<Image>()->sprite = giftIcons.at(gifts[gift].name);
     }
 }
 

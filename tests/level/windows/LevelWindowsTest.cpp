@@ -52,7 +52,10 @@ protected:
             << window << " does not open; on top is " << TopWindow();
     }
 
-    static void AwaitMap() { ASSERT_TRUE(StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; })); }
+    static void AwaitMap()
+    {
+        ASSERT_TRUE(StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));
+    }
 
     static void Fail()
     {
