@@ -51,6 +51,8 @@ const AssetRef<Definitions>& Definitions::Instance()
 {
     if (!instance)
         instance = Assets::Find<Definitions>(std::string(Assets::resources) + "/" + GetCacheIdentifier());
+    if (!instance)
+        instance = std::make_shared<Definitions>();
     return instance;
 }
 

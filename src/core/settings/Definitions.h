@@ -63,7 +63,7 @@ class Definitions final : public SettingsAsset
 public:
     static void Describe(Description<Definitions>& d);
 
-    /// Empty when the build has lost the asset.
+    /// Holds nothing when the build has lost the asset or what it refers to.
     static const AssetRef<Definitions>& Instance();
     static std::string GetCacheIdentifier() { return "Definitions/LocalDefinitions"; }
     /// The asset's place in the project, for tools.

@@ -233,7 +233,7 @@ Ref<ComponentsGemController> AssembleBasket(const std::string& cellComponent)
                     children, 2);
 }
 
-TEST(InnerLives, DISABLED_EachItemCountsOnceForItsGoalInFastModeToo)
+TEST(InnerLives, EachItemCountsOnceForItsGoalInFastModeToo)
 {
     support::TestLevel level(support::LevelSketch({"g b g y", "b g p w", "y p w b"}).Goal("RedGem", 9).Colours("gbypw"));
     for (const bool isFast : {false, true})

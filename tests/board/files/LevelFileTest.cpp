@@ -41,11 +41,11 @@ TEST_F(LevelFile, AMapWithoutGroupsIsOneBoardReadFromTheTop)
           <property name="Limit_Type" value="Time"/><property name="Limit_Timer" value="90"/>
           <property name="considerBlockers" value="True"/>
         </properties>
-        <tileset firstgid="21" source="..\TileSets\Bombs.tsx"/><tileset firstgid="1" source="../Cells.tsx"/>
-        <tileset firstgid="11" source="Gems.tsx"/><tileset firstgid="31" source="Mechanics.tsx"/>
+        <tileset firstgid="201" source="..\TileSets\Bombs.tsx"/><tileset firstgid="1" source="../Cells.tsx"/>
+        <tileset firstgid="101" source="Gems.tsx"/><tileset firstgid="301" source="Mechanics.tsx"/>
         <layer name="Cells"><data>1, 2,
-          11</data></layer>
-        <layer name="Gems, Bombs, Mechanics"><data>11,21</data></layer></map>)"));
+          101</data></layer>
+        <layer name="Gems, Bombs, Mechanics"><data>101,201</data></layer></map>)"));
 
     const BoardTileMap& board = *loader.listBoards.at(0);
     EXPECT_THAT((std::array{board.cells[0][7], board.cells[1][7], board.cells[2][7], board.cells[0][0]}),

@@ -153,7 +153,7 @@ TEST(Goals, TheCoinBarTakesTheirPlace)
     EXPECT_EQ(goals->coin->GetComponentInChildren<Text>()->text, std::to_string(CoinBarController::initialCount() + 7));
 }
 
-TEST(Goals, DISABLED_TheLastGoalWinsTheLevel)
+TEST(Goals, TheLastGoalWinsTheLevel)
 {
     TestLevel level(ThreeReds().Goal("red", 3));
     MatchTheReds(level);
@@ -228,7 +228,7 @@ TEST(Limit, TimeLeftIsPaidOutInStepsOfFiveSeconds)
     EXPECT_EQ(shown.back(), "0:00");
 }
 
-TEST(Limit, DISABLED_TheLastMoveAndTheLastSecondEndTheLevel)
+TEST(Limit, TheLastMoveAndTheLastSecondEndTheLevel)
 {
     for (const LevelSketch& sketch : {ThreeReds().Moves(1), ThreeReds().Seconds(2)})
     {

@@ -38,7 +38,9 @@ protected:
     BundleLoading()
     {
         NavigationController::isTestBuild = true;
-        const auto resources = Assets::Pack(Assets::resources);
+        // The loading screens are loaded while the real build is still in place.
+        Assets::Pack(Assets::resources);
+        Definitions::Instance();
         Application::SetDataPath(build.path());
         Ship(1, {RequiredBundle("gems", 1), RequiredBundle("ui", 1)});
         Files::WriteAtomically(build.path() / "bundles/gems", BundleSaying("shipped"));

@@ -95,7 +95,7 @@ TEST(Cover, OverSeveralCellsGivesItsGemsBackOneByOne)
         ExpectHeld(gem, cover);
 }
 
-TEST(Cover, DISABLED_MakesAGemForAnEmptyCell)
+TEST(Cover, MakesAGemForAnEmptyCell)
 {
     support::TestLevel level({"g b g y", "b g p w", "y p w b"});
     level.At({3, 0}).gem->DestructWithoutScore();

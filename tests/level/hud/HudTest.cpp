@@ -109,7 +109,7 @@ TEST(Hud, TheSettingsPanelOpensOnItsButtonAndClosesOnATapElsewhere)
     EXPECT_FALSE(IsShown("Buttons/MainPanel"));
 }
 
-TEST(Hud, DISABLED_OnlyATestersLongTapOpensTheDebugPanelAndItsButtonsActOnRelease)
+TEST(Hud, OnlyATestersLongTapOpensTheDebugPanelAndItsButtonsActOnRelease)
 {
     TestLevel level(LargestBoard().Moves(5));
     const auto press = [&](const char* path, float seconds) {

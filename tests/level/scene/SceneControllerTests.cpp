@@ -149,7 +149,7 @@ TEST(Shuffle, KeepsEveryGemAndItsCellInStepAndLeavesBlockersAlone)
     }
 }
 
-TEST(Shuffle, DISABLED_ComesAgainWhenItCouldMakeNoMove)
+TEST(Shuffle, ComesAgainWhenItCouldMakeNoMove)
 {
     const TaggedBoard level({"r g"});
     level.board->SetReady(true);
@@ -200,7 +200,7 @@ TEST(BoardQueries, AnswerInScanOrderAndTellNoColoursFromAnyColour)
     EXPECT_EQ(hub.FindNearestGem(4, 1), level.At({2, 0}));
 }
 
-TEST(BoardQueries, DISABLED_TheMostFrequentColourLeavesOutTheBusyOnes)
+TEST(BoardQueries, TheMostFrequentColourLeavesOutTheBusyOnes)
 {
     const TaggedBoard level({"r .", "g r"});
     const auto& hub = *level.hub;
