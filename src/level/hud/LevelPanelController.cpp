@@ -1,5 +1,6 @@
 #include "level/hud/LevelPanelController.h"
 
+#include "board/boosters/MortarButtonController.h"
 #include "board/goals/LimitationController.h"
 #include "board/goals/ScoreController.h"
 #include "boot/loading/NavigationController.h"
@@ -26,11 +27,13 @@ void LevelPanelController::Describe(Description<LevelPanelController>& d)
     d.Field("levelNumber", &LevelPanelController::levelNumberText);
     d.Field("limit", &LevelPanelController::limitationController);
     d.Field("score", &LevelPanelController::scoringController);
+    d.Field("mortarButton", &LevelPanelController::mortarButtonController);
 }
 
 void LevelPanelController::Init(bool isInternal)
 {
     SetLevelNumber(std::to_string(NavigationController::lastLevel));
+    mortarButton()->Init();
     if (isInternal)
         return;
     limit()->Init();

@@ -18,5 +18,11 @@ public:
 
     /// The lesson forbids a double tap on this cell.
     bool IsThatCoordsNotDoubleClicked(int column, int row) const;
+    bool IsThereMarkerWithCoordintaes(int column, int row) const;
+
+    /// The steps that involve the mortar.
+    std::vector<int> tagsForMortar;
+    /// The present step lets the player act.
+    bool isCanTakeMove = false;
 };
 }
