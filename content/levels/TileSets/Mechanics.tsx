@@ -6,40 +6,40 @@
  <tile id="2"><image width="152" height="138" source="../../barrier/barrier_3.svg"/></tile>
  <tile id="3"><image width="152" height="138" source="../../barrier/barrier_4.svg"/></tile>
  <tile id="4"><image width="152" height="138" source="../../book/book.svg"/></tile>
- <tile id="5"><image width="152" height="138" source="../../box/box_1.svg"/></tile>
- <tile id="6"><image width="152" height="138" source="../../box/box_2.svg"/></tile>
- <tile id="7"><image width="152" height="138" source="../../box/box_3.svg"/></tile>
- <tile id="8"><image width="152" height="138" source="../../box/box_4.svg"/></tile>
- <tile id="9"><image width="152" height="138" source="../../box/box_random_1.svg"/></tile>
- <tile id="10"><image width="152" height="138" source="../../box/box_random_2.svg"/></tile>
- <tile id="11"><image width="152" height="138" source="../../box/box_random_3.svg"/></tile>
- <tile id="12"><image width="152" height="138" source="../../box/box_random_4.svg"/></tile>
- <tile id="13"><image width="152" height="138" source="../../box/box_blue_1.svg"/></tile>
- <tile id="14"><image width="152" height="138" source="../../box/box_blue_2.svg"/></tile>
- <tile id="15"><image width="152" height="138" source="../../box/box_blue_3.svg"/></tile>
- <tile id="16"><image width="152" height="138" source="../../box/box_blue_4.svg"/></tile>
- <tile id="17"><image width="152" height="138" source="../../box/box_green_1.svg"/></tile>
- <tile id="18"><image width="152" height="138" source="../../box/box_green_2.svg"/></tile>
- <tile id="19"><image width="152" height="138" source="../../box/box_green_3.svg"/></tile>
- <tile id="20"><image width="152" height="138" source="../../box/box_green_4.svg"/></tile>
- <tile id="21"><image width="152" height="138" source="../../box/box_pink_1.svg"/></tile>
- <tile id="22"><image width="152" height="138" source="../../box/box_pink_2.svg"/></tile>
- <tile id="23"><image width="152" height="138" source="../../box/box_pink_3.svg"/></tile>
- <tile id="24"><image width="152" height="138" source="../../box/box_pink_4.svg"/></tile>
- <tile id="25"><image width="152" height="138" source="../../box/box_red_1.svg"/></tile>
- <tile id="26"><image width="152" height="138" source="../../box/box_red_2.svg"/></tile>
- <tile id="27"><image width="152" height="138" source="../../box/box_red_3.svg"/></tile>
- <tile id="28"><image width="152" height="138" source="../../box/box_red_4.svg"/></tile>
- <tile id="29"><image width="152" height="138" source="../../box/box_white_1.svg"/></tile>
- <tile id="30"><image width="152" height="138" source="../../box/box_white_2.svg"/></tile>
- <tile id="31"><image width="152" height="138" source="../../box/box_white_3.svg"/></tile>
- <tile id="32"><image width="152" height="138" source="../../box/box_white_4.svg"/></tile>
- <tile id="33"><image width="152" height="138" source="../../box/box_yellow_1.svg"/></tile>
- <tile id="34"><image width="152" height="138" source="../../box/box_yellow_2.svg"/></tile>
- <tile id="35"><image width="152" height="138" source="../../box/box_yellow_3.svg"/></tile>
- <tile id="36"><image width="152" height="138" source="../../box/box_yellow_4.svg"/></tile>
- <tile id="37"><image width="152" height="138" source="../../chain/chain_1.svg"/></tile>
- <tile id="38"><image width="152" height="138" source="../../chain/chain_2.svg"/></tile>
+ <tile id="5"><image width="152" height="138" source="_blockers/box_1.svg"/></tile>
+ <tile id="6"><image width="152" height="138" source="_blockers/box_2.svg"/></tile>
+ <tile id="7"><image width="152" height="138" source="_blockers/box_3.svg"/></tile>
+ <tile id="8"><image width="152" height="138" source="_blockers/box_4.svg"/></tile>
+ <tile id="9"><image width="152" height="138" source="_blockers/box_random_1.svg"/></tile>
+ <tile id="10"><image width="152" height="138" source="_blockers/box_random_2.svg"/></tile>
+ <tile id="11"><image width="152" height="138" source="_blockers/box_random_3.svg"/></tile>
+ <tile id="12"><image width="152" height="138" source="_blockers/box_random_4.svg"/></tile>
+ <tile id="13"><image width="152" height="138" source="_blockers/box_blue_1.svg"/></tile>
+ <tile id="14"><image width="152" height="138" source="_blockers/box_blue_2.svg"/></tile>
+ <tile id="15"><image width="152" height="138" source="_blockers/box_blue_3.svg"/></tile>
+ <tile id="16"><image width="152" height="138" source="_blockers/box_blue_4.svg"/></tile>
+ <tile id="17"><image width="152" height="138" source="_blockers/box_green_1.svg"/></tile>
+ <tile id="18"><image width="152" height="138" source="_blockers/box_green_2.svg"/></tile>
+ <tile id="19"><image width="152" height="138" source="_blockers/box_green_3.svg"/></tile>
+ <tile id="20"><image width="152" height="138" source="_blockers/box_green_4.svg"/></tile>
+ <tile id="21"><image width="152" height="138" source="_blockers/box_pink_1.svg"/></tile>
+ <tile id="22"><image width="152" height="138" source="_blockers/box_pink_2.svg"/></tile>
+ <tile id="23"><image width="152" height="138" source="_blockers/box_pink_3.svg"/></tile>
+ <tile id="24"><image width="152" height="138" source="_blockers/box_pink_4.svg"/></tile>
+ <tile id="25"><image width="152" height="138" source="_blockers/box_red_1.svg"/></tile>
+ <tile id="26"><image width="152" height="138" source="_blockers/box_red_2.svg"/></tile>
+ <tile id="27"><image width="152" height="138" source="_blockers/box_red_3.svg"/></tile>
+ <tile id="28"><image width="152" height="138" source="_blockers/box_red_4.svg"/></tile>
+ <tile id="29"><image width="152" height="138" source="_blockers/box_white_1.svg"/></tile>
+ <tile id="30"><image width="152" height="138" source="_blockers/box_white_2.svg"/></tile>
+ <tile id="31"><image width="152" height="138" source="_blockers/box_white_3.svg"/></tile>
+ <tile id="32"><image width="152" height="138" source="_blockers/box_white_4.svg"/></tile>
+ <tile id="33"><image width="152" height="138" source="_blockers/box_yellow_1.svg"/></tile>
+ <tile id="34"><image width="152" height="138" source="_blockers/box_yellow_2.svg"/></tile>
+ <tile id="35"><image width="152" height="138" source="_blockers/box_yellow_3.svg"/></tile>
+ <tile id="36"><image width="152" height="138" source="_blockers/box_yellow_4.svg"/></tile>
+ <tile id="37"><image width="152" height="138" source="_blockers/chain_1.svg"/></tile>
+ <tile id="38"><image width="152" height="138" source="_blockers/chain_2.svg"/></tile>
  <tile id="39"><image width="152" height="138" source="../../dirt/dirt_1.svg"/></tile>
  <tile id="40"><image width="152" height="138" source="../../dirt/dirt_2.svg"/></tile>
  <tile id="41"><image width="152" height="138" source="../../dirt/dirt_emerland_1.svg"/></tile>
@@ -55,11 +55,11 @@
  <tile id="51"><image width="152" height="138" source="../../goo/goo_2_bottle.svg"/></tile>
  <tile id="52"><image width="152" height="138" source="../../goo/goo_1_source.svg"/></tile>
  <tile id="53"><image width="152" height="138" source="../../goo/goo_2_source.svg"/></tile>
- <tile id="54"><image width="152" height="138" source="../../grass/grass_1.svg"/></tile>
- <tile id="55"><image width="152" height="138" source="../../grass/grass_2.svg"/></tile>
+ <tile id="54"><image width="152" height="138" source="_blockers/grass_1.svg"/></tile>
+ <tile id="55"><image width="152" height="138" source="_blockers/grass_2.svg"/></tile>
  <tile id="56"><image width="304" height="414" source="../../dragon/dragon.svg"/></tile>
- <tile id="57"><image width="152" height="138" source="../../ice/ice_1.svg"/></tile>
- <tile id="58"><image width="152" height="138" source="../../ice/ice_2.svg"/></tile>
+ <tile id="57"><image width="152" height="138" source="_blockers/ice_1.svg"/></tile>
+ <tile id="58"><image width="152" height="138" source="_blockers/ice_2.svg"/></tile>
  <tile id="59"><image width="152" height="138" source="../../fog/fog.svg"/></tile>
  <tile id="60"><image width="152" height="138" source="../../fog/fog_bottle_1.svg"/></tile>
  <tile id="61"><image width="152" height="138" source="../../fog/fog_bottle_2.svg"/></tile>
@@ -84,18 +84,18 @@
  <tile id="80"><image width="152" height="138" source="../../phoenix_egg/phoenix_3.svg"/></tile>
  <tile id="81"><image width="152" height="138" source="../../phoenix_egg/phoenix_4.svg"/></tile>
  <tile id="82"><image width="152" height="138" source="../../pot/pot.svg"/></tile>
- <tile id="83"><image width="152" height="138" source="../../stone/stone_1.svg"/></tile>
- <tile id="84"><image width="152" height="138" source="../../stone/stone_2.svg"/></tile>
- <tile id="85"><image width="152" height="138" source="../../stone/stone_3.svg"/></tile>
+ <tile id="83"><image width="152" height="138" source="_blockers/stone_1.svg"/></tile>
+ <tile id="84"><image width="152" height="138" source="_blockers/stone_2.svg"/></tile>
+ <tile id="85"><image width="152" height="138" source="_blockers/stone_3.svg"/></tile>
  <tile id="86"><image width="152" height="138" source="../../portal/portal_in.svg"/></tile>
  <tile id="87"><image width="152" height="138" source="../../portal/portal_out.svg"/></tile>
- <tile id="88"><image width="152" height="138" source="../../surprise_box/surprise_box_1.svg"/></tile>
- <tile id="89"><image width="152" height="138" source="../../surprise_box/surprise_box_2.svg"/></tile>
- <tile id="90"><image width="152" height="138" source="../../surprise_box/surprise_box_3.svg"/></tile>
- <tile id="91"><image width="152" height="138" source="../../surprise_box/surprise_box_4.svg"/></tile>
- <tile id="92"><image width="152" height="138" source="../../surprise_box/surprise_box_5.svg"/></tile>
+ <tile id="88"><image width="152" height="138" source="_blockers/surprise_box_1.svg"/></tile>
+ <tile id="89"><image width="152" height="138" source="_blockers/surprise_box_2.svg"/></tile>
+ <tile id="90"><image width="152" height="138" source="_blockers/surprise_box_3.svg"/></tile>
+ <tile id="91"><image width="152" height="138" source="_blockers/surprise_box_4.svg"/></tile>
+ <tile id="92"><image width="152" height="138" source="_blockers/surprise_box_5.svg"/></tile>
  <tile id="93"><image width="304" height="276" source="../../basket/basket.svg"/></tile>
- <tile id="94"><image width="152" height="138" source="../../scroll/scroll.svg"/></tile>
+ <tile id="94"><image width="152" height="138" source="_blockers/scroll.svg"/></tile>
  <tile id="95"><image width="152" height="138" source="../../candle/candle.svg"/></tile>
  <tile id="96"><image width="152" height="138" source="../../candle/candle_burning.svg"/></tile>
  <tile id="97"><image width="152" height="138" source="../../candle/candle_extinct.svg"/></tile>
