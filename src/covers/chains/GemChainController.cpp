@@ -116,7 +116,8 @@ void GemChainController::Vibrate(bool ignoreDestroyed)
 Routine GemChainController::VibrateCoroutine(bool ignoreDestroyed)
 {
     if (const auto gem = absorbedGem())
-        co_await gem->StartCoroutine(GemEffectsDatabase::VibrateCoroutine(gem, this, gem->spriteTransform, ignoreDestroyed, true));
+        co_await gem->StartCoroutine(
+            GemEffectsDatabase::VibrateCoroutine(gem, this, gem->spriteTransform, ignoreDestroyed, true));
 }
 
 Routine GemChainController::ScalingCoroutine(bool ignoreDestroyed)

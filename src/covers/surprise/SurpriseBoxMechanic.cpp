@@ -91,7 +91,8 @@ public:
     {
         if (kind != SurpriseBoxController::effectsKind)
             return false;
-        dictionary[kind] = {{"Click", AssetBundlesManager::instance()->LoadResource<SceneObject>(MechanicBundle(), "ClickEffect")}};
+        dictionary[kind] = {
+            {"Click", AssetBundlesManager::instance()->LoadResource<SceneObject>(MechanicBundle(), "ClickEffect")}};
         return true;
     }
 };
