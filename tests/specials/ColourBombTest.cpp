@@ -1,5 +1,7 @@
 #include "support/TestLevel.h"
 
+#include "board/gems/RunningLevel.h"
+#include "board/generation/GenerationController.h"
 #include "debug/bot/BotDebug.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
@@ -122,6 +124,26 @@ TEST(ColourBomb, LeavesTheSpecialThatItsPartnersMatchWouldHaveMade)
     for (int frame = 0; frame < 600 && (frame < 30 || level.scene()->status->isBlocked()); ++frame)
         Loop::Step();
     EXPECT_TRUE(level.At({2, 2}).IsLineBomb());
+}
+
+TEST(ColourBomb, TwinsComeBackFromThePoolWhole)
+{
+    TestLevel level(PrismField("g w C C g w"));
+    const std::array twins{level.At({2, 2}).gem, level.At({3, 2}).gem};
+    level.Play({2, 2}, {3, 2});
+    for (int column = 0; column < 6; ++column)
+    {
+        level.At({column, 0}).gem->DestructWithoutScore();
+        RunningLevel::Generation()->GenerateBomb(column, 0, KindBomb::Colour, level.board(), false);
+    }
+    level.Settle();
+    for (const auto& twin : twins)
+    {
+        ASSERT_FALSE(twin->destroyed());
+        EXPECT_EQ(twin->GetColor().a, 1.0f);
+        EXPECT_EQ(twin->Owner().LocalScale(), Vec3(1.0f));
+        EXPECT_TRUE(twin->spriteTransform->ActiveSelf() && twin->CanBeChangedNow());
+    }
 }
 
 struct PrismPair
