@@ -10,5 +10,6 @@ for preset in release sanitize; do
     cmake --preset $preset -DLUMENFOLD_TESTS=ON
     cmake --build build/$preset
     ctest --test-dir build/$preset --parallel "$(nproc)" --output-on-failure --no-tests=error
+    tools/check-levels.sh build/$preset/playtest
 done
 tools/check-window.sh build/release/lumenfold

@@ -109,9 +109,10 @@ BotTurnController::BestResult BotTurnController::MakeTurnOnFakeBoard(const Ref<C
 float BotTurnController::GetScoreAfterMoveOnScene(SceneController& scene, Vec2i startCoord, Vec2i targetCoord)
 {
     const auto limit = scene.UIface->bar()->limit();
-    const int movesBefore = limit->movesLeft;
+    // Not the moves left: a swap that wins at once stops the level before its move is taken off.
+    const int movesBefore = limit->madeMoves();
     scene.MakeFakeTurn(startCoord, targetCoord);
-    return limit->movesLeft == movesBefore ? -1.0f : std::max(0.0f, Counters::instance()->GetScoreForBot());
+    return limit->madeMoves() == movesBefore ? -1.0f : std::max(0.0f, Counters::instance()->GetScoreForBot());
 }
 
 }

@@ -1,6 +1,5 @@
 #include "debug/bot/SceneCopy.h"
 
-#include "board/boards/BackgroundController.h"
 #include "board/boards/BoardsManager.h"
 #include "board/gems/GemController.h"
 #include "board/goals/LimitationController.h"
@@ -10,6 +9,7 @@
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
+#include "specials/colour/ColourBombController.h"
 
 namespace game
 {
@@ -27,6 +27,7 @@ SceneCopy::SharedState::SharedState()
     Keep(BotDebug::isFast);
     Keep(LimitationController::isOver);
     Keep(ShineController::isShine);
+    Keep(ColourBombController::busyColors);
     Keep(SceneController::fastClose);
     Keep(SceneController::alreadyFastClosed);
     Keep(GemController::maxSpeedOfDrop);

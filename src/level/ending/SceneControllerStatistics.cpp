@@ -7,6 +7,7 @@
 #include "boot/loading/NavigationController.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/OutputManager.h"
+#include "debug/bot/PlayerBotController.h"
 #include "level/hud/CoinBarController.h"
 #include "level/hud/InterfaceController.h"
 #include "level/hud/LevelPanelController.h"
@@ -70,7 +71,8 @@ void SceneController::OutputStatistic(bool isWin, bool isBot)
 {
     constexpr const char* version = "0.1";
     const auto limit = UIface->bar()->limit();
-    const int moves = isBot ? BotDebug::GetLastMoves() : limit->WholeMoves - limit->RestMoves;
+    const int addedMoves = GetComponent<PlayerBotController>()->countContinues() * BotDebug::additiveMoves;
+    const int moves = isBot ? BotDebug::GetLastMoves() : limit->WholeMoves + addedMoves - limit->RestMoves;
     const int movesForWin = isBot && !isWin ? BotDebug::GetLastMovesForWin() : 0;
     OutputManager::OutputStatistic(NavigationController::lastLevelType, NavigationController::lastLevel, version, isWin, moves,
                                    movesForWin, isBot);

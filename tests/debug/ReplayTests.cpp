@@ -1,0 +1,110 @@
+#include "boot/loading/LoadingScreen.h"
+#include "boot/loading/NavigationController.h"
+#include "core/util/StringFunctions.h"
+#include "debug/DebugMode.h"
+#include "debug/replay/TurnsRecord.h"
+#include "debug/replay/TurnsRecorderController.h"
+#include "engine/platform/Files.h"
+#include "level/status/SceneStatusController.h"
+#include "playtest/script/runs/Unattended.h"
+#include "support/TestLevel.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace game
+{
+namespace
+{
+
+/// The line that playtest prints, without its timings.
+nlohmann::json PlaytestLine(const std::vector<std::string>& words)
+{
+    std::ostringstream output;
+    EXPECT_EQ(playtest::RunUnattended(words, output), playtest::passed) << output.str();
+    auto line = nlohmann::json::parse(output.str());
+    line.erase("step_ms_p99");
+    line.erase("search_ms_p50");
+    return line;
+}
+
+TEST(Replay, TheBotsRecordPlaysToTheSameBoard)
+{
+    const TemporaryDirectory folder;
+    support::LevelSketch sketch{"g b r y p g", "b C D y r p", "y H W p g y", "r V D b y r", "p g r r b g"};
+    const auto level = sketch.Moves(5).WriteTo(folder.path());
+
+    for (const std::string player : {"best", "random"})
+    {
+        const auto played = PlaytestLine({"bot", "--file", level, "--seed", "7", "--player", player, "--record", folder.path()});
+        EXPECT_EQ(played["result"], "lost");
+        EXPECT_EQ(played["moves"], 5);
+        EXPECT_EQ(PlaytestLine({"replay", folder.path() / (level.stem().string() + "-7.replay")}), played);
+    }
+
+    std::ostringstream unread;
+    EXPECT_EQ(playtest::RunUnattended({"bot", "--level", "9999"}, unread), playtest::unusable);
+    EXPECT_EQ(playtest::RunUnattended({"replay", level}, unread), playtest::unusable);
+}
+
+TEST(Replay, TheFileKeepsEveryTurnExactlyAndRefusesUnknownOnes)
+{
+    TurnsRecord record;
+    record.LevelXmlRoot = R"(<map a="1"><layer name="x"><data>1,2</data></layer><layer name="y"/></map>)";
+    record.RandomState = {1, 0xffffffff, 0x80000000, 4};
+    record.RecordedTurns = {std::make_shared<BoardTurn>(Vec2i(1, 2), Vec2i(1, 3)), std::make_shared<MortarTurn>(Vec2i(4, 5)),
+                            std::make_shared<CounterLongTapTurn>("Ice"), std::make_shared<ClickTurn>()};
+    record.RecordedTurns[0]->TurnTime = 1000.0f / 3.0f;
+    const std::string text = record.Serialize();
+
+    const auto read = TurnsRecord::Deserialize(StringFunctions::ReplaceAll(text, R"("TurnType":1)", R"("TurnType":"Mortar")"));
+    EXPECT_EQ(read->Serialize(), text);
+    EXPECT_EQ(read->LevelXmlRoot, record.LevelXmlRoot);
+    EXPECT_EQ(read->RandomState, record.RandomState);
+    EXPECT_EQ(read->RecordedTurns[0]->TurnTime, 1000.0f / 3.0f);
+    for (const char* broken : {R"("TurnType":5)", R"("TurnType":"mortar")", R"("Type":1)"})
+        EXPECT_ANY_THROW(TurnsRecord::Deserialize(StringFunctions::ReplaceAll(text, R"("TurnType":1)", broken))) << broken;
+}
+
+TEST(Replay, ThePickersStartASavedPlayAndThenALevelOfTheBuild)
+{
+    support::TestLevel level({"g b r y p", "r r g r b"});
+    const auto press = [&level](const std::string& path) {
+        ASSERT_TRUE(support::StepUntil([&] { return FindObject(path) && !FindComponent<LoadingScreen>(); })) << path;
+        ASSERT_TRUE(level.script.Run("wait 2\ntap " + path)) << level.script.error();
+    };
+    const auto awaitLevel = [] { return support::StepUntil([] { return SceneController::instance() && SceneController::instance()->status->isReady(); }); };
+
+    level.Play({2, 1}, {2, 0});
+    const auto played = level.Rows();
+    DebugMode::Switch();
+    for (const char* control : {"Panel/Open", "LevelTab", "SaveReplay", "Fold"})
+        press(control);
+    const std::string file = TurnsRecorderController::GetInstance()->GetFileName();
+
+    level.scene()->BackToMenu();
+    press("Actions/Replays");
+    ASSERT_TRUE(support::StepUntil([] { return Scenes::Active().Name() == "SelectReplay"; }));
+    press("Picker/Internal");
+    press(file);
+    ASSERT_TRUE(awaitLevel());
+    ASSERT_TRUE(support::StepUntil([] { return !NavigationController::isReplaying; }));
+    level.Settle();
+    EXPECT_EQ(level.Rows(), played);
+
+    level.scene()->BackToMenu();
+    press("Picker/InBuild");
+    press("Content/001");
+    ASSERT_TRUE(awaitLevel());
+    EXPECT_EQ(NavigationController::lastLevel, 1);
+    EXPECT_GT(level.Rows().size(), played.size());
+}
+
+TEST(Monkey, PlaysAFewMinutesWithoutAFault)
+{
+    EXPECT_GT(PlaytestLine({"monkey", "--seed", "1", "--frames", "10000"})["windows"], 0);
+}
+
+}
+}
