@@ -31,13 +31,13 @@ std::string EverythingALevelTouches()
     std::string observers;
     for (int interval = 0; interval <= 120; ++interval)
         observers += fmt::format("{} ", UpdateManager::instance()->ObserverCount(interval));
-    return fmt::format("{}\nroutines {}\nobservers {}\ndice {} {}\ngems {} score {} moves {} hearts {} over {} fast {} busy {} {} roots {}",
-                       SceneSnapshot::SceneJson(), fmt::join(SceneSnapshot::RunningCoroutines(), ","), observers,
-                       fmt::join(Random::Play().GetState(), ","), fmt::join(Random::Looks().GetState(), ","),
-                       TestLevel::scene()->generationController->commonCount, Counters::instance()->GetScoreForBot(),
-                       BotDebug::WholeMoves, GameState::GetVariable(TypesOfVariable::Heart), LimitationController::isOver,
-                       BotDebug::isFast, ColourBombController::busyColors.size(), DragonflyFindTarget::employedCells().size(),
-                       Scenes::Roots().size());
+    return fmt::format(
+        "{}\nroutines {}\nobservers {}\ndice {} {}\ngems {} score {} moves {} hearts {} over {} fast {} busy {} {} roots {}",
+        SceneSnapshot::SceneJson(), fmt::join(SceneSnapshot::RunningCoroutines(), ","), observers,
+        fmt::join(Random::Play().GetState(), ","), fmt::join(Random::Looks().GetState(), ","),
+        TestLevel::scene()->generationController->commonCount, Counters::instance()->GetScoreForBot(), BotDebug::WholeMoves,
+        GameState::GetVariable(TypesOfVariable::Heart), LimitationController::isOver, BotDebug::isFast,
+        ColourBombController::busyColors.size(), DragonflyFindTarget::employedCells().size(), Scenes::Roots().size());
 }
 
 TEST(Bot, ASearchLeavesNoTraceOnARestingBoardOrAMovingOne)

@@ -74,7 +74,9 @@ TEST(Replay, ThePickersStartASavedPlayAndThenALevelOfTheBuild)
         ASSERT_TRUE(support::StepUntil([&] { return FindObject(path) && !FindComponent<LoadingScreen>(); })) << path;
         ASSERT_TRUE(level.script.Run("wait 2\ntap " + path)) << level.script.error();
     };
-    const auto awaitLevel = [] { return support::StepUntil([] { return SceneController::instance() && SceneController::instance()->status->isReady(); }); };
+    const auto awaitLevel = [] {
+        return support::StepUntil([] { return SceneController::instance() && SceneController::instance()->status->isReady(); });
+    };
 
     level.Play({2, 1}, {2, 0});
     const auto played = level.Rows();

@@ -79,9 +79,11 @@ void SelectLevelDirectory::OpenDirectory(const std::filesystem::path& folder, in
     content->SetAnchoredPosition({});
 }
 
-Ref<PickerLabel> SelectLevelDirectory::AddLabel(const std::string& templateName, const std::string& path, std::function<void()> action)
+Ref<PickerLabel> SelectLevelDirectory::AddLabel(const std::string& templateName, const std::string& path,
+                                                std::function<void()> action)
 {
-    const auto source = LoadManager::instance()->LoadResource<PickerLabel>(LoadSettings::Bundle(templateName, Bundles::Match3::level_prefabs()));
+    const auto source =
+        LoadManager::instance()->LoadResource<PickerLabel>(LoadSettings::Bundle(templateName, Bundles::Match3::level_prefabs()));
     const auto label = Instantiate(source, content->OwnerRef());
     label->Init(path, {0.0f, -rowHeight * static_cast<float>(labels.size())}, std::move(action));
     labels.push_back(label->OwnerRef());
@@ -152,7 +154,8 @@ SelectLevelDirectory::Paths SelectLevelDirectoryInBuild::GetFiles() const
     const TileMapLevelLoader loader;
     Paths names;
     for (int level = 1; level <= LevelConfig::Instance()->GetMaxLevel(); ++level)
-        if (AssetBundlesManager::instance()->LoadResource<TextAsset>(loader.levelsBundle(), loader.GetPathToLevelInBundle(LevelType::Narrative, level), false))
+        if (AssetBundlesManager::instance()->LoadResource<TextAsset>(
+                loader.levelsBundle(), loader.GetPathToLevelInBundle(LevelType::Narrative, level), false))
             names.push_back(TileMapLevelLoader::GetLevelNameByNumber(level, true));
     return names;
 }

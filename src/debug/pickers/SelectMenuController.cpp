@@ -131,7 +131,8 @@ void SelectMenuController::ScrollToLevel(int levelToScroll)
     SelectTab(0);
     for (const auto& label : scrollRect->content->Owner().GetComponentsInChildren<LevelLabelInDirectory>())
         if (label->levelNum == levelToScroll)
-            ScrollRectFunctions::ScrollTo(scrollRect, label->GetComponent<RectTransform>(), ScrollRectFunctions::ScrollType::Center);
+            ScrollRectFunctions::ScrollTo(scrollRect, label->GetComponent<RectTransform>(),
+                                          ScrollRectFunctions::ScrollType::Center);
 }
 
 void SelectMenuController::LoadScene(const std::string& name) const

@@ -28,7 +28,8 @@ void AddGemTools::Show(const Ref<CellController>& cell, const Ref<GemController>
 {
     if (current)
         current->Close();
-    const auto source = cell ? LoadManager::instance()->LoadResource<AddGemTools>(LoadSettings::FirstRun("AddGemTools")) : nullptr;
+    const auto source =
+        cell ? LoadManager::instance()->LoadResource<AddGemTools>(LoadSettings::FirstRun("AddGemTools")) : nullptr;
     if (!source)
         return;
 
@@ -54,7 +55,8 @@ void AddGemTools::AddBomb(const std::string& type)
     const KindBomb kind = EnumFunctions::TryParse<KindBomb>(type).value_or(KindBomb::None);
     Replace([&] {
         const auto board = SceneController::instance()->currentBoard();
-        return kind == KindBomb::None ? nullptr : RunningLevel::Generation()->GenerateBomb(cell->column, cell->row, kind, board, false);
+        return kind == KindBomb::None ? nullptr
+                                      : RunningLevel::Generation()->GenerateBomb(cell->column, cell->row, kind, board, false);
     });
 }
 
