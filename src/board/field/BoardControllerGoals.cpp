@@ -27,6 +27,8 @@ bool CountsForGoal(const SceneObject& object, const std::string& goal)
     if (!info)
         return false;
     const std::string name = info->namebaseName();
+    if (info->kind() == "Box")
+        return ScoreController::CompareKeyBoxNameAndBoxName(goal, name);
     return name == goal || (goal == Kinds::Emerland && name == Kinds::Dirt && object.GetComponent<DirtEmerlandedController>()) ||
            (goal == Kinds::JellyStar && name == Kinds::Jelly && object.GetComponent<JellyWithStarController>()) ||
            (goal == Kinds::Goo && info->kind() == Kinds::Goo);

@@ -2,6 +2,7 @@
 
 #include "board/files/BoardTileMap.h"
 #include "board/files/PathController.h"
+#include "board/goals/ScoreController.h"
 #include "core/log/Logger.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "engine/base/Strings.h"
@@ -41,6 +42,8 @@ int CountGoalObjects(const BoardTileMap& board, const std::string& goal)
         return static_cast<int>(board.barriers.size());
 
     const auto counts = [&](const std::string& tile) {
+        if (const std::string name = PathController::GetNamebaseName(tile); name.starts_with("Box"))
+            return ScoreController::CompareKeyBoxNameAndBoxName(namebase, name);
         return TileMapLevelLoader::CheckItemWithCounter(tile, goal) ||
                (namebase == Kinds::Emerland && engine::ToLower(tile).starts_with("dirt_emerland"));
     };
