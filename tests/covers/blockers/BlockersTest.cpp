@@ -170,7 +170,11 @@ class Unwrapping : public testing::TestWithParam<bool>
 TEST_P(Unwrapping, ASurpriseBoxGivesWhatItsChancesChose)
 {
     LevelSketch sketch = AboveARedMatch(".", "SurpriseBox");
-    sketch.board().Add({"SurpriseBoxes", "surprise_box_2", {1, 1}, {1, 1}, 0,
+    sketch.board().Add({"SurpriseBoxes",
+                        "surprise_box_2",
+                        {1, 1},
+                        {1, 1},
+                        0,
                         {{"possibleElements", "Gems WrappedBomb"}, {"elementsChances", "0;5"}}});
     TestLevel level(sketch);
     BotDebug::isFast = GetParam();
