@@ -7,8 +7,8 @@ namespace game
 class CellController;
 class GemController;
 
-/// Hits the jelly that stands just outside a blast. Called before the blast crushes the cells concerned, and only when
-/// `enabled`.
+/// Hits the jelly that stands just outside a blast, where the blasted cell beside it holds something that splashes. Called
+/// before the blast crushes the cells concerned. The radius of a wrapped blast is that of the ring around it.
 class JellyDestroyer
 {
 public:
