@@ -45,27 +45,27 @@
  <tile id="41"><image width="152" height="138" source="../../dirt/dirt_emerland_1.svg"/></tile>
  <tile id="42"><image width="152" height="138" source="../../dirt/dirt_emerland_2.svg"/></tile>
  <tile id="43"><image width="152" height="138" source="../../dirt/emerland.svg"/></tile>
- <tile id="44"><image width="152" height="138" source="../../goo/goo_1.svg"/></tile>
- <tile id="45"><image width="152" height="138" source="../../goo/goo_1_1.svg"/></tile>
- <tile id="46"><image width="152" height="138" source="../../goo/goo_1_2.svg"/></tile>
- <tile id="47"><image width="152" height="138" source="../../goo/goo_2.svg"/></tile>
- <tile id="48"><image width="152" height="138" source="../../goo/goo_2_1.svg"/></tile>
- <tile id="49"><image width="152" height="138" source="../../goo/goo_2_2.svg"/></tile>
- <tile id="50"><image width="152" height="138" source="../../goo/goo_1_bottle.svg"/></tile>
- <tile id="51"><image width="152" height="138" source="../../goo/goo_2_bottle.svg"/></tile>
- <tile id="52"><image width="152" height="138" source="../../goo/goo_1_source.svg"/></tile>
- <tile id="53"><image width="152" height="138" source="../../goo/goo_2_source.svg"/></tile>
+ <tile id="44"><image width="152" height="138" source="_potions/goo_1.svg"/></tile>
+ <tile id="45"><image width="152" height="138" source="_potions/goo_1_1.svg"/></tile>
+ <tile id="46"><image width="152" height="138" source="_potions/goo_1_2.svg"/></tile>
+ <tile id="47"><image width="152" height="138" source="_potions/goo_2.svg"/></tile>
+ <tile id="48"><image width="152" height="138" source="_potions/goo_2_1.svg"/></tile>
+ <tile id="49"><image width="152" height="138" source="_potions/goo_2_2.svg"/></tile>
+ <tile id="50"><image width="152" height="138" source="_potions/goo_1_bottle.svg"/></tile>
+ <tile id="51"><image width="152" height="138" source="_potions/goo_2_bottle.svg"/></tile>
+ <tile id="52"><image width="152" height="138" source="_potions/goo_1_source.svg"/></tile>
+ <tile id="53"><image width="152" height="138" source="_potions/goo_2_source.svg"/></tile>
  <tile id="54"><image width="152" height="138" source="_blockers/grass_1.svg"/></tile>
  <tile id="55"><image width="152" height="138" source="_blockers/grass_2.svg"/></tile>
  <tile id="56"><image width="304" height="414" source="../../dragon/dragon.svg"/></tile>
  <tile id="57"><image width="152" height="138" source="_blockers/ice_1.svg"/></tile>
  <tile id="58"><image width="152" height="138" source="_blockers/ice_2.svg"/></tile>
  <tile id="59"><image width="152" height="138" source="../../fog/fog.svg"/></tile>
- <tile id="60"><image width="152" height="138" source="../../fog/fog_bottle_1.svg"/></tile>
- <tile id="61"><image width="152" height="138" source="../../fog/fog_bottle_2.svg"/></tile>
- <tile id="62"><image width="152" height="138" source="../../fog/fog_bottle_3.svg"/></tile>
- <tile id="63"><image width="152" height="138" source="../../fog/fog_bottle_4.svg"/></tile>
- <tile id="64"><image width="152" height="138" source="../../fog/fog_bottle_5.svg"/></tile>
+ <tile id="60"><image width="152" height="138" source="_potions/fog_bottle_1.svg"/></tile>
+ <tile id="61"><image width="152" height="138" source="_potions/fog_bottle_2.svg"/></tile>
+ <tile id="62"><image width="152" height="138" source="_potions/fog_bottle_3.svg"/></tile>
+ <tile id="63"><image width="152" height="138" source="_potions/fog_bottle_4.svg"/></tile>
+ <tile id="64"><image width="152" height="138" source="_potions/fog_bottle_5.svg"/></tile>
  <tile id="65"><image width="152" height="138" source="../../jelly/jelly_1.svg"/></tile>
  <tile id="66"><image width="152" height="138" source="../../jelly/jelly_2.svg"/></tile>
  <tile id="67"><image width="152" height="138" source="../../jelly/jelly_3.svg"/></tile>

@@ -4,11 +4,13 @@
 #include "board/turn/KindBomb.h"
 #include "core/Game.h"
 
+#include <array>
+
 namespace game
 {
 class CellController;
 
-/// Spreads fog along a line blast.
+/// Spreads fog along a line blast: all the way for a special that carries fog, else onwards from the first fog on each side.
 class FogCreatorLine
 {
 public:
@@ -16,5 +18,14 @@ public:
 
     /// The blast reaches a cell, travelling that way; `None` at its start.
     void CreateFogOnCell(const Ref<CellController>& cell, Direction direction);
+
+private:
+    struct Side
+    {
+        Direction direction;
+        bool fogEnable;
+    };
+
+    std::array<Side, 2> sides;
 };
 }

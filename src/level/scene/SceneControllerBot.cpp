@@ -27,7 +27,7 @@ void SceneController::MakeFakeTurn(Vec2i startCoord, Vec2i targetCoord)
     while (currentBoard()->GenerateNewBlocks());
 
     if (const auto goo = additionComponents->Get<GooOnLevelController>())
-        goo->TryToMakeTurn(0, 1);
+        goo->AnswerNewMoves();
 }
 
 void SceneController::FakeInitialization(const Ref<BoardsManager>& boardsManager,
