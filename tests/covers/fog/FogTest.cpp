@@ -76,8 +76,9 @@ class FogBottle : public testing::TestWithParam<bool>
 
 TEST_P(FogBottle, BreaksOnItsLastLifeAndFogsItsCrossPastObstaclesUpToAHole)
 {
-    TestLevel level(
-        LevelSketch{"r b y p w g", "g r r y b w", "b goo_2 fog_bottle_3 w # y", "y p g b p r"}.Goal("FogBottle", -1).Goal("Fog", 20));
+    TestLevel level(LevelSketch{"r b y p w g", "g r r y b w", "b goo_2 fog_bottle_3 w # y", "y p g b p r"}
+                        .Goal("FogBottle", -1)
+                        .Goal("Fog", 20));
     BotDebug::isFast = GetParam();
     const auto bottle = level.At({2, 1}).gem;
     for (int hits = 0; hits < 3; ++hits)

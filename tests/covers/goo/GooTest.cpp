@@ -18,7 +18,8 @@ LevelSketch BesideTheMatch(const std::string& beside, const std::string& farAway
 {
     LevelSketch sketch{"r b y p " + farAway, "g r r " + beside + " b"};
     for (int column = 0; column < 4; ++column)
-        sketch.board().Add({"CellMarkers", "marker_generate", {column, 1}, {1, 1}, 0, {{"listDrops", column % 2 ? "red" : "white"}}});
+        sketch.board().Add(
+            {"CellMarkers", "marker_generate", {column, 1}, {1, 1}, 0, {{"listDrops", column % 2 ? "red" : "white"}}});
     return sketch;
 }
 
