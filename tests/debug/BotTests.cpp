@@ -6,6 +6,7 @@
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/BotTurnController.h"
 #include "debug/bot/OutputManager.h"
+#include "debug/bot/SceneCopy.h"
 #include "debug/replay/SceneSnapshot.h"
 #include "debug/replay/TurnsRecorderController.h"
 #include "engine/platform/Files.h"
@@ -62,6 +63,19 @@ TEST(Bot, ASearchLeavesNoTraceOnARestingBoardOrAMovingOne)
     }
     level.Settle();
     EXPECT_EQ(level.MovesLeft(), 1);
+}
+
+TEST(Bot, TheCopyShowsTheBoardAsPlayHasLeftIt)
+{
+    TestLevel level({"g         b         y       p       g", "b+chain_2 y+ice_2   box_3   stone_3 W+ice_1",
+                     "r+grass_2 r+grass_1 g       r       b", "p         g         r       y       box_random_2"});
+    level.Play({2, 1}, {3, 1});
+    const playtest::LevelPlayer player(level.script);
+    const std::string real = player.Describe();
+
+    const SceneCopy copy(level.scene(), Random(1));
+    ASSERT_TRUE(level.scene()->isFake());
+    EXPECT_EQ(player.Describe(), real);
 }
 
 TEST(Bot, FindsTheSwapThatWins)

@@ -18,6 +18,7 @@
 #include "covers/river/BoatController.h"
 #include "covers/river/RiverCellController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -209,12 +210,14 @@ void BoardController::GenerateArea()
         if (const auto cover = object->GetComponent<CoverController>())
             (cover->IsAbsorbedVisible || cover->includeAfterAll ? late : early).push_back(object);
 
+    // The bot's copy has to show the board as it is, with its empty cells.
+    const bool needsFilling = !isEmptyArea && !(SceneController::instance() && SceneController::instance()->isFake());
     IncludeAll(early, gemsContainer());
-    if (!isEmptyArea)
+    if (needsFilling)
         AreaGenerator(*this).Generate();
     IncludeAll(late, gemsContainer());
 
-    if (!isEmptyArea && !CheckMoves())
+    if (needsFilling && !CheckMoves())
         GenerateMove();
 }
 

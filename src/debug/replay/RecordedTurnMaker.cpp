@@ -1,6 +1,7 @@
 #include "debug/replay/RecordedTurnMaker.h"
 
 #include "board/boards/BoardsManager.h"
+#include "board/boosters/MortarButtonController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/GemController.h"
 #include "board/gems/RunningLevel.h"
@@ -30,7 +31,7 @@ Routine ReplayMortar(MortarTurn turn)
 {
     const auto board = SceneController::instance()->boardManager->GetBoardByID(turn.BoardId);
     if (const auto gem = board ? board->GetGem(turn.TargetCoord, true) : nullptr)
-        co_return Logger::LogError("The level has no mortar");
+        co_await RunningLevel::Panel()->mortarButton()->MakeMortarTurn(gem);
     else
         Logger::LogError(
             fmt::format("Не удается найти гем с координатами ({}, {}) для хода ступой", turn.TargetCoord.x, turn.TargetCoord.y));

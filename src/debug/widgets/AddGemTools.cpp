@@ -69,6 +69,7 @@ void AddGemTools::Replace(const std::function<Ref<GemController>()>& make)
 {
     if (gem)
     {
+        cell->SetBusy(false, gem);
         gem->Owner().SetName("Deleted");
         gem->Owner().SetActive(false);
         Destroy(gem->OwnerRef());
