@@ -47,7 +47,8 @@ LevelSketch RandomLevel(engine::Random dice)
     for (int walls = dice.Range(0, 4); walls > 0; --walls)
         board.Add({"Barriers", "barrier_" + std::to_string(dice.Range(1, 5)), {walls, dice.Range(0, size.y - 1)}});
     if (oneIn(4))
-        board.Add({"GravityMarkers", "marker_gravity", {0, 0}, size, 90}).Add({"CellMarkers", "marker_generate", {0, 0}, {1, size.y}});
+        board.Add({"GravityMarkers", "marker_gravity", {0, 0}, size, 90})
+            .Add({"CellMarkers", "marker_generate", {0, 0}, {1, size.y}});
     else if (oneIn(3))
         board.Add({"Portals", "portal_in", {0, 0}, {1, 1}, 0, {{"id", "1"}}})
             .Add({"Portals", "portal_out", size - 1, {1, 1}, 0, {{"id", "1"}}});
@@ -62,7 +63,8 @@ void WriteRandomLevel(Script& script, Arguments& arguments)
 }
 
 const Commands randomLevelCommands{
-    {"random-level", "SEED DIR", "writes a level that mixes mechanics at random below DIR, and prints its path", WriteRandomLevel},
+    {"random-level", "SEED DIR", "writes a level that mixes mechanics at random below DIR, and prints its path",
+     WriteRandomLevel},
 };
 
 }
