@@ -1,6 +1,8 @@
 #include "playtest/script/LevelPlayer.h"
 
 #include "core/util/StringFunctions.h"
+#include "engine/platform/Files.h"
+#include "playtest/script/LevelDrawing.h"
 
 #include <ostream>
 
@@ -32,6 +34,17 @@ void StartSketch(Script& script, Arguments& arguments)
     PlayLevel(script, LevelSketch(game::StringFunctions::Split(arguments.Rest(), '/')));
 }
 
+void DrawLevels(Script&, Arguments& arguments)
+{
+    const std::string file = arguments.Word();
+    const auto folder = std::filesystem::absolute(arguments.Rest());
+    const auto text = engine::Files::Read(file);
+    if (!text)
+        throw std::runtime_error("cannot read " + file);
+    for (const auto& [name, level] : ReadLevelDrawings(*text))
+        engine::Files::WriteAtomically(folder / (name + ".tmx"), level.ToTmx(), engine::Files::Durability::Lazy);
+}
+
 engine::Vec2i ReadCell(Arguments& arguments)
 {
     const long long column = arguments.Integer();
@@ -47,6 +60,7 @@ void SwapCells(Script& script, Arguments& arguments)
 const Commands levelCommands{
     {"level", "N|PATH", "starts a level of the story, or a level file, and plays its opening", StartLevel},
     {"sketch", "ROW / ROW ...", "the same for a board drawn as text: \"g b r / r+ice_1 . #\"", StartSketch},
+    {"draw", "FILE FOLDER", "writes a level file for each level that FILE draws as text", DrawLevels},
     {"swap", "COL ROW COL ROW", "swipes between two cells, counted from the bottom left; one cell twice is a double tap",
      SwapCells},
     {"settle", "", "plays until the board rests", [](Script& script, Arguments&) { LevelPlayer(script).Settle(); }},

@@ -80,7 +80,11 @@ void AppendProperties(pugi::xml_node element, const Properties& properties)
         return;
     const pugi::xml_node list = element.append_child("properties");
     for (const auto& [name, value] : properties)
-        AppendElement(list, "property", {{"name", name}, {"value", value}});
+    {
+        auto property = AppendElement(list, "property", {{"name", name}, {"value", value}});
+        if (StringFunctions::ParseNumber<int>(value))
+            property.append_attribute("type") = "int";
+    }
 }
 
 void AppendTileLayer(pugi::xml_node group, const std::string& name, const std::map<std::pair<int, int>, std::string>& tiles)
@@ -94,6 +98,7 @@ void AppendTileLayer(pugi::xml_node group, const std::string& name, const std::m
             data += fmt::format("{}{}{}", data.empty() ? "" : ",", column == 0 ? "\n" : "",
                                 tile == tiles.end() ? 0 : GidOf(tile->second));
         }
+    data += '\n';
     const auto layer =
         AppendElement(group, "layer", {{"name", name}, {"width", fmt::to_string(size.x)}, {"height", fmt::to_string(size.y)}});
     AppendElement(layer, "data", {{"encoding", "csv"}}).text() = data.c_str();
@@ -120,10 +125,16 @@ void AppendBoard(pugi::xml_node map, const BoardSketch& board)
 {
     const Vec2 offset = board.offset * Parametres::cellSizePixels;
     const auto group =
-        AppendElement(map, "group", {{"offsetx", fmt::to_string(offset.x)}, {"offsety", fmt::to_string(-offset.y)}});
+        AppendElement(map, "group", {{"name", "Board"}, {"offsetx", fmt::to_string(offset.x)}, {"offsety", fmt::to_string(-offset.y)}});
     AppendProperties(group, board.properties);
+    // The editor draws the layers in the order of the file.
+    const std::vector<std::string> fromBelow{Layers::cells, Layers::grass, Layers::gems_bombs_mechanics};
+    for (const std::string& name : fromBelow)
+        if (board.tiles.contains(name))
+            AppendTileLayer(group, name, board.tiles.at(name));
     for (const auto& [name, tiles] : board.tiles)
-        AppendTileLayer(group, name, tiles);
+        if (std::ranges::count(fromBelow, name) == 0)
+            AppendTileLayer(group, name, tiles);
 
     const auto objectLayer = [&group](const std::string& name) {
         const auto found = group.find_child_by_attribute("objectgroup", "name", name.c_str());
@@ -133,6 +144,17 @@ void AppendBoard(pugi::xml_node map, const BoardSketch& board)
         AppendProperties(objectLayer(name), properties);
     for (const SketchedObject& object : board.objects)
         AppendObject(objectLayer(object.layer), object);
+}
+
+/// The editor wants a number on every layer and every object.
+void NumberElements(pugi::xml_node map, const char* path, const char* nextNumberAttribute)
+{
+    int next = 1;
+    pugi::xpath_node_set elements = map.select_nodes(path);
+    elements.sort();
+    for (const pugi::xpath_node& element : elements)
+        element.node().prepend_attribute("id") = next++;
+    map.append_attribute(nextNumberAttribute) = next;
 }
 
 const char* LayerForTile(const std::string& tile, bool isGemsLayerTaken)
@@ -253,6 +275,8 @@ std::string LevelSketch::ToTmx() const
                        {"source", fmt::format("../TileSets/{}.tsx", TileSets::all[set])}});
     for (const BoardSketch& each : boards)
         AppendBoard(map, each);
+    NumberElements(map, "group | group/layer | group/objectgroup", "nextlayerid");
+    NumberElements(map, "group/objectgroup/object", "nextobjectid");
 
     std::ostringstream text;
     document.save(text, " ");
