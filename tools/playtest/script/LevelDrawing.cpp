@@ -64,13 +64,13 @@ SketchedObject ReadThing(const Words& words)
     return thing;
 }
 
-/// "2" lights a cell in the second step; with "2h" its gem joins the hint, and with "2s" it may also be swapped.
+/// "2" lights a cell in the second step. The gem on "2s" is to be swapped with that on "2t", to match those on "2h".
 SketchedObject ReadTutorialMark(const std::string& mark)
 {
     Words words{"marker_training", "tag=" + mark.substr(0, 1)};
-    if (mark.size() > 1)
+    if (mark.ends_with('s') || mark.ends_with('h'))
         words.emplace_back("attribute_hinted=true");
-    if (mark.ends_with('s'))
+    if (mark.ends_with('s') || mark.ends_with('t'))
         words.emplace_back("attribute_changeable=true");
     return ReadThing(words);
 }
@@ -148,8 +148,6 @@ private:
     /// Takes the objects out of a cell's word, and answers the rest as a sketch has it.
     std::string ReadCell(const std::string& word, Vec2i at, std::vector<SketchedObject>& objects) const
     {
-        if (word == "#")
-            return word;
         std::string tiles = ".";
         for (const std::string& part : StringFunctions::Split(word, '+'))
         {
@@ -161,7 +159,7 @@ private:
             else
                 objects.push_back(std::move(thing));
         }
-        return tiles;
+        return word.ends_with('#') ? "#" : tiles;
     }
 
     static void GenerateAtColumnTops(BoardSketch& board)
