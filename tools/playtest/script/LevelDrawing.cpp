@@ -152,7 +152,9 @@ private:
         for (const std::string& part : StringFunctions::Split(word, '+'))
         {
             const bool isMark = part.find_first_of("123456789") == 0;
-            SketchedObject thing = ownKeys.contains(part) ? ownKeys.at(part) : isMark ? ReadTutorialMark(part) : ReadThing({part});
+            SketchedObject thing = ownKeys.contains(part) ? ownKeys.at(part)
+                                   : isMark               ? ReadTutorialMark(part)
+                                                          : ReadThing({part});
             thing.at = at;
             if (thing.layer.empty())
                 tiles += '+' + thing.tile;

@@ -124,8 +124,8 @@ void AppendObject(pugi::xml_node layer, const SketchedObject& object)
 void AppendBoard(pugi::xml_node map, const BoardSketch& board)
 {
     const Vec2 offset = board.offset * Parametres::cellSizePixels;
-    const auto group =
-        AppendElement(map, "group", {{"name", "Board"}, {"offsetx", fmt::to_string(offset.x)}, {"offsety", fmt::to_string(-offset.y)}});
+    const auto group = AppendElement(
+        map, "group", {{"name", "Board"}, {"offsetx", fmt::to_string(offset.x)}, {"offsety", fmt::to_string(-offset.y)}});
     AppendProperties(group, board.properties);
     // The editor draws the layers in the order of the file.
     const std::vector<std::string> fromBelow{Layers::cells, Layers::grass, Layers::gems_bombs_mechanics};
