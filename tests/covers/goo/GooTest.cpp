@@ -1,7 +1,10 @@
 #include "board/cells/BorderController.h"
+#include "board/gems/RunningLevel.h"
+#include "board/generation/GenerationController.h"
 #include "covers/goo/GooController.h"
 #include "covers/goo/GooOnLevelController.h"
 #include "debug/bot/BotDebug.h"
+#include "engine/animation/Animation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/status/SceneStatusController.h"
 #include "support/TestLevel.h"
@@ -14,9 +17,10 @@ using support::LevelSketch;
 using support::TestLevel;
 
 /// Swapping (0, 0) with (0, 1) matches the three lower left cells, and nothing that drops in matches.
+/// The special beyond the holes is a move in reserve, which spares the board a shuffle.
 LevelSketch BesideTheMatch(const std::string& beside, const std::string& farAway = "w")
 {
-    LevelSketch sketch{"r b y p " + farAway, "g r r " + beside + " b"};
+    LevelSketch sketch{"r b y p " + farAway + " # V", "g r r " + beside + " b # w"};
     for (int column = 0; column < 4; ++column)
         sketch.board().Add(
             {"CellMarkers", "marker_generate", {column, 1}, {1, 1}, 0, {{"listDrops", column % 2 ? "red" : "white"}}});
@@ -88,6 +92,7 @@ TEST(Goo, ChainsGoFirstThenLivesAndTheLastGooWinsTheLevel)
     level.Swap({0, 0}, {0, 1});
     Loop::Step(Time::stepsPerSecond);
     EXPECT_EQ(level.At({3, 0}).name(), "YellowGem");
+    EXPECT_EQ(level.At({3, 0}).gem->GetColor().a, 1.0f);
     EXPECT_TRUE(level.scene()->status->isSuccess());
 }
 
@@ -118,6 +123,15 @@ TEST(Goo, TwoSpreadsOfOneTurnNeverEnterTheSameEmptyCell)
     GooOnLevelController::Enable()->TryToMakeTurn(10, 18);
     Loop::Step(2 * Time::stepsPerSecond);
     EXPECT_EQ(GooOnLevelController::Enable()->GooCount(), 6);
+}
+
+TEST(Goo, ASpreadEndsEvenIfItsClipNeverMarksTheArrival)
+{
+    TestLevel level(BesideTheMatch("y", "goo_1"));
+    RunningLevel::Generation()->GetSceneObject("GooEffects", "Flow")->GetComponent<Animation>()->clips.clear();
+    level.At({4, 1}).gem.As<GooController>()->Flow(level.At({4, 0}).cell, 0.0f, 0.0f);
+    Loop::Step(10);
+    EXPECT_EQ(level.At({4, 0}).name(), "Goo");
 }
 
 TEST(Goo, ACauldronSurvivesEveryHitAndPoursGoo)
