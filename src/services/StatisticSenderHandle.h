@@ -26,6 +26,10 @@ public:
     virtual void GameTutorialStart(const std::string& /*eventName*/) {}
     virtual void GameTutorialStep(const std::string& /*eventName*/, int /*tutorialStep*/) {}
     virtual void GameTutorialFinish(const std::string& /*eventName*/) {}
+    virtual void TutorialMatch(const std::string& /*eventName*/, const std::string& /*status*/, int /*level*/, int /*step*/,
+                               float /*spentSeconds*/)
+    {
+    }
     virtual void GameTutorialSkip(const std::string& /*eventName*/) {}
 };
 

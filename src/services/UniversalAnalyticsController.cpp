@@ -87,6 +87,12 @@ void UniversalAnalyticsController::GameTutorialFinish() const
         sender->GameTutorialFinish("Game_Tutorial_Finish");
 }
 
+void UniversalAnalyticsController::TutorialMatch(const std::string& status, int level, int step, float spentSeconds) const
+{
+    for (const auto& sender : analytics())
+        sender->TutorialMatch("Tutorial_Match", status, level, step, spentSeconds);
+}
+
 void UniversalAnalyticsController::GameTutorialSkip() const
 {
     for (const auto& sender : analytics())

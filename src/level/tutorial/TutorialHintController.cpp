@@ -1,0 +1,97 @@
+#include "level/tutorial/TutorialHintController.h"
+
+#include "board/generation/GenerationController.h"
+#include "boot/bundles/AssetBundlesManager.h"
+#include "boot/bundles/Bundles.h"
+#include "boot/loading/NavigationController.h"
+#include "core/tween/CommonOperations.h"
+#include "engine/describe/Description.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "level/tutorial/Remark.h"
+
+namespace game
+{
+
+void TutorialHintController::Describe(Description<TutorialHintController>& d)
+{
+    d.Field("canvas", &TutorialHintController::canvas);
+    d.Field("hintRectTransform", &TutorialHintController::hintRectTransform);
+    d.Field("hintCanvasGroup", &TutorialHintController::hintCanvasGroup);
+    d.Field("hintText", &TutorialHintController::hintText);
+    d.Field("continueObj", &TutorialHintController::continueObj);
+}
+
+Ref<TutorialHintController> TutorialHintController::Instantiate(const Ref<GenerationController>& generationController)
+{
+    const std::string name = "TrainingCanvas";
+    const Ref<SceneObject> source =
+        generationController ? generationController->GetSceneObject(templatesKind, name)
+                             : AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::Match3::Tutorials::level(), name);
+    if (!source || !source->GetComponent<TutorialHintController>())
+        return nullptr;
+    const auto hint = engine::Instantiate(source)->GetComponent<TutorialHintController>();
+    hint->Init(Camera::main(), "Dialogs");
+    return hint;
+}
+
+void TutorialHintController::Init(const Ref<Camera>& worldCamera, const std::string& sortingLayerName)
+{
+    canvas->worldCamera = worldCamera;
+    canvas->sortingLayer = sortingLayerName;
+}
+
+void TutorialHintController::SetHintActive(bool isActive)
+{
+    hintRectTransform->Owner().SetActive(isActive);
+}
+
+void TutorialHintController::SetSortingOrder(int sortingOrder)
+{
+    canvas->sortingOrder = sortingOrder;
+}
+
+void TutorialHintController::SetDataToHint(const Remark& currentRemark, bool addFieldOffset)
+{
+    SetTextToHintArea(currentRemark.text);
+    PositionHintAreaByRemark(currentRemark, addFieldOffset);
+    continueObj->SetActive(currentRemark.actionType == Remark::ActionType::click);
+}
+
+void TutorialHintController::SetTextToHintArea(const std::string& text)
+{
+    hintText->text = text;
+}
+
+void TutorialHintController::PositionHintAreaByRemark(const Remark& currentRemark, bool addFieldOffset)
+{
+    const bool besideBar = addFieldOffset && NavigationController::isBarVertical;
+    const bool belowBar = addFieldOffset && !NavigationController::isBarVertical;
+    const float boardCentre = besideBar ? 0.55f : 0.5f;
+    const auto place = [this](Vec2 anchor, Vec2 position) {
+        hintRectTransform->SetAnchors(anchor);
+        hintRectTransform->SetAnchoredPosition(position);
+    };
+
+    if (currentRemark.position == Remark::Position::down)
+        place({boardCentre, 0.0f}, {0.0f, 100.0f});
+    else if (currentRemark.position == Remark::Position::middle)
+        place(Vec2(0.5f), {besideBar ? 30.0f : 0.0f, belowBar ? -30.0f : 0.0f});
+    else if (currentRemark.position == Remark::Position::up)
+        place({boardCentre, 1.0f}, {0.0f, belowBar ? -200.0f : -110.0f});
+}
+
+Routine TutorialHintController::ShowingHintArea(float time, bool isOpen)
+{
+    const float target = isOpen ? 1.0f : 0.0f;
+    SetHintActive(true);
+    co_await CommonOperations::ChangeAlpha(hintCanvasGroup, 1.0f - target, target, time);
+    SetHintActive(isOpen);
+}
+
+}
+
+template class engine::Registered<game::TutorialHintController>;
