@@ -41,7 +41,10 @@ public:
     void GameTutorialSkip() const;
     /// A step of a tutorial level is shown, or done.
     void StartTutorialMatch(int level, int step) const { TutorialMatch("start", level, step, 0.0f); }
-    void FinishTutorialMatch(int level, int step, float spentSeconds) const { TutorialMatch("finish", level, step, spentSeconds); }
+    void FinishTutorialMatch(int level, int step, float spentSeconds) const
+    {
+        TutorialMatch("finish", level, step, spentSeconds);
+    }
     void TutorialMatch(const std::string& status, int level, int step, float spentSeconds) const;
 
     void EstimateClick(int /*level*/) {}

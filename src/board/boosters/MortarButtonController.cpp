@@ -164,7 +164,7 @@ void MortarButtonController::SetGrayStyle(bool enabled)
 bool MortarButtonController::CanBeClicked() const
 {
     const auto status = RunningLevel::Status();
-    if (const auto lesson = RunningLesson(); lesson && lesson->tagsForMortar.empty())
+    if (const auto lesson = RunningLesson(); lesson && !lesson->IsMortarStep())
         return false;
     if (status->isPause() || status->isStopped() || status->isComplete() || (status->isBlocked() && !playAnimation))
         return false;

@@ -5,9 +5,9 @@
 #include "boot/bundles/Bundles.h"
 #include "boot/loading/NavigationController.h"
 #include "core/util/StringFunctions.h"
+#include "core/util/TextFunctions.h"
 #include "engine/platform/Application.h"
 #include "locale/LocaleController.h"
-#include "core/util/TextFunctions.h"
 
 #include <filesystem>
 
@@ -39,8 +39,8 @@ Remark::Remark(const pugi::xml_node& property)
     auto fields = StringFunctions::Split(StringFunctions::ReplaceAll(property.attribute("value").value(), " ", ""), ';');
     fields.resize(4);
     SetText(GetTextByTextTag(fields[0]));
-    position = StringFunctions::Parse<Position>(fields[1]);
-    actionType = StringFunctions::Parse<ActionType>(fields[2]);
+    position = EnumFunctions::Parse<Position>(fields[1]);
+    actionType = EnumFunctions::Parse<ActionType>(fields[2]);
     delay = StringFunctions::ParseNumber<float>(fields[3]).value_or(0.0f);
 }
 
@@ -57,7 +57,7 @@ Remark::Remark(int tag, const std::string& text, Position position, ActionType a
 }
 
 Remark::Remark(int tag, const std::string& text, const std::string& positionName, const std::string& actionName, float delay)
-    : Remark(tag, text, StringFunctions::Parse<Position>(positionName), StringFunctions::Parse<ActionType>(actionName), delay)
+    : Remark(tag, text, EnumFunctions::Parse<Position>(positionName), EnumFunctions::Parse<ActionType>(actionName), delay)
 {
 }
 

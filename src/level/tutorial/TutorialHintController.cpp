@@ -29,8 +29,9 @@ Ref<TutorialHintController> TutorialHintController::Instantiate(const Ref<Genera
 {
     const std::string name = "TrainingCanvas";
     const Ref<SceneObject> source =
-        generationController ? generationController->GetSceneObject(templatesKind, name)
-                             : AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::Match3::Tutorials::level(), name);
+        generationController
+            ? generationController->GetSceneObject(templatesKind, name)
+            : AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::Match3::Tutorials::level(), name);
     if (!source || !source->GetComponent<TutorialHintController>())
         return nullptr;
     const auto hint = engine::Instantiate(source)->GetComponent<TutorialHintController>();

@@ -27,8 +27,10 @@ void TutorialMarkerTileMap::ReadSetting(const LevelProperty& setting)
                                                              {"attribute_crossedHint", &Marker::isCrossedHint},
                                                              {"attribute_hinted", &Marker::isHinted},
                                                              {"attribute_notDoubleClicked", &Marker::isNotDoubleClicked}};
-    static const std::map<std::string, Type> types{
-        {"type_bar", Type::Bar}, {"type_empty", Type::Empty}, {"type_limitation", Type::Limitation}, {"type_mortar", Type::Mortar}};
+    static const std::map<std::string, Type> types{{"type_bar", Type::Bar},
+                                                   {"type_empty", Type::Empty},
+                                                   {"type_limitation", Type::Limitation},
+                                                   {"type_mortar", Type::Mortar}};
 
     if (setting.name == "tag")
         tag = setting.Integer();

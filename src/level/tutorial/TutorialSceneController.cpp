@@ -92,7 +92,7 @@ Routine TutorialSceneController::StartActivity()
         const auto& analytics = UniversalAnalyticsController::instance();
         analytics.StartTutorialMatch(NavigationController::lastLevel, currentTag);
         const Gems blockedGems = BlockGems();
-        const double shownAt = Time::Unscaled();
+        const float shownAt = Time::Unscaled();
         SoundManager::instance()->PlayTrainingInfoShow();
         co_await Show(true, remark.actionType);
 
@@ -107,7 +107,7 @@ Routine TutorialSceneController::StartActivity()
             if (gem)
                 gem->UnsetBlocked();
         co_await Show(false, remark.actionType);
-        analytics.FinishTutorialMatch(NavigationController::lastLevel, currentTag, static_cast<float>(Time::Unscaled() - shownAt));
+        analytics.FinishTutorialMatch(NavigationController::lastLevel, currentTag, Time::Unscaled() - shownAt);
     }
 
     RemovePassedData();
@@ -189,7 +189,8 @@ Routine TutorialSceneController::HintOf(const TutorialHighlightController& marke
 
     const auto partner = std::ranges::find_if(
         currentMarkers, [&](const auto& other) { return other->isChangeable && other->coordinates() != marker.coordinates(); });
-    return gem->HintMainCoroutine(partner == currentMarkers.end() ? Vec2i(0) : (*partner)->coordinates() - marker.coordinates(), true);
+    return gem->HintMainCoroutine(partner == currentMarkers.end() ? Vec2i(0) : (*partner)->coordinates() - marker.coordinates(),
+                                  true);
 }
 
 Routine TutorialSceneController::WaitActivity(Remark::ActionType type)

@@ -44,7 +44,8 @@ private:
 
     void InitMarkers();
     static void ConnectingToCell(const Ref<TutorialHighlightController>& marker);
-    void AddHudMarkers(const std::vector<int>& tags, const std::string& templateName, void (TutorialHighlightController::*locate)());
+    void AddHudMarkers(const std::vector<int>& tags, const std::string& templateName,
+                       void (TutorialHighlightController::*locate)());
     void InitBacklight();
     /// Activates the step's markers, and joins those that are neighbours.
     void ActivateMarkers();

@@ -37,7 +37,8 @@ void TutorialSceneController::InitMarkers()
 
     for (const auto& board : boardManager->boards)
         for (const auto& object : board->trainingMarkers())
-            if (const auto marker = object->GetComponent<TutorialHighlightController>(); marker && object->Tag() == "TrainingMarker")
+            if (const auto marker = object->GetComponent<TutorialHighlightController>();
+                marker && object->Tag() == "TrainingMarker")
             {
                 ConnectingToCell(marker);
                 marker->UpdatePosition();
@@ -57,7 +58,8 @@ void TutorialSceneController::ConnectingToCell(const Ref<TutorialHighlightContro
     const auto board = marker->GetBoard();
     const Vec2 position = marker->Owner().Position();
     for (const auto& object : board->cells())
-        if (const auto cell = object->GetComponent<CellController>(); cell && glm::distance(position, Vec2(object->Position())) < 1.0f)
+        if (const auto cell = object->GetComponent<CellController>();
+            cell && glm::distance(position, Vec2(object->Position())) < 1.0f)
             marker->SetCoordinates(cell->coordinates(), board);
 }
 

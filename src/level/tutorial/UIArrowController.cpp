@@ -62,7 +62,7 @@ void UIArrowController::OnUpdate()
     t += Time::Delta();
 }
 
-void UIArrowController::OnPointerClick(const PointerEvent& /*event*/)
+void UIArrowController::OnPointerClick(const PointerEventData& /*event*/)
 {
     if (const auto map = FindComponent<LocationMapController>())
     {

@@ -12,7 +12,7 @@ class UIArrowController final : public Component, public PressHandler
 public:
     static void Describe(Description<UIArrowController>& d);
     void OnUpdate() override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEventData& event) override;
 
     /// `buttonAction` is "PlayButton" or "TaskButton".
     void Init(const Ref<SceneObject>& parent, float degrees, bool appearBlackOut, std::string buttonAction);

@@ -213,6 +213,19 @@ BoardSketch& BoardSketch::SetOnLayer(const std::string& objectLayer, const std::
     return *this;
 }
 
+BoardSketch& BoardSketch::Step(int step, const std::string& remark)
+{
+    return SetOnLayer(Layers::tutorial_markers, std::to_string(step), remark);
+}
+
+BoardSketch& BoardSketch::Mark(int step, Vec2i at, const std::vector<std::string>& settings)
+{
+    Properties marker{{"tag", std::to_string(step)}};
+    for (const std::string& setting : settings)
+        marker.emplace_back(setting, "true");
+    return Add({.layer = Layers::tutorial_markers, .tile = "marker_training", .at = at, .properties = marker});
+}
+
 LevelSketch::LevelSketch(const std::vector<std::string>& rows)
 {
     AddBoard(rows, {});

@@ -44,6 +44,10 @@ struct BoardSketch
     /// A property of the board.
     BoardSketch& Set(const std::string& name, const std::string& value);
     BoardSketch& SetOnLayer(const std::string& objectLayer, const std::string& name, const std::string& value);
+    /// Gives a step of the tutorial its remark: "text tag; position; action; delay".
+    BoardSketch& Step(int step, const std::string& remark);
+    /// Marks a cell in a step. The settings are switched on: {"attribute_changeable", "attribute_hinted"}.
+    BoardSketch& Mark(int step, engine::Vec2i at, const std::vector<std::string>& settings = {});
 
     /// Where it stands, in cells to the right and up.
     engine::Vec2 offset{0.0f};
