@@ -185,6 +185,9 @@ Routine InnerLivesItemsWithAnimatorComponent::Hit(int currentLives, DestroyType 
     else if (animator)
         StartCoroutine(AnimatorFunctions::SetIntegerAndWaitForEnd(animator, "Lives", 0, maxTimeToWaitForDestroying, true,
                                                                   [this] { OnBasketDestroyingAnimationEnd(); }));
+    // An object may have more lives than there is room to show.
+    if (currentLives >= std::ssize(livesItems) && IsThatCounts())
+        AddToScoreInternal();
     if (BotDebug::isFast)
     {
         CountItemAtOnce(currentLives);

@@ -32,11 +32,9 @@ AssetRef<Sprite> PictureOf(const GemController& gem)
 void FlyInto(const Ref<IFlyingGemTarget>& target, const GemController& gem, const std::string& kind, const std::string& name)
 {
     const auto generation = RunningLevel::Generation();
-    const auto prefab = target && generation ? generation->GetSceneObject(kind, name) : nullptr;
-    if (!prefab)
-        return;
-    const auto flight =
-        Instantiate(prefab, gem.Owner().Position(), FromEuler(Vec3(0.0f)))->GetComponent<GemToGemEffectController>();
+    const auto object =
+        target && generation ? generation->GetSceneObjectWithInstantiate(kind, name, gem.Owner().Position(), true) : nullptr;
+    const auto flight = object ? object->GetComponent<GemToGemEffectController>() : nullptr;
     if (!flight)
         return;
     if (BotDebug::isFast)

@@ -1,7 +1,31 @@
 #include "mechanics/potion/PotionTileMap.h"
 
+#include "core/log/Logger.h"
+#include "core/util/StringFunctions.h"
+
+#include <fmt/format.h>
+
 namespace game
 {
+namespace
+{
+void ReadWeight(const LevelProperty& property, int& weight)
+{
+    if (const auto number = StringFunctions::ParseNumber<int>(property.value); number && *number >= 0)
+        weight = *number;
+    else
+        Logger::LogError(fmt::format("A potion's {} is no weight: \"{}\"", property.name, property.value));
+}
+
+template <class Weights>
+void RestoreIfAllZero(Weights& weights, const Weights& defaults)
+{
+    if (weights != Weights{})
+        return;
+    Logger::LogError("A potion's weights are all zero");
+    weights = defaults;
+}
+}
 
 void PotionTileMap::Read(const pugi::xml_node& element)
 {
@@ -20,8 +44,10 @@ void PotionTileMap::Read(const pugi::xml_node& element)
         else if (property.name == "Counts")
             counts = property.value;
         else if (const auto weight = weights.find(property.name); weight != weights.end())
-            *weight->second = property.Integer();
+            ReadWeight(property, *weight->second);
     }
+    RestoreIfAllZero(chanceQuantity, PotionRecipe().chanceQuantity);
+    RestoreIfAllZero(chanceTasks, PotionRecipe().chanceTasks);
     coordinates = GetCoordinatesFromXML(element);
 }
 

@@ -1,24 +1,16 @@
 #pragma once
 
 #include "board/files/ObjectTileMap.h"
-
-#include <array>
+#include "mechanics/potion/PotionTask.h"
 
 namespace game
 {
 
 /// A potion of the level file.
-struct PotionTileMap : ObjectTileMap
+struct PotionTileMap : ObjectTileMap, PotionRecipe
 {
     PotionTileMap() = default;
     explicit PotionTileMap(const pugi::xml_node& element) { Read(element); }
-
-    std::string counts = "r r r";
-    std::string tasks = "r r r";
-    /// The weights of the four ranges of a random count, from the smallest.
-    std::array<int, 4> chanceQuantity{30, 40, 20, 10};
-    /// The weights of one, two and three tasks.
-    std::array<int, 3> chanceTasks{20, 30, 50};
 
 protected:
     void Read(const pugi::xml_node& element);
