@@ -139,7 +139,7 @@ void LukeController::PotionComplete()
 
 Routine LukeController::ChangePotion()
 {
-    const ScopedStaticHold hold;
+    const ScopedStaticHold hold(true);
     isChanging = true;
     if (!BotDebug::isFast)
         co_await While([this] { return static_cast<bool>(myPotion); });
@@ -199,7 +199,7 @@ Routine LukeController::Crush()
         cell->RemoveCover(this);
     if (!BotDebug::isFast)
     {
-        const ScopedStaticHold hold;
+        const ScopedStaticHold hold(true);
         SoundManager::instance()->PlayLukeCrack();
         co_await AnimatorFunctions::PlayToEnd(animation, "Disappear");
     }

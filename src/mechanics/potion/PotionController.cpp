@@ -149,12 +149,9 @@ void PotionController::OnEnable()
 Routine PotionController::StartActions()
 {
     co_await Until([this] { return isInitialize && RunningLevel::IsReady() && board && board->ready && !isAnimated; });
+    // It takes gems while its first task appears, so that a quick first move isn't wasted.
     if (!isReady && !myGenerator)
-    {
-        const bool wasBusy = std::exchange(isBusy, true);
-        co_await SwitchGem(AppearTask(0.0f));
-        isBusy = wasBusy;
-    }
+        SwitchGem(AppearTask(0.0f));
     isReady = true;
     co_await AnimationIDLE();
 }
