@@ -26,7 +26,8 @@ namespace
 LevelSketch Brewery(const std::string& layer, const std::string& tasks, const std::string& counts)
 {
     LevelSketch sketch{"b y p g y", "g b r . .", "r r g . ."};
-    sketch.Colours("gbypw").board().Add({layer, layer == "Lukes" ? "luke" : "potion", {3, 0}, {2, 2}, 0, {{"Tasks", tasks}, {"Counts", counts}}});
+    sketch.Colours("gbypw").board().Add(
+        {layer, layer == "Lukes" ? "luke" : "potion", {3, 0}, {2, 2}, 0, {{"Tasks", tasks}, {"Counts", counts}}});
     return sketch;
 }
 
@@ -130,7 +131,8 @@ TEST(Potion, TheMostNearlyBrewedOneGetsTheGems)
 TEST(Potion, AComboFlightWaitsForItsStartAndCountsNothing)
 {
     TestLevel level(Brewery("Potions", "red", "3"));
-    const auto flight = EffectPool::Make("PotionEffects", "GemComboToPotion", Vec3(0.0f))->GetComponent<GemComboToPotionEffectController>();
+    const auto flight =
+        EffectPool::Make("PotionEffects", "GemComboToPotion", Vec3(0.0f))->GetComponent<GemComboToPotionEffectController>();
     flight->Init(Flask(), level.At({0, 0}).gem->mySpriteRenderer->sprite, 7);
     Loop::Step(60);
     EXPECT_EQ(flight->Owner().Position(), Vec3(0.0f));
