@@ -40,11 +40,11 @@
  <tile id="36"><image width="152" height="138" source="_blockers/box_yellow_4.svg"/></tile>
  <tile id="37"><image width="152" height="138" source="_blockers/chain_1.svg"/></tile>
  <tile id="38"><image width="152" height="138" source="_blockers/chain_2.svg"/></tile>
- <tile id="39"><image width="152" height="138" source="../../dirt/dirt_1.svg"/></tile>
- <tile id="40"><image width="152" height="138" source="../../dirt/dirt_2.svg"/></tile>
- <tile id="41"><image width="152" height="138" source="../../dirt/dirt_emerland_1.svg"/></tile>
- <tile id="42"><image width="152" height="138" source="../../dirt/dirt_emerland_2.svg"/></tile>
- <tile id="43"><image width="152" height="138" source="../../dirt/emerland.svg"/></tile>
+ <tile id="39"><image width="152" height="138" source="../../dirt/_tiles/dirt_1.png"/></tile>
+ <tile id="40"><image width="152" height="138" source="../../dirt/_tiles/dirt_2.png"/></tile>
+ <tile id="41"><image width="152" height="138" source="../../dirt/_tiles/dirt_emerland_1.png"/></tile>
+ <tile id="42"><image width="152" height="138" source="../../dirt/_tiles/dirt_emerland_2.png"/></tile>
+ <tile id="43"><image width="152" height="138" source="../../dirt/_tiles/emerland.png"/></tile>
  <tile id="44"><image width="152" height="138" source="_potions/goo_1.svg"/></tile>
  <tile id="45"><image width="152" height="138" source="_potions/goo_1_1.svg"/></tile>
  <tile id="46"><image width="152" height="138" source="_potions/goo_1_2.svg"/></tile>
@@ -66,23 +66,23 @@
  <tile id="62"><image width="152" height="138" source="_potions/fog_bottle_3.svg"/></tile>
  <tile id="63"><image width="152" height="138" source="_potions/fog_bottle_4.svg"/></tile>
  <tile id="64"><image width="152" height="138" source="_potions/fog_bottle_5.svg"/></tile>
- <tile id="65"><image width="152" height="138" source="../../jelly/jelly_1.svg"/></tile>
- <tile id="66"><image width="152" height="138" source="../../jelly/jelly_2.svg"/></tile>
- <tile id="67"><image width="152" height="138" source="../../jelly/jelly_3.svg"/></tile>
- <tile id="68"><image width="152" height="138" source="../../jelly/jelly_4.svg"/></tile>
- <tile id="69"><image width="152" height="138" source="../../jelly/jelly_5.svg"/></tile>
- <tile id="70"><image width="152" height="138" source="../../jelly/jelly_star.svg"/></tile>
- <tile id="71"><image width="152" height="138" source="../../jelly/jelly_star_1.svg"/></tile>
- <tile id="72"><image width="152" height="138" source="../../jelly/jelly_star_2.svg"/></tile>
- <tile id="73"><image width="152" height="138" source="../../jelly/jelly_star_3.svg"/></tile>
- <tile id="74"><image width="152" height="138" source="../../jelly/jelly_star_4.svg"/></tile>
- <tile id="75"><image width="152" height="138" source="../../jelly/jelly_star_5.svg"/></tile>
+ <tile id="65"><image width="152" height="138" source="../../jelly/_tiles/jelly_1.png"/></tile>
+ <tile id="66"><image width="152" height="138" source="../../jelly/_tiles/jelly_2.png"/></tile>
+ <tile id="67"><image width="152" height="138" source="../../jelly/_tiles/jelly_3.png"/></tile>
+ <tile id="68"><image width="152" height="138" source="../../jelly/_tiles/jelly_4.png"/></tile>
+ <tile id="69"><image width="152" height="138" source="../../jelly/_tiles/jelly_5.png"/></tile>
+ <tile id="70"><image width="152" height="138" source="../../jelly/_tiles/jelly_star.png"/></tile>
+ <tile id="71"><image width="152" height="138" source="../../jelly/_tiles/jelly_star_1.png"/></tile>
+ <tile id="72"><image width="152" height="138" source="../../jelly/_tiles/jelly_star_2.png"/></tile>
+ <tile id="73"><image width="152" height="138" source="../../jelly/_tiles/jelly_star_3.png"/></tile>
+ <tile id="74"><image width="152" height="138" source="../../jelly/_tiles/jelly_star_4.png"/></tile>
+ <tile id="75"><image width="152" height="138" source="../../jelly/_tiles/jelly_star_5.png"/></tile>
  <tile id="76"><image width="304" height="276" source="../../potion/potion.svg"/></tile>
  <tile id="77"><image width="304" height="276" source="../../potion/luke.svg"/></tile>
- <tile id="78"><image width="152" height="138" source="../../phoenix_egg/phoenix_1.svg"/></tile>
- <tile id="79"><image width="152" height="138" source="../../phoenix_egg/phoenix_2.svg"/></tile>
- <tile id="80"><image width="152" height="138" source="../../phoenix_egg/phoenix_3.svg"/></tile>
- <tile id="81"><image width="152" height="138" source="../../phoenix_egg/phoenix_4.svg"/></tile>
+ <tile id="78"><image width="152" height="138" source="../../phoenix_egg/_tiles/phoenix_1.png"/></tile>
+ <tile id="79"><image width="152" height="138" source="../../phoenix_egg/_tiles/phoenix_2.png"/></tile>
+ <tile id="80"><image width="152" height="138" source="../../phoenix_egg/_tiles/phoenix_3.png"/></tile>
+ <tile id="81"><image width="152" height="138" source="../../phoenix_egg/_tiles/phoenix_4.png"/></tile>
  <tile id="82"><image width="152" height="138" source="../../pot/pot.svg"/></tile>
  <tile id="83"><image width="152" height="138" source="_blockers/stone_1.svg"/></tile>
  <tile id="84"><image width="152" height="138" source="_blockers/stone_2.svg"/></tile>
