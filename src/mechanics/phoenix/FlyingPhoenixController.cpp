@@ -3,6 +3,7 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/RunningLevel.h"
+#include "board/turn/TurnController.h"
 #include "core/props/SceneProps.h"
 #include "core/tween/CommonOperations.h"
 #include "effects/pooled/EffectPool.h"
@@ -40,7 +41,9 @@ void FlyingPhoenixController::Init(const Ref<PhoenixController>& egg)
 Routine FlyingPhoenixController::Actions()
 {
     const auto status = RunningLevel::Status();
-    co_await While([status] { return status->isPause(); });
+    // A move that ends during a pause is free, so the pause waits for the one that hatched the egg, and for any other.
+    co_await NextFrame();
+    co_await While([status] { return status->isPause() || RunningLevel::Turn()->changing(); });
     status->SetPause(true);
     SoundManager::instance()->PlayCollectPhoenix();
     if (animationController)
