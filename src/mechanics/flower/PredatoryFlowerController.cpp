@@ -126,6 +126,9 @@ void PredatoryFlowerGemComponent::DecreaseCounter()
     collectingGems = std::max(0, collectingGems - 1);
     if (collectingGems > 0)
         return;
+    // Without flights the gems of a match arrive one by one, so the burst lasts until the last of them is eaten.
+    if (BotDebug::isFast && predatoryFlowerOnLevelController && predatoryFlowerOnLevelController->IsAssigned(this))
+        return;
     SetEating(false);
     const auto flower = gemController();
     if (!flower || flower->destroyed())

@@ -33,10 +33,10 @@ public:
 
     /// The objects on the four sides of an object's cell.
     static Gems ObjectsBeside(const Ref<GemController>& gem);
-
-private:
+    /// Some destroyed object is still to be eaten by the flower.
     bool IsAssigned(const Ref<PredatoryFlowerGemComponent>& flower) const;
 
+private:
     std::vector<Ref<PredatoryFlowerGemComponent>> listOfFlowers;
     std::map<Ref<GemController>, Ref<PredatoryFlowerGemComponent>> gemToFlowers;
 };
