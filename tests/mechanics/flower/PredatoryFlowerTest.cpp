@@ -4,6 +4,7 @@
 #include "board/gems/RunningLevel.h"
 #include "debug/bot/BotDebug.h"
 #include "level/status/SceneAdditionComponents.h"
+#include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
 #include "mechanics/flower/PredatoryFlowerController.h"
 #include "mechanics/flower/PredatoryFlowerOnLevelController.h"
@@ -56,6 +57,18 @@ TEST_P(PredatoryFlower, EatsAWholeMatchForOneLifeAndOpensOnTheNext)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fast, PredatoryFlower, testing::Bool());
+
+TEST(PredatoryFlowers, FedOnTheLastMoveWinTheLevel)
+{
+    TestLevel level(LevelSketch{"b y p w b", "g b r p g", "r r g PredatoryFlower_Yellow_1 y"}
+                        .Goal("predatoryFlower", -1)
+                        .Moves(1)
+                        .Colours("gbypw"));
+    level.Play({2, 1}, {2, 0});
+    ASSERT_TRUE(
+        support::StepUntil([] { return RunningLevel::Status()->isSuccess() || RunningLevel::Status()->isFailed(); }, 20.0f));
+    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
+}
 
 TEST(PredatoryFlowers, OfOneColourShareAMatchAndOthersLeaveItAlone)
 {
