@@ -6,6 +6,7 @@
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
+#include "mechanics/base/MechanicsInfo.h"
 #include "mechanics/flower/PredatoryFlowerController.h"
 #include "mechanics/flower/PredatoryFlowerOnLevelController.h"
 
@@ -80,6 +81,10 @@ TEST(PredatoryFlowers, OfOneColourShareAMatchAndOthersLeaveItAlone)
     const auto right = FlowerAt(level, {4, 0});
     const auto blue = FlowerAt(level, {2, 1});
     EXPECT_EQ(level.GoalLeft(), 3);
+    // A dragonfly sent for flowers goes for a gem that one of them will eat.
+    const auto targets = MechanicsInfo::TryGetMechanicByName("predatoryFlower")->TryFindTargetGems("predatoryFlower");
+    ASSERT_TRUE(targets);
+    EXPECT_EQ(*targets, std::vector{level.At({1, 0}).gem});
 
     level.Play({3, 1}, {3, 0});
     EXPECT_EQ(left->gemController()->lives, 1);
