@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <set>
 
 namespace game
 {
@@ -113,10 +114,16 @@ TEST(SaveFiles, HoldExactlyTheirMembersAndLoadBackEqual)
                   R"("_purchasedVariants":[{"objectId":4,"variantId":2}]},"previousGameVersion":)" +
                   version + R"(,"currentAssetBundlesVersion":)" +
                   std::to_string(GameState::saveData().currentAssetBundlesVersion) + "}");
-    EXPECT_THAT(
-        PlainText("Dictionary.REC"),
-        HasSubstr(
-            R"(},"_globalFloatVaribles":{"tenth":0.1},"_globalDateVaribles":{"when":"2024-03-09T18:05:00.25Z"},"_globalStringVaribles":{)"));
+    EXPECT_EQ(PlainText("Dictionary.REC"),
+              R"({"_globalVaribles":{"EstimateGame":false,"Music":true,"Sound":true,"pushEnable":true},)"
+              R"("_globalIntVaribles":{"Booster1":-1,"Booster2":-1,"Booster3":-1,"Coin":0,"Crystal":0,)"
+              R"("EstimateLastLevelWhenShown":0,"Heart":5,"Locale":)" +
+                  std::to_string(DictionarySaveData::locale()) +
+                  R"(,"MagicAssistantCurrentStage":-1,"Mortar":-1,"StatusAfterMatchQuit":0,"VaultCoins":-1,)"
+                  R"("attemptsLastLevel":-1,"attemptsLevel":0,"currentLevel":1,"duration":0,"durationLevel":0,"session":1,)"
+                  R"("totalEndMoves":0},"_globalFloatVaribles":{"tenth":0.1},)"
+                  R"("_globalDateVaribles":{"when":"2024-03-09T18:05:00.25Z"},"_globalStringVaribles":{"Version":")" +
+                  build.BuildVersion + R"(","playerName":"Ada"}})");
     EXPECT_EQ(PlainText("Missions.REC"), R"({"_completedMissionsIdsList":{"12":{"MissionId":12,"Stage":0,"Completed":true}},)"
                                          R"("idCompletedTask":99999999,"idLastMission":-1,"idMissionInProgress":-1})");
     EXPECT_EQ(PlainText("Locations.REC"), R"({"_player":{"name":null,"mapName":null,)" + bags +
@@ -127,6 +134,9 @@ TEST(SaveFiles, HoldExactlyTheirMembersAndLoadBackEqual)
 
     std::vector<std::string> before;
     std::ranges::transform(partFiles, std::back_inserter(before), PlainText);
+    EXPECT_EQ(Files::Read(InSaves("Missions.REC")),
+              XORCryptoTransform::Serialize(PlainText("Missions.REC"), "Lumenfold keeps its lanterns lit!!"))
+        << "the build's save key";
     ASSERT_TRUE(Restart());
     GameState::SaveSync(true);
     for (std::size_t part = 0; part < partFiles.size(); ++part)
@@ -185,19 +195,48 @@ TEST(SaveFiles, AProcessKilledWhileSavingLeavesEveryPartOldOrNew)
 
 TEST(SaveFiles, AFullDiskIsLoggedAndLeavesEveryPartReadable)
 {
+    // Each limit lets the files below it through, so the disk fills at another file of the save each time.
     StartWithTwoSaves();
-    const support::LogWatch log;
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{20, limit.rlim_max};
+    std::set<std::uintmax_t> limits = {1};
+    for (const std::string& file : GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups))
+        limits.insert(fs::file_size(file) - 1);
     std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    SaveStamp(3);
-    setrlimit(RLIMIT_FSIZE, &limit);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
 
-    EXPECT_THAT(log.text, HasSubstr("Error in GameState.Save(): "));
+    for (const std::uintmax_t limit : limits)
+    {
+        StartWithTwoSaves();
+        const auto version = Files::Read(InSaves("version.cfg"));
+        const support::LogWatch log;
+        GameState::versionFileUpdated = false;
+        GameState::saveData().dictionarySaveData().SetChanged();
+        GameState::saveData().locationsSetSaveData().SetChanged();
+        GameState::saveData().missionsSaveData().SetChanged();
+        GameState::FindOrLoadLocation("02_Hall").SetChanged();
+        const rlimit full{limit, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        SaveStamp(3);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+
+        EXPECT_THAT(log.text, HasSubstr("Error in GameState.Save(): ")) << limit;
+        EXPECT_EQ(Files::Read(InSaves("version.cfg")), version) << limit;
+        ASSERT_TRUE(Restart()) << limit;
+        const std::vector<int> stamps = Stamps();
+        EXPECT_THAT(stamps, testing::Each(testing::AnyOf(2, 3))) << limit;
+        EXPECT_EQ(GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups).size(), 2 * partFiles.size() + 1) << limit;
+    }
+
+    // What a full disk held back is written by the next ordinary save.
+    StartWithTwoSaves();
+    const rlimit full{1, unlimited.rlim_max};
+    GameState::saveData().missionsSaveData().SetCurrentStage(5, 1);
+    setrlimit(RLIMIT_FSIZE, &full);
+    GameState::SaveSync();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    GameState::SaveSync();
     ASSERT_TRUE(Restart());
-    EXPECT_THAT(Stamps(), testing::Each(2));
+    EXPECT_EQ(GameState::saveData().missionsSaveData().GetCurrentStage(5), 1);
 }
 
 TEST(SaveFiles, AnUnreadableSaveIsKeptUntilThePlayerAsksForDeletion)
