@@ -227,9 +227,18 @@ TEST(SaveFiles, AFullDiskIsLoggedAndLeavesEveryPartReadable)
         EXPECT_EQ(GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups).size(), 2 * partFiles.size() + 1) << limit;
     }
 
-    // What a full disk held back is written by the next ordinary save.
+    // What a full disk held back is written by the next ordinary save: here the story, made the largest part.
     StartWithTwoSaves();
-    const rlimit full{1, unlimited.rlim_max};
+    for (int mission = 100; mission < 400; ++mission)
+        GameState::saveData().missionsSaveData().AddCompleted(mission);
+    GameState::SaveSync();
+    const rlimit full{fs::file_size(InSaves("Missions.REC")), unlimited.rlim_max};
+    GameState::saveData().missionsSaveData().SetCurrentStage(5, 1);
+    setrlimit(RLIMIT_FSIZE, &full);
+    GameState::SaveSync();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(GameState::saveData().missionsSaveData().GetCurrentStage(5), 0) << "the disk was full for the story";
     GameState::saveData().missionsSaveData().SetCurrentStage(5, 1);
     setrlimit(RLIMIT_FSIZE, &full);
     GameState::SaveSync();
