@@ -250,21 +250,24 @@ TEST(SaveFiles, AFullDiskIsLoggedAndLeavesEveryPartReadable)
 
 TEST(SaveFiles, AnUnreadableSaveIsKeptUntilThePlayerAsksForDeletion)
 {
-    StartWithTwoSaves();
-    for (const char* name : {"Dictionary.REC", "Dictionary.BackupREC"})
-        Files::WriteAtomically(InSaves(name), "noise");
-    const auto missions = Files::Read(InSaves("Missions.REC"));
-    ASSERT_FALSE(Restart());
+    for (const std::string part : {"CurrentSave", "Dictionary"})
+    {
+        StartWithTwoSaves();
+        for (const std::string& name : {part + ".REC", part + ".BackupREC"})
+            Files::WriteAtomically(InSaves(name), "noise");
+        const auto missions = Files::Read(InSaves("Missions.REC"));
+        ASSERT_FALSE(Restart()) << part;
 
-    const fs::path kept = SavesBackupManager::GetBackupRootPath() / "Unreadable/1/Missions.REC";
-    GameState::NewGame("");
-    EXPECT_THAT(GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups),
-                testing::ElementsAre(InSaves("version.cfg").string()));
-    ASSERT_FALSE(Restart());
-    GameState::NewGame("");
-    EXPECT_EQ(Files::Read(kept), missions);
-    GameState::DeleteSaveFiles();
-    EXPECT_FALSE(fs::exists(kept));
+        const fs::path kept = SavesBackupManager::GetBackupRootPath() / "Unreadable/1/Missions.REC";
+        GameState::NewGame("");
+        EXPECT_THAT(GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups),
+                    testing::ElementsAre(InSaves("version.cfg").string()));
+        ASSERT_FALSE(Restart());
+        GameState::NewGame("");
+        EXPECT_EQ(Files::Read(kept), missions) << part;
+        GameState::DeleteSaveFiles();
+        EXPECT_FALSE(fs::exists(kept));
+    }
 }
 
 TEST(SaveFiles, AnUpdateKeepsTheOldBuildsFolderAndACutVersionFileLosesNothing)
@@ -290,11 +293,15 @@ TEST(SaveFiles, NamesFromOutsideCannotLeaveTheirFolder)
     SavesBackupManager::MakeSavesBackup("", "299");
     for (const char* number : {"", "..", "../Saves", "-1"})
         SavesBackupManager::DeleteBackup("", number);
-    GameState::FindOrLoadLocation("x/../../Escaped");
+    for (const char* name : {"x/../../Escaped", "x\\..\\..\\Escaped", "..Escaped"})
+        GameState::FindOrLoadLocation(name);
     GameState::SaveSync();
+    GameState::DeleteLocationFiles("x/../02_Hall");
 
-    EXPECT_THAT(log.text, HasSubstr("Refused the map name"));
+    for (const char* name : {"x/../../Escaped", "x\\..\\..\\Escaped", "..Escaped", "x/../02_Hall"})
+        EXPECT_THAT(log.text, HasSubstr("Refused the map name \"" + std::string(name) + "\""));
     EXPECT_FALSE(fs::exists(Application::persistentDataPath() / "Escaped.MAP"));
+    EXPECT_TRUE(fs::exists(InSaves("Location_02_Hall.MAP")));
     EXPECT_TRUE(fs::exists(SavesBackupManager::GetBackupRootPath() / "299"));
     EXPECT_TRUE(Restart());
 }
