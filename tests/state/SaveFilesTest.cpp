@@ -280,10 +280,30 @@ TEST(SaveFiles, AnUpdateKeepsTheOldBuildsFolderAndACutVersionFileLosesNothing)
         ASSERT_TRUE(Restart());
         EXPECT_TRUE(fs::exists(Application::persistentDataPath() / folder / "Dictionary.REC")) << folder;
     }
+    GameState::FindOrLoadLocation("01_Garden");
     SaveStamp(3);
     SavesBackupManager::RestoreSavesBackup("", "299");
     ASSERT_TRUE(Restart());
     EXPECT_THAT(Stamps(), testing::Each(2));
+    EXPECT_TRUE(GameState::saveData().locationsSetSaveData().Find("01_Garden")) << "a map that the backup lacks stays";
+}
+
+TEST(SaveFiles, MapsWhoseFilesAreAllGoneAreNotWrittenUntilTheStoryRebuildsThem)
+{
+    StartWithTwoSaves();
+    GameState::saveData().missionsSaveData().AddCompleted(3);
+    GameState::SaveSync();
+    for (const char* name : {"Location_02_Hall.MAP", "Location_02_Hall.BackupMAP"})
+        fs::remove(InSaves(name));
+    ASSERT_TRUE(Restart());
+    EXPECT_TRUE(GameState::needToRewind);
+
+    GameState::FindOrLoadLocation("02_Hall");
+    GameState::SaveSync(true);
+    EXPECT_FALSE(fs::exists(InSaves("Location_02_Hall.MAP"))) << "an empty map must not pass for the player's";
+    GameState::needToRewind = false;
+    GameState::SaveSync();
+    EXPECT_TRUE(fs::exists(InSaves("Location_02_Hall.MAP")));
 }
 
 TEST(SaveFiles, NamesFromOutsideCannotLeaveTheirFolder)
