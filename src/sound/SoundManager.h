@@ -150,6 +150,7 @@ public:
     void PlayCrackPhoenix();
     void PlayCrackPot();
     void PlayCrackStone();
+    void PlayCrackCandle();
     void PlayCrackJelly();
     void PlayCrackFogBottle();
     void PlayMortarHit();
