@@ -219,3 +219,25 @@ TEST(Candles, AHitThatNeverEndsHoldsTheSweepOnlyForAWhile)
     ASSERT_TRUE(support::StepUntil([&] { return level.Count("candle") == 0; }, addOn->maxSecondsOfExtinction + 4.0f));
 }
 }
+
+namespace
+{
+TEST(Candles, CallForAttentionAfterMovesWithoutAHit)
+{
+    TestLevel level(LevelSketch{"b y w y y", "g g y g p", "candle_burning b candle_extinct w y"}.Goal("WhiteGem", 999));
+    const auto burning = CandleAt(level, {0, 0});
+    const auto out = CandleAt(level, {2, 0});
+    const auto addOn = Candles();
+    addOn->randomedSkippedTurnsToAttention = 1;
+    addOn->skippedTurnsToAttentionRange = {5, 5};
+    addOn->lastMadeMovesWhenExtinctOrAttention = level.MovesSpent();
+
+    // A match in the top row, away from the candles.
+    level.Play({2, 1}, {2, 2});
+    ASSERT_EQ(burning->gemController()->lives, 2);
+    ASSERT_TRUE(support::StepUntil([&] { return burning->animator->CurrentState().Is("Attention"); }, 1.0f));
+    EXPECT_TRUE(out->animator->CurrentState().Is("Out"));
+    EXPECT_EQ(addOn->randomedSkippedTurnsToAttention, 5);
+    EXPECT_EQ(addOn->lastMadeMovesWhenExtinctOrAttention, level.MovesSpent());
+}
+}
