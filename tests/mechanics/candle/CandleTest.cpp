@@ -1,9 +1,12 @@
 #include "support/TestLevel.h"
 
 #include "board/gems/RunningLevel.h"
+#include "board/goals/ScoreController.h"
 #include "core/flags/SimpleAnimation.h"
 #include "debug/bot/BotDebug.h"
+#include "debug/bot/SceneCopy.h"
 #include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
 #include "engine/routine/Time.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
@@ -239,5 +242,24 @@ TEST(Candles, CallForAttentionAfterMovesWithoutAHit)
     EXPECT_TRUE(out->animator->CurrentState().Is("Out"));
     EXPECT_EQ(addOn->randomedSkippedTurnsToAttention, 5);
     EXPECT_EQ(addOn->lastMadeMovesWhenExtinctOrAttention, level.MovesSpent());
+}
+}
+
+namespace
+{
+TEST(Candles, SweptOnTheBotsCopyStayOnTheBoard)
+{
+    TestLevel level(LevelSketch{"b y g w b", "g g y g p", "y candle_extinct w candle_burning b"}.Goal("candle", -1));
+    {
+        const SceneCopy copy(level.scene(), Random::Play());
+        copy.level().MakeFakeTurn({2, 1}, {2, 2});
+        EXPECT_EQ(RunningLevel::Goals()->GetRestByName("candle"), 0);
+    }
+    EXPECT_EQ(level.GoalLeft(), 2);
+    EXPECT_EQ(level.At({3, 0}).gem->lives, 2);
+    EXPECT_FALSE(Candles()->canCrushAllCandles());
+
+    level.Play({2, 1}, {2, 2});
+    ASSERT_TRUE(support::StepUntil([&] { return level.GoalLeft() == 0; }, 5.0f));
 }
 }
