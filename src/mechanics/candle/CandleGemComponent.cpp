@@ -105,10 +105,12 @@ GemComponent::OverrideStatus CandleGemComponent::DamageActions(DestroyType type)
                 self->HitAnimationOnEnd();
         });
     }
-    else if (addOn)
+    else
     {
-        // The hit was over at once: nothing will end it later.
-        addOn->StartCoroutine(addOn->CrushAllCandlesIfNeed());
+        // Without an animator the hit is over at once, and nothing would end it later.
+        Logger::LogWarning(Owner().Path() + " shows no hit; the candles go on without it");
+        if (addOn)
+            addOn->StartCoroutine(addOn->CrushAllCandlesIfNeed());
     }
     return OneCall;
 }
@@ -154,8 +156,13 @@ Routine CandleGemComponent::PrewarmFlames()
     co_await NextFrame();
     for (const auto& flame : particleSystemsForPrewarm)
     {
+        if (!flame)
+        {
+            Logger::LogWarning(Owner().Path() + " has lost a flame of its template");
+            continue;
+        }
         // One that burns already is left as it is; a restart would show.
-        if (!flame || flame->particleCount() > 0)
+        if (flame->particleCount() > 0)
             continue;
         flame->Simulate(flame->duration, true, true);
         flame->Play(true);

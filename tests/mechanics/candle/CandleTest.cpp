@@ -164,7 +164,9 @@ TEST(Candles, OutFromTheStartStayForGoodButCountForTheGoal)
 
 TEST(Candles, DrawDragonfliesToTheBurningOnesWithoutAGoalOnThem)
 {
-    TestLevel level(LevelSketch{"b y p w b", "g p y b p", "candle_burning b candle_extinct g y"}.Goal("WhiteGem", 999));
+    // No gem of the goal's colour is about: the dragonfly's only other choice would be any gem.
+    TestLevel level(
+        LevelSketch{"b y p g D", "g p y b p", "candle_burning b candle_extinct g y"}.Goal("WhiteGem", 999).Colours("gbyp"));
     const BaseMechanic* candles = MechanicsInfo::TryGetMechanicByName("candle");
     ASSERT_TRUE(candles);
     EXPECT_TRUE(candles->DragonflyFakeTarget());
@@ -174,7 +176,7 @@ TEST(Candles, DrawDragonfliesToTheBurningOnesWithoutAGoalOnThem)
     EXPECT_EQ(*targets, std::vector{level.At({0, 0}).gem});
     EXPECT_FALSE(candles->TryFindTargetGems("Candle"));
 
-    level.At({0, 0}).gem->Crush(DestroyType::Bomb);
+    level.Swap({4, 2}, {4, 2});
     ASSERT_TRUE(support::StepUntil([&] { return level.Count("candle") == 0; }, 5.0f));
     EXPECT_FALSE(candles->IsFakeTargetActual());
 }
