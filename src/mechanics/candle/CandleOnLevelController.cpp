@@ -133,7 +133,8 @@ CandleOnLevelController::Candles CandleOnLevelController::GetOrderedCandles(bool
 
 Routine CandleOnLevelController::CrushAllCandlesIfNeed()
 {
-    if (sweeping || isExtinction.Get() || std::ranges::any_of(listOfCandles, &CandleGemComponent::IsBurning))
+    if (sweeping || isExtinction.Get() ||
+        std::ranges::any_of(listOfCandles, [](const Candle& candle) { return candle && candle->IsBurning(); }))
         co_return;
     sweeping = true;
     staticHolder->SetHoldStaticArea(true);
@@ -169,8 +170,9 @@ bool CandleOnLevelController::LaunchAttentionIfNeed()
         if (MovesMade() - lastMadeMovesWhenExtinctOrAttention < *randomedSkippedTurnsToAttention)
             return false;
         lastMadeMovesWhenExtinctOrAttention = MovesMade();
-        for (const auto& candle : GetOrderedCandles(true, true))
-            candle->LaunchAttentionAnimation();
+        if (!BotDebug::isFast)
+            for (const auto& candle : GetOrderedCandles(true, true))
+                candle->LaunchAttentionAnimation();
     }
     randomedSkippedTurnsToAttention = skippedTurnsToAttentionRange.Random(Random::Looks());
     return true;

@@ -265,3 +265,15 @@ TEST(Candles, SweptOnTheBotsCopyStayOnTheBoard)
     ASSERT_TRUE(support::StepUntil([&] { return level.GoalLeft() == 0; }, 5.0f));
 }
 }
+
+namespace
+{
+TEST(Candles, OfTheNextBoardDoNotHoldBackTheSweepOfThisOne)
+{
+    LevelSketch sketch{"b y g w b", "g g y g p", "y candle_extinct w candle_burning b"};
+    sketch.Goal("WhiteGem", 999).AddBoard({"g b r y p", "r p g y b", "candle_burning p w p w"}, {5.05f, 0.0f});
+    TestLevel level(sketch);
+    level.At({3, 0}).gem->Crush(DestroyType::Bomb);
+    EXPECT_TRUE(support::StepUntil([&] { return level.Count("candle") == 0; }, 5.0f));
+}
+}
