@@ -30,7 +30,10 @@ bool DirtEmerlandedController::Init(bool anyway, bool useLaunchAnimation)
 
 void DirtEmerlandedController::SetEmerland()
 {
-    ShowSprite(emerlandCover, lives == 1 && Random::Looks().Index(2) == 0 ? "emerland_1" : "emerland_2");
+    if (lives == 1)
+        ShowSprite(emerlandCover, Random::Looks().Index(2) == 0 ? "emerland_1" : "emerland_2");
+    else
+        ShowSprite(emerlandCover, lives <= 3 ? "emerland_2" : "");
 }
 
 void DirtEmerlandedController::SetPebbles()
