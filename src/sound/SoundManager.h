@@ -152,6 +152,7 @@ public:
     void PlayCrackPhoenix();
     void PlayCrackPot();
     void PlayCrackStone();
+    void PlayCrackCandle();
     void PlayCrackJelly();
     void PlayCrackFogBottle();
     void PlayMortarHit();

@@ -68,6 +68,7 @@ void SoundManager::Describe(Description<SoundManager>& d)
     d.Operation("PlayCrackPhoenix", &SoundManager::PlayCrackPhoenix);
     d.Operation("PlayCrackPot", &SoundManager::PlayCrackPot);
     d.Operation("PlayCrackStone", &SoundManager::PlayCrackStone);
+    d.Operation("PlayCrackCandle", &SoundManager::PlayCrackCandle);
     d.Operation("PlayCrackJelly", &SoundManager::PlayCrackJelly);
     d.Operation("PlayCrackFogBottle", &SoundManager::PlayCrackFogBottle);
     d.Operation("PlayMortarHit", &SoundManager::PlayMortarHit);
@@ -393,6 +394,12 @@ void SoundManager::PlayCrackPot()
 void SoundManager::PlayCrackStone()
 {
     PlayOnBoard("crack_stone", MechanicBundles::stone());
+}
+
+void SoundManager::PlayCrackCandle()
+{
+    // The puff that blows a candle out is the one of its tap.
+    PlayOnBoard("click_candle", MechanicBundles::candle());
 }
 
 void SoundManager::PlayCrackJelly()

@@ -96,9 +96,9 @@
  <tile id="92"><image width="152" height="138" source="_blockers/surprise_box_5.svg"/></tile>
  <tile id="93"><image width="304" height="276" source="../../basket/basket.svg"/></tile>
  <tile id="94"><image width="152" height="138" source="_blockers/scroll.svg"/></tile>
- <tile id="95"><image width="152" height="138" source="../../candle/candle.svg"/></tile>
- <tile id="96"><image width="152" height="138" source="../../candle/candle_burning.svg"/></tile>
- <tile id="97"><image width="152" height="138" source="../../candle/candle_extinct.svg"/></tile>
+ <tile id="95"><image width="152" height="138" source="../../candle/_tiles/candle.svg"/></tile>
+ <tile id="96"><image width="152" height="138" source="../../candle/_tiles/candle_burning.svg"/></tile>
+ <tile id="97"><image width="152" height="138" source="../../candle/_tiles/candle_extinct.svg"/></tile>
  <tile id="98"><image width="304" height="276" source="../../owl_cage/owlCage.svg"/></tile>
  <tile id="99"><image width="152" height="138" source="../../owl_cage/owlKey.svg"/></tile>
  <tile id="100"><image width="152" height="138" source="../../owl_cage/owl_KeyBlue.svg"/></tile>
