@@ -92,6 +92,43 @@ TEST(SaveCodecs, GiveTheKnownBytesAndComeBack)
     EXPECT_EQ(HashGenerator::CalculateHash("abc"), "900150983CD24FB0D6963F7D28E17F72");
 }
 
+TEST(SaveVersions, ConditionsAndTheVersionFileMeanWhatTheySay)
+{
+    using Field = VersionCompare::Field;
+    using Operation = VersionCompare::CompareOperation;
+    const auto build = [](const char* text, int number) { return GameVersion{text, number, 0, RemotePlatform::Android}; };
+    const VersionCompare older{.field = Field::BuildNumber, .operation = Operation::Less, .intValue = 184};
+    EXPECT_TRUE(older.Compare(build("1.0", 183)));
+    EXPECT_FALSE(older.Compare(build("1.0", 184)));
+    EXPECT_FALSE(older.Compare(std::nullopt));
+    // Texts are only the same or not.
+    const VersionCompare otherText{.field = Field::BuildVersion, .operation = Operation::Less, .stringValue = "1.0"};
+    EXPECT_TRUE(otherText.Compare(build("0.9", 1)) && otherText.Compare(build("1.1", 1)));
+    EXPECT_FALSE(otherText.Compare(build("1.0", 1)));
+    EXPECT_TRUE((VersionCompare{.field = Field::BuildVersion, .operation = Operation::MoreOrEqual, .stringValue = "1.0"})
+                    .Compare(build("1.0", 1)));
+    const VersionCompare none{.shouldBeNull = true};
+    EXPECT_TRUE(none.Compare(std::nullopt));
+    EXPECT_FALSE(none.Compare(build("1.0", 1)));
+
+    SaveData save;
+    save.SetVersion(build("1.0", 300));
+    save.SetVersion(build("1.1", 301));
+    save.SetVersion(build("1.1", 301));
+    EXPECT_EQ(save.previousGameVersion->BuildNumber, 300);
+    EXPECT_EQ(save.gameVersion->BuildNumber, 301);
+
+    GameState::NewGame("");
+    const support::LogWatch log;
+    Files::WriteAtomically(InSaves("version.cfg"), "abc\nTrue\n0.0.1\n12\n");
+    EXPECT_FALSE(GameState::ReadVersionFile().AreSavesFromOtherVersion()) << "an unreadable file names no other build";
+    EXPECT_THAT(log.text, HasSubstr("Error in GameState.ReadVersionFile(): "));
+    Files::WriteAtomically(InSaves("version.cfg"), "3");
+    const SaveVersion cut = GameState::ReadVersionFile();
+    EXPECT_EQ(cut.GetLines(), (std::vector<std::string>{"3", "False", "0", "0"}));
+    EXPECT_TRUE(cut.AreSavesFromOtherVersion());
+}
+
 TEST(SaveFiles, HoldExactlyTheirMembersAndLoadBackEqual)
 {
     GameState::NewGame("Ada");
