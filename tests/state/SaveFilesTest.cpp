@@ -207,6 +207,19 @@ TEST(SaveFiles, ADamagedPartComesFromItsBackupWhichStaysGood)
             ASSERT_TRUE(Restart());
             EXPECT_EQ(Stamps()[part], 1) << "the damaged file must not have replaced the backup of " << partFiles[part];
         }
+
+    // A damaged backup or version file costs nothing while the parts are good.
+    std::vector<std::string> others = {"version.cfg"};
+    for (const std::string& file : partFiles)
+        others.push_back(fs::path(file).replace_extension(".Backup" + fs::path(file).extension().string().substr(1)));
+    for (const std::string& file : others)
+        for (const auto& damage : damages)
+        {
+            StartWithTwoSaves();
+            damage(InSaves(file));
+            ASSERT_TRUE(Restart()) << file;
+            EXPECT_THAT(Stamps(), testing::Each(2)) << file;
+        }
 }
 
 TEST(SaveFiles, AProcessKilledWhileSavingLeavesEveryPartOldOrNew)
