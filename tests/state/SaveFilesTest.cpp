@@ -9,6 +9,7 @@
 #include "state/files/SavesBackupManager.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
+#include "support/TestLevel.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -336,6 +337,21 @@ TEST(SaveFiles, AnUpdateKeepsTheOldBuildsFolderAndACutVersionFileLosesNothing)
     ASSERT_TRUE(Restart());
     EXPECT_THAT(Stamps(), testing::Each(2));
     EXPECT_TRUE(GameState::saveData().locationsSetSaveData().Find("01_Garden")) << "a map that the backup lacks stays";
+}
+
+TEST(SaveFiles, ABackgroundSaveNeedsALevelOrTheMapToRunIn)
+{
+    StartWithTwoSaves();
+    GameState::SetIntGlobalVariable("stamp", 3);
+    GameState::SaveAsync();
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(Stamps()[1], 3);
+    EXPECT_EQ(PlainText("Dictionary.REC").find(R"("stamp":3)"), std::string::npos) << "with nothing to host it";
+
+    support::TestLevel level({"r g b", "g b r"});
+    GameState::SaveAsync();
+    support::StepSeconds(0.5f);
+    EXPECT_NE(PlainText("Dictionary.REC").find(R"("stamp":3)"), std::string::npos);
 }
 
 TEST(SaveFiles, MapsWhoseFilesAreAllGoneAreNotWrittenUntilTheStoryRebuildsThem)
