@@ -381,12 +381,12 @@ Routine IceAlarmClockGemComponent::DestroyingCoroutine(DestroyType /*type*/, Sta
 {
     if (!hasTimeoutExploded)
         CreateEffect(gemController()->myCell());
-    Counters::instance()->iceAlarmClocks().AddCrush(1);
     return Routine::Done();
 }
 
 GemComponent::OverrideStatus IceAlarmClockGemComponent::AddToScore()
 {
+    Counters::instance()->iceAlarmClocks().AddCrush(1);
     const auto goals = RunningLevel::Goals();
     if (!goals)
         return OneCall;
