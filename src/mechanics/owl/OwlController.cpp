@@ -20,6 +20,7 @@
 #include "mechanics/base/OutlinedText.h"
 #include "mechanics/owl/OwlMechanic.h"
 #include "mechanics/owl/OwlOnLevelController.h"
+#include "sound/SoundManager.h"
 
 namespace game
 {
@@ -115,6 +116,7 @@ void OwlGemComponent::Describe(Description<OwlGemComponent>& d)
     d.Field("livesText", &Self::livesText);
     d.Field("skippedTurnsToAttentionRange", &Self::skippedTurnsToAttentionRange);
     d.Field("selectPriority", &Self::selectPriority);
+    d.Field("hitSound", &Self::hitSound);
 }
 
 void OwlGemComponent::InputParameters(const OwlTileMap& record)
@@ -172,6 +174,8 @@ void OwlGemComponent::GetDamageFromKey()
         animatorGemComponent->UpdateLivesParameter(cage->lives, true);
     UpdateText();
     Counters::instance()->owls().AddKey(1);
+    if (hitSound && !BotDebug::isFast)
+        SoundManager::instance()->PlaySound(hitSound);
     if (cage->lives > 0)
     {
         SetTrigger("hit");

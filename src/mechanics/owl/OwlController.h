@@ -4,6 +4,7 @@
 #include "board/components/RandomColorToSpecificGemComponent.h"
 #include "board/files/ObjectTileMap.h"
 #include "core/tween/TweenSettings.h"
+#include "engine/audio/AudioClip.h"
 
 namespace game
 {
@@ -75,6 +76,8 @@ public:
     Ref<SceneObject> cageLockTarget;
     Ref<OutlinedText> livesText;
     Vec2i skippedTurnsToAttentionRange{4, 8};
+    /// A key turning in the lock.
+    AssetRef<AudioClip> hitSound;
 
 protected:
     void OnDestroy() override;
