@@ -35,4 +35,10 @@ std::string ColourKeys::GetRandomKeyColorConsiderChances(const Ref<BoardControll
         return GetElementNameByColor(current->generationChance->GenerateColour(exceptions));
     return GetRandomKeyColor();
 }
+
+KindNameColor ColourKeys::DrawElement(const GenerationChance& generationChance, const std::string& kind) const
+{
+    const GemColor color = generationChance.GenerateColour();
+    return {kind, GetElementNameByColor(color), color};
+}
 }

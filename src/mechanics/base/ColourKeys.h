@@ -2,6 +2,7 @@
 
 #include "board/gems/GemColor.h"
 #include "core/Game.h"
+#include "mechanics/base/BaseMechanic.h"
 
 #include <array>
 #include <string>
@@ -30,5 +31,7 @@ struct ColourKeys
     /// By the colour chances of the board (the current one when none is given), avoiding the exceptions as far as they allow.
     std::string GetRandomKeyColorConsiderChances(const Ref<BoardController>& board = nullptr,
                                                  const ExceptionsData* exceptions = nullptr) const;
+    /// What a chance table's entry for the family makes: a colour of the table, and that colour's template of `kind`.
+    KindNameColor DrawElement(const GenerationChance& generationChance, const std::string& kind) const;
 };
 }

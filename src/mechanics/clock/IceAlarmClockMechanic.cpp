@@ -123,8 +123,7 @@ public:
     {
         if (chanceName != AnyClock)
             return std::nullopt;
-        const GemColor color = generationChance.GenerateColour();
-        return KindNameColor{Kind, table.GetElementNameByColor(color), color};
+        return table.DrawElement(generationChance, Kind);
     }
 
     bool RecalculateChances(GenerationChance::ChancesList& chancesList) const override

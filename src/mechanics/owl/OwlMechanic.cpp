@@ -143,8 +143,7 @@ public:
     {
         if (chanceName != AnyKey)
             return std::nullopt;
-        const GemColor color = generationChance.GenerateColour();
-        return KindNameColor{Kind, keys.GetElementNameByColor(color), color};
+        return keys.DrawElement(generationChance, Kind);
     }
 
     bool RecalculateChances(GenerationChance::ChancesList& chancesList) const override
