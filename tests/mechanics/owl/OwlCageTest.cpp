@@ -2,6 +2,7 @@
 
 #include "board/gems/RunningLevel.h"
 #include "debug/bot/BotDebug.h"
+#include "level/status/SceneStatusController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/base/MechanicsInfo.h"
 #include "mechanics/owl/OwlController.h"
@@ -103,6 +104,20 @@ TEST(OwlCages, TakeKeysByPriorityAndSpareKeysOpenNothing)
     EXPECT_EQ(level.GoalLeft(), 0);
     EXPECT_FALSE(Owls()->selectedOwl()) << "no cage is left to select";
     EXPECT_EQ(Owls()->GetNeededKeys(), 0);
+}
+
+TEST(OwlCages, AKeyOnItsWayOnTheLastMoveStillWinsTheLevel)
+{
+    LevelSketch sketch{"b y p . . .", "p w b . . .", "g g y . p w"};
+    sketch.Goal("owlCage", -1).Moves(1).Colours("gbypw");
+    sketch.board().Add(Cage({4, 1}, {2, 2}, "1")).Add(Key("owl_KeyGreen", {3, 0}));
+    TestLevel level(sketch);
+    // Long enough for the board to come to rest meanwhile.
+    level.At({3, 0}).gem->GetComponent<OwlKeyGemComponent>()->movingToCageSettings.duration = 4.0f;
+    level.Play({3, 0}, {2, 0});
+    EXPECT_EQ(level.MovesLeft(), 0);
+    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
+    EXPECT_FALSE(RunningLevel::Status()->isFailed());
 }
 
 TEST(OwlCages, WantKeysWhileFewerStandThanTheyNeed)
