@@ -207,6 +207,12 @@ void IceAlarmClockGemComponent::DecreaseTimer()
     timeout = gemController()->StartCoroutine(TimerTimeoutCoroutine());
 }
 
+bool IceAlarmClockGemComponent::IsLevelEnding()
+{
+    const auto status = RunningLevel::Status();
+    return status && status->isFailed() && !status->isEnd();
+}
+
 bool IceAlarmClockGemComponent::CanDestroySelfByTimeout() const
 {
     const auto status = RunningLevel::Status();
@@ -216,10 +222,14 @@ bool IceAlarmClockGemComponent::CanDestroySelfByTimeout() const
     const auto turn = RunningLevel::Turn();
     const auto panel = RunningLevel::Panel();
     const auto limit = panel ? panel->limit() : nullptr;
-    const bool quiet = !status->isStopped() && (!status->isBlocked() || sceneIsBlocked || BotDebug::isBot) &&
-                       !scene->isBombWork().Get() && (!turn || (!turn->changing() && !turn->crushing())) &&
-                       status->isStaticArea() && !(limit && limit->isInAnimation());
-    return quiet || forceAllowExplode;
+    const bool isIdle =
+        !scene->isBombWork().Get() && (!turn || (!turn->changing() && !turn->crushing())) && !(limit && limit->isInAnimation());
+    // The moves have run out, and the level waits for the board (and for this clock, which holds it) to end. The clock
+    // still rings, since its crush may reach the goal.
+    if (IsLevelEnding())
+        return isIdle && scene->UpdateStaticArea();
+    const bool isFree = !status->isStopped() && (!status->isBlocked() || sceneIsBlocked || BotDebug::isBot);
+    return (isFree && isIdle && status->isStaticArea()) || forceAllowExplode;
 }
 
 void IceAlarmClockGemComponent::SetFlagsToTimeoutDestroy()
@@ -233,9 +243,15 @@ void IceAlarmClockGemComponent::SetFlagsToTimeoutDestroy()
 Routine IceAlarmClockGemComponent::TimerTimeoutCoroutine()
 {
     SetSceneBlocked(true);
-    co_await While([this] { return !CanDestroySelfByTimeout(); });
+    co_await While([this] {
+        if (IsLevelEnding())
+            staticHolder.SetHoldStaticArea(true);
+        return !CanDestroySelfByTimeout();
+    });
 
     const Ref<GemController> gem = gemController();
+    // Keeps an ending level waiting until the clock has been counted.
+    const CollectHold keepsLevelOpen;
     SetFlagsToTimeoutDestroy();
     staticHolder.SetHoldStaticArea(true);
     if (onLevel)
@@ -264,7 +280,7 @@ Routine IceAlarmClockGemComponent::TimerTimeoutCoroutine()
         animatorGemComponent->callDestroyNotCounted = false;
     gem->damageCellBeforeCrush = false;
     gem->indestructible = false;
-    gem->Crush(DestroyType::None);
+    co_await gem->Crush(DestroyType::None);
     SetSceneBlocked(false);
     staticHolder.SetHoldStaticArea(false);
     FreeCellNextFrame(cell);

@@ -70,6 +70,7 @@ private:
     void UpdateAnimatorTimer();
     void UpdateTimerText();
     void SetSceneBlocked(bool blocked);
+    static bool IsLevelEnding();
     bool CanDestroySelfByTimeout() const;
     void SetFlagsToTimeoutDestroy();
     Routine TimerTimeoutCoroutine();

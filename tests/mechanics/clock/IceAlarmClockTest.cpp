@@ -165,6 +165,19 @@ TEST(IceAlarmClocks, WinningTheLevelBreaksAWaitingClockWithoutIce)
     EXPECT_FALSE(RunningLevel::Status()->isBlocked());
 }
 
+TEST(IceAlarmClocks, RingingOnTheLastMoveStillWinsTheLevel)
+{
+    LevelSketch sketch{"b y p w .", "g g y g .", "y p w b ."};
+    sketch.Goal("IceAlarmClock", 1).Moves(1).Colours("gbypw");
+    sketch.board().Add(Clock("IceAlarmClock_pink", {4, 2}, "1"));
+    TestLevel level(sketch);
+    level.Play({3, 1}, {2, 1});
+    EXPECT_EQ(level.MovesLeft(), 0);
+    EXPECT_EQ(level.GoalLeft(), 0);
+    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
+    EXPECT_FALSE(RunningLevel::Status()->isFailed());
+}
+
 TEST(IceAlarmClocks, AreGeneratedWithinTheBoardsLimits)
 {
     struct Case

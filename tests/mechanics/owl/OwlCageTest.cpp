@@ -2,8 +2,8 @@
 
 #include "board/gems/RunningLevel.h"
 #include "debug/bot/BotDebug.h"
-#include "level/status/SceneStatusController.h"
 #include "level/status/SceneAdditionComponents.h"
+#include "level/status/SceneStatusController.h"
 #include "mechanics/base/MechanicsInfo.h"
 #include "mechanics/owl/OwlController.h"
 #include "mechanics/owl/OwlOnLevelController.h"
