@@ -65,4 +65,26 @@ TEST_F(Lettering, ALetterStaysSharpInsideItsOutlineWhichFadesWithIt)
     EXPECT_THAT(At(0, 0), Shows(black));
 }
 
+TEST_F(Lettering, AShadowFallsBesideTheLetterAndBeneathIt)
+{
+    const auto label = Add<TextMesh>();
+    label->text = "I";
+    label->fontSize = 150;
+    label->color = red;
+    label->shadowColor = green;
+    label->shadowOffset = {0.1f, 0};
+
+    const Bitmap picture = Screen::Capture();
+    std::string across;
+    for (int x = 0; x < picture.width; ++x)
+    {
+        const Color pixel = picture.GetPixel(x, 100);
+        across += pixel == red ? 'R' : pixel == green ? 'G' : pixel == black ? '.' : '?';
+    }
+    EXPECT_THAT(across, testing::MatchesRegex(R"(\.+\?{0,2}R{10,25}\?{0,2}G{12,16}\?{0,2}\.+)"));
+
+    label->color = red.WithAlpha(0);
+    EXPECT_THAT(At(0.1f, 0), Shows(black)) << "the shadow fades with its text";
+}
+
 }
