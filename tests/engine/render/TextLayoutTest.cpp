@@ -61,6 +61,17 @@ TEST_F(Lettering, ALetterStaysSharpInsideItsOutlineWhichFadesWithIt)
     }
     EXPECT_THAT(across, testing::MatchesRegex(R"(\.+\?{0,2}B{11,14}\?{0,2}R{10,25}\?{0,2}B{11,14}\?{0,2}\.+)"));
 
+    // Four times the window: four times the strokes, and the edges as sharp as ever.
+    Screen::SetSize(800, 800);
+    const Bitmap large = Screen::Capture();
+    across.clear();
+    for (int x = 0; x < large.width; ++x)
+    {
+        const Color pixel = large.GetPixel(x, 400);
+        across += pixel == red ? 'R' : pixel == blue ? 'B' : pixel == black ? '.' : '?';
+    }
+    EXPECT_THAT(across, testing::MatchesRegex(R"(\.+\?{0,3}B{44,56}\?{0,3}R{40,100}\?{0,3}B{44,56}\?{0,3}\.+)"));
+
     label->text = "<color=#00000000>I</color>";
     EXPECT_THAT(At(0, 0), Shows(black));
 }
