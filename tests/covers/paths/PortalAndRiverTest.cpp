@@ -1,7 +1,11 @@
+#include "board/files/Parametres.h"
 #include "covers/portals/GemInPortalController.h"
 #include "covers/portals/PortalController.h"
 #include "covers/river/BoatController.h"
 #include "covers/river/RiverCellController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteMask.h"
 #include "level/status/SceneStatusController.h"
 #include "support/TestLevel.h"
@@ -49,6 +53,30 @@ TEST(Portals, AGemShrinksIntoOneAsItGrowsFromTheOther)
     EXPECT_GE(traveller->column, 4);
     EXPECT_EQ(traveller->Owner().LocalScale(), Vec3(1.0f));
     ExpectNoPassageIsLeft();
+}
+
+TEST(Portals, AGemThatHasComeOutIsSeenWholeInItsNewCell)
+{
+    TestLevel level(WithPortal());
+    const auto traveller = level.At({0, 0}).gem;
+    const auto exit = level.At({4, 2}).cell;
+    level.Swap({5, 0}, {4, 0});
+    ASSERT_TRUE(support::StepUntil(
+        [&] { return FindComponent<GemInPortalController>() && traveller->Owner().LocalScale().x > 0.8f; }, 3.0f));
+    // Its middle is below the portal's edge now; only the part still above it is hidden.
+    ASSERT_LT(traveller->Owner().Position().y, exit->Owner().Position().y + Parametres::halfCellSizeUnits.y);
+
+    const auto middle = [&] {
+        // A little below its middle, clear of the portal's sparkle.
+        const Vec2i pixel(Camera::main()->WorldToScreenPoint(traveller->Owner().Position() - Vec3(0.0f, 0.2f, 0.0f)));
+        return Screen::Capture().GetPixel(pixel.x, pixel.y);
+    };
+    // As while the shine sweeps over it: the mask of its own shape that shows the shine.
+    traveller->EnableMask(true);
+    const Color inPassage = middle();
+    traveller->SetMaskInteraction(SpriteMaskInteraction::None);
+    EXPECT_EQ(inPassage, middle());
+    traveller->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
 }
 
 TEST(Portals, AGemDestroyedInMidPassageLeavesNothingBehind)
