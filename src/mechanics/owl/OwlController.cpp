@@ -200,7 +200,14 @@ Routine OwlGemComponent::Watching()
     for (;;)
     {
         for (int frame = 0; frame <= framesBeforeStatesUpdate; ++frame)
+        {
             co_await NextFrame();
+            // The owl only fidgets while the board rests.
+            const auto status = RunningLevel::Status();
+            const auto animator = animatorGemComponent ? animatorGemComponent->GetAnimator() : nullptr;
+            if (animator && status)
+                animator->SetBool("boardStatic", status->isStaticArea());
+        }
         LaunchAttentionIfNeed();
     }
 }
