@@ -38,6 +38,7 @@ void SoundManager::Describe(Description<SoundManager>& d)
     d.Operation("PlayClickPhoenix", &SoundManager::PlayClickPhoenix);
     d.Operation("PlayClickPot", &SoundManager::PlayClickPot);
     d.Operation("PlayClickStone", &SoundManager::PlayClickStone);
+    d.Operation("PlayClickFlower", &SoundManager::PlayClickFlower);
     d.Operation("PlayClickJelly", &SoundManager::PlayClickJelly);
     d.Operation("PlayClickFogBottle", &SoundManager::PlayClickFogBottle);
     d.Operation("PlayCollectTargets", &SoundManager::PlayCollectTargets);
@@ -220,6 +221,11 @@ void SoundManager::PlayClickPot()
 void SoundManager::PlayClickStone()
 {
     PlayOnBoard("click_stone", MechanicBundles::stone());
+}
+
+void SoundManager::PlayClickFlower()
+{
+    PlayOnBoard("click_flower", MechanicBundles::predatory_flower());
 }
 
 void SoundManager::PlayClickJelly()

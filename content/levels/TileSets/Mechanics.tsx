@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="Mechanics" tilewidth="304" tileheight="414" tilecount="139" columns="0">
+<tileset version="1.8" name="Mechanics" tilewidth="304" tileheight="414" tilecount="143" columns="0">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0"><image width="152" height="138" source="../../barrier/barrier_1.svg"/></tile>
  <tile id="1"><image width="152" height="138" source="../../barrier/barrier_2.svg"/></tile>
@@ -108,27 +108,27 @@
  <tile id="104"><image width="152" height="138" source="../../owl_cage/owl_KeyWhite.svg"/></tile>
  <tile id="105"><image width="152" height="138" source="../../owl_cage/owl_KeyYellow.svg"/></tile>
  <tile id="106"><image width="152" height="138" source="../../owl_cage/owl_KeyRandom.svg"/></tile>
- <tile id="107"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Blue_1.svg"/></tile>
- <tile id="108"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Blue_2.svg"/></tile>
- <tile id="109"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Blue_3.svg"/></tile>
- <tile id="110"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Green_1.svg"/></tile>
- <tile id="111"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Green_2.svg"/></tile>
- <tile id="112"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Green_3.svg"/></tile>
- <tile id="113"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Pink_1.svg"/></tile>
- <tile id="114"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Pink_2.svg"/></tile>
- <tile id="115"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Pink_3.svg"/></tile>
- <tile id="116"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Red_1.svg"/></tile>
- <tile id="117"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Red_2.svg"/></tile>
- <tile id="118"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Red_3.svg"/></tile>
- <tile id="119"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_White_1.svg"/></tile>
- <tile id="120"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_White_2.svg"/></tile>
- <tile id="121"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_White_3.svg"/></tile>
- <tile id="122"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Yellow_1.svg"/></tile>
- <tile id="123"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Yellow_2.svg"/></tile>
- <tile id="124"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Yellow_3.svg"/></tile>
- <tile id="125"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Random_1.svg"/></tile>
- <tile id="126"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Random_2.svg"/></tile>
- <tile id="127"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Random_3.svg"/></tile>
+ <tile id="107"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Blue_1.svg"/></tile>
+ <tile id="108"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Blue_2.svg"/></tile>
+ <tile id="109"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Blue_3.svg"/></tile>
+ <tile id="110"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Green_1.svg"/></tile>
+ <tile id="111"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Green_2.svg"/></tile>
+ <tile id="112"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Green_3.svg"/></tile>
+ <tile id="113"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Pink_1.svg"/></tile>
+ <tile id="114"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Pink_2.svg"/></tile>
+ <tile id="115"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Pink_3.svg"/></tile>
+ <tile id="116"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Red_1.svg"/></tile>
+ <tile id="117"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Red_2.svg"/></tile>
+ <tile id="118"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Red_3.svg"/></tile>
+ <tile id="119"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_White_1.svg"/></tile>
+ <tile id="120"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_White_2.svg"/></tile>
+ <tile id="121"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_White_3.svg"/></tile>
+ <tile id="122"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Yellow_1.svg"/></tile>
+ <tile id="123"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Yellow_2.svg"/></tile>
+ <tile id="124"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Yellow_3.svg"/></tile>
+ <tile id="125"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Random_1.svg"/></tile>
+ <tile id="126"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Random_2.svg"/></tile>
+ <tile id="127"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Random_3.svg"/></tile>
  <tile id="128"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock.svg"/></tile>
  <tile id="129"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_blue.svg"/></tile>
  <tile id="130"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_green.svg"/></tile>
@@ -137,7 +137,11 @@
  <tile id="133"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_white.svg"/></tile>
  <tile id="134"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_yellow.svg"/></tile>
  <tile id="135"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_random.svg"/></tile>
- <tile id="136"><image width="152" height="138" source="../../unicorn/unicorn.svg"/></tile>
- <tile id="137"><image width="152" height="138" source="../../unicorn/unicornEmpty.svg"/></tile>
+ <tile id="136"><image width="152" height="138" source="../../unicorn/_tiles/unicorn.svg"/></tile>
+ <tile id="137"><image width="152" height="138" source="../../unicorn/_tiles/unicornEmpty.svg"/></tile>
  <tile id="138"><image width="152" height="138" source="../../field/river/_editor/boat.svg"/></tile>
+ <tile id="139"><image width="152" height="138" source="../../unicorn/_tiles/Unicorn_2.svg"/></tile>
+ <tile id="140"><image width="152" height="138" source="../../unicorn/_tiles/Unicorn_3.svg"/></tile>
+ <tile id="141"><image width="152" height="138" source="../../unicorn/_tiles/unicornEmpty_2.svg"/></tile>
+ <tile id="142"><image width="152" height="138" source="../../unicorn/_tiles/unicornEmpty_3.svg"/></tile>
 </tileset>

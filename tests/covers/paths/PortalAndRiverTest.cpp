@@ -63,6 +63,26 @@ TEST(Portals, AGemDestroyedInMidPassageLeavesNothingBehind)
     EXPECT_TRUE(level.At({4, 0}).gem && level.At({4, 2}).gem);
 }
 
+TEST(Portals, NoLineRunsThroughOne)
+{
+    // Gems fall from (1, 2) into the portal, over the red gem at (1, 1): the reds of that column make no line.
+    LevelSketch sketch{"g b y p g", //
+                       "y r b w g", //
+                       "b r w g b", //
+                       "r w p b y"};
+    sketch.board()
+        .Add({"Portals", "portal_in", {1, 2}, {1, 1}, 0, {{"id", "1"}}})
+        .Add({"Portals", "portal_out", {3, 3}, {1, 1}, 0, {{"id", "1"}}});
+    TestLevel level(sketch);
+    ASSERT_TRUE(level.board()->CheckMoves());
+    level.board()->ChangeGem(level.At({4, 3}).gem, "Yellow");
+    EXPECT_FALSE(level.board()->CheckMoves());
+
+    level.Play({0, 0}, {1, 0});
+    EXPECT_EQ(level.MovesSpent(), 0);
+    EXPECT_EQ(level.At({1, 2}).name(), "RedGem");
+}
+
 /// A river under a board with a move in its top row.
 LevelSketch WithRiver(const std::string& river)
 {

@@ -1,6 +1,12 @@
+#include "board/boosters/BoosterIssues.h"
+#include "board/boosters/Boosters.h"
+#include "board/boosters/BoostersManager.h"
+#include "board/boosters/MortarButtonController.h"
 #include "board/files/XmlOperations.h"
+#include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
 #include "engine/ui/Text.h"
+#include "level/hud/LevelPanelController.h"
 #include "level/status/SceneStatusController.h"
 #include "level/tutorial/TutorialMarkerTileMap.h"
 #include "level/tutorial/TutorialSceneController.h"
@@ -113,6 +119,10 @@ TEST(Tutorial, TheMortarAnswersOnlyInItsStepsAndStrikesOnlyTheMarkedCell)
     sketch.board().Step(1, "NoMoves_1; up; mortarclick").Mark(1, {0, 0}, {"type_mortar"});
     sketch.board().Step(2, "NoMoves_2; up; mortarhit").Mark(2, {0, 0});
     TestLevel level(sketch);
+    // The mortar's lesson is played on the level that opens it.
+    NavigationController::lastLevel =
+        BoostersManager::instance().boosterIssues().FirstByType(Boosters::Mortar).levelAvailableFrom;
+    RunningLevel::Panel()->mortarButton()->Init();
     const auto status = level.scene()->status;
     AwaitStep();
     ASSERT_TRUE(level.script.Run("tap MortarButton")) << level.script.error();
