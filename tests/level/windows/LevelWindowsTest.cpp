@@ -94,11 +94,16 @@ TEST_F(LevelWindow, ThePlayWindowLeadsFromTheMapIntoTheLevelWithItsBooster)
     EXPECT_EQ(TextAt("Head/Article"), "Level 1");
 
     Run("wait 60");
+    const int hearts = GameState::GetVariable(TypesOfVariable::Heart);
     Tap("Boosters/Booster1");
     Tap("Window/Button");
     ASSERT_TRUE(StepUntil([] { return SceneController::instance() && SceneController::instance()->status->isReady(); }));
     EXPECT_EQ(NavigationController::lastLevel, 1);
     EXPECT_EQ(BoostersManager::instance().GetBooster(Boosters::Booster1), 1);
+    // The first level has no specials of its own.
+    EXPECT_EQ(Specials(KindBomb::Stripped), 1);
+    EXPECT_EQ(Specials(KindBomb::Wrapped), 1);
+    EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Heart), hearts - 1);
 }
 
 TEST_F(LevelWindow, AHardLevelLooksHardAndAGoalWithoutACountIsLeftOut)
@@ -177,6 +182,23 @@ TEST_F(LevelWindow, ABoughtSpecialWaitsForAGemThatNoGoalNeeds)
     Move();
     StepSeconds(4.0f);
     EXPECT_EQ(Specials(KindBomb::Stripped), 1);
+}
+
+TEST_F(LevelWindow, ASecondBoughtSpecialWaitsForAPlaceOfItsOwnAndNoStockIsSpent)
+{
+    // The green gem at the bottom right is the only one that no goal needs.
+    Open(LevelSketch({"b r r b", "r r b g"}).Colours("gypw").Goal("RedGem", 99).Goal("BlueGem", 99));
+    PlayingData::instance().SetCoins(50000);
+    BoostersManager::instance().SetBooster(Boosters::Booster2, 2, false, true);
+    TestLevel::scene()->attempts = 5;
+    Fail();
+    Run("tap Window/Button\nwait 180");
+    EXPECT_EQ(Specials(KindBomb::Colour), 1);
+
+    Move();
+    StepSeconds(4.0f);
+    EXPECT_EQ(Specials(KindBomb::Colour), 2);
+    EXPECT_EQ(BoostersManager::instance().GetBooster(Boosters::Booster2), 2);
 }
 
 TEST_F(LevelWindow, RefusingLeadsToARetryAndWithTheLastLifeToTheMap)
