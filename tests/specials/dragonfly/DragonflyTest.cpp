@@ -280,6 +280,31 @@ TEST(DragonflyTarget, EachGoalSearchFindsItsOwnObjects)
     }
 }
 
+TEST(DragonflyTarget, RedGemsAndGrassAreFoundByTheirOwnSearches)
+{
+    // The dragonfly stands at (1, 2); each goal has an object in its cross at (1, 1) and one outside it at (5, 3).
+    const std::pair<const char*, const char*> searches[]{{"RedGem", "r"}, {"Grass", "y+grass_1"}};
+    for (const auto& [goal, piece] : searches)
+    {
+        std::vector<std::string> rows;
+        for (int row = 4; row >= 0; --row)
+        {
+            std::string& words = rows.emplace_back();
+            for (int column = 0; column < 8; ++column)
+            {
+                const Vec2i at(column, row);
+                const bool isPiece = at == Vec2i(5, 3) || at == Vec2i(1, 1);
+                words += (column == 0 ? "" : " ") + (at == Vec2i(1, 2) ? std::string("D")
+                                                     : isPiece         ? piece
+                                                                       : std::string(1, "gbyp"[(column + 2 * row) % 4]));
+            }
+        }
+        LevelSketch sketch(rows);
+        TestLevel level(sketch.Colours("gbyp").Goal(goal, 9));
+        EXPECT_EQ(TargetsOf(DragonflyAt(level, {1, 2})), (Places{{5, 3}})) << goal;
+    }
+}
+
 TEST(DragonflyTarget, AimsUnderABookAndPrefersWhatHoldsItUp)
 {
     TestLevel level(Meadow("D r"));
