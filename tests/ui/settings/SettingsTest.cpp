@@ -1,6 +1,7 @@
 #include "boot/loading/NavigationController.h"
 #include "core/settings/Definitions.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -42,6 +43,14 @@ TEST_F(SettingsWindow, SwitchTheMusicAndLeadToTheOtherWindowsAndBack)
     Play("wait 60\ntap Help/Face");
     Definitions::Instance()->Urls.SupportEmail = "";
     EXPECT_THAT(Application::lastOpenedURL(), testing::StartsWith("mailto:help@lumenfold.test?"));
+}
+
+TEST_F(SettingsWindow, ALanguageChosenThereSpeaksOnTheMapAtOnce)
+{
+    Play("tap SettingsButton\nwait 60\ntap Language/Face\nwait 60\ntap Languages/fr\nwait 60");
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+    EXPECT_EQ(script.Find("PlayButton/Body/Label")->GetComponent<Text>()->text, "Jouer");
+    EXPECT_EQ(script.Find("HeartTable/Clock/Time")->GetComponent<Text>()->text, "Plein");
 }
 
 TEST_F(SettingsWindow, RatingCountsOnlyOnItsButton)
