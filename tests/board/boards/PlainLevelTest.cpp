@@ -37,6 +37,40 @@ TEST(PlainLevel, AFruitlessSwapGoesBackForFree)
     EXPECT_EQ(level.MovesLeft(), 30);
 }
 
+TEST(PlainLevel, ASwipeEitherWayAndTwoTapsSwapAndTheSpecialStandsInTheMovedCell)
+{
+    struct Way
+    {
+        const char* name;
+        bool isTaps;
+        Vec2i from;
+        Vec2i to;
+    };
+    const Way ways[] = {
+        {"a swipe down", false, {2, 3}, {2, 2}}, {"a swipe up", false, {2, 2}, {2, 3}}, {"a tap on each", true, {2, 3}, {2, 2}}};
+    for (const Way& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        TestLevel level({"g b y g b", //
+                         "b y r b y", //
+                         "r r g r y", //
+                         "y g b y g", //
+                         "g y g b g"});
+        if (way.isTaps)
+        {
+            level.Tap(way.from);
+            Loop::Step(5);
+            level.Tap(way.to);
+            level.Settle();
+        }
+        else
+            level.Play(way.from, way.to);
+        EXPECT_EQ(level.MovesLeft(), 29);
+        EXPECT_TRUE(level.At({2, 2}).IsBomb(KindBomb::Vertical)) << level.At({2, 2}).name();
+        EXPECT_EQ(level.Count("StrippedBomb"), 1);
+    }
+}
+
 TEST(PlainLevel, AMatchCascadesCountsForTheGoalsAndIsRefilled)
 {
     LevelSketch sketch{"y p y p w", //
