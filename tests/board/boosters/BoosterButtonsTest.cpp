@@ -160,6 +160,22 @@ TEST_F(Boosting, TheOfferAfterALossChoosesAnOwnedBoosterAndLeadsToTheRetry)
     EXPECT_FALSE(TopWindow().Is<WindowUseBooster>());
 }
 
+TEST(BoosterStock, SpendingNeverGoesBelowNothingNorOpensALockedOne)
+{
+    TestLevel::OpenGame();
+    BoostersManager& stock = BoostersManager::instance();
+    const std::pair<int, int> spends[] = {{2, 1}, {0, 0}, {BoostersManager::locked, BoostersManager::locked}};
+    for (const auto& [before, after] : spends)
+    {
+        stock.SetBooster(Boosters::Booster1, before, false, false);
+        stock.AddBooster(Boosters::Booster1, -1, false, false);
+        EXPECT_EQ(stock.GetBooster(Boosters::Booster1), after) << before;
+        stock.SetMortar(before, false);
+        stock.AddMortar(-1, false);
+        EXPECT_EQ(stock.GetMortar(), after) << before;
+    }
+}
+
 TEST(BoosterIcons, EveryKindOfRewardHasOne)
 {
     TestLevel::OpenGame();
