@@ -2,10 +2,14 @@
 
 #include "board/boards/BackgroundController.h"
 #include "board/boards/BoardsManager.h"
+#include "boot/loading/SceneNames.h"
+#include "core/util/StringFunctions.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "state/GameState.h"
 
 #include <sstream>
 
@@ -68,6 +72,30 @@ TEST(PlainLevel, ASwipeEitherWayAndTwoTapsSwapAndTheSpecialStandsInTheMovedCell)
         EXPECT_EQ(level.MovesLeft(), 29);
         EXPECT_TRUE(level.At({2, 2}).IsBomb(KindBomb::Vertical)) << level.At({2, 2}).name();
         EXPECT_EQ(level.Count("StrippedBomb"), 1);
+    }
+}
+
+TEST(PlainLevel, AMissingOrBrokenFileIsLoggedAndLeadsBackToTheMapForFree)
+{
+    const engine::TemporaryDirectory folder;
+    const std::string sound = LevelSketch{"g b r", "r r g"}.ToTmx();
+    const std::pair<std::string, std::string> files[] = {
+        {"missing.tmx", ""}, {"broken.tmx", StringFunctions::ReplaceAll(sound, R"(value="30")", R"(value="many")")}};
+    for (const auto& [name, text] : files)
+    {
+        SCOPED_TRACE(name);
+        const auto path = folder.path() / name;
+        if (!text.empty())
+            engine::Files::WriteAtomically(path, text, engine::Files::Durability::Lazy);
+        playtest::Script script;
+        ASSERT_TRUE(script.Run("start")) << script.error();
+        const int hearts = GameState::GetVariable(TypesOfVariable::Heart);
+
+        const support::LogWatch log;
+        playtest::LevelPlayer(script).Load(path);
+        script.StepUntil([] { return Scenes::Active().Name() == SceneNames::map; }, "the map");
+        EXPECT_THAT(log.text, HasSubstr(name));
+        EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Heart), hearts);
     }
 }
 
