@@ -99,6 +99,68 @@ TEST(PlainLevel, AMissingOrBrokenFileIsLoggedAndLeadsBackToTheMapForFree)
     }
 }
 
+TEST(PlainLevel, GemsFallWithTheGravityOfTheirCellsAndRoundABend)
+{
+    struct Case
+    {
+        const char* name;
+        playtest::SketchedObject gravity;
+        std::vector<Vec2i> generators;
+        Vec2i from, to;
+        std::vector<std::string> before, after;
+    };
+    // The red line goes, and what stands upstream of it moves on; the cells that generate get new gems.
+    const Case cases[] = {{"to the right",
+                           {"GravityMarkers", "marker_gravity", {0, 0}, {5, 3}, 90},
+                           {{0, 0}, {0, 1}, {0, 2}},
+                           {2, 2},
+                           {3, 2},
+                           {"y g b r p", //
+                            "g b r y g", //
+                            "b y r g b"},
+                           {"? y g b p", //
+                            "? g b y g", //
+                            "? b y g b"}},
+                          {"upward",
+                           {"GravityMarkers", "marker_gravity", {0, 0}, {5, 3}, 180},
+                           {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}},
+                           {2, 2},
+                           {2, 1},
+                           {"r r b g p", //
+                            "g b r y g", //
+                            "y g b r p"},
+                           {"g b b g p", //
+                            "y g b y g", //
+                            "? ? ? r p"}},
+                          {"along the top row and down the last column",
+                           {"GravityMarkers", "marker_gravity", {0, 2}, {4, 1}, 90},
+                           {{0, 2}},
+                           {4, 2},
+                           {3, 2},
+                           {"y g p r b", //
+                            "# # # # r", //
+                            "# # # # r"},
+                           {"? ? ? ? g", //
+                            "? ? ? ? p", //
+                            "? ? ? ? b"}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LevelSketch sketch{c.before};
+        sketch.board().Add(c.gravity);
+        for (const Vec2i& cell : c.generators)
+            sketch.board().Add({"CellMarkers", "marker_generate", cell});
+        TestLevel level(sketch);
+        level.Play(c.from, c.to);
+        const auto rows = level.Rows();
+        ASSERT_EQ(rows.size(), c.after.size());
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            for (std::size_t letter = 0; letter < rows[row].size(); letter += 2)
+                if (c.after[row][letter] != '?')
+                    EXPECT_EQ(rows[row][letter], c.after[row][letter]) << "row " << row << ": " << rows[row];
+    }
+}
+
 TEST(PlainLevel, AMatchCascadesCountsForTheGoalsAndIsRefilled)
 {
     LevelSketch sketch{"y p y p w", //
