@@ -161,6 +161,19 @@ TEST(PlainLevel, GemsFallWithTheGravityOfTheirCellsAndRoundABend)
     }
 }
 
+TEST(PlainLevel, AWallAboveACellStopsTheFallThroughItButNotASlideRoundIt)
+{
+    LevelSketch sketch{"g b y", //
+                       "b p r", //
+                       "r r y"};
+    sketch.board().Add({"Barriers", "barrier_2", {1, 0}});
+    TestLevel level(sketch);
+    level.Play({2, 1}, {2, 0});
+    EXPECT_EQ(level.At({1, 1}).name(), "PinkGem");
+    EXPECT_EQ(level.At({1, 2}).name(), "BlueGem");
+    EXPECT_THAT(level.Rows(), testing::Each(testing::Not(HasSubstr("."))));
+}
+
 TEST(PlainLevel, AMatchCascadesCountsForTheGoalsAndIsRefilled)
 {
     LevelSketch sketch{"y p y p w", //
