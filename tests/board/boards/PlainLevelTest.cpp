@@ -174,6 +174,32 @@ TEST(PlainLevel, AWallAboveACellStopsTheFallThroughItButNotASlideRoundIt)
     EXPECT_THAT(level.Rows(), testing::Each(testing::Not(HasSubstr("."))));
 }
 
+TEST(PlainLevel, ACellDropsWhatItsListNamesAndFollowsItsOwnChances)
+{
+    LevelSketch sketch{"g y b", //
+                       "b p w", //
+                       "w w y"};
+    sketch.board()
+        .Add({"CellMarkers",
+              "marker_generate",
+              {0, 2},
+              {1, 1},
+              0,
+              {{"chanceBerry", "0"},
+               {"chanceClover", "0"},
+               {"chanceFlower", "0"},
+               {"chancePen", "100"},
+               {"chanceMushroom", "0"},
+               {"chanceEye", "0"}}})
+        .Add({"CellMarkers", "marker_generate", {1, 2}, {1, 1}, 0, {{"listDrops", "blue"}}})
+        .Add({"CellMarkers", "marker_generate", {2, 2}});
+    TestLevel level(sketch);
+    level.Play({2, 1}, {2, 0});
+    EXPECT_EQ(level.At({0, 2}).name(), "RedGem");
+    EXPECT_EQ(level.At({1, 2}).name(), "BlueGem");
+    EXPECT_THAT(level.Rows(), ElementsAre(testing::_, "g y b", "b p y"));
+}
+
 TEST(PlainLevel, AMatchCascadesCountsForTheGoalsAndIsRefilled)
 {
     LevelSketch sketch{"y p y p w", //
