@@ -2,6 +2,7 @@
 
 #include "board/boards/BackgroundController.h"
 #include "board/boards/BoardsManager.h"
+#include "board/boards/QuadBoardMaskController.h"
 #include "boot/loading/SceneNames.h"
 #include "core/util/StringFunctions.h"
 #include "engine/platform/Files.h"
@@ -275,5 +276,32 @@ TEST(SeveralBoards, SnapTogetherAndPlayMovesOnWhenTheFirstIsDone)
     EXPECT_EQ(level.GoalLeft(), 14);
 }
 
+TEST(SeveralBoards, TheSlideToTheNextBoardShowsThroughAWindowThatTravelsWithIt)
+{
+    LevelSketch sketch{"g b r y p", "r r g y b"};
+    sketch.Goal("RedGem", 20).Colours("gbyp").board().Set("Rest_FirstTarget_Count", "17");
+    sketch.AddBoard({"g b r y p", "r r g y b", "w p w p w"}, {5.05f, 0.0f});
+    TestLevel level(sketch);
+    const auto boards = level.scene()->boardManager->boards;
+    const auto cornerOf = [&](int board, Vec2i cell) { return Vec2(boards[board]->GetCell(cell)->Owner().Position()); };
+    EXPECT_FALSE(FindComponent<QuadBoardMaskController>()) << "the tour has taken its window away";
+
+    level.Swap({2, 1}, {2, 0});
+    ASSERT_TRUE(support::StepUntil([] { return bool(FindComponent<QuadBoardMaskController>()); }, 10.0f));
+    const auto mask = FindComponent<QuadBoardMaskController>();
+    EXPECT_TRUE(mask->IsPointInside(cornerOf(0, {0, 0})));
+    EXPECT_FALSE(mask->IsPointInside(cornerOf(1, {4, 2})));
+
+    bool hasShownTheNext = false;
+    while (mask)
+    {
+        hasShownTheNext =
+            hasShownTheNext || (mask->IsPointInside(cornerOf(1, {4, 2})) && !mask->IsPointInside(cornerOf(0, {0, 0})));
+        Loop::Step();
+    }
+    EXPECT_TRUE(hasShownTheNext);
+    level.Settle();
+    EXPECT_EQ(level.board(), boards[1]);
+}
 }
 }
