@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "state/GameState.h"
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace game
@@ -199,6 +200,27 @@ TEST(PlainLevel, ACellDropsWhatItsListNamesAndFollowsItsOwnChances)
     EXPECT_EQ(level.At({0, 2}).name(), "RedGem");
     EXPECT_EQ(level.At({1, 2}).name(), "BlueGem");
     EXPECT_THAT(level.Rows(), ElementsAre(testing::_, "g y b", "b p y"));
+}
+
+TEST(PlainLevel, TheScriptDescribesTheBoardCellByCell)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    ASSERT_TRUE(script.Run("sketch r+ice_1 g b / b y g / g b y\nboard")) << script.error();
+    const auto board = nlohmann::json::parse(output.str());
+    EXPECT_EQ(board["left"], 30);
+    ASSERT_EQ(board["goals"].size(), 1U);
+    EXPECT_TRUE(board["goals"][0].contains("name") && board["goals"][0].contains("left"));
+    ASSERT_EQ(board["cells"].size(), 9U);
+    for (const auto& cell : board["cells"])
+        for (const char* field : {"column", "row", "object", "colour", "lives", "covers"})
+            EXPECT_TRUE(cell.contains(field)) << field;
+    const auto topLeft =
+        std::ranges::find_if(board["cells"], [](const auto& cell) { return cell["column"] == 0 && cell["row"] == 2; });
+    ASSERT_NE(topLeft, board["cells"].end());
+    EXPECT_EQ((*topLeft)["object"], "RedGem");
+    EXPECT_EQ((*topLeft)["colour"], "Red");
+    EXPECT_EQ((*topLeft)["covers"], nlohmann::json::array({"Ice"}));
 }
 
 TEST(PlainLevel, AMatchCascadesCountsForTheGoalsAndIsRefilled)
