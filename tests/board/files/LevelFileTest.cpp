@@ -222,7 +222,9 @@ TEST_F(LevelFile, EveryNamebaseNameIsAGoalOfItsOwnNameWithATemplate)
                              "basket",
                              "scroll",
                              "candle",
-                             "unicorn"})
+                             "unicorn",
+                             "IceAlarmClock",
+                             "owlCage"})
     {
         EXPECT_EQ(PathController::GetNamebaseName(name), name);
         EXPECT_TRUE(PrefabLoader::LoadSceneObject(name)) << name;
