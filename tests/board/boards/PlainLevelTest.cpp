@@ -35,6 +35,15 @@ std::vector<std::string> FramesOf(const BoardController& board, const std::strin
     return sprites;
 }
 
+/// Three reds on the first board move play on to the second, which stands to its right.
+LevelSketch TwoBoards()
+{
+    LevelSketch sketch{"g b r y p", "r r g y b"};
+    sketch.Goal("RedGem", 20).Colours("gbyp").board().Set("Rest_FirstTarget_Count", "17");
+    sketch.AddBoard({"g b r y p", "r r g y b", "w p w p w"}, {5.05f, 0.0f});
+    return sketch;
+}
+
 TEST(PlainLevel, AFruitlessSwapGoesBackForFree)
 {
     TestLevel level({"g b r y p", "r r g r b"});
@@ -274,10 +283,7 @@ TEST(BoardFrames, FollowTheEdgeRoundItsCorners)
 
 TEST(SeveralBoards, SnapTogetherAndPlayMovesOnWhenTheFirstIsDone)
 {
-    LevelSketch sketch{"g b r y p", "r r g y b"};
-    sketch.Goal("RedGem", 20).Colours("gbyp").board().Set("Rest_FirstTarget_Count", "17");
-    sketch.AddBoard({"g b r y p", "r r g y b", "w p w p w"}, {5.05f, 0.0f});
-    TestLevel level(sketch);
+    TestLevel level(TwoBoards());
 
     const auto boards = level.scene()->boardManager->boards;
     const auto centreOf = [](const Ref<BoardController>& board, Vec2i cell) {
@@ -300,10 +306,7 @@ TEST(SeveralBoards, SnapTogetherAndPlayMovesOnWhenTheFirstIsDone)
 
 TEST(SeveralBoards, TheSlideToTheNextBoardShowsThroughAWindowThatTravelsWithIt)
 {
-    LevelSketch sketch{"g b r y p", "r r g y b"};
-    sketch.Goal("RedGem", 20).Colours("gbyp").board().Set("Rest_FirstTarget_Count", "17");
-    sketch.AddBoard({"g b r y p", "r r g y b", "w p w p w"}, {5.05f, 0.0f});
-    TestLevel level(sketch);
+    TestLevel level(TwoBoards());
     const auto boards = level.scene()->boardManager->boards;
     const auto cornerOf = [&](int board, Vec2i cell) { return Vec2(boards[board]->GetCell(cell)->Owner().Position()); };
     EXPECT_FALSE(FindComponent<QuadBoardMaskController>()) << "the tour has taken its window away";
