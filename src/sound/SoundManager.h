@@ -119,6 +119,8 @@ public:
     void PlayClickPhoenix();
     void PlayClickPot();
     void PlayClickStone();
+    /// Also a gem snapped up by a predatory flower.
+    void PlayClickFlower();
     void PlayClickJelly();
     void PlayClickFogBottle();
     void PlayCollectTargets();
@@ -150,6 +152,7 @@ public:
     void PlayCrackPhoenix();
     void PlayCrackPot();
     void PlayCrackStone();
+    void PlayCrackCandle();
     void PlayCrackJelly();
     void PlayCrackFogBottle();
     void PlayMortarHit();

@@ -38,6 +38,7 @@ void SoundManager::Describe(Description<SoundManager>& d)
     d.Operation("PlayClickPhoenix", &SoundManager::PlayClickPhoenix);
     d.Operation("PlayClickPot", &SoundManager::PlayClickPot);
     d.Operation("PlayClickStone", &SoundManager::PlayClickStone);
+    d.Operation("PlayClickFlower", &SoundManager::PlayClickFlower);
     d.Operation("PlayClickJelly", &SoundManager::PlayClickJelly);
     d.Operation("PlayClickFogBottle", &SoundManager::PlayClickFogBottle);
     d.Operation("PlayCollectTargets", &SoundManager::PlayCollectTargets);
@@ -67,6 +68,7 @@ void SoundManager::Describe(Description<SoundManager>& d)
     d.Operation("PlayCrackPhoenix", &SoundManager::PlayCrackPhoenix);
     d.Operation("PlayCrackPot", &SoundManager::PlayCrackPot);
     d.Operation("PlayCrackStone", &SoundManager::PlayCrackStone);
+    d.Operation("PlayCrackCandle", &SoundManager::PlayCrackCandle);
     d.Operation("PlayCrackJelly", &SoundManager::PlayCrackJelly);
     d.Operation("PlayCrackFogBottle", &SoundManager::PlayCrackFogBottle);
     d.Operation("PlayMortarHit", &SoundManager::PlayMortarHit);
@@ -220,6 +222,11 @@ void SoundManager::PlayClickPot()
 void SoundManager::PlayClickStone()
 {
     PlayOnBoard("click_stone", MechanicBundles::stone());
+}
+
+void SoundManager::PlayClickFlower()
+{
+    PlayOnBoard("click_flower", MechanicBundles::predatory_flower());
 }
 
 void SoundManager::PlayClickJelly()
@@ -387,6 +394,12 @@ void SoundManager::PlayCrackPot()
 void SoundManager::PlayCrackStone()
 {
     PlayOnBoard("crack_stone", MechanicBundles::stone());
+}
+
+void SoundManager::PlayCrackCandle()
+{
+    // The puff that blows a candle out is the one of its tap.
+    PlayOnBoard("click_candle", MechanicBundles::candle());
 }
 
 void SoundManager::PlayCrackJelly()

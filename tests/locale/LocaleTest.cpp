@@ -5,6 +5,7 @@
 #include "locale/LocaleController.h"
 #include "locale/LocaleTexts.h"
 #include "state/GameState.h"
+#include "state/records/SaveData.h"
 #include "support/Support.h"
 
 namespace game
@@ -66,6 +67,27 @@ TEST_F(Languages, AChangeShowsAtOnceIsStoredAndEndsWithANewGame)
     GameState::NewGame("");
     EXPECT_EQ(texts.GetLabel("dontChangeLabel"), "Das lässt sich nicht ändern");
     EXPECT_THAT(log.text, Not(HasSubstr("Can't load")));
+}
+
+TEST_F(Languages, AChosenLanguageOutlivesARestartOnceSaved)
+{
+    GameState::NewGame("");
+    texts.ChangeLanguage(Locale::ru);
+    GameState::SaveSync();
+
+    // Without the device's own note of it, so that only the save can bring it back.
+    Preferences::DeleteKey("Locale");
+    GameState::saveData() = SaveData();
+    GameState::saveIsLoaded = false;
+    texts.isLoadedFromBundles = false;
+    texts.LoadInBuildLocalization();
+    ASSERT_EQ(texts.locale, Locale::de);
+    ASSERT_TRUE(GameState::Load(LoadType::FromRecAndBackups));
+    EXPECT_EQ(texts.locale, Locale::ru);
+    const auto label =
+        Instantiate(support::LoadTemplate(R"({"components": {"Text": {}, "TextLocale": {"tag": "dontChangeLabel"}}})"));
+    Loop::Step(1);
+    EXPECT_EQ(label->GetComponent<Text>()->text, "Это нельзя изменить");
 }
 
 TEST_F(Languages, OnlyWholePlaceholdersOfKnownTagsAreFilled)

@@ -165,7 +165,7 @@ TEST_F(Map, PlayLeadsToTheLevelAndTheWayBackShowsItsEvent)
     EXPECT_TRUE(map().topUIButtons->heartTable->visible);
 }
 
-TEST_F(Map, DISABLED_EventsQueuedInALevelOpenInTurnOnTheWayBack)
+TEST_F(Map, EventsQueuedInALevelOpenInTurnOnTheWayBack)
 {
     EXPECT_FALSE(GameState::isNewGame());
     map().LoadLevel(1);

@@ -11,6 +11,7 @@
 #include "sound/SoundToggles.h"
 #include "state/GameState.h"
 #include "support/Support.h"
+#include "support/TestLevel.h"
 
 namespace game
 {
@@ -112,6 +113,22 @@ TEST_F(Sounds, ACascadeDoesNotStackOneSound)
     EXPECT_EQ(Heard(), 1u);
     manager->PlayMatchComboBomb();
     EXPECT_EQ(Heard(), 0u) << "the settings give it a longer window";
+}
+
+TEST_F(Sounds, IceThatCracksTogetherOnTheBoardIsHeardOnce)
+{
+    support::TestLevel level({"b       y       p y       b", //
+                              "y       p       r y       p", //
+                              "r+ice_1 r+ice_1 g r+ice_1 b"});
+    StepSeconds(1.0f);
+    Heard();
+    level.Play({2, 0}, {2, 1});
+    ASSERT_EQ(level.Count("Ice"), 0) << "the three ice covers cracked in one match";
+    const auto during = std::exchange(ear->heard, {});
+    StepSeconds(2.0f);
+    manager->PlayCrackIce();
+    ASSERT_EQ(ear->heard.size(), 1u);
+    EXPECT_EQ(std::ranges::count(during, ear->heard.front()), 1);
 }
 
 TEST_F(Sounds, ClapsTakeTurns)

@@ -115,9 +115,18 @@ TEST_F(Progress, TextsTakeNamesAndMarks)
 TEST_F(Progress, AScriptSetsPrintsAndSavesVariables)
 {
     std::ostringstream output;
-    ASSERT_TRUE(playtest::Script(output).Run("set Coin 70\nset Music false\nset Owl Hoot\nsave\nvar Coin\nvar Music\nvar Owl"));
+    ASSERT_TRUE(playtest::Script(output).Run(
+        "set Coin 70\nset Music false\nset Owl Hoot\nsave\nvar Coin\nvar Music\nvar Owl\nset Coin 71"));
     EXPECT_EQ(output.str(), "70\nfalse\nHoot\n");
     EXPECT_FALSE(GameState::isNewGame());
+
+    // A start reads what was saved, and nothing set after it.
+    GameState::saveData() = SaveData();
+    GameState::saveIsLoaded = false;
+    ASSERT_TRUE(GameState::Load(LoadType::FromRecAndBackups));
+    EXPECT_EQ(playing.coins(), 70);
+    EXPECT_FALSE(GameState::GetGlobalVariable("Music"));
+    EXPECT_EQ(GameState::GetStringGlobalVariable("Owl"), "Hoot");
 }
 
 class CountingFix final : public SaveFix

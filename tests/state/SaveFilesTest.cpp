@@ -9,11 +9,13 @@
 #include "state/files/SavesBackupManager.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
+#include "support/TestLevel.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <set>
 
 namespace game
 {
@@ -91,6 +93,43 @@ TEST(SaveCodecs, GiveTheKnownBytesAndComeBack)
     EXPECT_EQ(HashGenerator::CalculateHash("abc"), "900150983CD24FB0D6963F7D28E17F72");
 }
 
+TEST(SaveVersions, ConditionsAndTheVersionFileMeanWhatTheySay)
+{
+    using Field = VersionCompare::Field;
+    using Operation = VersionCompare::CompareOperation;
+    const auto build = [](const char* text, int number) { return GameVersion{text, number, 0, RemotePlatform::Android}; };
+    const VersionCompare older{.field = Field::BuildNumber, .operation = Operation::Less, .intValue = 184};
+    EXPECT_TRUE(older.Compare(build("1.0", 183)));
+    EXPECT_FALSE(older.Compare(build("1.0", 184)));
+    EXPECT_FALSE(older.Compare(std::nullopt));
+    // Texts are only the same or not.
+    const VersionCompare otherText{.field = Field::BuildVersion, .operation = Operation::Less, .stringValue = "1.0"};
+    EXPECT_TRUE(otherText.Compare(build("0.9", 1)) && otherText.Compare(build("1.1", 1)));
+    EXPECT_FALSE(otherText.Compare(build("1.0", 1)));
+    EXPECT_TRUE((VersionCompare{.field = Field::BuildVersion, .operation = Operation::MoreOrEqual, .stringValue = "1.0"})
+                    .Compare(build("1.0", 1)));
+    const VersionCompare none{.shouldBeNull = true};
+    EXPECT_TRUE(none.Compare(std::nullopt));
+    EXPECT_FALSE(none.Compare(build("1.0", 1)));
+
+    SaveData save;
+    save.SetVersion(build("1.0", 300));
+    save.SetVersion(build("1.1", 301));
+    save.SetVersion(build("1.1", 301));
+    EXPECT_EQ(save.previousGameVersion->BuildNumber, 300);
+    EXPECT_EQ(save.gameVersion->BuildNumber, 301);
+
+    GameState::NewGame("");
+    const support::LogWatch log;
+    Files::WriteAtomically(InSaves("version.cfg"), "abc\nTrue\n0.0.1\n12\n");
+    EXPECT_FALSE(GameState::ReadVersionFile().AreSavesFromOtherVersion()) << "an unreadable file names no other build";
+    EXPECT_THAT(log.text, HasSubstr("Error in GameState.ReadVersionFile(): "));
+    Files::WriteAtomically(InSaves("version.cfg"), "3");
+    const SaveVersion cut = GameState::ReadVersionFile();
+    EXPECT_EQ(cut.GetLines(), (std::vector<std::string>{"3", "False", "0", "0"}));
+    EXPECT_TRUE(cut.AreSavesFromOtherVersion());
+}
+
 TEST(SaveFiles, HoldExactlyTheirMembersAndLoadBackEqual)
 {
     GameState::NewGame("Ada");
@@ -113,10 +152,16 @@ TEST(SaveFiles, HoldExactlyTheirMembersAndLoadBackEqual)
                   R"("_purchasedVariants":[{"objectId":4,"variantId":2}]},"previousGameVersion":)" +
                   version + R"(,"currentAssetBundlesVersion":)" +
                   std::to_string(GameState::saveData().currentAssetBundlesVersion) + "}");
-    EXPECT_THAT(
-        PlainText("Dictionary.REC"),
-        HasSubstr(
-            R"(},"_globalFloatVaribles":{"tenth":0.1},"_globalDateVaribles":{"when":"2024-03-09T18:05:00.25Z"},"_globalStringVaribles":{)"));
+    EXPECT_EQ(PlainText("Dictionary.REC"),
+              R"({"_globalVaribles":{"EstimateGame":false,"Music":true,"Sound":true,"pushEnable":true},)"
+              R"("_globalIntVaribles":{"Booster1":-1,"Booster2":-1,"Booster3":-1,"Coin":0,"Crystal":0,)"
+              R"("EstimateLastLevelWhenShown":0,"Heart":5,"Locale":)" +
+                  std::to_string(DictionarySaveData::locale()) +
+                  R"(,"MagicAssistantCurrentStage":-1,"Mortar":-1,"StatusAfterMatchQuit":0,"VaultCoins":-1,)"
+                  R"("attemptsLastLevel":-1,"attemptsLevel":0,"currentLevel":1,"duration":0,"durationLevel":0,"session":1,)"
+                  R"("totalEndMoves":0},"_globalFloatVaribles":{"tenth":0.1},)"
+                  R"("_globalDateVaribles":{"when":"2024-03-09T18:05:00.25Z"},"_globalStringVaribles":{"Version":")" +
+                  build.BuildVersion + R"(","playerName":"Ada"}})");
     EXPECT_EQ(PlainText("Missions.REC"), R"({"_completedMissionsIdsList":{"12":{"MissionId":12,"Stage":0,"Completed":true}},)"
                                          R"("idCompletedTask":99999999,"idLastMission":-1,"idMissionInProgress":-1})");
     EXPECT_EQ(PlainText("Locations.REC"), R"({"_player":{"name":null,"mapName":null,)" + bags +
@@ -127,6 +172,9 @@ TEST(SaveFiles, HoldExactlyTheirMembersAndLoadBackEqual)
 
     std::vector<std::string> before;
     std::ranges::transform(partFiles, std::back_inserter(before), PlainText);
+    EXPECT_EQ(Files::Read(InSaves("Missions.REC")),
+              XORCryptoTransform::Serialize(PlainText("Missions.REC"), "Lumenfold keeps its lanterns lit!!"))
+        << "the build's save key";
     ASSERT_TRUE(Restart());
     GameState::SaveSync(true);
     for (std::size_t part = 0; part < partFiles.size(); ++part)
@@ -160,6 +208,19 @@ TEST(SaveFiles, ADamagedPartComesFromItsBackupWhichStaysGood)
             ASSERT_TRUE(Restart());
             EXPECT_EQ(Stamps()[part], 1) << "the damaged file must not have replaced the backup of " << partFiles[part];
         }
+
+    // A damaged backup or version file costs nothing while the parts are good.
+    std::vector<std::string> others = {"version.cfg"};
+    for (const std::string& file : partFiles)
+        others.push_back(fs::path(file).replace_extension(".Backup" + fs::path(file).extension().string().substr(1)));
+    for (const std::string& file : others)
+        for (const auto& damage : damages)
+        {
+            StartWithTwoSaves();
+            damage(InSaves(file));
+            ASSERT_TRUE(Restart()) << file;
+            EXPECT_THAT(Stamps(), testing::Each(2)) << file;
+        }
 }
 
 TEST(SaveFiles, AProcessKilledWhileSavingLeavesEveryPartOldOrNew)
@@ -185,38 +246,79 @@ TEST(SaveFiles, AProcessKilledWhileSavingLeavesEveryPartOldOrNew)
 
 TEST(SaveFiles, AFullDiskIsLoggedAndLeavesEveryPartReadable)
 {
+    // Each limit lets the files below it through, so the disk fills at another file of the save each time.
     StartWithTwoSaves();
-    const support::LogWatch log;
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{20, limit.rlim_max};
+    std::set<std::uintmax_t> limits = {1};
+    for (const std::string& file : GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups))
+        limits.insert(fs::file_size(file) - 1);
     std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    SaveStamp(3);
-    setrlimit(RLIMIT_FSIZE, &limit);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
 
-    EXPECT_THAT(log.text, HasSubstr("Error in GameState.Save(): "));
+    for (const std::uintmax_t limit : limits)
+    {
+        StartWithTwoSaves();
+        const auto version = Files::Read(InSaves("version.cfg"));
+        const support::LogWatch log;
+        GameState::versionFileUpdated = false;
+        GameState::saveData().dictionarySaveData().SetChanged();
+        GameState::saveData().locationsSetSaveData().SetChanged();
+        GameState::saveData().missionsSaveData().SetChanged();
+        GameState::FindOrLoadLocation("02_Hall").SetChanged();
+        const rlimit full{limit, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        SaveStamp(3);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+
+        EXPECT_THAT(log.text, HasSubstr("Error in GameState.Save(): ")) << limit;
+        EXPECT_EQ(Files::Read(InSaves("version.cfg")), version) << limit;
+        ASSERT_TRUE(Restart()) << limit;
+        const std::vector<int> stamps = Stamps();
+        EXPECT_THAT(stamps, testing::Each(testing::AnyOf(2, 3))) << limit;
+        EXPECT_EQ(GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups).size(), 2 * partFiles.size() + 1) << limit;
+    }
+
+    // What a full disk held back is written by the next ordinary save: here the story, made the largest part.
+    StartWithTwoSaves();
+    for (int mission = 100; mission < 400; ++mission)
+        GameState::saveData().missionsSaveData().AddCompleted(mission);
+    GameState::SaveSync();
+    const rlimit full{fs::file_size(InSaves("Missions.REC")), unlimited.rlim_max};
+    GameState::saveData().missionsSaveData().SetCurrentStage(5, 1);
+    setrlimit(RLIMIT_FSIZE, &full);
+    GameState::SaveSync();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
     ASSERT_TRUE(Restart());
-    EXPECT_THAT(Stamps(), testing::Each(2));
+    EXPECT_EQ(GameState::saveData().missionsSaveData().GetCurrentStage(5), 0) << "the disk was full for the story";
+    GameState::saveData().missionsSaveData().SetCurrentStage(5, 1);
+    setrlimit(RLIMIT_FSIZE, &full);
+    GameState::SaveSync();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    GameState::SaveSync();
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(GameState::saveData().missionsSaveData().GetCurrentStage(5), 1);
 }
 
 TEST(SaveFiles, AnUnreadableSaveIsKeptUntilThePlayerAsksForDeletion)
 {
-    StartWithTwoSaves();
-    for (const char* name : {"Dictionary.REC", "Dictionary.BackupREC"})
-        Files::WriteAtomically(InSaves(name), "noise");
-    const auto missions = Files::Read(InSaves("Missions.REC"));
-    ASSERT_FALSE(Restart());
+    for (const std::string part : {"CurrentSave", "Dictionary"})
+    {
+        StartWithTwoSaves();
+        for (const std::string& name : {part + ".REC", part + ".BackupREC"})
+            Files::WriteAtomically(InSaves(name), "noise");
+        const auto missions = Files::Read(InSaves("Missions.REC"));
+        ASSERT_FALSE(Restart()) << part;
 
-    const fs::path kept = SavesBackupManager::GetBackupRootPath() / "Unreadable/1/Missions.REC";
-    GameState::NewGame("");
-    EXPECT_THAT(GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups),
-                testing::ElementsAre(InSaves("version.cfg").string()));
-    ASSERT_FALSE(Restart());
-    GameState::NewGame("");
-    EXPECT_EQ(Files::Read(kept), missions);
-    GameState::DeleteSaveFiles();
-    EXPECT_FALSE(fs::exists(kept));
+        const fs::path kept = SavesBackupManager::GetBackupRootPath() / "Unreadable/1/Missions.REC";
+        GameState::NewGame("");
+        EXPECT_THAT(GameState::GetCurrentSaveFiles(LoadType::FromRecAndBackups),
+                    testing::ElementsAre(InSaves("version.cfg").string()));
+        ASSERT_FALSE(Restart());
+        GameState::NewGame("");
+        EXPECT_EQ(Files::Read(kept), missions) << part;
+        GameState::DeleteSaveFiles();
+        EXPECT_FALSE(fs::exists(kept));
+    }
 }
 
 TEST(SaveFiles, AnUpdateKeepsTheOldBuildsFolderAndACutVersionFileLosesNothing)
@@ -229,10 +331,45 @@ TEST(SaveFiles, AnUpdateKeepsTheOldBuildsFolderAndACutVersionFileLosesNothing)
         ASSERT_TRUE(Restart());
         EXPECT_TRUE(fs::exists(Application::persistentDataPath() / folder / "Dictionary.REC")) << folder;
     }
+    GameState::FindOrLoadLocation("01_Garden");
     SaveStamp(3);
     SavesBackupManager::RestoreSavesBackup("", "299");
     ASSERT_TRUE(Restart());
     EXPECT_THAT(Stamps(), testing::Each(2));
+    EXPECT_TRUE(GameState::saveData().locationsSetSaveData().Find("01_Garden")) << "a map that the backup lacks stays";
+}
+
+TEST(SaveFiles, ABackgroundSaveNeedsALevelOrTheMapToRunIn)
+{
+    StartWithTwoSaves();
+    GameState::SetIntGlobalVariable("stamp", 3);
+    GameState::SaveAsync();
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(Stamps()[1], 3);
+    EXPECT_EQ(PlainText("Dictionary.REC").find(R"("stamp":3)"), std::string::npos) << "with nothing to host it";
+
+    support::TestLevel level({"r g b", "g b r"});
+    GameState::SaveAsync();
+    support::StepSeconds(0.5f);
+    EXPECT_NE(PlainText("Dictionary.REC").find(R"("stamp":3)"), std::string::npos);
+}
+
+TEST(SaveFiles, MapsWhoseFilesAreAllGoneAreNotWrittenUntilTheStoryRebuildsThem)
+{
+    StartWithTwoSaves();
+    GameState::saveData().missionsSaveData().AddCompleted(3);
+    GameState::SaveSync();
+    for (const char* name : {"Location_02_Hall.MAP", "Location_02_Hall.BackupMAP"})
+        fs::remove(InSaves(name));
+    ASSERT_TRUE(Restart());
+    EXPECT_TRUE(GameState::needToRewind);
+
+    GameState::FindOrLoadLocation("02_Hall");
+    GameState::SaveSync(true);
+    EXPECT_FALSE(fs::exists(InSaves("Location_02_Hall.MAP"))) << "an empty map must not pass for the player's";
+    GameState::needToRewind = false;
+    GameState::SaveSync();
+    EXPECT_TRUE(fs::exists(InSaves("Location_02_Hall.MAP")));
 }
 
 TEST(SaveFiles, NamesFromOutsideCannotLeaveTheirFolder)
@@ -242,11 +379,15 @@ TEST(SaveFiles, NamesFromOutsideCannotLeaveTheirFolder)
     SavesBackupManager::MakeSavesBackup("", "299");
     for (const char* number : {"", "..", "../Saves", "-1"})
         SavesBackupManager::DeleteBackup("", number);
-    GameState::FindOrLoadLocation("x/../../Escaped");
+    for (const char* name : {"x/../../Escaped", "x\\..\\..\\Escaped", "..Escaped"})
+        GameState::FindOrLoadLocation(name);
     GameState::SaveSync();
+    GameState::DeleteLocationFiles("x/../02_Hall");
 
-    EXPECT_THAT(log.text, HasSubstr("Refused the map name"));
+    for (const char* name : {"x/../../Escaped", "x\\..\\..\\Escaped", "..Escaped", "x/../02_Hall"})
+        EXPECT_THAT(log.text, HasSubstr("Refused the map name \"" + std::string(name) + "\""));
     EXPECT_FALSE(fs::exists(Application::persistentDataPath() / "Escaped.MAP"));
+    EXPECT_TRUE(fs::exists(InSaves("Location_02_Hall.MAP")));
     EXPECT_TRUE(fs::exists(SavesBackupManager::GetBackupRootPath() / "299"));
     EXPECT_TRUE(Restart());
 }

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="Mechanics" tilewidth="304" tileheight="414" tilecount="139" columns="0">
+<tileset version="1.8" name="Mechanics" tilewidth="304" tileheight="414" tilecount="143" columns="0">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0"><image width="152" height="138" source="../../barrier/barrier_1.svg"/></tile>
  <tile id="1"><image width="152" height="138" source="../../barrier/barrier_2.svg"/></tile>
@@ -96,48 +96,52 @@
  <tile id="92"><image width="152" height="138" source="_blockers/surprise_box_5.svg"/></tile>
  <tile id="93"><image width="304" height="276" source="../../basket/basket.svg"/></tile>
  <tile id="94"><image width="152" height="138" source="_blockers/scroll.svg"/></tile>
- <tile id="95"><image width="152" height="138" source="../../candle/candle.svg"/></tile>
- <tile id="96"><image width="152" height="138" source="../../candle/candle_burning.svg"/></tile>
- <tile id="97"><image width="152" height="138" source="../../candle/candle_extinct.svg"/></tile>
+ <tile id="95"><image width="152" height="138" source="../../candle/_tiles/candle.svg"/></tile>
+ <tile id="96"><image width="152" height="138" source="../../candle/_tiles/candle_burning.svg"/></tile>
+ <tile id="97"><image width="152" height="138" source="../../candle/_tiles/candle_extinct.svg"/></tile>
  <tile id="98"><image width="304" height="276" source="../../owl_cage/owlCage.svg"/></tile>
- <tile id="99"><image width="152" height="138" source="../../owl_cage/owlKey.svg"/></tile>
- <tile id="100"><image width="152" height="138" source="../../owl_cage/owl_KeyBlue.svg"/></tile>
- <tile id="101"><image width="152" height="138" source="../../owl_cage/owl_KeyGreen.svg"/></tile>
- <tile id="102"><image width="152" height="138" source="../../owl_cage/owl_KeyPink.svg"/></tile>
- <tile id="103"><image width="152" height="138" source="../../owl_cage/owl_KeyRed.svg"/></tile>
- <tile id="104"><image width="152" height="138" source="../../owl_cage/owl_KeyWhite.svg"/></tile>
- <tile id="105"><image width="152" height="138" source="../../owl_cage/owl_KeyYellow.svg"/></tile>
- <tile id="106"><image width="152" height="138" source="../../owl_cage/owl_KeyRandom.svg"/></tile>
- <tile id="107"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Blue_1.svg"/></tile>
- <tile id="108"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Blue_2.svg"/></tile>
- <tile id="109"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Blue_3.svg"/></tile>
- <tile id="110"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Green_1.svg"/></tile>
- <tile id="111"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Green_2.svg"/></tile>
- <tile id="112"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Green_3.svg"/></tile>
- <tile id="113"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Pink_1.svg"/></tile>
- <tile id="114"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Pink_2.svg"/></tile>
- <tile id="115"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Pink_3.svg"/></tile>
- <tile id="116"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Red_1.svg"/></tile>
- <tile id="117"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Red_2.svg"/></tile>
- <tile id="118"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Red_3.svg"/></tile>
- <tile id="119"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_White_1.svg"/></tile>
- <tile id="120"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_White_2.svg"/></tile>
- <tile id="121"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_White_3.svg"/></tile>
- <tile id="122"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Yellow_1.svg"/></tile>
- <tile id="123"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Yellow_2.svg"/></tile>
- <tile id="124"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Yellow_3.svg"/></tile>
- <tile id="125"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Random_1.svg"/></tile>
- <tile id="126"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Random_2.svg"/></tile>
- <tile id="127"><image width="152" height="138" source="../../predatory_flower/PredatoryFlower_Random_3.svg"/></tile>
- <tile id="128"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock.svg"/></tile>
- <tile id="129"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_blue.svg"/></tile>
- <tile id="130"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_green.svg"/></tile>
- <tile id="131"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_pink.svg"/></tile>
- <tile id="132"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_red.svg"/></tile>
- <tile id="133"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_white.svg"/></tile>
- <tile id="134"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_yellow.svg"/></tile>
- <tile id="135"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_random.svg"/></tile>
- <tile id="136"><image width="152" height="138" source="../../unicorn/unicorn.svg"/></tile>
- <tile id="137"><image width="152" height="138" source="../../unicorn/unicornEmpty.svg"/></tile>
+ <tile id="99"><image width="152" height="138" source="../../owl_cage/_tiles/owlKey.png"/></tile>
+ <tile id="100"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyBlue.png"/></tile>
+ <tile id="101"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyGreen.png"/></tile>
+ <tile id="102"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyPink.png"/></tile>
+ <tile id="103"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyRed.png"/></tile>
+ <tile id="104"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyWhite.png"/></tile>
+ <tile id="105"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyYellow.png"/></tile>
+ <tile id="106"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyRandom.png"/></tile>
+ <tile id="107"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Blue_1.svg"/></tile>
+ <tile id="108"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Blue_2.svg"/></tile>
+ <tile id="109"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Blue_3.svg"/></tile>
+ <tile id="110"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Green_1.svg"/></tile>
+ <tile id="111"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Green_2.svg"/></tile>
+ <tile id="112"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Green_3.svg"/></tile>
+ <tile id="113"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Pink_1.svg"/></tile>
+ <tile id="114"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Pink_2.svg"/></tile>
+ <tile id="115"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Pink_3.svg"/></tile>
+ <tile id="116"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Red_1.svg"/></tile>
+ <tile id="117"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Red_2.svg"/></tile>
+ <tile id="118"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Red_3.svg"/></tile>
+ <tile id="119"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_White_1.svg"/></tile>
+ <tile id="120"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_White_2.svg"/></tile>
+ <tile id="121"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_White_3.svg"/></tile>
+ <tile id="122"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Yellow_1.svg"/></tile>
+ <tile id="123"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Yellow_2.svg"/></tile>
+ <tile id="124"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Yellow_3.svg"/></tile>
+ <tile id="125"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Random_1.svg"/></tile>
+ <tile id="126"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Random_2.svg"/></tile>
+ <tile id="127"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Random_3.svg"/></tile>
+ <tile id="128"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock.png"/></tile>
+ <tile id="129"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_blue.png"/></tile>
+ <tile id="130"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_green.png"/></tile>
+ <tile id="131"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_pink.png"/></tile>
+ <tile id="132"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_red.png"/></tile>
+ <tile id="133"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_white.png"/></tile>
+ <tile id="134"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_yellow.png"/></tile>
+ <tile id="135"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_random.png"/></tile>
+ <tile id="136"><image width="152" height="138" source="../../unicorn/_tiles/unicorn.svg"/></tile>
+ <tile id="137"><image width="152" height="138" source="../../unicorn/_tiles/unicornEmpty.svg"/></tile>
  <tile id="138"><image width="152" height="138" source="../../field/river/_editor/boat.svg"/></tile>
+ <tile id="139"><image width="152" height="138" source="../../unicorn/_tiles/Unicorn_2.svg"/></tile>
+ <tile id="140"><image width="152" height="138" source="../../unicorn/_tiles/Unicorn_3.svg"/></tile>
+ <tile id="141"><image width="152" height="138" source="../../unicorn/_tiles/unicornEmpty_2.svg"/></tile>
+ <tile id="142"><image width="152" height="138" source="../../unicorn/_tiles/unicornEmpty_3.svg"/></tile>
 </tileset>

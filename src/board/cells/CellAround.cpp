@@ -149,7 +149,12 @@ bool CellAroundConsiderPortals::IsPortalBlocking(Direction direction) const
 
 Ref<CellController> CellAroundConsiderPortals::Step(const CellController& from, Direction direction) const
 {
-    return HasPortalOn(from, Turn(from, direction)) ? nullptr : CellAround::Step(from, direction);
+    // A portal stands between two cells, and is found on either side of it.
+    const Direction side = Turn(from, direction);
+    if (HasPortalOn(from, side))
+        return nullptr;
+    const auto target = CellAround::Step(from, direction);
+    return target && HasPortalOn(*target, OppositeDirection(side)) ? nullptr : target;
 }
 
 Ref<CellController> CellAroundForChange::Step(const CellController& from, Direction direction) const

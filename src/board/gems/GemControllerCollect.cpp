@@ -5,6 +5,7 @@
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
+#include "core/log/Logger.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/GemToGemEffectController.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,6 +13,8 @@
 #include "mechanics/base/CollectToBarController.h"
 #include "mechanics/flower/PredatoryFlowerOnLevelController.h"
 #include "mechanics/potion/PotionOnLevelController.h"
+
+#include <fmt/format.h>
 
 namespace game
 {
@@ -36,7 +39,16 @@ void FlyInto(const Ref<IFlyingGemTarget>& target, const GemController& gem, cons
         target && generation ? generation->GetSceneObjectWithInstantiate(kind, name, gem.Owner().Position(), true) : nullptr;
     const auto flight = object ? object->GetComponent<GemToGemEffectController>() : nullptr;
     if (!flight)
+    {
+        // Without its picture the gem still arrives, or the target would wait for it forever.
+        Logger::LogError(fmt::format("No flight {}/{} for {}", kind, name, gem.namebaseName()));
+        if (target)
+        {
+            target->IncreaseCounter();
+            target->DecreaseCounter();
+        }
         return;
+    }
     if (BotDebug::isFast)
         flight->FastActivateForBot(target);
     else

@@ -275,7 +275,11 @@ void GemController::GoThroughPortal(const Ref<CellController>& mainCell, Directi
     const auto picture = GetInPortalCopy();
     picture->Init(this, mainCell->portalManager.inputPortal, exitCell, mainCell);
     if (!Owner().ActiveInHierarchy())
+    {
+        // Nothing shows it passing, so its likeness would only stay behind.
+        Destroy(picture->OwnerRef());
         return;
+    }
     Owner().SetLocalScale(Vec3(0.0f));
     StartCoroutine(DropFromPortal(exitCell->portalManager.outputPortal, picture));
 }

@@ -1,5 +1,8 @@
 #include "covers/dirt/DirtEmerlandedController.h"
 
+#include "board/gems/RunningLevel.h"
+#include "board/goals/ScoreController.h"
+#include "core/log/Logger.h"
 #include "core/tween/CommonOperations.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
@@ -30,7 +33,10 @@ bool DirtEmerlandedController::Init(bool anyway, bool useLaunchAnimation)
 
 void DirtEmerlandedController::SetEmerland()
 {
-    ShowSprite(emerlandCover, lives == 1 && Random::Looks().Index(2) == 0 ? "emerland_1" : "emerland_2");
+    if (lives == 1)
+        ShowSprite(emerlandCover, Random::Looks().Index(2) == 0 ? "emerland_1" : "emerland_2");
+    else
+        ShowSprite(emerlandCover, lives <= 3 ? "emerland_2" : "");
 }
 
 void DirtEmerlandedController::SetPebbles()
@@ -53,6 +59,17 @@ Routine DirtEmerlandedController::CrushCoroutine(DestroyType type, std::optional
         co_return;
     }
     const auto animation = BeginBreak(type);
+    if (!emerlandPref)
+    {
+        // The emerald still counts, only without its flight.
+        Logger::LogError("An emerald dirt has no emerald to leave");
+        if (const auto goals = RunningLevel::Goals())
+            goals->AddScore(NameBase::Emerland, true);
+        if (animation)
+            co_await animation;
+        FinishBreak();
+        co_return;
+    }
     const auto emerald = Instantiate(emerlandPref, Owner().Position() + offsetOfFreedEmerald, FromEuler(Vec3(0.0f)));
     if (animation)
     {

@@ -116,14 +116,18 @@ void PortalController::IncludeOnBoard(int column, int row, const Ref<SceneObject
 
 void PortalController::Activate()
 {
-    mask->SetEnabled(++activationCounter > 0);
+    ++activationCounter;
+    if (mask)
+        mask->SetEnabled(activationCounter > 0);
     if (const auto effect = RunningLevel::Generation()->GetSceneObject(portalEffects, type == PortalType::Out ? "Exit" : "Enter"))
         Instantiate(effect, OwnerRef());
 }
 
 void PortalController::Disactivate()
 {
-    mask->SetEnabled(--activationCounter > 0);
+    --activationCounter;
+    if (mask)
+        mask->SetEnabled(activationCounter > 0);
 }
 
 void PortalController::SetAlpha(float alpha)
@@ -146,6 +150,8 @@ Routine PortalController::FadingCoroutine(float time, float targetAlpha, bool sm
 
 void PortalController::ShowIdleEffect(bool shown) const
 {
+    if (!idleEffect)
+        return;
     idleEffect->SetActive(shown);
     idleEffect->SetEnabled(shown);
 }

@@ -222,6 +222,12 @@ Routine BoatController::MoveNextCell()
 
 Routine BoatController::MoveToPortal()
 {
+    if (!mySpriteRenderer || !wholeSprite)
+    {
+        // The turn still puts it on the beginning.
+        Logger::LogError("The boat has no picture to sail through the portal");
+        co_return;
+    }
     const auto begin = myCell->nextCell;
     const Vec2 wayOut = Vec2(myCell->Outflow()) * Parametres::cellSizeUnits;
     const Vec2 wayIn = -Vec2(begin->Inflow()) * Parametres::cellSizeUnits;
@@ -264,12 +270,14 @@ void BoatController::CutAt(SpriteRenderer& renderer, Vec2 border, Vec2 way) cons
 
 Routine BoatController::Fading(float time)
 {
+    if (!mySpriteRenderer)
+        return Routine::Done();
     return CommonOperations::ChangeAlpha(mySpriteRenderer, mySpriteRenderer->color.a, 0.0f, time);
 }
 
 bool BoatController::hide() const
 {
-    return !mySpriteRenderer->Enabled() || mySpriteRenderer->color.a == 0.0f;
+    return !mySpriteRenderer || !mySpriteRenderer->Enabled() || mySpriteRenderer->color.a == 0.0f;
 }
 
 }

@@ -1,6 +1,7 @@
 #include "covers/river/RiverCellController.h"
 
 #include "board/field/BoardController.h"
+#include "core/log/Logger.h"
 #include "core/tween/CommonOperations.h"
 #include "core/util/CollectionsFunctions.h"
 #include "covers/river/BoatController.h"
@@ -29,7 +30,10 @@ void RiverCellController::Init(int newColumn, int newRow)
 
 void RiverCellController::SetLines()
 {
-    const auto water = Owner().Child(0)->GetComponent<SpriteRenderer>();
+    const auto child = Owner().ChildCount() > 0 ? Owner().Child(0) : nullptr;
+    const auto water = child ? child->GetComponent<SpriteRenderer>() : nullptr;
+    if (!water)
+        return Logger::LogError("A river cell has no water to show");
     if (water->sprite)
         return;
     const std::string folder = "Sprites/Match3/Field/River/" + (type == "Corner" ? "OuterCorner/" : type) + water->Owner().Name();

@@ -5,6 +5,7 @@
 #include "engine/describe/Description.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "sound/SoundManager.h"
 
 namespace game
 {
@@ -118,6 +119,11 @@ void GemToFlowerEffectController::Describe(Description<GemToFlowerEffectControll
 void GemToFlowerEffectController::AddToPool()
 {
     EffectPool::Return("PredatoryFlower", "GemToFlower", OwnerRef());
+}
+
+void GemToFlowerEffectController::PlaySound()
+{
+    SoundManager::instance()->PlayClickFlower();
 }
 
 void GemToFlowerEffectController::PlaySplash()

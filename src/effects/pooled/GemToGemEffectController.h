@@ -46,6 +46,7 @@ public:
     void AddToPool() override;
 
 private:
+    void PlaySound() override;
     void PlaySplash() override;
 };
 }

@@ -4,6 +4,7 @@
 #include "board/field/BoardController.h"
 #include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
+#include "core/log/Logger.h"
 #include "core/props/SceneProps.h"
 #include "core/tween/CommonOperations.h"
 #include "effects/pooled/EffectPool.h"
@@ -62,7 +63,7 @@ Routine FlyingPhoenixController::Actions()
 Routine FlyingPhoenixController::GenerateFeathers()
 {
     std::vector<TrackedCoroutine> landings;
-    while (std::ssize(landings) < PhoenixController::numberOfFeathers)
+    for (int sent = 0; sent < PhoenixController::numberOfFeathers; ++sent)
     {
         co_await Seconds(secondsBetweenFeathers);
         const auto cell = SceneController::instance()->GetCellForFeather();
@@ -72,7 +73,15 @@ Routine FlyingPhoenixController::GenerateFeathers()
         const auto object = EffectPool::Make(PhoenixController::effects, "FeatherSpawn", place);
         const auto feather = object ? object->GetComponent<FeatherController>() : nullptr;
         if (!feather)
-            break;
+        {
+            // The cell turns red all the same, only without the feather.
+            Logger::LogError("The phoenix has no feather to drop");
+            if (object)
+                Destroy(object);
+            PhoenixController::CheckAndDestroyOldGem(cell);
+            PhoenixController::CreateRedGem(cell);
+            continue;
+        }
         landings.push_back(feather->Init(cell));
     }
     co_await CommonOperations::WaitCoroutines(std::move(landings));
@@ -88,7 +97,10 @@ TrackedCoroutine FeatherController::Init(const Ref<CellController>& targetCell)
 {
     targetCell->SetBlocked(true, this);
     const auto oldGem = PhoenixController::CheckAndDestroyOldGem(targetCell);
-    GetComponent<DoubleDinamicImageEffectController>()->SetImages({spriteRenderer->sprite, oldGem});
+    if (const auto images = GetComponent<DoubleDinamicImageEffectController>(); images && spriteRenderer)
+        images->SetImages({spriteRenderer->sprite, oldGem});
+    else
+        Logger::LogError("A feather has no pictures to show");
     SoundManager::instance()->PlayFeatherLanding();
     return StartCoroutine(Flying(targetCell));
 }

@@ -5,6 +5,7 @@
 #include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetBundlesManager.h"
+#include "core/log/Logger.h"
 #include "core/props/SceneProps.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
@@ -167,7 +168,14 @@ Routine PhoenixController::FlyAway()
     const auto object = EffectPool::Make(effects, "Rise", Owner().Position());
     const auto bird = object ? object->GetComponent<FlyingPhoenixController>() : nullptr;
     if (!bird)
+    {
+        // The hatching still pays out, only without the bird.
+        Logger::LogError("The phoenix has no bird to rise");
+        if (object)
+            Destroy(object);
+        FlyingForBot();
         co_return;
+    }
     bird->Init(this);
     co_await Until([this, bird] { return isFlyAway || !bird; });
 }

@@ -17,33 +17,41 @@ void GemInPotionController::Describe(Description<GemInPotionController>& d)
 
 void GemInPotionController::OnWake()
 {
-    animatorController->keepStateOnDisable = true;
+    if (!animatorController)
+        animatorController = GetComponent<Animator>();
+    if (animatorController)
+        animatorController->keepStateOnDisable = true;
 }
 
 void GemInPotionController::SetSprite(const AssetRef<Sprite>& sprite)
 {
-    spriteRenderer->sprite = sprite;
+    if (spriteRenderer)
+        spriteRenderer->sprite = sprite;
 }
 
 void GemInPotionController::SetCount(int count)
 {
-    text->SetText(std::to_string(count));
+    if (text)
+        text->SetText(std::to_string(count));
 }
 
 void GemInPotionController::SetAlpha(float alpha)
 {
-    spriteRenderer->color.a = alpha;
-    text->SetAlpha(alpha);
+    if (spriteRenderer)
+        spriteRenderer->color.a = alpha;
+    if (text)
+        text->SetAlpha(alpha);
 }
 
 void GemInPotionController::SetActiveAnimator(bool enable)
 {
-    animatorController->SetEnabled(enable);
+    if (animatorController)
+        animatorController->SetEnabled(enable);
 }
 
 void GemInPotionController::Trigger(const std::string& trigger)
 {
-    if (BotDebug::isFast)
+    if (BotDebug::isFast || !animatorController)
         return;
     for (const char* other : {"Appear", "Disappear", "Click", "Empty"})
         animatorController->ResetTrigger(other);
@@ -52,7 +60,7 @@ void GemInPotionController::Trigger(const std::string& trigger)
 
 Routine GemInPotionController::PlayState(std::string trigger)
 {
-    if (BotDebug::isFast)
+    if (BotDebug::isFast || !animatorController)
         co_return;
     Trigger(trigger);
     co_await NextFrame();

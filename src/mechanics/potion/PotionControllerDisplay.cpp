@@ -233,7 +233,8 @@ Routine PotionController::AnimationIDLE()
             if (!isAnimated && !destroyed())
                 pause -= Time::Delta();
         }
-        InitAnimationObject("Bubbling", Owner(), bubblesNearness);
+        if (!isAnimated && !destroyed())
+            InitAnimationObject("Bubbling", Owner(), bubblesNearness);
     }
 }
 

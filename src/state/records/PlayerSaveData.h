@@ -22,6 +22,12 @@ struct VariantPurchaseInfo
     int variantId = 0;
 };
 
+/// The player's number on the game server, as the server's records carry it.
+struct PlayerIdInfo
+{
+    int uid = 0;
+};
+
 /// What the player has bought.
 class PlayerSaveData final : public BaseSaveData
 {

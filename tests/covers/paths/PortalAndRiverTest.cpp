@@ -1,7 +1,11 @@
+#include "board/files/Parametres.h"
 #include "covers/portals/GemInPortalController.h"
 #include "covers/portals/PortalController.h"
 #include "covers/river/BoatController.h"
 #include "covers/river/RiverCellController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteMask.h"
 #include "level/status/SceneStatusController.h"
 #include "support/TestLevel.h"
@@ -51,6 +55,30 @@ TEST(Portals, AGemShrinksIntoOneAsItGrowsFromTheOther)
     ExpectNoPassageIsLeft();
 }
 
+TEST(Portals, AGemThatHasComeOutIsSeenWholeInItsNewCell)
+{
+    TestLevel level(WithPortal());
+    const auto traveller = level.At({0, 0}).gem;
+    const auto exit = level.At({4, 2}).cell;
+    level.Swap({5, 0}, {4, 0});
+    ASSERT_TRUE(support::StepUntil(
+        [&] { return FindComponent<GemInPortalController>() && traveller->Owner().LocalScale().x > 0.8f; }, 3.0f));
+    // Its middle is below the portal's edge now; only the part still above it is hidden.
+    ASSERT_LT(traveller->Owner().Position().y, exit->Owner().Position().y + Parametres::halfCellSizeUnits.y);
+
+    const auto middle = [&] {
+        // A little below its middle, clear of the portal's sparkle.
+        const Vec2i pixel(Camera::main()->WorldToScreenPoint(traveller->Owner().Position() - Vec3(0.0f, 0.2f, 0.0f)));
+        return Screen::Capture().GetPixel(pixel.x, pixel.y);
+    };
+    // As while the shine sweeps over it: the mask of its own shape that shows the shine.
+    traveller->EnableMask(true);
+    const Color inPassage = middle();
+    traveller->SetMaskInteraction(SpriteMaskInteraction::None);
+    EXPECT_EQ(inPassage, middle());
+    traveller->SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+}
+
 TEST(Portals, AGemDestroyedInMidPassageLeavesNothingBehind)
 {
     TestLevel level(WithPortal());
@@ -61,6 +89,26 @@ TEST(Portals, AGemDestroyedInMidPassageLeavesNothingBehind)
     level.Settle();
     ExpectNoPassageIsLeft();
     EXPECT_TRUE(level.At({4, 0}).gem && level.At({4, 2}).gem);
+}
+
+TEST(Portals, NoLineRunsThroughOne)
+{
+    // Gems fall from (1, 2) into the portal, over the red gem at (1, 1): the reds of that column make no line.
+    LevelSketch sketch{"g b y p g", //
+                       "y r b w g", //
+                       "b r w g b", //
+                       "r w p b y"};
+    sketch.board()
+        .Add({"Portals", "portal_in", {1, 2}, {1, 1}, 0, {{"id", "1"}}})
+        .Add({"Portals", "portal_out", {3, 3}, {1, 1}, 0, {{"id", "1"}}});
+    TestLevel level(sketch);
+    ASSERT_TRUE(level.board()->CheckMoves());
+    level.board()->ChangeGem(level.At({4, 3}).gem, "Yellow");
+    EXPECT_FALSE(level.board()->CheckMoves());
+
+    level.Play({0, 0}, {1, 0});
+    EXPECT_EQ(level.MovesSpent(), 0);
+    EXPECT_EQ(level.At({1, 2}).name(), "RedGem");
 }
 
 /// A river under a board with a move in its top row.

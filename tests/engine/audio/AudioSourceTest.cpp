@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Application.h"
 #include "support/Support.h"
 
 using namespace engine;
@@ -67,4 +68,19 @@ TEST(AudioSource, ALoopThatIsSwitchedOffEndsWithItsPassAndPausesDoNotCount)
     EXPECT_FALSE(source->isPlaying());
     EXPECT_FALSE(AudioClip::FromBytes("noise", "OggS, or so it says"));
     AudioBackend::Install(nullptr);
+}
+
+TEST(AudioSource, WithNoSoundDeviceTheGamePlaysOnSilently)
+{
+    setenv("SDL_AUDIODRIVER", "none of this machine's", 1);
+    EXPECT_FALSE(AudioBackend::MakeReal());
+    Application::UseRealBackends();
+    const auto source = SceneObject::Create("Sound")->AddComponent<AudioSource>();
+    source->clip = HalfSecondClip();
+    source->Play();
+    source->PlayOneShot(source->clip, 0.5f);
+    EXPECT_TRUE(source->isPlaying());
+    support::StepSeconds(0.6f);
+    EXPECT_FALSE(source->isPlaying());
+    Application::UseSilentBackends();
 }

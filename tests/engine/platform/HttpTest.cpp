@@ -33,6 +33,37 @@ TEST(Http, FormsArriveWholeAsTextAndAsFiles)
     EXPECT_EQ(Finished(HttpRequest::Post(url, upload)).body(), bytes);
 }
 
+TEST(Http, ProgressShowsWhileTheAnswerArrivesAndNoStepWaitsForIt)
+{
+    constexpr auto patience = std::chrono::seconds(10);
+    std::atomic<bool> goOn = false;
+    const std::string half(64 * 1024, 'a');
+    support::LoopbackServer server;
+    server.routes().Get("/halves", [&](const auto&, httplib::Response& response) {
+        response.set_content_provider(2 * half.size(), "application/octet-stream",
+                                      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          const auto since = std::chrono::steady_clock::now();
+                                          while (offset > 0 && !goOn && std::chrono::steady_clock::now() - since < patience)
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                          sink.write(half.data(), half.size());
+                                          return true;
+                                      });
+    });
+    server.Start();
+
+    const HttpRequest request = HttpRequest::Get("https://" + server.host() + "/halves");
+    EXPECT_FALSE(request.isDone());
+    EXPECT_TRUE(support::StepUntilNetwork([&] { return request.downloadProgress() >= 0.5f; }));
+    EXPECT_FALSE(request.isDone());
+    EXPECT_EQ(request.downloadProgress(), 0.5f);
+    EXPECT_EQ(request.downloadedBytes(), std::ssize(half));
+    EXPECT_EQ(request.body(), "") << "the answer shows only once it is whole";
+    goOn = true;
+    EXPECT_TRUE(support::StepUntilNetwork([&] { return request.isDone(); }));
+    EXPECT_EQ(request.body(), half + half);
+    EXPECT_EQ(request.downloadProgress(), 1.0f);
+}
+
 TEST(Http, RefusalsTimeOutsAndStrangeCertificatesAreErrors)
 {
     support::LoopbackServer server;

@@ -207,6 +207,25 @@ TEST_F(Drawing, AMovedAndTurnedCameraShowsPointsWhereItSays)
     EXPECT_THAT(At(10, -1.5f), Shows(black));
 }
 
+TEST_F(Drawing, ARendererIsVisibleWhileAnyOfItLiesInTheMainCamerasViewAndLayers)
+{
+    const auto square = Square(red);
+    const std::pair<Vec3, bool> places[] = {
+        {{0, 0, 0}, true}, {{1.45f, 0, 0}, true}, {{1.55f, 0, 0}, false}, {{0, -1.45f, 3}, true}, {{-3, 3, 0}, false}};
+    for (const auto& [place, visible] : places)
+    {
+        square->Owner().SetPosition(place);
+        EXPECT_EQ(square->isVisible(), visible) << place.x << ", " << place.y;
+    }
+    square->Owner().SetPosition({});
+    camera->cullingMask = ~(1u << LayerByName("Screenshot"));
+    square->Owner().SetLayer(LayerByName("Screenshot"));
+    EXPECT_FALSE(square->isVisible());
+    square->Owner().SetLayer(0);
+    square->SetEnabled(false);
+    EXPECT_FALSE(square->isVisible());
+}
+
 TEST_F(Drawing, APageIsReadOnlyForAPictureAndADamagedOneIsNamed)
 {
     Bitmap page(8, 16, blue);

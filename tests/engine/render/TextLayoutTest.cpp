@@ -7,6 +7,25 @@ namespace engine
 
 using Lettering = Stage;
 
+namespace
+{
+
+/// The middle row of the screen as letters: 'R' for red, 'G' green, 'B' blue, '.' black, '?' anything between.
+std::string AcrossTheMiddle()
+{
+    const Bitmap picture = Screen::Capture();
+    std::string across;
+    for (int x = 0; x < picture.width; ++x)
+    {
+        const Color pixel = picture.GetPixel(x, picture.height / 2);
+        const auto is = [&pixel](Color color) { return pixel == color; };
+        across += is({1, 0, 0}) ? 'R' : is({0, 1, 0}) ? 'G' : is({0, 0, 1}) ? 'B' : is(Color::Black()) ? '.' : '?';
+    }
+    return across;
+}
+
+}
+
 TEST_F(Lettering, LinesBreakAtSpacesAndHyphensButNotAtUnbreakableSpaces)
 {
     const float width = TextLayout::PreferredSize("ёлка ёлка", {}).x;
@@ -52,17 +71,29 @@ TEST_F(Lettering, ALetterStaysSharpInsideItsOutlineWhichFadesWithIt)
     label->fontSize = 150;
     label->outlineColor = blue;
 
-    const Bitmap picture = Screen::Capture();
-    std::string across;
-    for (int x = 0; x < picture.width; ++x)
-    {
-        const Color pixel = picture.GetPixel(x, 100);
-        across += pixel == red ? 'R' : pixel == blue ? 'B' : pixel == black ? '.' : '?';
-    }
-    EXPECT_THAT(across, testing::MatchesRegex(R"(\.+\?{0,2}B{11,14}\?{0,2}R{10,25}\?{0,2}B{11,14}\?{0,2}\.+)"));
+    EXPECT_THAT(AcrossTheMiddle(), testing::MatchesRegex(R"(\.+\?{0,2}B{11,14}\?{0,2}R{10,25}\?{0,2}B{11,14}\?{0,2}\.+)"));
+
+    // Four times the window: four times the strokes, and the edges as sharp as ever.
+    Screen::SetSize(800, 800);
+    EXPECT_THAT(AcrossTheMiddle(), testing::MatchesRegex(R"(\.+\?{0,3}B{44,56}\?{0,3}R{40,100}\?{0,3}B{44,56}\?{0,3}\.+)"));
 
     label->text = "<color=#00000000>I</color>";
     EXPECT_THAT(At(0, 0), Shows(black));
+}
+
+TEST_F(Lettering, AShadowFallsBesideTheLetterAndBeneathIt)
+{
+    const auto label = Add<TextMesh>();
+    label->text = "I";
+    label->fontSize = 150;
+    label->color = red;
+    label->shadowColor = green;
+    label->shadowOffset = {0.1f, 0};
+
+    EXPECT_THAT(AcrossTheMiddle(), testing::MatchesRegex(R"(\.+\?{0,2}R{10,25}\?{0,2}G{12,16}\?{0,2}\.+)"));
+
+    label->color = red.WithAlpha(0);
+    EXPECT_THAT(At(0.1f, 0), Shows(black)) << "the shadow fades with its text";
 }
 
 }

@@ -38,6 +38,28 @@ Routine DestroyOwnHost(Ref<Host> host)
     Story::Add("never");
 }
 
+Routine StartAnother(Ref<Host> host)
+{
+    host->StartCoroutine(Then(Frames(2), "started"));
+    co_await HoldALocal();
+}
+
+Routine TellAsItGoes()
+{
+    Story::Add("outer");
+    co_await Then(Routine::Done(), "inner");
+    co_await Frames(0);
+    Story::Add("unwaited");
+    co_await NextFrame();
+    Story::Add("later");
+}
+
+Routine FailAtOnce()
+{
+    throw Fault("broken at once");
+    co_return;
+}
+
 template <class Awaited>
 int StepsFor(Awaited awaited)
 {
@@ -61,6 +83,52 @@ TEST(Routine, EachWaitCostsItsFrames)
     Time::SetScale(0.0f);
     EXPECT_EQ(StepsFor(RealSeconds(0.5f)), 30);
     EXPECT_EQ(StepsFor(Seconds(0.5f)), 1000);
+}
+
+TEST(Routine, StartingRunsItAndWhatItNestsToTheFirstRealWaitInsideTheCall)
+{
+    const support::LogWatch log;
+    const auto host = Make();
+    const RoutineHandle handle = host->StartCoroutine(TellAsItGoes());
+    EXPECT_EQ(Story::Take(), "outer inner unwaited");
+    EXPECT_TRUE(handle.IsRunning());
+    EXPECT_FALSE(host->StartCoroutine(FailAtOnce()).IsRunning());
+    EXPECT_EQ(log.exceptions, 1) << "the fault is logged, and the caller goes on";
+    Loop::Step();
+    EXPECT_EQ(Story::Take(), "later");
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST(Routine, StoppingEndsWhatItNestsButNotWhatItStartedAndItsWaitersGoOnAtTheirNextPoll)
+{
+    const auto host = Make();
+    const RoutineHandle handle = host->StartCoroutine(StartAnother(host));
+    Make()->StartCoroutine(Then(handle, "waiter"));
+    handle.Stop();
+    EXPECT_EQ(Story::Take(), "freed");
+    EXPECT_FALSE(handle.IsRunning());
+    Loop::Step();
+    EXPECT_EQ(Story::Take(), "waiter");
+    Loop::Step();
+    EXPECT_EQ(Story::Take(), "started");
+}
+
+TEST(Time, TheScaleStretchesEachStepUpToFiftyAndAtNothingStepsGoOn)
+{
+    Time::SetScale(80.0f);
+    EXPECT_EQ(Time::Scale(), Time::maxScale);
+    EXPECT_EQ(StepsFor(Seconds(50.0f)), 60) << "the scale multiplies the step's delta, not the number of steps";
+    EXPECT_FLOAT_EQ(Time::Delta(), 50.0f / 60.0f);
+
+    Time::SetScale(0.0f);
+    const auto host = Make();
+    host->StartCoroutine(host->CountFor(10));
+    const float now = Time::Now();
+    const float unscaled = Time::Unscaled();
+    Loop::Step(10);
+    EXPECT_EQ(host->count, 10);
+    EXPECT_EQ(Time::Now(), now);
+    EXPECT_FLOAT_EQ(Time::Unscaled(), unscaled + 10.0f / 60.0f);
 }
 
 TEST(Routine, ADirectWaiterGoesOnBeforeAnythingThatPolls)

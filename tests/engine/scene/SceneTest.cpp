@@ -25,6 +25,77 @@ Routine TellPhases()
     Story::Add("drawn");
 }
 
+/// A host of a more particular kind, to tell a search by base class from one by exact class.
+struct Lantern final : Host
+{
+};
+
+TEST(Scene, SearchesGoByNamePathTagAndClassAndPassOverTheInactive)
+{
+    const auto hall = SceneObject::Create("Hall");
+    const auto shelf = SceneObject::Create("Shelf", hall);
+    const auto lantern = Make<Lantern>("Lamp", shelf);
+    const auto host = Make("Lamp", hall);
+    const auto stored = Make<Lantern>("Stored", hall);
+    lantern->Owner().SetTag("Light");
+    host->Owner().SetTag("Light");
+    stored->Owner().SetTag("Light");
+    stored->Owner().SetActive(false);
+
+    const std::pair<const char*, Ref<SceneObject>> paths[] = {
+        {"Lamp", lantern->OwnerRef()},
+        {"Shelf/Lamp", lantern->OwnerRef()},
+        {"Hall/Lamp", host->OwnerRef()},
+        {"/Hall/Shelf/Lamp", lantern->OwnerRef()},
+        {"/Shelf/Lamp", nullptr},
+        {"all/Lamp", nullptr},
+        {"Stored", nullptr},
+        {"Hall/Shelf/Lamp/Wick", nullptr},
+    };
+    for (const auto& [path, found] : paths)
+        EXPECT_EQ(FindObject(path), found) << path;
+    EXPECT_EQ(hall->Find("Shelf/../Stored"), stored->OwnerRef());
+    EXPECT_EQ(shelf->Find("../Lamp"), host->OwnerRef());
+
+    EXPECT_EQ(FindObjectWithTag("Light"), lantern->OwnerRef());
+    EXPECT_EQ(FindObjectsWithTag("Light"), (std::vector{lantern->OwnerRef(), host->OwnerRef()}));
+    EXPECT_FALSE(FindObjectWithTag("Dark"));
+    EXPECT_EQ(FindComponents<Host>(), (std::vector<Ref<Host>>{lantern, host}));
+    EXPECT_EQ(FindComponents<Host>(true).size(), 3u);
+    EXPECT_EQ(FindComponentsOfExactClass<Host>(true), (std::vector{host}));
+    EXPECT_EQ(FindComponentsOfExactClass<Lantern>(true), (std::vector<Ref<Lantern>>{lantern, stored}));
+    EXPECT_EQ(hall->GetComponentInChildren<Lantern>(), lantern);
+    EXPECT_EQ(lantern->GetComponentInParent<Component>(), lantern);
+    EXPECT_EQ(shelf->GetComponentInParent<Host>(), nullptr);
+}
+
+TEST(Scene, AComponentComesAndGoesAtRunTimeAndStaysFoundUntilItGoes)
+{
+    const auto lamp = SceneObject::Create("lamp");
+    const auto probe = lamp->AddComponent<Probe>();
+    const auto host = lamp->AddComponent<Host>();
+    EXPECT_EQ(Story::Take(), "lamp.wake lamp.enable");
+    Loop::Step();
+    Story::Take();
+
+    Destroy(probe);
+    EXPECT_EQ(lamp->GetComponent<Probe>(), probe);
+    Loop::Step();
+    EXPECT_EQ(Story::Take(), "lamp.fixed lamp.update lamp.animate lamp.late lamp.disable lamp.destroy");
+    EXPECT_FALSE(probe);
+    EXPECT_FALSE(lamp->GetComponent<Probe>());
+    EXPECT_EQ(lamp->Components(), (std::vector<Ref<Component>>{host}));
+
+    const auto child = Make("child", lamp);
+    Destroy(child->OwnerRef());
+    EXPECT_EQ(lamp->ChildCount(), 1) << "until it goes, a doomed child still counts";
+    DestroyImmediate(host);
+    EXPECT_TRUE(lamp->AddComponent<Probe>());
+    Loop::Step();
+    EXPECT_EQ(lamp->ChildCount(), 0);
+    EXPECT_EQ(lamp->Components().size(), 1u);
+}
+
 TEST(Scene, AStepRunsItsPhasesInOrder)
 {
     const auto a = Make<Probe>("a");
@@ -181,6 +252,22 @@ TEST(Random, ARestoredStateRepeatsTheGameAndIntegersExcludeTheTop)
     generator.SetState(start);
     EXPECT_EQ(draw(), first);
     EXPECT_EQ(std::set(first.begin(), first.end()), (std::set{-1, 0, 1, 2}));
+
+    // The smallest and the largest draw: integers never reach the top, floats reach both ends.
+    generator.SetState({0, 0, 0, 0});
+    EXPECT_EQ(generator.Value(), 0.0f);
+    generator.SetState({0, 0, 0, 0xFFFFE000});
+    EXPECT_EQ(generator.Value(), 1.0f);
+    generator.SetState({0, 0, 0, 0xFFFFE000});
+    EXPECT_EQ(generator.Range(-1, 3), 2);
+    generator.SetState({0, 0, 0, 0xFFFFE000});
+    EXPECT_EQ(generator.Range(0.5f, 2.0f), 2.0f);
+
+    // What only shows draws from its own generator, so that it never changes the game.
+    const Random::State play = Random::Play().GetState();
+    for (int i = 0; i < 10; ++i)
+        Random::Looks().Next();
+    EXPECT_EQ(Random::Play().GetState(), play);
 }
 
 }

@@ -29,7 +29,11 @@ public:
         d.Operation("SetGlow", &Lamp::SetGlow);
     }
 
-    void OnWake() override { wicksAtWake = wicks.size(); }
+    void OnWake() override
+    {
+        wicksAtWake = wicks.size();
+        holderAtWake = wicks.empty() ? nullptr : wicks.front().holder;
+    }
     void SetGlow(Glow value) { glow = value; }
 
     Glow glow = Glow::Dim;
@@ -37,6 +41,7 @@ public:
     Ref<Lamp> spare;
     Callback onTap;
     std::size_t wicksAtWake = 0;
+    Ref<SceneObject> holderAtWake;
     int undescribed = 0;
 };
 
@@ -66,6 +71,7 @@ TEST(Template, ExtendsAnotherAndIsCopiedWithItsReferencesRemapped)
     EXPECT_EQ(lamp->wicksAtWake, 1u);
     EXPECT_EQ(lamp->Owner().ChildCount(), 1);
     EXPECT_EQ(lamp->wicks.at(0).holder, lamp->Owner().Find("Foot/Cup"));
+    EXPECT_EQ(lamp->holderAtWake, lamp->wicks.at(0).holder) << "wake comes once the copy is linked";
     EXPECT_EQ(lamp->wicks.at(0).holder->WorldScale(), Vec3(2));
 
     lamp->onTap();

@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -108,4 +110,28 @@ TEST(Canvas, AnOverlayCoversHigherCanvasesAndAMaskTakesItsImagesShape)
     EXPECT_EQ(picture.GetPixel(960, 540), (Color{1, 0, 0}));
     EXPECT_EQ(picture.GetPixel(960 + 90, 540 + 90), (Color{0, 0, 1}));
     EXPECT_EQ(EventSystem::Raycast({960, 540}), FindObject("Red"));
+}
+
+TEST(Canvas, SharesItsCameraSpaceWithTheWorldSoASpriteCanLieBetweenTwoPanels)
+{
+    const auto canvas = ShowCanvas(R"(
+        "Back": {"components": {"RectTransform": {"size": 400}, "Image": {"color": "#0000ff"}}},
+        "Front": {"components": {"Canvas": {"sortingOrder": 2}, "RectTransform": {"position": [100, 0], "size": 200},
+                                 "Image": {"color": "#ff0000"}}})");
+    const auto spark = SceneObject::Create("Spark")->AddComponent<SpriteRenderer>();
+    spark->sprite = Sprite::Create(Texture::FromBitmap(Bitmap(100, 100, Color::White())), {0, 0, 100, 100});
+    spark->color = {0, 1, 0};
+    spark->sortingLayer = "UI";
+    spark->sortingOrder = 1;
+    spark->Owner().SetPosition(FindObject("Back")->Position() + Vec3(0, 0, 1));
+    spark->Owner().SetLocalScale(Vec3(200 * canvas->WorldScale().x));
+
+    const Bitmap picture = Screen::Capture();
+    const Vec2 centre = Camera::main()->WorldToScreenPoint(spark->Owner().Position());
+    const auto at = [&](float dx) { return picture.GetPixel(static_cast<int>(centre.x + dx), static_cast<int>(centre.y)); };
+    EXPECT_EQ(at(-150), (Color{0, 0, 1})) << "the back panel";
+    EXPECT_EQ(at(-60), (Color{0, 1, 0})) << "the sprite over the back panel, though farther away";
+    EXPECT_EQ(at(60), (Color{1, 0, 0})) << "the front panel over the sprite";
+    spark->sortingOrder = -1;
+    EXPECT_EQ(Screen::Capture().GetPixel(static_cast<int>(centre.x - 60), static_cast<int>(centre.y)), (Color{0, 0, 1}));
 }

@@ -6,6 +6,11 @@
 #include <stdexcept>
 #include <string_view>
 
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace engine
 {
 namespace
@@ -17,6 +22,25 @@ bool FellBackOnBlindDriver()
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
+
+#if __has_feature(address_sanitizer)
+/// The leak checker runs at exit, when SDL has already unloaded the driver: what the driver still held would then look lost,
+/// from a module that no suppression can name. So the driver's libraries stay loaded to the end.
+void KeepDriverLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string_view name = info->dlpi_name;
+            for (const std::string_view driver : {"_dri.so", "libgallium", "libLLVM", "libEGL", "libGLX", "libGLES"})
+                if (name.find(driver) != std::string_view::npos)
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepDriverLoaded() {}
+#endif
 
 }
 
@@ -60,6 +84,7 @@ GlContext::GlContext(const std::string& title, int width, int height, unsigned f
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error(reason);
     }
+    KeepDriverLoaded();
 }
 
 GlContext::~GlContext()
