@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Lets the bot play random levels and replays each record. Prints a line for each game, and exits with 1 if any went wrong.
 # Usage: soak.sh PLAYTEST DIR [LEVELS [FIRST_SEED]]. The levels, records and logs of the games that went wrong stay in DIR.
-#        soak.sh --all PLAYTEST DIR   the whole soak: 200 bot games on each shipped level (through check-levels.sh),
-#                                     2,000 random levels, and a million monkey frames in ten seeds; a summary at the end.
+#        soak.sh --all PLAYTEST DIR   the whole soak: 2,000 bot games shared among the shipped levels (through
+#                                     check-levels.sh), 2,000 random levels, and a million monkey frames in ten seeds,
+#                                     with a summary at the end.
 # JOBS games run at once (all cores unless set). A game that has not ended after SOAK_TIMEOUT seconds (300) counts as stuck.
 set -euo pipefail
 
@@ -11,12 +12,15 @@ if [[ $1 == --all ]]; then
     mkdir -p "$work"
     status=0
     start=$SECONDS
-    "$tools/check-levels.sh" "$playtest" 200 0 >"$work/shipped.txt" 2>"$work/shipped.log" || status=1
-    echo "shipped levels: $(grep -c '"result"' "$work/shipped.txt") games, $(grep -c '"won"' "$work/shipped.txt") won," \
+    shipped=$(find "$tools/../content/levels/Narrative" -name '*.tmx' | wc -l)
+    "$tools/check-levels.sh" "$playtest" $(((2000 + shipped - 1) / shipped)) 0 >"$work/shipped.txt" 2>"$work/shipped.log" || status=1
+    # Each game prints a line; a record that replays to another end prints its line again in the differences.
+    echo "shipped levels: $(grep -c '^{' "$work/shipped.txt") games, $(grep '^{' "$work/shipped.txt" | grep -c '"won"') won," \
+        "$(grep -c '^< ' "$work/shipped.txt") replayed to another end, $(grep -c ' failed:$' "$work/shipped.log") failed," \
         "$((SECONDS - start)) s"
     start=$SECONDS
     "$0" "$playtest" "$work/random" 2000 1 >"$work/random.txt" 2>"$work/random.log" || status=1
-    echo "random levels: $(grep -c '"result"' "$work/random.txt") games, $(grep -c '"won"' "$work/random.txt") won," \
+    echo "random levels: $(grep -c '^{' "$work/random.txt") games, $(grep '^{' "$work/random.txt" | grep -c '"won"') won," \
         "$(grep -c '^FAILED' "$work/random.txt") failed, $((SECONDS - start)) s"
     start=$SECONDS
     monkey() { timeout "${SOAK_TIMEOUT:-300}" "$playtest" monkey --seed "$1" --frames 100000 2>"$work/monkey-$1.log"; }

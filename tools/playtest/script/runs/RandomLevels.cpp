@@ -35,6 +35,8 @@ const std::vector<Mechanic> mechanics{
     {{"pot"}, "Pot", 3},
     {{"phoenix_1"}, "Phoenix", 1},
     {{"PredatoryFlower_Red_1", "PredatoryFlower_Random_2"}},
+    {{"candle_extinct", "candle_burning"}, "candle"},
+    {{"unicorn", "unicornEmpty"}, "unicorn"},
 };
 
 /// The four ways that gems fall, as the turn of a gravity arrow, and the edge of an area that then generates.
@@ -98,6 +100,15 @@ LevelSketch RandomLevel(engine::Random dice)
             cells[cell.x][cell.y] = ".";
     }
 
+    // An alarm clock freezes the gem that it stands on.
+    std::optional<SketchedObject> clock;
+    if (oneIn(4))
+    {
+        const engine::Vec2i at{dice.Range(1, size.x - 1), dice.Range(1, size.y - 1)};
+        clock = SketchedObject{"IceAlarmClocks", "IceAlarmClock_random", at, {1, 1}, 0, {{"timer", "9"}}};
+        cells[at.x][at.y] = ".";
+    }
+
     std::vector<std::string> rows(size.y);
     for (int row = 0; row < size.y; ++row)
         for (int column = 0; column < size.x; ++column)
@@ -113,8 +124,9 @@ LevelSketch RandomLevel(engine::Random dice)
         level.Moves(dice.Range(5, 20));
 
     BoardSketch& board = level.board();
-    if (standing)
-        board.Add(*standing);
+    for (const auto& object : {standing, clock})
+        if (object)
+            board.Add(*object);
     for (int walls = dice.Range(0, 4); walls > 0; --walls)
         board.Add({"Barriers", "barrier_" + std::to_string(dice.Range(1, 5)), {walls, dice.Range(0, size.y - 1)}});
 
