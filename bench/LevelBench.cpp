@@ -26,7 +26,6 @@ namespace
 {
 
 using Clock = std::chrono::steady_clock;
-constexpr int storyLevels = 10;
 
 double MillisecondsBetween(Clock::time_point start, Clock::time_point end)
 {
@@ -39,6 +38,18 @@ double Percentile(std::vector<double> values, std::size_t percent)
         return 0.0;
     std::ranges::sort(values);
     return values[(values.size() - 1) * percent / 100];
+}
+
+/// The levels of the story that the build holds, from 1 up to the first that is missing. The game must be open.
+int StoryLevels()
+{
+    static const int count = [] {
+        int level = 1;
+        while (TileMapLevelLoader().LoadLevel(LevelType::Narrative, level))
+            ++level;
+        return level - 1;
+    }();
+    return count;
 }
 
 /// The time of every step that runs while it exists.
@@ -76,11 +87,21 @@ struct Game
 {
     Game() { player.OpenGame(); }
 
-    void Play(int level)
+    /// False for a level whose opening waits for a hand, as a lesson's does.
+    bool Play(int level)
     {
-        player.Load(level);
-        player.AwaitOpening();
-        player.Settle();
+        try
+        {
+            player.Load(level);
+            player.AwaitOpening();
+            player.Settle();
+            return true;
+        }
+        catch (const playtest::CommandFailed& failure)
+        {
+            fmt::print(stderr, "level {}: {}\n", level, failure.what());
+            return false;
+        }
     }
 
     static bool IsOver() { return !playtest::LevelPlayer::scene() || playtest::LevelPlayer::scene()->status->isEnd(); }
@@ -126,9 +147,10 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
     std::vector<double> searches;
     std::vector<double> steps;
     for ([[maybe_unused]] auto _ : state)
-        for (int level = 1; level <= storyLevels; ++level)
+        for (int level = 1; level <= StoryLevels(); ++level)
         {
-            game.Play(level);
+            if (!game.Play(level))
+                continue;
             while (!Game::IsOver())
             {
                 const auto start = Clock::now();
@@ -143,6 +165,7 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
             }
         }
     Figures figures(state);
+    figures.Add("levels", StoryLevels());
     figures.Add("searches", static_cast<double>(searches.size()));
     figures.Add("steps", static_cast<double>(steps.size()));
     figures.Add("step_ms_max", Percentile(steps, 100));
@@ -196,7 +219,7 @@ void LoadOfALevel(benchmark::State& state)
     int level = 0;
     for ([[maybe_unused]] auto _ : state)
     {
-        game.player.Load(level++ % storyLevels + 1);
+        game.player.Load(level++ % StoryLevels() + 1);
         state.PauseTiming();
         game.player.AwaitOpening();
         state.ResumeTiming();
@@ -212,7 +235,7 @@ void ReadOfALevelFile(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
     {
         TileMapLevelLoader loader;
-        benchmark::DoNotOptimize(loader.LoadLevel(LevelType::Narrative, level++ % storyLevels + 1));
+        benchmark::DoNotOptimize(loader.LoadLevel(LevelType::Narrative, level++ % StoryLevels() + 1));
     }
 }
 BENCHMARK(ReadOfALevelFile)->Unit(benchmark::kMillisecond);
@@ -224,9 +247,10 @@ void FrameOfALevel(benchmark::State& state)
     Game game;
     engine::Screen::SetSize(1280, 720);
     int drawCalls = 0;
-    for (int level = 1; level <= storyLevels; ++level)
+    for (int level = 1; level <= StoryLevels(); ++level)
     {
-        game.Play(level);
+        if (!game.Play(level))
+            continue;
         engine::DrawList list;
         engine::Screen::Record(list);
         drawCalls = std::max(drawCalls, list.drawCalls());
@@ -248,8 +272,9 @@ void MemoryOver200Levels(benchmark::State& state)
     for ([[maybe_unused]] auto _ : state)
         for (int level = 0; level < 200; ++level)
         {
-            game.Play(level % storyLevels + 1);
-            const auto best = BotTurnController(playtest::LevelPlayer::scene()).FindBestMove();
+            const bool isPlaying = game.Play(level % StoryLevels() + 1);
+            const auto best =
+                isPlaying ? BotTurnController(playtest::LevelPlayer::scene()).FindBestMove() : BotTurnController::BestResult();
             if (best.isMove())
             {
                 game.player.Swap(best.startCell->coordinates(), best.targetCell->coordinates());
