@@ -137,9 +137,10 @@ LevelSketch RandomLevel(engine::Random dice)
             board.Add({"Portals", "portal_in", {column, split + 1}, {1, 1}, 0, {{"id", std::to_string(id)}}})
                 .Add({"Portals", "portal_out", {column, split - 1}, {1, 1}, 0, {{"id", std::to_string(id)}}});
     }
-    else if (shape == Shape::Box && oneIn(3))
+    // Gems that fall any way but down would never reach the cells beyond a potion or a basket.
+    else if (shape == Shape::Box && !standing && oneIn(3))
         AddGravity(board, {0, 0}, size, static_cast<Fall>(90 * dice.Range(0, 4)));
-    else if (shape == Shape::Box && oneIn(3))
+    else if (shape == Shape::Box && !standing && oneIn(3))
     {
         // Two halves that fall their own ways.
         const int half = size.x / 2;
