@@ -100,14 +100,14 @@
  <tile id="96"><image width="152" height="138" source="../../candle/_tiles/candle_burning.svg"/></tile>
  <tile id="97"><image width="152" height="138" source="../../candle/_tiles/candle_extinct.svg"/></tile>
  <tile id="98"><image width="304" height="276" source="../../owl_cage/owlCage.svg"/></tile>
- <tile id="99"><image width="152" height="138" source="../../owl_cage/owlKey.svg"/></tile>
- <tile id="100"><image width="152" height="138" source="../../owl_cage/owl_KeyBlue.svg"/></tile>
- <tile id="101"><image width="152" height="138" source="../../owl_cage/owl_KeyGreen.svg"/></tile>
- <tile id="102"><image width="152" height="138" source="../../owl_cage/owl_KeyPink.svg"/></tile>
- <tile id="103"><image width="152" height="138" source="../../owl_cage/owl_KeyRed.svg"/></tile>
- <tile id="104"><image width="152" height="138" source="../../owl_cage/owl_KeyWhite.svg"/></tile>
- <tile id="105"><image width="152" height="138" source="../../owl_cage/owl_KeyYellow.svg"/></tile>
- <tile id="106"><image width="152" height="138" source="../../owl_cage/owl_KeyRandom.svg"/></tile>
+ <tile id="99"><image width="152" height="138" source="../../owl_cage/_tiles/owlKey.png"/></tile>
+ <tile id="100"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyBlue.png"/></tile>
+ <tile id="101"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyGreen.png"/></tile>
+ <tile id="102"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyPink.png"/></tile>
+ <tile id="103"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyRed.png"/></tile>
+ <tile id="104"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyWhite.png"/></tile>
+ <tile id="105"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyYellow.png"/></tile>
+ <tile id="106"><image width="152" height="138" source="../../owl_cage/_tiles/owl_KeyRandom.png"/></tile>
  <tile id="107"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Blue_1.svg"/></tile>
  <tile id="108"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Blue_2.svg"/></tile>
  <tile id="109"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Blue_3.svg"/></tile>
@@ -129,14 +129,14 @@
  <tile id="125"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Random_1.svg"/></tile>
  <tile id="126"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Random_2.svg"/></tile>
  <tile id="127"><image width="152" height="138" source="../../predatory_flower/_tiles/PredatoryFlower_Random_3.svg"/></tile>
- <tile id="128"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock.svg"/></tile>
- <tile id="129"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_blue.svg"/></tile>
- <tile id="130"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_green.svg"/></tile>
- <tile id="131"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_pink.svg"/></tile>
- <tile id="132"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_red.svg"/></tile>
- <tile id="133"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_white.svg"/></tile>
- <tile id="134"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_yellow.svg"/></tile>
- <tile id="135"><image width="152" height="138" source="../../ice_alarm_clock/IceAlarmClock_random.svg"/></tile>
+ <tile id="128"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock.png"/></tile>
+ <tile id="129"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_blue.png"/></tile>
+ <tile id="130"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_green.png"/></tile>
+ <tile id="131"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_pink.png"/></tile>
+ <tile id="132"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_red.png"/></tile>
+ <tile id="133"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_white.png"/></tile>
+ <tile id="134"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_yellow.png"/></tile>
+ <tile id="135"><image width="152" height="138" source="../../ice_alarm_clock/_tiles/IceAlarmClock_random.png"/></tile>
  <tile id="136"><image width="152" height="138" source="../../unicorn/_tiles/unicorn.svg"/></tile>
  <tile id="137"><image width="152" height="138" source="../../unicorn/_tiles/unicornEmpty.svg"/></tile>
  <tile id="138"><image width="152" height="138" source="../../field/river/_editor/boat.svg"/></tile>

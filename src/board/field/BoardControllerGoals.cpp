@@ -2,6 +2,7 @@
 
 #include "board/cells/CellController.h"
 #include "board/gems/GemController.h"
+#include "board/gems/NameBase.h"
 #include "board/gems/RunningLevel.h"
 #include "board/goals/CounterController.h"
 #include "board/goals/ScoreController.h"
@@ -31,7 +32,8 @@ bool CountsForGoal(const SceneObject& object, const std::string& goal)
         return ScoreController::CompareKeyBoxNameAndBoxName(goal, name);
     return name == goal || (goal == Kinds::Emerland && name == Kinds::Dirt && object.GetComponent<DirtEmerlandedController>()) ||
            (goal == Kinds::JellyStar && name == Kinds::Jelly && object.GetComponent<JellyWithStarController>()) ||
-           (goal == Kinds::Goo && info->kind() == Kinds::Goo);
+           (goal == Kinds::Goo && info->kind() == Kinds::Goo) ||
+           (goal == NameBase::IceAlarmClock && name.ends_with(NameBase::IceAlarmClock));
 }
 
 /// The object if it counts for the goal, or else the gem that it holds if that does.

@@ -62,9 +62,20 @@ SurpriseBoxCounter& Counters::surpriseBoxes()
     return MadeOnFirstUse(surpriseBoxesCounter);
 }
 
-std::array<const ObjectMatchCounter*, 8> Counters::counters()
+IceAlarmClocksCounter& Counters::iceAlarmClocks()
 {
-    return {&blockers(), &collect(), &potions(), &grass(), &books(), &bombs(), &goo(), &surpriseBoxes()};
+    return MadeOnFirstUse(iceAlarmClocksCounter);
+}
+
+OwlsCounter& Counters::owls()
+{
+    return MadeOnFirstUse(owlsCounter);
+}
+
+std::array<const ObjectMatchCounter*, 10> Counters::counters()
+{
+    return {&blockers(), &collect(), &potions(),       &grass(),          &books(),
+            &bombs(),    &goo(),     &surpriseBoxes(), &iceAlarmClocks(), &owls()};
 }
 
 float Counters::GetScoreForBot()

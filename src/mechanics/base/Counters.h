@@ -67,6 +67,24 @@ public:
     void AddCollect(unsigned count) { AddAttribute("Collect", count); }
 };
 
+class IceAlarmClocksCounter : public ObjectMatchCounter
+{
+public:
+    IceAlarmClocksCounter() : ObjectMatchCounter("IceAlarmClocks", {"Freeze", "Crush"}) {}
+    /// A cell that a ringing clock has frozen.
+    void AddFreeze(unsigned count) { AddAttribute("Freeze", count); }
+    void AddCrush(unsigned count) { AddAttribute("Crush", count); }
+};
+
+class OwlsCounter : public ObjectMatchCounter
+{
+public:
+    OwlsCounter() : ObjectMatchCounter("Owls", {"Key", "Crush"}) {}
+    /// A key that has reached its cage.
+    void AddKey(unsigned count) { AddAttribute("Key", count); }
+    void AddCrush(unsigned count) { AddAttribute("Crush", count); }
+};
+
 /// The tally of what has happened on the board in this level, by which the bot weighs its moves.
 /// Each counter is made, and reads its costs, when it is first asked for.
 class Counters
@@ -84,8 +102,10 @@ public:
     BombsCounter& bombs();
     GooCounter& goo();
     SurpriseBoxCounter& surpriseBoxes();
+    IceAlarmClocksCounter& iceAlarmClocks();
+    OwlsCounter& owls();
 
-    std::array<const ObjectMatchCounter*, 8> counters();
+    std::array<const ObjectMatchCounter*, 10> counters();
     float GetScoreForBot();
 
 private:
@@ -99,5 +119,7 @@ private:
     std::shared_ptr<BombsCounter> bombsCounter;
     std::shared_ptr<GooCounter> gooCounter;
     std::shared_ptr<SurpriseBoxCounter> surpriseBoxesCounter;
+    std::shared_ptr<IceAlarmClocksCounter> iceAlarmClocksCounter;
+    std::shared_ptr<OwlsCounter> owlsCounter;
 };
 }

@@ -112,17 +112,17 @@ TEST_F(Boosting, ALockedMortarTellsWhenItOpens)
 TEST_F(Boosting, AnEmptyMortarIsSoldInThreesWhileTheLevelPauses)
 {
     Stock(0);
-    SetCoins(1899);
+    SetCoins(899);
     Press("MortarButton/Badge");
     ASSERT_TRUE(TopWindow().Is<WindowBuyBooster>());
     EXPECT_TRUE(level.scene()->status->isPause());
     Press("Window/Button");
-    EXPECT_EQ(Coins(), 1899);
+    EXPECT_EQ(Coins(), 899);
     EXPECT_EQ(stock.GetMortar(), 0);
 
     Do("key Escape");
     Loop::Step(Time::stepsPerSecond);
-    SetCoins(2000);
+    SetCoins(1000);
     Press("Window/Button");
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(stock.GetMortar(), 3);

@@ -1,5 +1,6 @@
 #include "boot/loading/NavigationController.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -34,6 +35,14 @@ TEST_F(SettingsWindow, SwitchTheMusicAndLeadToTheOtherWindowsAndBack)
     EXPECT_FALSE(FindObject("Window/Version"));
     Play("key Escape\nwait 90\ntap Help/Face");
     EXPECT_THAT(Application::lastOpenedURL(), testing::StartsWith("mailto:"));
+}
+
+TEST_F(SettingsWindow, ALanguageChosenThereSpeaksOnTheMapAtOnce)
+{
+    Play("tap SettingsButton\nwait 60\ntap Language/Face\nwait 60\ntap Languages/fr\nwait 60");
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+    EXPECT_EQ(script.Find("PlayButton/Body/Label")->GetComponent<Text>()->text, "Jouer");
+    EXPECT_EQ(script.Find("HeartTable/Clock/Time")->GetComponent<Text>()->text, "Plein");
 }
 
 TEST_F(SettingsWindow, RatingCountsOnlyOnItsButton)
