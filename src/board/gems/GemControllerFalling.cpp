@@ -194,13 +194,17 @@ void GemController::SpeedIncreaseUpdate()
     if (!isUnderWave)
         AddSpeed(gain);
 
-    // A follower drops to just below the speed of the object in front, so that it never runs into it.
+    // A follower drops to just below the speed of the object in front, so that it never runs into it. The next cell's path
+    // may turn back where gravity changes (a slide into a half that rises); an object there is behind, and would hold this one
+    // for good once it rests.
     const auto cell = myCell();
     const auto ahead = cell ? board->GetGem(cell->cellAroundPathway.GetCellAround(dropDirection)) : nullptr;
     if (!ahead || ahead == this || ahead->speedOfDrop >= speedOfDrop)
         return;
-    const Vec3 gap = glm::abs(ahead->Owner().Position() - Owner().Position());
-    if (gap.x < Parametres::halfCellSizeUnits.x && gap.y < Parametres::halfCellSizeUnits.y)
+    const Vec3 offset = ahead->Owner().Position() - Owner().Position();
+    const Vec3 gap = glm::abs(offset);
+    if (gap.x < Parametres::halfCellSizeUnits.x && gap.y < Parametres::halfCellSizeUnits.y &&
+        glm::dot(Vec2(offset), Vec2(direction)) > 0.0f)
         SetSpeed(ahead->speedOfDrop - 2.0f * gain);
 }
 

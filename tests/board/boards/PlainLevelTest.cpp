@@ -172,6 +172,31 @@ TEST(PlainLevel, GemsFallWithTheGravityOfTheirCellsAndRoundABend)
     }
 }
 
+TEST(PlainLevel, AGemThatSlidesIntoARisingHalfIsNotHeldByTheGemThatTakesItsOldCell)
+{
+    // The left column falls, the right one rises. Seen from the rising cell, the left cell lies further along the slide, but
+    // the gem that refills it is behind the slider, and rests there.
+    LevelSketch sketch{"r g", //
+                       "b y", //
+                       "g p"};
+    sketch.board()
+        .Add({"GravityMarkers", "marker_gravity", {0, 0}, {1, 3}, 0})
+        .Add({"CellMarkers", "marker_generate", {0, 2}})
+        .Add({"GravityMarkers", "marker_gravity", {1, 0}, {1, 3}, 180})
+        .Add({"CellMarkers", "marker_generate", {1, 0}});
+    TestLevel level(sketch);
+    const auto slider = level.At({0, 2}).gem;
+    level.At({1, 1}).gem->DestructWithoutScore();
+    slider->GoToDiretction(Direction::DownRight);
+    const auto refill = Instantiate(Assets::Find<GemController>("gems/BlueGem"));
+    refill->AddToBoard(0, 2, TestLevel::board()->gemsContainer(), false);
+    level.Settle();
+
+    EXPECT_FALSE(slider->isMove);
+    EXPECT_EQ(slider->coordinates(), Vec2i(1, 1));
+    EXPECT_TRUE(Approximately(Vec2(slider->Owner().Position()), Vec2(slider->GetPositionForLocation())));
+}
+
 TEST(PlainLevel, AWallAboveACellStopsTheFallThroughItButNotASlideRoundIt)
 {
     LevelSketch sketch{"g b y", //
