@@ -91,6 +91,24 @@ TEST(Bot, FindsTheSwapThatWins)
     EXPECT_EQ(level.GoalLeft(), 0);
 }
 
+TEST(Bot, FindsASwapOfAnObjectThatIsNoPlainGem)
+{
+    // The alarm clock of this template is white, and it is the only thing that can move: down, into the white line.
+    LevelSketch sketch{"g . y b p", "w b w y g", "b g p g b"};
+    sketch.board().Add({"IceAlarmClocks", "IceAlarmClock_red", {1, 2}, {1, 1}, 0, {{"timer", "9"}}});
+    TestLevel level(sketch);
+    level.Settle();
+    ASSERT_EQ(level.At({1, 2}).gem->color(), "White");
+    ASSERT_TRUE(level.board()->CheckMoves());
+
+    for (const auto& move : {BotTurnController(level.scene()).FindBestMove(), BotTurnController(level.scene()).FindRandomMove()})
+    {
+        ASSERT_TRUE(move.isMove());
+        EXPECT_THAT((std::array{move.startCell->coordinates(), move.targetCell->coordinates()}),
+                    testing::UnorderedElementsAre(Vec2i(1, 2), Vec2i(1, 1)));
+    }
+}
+
 TEST(Bot, ASeriesShowsItsPanelContinuesALostRunAndWritesItsStatistics)
 {
     LevelSketch sketch{"g b p b p y r", "b g y p b r y", "g p b y p y r", "y b g r y b g", "r y p g r p b"};

@@ -56,8 +56,9 @@ bool BotTurnController::CanBeMatchSucceed(const Ref<CellController>& startCell, 
     const auto gem = board->GetGem(startCell);
     if (CarriesTag(gem, "Bomb") || CarriesTag(board->GetGem(targetCell), "Bomb"))
         return true;
+    // Not only plain gems: what has a colour and matches takes part in a swap too, as a gem under ice or on an alarm clock.
     const Direction direction = startCell->cellAroundForMatch.GetDirection(targetCell);
-    return direction != Direction::None && CarriesTag(gem, "Gem") &&
+    return direction != Direction::None && gem && gem->CanBeMatched() && !gem->color().empty() &&
            currentScene->FindCombinations(targetCell->column, targetCell->row, gem->color(), direction).size() > 1;
 }
 
