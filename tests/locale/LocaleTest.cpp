@@ -1,3 +1,4 @@
+#include "core/util/TextFunctions.h"
 #include "core/xml/XmlScrptLoader.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -7,6 +8,8 @@
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
+
+#include <fmt/format.h>
 
 namespace game
 {
@@ -102,18 +105,32 @@ TEST_F(Languages, OnlyWholePlaceholdersOfKnownTagsAreFilled)
     std::vector<std::string> shown;
     for (const auto& text : window->GetComponentsInChildren<Text>(true))
         shown.push_back(text->text);
-    EXPECT_THAT(shown,
-                testing::ElementsAre("This can't be changed", "@noSuchTag@", "see @dontChangeLabel@", "@", "dontChangeLabel"));
+    EXPECT_THAT(shown, testing::ElementsAre("This can't be changed", "", "see @dontChangeLabel@", "@", "dontChangeLabel"));
 }
 
-TEST_F(Languages, AnUnknownTagIsLoggedAndAnsweredWithoutThrowing)
+TEST_F(Languages, AnUnknownTagIsLoggedAndNeverShown)
 {
     const support::LogWatch log;
-    EXPECT_EQ(texts.GetLabel("nothing"), "Не найден tag: nothing");
+    EXPECT_EQ(texts.GetLabel("nothing"), "");
     EXPECT_THAT(log.text, HasSubstr("Не найден tag :nothing"));
+    for (const char* category : {"Label", "Tooltip", "Letters"})
+    {
+        const auto label = Instantiate(support::LoadTemplate(fmt::format(
+            R"({{"components": {{"Text": {{"text": "old"}}, "TextLocale": {{"tag": "noSuchTag", "category": "{}"}}}}}})",
+            category)));
+        Loop::Step(1);
+        EXPECT_EQ(label->GetComponent<Text>()->text, "") << category;
+    }
     EXPECT_EQ(texts.GetMissionName("nothing"), "nothing");
     EXPECT_EQ(texts.GetVariantName(""), "");
     EXPECT_EQ(texts.GetText("nothing", LocaleCategory::Letters, 0), "");
+}
+
+TEST_F(Languages, FrenchPunctuationKeepsToItsWord)
+{
+    texts.ChangeLanguage(Locale::fr);
+    EXPECT_EQ(texts.GetLabel("endGameTitle"), "Abandonner\u202f?");
+    EXPECT_EQ(Functions::ReplaceWithNonBreakingSpace("Astuce : oui ; non !"), "Astuce\u00a0: oui\u202f; non\u202f!");
 }
 
 TEST_F(Languages, TheNoticeGoesByItself)
