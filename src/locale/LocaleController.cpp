@@ -305,8 +305,8 @@ void LocaleController::InitAllLabels(const Ref<SceneObject>& window)
         if (tag.find('@') == std::string::npos)
             continue;
         const std::size_t first = tag.find_first_not_of("\n "), last = tag.find_last_not_of("\n ");
-        // Only a whole placeholder, "@tag@" between blanks and line feeds; "@" inside other words is text.
-        const bool isPlaceholder = first != std::string::npos && last > first && tag[first] == '@' && tag[last] == '@';
+        // Only a whole placeholder, "@tag" or "@tag@" between blanks and line feeds; "@" inside other words is text.
+        const bool isPlaceholder = first != std::string::npos && (tag[first] == '@' || tag[last] == '@');
         tag.erase(tag.find_last_not_of(placeholderEnds) + 1).erase(0, tag.find_first_not_of(placeholderEnds));
         if (const std::string* label = FindTag(labels, tag, false))
             element->text = Functions::Replace(*label);

@@ -1,5 +1,7 @@
 #include "core/util/TextFunctions.h"
 #include "core/xml/XmlScrptLoader.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
@@ -9,7 +11,9 @@
 #include "state/records/SaveData.h"
 #include "support/Support.h"
 
+#include <filesystem>
 #include <fmt/format.h>
+#include <set>
 
 namespace game
 {
@@ -124,6 +128,34 @@ TEST_F(Languages, AnUnknownTagIsLoggedAndNeverShown)
     EXPECT_EQ(texts.GetMissionName("nothing"), "nothing");
     EXPECT_EQ(texts.GetVariantName(""), "");
     EXPECT_EQ(texts.GetText("nothing", LocaleCategory::Letters, 0), "");
+}
+
+TEST_F(Languages, EveryTextThatATemplateNamesIsWrittenInEveryLanguage)
+{
+    // Tags made up when a template is placed ("${...}") are filled in there.
+    const auto isTag = [](const std::string& tag) { return !tag.empty() && tag.find_first_of(" \n${") == std::string::npos; };
+    std::set<std::string> named;
+    for (const auto& bundle : std::filesystem::directory_iterator(Application::dataPath() / "bundles"))
+        if (const auto pack = bundle.path().has_extension() ? nullptr : Assets::Pack(bundle.path().filename().string()))
+            for (const Ref<SceneObject>& object : pack->LoadAll<SceneObject>())
+            {
+                for (const auto& text : object->GetComponentsInChildren<Text>(true))
+                    if (text->text.starts_with('@') && isTag(text->text.substr(1)))
+                        named.insert(text->text.substr(1));
+                for (const auto& tagged : object->GetComponentsInChildren<LocaleTagController>(true))
+                    if (isTag(tagged->tag))
+                        named.insert(tagged->tag);
+                for (const auto& tagged : object->GetComponentsInChildren<TextLocale>(true))
+                    if (tagged->category == LocaleCategory::Label && isTag(tagged->tag))
+                        named.insert(tagged->tag);
+            }
+    ASSERT_GT(named.size(), 30u);
+    for (const Locale language : {Locale::ru, Locale::en, Locale::de, Locale::es, Locale::fr})
+    {
+        texts.ChangeLanguage(language);
+        for (const std::string& tag : named)
+            EXPECT_NE(texts.GetLabel(tag), "") << tag << " in " << texts.GetCurrentLocale();
+    }
 }
 
 TEST_F(Languages, FrenchPunctuationKeepsToItsWord)
