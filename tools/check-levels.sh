@@ -8,9 +8,8 @@ cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A replay feeds its turns in by the time since the level loaded, so it may take a few frames more or fewer than the game it
-# repeats; the end (result, moves, exceptions, board) must be the same.
-without_timings() { sed 's/,"frames":[0-9]*//; s/,"step_ms_p99".*//'; }
+# A replay plays frame for frame as the game it repeats; only the measured times may differ.
+without_timings() { sed 's/,"step_ms_p99".*//'; }
 
 # Shows the game's log only when it has failed.
 play() {

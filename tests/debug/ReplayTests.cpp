@@ -48,6 +48,25 @@ TEST(Replay, TheBotsRecordPlaysToTheSameBoard)
     EXPECT_EQ(playtest::RunUnattended({"replay", level}, unread), playtest::unusable);
 }
 
+TEST(Replay, ALessonLevelReplaysFrameForFrame)
+{
+    // The bot plays a lesson with the lesson set up but idle, which changes what runs on which frame. A replay that left
+    // the lesson out played the bonus on other frames.
+    const TemporaryDirectory folder;
+    support::LevelSketch sketch{"g b r y p g b", "b p y g r p y", "y g b p g y b", "p r r g b p r", "g b y r p g b"};
+    sketch.Goal("RedGem", 6)
+        .Moves(12)
+        .board()
+        .Step(1, "Level5_Match; up; match; 0")
+        .Mark(1, {2, 1}, {"attribute_changeable", "attribute_hinted"})
+        .Mark(1, {3, 1}, {"attribute_changeable"});
+    const auto level = sketch.WriteTo(folder.path());
+
+    const auto played = PlaytestLine({"bot", "--file", level, "--seed", "6", "--record", folder.path()});
+    EXPECT_EQ(played["result"], "won");
+    EXPECT_EQ(PlaytestLine({"replay", folder.path() / (level.stem().string() + "-6.replay")}), played);
+}
+
 TEST(Replay, TheFileKeepsEveryTurnExactlyAndRefusesUnknownOnes)
 {
     TurnsRecord record;
