@@ -10,6 +10,7 @@
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
+#include "ui/widgets/TextWidgets.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -156,6 +157,23 @@ TEST_F(Languages, EveryTextThatATemplateNamesIsWrittenInEveryLanguage)
         for (const std::string& tag : named)
             EXPECT_NE(texts.GetLabel(tag), "") << tag << " in " << texts.GetCurrentLocale();
     }
+}
+
+TEST_F(Languages, DaysLeftTakeTheRussianWordForTheirLastDigits)
+{
+    texts.ChangeLanguage(Locale::ru);
+    const auto countdown = Instantiate(support::LoadTemplate(R"({"components": {"Text": {}, "TimeShow": {}}})"));
+    const std::pair<int, const char*> cases[] = {{2, "2 дня"},    {5, "5 дней"},  {11, "11 дней"},   {12, "12 дней"},
+                                                 {21, "21 день"}, {22, "22 дня"}, {101, "101 день"}, {114, "114 дней"}};
+    for (const auto& [days, shown] : cases)
+    {
+        countdown->GetComponent<TimeShow>()->time = days * 86400.0f;
+        Loop::Step(6);
+        EXPECT_EQ(countdown->GetComponent<Text>()->text, shown);
+    }
+    texts.ChangeLanguage(Locale::de);
+    Loop::Step(6);
+    EXPECT_EQ(countdown->GetComponent<Text>()->text, "114 Tage");
 }
 
 TEST_F(Languages, FrenchPunctuationKeepsToItsWord)
