@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Lets the bot play every shipped level, checks that each record replays to the same end, and lets the monkey loose.
-# Usage: check-levels.sh PLAYTEST [RUNS_PER_LEVEL [MONKEY_FRAMES]]
+# Usage: check-levels.sh PLAYTEST [RUNS_PER_LEVEL [MONKEY_FRAMES]]. JOBS levels are played at once (all cores unless set);
+# no monkey frames leave the monkey out.
 set -euo pipefail
 
 playtest=$(realpath "$1") runs=${2:-1} frames=${3:-30000}
@@ -8,9 +9,8 @@ cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A replay feeds its turns in by the time since the level loaded, so it may take a few frames more or fewer than the game it
-# repeats; the end (result, moves, exceptions, board) must be the same.
-without_timings() { sed 's/,"frames":[0-9]*//; s/,"step_ms_p99".*//'; }
+# A replay plays frame for frame as the game it repeats; only the measured times may differ.
+without_timings() { sed 's/,"step_ms_p99".*//'; }
 
 # Shows the game's log only when it has failed.
 play() {
@@ -28,5 +28,5 @@ check_level() {
 
 export playtest runs work
 export -f without_timings play check_level
-printf '%s\n' content/levels/Narrative/*.tmx | xargs -P "$(nproc)" -n 1 bash -euo pipefail -c 'check_level "$0"'
-play monkey --seed 1 --frames "$frames"
+printf '%s\n' content/levels/Narrative/*.tmx | xargs -P "${JOBS:-$(nproc)}" -n 1 bash -euo pipefail -c 'check_level "$0"'
+((frames == 0)) || play monkey --seed 1 --frames "$frames"

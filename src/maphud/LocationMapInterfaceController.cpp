@@ -100,7 +100,10 @@ void LocationMapInterfaceController::SetText(int value)
         return;
     lastValue = value;
     std::string digits = std::to_string(value);
-    SetText(digits.insert(digits.size() - std::min(digits.size(), groupDigits), " "));
+    // A short number has no group to set apart, and a leading space would push it off the middle.
+    if (digits.size() > groupDigits)
+        digits.insert(digits.size() - groupDigits, " ");
+    SetText(digits);
 }
 
 void LocationMapInterfaceController::FitBackground()

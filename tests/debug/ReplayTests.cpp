@@ -5,6 +5,7 @@
 #include "debug/replay/TurnsRecord.h"
 #include "debug/replay/TurnsRecorderController.h"
 #include "engine/platform/Files.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "playtest/script/runs/Unattended.h"
 #include "support/TestLevel.h"
@@ -46,6 +47,25 @@ TEST(Replay, TheBotsRecordPlaysToTheSameBoard)
     std::ostringstream unread;
     EXPECT_EQ(playtest::RunUnattended({"bot", "--level", "9999"}, unread), playtest::unusable);
     EXPECT_EQ(playtest::RunUnattended({"replay", level}, unread), playtest::unusable);
+}
+
+TEST(Replay, ALessonLevelReplaysFrameForFrame)
+{
+    // The bot plays a lesson with the lesson set up but idle, which changes what runs on which frame. A replay that left
+    // the lesson out played the bonus on other frames.
+    const TemporaryDirectory folder;
+    support::LevelSketch sketch{"g b r y p g b", "b p y g r p y", "y g b p g y b", "p r r g b p r", "g b y r p g b"};
+    sketch.Goal("RedGem", 6)
+        .Moves(12)
+        .board()
+        .Step(1, "Level5_Match; up; match; 0")
+        .Mark(1, {2, 1}, {"attribute_changeable", "attribute_hinted"})
+        .Mark(1, {3, 1}, {"attribute_changeable"});
+    const auto level = sketch.WriteTo(folder.path());
+
+    const auto played = PlaytestLine({"bot", "--file", level, "--seed", "6", "--record", folder.path()});
+    EXPECT_EQ(played["result"], "won");
+    EXPECT_EQ(PlaytestLine({"replay", folder.path() / (level.stem().string() + "-6.replay")}), played);
 }
 
 TEST(Replay, TheFileKeepsEveryTurnExactlyAndRefusesUnknownOnes)
@@ -101,6 +121,34 @@ TEST(Replay, ThePickersStartASavedPlayAndThenALevelOfTheBuild)
     ASSERT_TRUE(awaitLevel());
     EXPECT_EQ(NavigationController::lastLevel, 1);
     EXPECT_GT(level.Rows().size(), played.size());
+}
+
+TEST(Replay, ARepeatHandsTheRecordOverAgainAndEachNewLevelTakesIt)
+{
+    support::TestLevel level({"g b r y p", "r r g r b"});
+    level.Play({2, 1}, {2, 0});
+    const auto record = TurnsRecorderController::GetInstance()->currentTurnsRecord;
+    ASSERT_EQ(record->RecordedTurns.size(), 1u);
+    const auto replaying = [](const Ref<SceneController>& before) {
+        return support::StepUntil([&before] {
+            return SceneController::instance() && SceneController::instance() != before && NavigationController::isReplaying;
+        });
+    };
+
+    TurnsRecorderController::repeatReplay = true;
+    NavigationController::turnsRecordToReplay = record;
+    Ref<SceneController> played = level.scene();
+    played->Restart();
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_TRUE(replaying(played)) << round;
+        // Taken, so that the next level of the picker is no replay.
+        EXPECT_EQ(NavigationController::turnsRecordToReplay, nullptr);
+        EXPECT_EQ(TurnsRecorderController::GetInstance()->currentTurnsRecord, record);
+        played = SceneController::instance();
+        ASSERT_TRUE(support::StepUntil([&record] { return NavigationController::turnsRecordToReplay == record; })) << round;
+    }
+    TurnsRecorderController::repeatReplay = false;
 }
 
 TEST(Monkey, PlaysAFewMinutesWithoutAFault)

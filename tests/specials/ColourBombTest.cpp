@@ -72,6 +72,22 @@ TEST(ColourBomb, TakesTheColourItIsSwappedWithColumnByColumnThreeAFrame)
     ExpectNothingHeld(level);
 }
 
+TEST(ColourBomb, TakesTheSameGemsWithinTheCallInFastMode)
+{
+    TestLevel level(PrismField("g w C y g w"));
+    const auto log = PrismLog::Start();
+    const auto bomb = level.At({2, 2}).gem.As<ColourBombController>();
+    BotDebug::isFast = true;
+    bomb->targetColor = "Yellow";
+    bomb->Crush(DestroyType::Match);
+
+    EXPECT_THAT(log->places,
+                testing::UnorderedElementsAre(Vec2i(0, 3), Vec2i(1, 1), Vec2i(3, 2), Vec2i(3, 4), Vec2i(4, 1), Vec2i(5, 0)));
+    EXPECT_FALSE(level.scene()->isBombWork());
+    level.Settle();
+    ExpectNothingHeld(level);
+}
+
 TEST(ColourBomb, TwoThatAreHitTogetherTakeTheTwoCommonestColours)
 {
     TestLevel level(PrismField("C w g r g C"));

@@ -222,14 +222,20 @@ TEST_F(Windows, ASheetClosedTwiceBringsBackOneWindow)
 {
     const std::vector hidden{OpenWindow(), OpenWindow()};
     Play();
-    const auto sheet = Make<SheetController>("Sheet", R"("SheetController": {"typeBehavior": "Hide", "appearCanvas": true})");
-    sheet->Launch();
-    Play();
-    sheet->CloseByUser();
-    sheet->CloseBySystem();
-    Play();
-    EXPECT_FALSE(sheet);
-    EXPECT_THAT(manager->windows.GetEntities(), testing::ElementsAre(hidden[1]));
+    // With and without a fade of its own, and with the second request at once or a frame later.
+    for (const auto& [fades, gap] : {std::pair{"true", 0}, std::pair{"false", 0}, std::pair{"false", 1}})
+    {
+        const auto sheet = Make<SheetController>(
+            "Sheet", std::string(R"("SheetController": {"typeBehavior": "Hide", "appearCanvas": )") + fades + "}");
+        sheet->Launch();
+        Play();
+        sheet->CloseByUser();
+        Loop::Step(gap);
+        sheet->CloseBySystem();
+        Play();
+        EXPECT_FALSE(sheet);
+        EXPECT_THAT(manager->windows.GetEntities(), testing::ElementsAre(hidden[1])) << fades << gap;
+    }
 }
 
 TEST_F(Windows, ABarRunsItsCourseWhateverTheManagerAsks)

@@ -65,6 +65,8 @@ Routine StartSceneGameController::Boot()
     StartCoroutine(Watchdog());
     LocaleController::instance().LoadInBuildLocalization();
     co_await AskForConsent();
+    // This build carries no advert service: `Controllers::advertisements` stays empty, and its callers go without.
+    SetStage(LoadStage::Advertising);
 
     SetStage(LoadStage::ServerManager);
     co_await ServerManager::instance().Initialize();

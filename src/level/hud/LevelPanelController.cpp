@@ -8,6 +8,7 @@
 #include "engine/describe/Description.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 #include "ui/widgets/CloudsUIGroupController.h"
 
 namespace game
@@ -49,7 +50,9 @@ void LevelPanelController::Init(const LevelPanelParametres& data)
 
 void LevelPanelController::SetLevelNumber(const std::string& num)
 {
-    levelNumberText->text = NavigationController::isBarVertical ? num : "lvl " + num;
+    // The upright bar has the word in a text of its own; the one across the top has room for one text only.
+    levelNumberText->text =
+        NavigationController::isBarVertical ? num : LocaleController::instance().GetLabel("hud_level") + " " + num;
 }
 
 void LevelPanelController::SetLimitationData(const LevelLimitations& levelLimitations)

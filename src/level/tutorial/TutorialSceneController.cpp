@@ -35,7 +35,9 @@ constexpr float secondsBetweenMoveHints = 0.2f;
 Routine TutorialSceneController::StartActions()
 {
     NavigationController::isInMatch3 = true;
-    if (!NavigationController::isMatch3TrainingOn())
+    // The bot plays its levels with the lesson set up and idle, so a replay of its record must set it up as well: the
+    // lesson's blocks and its idle shine change when the rest of the level runs.
+    if (!NavigationController::isMatch3TrainingOn() && !BotDebug::isBot)
     {
         co_await SceneController::StartActions();
         co_return;

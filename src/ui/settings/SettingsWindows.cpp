@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsWindows.h"
 
+#include "core/settings/Definitions.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "engine/describe/Description.h"
 #include "engine/platform/Application.h"
@@ -38,6 +39,7 @@ void WindowSettingsController::Describe(Description<WindowSettingsController>& d
     d.Field("rate", &WindowSettingsController::rate);
     d.Field("saveProgress", &WindowSettingsController::saveProgress);
     d.Field("localeTags", &WindowSettingsController::localeTags);
+    d.Field("support", &WindowSettingsController::support);
     d.Field("playerId", &WindowSettingsController::playerId);
     d.Field("playerIdContainer", &WindowSettingsController::playerIdContainer);
     d.Operation("OpenNameWindow", &WindowSettingsController::OpenNameWindow);
@@ -55,6 +57,10 @@ void WindowSettingsController::OnWake()
     WindowController::OnWake();
     rate->SetActive(!IDController::GoogleAplicationId.empty());
     saveProgress->SetActive(AppleAPIController::isSupported);
+    // Without an address to write to, the letter would open with nobody to send it to.
+    const auto& definitions = Definitions::Instance();
+    if (support)
+        support->SetActive(definitions && !definitions->Urls.SupportEmail.empty());
 }
 
 void WindowSettingsController::Launch()

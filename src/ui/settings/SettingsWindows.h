@@ -39,6 +39,7 @@ public:
 private:
     Ref<SceneObject> rate;
     Ref<SceneObject> saveProgress;
+    Ref<SceneObject> support;
     std::vector<Ref<LocaleTagController>> localeTags;
     Ref<Text> playerId;
     Ref<SceneObject> playerIdContainer;

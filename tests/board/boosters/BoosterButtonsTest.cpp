@@ -2,7 +2,9 @@
 
 #include "board/boosters/AddBoosterButtonController.h"
 #include "board/boosters/BoosterIssues.h"
+#include "board/boosters/MaskController.h"
 #include "board/boosters/MortarButtonController.h"
+#include "board/boosters/MortarController.h"
 #include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
 #include "engine/assets/Assets.h"
@@ -74,6 +76,24 @@ TEST_F(Boosting, AStrikeCostsAMortarAndTheLevelsHeartButNoMove)
     EXPECT_EQ(stock.GetMortar(), 0);
     EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Heart), hearts - 1);
     EXPECT_FALSE(level.scene()->status->isBlocked());
+}
+
+TEST_F(Boosting, TheBoardDarkensForTheMortarWhoseFigureStrikesTheChosenCellAndGoes)
+{
+    Stock(2);
+    EXPECT_FALSE(FindComponent<MaskController>());
+    Press("MortarButton");
+    EXPECT_TRUE(FindComponent<MaskController>());
+
+    const Vec2 target = Vec2(level.At({2, 1}).cell->Owner().Position());
+    level.Tap({2, 1});
+    ASSERT_TRUE(support::StepUntil([] { return bool(FindComponent<MortarController>()); }, 2.0f));
+    EXPECT_NEAR(glm::distance(Vec2(FindComponent<MortarController>()->Owner().Position()), target), 0.0f, 0.5f);
+    level.Settle();
+    Loop::Step(Time::stepsPerSecond);
+    EXPECT_FALSE(FindComponent<MaskController>());
+    EXPECT_FALSE(FindComponent<MortarController>());
+    EXPECT_EQ(stock.GetMortar(), 1);
 }
 
 TEST_F(Boosting, ADragKeepsAimingAndATapBesideTheBoardEndsItForFree)
@@ -158,6 +178,22 @@ TEST_F(Boosting, TheOfferAfterALossChoosesAnOwnedBoosterAndLeadsToTheRetry)
     EXPECT_EQ(stock.GetChoosedBoosters(), std::vector{Boosters::Booster3});
     ASSERT_TRUE(TopWindow());
     EXPECT_FALSE(TopWindow().Is<WindowUseBooster>());
+}
+
+TEST(BoosterStock, SpendingNeverGoesBelowNothingNorOpensALockedOne)
+{
+    TestLevel::OpenGame();
+    BoostersManager& stock = BoostersManager::instance();
+    const std::pair<int, int> spends[] = {{2, 1}, {0, 0}, {BoostersManager::locked, BoostersManager::locked}};
+    for (const auto& [before, after] : spends)
+    {
+        stock.SetBooster(Boosters::Booster1, before, false, false);
+        stock.AddBooster(Boosters::Booster1, -1, false, false);
+        EXPECT_EQ(stock.GetBooster(Boosters::Booster1), after) << before;
+        stock.SetMortar(before, false);
+        stock.AddMortar(-1, false);
+        EXPECT_EQ(stock.GetMortar(), after) << before;
+    }
 }
 
 TEST(BoosterIcons, EveryKindOfRewardHasOne)

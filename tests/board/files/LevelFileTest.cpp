@@ -166,6 +166,71 @@ TEST_F(LevelFile, AutomaticCountsAreTakenFromAllBoards)
     EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{"Jelly", "Fog"}, {-1}}, loader.listBoards).counts, ElementsAre(3));
 }
 
+TEST_F(LevelFile, EveryNamebaseNameIsAGoalOfItsOwnNameWithATemplate)
+{
+    for (const char* name : {"BlueGem",
+                             "GreenGem",
+                             "PinkGem",
+                             "RedGem",
+                             "WhiteGem",
+                             "YellowGem",
+                             "LineLine",
+                             "RoundRound",
+                             "DragonflyDragonfly",
+                             "AmuletAmulet",
+                             "LineRound",
+                             "DragonflyLine",
+                             "DragonflyRound",
+                             "AmuletDragonfly",
+                             "AmuletLine",
+                             "AmuletRound",
+                             "ColourBomb",
+                             "DragonflyBomb",
+                             "StrippedBomb",
+                             "WrappedBomb",
+                             "Barrier",
+                             "Book",
+                             "Box",
+                             "BoxAny",
+                             "BoxBlue",
+                             "BoxGreen",
+                             "BoxPink",
+                             "BoxRed",
+                             "BoxWhite",
+                             "BoxYellow",
+                             "JellyStar",
+                             "Jelly",
+                             "FogBottle",
+                             "Fog",
+                             "Chain",
+                             "Dirt",
+                             "Emerland",
+                             "GooBottle",
+                             "GooSource",
+                             "Goo",
+                             "Grass",
+                             "Dragon",
+                             "Ice",
+                             "Luke",
+                             "Potion",
+                             "Phoenix",
+                             "Pot",
+                             "Stone",
+                             "Portal",
+                             "SurpriseBox",
+                             "predatoryFlower",
+                             "basket",
+                             "scroll",
+                             "candle",
+                             "unicorn",
+                             "IceAlarmClock",
+                             "owlCage"})
+    {
+        EXPECT_EQ(PathController::GetNamebaseName(name), name);
+        EXPECT_TRUE(PrefabLoader::LoadSceneObject(name)) << name;
+    }
+}
+
 TEST(TileNames, NameTheirTemplateAndTheirNamebase)
 {
     struct Case

@@ -248,3 +248,66 @@ TEST_F(BundleLoading, AnOptionalBundleDoesNotHoldTheStartAndComesLaterBehindAnOv
     support::StepSeconds(1.0f);
     EXPECT_FALSE(FindComponent<BundlesBackgroundLoadingController>());
 }
+
+namespace
+{
+/// Answers with a list that asks for one more bundle than the build has, and keeps that bundle a few bytes short of its
+/// three gigabytes for ever. The build's own files are read as the game reads them.
+class EndlessBackend final : public HttpBackend
+{
+public:
+    static constexpr std::int64_t size = 3'000'000'000;
+    static constexpr std::int64_t received = size - size / 300;
+
+    explicit EndlessBackend(std::string list) : list(std::move(list)) {}
+
+    void Start(std::shared_ptr<HttpTransfer> transfer) override
+    {
+        constexpr std::string_view fileScheme = "file://";
+        if (transfer->url.starts_with(fileScheme))
+        {
+            std::string path;
+            for (std::size_t at = fileScheme.size(); at < transfer->url.size(); ++at)
+                if (transfer->url[at] == '%')
+                    path += static_cast<char>(std::stoi(transfer->url.substr(std::exchange(at, at + 2) + 1, 2), nullptr, 16));
+                else
+                    path += transfer->url[at];
+            transfer->body = Files::Read(path).value_or("");
+            transfer->status = transfer->body.empty() ? 404 : 200;
+        }
+        else if (transfer->url.ends_with(JsonBundlesListSerializer::fileName))
+            transfer->body = list;
+        else
+        {
+            transfer->expectedBytes = size;
+            transfer->receivedBytes = received;
+            return;
+        }
+        transfer->receivedBytes = std::ssize(transfer->body);
+        transfer->done = true;
+    }
+
+private:
+    std::string list;
+};
+}
+
+TEST(BundleProgress, AHugeDownloadNearItsEndCountsEveryByteAndShowsNoMoreThanTheWhole)
+{
+    NavigationController::isTestBuild = true;
+    const auto shipped = std::filesystem::path(AssetBundlesManager::localInBuildPath()) / JsonBundlesListSerializer::fileName;
+    AssetBundlesContainer list = JsonBundlesListSerializer().DeserializeFile(shipped).value();
+    ++list.currentBundleVersion;
+    list.androidAssetBundles.emplace_back("news", 1, "", "news").requiredLevel = 0;
+    const TemporaryDirectory folder;
+    list.SaveToFile(folder.path() / "list");
+    HttpBackend::Install(std::make_unique<EndlessBackend>(Files::Read(folder.path() / "list").value()));
+    Definitions::Instance()->Urls.BundlesRemotePath = "bundles.test/";
+
+    const auto bundles = AssetBundlesManager::instance();
+    ASSERT_TRUE(support::StepUntil([&] { return bundles->loader->DownloadedBytes >= EndlessBackend::received; }, 10.0f));
+    support::StepSeconds(0.5f);
+    EXPECT_LE(bundles->percentLoading(), 100.0f);
+    EXPECT_TRUE(bundles->areBundlesLoading());
+    HttpBackend::Install(nullptr);
+}

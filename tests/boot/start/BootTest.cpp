@@ -238,6 +238,16 @@ TEST_F(BootWithServer, FetchingADamagedBundleOverAndOverIsNoProgress)
     ExpectDialogUntilTheServerIsMended();
 }
 
+TEST_F(BootWithServer, AConnectionCutHalfwayOverAndOverIsNoProgress)
+{
+    serveNews = [this](httplib::Response& response) {
+        response.set_content_provider(news.size(), "application/zip", [this](std::size_t sent, std::size_t left, auto& sink) {
+            return sent == 0 && sink.write(news.data(), left / 2);
+        });
+    };
+    ExpectDialogUntilTheServerIsMended();
+}
+
 TEST_F(BootWithServer, AStallJustShortOfTheEndIsNoProgress)
 {
     serveNews = [this](httplib::Response& response) {

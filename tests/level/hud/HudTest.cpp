@@ -67,6 +67,9 @@ TEST(Hud, ThePanelSuitsTheScreenAndLeavesTheLargestBoardFree)
 
         ASSERT_EQ(FindComponents<LevelPanelController>().size(), 1u);
         EXPECT_EQ(RunningLevel::Panel()->Owner().Name(), panel);
+        // The bar across the top has one text for the title; it is written out in the player's words.
+        const std::string title = level.script.Find("LevelNumber")->GetComponent<Text>()->text;
+        EXPECT_EQ(title.starts_with("Level "), std::string_view(panel) == "HorizontalBar") << title;
         EXPECT_EQ(RunningLevel::Panel()->limit()->restText->text, "17");
         EXPECT_EQ(level.GoalLeft(0), 32);
         EXPECT_EQ(level.GoalLeft(1), 5);

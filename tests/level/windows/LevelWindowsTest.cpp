@@ -1,6 +1,7 @@
 #include "board/boosters/BoostersManager.h"
 #include "board/goals/LimitationController.h"
 #include "boot/loading/Controllers.h"
+#include "boot/loading/LoadingScreen.h"
 #include "boot/loading/NavigationController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -94,11 +95,16 @@ TEST_F(LevelWindow, ThePlayWindowLeadsFromTheMapIntoTheLevelWithItsBooster)
     EXPECT_EQ(TextAt("Head/Article"), "Level 1");
 
     Run("wait 60");
+    const int hearts = GameState::GetVariable(TypesOfVariable::Heart);
     Tap("Boosters/Booster1");
     Tap("Window/Button");
     ASSERT_TRUE(StepUntil([] { return SceneController::instance() && SceneController::instance()->status->isReady(); }));
     EXPECT_EQ(NavigationController::lastLevel, 1);
     EXPECT_EQ(BoostersManager::instance().GetBooster(Boosters::Booster1), 1);
+    // The first level has no specials of its own.
+    EXPECT_EQ(Specials(KindBomb::Stripped), 1);
+    EXPECT_EQ(Specials(KindBomb::Wrapped), 1);
+    EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Heart), hearts - 1);
 }
 
 TEST_F(LevelWindow, AHardLevelLooksHardAndAGoalWithoutACountIsLeftOut)
@@ -165,18 +171,40 @@ TEST_F(LevelWindow, AnOfferWaitsUntilThePlayerHasItsPriceAndBoughtTimeIsPlayed)
     EXPECT_NEAR(limit()->secondsLeft, 24.0f, 1.0f);
 }
 
-TEST_F(LevelWindow, ABoughtSpecialWaitsForAGemThatNoGoalNeeds)
+TEST_F(LevelWindow, BoughtSpecialsWaitForGemsThatNoGoalNeedsAndSpendNoStock)
 {
-    Open(LevelSketch({"b r r b", "r r b b"}).Colours("gypw").Goal("RedGem", 99).Goal("BlueGem", 99));
-    PlayingData::instance().SetCoins(50000);
-    TestLevel::scene()->attempts = 2;
-    Fail();
-    Run("tap Window/Button\nwait 180");
-    EXPECT_EQ(Specials(KindBomb::Stripped), 0);
+    struct Case
+    {
+        const char* what;
+        const char* lowerRight;
+        int offer;
+        KindBomb kind;
+        int beforeAndAfterAMove[2];
+    };
+    const Case cases[] = {
+        {"no gem is free", "b", 2, KindBomb::Stripped, {0, 1}},
+        // The green gem is the only one that no goal needs.
+        {"one gem for two specials", "g", 5, KindBomb::Colour, {1, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Open(LevelSketch({"b r r b", std::string("r r b ") + c.lowerRight})
+                 .Colours("gypw")
+                 .Goal("RedGem", 99)
+                 .Goal("BlueGem", 99));
+        PlayingData::instance().SetCoins(50000);
+        BoostersManager::instance().SetBooster(Boosters::Booster2, 2, false, true);
+        TestLevel::scene()->attempts = c.offer;
+        Fail();
+        Run("tap Window/Button\nwait 180");
+        EXPECT_EQ(Specials(c.kind), c.beforeAndAfterAMove[0]);
 
-    Move();
-    StepSeconds(4.0f);
-    EXPECT_EQ(Specials(KindBomb::Stripped), 1);
+        Move();
+        StepSeconds(4.0f);
+        EXPECT_EQ(Specials(c.kind), c.beforeAndAfterAMove[1]);
+        EXPECT_EQ(BoostersManager::instance().GetBooster(Boosters::Booster2), 2);
+    }
 }
 
 TEST_F(LevelWindow, RefusingLeadsToARetryAndWithTheLastLifeToTheMap)
@@ -253,11 +281,14 @@ TEST_P(FinishView, TheCountersEndAtTheSavedTotalsHoweverThePlayerTaps)
 
 INSTANTIATE_TEST_SUITE_P(Taps, FinishView, testing::Values(1, 45, 110, 400));
 
-TEST_F(LevelWindow, ADoubleTapRunsThroughTheFinishToTheMap)
+TEST_F(LevelWindow, ADoubleTapCoversTheFinishAndRunsThroughItToTheMap)
 {
     Win();
+    const auto covers = [] { return FindComponents<LoadingScreen>().size(); };
+    const std::size_t coversBefore = covers();
     Run("click 100 500\nclick 100 500");
     EXPECT_TRUE(SceneController::fastClose);
+    EXPECT_EQ(covers(), coversBefore + 1);
     AwaitMap();
     EXPECT_FALSE(SceneController::fastClose);
     EXPECT_EQ(Time::Scale(), 1.0f);

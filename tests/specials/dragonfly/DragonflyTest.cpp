@@ -280,6 +280,47 @@ TEST(DragonflyTarget, EachGoalSearchFindsItsOwnObjects)
     }
 }
 
+TEST(DragonflyTarget, SearchesThatLookAtCoversAndKindsTellTheirObjectsApart)
+{
+    struct Case
+    {
+        const char* goal;
+        /// Stands in the cross of the dragonfly at (1, 2), at (1, 1), and outside it, at (5, 3).
+        const char* wanted;
+        /// Stands at (6, 0), and is not what the goal asks for.
+        const char* other;
+    };
+    const Case cases[]{{"RedGem", "r", "g"},
+                       {"Grass", "y+grass_1", "y"},
+                       {"JellyStar", "y+jelly_star_1", "y+jelly_1"},
+                       {"Emerland", "dirt_emerland_1", "dirt_1"},
+                       {"BoxAny", "box_blue_1", "box_1"},
+                       {"BoxBlue", "box_blue_1", "box_green_1"}};
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> rows;
+        for (int row = 4; row >= 0; --row)
+        {
+            std::string& words = rows.emplace_back();
+            for (int column = 0; column < 8; ++column)
+            {
+                const Vec2i at(column, row);
+                std::string word(1, "gbyp"[(column + 2 * row) % 4]);
+                if (at == Vec2i(1, 2))
+                    word = "D";
+                else if (at == Vec2i(5, 3) || at == Vec2i(1, 1))
+                    word = c.wanted;
+                else if (at == Vec2i(6, 0))
+                    word = c.other;
+                words += (column == 0 ? "" : " ") + word;
+            }
+        }
+        LevelSketch sketch(rows);
+        TestLevel level(sketch.Colours("gbyp").Goal(c.goal, 9));
+        EXPECT_EQ(TargetsOf(DragonflyAt(level, {1, 2})), (Places{{5, 3}})) << c.goal;
+    }
+}
+
 TEST(DragonflyTarget, AimsUnderABookAndPrefersWhatHoldsItUp)
 {
     TestLevel level(Meadow("D r"));

@@ -1,5 +1,7 @@
 #include "boot/loading/NavigationController.h"
+#include "core/settings/Definitions.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -32,8 +34,23 @@ TEST_F(SettingsWindow, SwitchTheMusicAndLeadToTheOtherWindowsAndBack)
 
     Play("tap About/Face\nuntil Window/Version\nwait 60\nkey Escape\nwait 90\ntap Language/Face");
     EXPECT_FALSE(FindObject("Window/Version"));
-    Play("key Escape\nwait 90\ntap Help/Face");
-    EXPECT_THAT(Application::lastOpenedURL(), testing::StartsWith("mailto:"));
+    Play("key Escape\nwait 90");
+    EXPECT_FALSE(FindObject("Links/Help")) << "with no address to write to, the letter would go nowhere";
+
+    Definitions::Instance()->Urls.SupportEmail = "help@lumenfold.test";
+    Play("key Escape\nwait 90");
+    WindowManager::instance()->LaunchSettings();
+    Play("wait 60\ntap Help/Face");
+    Definitions::Instance()->Urls.SupportEmail = "";
+    EXPECT_THAT(Application::lastOpenedURL(), testing::StartsWith("mailto:help@lumenfold.test?"));
+}
+
+TEST_F(SettingsWindow, ALanguageChosenThereSpeaksOnTheMapAtOnce)
+{
+    Play("tap SettingsButton\nwait 60\ntap Language/Face\nwait 60\ntap Languages/fr\nwait 60");
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+    EXPECT_EQ(script.Find("PlayButton/Body/Label")->GetComponent<Text>()->text, "Jouer");
+    EXPECT_EQ(script.Find("HeartTable/Clock/Time")->GetComponent<Text>()->text, "Plein");
 }
 
 TEST_F(SettingsWindow, RatingCountsOnlyOnItsButton)
