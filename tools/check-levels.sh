@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Lets the bot play every shipped level, checks that each record replays to the same end, and lets the monkey loose.
-# Usage: check-levels.sh PLAYTEST [RUNS_PER_LEVEL [MONKEY_FRAMES]]
+# Usage: check-levels.sh PLAYTEST [RUNS_PER_LEVEL [MONKEY_FRAMES]]. JOBS levels are played at once (all cores unless set);
+# no monkey frames leave the monkey out.
 set -euo pipefail
 
 playtest=$(realpath "$1") runs=${2:-1} frames=${3:-30000}
@@ -27,5 +28,5 @@ check_level() {
 
 export playtest runs work
 export -f without_timings play check_level
-printf '%s\n' content/levels/Narrative/*.tmx | xargs -P "$(nproc)" -n 1 bash -euo pipefail -c 'check_level "$0"'
-play monkey --seed 1 --frames "$frames"
+printf '%s\n' content/levels/Narrative/*.tmx | xargs -P "${JOBS:-$(nproc)}" -n 1 bash -euo pipefail -c 'check_level "$0"'
+((frames == 0)) || play monkey --seed 1 --frames "$frames"

@@ -1,16 +1,48 @@
 #!/usr/bin/env bash
 # Lets the bot play random levels and replays each record. Prints a line for each game, and exits with 1 if any went wrong.
 # Usage: soak.sh PLAYTEST DIR [LEVELS [FIRST_SEED]]. The levels, records and logs of the games that went wrong stay in DIR.
+#        soak.sh --all PLAYTEST DIR   the whole soak: 2,000 bot games shared among the shipped levels (through
+#                                     check-levels.sh), 2,000 random levels, and a million monkey frames in ten seeds,
+#                                     with a summary at the end.
+# JOBS games run at once (all cores unless set). A game that has not ended after SOAK_TIMEOUT seconds (300) counts as stuck.
 set -euo pipefail
 
+if [[ $1 == --all ]]; then
+    playtest=$(realpath "$2") work=$(realpath -m "$3") tools=$(dirname "$(realpath "$0")")
+    mkdir -p "$work"
+    status=0
+    start=$SECONDS
+    shipped=$(find "$tools/../content/levels/Narrative" -name '*.tmx' | wc -l)
+    "$tools/check-levels.sh" "$playtest" $(((2000 + shipped - 1) / shipped)) 0 >"$work/shipped.txt" 2>"$work/shipped.log" || status=1
+    # Each game prints a line; a record that replays to another end prints its line again in the differences.
+    echo "shipped levels: $(grep -c '^{' "$work/shipped.txt") games, $(grep '^{' "$work/shipped.txt" | grep -c '"won"') won," \
+        "$(grep -c '^< ' "$work/shipped.txt") replayed to another end, $(grep -c ' failed:$' "$work/shipped.log") failed," \
+        "$((SECONDS - start)) s"
+    start=$SECONDS
+    "$0" "$playtest" "$work/random" 2000 1 >"$work/random.txt" 2>"$work/random.log" || status=1
+    echo "random levels: $(grep -c '^{' "$work/random.txt") games, $(grep '^{' "$work/random.txt" | grep -c '"won"') won," \
+        "$(grep -c '^FAILED' "$work/random.txt") failed, $((SECONDS - start)) s"
+    start=$SECONDS
+    monkey() { timeout "${SOAK_TIMEOUT:-300}" "$playtest" monkey --seed "$1" --frames 100000 2>"$work/monkey-$1.log"; }
+    export -f monkey
+    export playtest work
+    seq 10 | xargs -P "${JOBS:-$(nproc)}" -n 1 bash -uc 'monkey "$0" || echo "FAILED monkey $0"' >"$work/monkey.txt" || status=1
+    grep -q FAILED "$work/monkey.txt" && status=1
+    echo "monkey: $(jq -s 'map(.frames) | add' <(grep '^{' "$work/monkey.txt")) frames," \
+        "$(grep -c FAILED "$work/monkey.txt") failed, $((SECONDS - start)) s"
+    exit $status
+fi
+
+mkdir -p "$2"
 export playtest=$1 work=$2
 levels=${3:-2000} first=${4:-1}
 
 play() {
-    local seed=$1 folder=$work/$1 players=(best random) level played replayed
+    local seed=$1 folder=$work/$1 players=(best random) level played replayed limit=${SOAK_TIMEOUT:-300}
     level=$(printf 'level 1\nrandom-level %s %s\n' "$seed" "$folder" | "$playtest" script - 2>/dev/null)
-    if played=$("$playtest" bot --file "$level" --seed "$seed" --player "${players[seed % 2]}" --record "$folder" 2>"$folder/log") &&
-        replayed=$("$playtest" replay "$folder"/*.replay 2>>"$folder/log") &&
+    if played=$(timeout "$limit" "$playtest" bot --file "$level" --seed "$seed" --player "${players[seed % 2]}" \
+        --record "$folder" 2>"$folder/log") &&
+        replayed=$(timeout "$limit" "$playtest" replay "$folder"/*.replay 2>>"$folder/log") &&
         [[ ${played%%,\"step_ms*} == "${replayed%%,\"step_ms*}" ]]; then
         echo "$played"
         rm -r "$folder"

@@ -5,6 +5,7 @@
 #include "debug/replay/TurnsRecord.h"
 #include "debug/replay/TurnsRecorderController.h"
 #include "engine/platform/Files.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "playtest/script/runs/Unattended.h"
 #include "support/TestLevel.h"
@@ -120,6 +121,34 @@ TEST(Replay, ThePickersStartASavedPlayAndThenALevelOfTheBuild)
     ASSERT_TRUE(awaitLevel());
     EXPECT_EQ(NavigationController::lastLevel, 1);
     EXPECT_GT(level.Rows().size(), played.size());
+}
+
+TEST(Replay, ARepeatHandsTheRecordOverAgainAndEachNewLevelTakesIt)
+{
+    support::TestLevel level({"g b r y p", "r r g r b"});
+    level.Play({2, 1}, {2, 0});
+    const auto record = TurnsRecorderController::GetInstance()->currentTurnsRecord;
+    ASSERT_EQ(record->RecordedTurns.size(), 1u);
+    const auto replaying = [](const Ref<SceneController>& before) {
+        return support::StepUntil([&before] {
+            return SceneController::instance() && SceneController::instance() != before && NavigationController::isReplaying;
+        });
+    };
+
+    TurnsRecorderController::repeatReplay = true;
+    NavigationController::turnsRecordToReplay = record;
+    Ref<SceneController> played = level.scene();
+    played->Restart();
+    for (int round = 0; round < 2; ++round)
+    {
+        ASSERT_TRUE(replaying(played)) << round;
+        // Taken, so that the next level of the picker is no replay.
+        EXPECT_EQ(NavigationController::turnsRecordToReplay, nullptr);
+        EXPECT_EQ(TurnsRecorderController::GetInstance()->currentTurnsRecord, record);
+        played = SceneController::instance();
+        ASSERT_TRUE(support::StepUntil([&record] { return NavigationController::turnsRecordToReplay == record; })) << round;
+    }
+    TurnsRecorderController::repeatReplay = false;
 }
 
 TEST(Monkey, PlaysAFewMinutesWithoutAFault)

@@ -4,6 +4,7 @@
 #include "boot/bundles/Bundles.h"
 #include "core/frame/CoroutineManager.h"
 #include "core/geometry/Functions.h"
+#include "core/log/Logger.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/chains/ChainController.h"
@@ -52,7 +53,11 @@ void GemChainController::SetChainsByLives()
     chains.clear();
     const auto source = AssetBundlesManager::instance()->LoadResource<SceneObject>(spriteBundle(), "Chain_part");
     if (!source)
+    {
+        // The chain still holds and breaks, only without pieces to show.
+        Logger::LogError("The bundle " + spriteBundle() + " has no template Chain_part");
         return;
+    }
     for (const auto& child : spriteTransform->Children())
         DestroyImmediate(child);
     for (const auto side : {Right, Left})

@@ -42,8 +42,8 @@ Routine GravityHintController::LaunchCoroutine()
     if (!below || below == cell)
         co_return;
 
-    // The arrow is drawn pointing up.
-    const Vec2 heading(glm::sign(below->coordinates() - cell->coordinates()));
+    // The arrow is drawn pointing up. Through a portal the next cell lies anywhere, so the way is the cell's own gravity.
+    const Vec2 heading(cell->cellAroundPathway.CoordinatesOffset(Direction::Down));
     Owner().SetLocalEuler({0.0f, 0.0f, std::round(std::atan2(-heading.x, heading.y) * radiansToDegrees)});
     animator->SetTrigger("action");
 }

@@ -134,6 +134,18 @@ TEST(Goo, ASpreadEndsEvenIfItsClipNeverMarksTheArrival)
     EXPECT_EQ(level.At({4, 0}).name(), "Goo");
 }
 
+TEST(Goo, BothFlowClipsMarkTheArrival)
+{
+    TestLevel level(BesideTheMatch("y", "goo_1"));
+    const auto clips = RunningLevel::Generation()->GetSceneObject("GooEffects", "Flow")->GetComponent<Animation>()->clips;
+    for (const char* name : {"GooFlowHorizontal", "GooFlowVertical"})
+    {
+        ASSERT_TRUE(clips.contains(name)) << name;
+        const auto& events = clips.at(name)->events;
+        EXPECT_EQ(std::ranges::count(events, std::string("SetMark"), &ClipEvent::name), 1) << name;
+    }
+}
+
 TEST(Goo, ACauldronSurvivesEveryHitAndPoursGoo)
 {
     TestLevel level(BesideTheMatch("y", "goo_2_source"));

@@ -2,6 +2,7 @@
 
 #include "covers/jelly/JellyController.h"
 #include "covers/jelly/JellyDestroyer.h"
+#include "covers/jelly/JellyStarCollectController.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -106,5 +107,29 @@ TEST(JellySplash, ComesFromARealBlastWhichAlsoHitsTheJellyInItsWay)
     level.Play({0, 1}, {0, 1});
     EXPECT_EQ(level.GoalLeft(), 2);
     EXPECT_EQ(level.At({1, 2}).gem->lives, 1);
+}
+}
+
+namespace
+{
+TEST(JellyStar, WithoutAGoalOfItsOwnFadesWhereItWasWhileItsJellyCounts)
+{
+    TestLevel level(LevelSketch{"b y p w", "g jelly_star_1 b y", "r p g r"}.Goal("Jelly", -1));
+    ASSERT_EQ(level.GoalLeft(), 1);
+    const Vec2 place(level.At({1, 1}).gem->Owner().Position());
+    level.At({1, 1}).gem->Crush(DestroyType::Bomb);
+
+    Ref<JellyStarCollectController> star;
+    ASSERT_TRUE(support::StepUntil([&] { return bool(star = FindComponent<JellyStarCollectController>()); }, 1.0f));
+    float farthest = 0.0f;
+    for (int frame = 0; star && frame < 600; ++frame)
+    {
+        farthest = std::max(farthest, glm::distance(Vec2(star->Owner().Position()), place));
+        Loop::Step(1);
+    }
+    EXPECT_FALSE(star);
+    EXPECT_LT(farthest, 0.1f);
+    level.Settle();
+    EXPECT_EQ(level.GoalLeft(), 0);
 }
 }

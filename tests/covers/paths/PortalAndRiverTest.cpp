@@ -7,6 +7,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteMask.h"
+#include "level/status/GravityHintController.h"
 #include "level/status/SceneStatusController.h"
 #include "support/TestLevel.h"
 
@@ -115,6 +116,16 @@ TEST(Portals, NoLineRunsThroughOne)
 LevelSketch WithRiver(const std::string& river)
 {
     return {"r r g r", "g y w p", "w p b y", river};
+}
+
+TEST(Portals, TheGravityArrowAtOnePointsTheWayGemsFallIntoIt)
+{
+    TestLevel level(WithPortal());
+    const auto entry = level.board()->GetCell(0, 0);
+    ASSERT_EQ(entry->cellAroundPathway.down(), level.board()->GetCell(4, 2));
+    entry->LaunchGravityHint();
+    Loop::Step(1);
+    EXPECT_EQ(entry->gravityHint->Owner().LocalEuler().z, 180.0f);
 }
 
 TEST(River, BoatsCarryTheirGemsOnAndWrapRound)

@@ -1,6 +1,7 @@
 #include "board/boosters/BoostersManager.h"
 #include "board/goals/LimitationController.h"
 #include "boot/loading/Controllers.h"
+#include "boot/loading/LoadingScreen.h"
 #include "boot/loading/NavigationController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -280,11 +281,14 @@ TEST_P(FinishView, TheCountersEndAtTheSavedTotalsHoweverThePlayerTaps)
 
 INSTANTIATE_TEST_SUITE_P(Taps, FinishView, testing::Values(1, 45, 110, 400));
 
-TEST_F(LevelWindow, ADoubleTapRunsThroughTheFinishToTheMap)
+TEST_F(LevelWindow, ADoubleTapCoversTheFinishAndRunsThroughItToTheMap)
 {
     Win();
+    const auto covers = [] { return FindComponents<LoadingScreen>().size(); };
+    const std::size_t coversBefore = covers();
     Run("click 100 500\nclick 100 500");
     EXPECT_TRUE(SceneController::fastClose);
+    EXPECT_EQ(covers(), coversBefore + 1);
     AwaitMap();
     EXPECT_FALSE(SceneController::fastClose);
     EXPECT_EQ(Time::Scale(), 1.0f);

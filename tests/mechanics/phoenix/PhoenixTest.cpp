@@ -1,8 +1,10 @@
 #include "support/TestLevel.h"
 
 #include "board/gems/RunningLevel.h"
+#include "board/generation/GenerationController.h"
 #include "debug/bot/BotDebug.h"
 #include "level/status/SceneStatusController.h"
+#include "mechanics/phoenix/FlyingPhoenixController.h"
 
 namespace
 {
@@ -64,5 +66,22 @@ TEST(PhoenixEgg, EveryOneOfAClutchCountsThoughTheyFlyInTurnAndCellsRunOut)
     support::StepSeconds(4.0f);
     EXPECT_EQ(level.GoalLeft(), 29);
     EXPECT_TRUE(support::StepUntil([&] { return level.GoalLeft() <= 23; }, 30.0f));
+}
+
+TEST(PhoenixEgg, WithoutItsBirdStillHatchesIntoRedGemsAndCounts)
+{
+    TestLevel level(
+        LevelSketch{"b y phoenix_1 w b", "g g y g p", "y p w b y"}.Goal("Phoenix", 2).Goal("BlueGem", 9).Colours("gbypw"));
+    const auto rise = RunningLevel::Generation()->GetSceneObject("PhoenixEffects", "Rise");
+    DestroyImmediate(rise->GetComponent<FlyingPhoenixController>());
+    const support::LogWatch log;
+
+    level.At({2, 2}).gem->Crush(DestroyType::Bomb);
+    ASSERT_TRUE(support::StepUntil([&] { return level.GoalLeft(0) == 1; }, 4.0f));
+    level.Settle();
+    EXPECT_EQ(level.Count("RedGem"), 3);
+    EXPECT_EQ(level.Count("Phoenix"), 1);
+    EXPECT_NE(log.text.find("no bird"), std::string::npos) << log.text;
+    EXPECT_FALSE(RunningLevel::Status()->isBlocked());
 }
 }

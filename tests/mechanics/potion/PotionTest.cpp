@@ -63,6 +63,7 @@ std::vector<std::string> Spelled(const std::vector<PotionTask>& tasks)
 
 TEST(Potion, ReadsItsTasksAndSurvivesCarelessOnes)
 {
+    const support::LogWatch log;
     using Words = std::vector<std::string>;
     EXPECT_EQ(Spelled(PotionRecipe{" Red blue ", "5 x"}.MakeTasks()), (Words{"RedGem5", "BlueGem3"}));
     EXPECT_EQ(Spelled(PotionRecipe{"mauve pot", "2 2"}.MakeTasks()), (Words{"2", "2"}));
@@ -82,6 +83,8 @@ TEST(Potion, ReadsItsTasksAndSurvivesCarelessOnes)
     const PotionTileMap record(file.first_child());
     EXPECT_EQ(record.chanceQuantity, (std::array{30, 40, 20, 7}));
     EXPECT_EQ(record.chanceTasks, (std::array{20, 30, 50}));
+    for (const char* told : {"unknown colour \"mauve\"", "too few counts", "too few groups", "no weight: \"lots\"", "all zero"})
+        EXPECT_NE(log.text.find(told), std::string::npos) << told;
 }
 
 TEST(Potion, TakesOnlyAsManyGemsAsItsTaskNeedsAndThenAsksForTheNext)

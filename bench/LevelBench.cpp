@@ -1,0 +1,299 @@
+#include "board/cells/CellController.h"
+#include "board/files/Parametres.h"
+#include "board/files/TileMapLevelLoader.h"
+#include "debug/bot/BotTurnController.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Loop.h"
+#include "level/scene/SceneController.h"
+#include "level/status/SceneStatusController.h"
+#include "playtest/script/LevelPlayer.h"
+#include "state/GameState.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+#include <limits>
+
+// The budgets of a level, measured on the levels of the story without a window. Each benchmark fails when its figure
+// is over budget; the counters give the figure itself.
+
+namespace game
+{
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsBetween(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double Percentile(std::vector<double> values, std::size_t percent)
+{
+    if (values.empty())
+        return 0.0;
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+/// The levels of the story that the build holds, from 1 up to the first that is missing. The game must be open.
+int StoryLevels()
+{
+    static const int count = [] {
+        int level = 1;
+        while (TileMapLevelLoader().LoadLevel(LevelType::Narrative, level))
+            ++level;
+        return level - 1;
+    }();
+    return count;
+}
+
+/// The time of every step that runs while it exists.
+class StepTimes
+{
+public:
+    StepTimes()
+        : starts(engine::Loop::On(engine::Loop::Stage::Input).Subscribe([this] { start = Clock::now(); })),
+          ends(engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([this] {
+              times.push_back(MillisecondsBetween(start, Clock::now()));
+          }))
+    {
+    }
+
+    std::vector<double> times;
+
+private:
+    Clock::time_point start;
+    engine::Subscription starts;
+    engine::Subscription ends;
+};
+
+/// The resident memory of the process.
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
+/// A game with its bundles open, and a level of the story in it.
+struct Game
+{
+    Game() { player.OpenGame(); }
+
+    /// False for a level whose opening waits for a hand, as a lesson's does.
+    bool Play(int level)
+    {
+        try
+        {
+            player.Load(level);
+            player.AwaitOpening();
+            player.Settle();
+            return true;
+        }
+        catch (const playtest::CommandFailed& failure)
+        {
+            fmt::print(stderr, "level {}: {}\n", level, failure.what());
+            return false;
+        }
+    }
+
+    static bool IsOver() { return !playtest::LevelPlayer::scene() || playtest::LevelPlayer::scene()->status->isEnd(); }
+
+    std::ostringstream output;
+    playtest::Script script{output};
+    playtest::LevelPlayer player{script};
+};
+
+/// The figures of a benchmark, each with its budget. When one is over, the benchmark fails with all of them in its message,
+/// for a failed benchmark shows no counters.
+class Figures
+{
+public:
+    explicit Figures(benchmark::State& state) : state(state) {}
+    Figures(const Figures&) = delete;
+    Figures& operator=(const Figures&) = delete;
+    ~Figures()
+    {
+        if (!over.empty())
+            state.SkipWithError(fmt::format("over budget: {}; all: {}", over, all).c_str());
+    }
+
+    void Add(const std::string& figure, double value, double budget = std::numeric_limits<double>::infinity())
+    {
+        state.counters[figure] = value;
+        all += fmt::format(" {}={:.2f}", figure, value);
+        if (value > budget)
+            over += fmt::format(" {}={:.2f} (budget {})", figure, value, budget);
+    }
+
+private:
+    benchmark::State& state;
+    std::string over;
+    std::string all;
+};
+
+/// The bot's best swaps on every level of the story, each level to its end. The budgets are 100 ms for the search at the
+/// median, and 1 ms at the 99th percentile for the steps of play between searches.
+void StepsAndSearchesOfTheStory(benchmark::State& state)
+{
+    Game game;
+    std::vector<double> searches;
+    std::vector<double> steps;
+    for ([[maybe_unused]] auto _ : state)
+        for (int level = 1; level <= StoryLevels(); ++level)
+        {
+            if (!game.Play(level))
+                continue;
+            while (!Game::IsOver())
+            {
+                const auto start = Clock::now();
+                const auto best = BotTurnController(playtest::LevelPlayer::scene()).FindBestMove();
+                searches.push_back(MillisecondsBetween(start, Clock::now()));
+                if (!best.isMove())
+                    break;
+                const StepTimes timed;
+                game.player.Swap(best.startCell->coordinates(), best.targetCell->coordinates());
+                game.player.Settle();
+                steps.insert(steps.end(), timed.times.begin(), timed.times.end());
+            }
+        }
+    Figures figures(state);
+    figures.Add("levels", StoryLevels());
+    figures.Add("searches", static_cast<double>(searches.size()));
+    figures.Add("steps", static_cast<double>(steps.size()));
+    figures.Add("step_ms_max", Percentile(steps, 100));
+    figures.Add("search_ms_p50", Percentile(searches, 50), 100.0);
+    figures.Add("step_ms_p99", Percentile(steps, 99), 1.0);
+}
+BENCHMARK(StepsAndSearchesOfTheStory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Two colour bombs swapped on the largest board, full, which clears it; the budget is 4 ms for its slowest step.
+/// The level has taken its heart already: the first move of a level writes the save to the disk, which is measured apart.
+void TwoColourBombsSwappedOnAFullBoard(benchmark::State& state)
+{
+    Game game;
+    std::vector<std::string> rows;
+    for (int row = 0; row < Parametres::boardMaxSize.y; ++row)
+    {
+        std::string& words = rows.emplace_back();
+        for (int column = 0; column < Parametres::boardMaxSize.x; ++column)
+            words += std::string(1, "rgbyp"[(column + 2 * row) % 5]) + " ";
+    }
+    // Row 3, counted from the bottom as the swap counts.
+    rows[4].replace(10, 4, "C C ");
+    double slowest = 0.0;
+    double slowestSave = 0.0;
+    for ([[maybe_unused]] auto _ : state)
+    {
+        game.player.Load(playtest::LevelSketch(rows).Colours("rgbyp"));
+        game.player.AwaitOpening();
+        game.player.Settle();
+        playtest::LevelPlayer::scene()->heartDicreased = true;
+        const StepTimes timed;
+        game.player.Swap({5, 3}, {6, 3});
+        game.player.Settle();
+        slowest = std::max(slowest, Percentile(timed.times, 100));
+
+        const auto start = Clock::now();
+        GameState::SaveSync(true);
+        slowestSave = std::max(slowestSave, MillisecondsBetween(start, Clock::now()));
+    }
+    Figures figures(state);
+    figures.Add("save_ms_max", slowestSave);
+    figures.Add("step_ms_max", slowest, 4.0);
+}
+BENCHMARK(TwoColourBombsSwappedOnAFullBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// What a level takes to read and to build, until its scene has woken; the budget is 150 ms of work.
+void LoadOfALevel(benchmark::State& state)
+{
+    Game game;
+    game.Play(1);
+    int level = 0;
+    for ([[maybe_unused]] auto _ : state)
+    {
+        game.player.Load(level++ % StoryLevels() + 1);
+        state.PauseTiming();
+        game.player.AwaitOpening();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(LoadOfALevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(20);
+
+/// Only the reading of the file, tile sets and all.
+void ReadOfALevelFile(benchmark::State& state)
+{
+    Game game;
+    int level = 0;
+    for ([[maybe_unused]] auto _ : state)
+    {
+        TileMapLevelLoader loader;
+        benchmark::DoNotOptimize(loader.LoadLevel(LevelType::Narrative, level++ % StoryLevels() + 1));
+    }
+}
+BENCHMARK(ReadOfALevelFile)->Unit(benchmark::kMillisecond);
+
+/// The draw calls of each level of the story at 1280x720, the most of which counts; the budget is 50.
+/// The time is that of a whole frame with its read-back on the software rasteriser, whose budget is 10 ms.
+void FrameOfALevel(benchmark::State& state)
+{
+    Game game;
+    engine::Screen::SetSize(1280, 720);
+    int drawCalls = 0;
+    for (int level = 1; level <= StoryLevels(); ++level)
+    {
+        if (!game.Play(level))
+            continue;
+        engine::DrawList list;
+        engine::Screen::Record(list);
+        drawCalls = std::max(drawCalls, list.drawCalls());
+    }
+    engine::Screen::Capture();
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(engine::Screen::Capture());
+    Figures(state).Add("draw_calls", drawCalls, 50);
+}
+BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// 200 levels in a row, each played a little; the budget is 150 MB, and what the last hundred add is growth.
+void MemoryOver200Levels(benchmark::State& state)
+{
+    Game game;
+    const double open = ResidentMegabytes();
+    double afterTen = 0.0;
+    double afterHundred = 0.0;
+    for ([[maybe_unused]] auto _ : state)
+        for (int level = 0; level < 200; ++level)
+        {
+            const bool isPlaying = game.Play(level % StoryLevels() + 1);
+            const auto best =
+                isPlaying ? BotTurnController(playtest::LevelPlayer::scene()).FindBestMove() : BotTurnController::BestResult();
+            if (best.isMove())
+            {
+                game.player.Swap(best.startCell->coordinates(), best.targetCell->coordinates());
+                game.player.Settle();
+            }
+            if (level == 9)
+                afterTen = ResidentMegabytes();
+            if (level == 99)
+                afterHundred = ResidentMegabytes();
+        }
+    const double atEnd = ResidentMegabytes();
+    Figures figures(state);
+    figures.Add("rss_mb_game_open", open);
+    figures.Add("rss_mb_after_10", afterTen);
+    figures.Add("rss_mb_after_100", afterHundred);
+    figures.Add("growth_mb_over_last_100", atEnd - afterHundred, 5.0);
+    figures.Add("rss_mb", atEnd, 150.0);
+}
+BENCHMARK(MemoryOver200Levels)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}
+}
