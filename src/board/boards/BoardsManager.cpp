@@ -14,7 +14,7 @@ namespace
 
 /// The boards stand in the middle of what the level's panel leaves free.
 constexpr Vec3 besideVerticalBar{1.5f, 0.0f, 0.0f};
-constexpr Vec3 belowHorizontalBar{0.0f, -1.0f, 0.0f};
+constexpr Vec3 belowHorizontalBar{0.0f, -BoardsManager::belowHorizontalBarUnits, 0.0f};
 
 /// The move that puts a cell exactly next to another, if `apart` is about one cell along one axis or both.
 std::optional<Vec3> SnapToNeighbour(Vec3 apart)

@@ -16,6 +16,9 @@ public:
     using Boards = std::vector<Ref<BoardController>>;
     using Chances = std::vector<std::shared_ptr<GenerationChance>>;
 
+    /// How far below the middle of the screen the boards stand under a horizontal panel, in units.
+    static constexpr float belowHorizontalBarUnits = 1.0f;
+
     void Init();
     /// `Init` for the bot's copy of a level.
     void FakeInit(const Chances& chances);

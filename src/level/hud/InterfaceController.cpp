@@ -1,5 +1,8 @@
 #include "level/hud/InterfaceController.h"
 
+#include <algorithm>
+
+#include "board/boards/BoardsManager.h"
 #include "board/files/Parametres.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/loading/Controllers.h"
@@ -130,7 +133,11 @@ void InterfaceController::FitCamera()
         // The wider the window is dragged, the greater the share of its height that the panel takes.
         Canvas::FitAll();
         const float panelShare = panel.y / GetComponent<RectTransform>()->size().y;
-        height = std::max(height + panel.y, height / (1.0f - panelShare));
+        // The boards stand a fixed step below the middle of the screen, not in the middle of what the panel leaves free.
+        const float boardsBelowMiddle =
+            2.0f * BoardsManager::belowHorizontalBarUnits * Parametres::cellSizePixels.y / Parametres::cellSizeUnits.y;
+        height = std::max({height + panel.y, height / (1.0f - panelShare),
+                           (height - boardsBelowMiddle) / std::max(1.0f - 2.0f * panelShare, 0.1f)});
     }
 
     // On a screen with room to spare the art is shown at about its own size.

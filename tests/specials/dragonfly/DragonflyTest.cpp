@@ -145,8 +145,19 @@ TEST(Dragonfly, ChoosesAnotherTargetInFlightWhenItsOwnHasGone)
 {
     TestLevel level(Meadow("D r", "y w", "w g"));
     const auto dragonfly = DragonflyAt(level, {1, 2});
+    const LogWatch log;
     dragonfly->Crush(DestroyType::None);
-    dragonfly->targetFinder().targetGem()->Crush(DestroyType::Bomb);
+    DragonflyFindTarget& finder = dragonfly->targetFinder();
+    const auto first = finder.targetCell();
+    // As a blast elsewhere takes it while the dragonfly is on its way; a fresh gem falls into its cell.
+    finder.targetGem()->Crush(DestroyType::Bomb);
+
+    ASSERT_TRUE(StepUntil([&] { return dragonfly->isCompleteFly; }, 3.0f));
+    EXPECT_NE(log.text.find("Гем изменился, но он нулевой"), std::string::npos) << log.text;
+    const auto second = finder.targetCell();
+    ASSERT_TRUE(second && second != first);
+    EXPECT_EQ(DragonflyFindTarget::employedCells(), std::vector{second});
+    EXPECT_TRUE(Approximately(Vec2(dragonfly->Owner().Position()), Vec2(second->Owner().Position())));
     ExpectNothingHeld(level);
     EXPECT_EQ(level.GoalLeft(), 997);
 }
