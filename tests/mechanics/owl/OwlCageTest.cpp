@@ -2,6 +2,7 @@
 
 #include "board/gems/RunningLevel.h"
 #include "debug/bot/BotDebug.h"
+#include "engine/animation/Animator.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/MechanicsInfo.h"
@@ -118,6 +119,28 @@ TEST(OwlCages, AKeyOnItsWayOnTheLastMoveStillWinsTheLevel)
     EXPECT_EQ(level.MovesLeft(), 0);
     EXPECT_TRUE(RunningLevel::Status()->isSuccess());
     EXPECT_FALSE(RunningLevel::Status()->isFailed());
+}
+
+TEST(OwlCages, StayForTheirOpeningBeforeTheyCountAndTheLevelEnds)
+{
+    LevelSketch sketch{"b y p . . .", "p w b . . .", "g g y . p w"};
+    sketch.Goal("owlCage", -1).Moves(1).Colours("gbypw");
+    sketch.board().Add(Cage({4, 1}, {2, 2}, "1")).Add(Key("owl_KeyGreen", {3, 0}));
+    TestLevel level(sketch);
+    const auto cage = level.At({4, 1}).gem;
+    const auto animator = cage->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator);
+    level.Swap({3, 0}, {2, 0});
+    ASSERT_TRUE(support::StepUntil([&] { return cage->lives == 0; }, 5.0f));
+
+    // The lock drops, the door swings up and the owl flies off; only then is the cage gone and its goal met.
+    EXPECT_FALSE(support::StepUntil([&] { return level.Count("owlCage") == 0; }, 0.8f)) << "the cage went before it opened";
+    EXPECT_TRUE(animator->CurrentState().Is("Open"));
+    EXPECT_EQ(level.GoalLeft(), 1);
+    EXPECT_FALSE(RunningLevel::Status()->isSuccess()) << "the level ended with the owl still in its cage";
+    level.Settle();
+    EXPECT_EQ(level.Count("owlCage"), 0);
+    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
 }
 
 TEST(OwlCages, WantKeysWhileFewerStandThanTheyNeed)
