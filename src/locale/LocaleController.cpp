@@ -194,8 +194,9 @@ std::string LocaleController::GetLabel(const std::string& tag)
 {
     if (labels.empty())
         LoadLabels();
+    // A tag that no table knows is a fault of the game, not something for the player to read: it is logged, and shows nothing.
     const std::string* label = FindTag(labels, tag, true);
-    return label ? Functions::Replace(*label) : "Не найден tag: " + tag;
+    return label ? Functions::Replace(*label) : "";
 }
 
 const BubbleLocale* LocaleController::GetGlobalBubble(const std::string& tag, bool showLogError)
@@ -303,9 +304,18 @@ void LocaleController::InitAllLabels(const Ref<SceneObject>& window)
         std::string tag = element->text;
         if (tag.find('@') == std::string::npos)
             continue;
+        const std::size_t first = tag.find_first_not_of("\n "), last = tag.find_last_not_of("\n ");
+        // Only a whole placeholder, "@tag" or "@tag@" between blanks and line feeds; "@" inside other words is text.
+        const bool isPlaceholder = first != std::string::npos && (tag[first] == '@' || tag[last] == '@');
         tag.erase(tag.find_last_not_of(placeholderEnds) + 1).erase(0, tag.find_first_not_of(placeholderEnds));
         if (const std::string* label = FindTag(labels, tag, false))
             element->text = Functions::Replace(*label);
+        else if (isPlaceholder && !tag.empty() && tag.find_first_of("\n ") == std::string::npos)
+        {
+            // An unknown placeholder would show its tag; it is logged and left blank instead.
+            Logger::LogError("Не найден tag :" + tag);
+            element->text.clear();
+        }
     }
 }
 

@@ -59,8 +59,8 @@ void TextLocale::OnUpdate()
 
 std::string TextLocale::Text() const
 {
-    const std::string found = LocaleController::instance().GetText(tag, category, 0);
-    return found.empty() ? tag : found;
+    // An unknown tag is logged by the lookup and shows nothing, never the tag itself.
+    return LocaleController::instance().GetText(tag, category, 0);
 }
 
 void DontChangeLabelController::Describe(Description<DontChangeLabelController>& d)

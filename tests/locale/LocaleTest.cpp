@@ -1,4 +1,7 @@
+#include "core/util/TextFunctions.h"
 #include "core/xml/XmlScrptLoader.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
@@ -7,6 +10,11 @@
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
+#include "ui/widgets/TextWidgets.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <set>
 
 namespace game
 {
@@ -102,18 +110,77 @@ TEST_F(Languages, OnlyWholePlaceholdersOfKnownTagsAreFilled)
     std::vector<std::string> shown;
     for (const auto& text : window->GetComponentsInChildren<Text>(true))
         shown.push_back(text->text);
-    EXPECT_THAT(shown,
-                testing::ElementsAre("This can't be changed", "@noSuchTag@", "see @dontChangeLabel@", "@", "dontChangeLabel"));
+    EXPECT_THAT(shown, testing::ElementsAre("This can't be changed", "", "see @dontChangeLabel@", "@", "dontChangeLabel"));
 }
 
-TEST_F(Languages, AnUnknownTagIsLoggedAndAnsweredWithoutThrowing)
+TEST_F(Languages, AnUnknownTagIsLoggedAndNeverShown)
 {
     const support::LogWatch log;
-    EXPECT_EQ(texts.GetLabel("nothing"), "Не найден tag: nothing");
+    EXPECT_EQ(texts.GetLabel("nothing"), "");
     EXPECT_THAT(log.text, HasSubstr("Не найден tag :nothing"));
+    for (const char* category : {"Label", "Tooltip", "Letters"})
+    {
+        const auto label = Instantiate(support::LoadTemplate(fmt::format(
+            R"({{"components": {{"Text": {{"text": "old"}}, "TextLocale": {{"tag": "noSuchTag", "category": "{}"}}}}}})",
+            category)));
+        Loop::Step(1);
+        EXPECT_EQ(label->GetComponent<Text>()->text, "") << category;
+    }
     EXPECT_EQ(texts.GetMissionName("nothing"), "nothing");
     EXPECT_EQ(texts.GetVariantName(""), "");
     EXPECT_EQ(texts.GetText("nothing", LocaleCategory::Letters, 0), "");
+}
+
+TEST_F(Languages, EveryTextThatATemplateNamesIsWrittenInEveryLanguage)
+{
+    // Tags made up when a template is placed ("${...}") are filled in there.
+    const auto isTag = [](const std::string& tag) { return !tag.empty() && tag.find_first_of(" \n${") == std::string::npos; };
+    std::set<std::string> named;
+    for (const auto& bundle : std::filesystem::directory_iterator(Application::dataPath() / "bundles"))
+        if (const auto pack = bundle.path().has_extension() ? nullptr : Assets::Pack(bundle.path().filename().string()))
+            for (const Ref<SceneObject>& object : pack->LoadAll<SceneObject>())
+            {
+                for (const auto& text : object->GetComponentsInChildren<Text>(true))
+                    if (text->text.starts_with('@') && isTag(text->text.substr(1)))
+                        named.insert(text->text.substr(1));
+                for (const auto& tagged : object->GetComponentsInChildren<LocaleTagController>(true))
+                    if (isTag(tagged->tag))
+                        named.insert(tagged->tag);
+                for (const auto& tagged : object->GetComponentsInChildren<TextLocale>(true))
+                    if (tagged->category == LocaleCategory::Label && isTag(tagged->tag))
+                        named.insert(tagged->tag);
+            }
+    ASSERT_GT(named.size(), 30u);
+    for (const Locale language : {Locale::ru, Locale::en, Locale::de, Locale::es, Locale::fr})
+    {
+        texts.ChangeLanguage(language);
+        for (const std::string& tag : named)
+            EXPECT_NE(texts.GetLabel(tag), "") << tag << " in " << texts.GetCurrentLocale();
+    }
+}
+
+TEST_F(Languages, DaysLeftTakeTheRussianWordForTheirLastDigits)
+{
+    texts.ChangeLanguage(Locale::ru);
+    const auto countdown = Instantiate(support::LoadTemplate(R"({"components": {"Text": {}, "TimeShow": {}}})"));
+    const std::pair<int, const char*> cases[] = {{2, "2 дня"},    {5, "5 дней"},  {11, "11 дней"},   {12, "12 дней"},
+                                                 {21, "21 день"}, {22, "22 дня"}, {101, "101 день"}, {114, "114 дней"}};
+    for (const auto& [days, shown] : cases)
+    {
+        countdown->GetComponent<TimeShow>()->time = days * 86400.0f;
+        Loop::Step(6);
+        EXPECT_EQ(countdown->GetComponent<Text>()->text, shown);
+    }
+    texts.ChangeLanguage(Locale::de);
+    Loop::Step(6);
+    EXPECT_EQ(countdown->GetComponent<Text>()->text, "114 Tage");
+}
+
+TEST_F(Languages, FrenchPunctuationKeepsToItsWord)
+{
+    texts.ChangeLanguage(Locale::fr);
+    EXPECT_EQ(texts.GetLabel("endGameTitle"), "Abandonner\u202f?");
+    EXPECT_EQ(Functions::ReplaceWithNonBreakingSpace("Astuce : oui ; non !"), "Astuce\u00a0: oui\u202f; non\u202f!");
 }
 
 TEST_F(Languages, TheNoticeGoesByItself)

@@ -57,7 +57,11 @@ std::string Replace(std::string text)
 
 std::string ReplaceWithNonBreakingSpace(std::string text)
 {
-    return StringFunctions::ReplaceAll(StringFunctions::ReplaceAll(std::move(text), " !", "\u202f!"), " ?", "\u202f?");
+    // French sets a thin space before "!", "?" and ";" and a full one before ":"; neither may start a new line.
+    for (const auto& [spaced, bound] :
+         {std::pair(" !", "\u202f!"), std::pair(" ?", "\u202f?"), std::pair(" ;", "\u202f;"), std::pair(" :", "\u00a0:")})
+        text = StringFunctions::ReplaceAll(std::move(text), spaced, bound);
+    return text;
 }
 
 std::string GetTime(float hours)

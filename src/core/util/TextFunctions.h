@@ -15,7 +15,7 @@ inline constexpr const char* endColor = "</color>";
 
 /// Expands the macros of a localised text: names, the build, marks, italics and line breaks.
 std::string Replace(std::string text);
-/// Ties "!" and "?" to the word before them, as French needs.
+/// Ties "!", "?", ";" and ":" to the word before them, as French needs.
 std::string ReplaceWithNonBreakingSpace(std::string text);
 
 /// "1 h 30 m" in the player's language; empty under a minute.

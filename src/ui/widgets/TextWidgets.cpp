@@ -52,7 +52,12 @@ std::string TimeShow::Format() const
     const int days = hours / 24;
     LocaleController& texts = LocaleController::instance();
     if (days >= 2)
-        return fmt::format("{} {}", days, texts.GetLabel(days < 5 ? "day2-4" : "day5+"));
+    {
+        // The word follows the last digits, as Russian needs: 21 "day1", 22 "day2-4", 25 and 11 to 14 "day5+".
+        const bool isTeen = days % 100 >= 11 && days % 100 <= 14;
+        const char* word = isTeen ? "day5+" : days % 10 == 1 ? "day1" : days % 10 >= 2 && days % 10 <= 4 ? "day2-4" : "day5+";
+        return fmt::format("{} {}", days, texts.GetLabel(word));
+    }
     if (type == TimeShowType::HourMin)
         return fmt::format(fmt::runtime(texts.GetLabel("timeHourMin")), hours, minutes);
     return type == TimeShowType::HourMinColon ? fmt::format("{:02}:{:02}", hours, minutes)

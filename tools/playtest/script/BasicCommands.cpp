@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 
 #include <ostream>
 
@@ -129,7 +130,9 @@ void ShowTemplate(Script& script, Arguments& arguments)
     const auto source = Assets::Find<SceneObject>(arguments.Word());
     if (!source)
         throw CommandFailed("there is no such template");
-    Instantiate(source, arguments.empty() ? nullptr : script.Find(arguments.Rest()));
+    // Its texts are filled in as a window's are when it opens.
+    game::LocaleController::instance().InitAllLabels(
+        Instantiate(source, arguments.empty() ? nullptr : script.Find(arguments.Rest())));
     script.Step();
 }
 
