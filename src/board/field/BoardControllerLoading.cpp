@@ -172,12 +172,8 @@ void BoardController::LoadDragons(BoardTileMap& map)
 void BoardController::LoadGrass(const BoardTileMap& map)
 {
     // Each arrangement of the dragons may have its own grass to hide under.
-    const auto& layers = map.grassLayers;
-    const auto isPresent = [](const auto& layer) { return !layer.second.empty(); };
-    const bool hasOwn = map.selectedDragonsLayer < std::ssize(layers) && isPresent(layers[map.selectedDragonsLayer]);
-    const auto chosen = hasOwn ? layers.begin() + map.selectedDragonsLayer : std::ranges::find_if(layers, isPresent);
-    if (chosen != layers.end())
-        LoadTmxLayer(chosen->second, KindObject::Mechanics, cellCoversContainer());
+    if (const auto* grass = map.GrassFor(map.selectedDragonsLayer))
+        LoadTmxLayer(*grass, KindObject::Mechanics, cellCoversContainer());
 }
 
 void BoardController::LoadBarriersAndPortals(const BoardTileMap& map)

@@ -9,6 +9,7 @@
 #include "mechanics/base/MechanicsInfo.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace game
 {
@@ -180,6 +181,41 @@ void BoardTileMap::LoadMarkers(const pugi::xml_node& layer)
         tutorialHints = GetTutorialTexts(layer);
     for (const auto& object : ObjectsOf(layer, Layers::tutorial_markers))
         tutorialMarkers.emplace_back(object, GetTileName(TileSets::markers, object));
+}
+
+const BoardTileMap::Grid* BoardTileMap::GrassFor(std::size_t dragonsLayer) const
+{
+    const auto isPresent = [](const auto& layer) { return !layer.second.empty(); };
+    if (dragonsLayer < grassLayers.size() && isPresent(grassLayers[dragonsLayer]))
+        return &grassLayers[dragonsLayer].second;
+    const auto first = std::ranges::find_if(grassLayers, isPresent);
+    return first == grassLayers.end() ? nullptr : &first->second;
+}
+
+std::vector<std::string> BoardTileMap::DragonsWithoutGrass() const
+{
+    const auto tileAt = [](const Grid& grid, Vec2i at) -> std::string_view {
+        if (at.x < 0 || at.y < 0 || at.x >= std::ssize(grid) || at.y >= std::ssize(grid[at.x]))
+            return {};
+        return grid[at.x][at.y];
+    };
+    std::vector<std::string> faults;
+    for (std::size_t layer = 0; layer < dragonsLayers.size(); ++layer)
+    {
+        const Grid* grass = GrassFor(layer);
+        for (const DragonTileMap& dragon : dragonsLayers[layer].second)
+        {
+            std::vector<std::string> bare;
+            for (const Vec2i& at : dragon.GetEmployedCoordinates())
+                if (!tileAt(cells, at).empty() && (!grass || !tileAt(*grass, at).starts_with("grass")))
+                    bare.push_back(fmt::format("({}, {})", at.x, at.y));
+            const auto [lowest, highest] = DragonTileMap::Borders(dragon.coordinates, dragon.sizeCell, dragon.rotation);
+            if (!bare.empty())
+                faults.push_back(fmt::format("The dragon over ({}, {}) to ({}, {}) has no grass on {}", lowest.x, lowest.y,
+                                             highest.x, highest.y, fmt::join(bare, ", ")));
+        }
+    }
+    return faults;
 }
 
 }

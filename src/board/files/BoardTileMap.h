@@ -95,6 +95,12 @@ public:
     Variants<std::vector<DragonTileMap>> dragonsLayers;
     /// The position of the variant that the board chose.
     int selectedDragonsLayer = 0;
+    /// The grass layer that is loaded with the dragon layer at that position: the one at the same position, or else the
+    /// first one present. Null when there is none.
+    const Grid* GrassFor(std::size_t dragonsLayer) const;
+    /// "The dragon over (0, 0) to (2, 1) has no grass on (2, 0), (2, 1)" for each dragon of each variant that lies
+    /// partly bare on the board's cells.
+    std::vector<std::string> DragonsWithoutGrass() const;
 
     std::vector<CellMarkerTileMap> cellMarkers;
     std::vector<TriggerMarkerTileMap> triggerMarkers;

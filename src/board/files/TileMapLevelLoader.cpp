@@ -219,6 +219,9 @@ void TileMapLevelLoader::ReadBoards()
         board->Load(element);
         if (std::ranges::none_of(board->cells, holdsTile))
             throw LevelFileError(fmt::format("the board with the id {} has no cells", board->id));
+        // Such a dragon never wakes, but the board still plays.
+        for (const std::string& fault : board->DragonsWithoutGrass())
+            Logger::LogError(fmt::format("The level {}, board {}: {}", source, board->id, fault));
     }
     std::ranges::stable_sort(listBoards, {}, &BoardTileMap::id);
 }

@@ -14,6 +14,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/dragon/DragonInPanelController.h"
+#include "mechanics/dragon/DragonTileMap.h"
 
 namespace game
 {
@@ -73,34 +74,12 @@ void DragonController::AddToBoard(int column, int row, const Ref<SceneObject>& c
 
 std::array<Vec2i, 2> DragonController::GetBorders(int column, int row) const
 {
-    const Vec2i at(column, row);
-    const int w = sizeInCells.x - 1;
-    const int h = sizeInCells.y - 1;
-    switch (rotation())
-    {
-    case 0:
-        return {at, at + Vec2i(w, h)};
-    case 90:
-        return {at - Vec2i(h, 0), at + Vec2i(0, w)};
-    case 180:
-        return {at - Vec2i(w, h), at};
-    case 270:
-        return {at - Vec2i(0, w), at + Vec2i(h, 0)};
-    default:
-        return {Vec2i(0), Vec2i(0)};
-    }
+    return DragonTileMap::Borders({column, row}, sizeInCells, rotation());
 }
 
 std::vector<Vec2i> DragonController::GetEmployedCoordinates() const
 {
-    std::vector<Vec2i> places;
-    if (!anchor)
-        return places;
-    const auto [lowest, highest] = GetBorders(anchor->x, anchor->y);
-    for (int column = lowest.x; column <= highest.x; ++column)
-        for (int row = lowest.y; row <= highest.y; ++row)
-            places.emplace_back(column, row);
-    return places;
+    return anchor ? DragonTileMap::EmployedCoordinates(*anchor, sizeInCells, rotation()) : std::vector<Vec2i>();
 }
 
 DragonController::Cells DragonController::GetEmployedCells() const

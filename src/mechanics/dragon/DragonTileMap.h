@@ -2,6 +2,8 @@
 
 #include "board/files/ObjectTileMap.h"
 
+#include <array>
+
 namespace game
 {
 
@@ -14,6 +16,12 @@ struct DragonTileMap : ObjectTileMap
     DragonTileMap() = default;
     /// Its coordinates are those of the cell at its anchor, about which it is turned.
     explicit DragonTileMap(const pugi::xml_node& element);
+
+    /// The lowest and the highest corner of what a dragon of that size (before it is turned) covers, anchored there.
+    static std::array<Vec2i, 2> Borders(Vec2i anchor, Vec2i size, int rotation);
+    /// Every cell inside those corners, column by column, also where the board has no cell.
+    static std::vector<Vec2i> EmployedCoordinates(Vec2i anchor, Vec2i size, int rotation);
+    std::vector<Vec2i> GetEmployedCoordinates() const { return EmployedCoordinates(coordinates, sizeCell, rotation); }
 
     /// What turns the template's picture into one of this size.
     Vec2 scale() const { return Vec2(sizeCell) / Vec2(originalSizeCell); }

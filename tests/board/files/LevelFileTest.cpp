@@ -17,6 +17,7 @@ namespace
 using support::LevelSketch;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class LevelFile : public testing::Test
 {
@@ -164,6 +165,37 @@ TEST_F(LevelFile, AutomaticCountsAreTakenFromAllBoards)
                     ElementsAre(count, 4))
             << goal;
     EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{"Jelly", "Fog"}, {-1}}, loader.listBoards).counts, ElementsAre(3));
+}
+
+TEST_F(LevelFile, ADragonThatIsNotAllUnderGrassIsReportedWithTheFile)
+{
+    // A 2 x 3 dragon turned a quarter over the bottom two rows, with one of its six cells bare; the second arrangement
+    // falls back on the first grass layer, which also leaves a cell bare, while the board's edge is no fault.
+    LevelSketch sketch{"r g b r", "g+grass_1 b+grass_1 r+grass_1 g", "b+grass_1 r+grass_1 g b"};
+    sketch.board()
+        .Add({"Dragons_1", "dragon", {0, 0}, {3, 2}, 90})
+        .Add({"Dragons_2", "dragon", {0, 0}, {2, 2}})
+        .Add({"Dragons_2", "dragon", {3, 0}, {2, 3}, 180});
+    const auto file = sketch.WriteTo(testing::TempDir() + "bare_dragon");
+    const support::LogWatch log;
+    EXPECT_TRUE(loader.LoadLevelExternal(file.string()));
+    EXPECT_EQ(loader.listBoards.size(), 1u);
+    EXPECT_THAT(log.text,
+                HasSubstr(fmt::format("The level {}, board 0: The dragon over (0, 0) to (2, 1) has no grass on (2, 0)\n",
+                                      file.string())));
+    EXPECT_THAT(log.text, Not(HasSubstr("The dragon over (0, 0) to (1, 1)")));
+    EXPECT_THAT(log.text, HasSubstr("The dragon over (3, 0) to (4, 2) has no grass on (3, 0), (3, 1), (3, 2)\n"));
+}
+
+TEST_F(LevelFile, EveryShippedDragonLiesUnderGrass)
+{
+    const support::LogWatch log;
+    int level = 1;
+    while (loader.LoadLevel(LevelType::Narrative, level))
+        ++level;
+    // Levels 18 and 43 have dragons.
+    EXPECT_GT(level, 43);
+    EXPECT_THAT(log.text, Not(HasSubstr("dragon")));
 }
 
 TEST_F(LevelFile, EveryNamebaseNameIsAGoalOfItsOwnNameWithATemplate)

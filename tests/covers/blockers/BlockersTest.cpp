@@ -142,13 +142,30 @@ TEST(Grass, LosesATuftToEachLifeOfAPooledGem)
     EXPECT_EQ(level.GoalLeft(), 0);
 }
 
-TEST(Dragon, TheLastMoveThatUncoversATurnedOneStillCountsIt)
+class TurnedDragon : public testing::TestWithParam<bool>
 {
-    LevelSketch sketch{"p y w p y", "w p y w p", "y g p y w", "r+grass_1 r+grass_1 b+grass_1 r b"};
+    void TearDown() override { BotDebug::isFast = false; }
+};
+
+// A 2 x 3 dragon turned a quarter lies 3 cells wide and 2 high, all under grass.
+TEST_P(TurnedDragon, RisesOnlyWithTheLastOfItsGrassAndCountsOnTheLastMove)
+{
+    LevelSketch sketch{"p y w p y", "w p y w p", "g+grass_1 y+grass_1 p+grass_1 y w", "r+grass_1 r+grass_1 b+grass_1 r b"};
     sketch.Goal("Dragon", -1).Moves(1).board().Add({"Dragons", "dragon", {0, 0}, {3, 2}, 90});
     TestLevel level(sketch);
+    BotDebug::isFast = GetParam();
     const auto dragon = level.scene()->GetBackings().at(0);
+    EXPECT_EQ(dragon->rotation(), 90);
     EXPECT_EQ(dragon->GetEmployedCoordinates(), (std::vector<Vec2i>{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}}));
+    ASSERT_EQ(dragon->myGrass.size(), 6u);
+    // Its picture is 2 wide and 3 high before it is turned, narrowed along its own x to fit cells lying sideways.
+    EXPECT_NEAR(dragon->Owner().LocalScale().x, 0.9f, 1e-4f);
+    EXPECT_NEAR(dragon->Owner().LocalScale().y, 1.1f, 1e-4f);
+
+    for (int column = 0; column < 3; ++column)
+        Blast(level, {column, 1});
+    EXPECT_FALSE(dragon->destroyed());
+    EXPECT_EQ(level.GoalLeft(), 1);
 
     const auto above = level.At({1, 1}).gem;
     const int life = above->lifeId();
@@ -158,10 +175,16 @@ TEST(Dragon, TheLastMoveThatUncoversATurnedOneStillCountsIt)
         ASSERT_FALSE(RunningLevel::Status()->isEnd());
         Loop::Step(1);
     }
+    EXPECT_FALSE(dragon);
     EXPECT_EQ(level.GoalLeft(), 0);
+    level.Settle();
     EXPECT_TRUE(RunningLevel::Status()->isSuccess());
-    EXPECT_NE(above->lifeId(), life);
+    // Collected for the goal, it takes the gem that fell onto it along; in fast mode it just leaves.
+    EXPECT_EQ(above->lifeId() != life, !GetParam());
+    ExpectBoardInPlay(level);
 }
+
+INSTANTIATE_TEST_SUITE_P(SlowAndFast, TurnedDragon, testing::Bool());
 
 class Unwrapping : public testing::TestWithParam<bool>
 {
