@@ -7,6 +7,7 @@
 #include "core/frame/CustomSceneBehaviour.h"
 
 #include <array>
+#include <string_view>
 
 namespace game
 {
@@ -53,6 +54,8 @@ public:
     using Sweep = std::vector<std::vector<Vec2i>>;
 
     static void Describe(Description<BoardController>& d);
+    /// The colour by which an object can take part in a move; empty when it cannot.
+    static std::string_view MoveColorOf(const Ref<GemController>& gem);
 
     // Building: BoardControllerLoading.cpp and BoardControllerInit.cpp.
 

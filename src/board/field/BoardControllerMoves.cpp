@@ -7,18 +7,17 @@
 namespace game
 {
 
-namespace
-{
-
-constexpr int shortestLine = 3;
-
-/// The colour by which the object can take part in a move; empty when it cannot.
-std::string_view MoveColorOf(const Ref<GemController>& gem)
+std::string_view BoardController::MoveColorOf(const Ref<GemController>& gem)
 {
     if (!gem || !gem->CanBeMatched() || gem->bombType == KindBomb::Colour || gem->color() == "Any" || gem->color() == "Pot")
         return {};
     return gem->color();
 }
+
+namespace
+{
+
+constexpr int shortestLine = 3;
 
 bool HasUsableSpecial(const BoardController& board, const Ref<CellController>& cell)
 {
@@ -37,13 +36,13 @@ bool HasUsableSpecial(const BoardController& board, const Ref<CellController>& c
 /// portal.
 bool WouldMatchAt(const BoardController& board, const Ref<CellController>& source, const Ref<CellController>& target)
 {
-    const std::string_view color = MoveColorOf(board.GetGem(source));
+    const std::string_view color = BoardController::MoveColorOf(board.GetGem(source));
     if (color.empty())
         return false;
 
     const CellAround& around = target->cellAroundForMatch;
     const auto joins = [&](const Ref<CellController>& cell) {
-        return cell == target || (cell != source && MoveColorOf(board.GetGem(cell)) == color);
+        return cell == target || (cell != source && BoardController::MoveColorOf(board.GetGem(cell)) == color);
     };
     const auto runTowards = [&](Direction direction) {
         int length = 0;

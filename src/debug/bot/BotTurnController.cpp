@@ -56,10 +56,11 @@ bool BotTurnController::CanBeMatchSucceed(const Ref<CellController>& startCell, 
     const auto gem = board->GetGem(startCell);
     if (CarriesTag(gem, "Bomb") || CarriesTag(board->GetGem(targetCell), "Bomb"))
         return true;
-    // Not only plain gems: what has a colour and matches takes part in a swap too, as a gem under ice or on an alarm clock.
+    // Not only plain gems: whatever the board counts as a move takes part in a swap, as an alarm clock does.
     const Direction direction = startCell->cellAroundForMatch.GetDirection(targetCell);
-    return direction != Direction::None && gem && gem->CanBeMatched() && !gem->color().empty() &&
-           currentScene->FindCombinations(targetCell->column, targetCell->row, gem->color(), direction).size() > 1;
+    const std::string_view color = BoardController::MoveColorOf(gem);
+    return direction != Direction::None && !color.empty() &&
+           currentScene->FindCombinations(targetCell->column, targetCell->row, std::string(color), direction).size() > 1;
 }
 
 BotTurnController::BestResult BotTurnController::FindRandomMove() const
