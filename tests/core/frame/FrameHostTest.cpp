@@ -1,6 +1,9 @@
 #include "boot/loading/Controllers.h"
 #include "boot/loading/NavigationController.h"
+#include "core/frame/GameController.h"
+#include "core/frame/UpdateManager.h"
 #include "debug/DebugMode.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
@@ -20,6 +23,19 @@ bool MapInterfaceShows()
             if (!canvas->Enabled())
                 return false;
     return true;
+}
+
+TEST(GameController, ComesFromItsTemplateOnceAndASecondCopyDestroysItself)
+{
+    const auto host = GameController::instance();
+    EXPECT_EQ(host->Owner().Name(), "GameController");
+    EXPECT_TRUE(host->GetComponent<UpdateManager>());
+
+    const auto copy = Instantiate(Assets::Find<SceneObject>(std::string(Assets::resources) + "/Common/Prefabs/GameController"));
+    Loop::Step();
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(GameController::instance(), host);
+    EXPECT_EQ(UpdateManager::instance(), host->GetComponent<UpdateManager>());
 }
 
 TEST(KeyCatcher, TheTestersKeysHideAndShowTheInterfaceOnlyInTheDebugMode)
