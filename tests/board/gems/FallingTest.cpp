@@ -2,6 +2,7 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
+#include "board/field/DrawnBoard.h"
 #include "board/files/Parametres.h"
 #include "debug/bot/BotDebug.h"
 
@@ -156,4 +157,40 @@ TEST_F(Falling, AnObjectAddedOffTheBoardIsDestroyed)
     EXPECT_FALSE(gem->myCell()->isGemmed) << "the blank cell can still be read";
     Loop::Step();
     EXPECT_FALSE(gem);
+}
+
+TEST(Landing, BouncesOnlyOffWhatHoldsItUpInTheWayOfItsGravity)
+{
+    using enum Direction;
+    const struct
+    {
+        const char* name;
+        Direction gravity;
+        std::vector<std::string> picture;
+        Vec2i lander;
+        bool isSupportBeingCrushed, bounces;
+    } cases[] = {
+        {"on a gem", Down, {"...", ".r.", ".g."}, {1, 1}, false, true},
+        {"into an empty cell", Down, {"...", ".r.", "..."}, {1, 1}, false, false},
+        {"on a gem that is being crushed", Down, {"...", ".r.", ".g."}, {1, 1}, true, false},
+        {"above a hole", Down, {"...", ".r.", ".#."}, {1, 1}, false, true},
+        {"at the edge", Down, {"...", "...", ".r."}, {1, 0}, false, true},
+        {"sideways on a gem", Right, {"...", ".rg", "..."}, {1, 1}, false, true},
+        {"sideways, whatever lies underneath", Right, {"...", ".r.", ".g."}, {1, 1}, false, false},
+        {"upward on a gem", Up, {".g.", ".r.", "..."}, {1, 1}, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const DrawnBoard board(c.picture);
+        board.SetGravity(c.gravity);
+        const auto lander = board->GetGem(c.lander);
+        ASSERT_TRUE(lander);
+        if (c.isSupportBeingCrushed)
+            lander->myCell()->cellAroundPathway.down()->GetHost()->SetDestroyed(true);
+
+        lander->isMove = true;
+        lander->SetMove(false);
+        EXPECT_EQ(lander->isStopping, c.bounces);
+    }
 }
