@@ -84,6 +84,24 @@ TEST_F(Falling, AColumnAcceleratesWithoutOverlappingAndBouncesWhereItLands)
     EXPECT_EQ(BusyCells(), 5);
 }
 
+TEST_F(Falling, AGemThatComesFastBehindOneThatHasOnlyJustSetOffStaysACellBehindIt)
+{
+    const auto floor = Put(0, 0);
+    const auto starter = Put(0, 1);
+    const auto comer = Put(0, 7);
+    comer->GoDown();
+    const float landing = comer->GetPositionForLocation(0, 2).y;
+    while (comer->Owner().Position().y > landing + GemController::maxSpeedOfDrop)
+        Loop::Step();
+    floor->DestructWithoutScore();
+
+    float closest = Parametres::cellSizeUnits.y;
+    Settle([&] { closest = std::min(closest, comer->Owner().Position().y - starter->Owner().Position().y); });
+    ExpectRestingAt(starter, {0, 0});
+    ExpectRestingAt(comer, {0, 1});
+    EXPECT_GT(closest, 0.9f * Parametres::cellSizeUnits.y) << "no more than a tenth of a gem may show over the other";
+}
+
 TEST_F(Falling, AGemSlidesUnderAnObstacle)
 {
     const auto obstacle = Put(1, 1);
