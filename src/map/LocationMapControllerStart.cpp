@@ -64,10 +64,11 @@ Routine LocationMapController::StartSequence()
 
     co_await RestoreMap(coverTimer);
     isReady = true;
-    AnalyticsTutorialController::OnLocationStart();
     Initialized();
     SoundManager::instance()->StopMusic();
     SoundManager::instance()->StartMusic();
+
+    AnalyticsTutorialController::OnLocationStart();
 
     co_await PlayStartCutsceneForNewGameIfNeed();
     co_await TransitEventManager::instance().ExecuteEvents(true);

@@ -79,6 +79,7 @@ TEST_F(Map, TheHudMakesWayForAWindowAndReturns)
     const auto tables = map().topUIButtons;
     Tap("HeartTable");
     EXPECT_EQ(TopWindow(), "WindowLives");
+    EXPECT_GT(script.Find("Picture/Hearts")->ChildCount(), 0) << "small hearts keep rising out of the picture";
     EXPECT_FALSE(map().playButton->visible);
     EXPECT_FALSE(tables->heartTable->visible);
     EXPECT_EQ(tables->coinTable->rect->anchoredPosition(), tables->heartTable->startPosition);

@@ -1,6 +1,7 @@
 #include "ui/widgets/ButtonCustomController.h"
 
 #include "engine/describe/Description.h"
+#include "engine/routine/Time.h"
 
 namespace game
 {
@@ -64,7 +65,9 @@ void ButtonCustomController::EndWaiting()
 
 Routine ButtonCustomController::WaitForLongTap()
 {
-    co_await Seconds(timeToTap);
+    // The press's own frame counts, so that a hold time of 0 fires inside the press, which then goes on as a plain one.
+    for (float held = Time::Delta(); held < timeToTap; held += Time::Delta())
+        co_await NextFrame();
     clicked = false;
     StatusFree();
     PointerLongTap();
