@@ -102,6 +102,29 @@ TEST_F(Falling, AGemThatComesFastBehindOneThatHasOnlyJustSetOffStaysACellBehindI
     EXPECT_GT(closest, 0.9f * Parametres::cellSizeUnits.y) << "no more than a tenth of a gem may show over the other";
 }
 
+TEST_F(Falling, AGemThatComesBehindOneFrozenInTheAirWaitsACellBehindIt)
+{
+    const auto hanging = Put(0, 4);
+    const auto comer = Put(0, 7);
+    hanging->GoDown();
+    Loop::Step(6);
+    hanging->SetFrozen(true);
+    comer->GoDown();
+
+    float closest = Parametres::cellSizeUnits.y;
+    const auto measure = [&] { closest = std::min(closest, comer->Owner().Position().y - hanging->Owner().Position().y); };
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Loop::Step();
+        measure();
+    }
+    hanging->SetFrozen(false);
+    Settle(measure);
+    ExpectRestingAt(hanging, {0, 0});
+    ExpectRestingAt(comer, {0, 1});
+    EXPECT_GT(closest, 0.9f * Parametres::cellSizeUnits.y);
+}
+
 TEST_F(Falling, AGemSlidesUnderAnObstacle)
 {
     const auto obstacle = Put(1, 1);
