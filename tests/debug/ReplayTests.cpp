@@ -1,4 +1,5 @@
 #include "boot/loading/LoadingScreen.h"
+#include "board/files/TileMapLevelLoader.h"
 #include "boot/loading/NavigationController.h"
 #include "core/util/StringFunctions.h"
 #include "debug/DebugMode.h"
@@ -47,6 +48,24 @@ TEST(Replay, TheBotsRecordPlaysToTheSameBoard)
     std::ostringstream unread;
     EXPECT_EQ(playtest::RunUnattended({"bot", "--level", "9999"}, unread), playtest::unusable);
     EXPECT_EQ(playtest::RunUnattended({"replay", level}, unread), playtest::unusable);
+}
+
+TEST(Replay, AStoryLevelPlaysTheSameFromItsFile)
+{
+    // A file used to play as level 0 of the story, on whose first levels a dragonfly draws its way at random.
+    const TemporaryDirectory folder;
+    TileMapLevelLoader story;
+    ASSERT_TRUE(story.LoadLevel(LevelType::Narrative, 18));
+    const auto file = folder.path() / "018.tmx";
+    Files::WriteAtomically(file, story.GetLevelText(), Files::Durability::Lazy);
+
+    auto fromFile = PlaytestLine({"bot", "--file", file, "--seed", "1", "--record", folder.path()});
+    const auto replayed = PlaytestLine({"replay", folder.path() / "018-1.replay"});
+    EXPECT_EQ(replayed, fromFile);
+    fromFile.erase("level");
+    auto byNumber = PlaytestLine({"bot", "--level", "18", "--seed", "1"});
+    byNumber.erase("level");
+    EXPECT_EQ(fromFile, byNumber);
 }
 
 TEST(Replay, ALessonLevelReplaysFrameForFrame)
