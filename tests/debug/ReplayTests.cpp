@@ -1,5 +1,5 @@
-#include "boot/loading/LoadingScreen.h"
 #include "board/files/TileMapLevelLoader.h"
+#include "boot/loading/LoadingScreen.h"
 #include "boot/loading/NavigationController.h"
 #include "core/util/StringFunctions.h"
 #include "debug/DebugMode.h"
@@ -168,6 +168,31 @@ TEST(Replay, ARepeatHandsTheRecordOverAgainAndEachNewLevelTakesIt)
         ASSERT_TRUE(support::StepUntil([&record] { return NavigationController::turnsRecordToReplay == record; })) << round;
     }
     TurnsRecorderController::repeatReplay = false;
+}
+
+TEST(Replay, TheRepeatToggleShowsOnlyWhileAReplayRuns)
+{
+    support::TestLevel level({"g b r y p", "r r g r b"});
+    level.Play({2, 1}, {2, 0});
+    const auto record = TurnsRecorderController::GetInstance()->currentTurnsRecord;
+    DebugMode::Switch();
+    for (const char* control : {"Panel/Open", "LevelTab"})
+    {
+        ASSERT_TRUE(support::StepUntil([&] { return static_cast<bool>(FindObject(control)); })) << control;
+        ASSERT_TRUE(level.script.Run(std::string("wait 2\ntap ") + control)) << level.script.error();
+    }
+    ASSERT_TRUE(FindObject("MatchThree"));
+    EXPECT_FALSE(FindObject("MatchThree/Repeat"));
+
+    NavigationController::turnsRecordToReplay = record;
+    const Ref<SceneController> played = level.scene();
+    const auto replaying = [&played] {
+        return SceneController::instance() && SceneController::instance() != played && NavigationController::isReplaying;
+    };
+    played->Restart();
+    ASSERT_TRUE(support::StepUntil(replaying));
+    support::StepSeconds(0.5f);
+    EXPECT_TRUE(FindObject("MatchThree/Repeat"));
 }
 
 TEST(Monkey, PlaysAFewMinutesWithoutAFault)
