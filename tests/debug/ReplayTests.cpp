@@ -106,6 +106,23 @@ TEST(Replay, TheFileKeepsEveryTurnExactlyAndRefusesUnknownOnes)
         EXPECT_ANY_THROW(TurnsRecord::Deserialize(StringFunctions::ReplaceAll(text, R"("TurnType":1)", broken))) << broken;
 }
 
+TEST(Replay, TheFileIsNamedByPlayerDateAndLevel)
+{
+    const std::pair<DateTime, std::string> cases[] = {
+        {DateTime(2026, 3, 5, 14, 7, 9, DateTimeKind::Utc), "[123]05-03-26-(14-07-09)(42).replay"},
+        {DateTime(2009, 12, 31, 0, 0, 1, DateTimeKind::Utc), "[123]31-12-9-(00-00-01)(42).replay"},
+        {DateTime(2100, 1, 2, 23, 59, 59, DateTimeKind::Utc), "[123]02-01-0-(23-59-59)(42).replay"}};
+    support::TestLevel level({"g b r y p", "r r g r b"});
+    const auto recorder = TurnsRecorderController::GetInstance();
+    for (const auto& [date, name] : cases)
+    {
+        recorder->currentTurnsRecord->PlayerId = 123;
+        recorder->currentTurnsRecord->LevelNumber = 42;
+        recorder->currentTurnsRecord->Date = date;
+        EXPECT_EQ(recorder->GetFileName(), name);
+    }
+}
+
 TEST(Replay, ThePickersStartASavedPlayAndThenALevelOfTheBuild)
 {
     support::TestLevel level({"g b r y p", "r r g r b"});
