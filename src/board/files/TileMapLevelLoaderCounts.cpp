@@ -42,9 +42,11 @@ int CountGoalObjects(const BoardTileMap& board, const std::string& goal)
         return static_cast<int>(board.barriers.size());
 
     const auto counts = [&](const std::string& tile) {
-        if (const std::string name = PathController::GetNamebaseName(tile); name.starts_with("Box"))
+        const std::string name = PathController::GetNamebaseName(tile);
+        if (name.starts_with("Box"))
             return ScoreController::CompareKeyBoxNameAndBoxName(namebase, name);
-        return TileMapLevelLoader::CheckItemWithCounter(tile, goal) ||
+        // On the board a jelly with a star is a jelly too, and counts for both goals.
+        return TileMapLevelLoader::CheckItemWithCounter(tile, goal) || (namebase == Kinds::Jelly && name == Kinds::JellyStar) ||
                (namebase == Kinds::Emerland && engine::ToLower(tile).starts_with("dirt_emerland"));
     };
     return CountInFirstGrassLayer(board, counts) + CountTiles(board.mechanics, counts) + CountTiles(board.covers, counts);

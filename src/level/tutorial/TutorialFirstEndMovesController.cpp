@@ -122,6 +122,8 @@ Routine TutorialFirstEndMovesController::LaunchEndMovesAndWaitForClose()
     if (const auto offer = window ? window->GetComponentInChildren<WindowEndMovesController>() : nullptr)
     {
         offer->canCloseByUser = false;
+        // A close button that cannot close must not look as if it could.
+        offer->SetCloseButtonInteractable(false);
         offer->SetCanvasEnabled(false);
         offer->baseDarkOverlay->color.a = overlayAlpha;
         offer->headDarkOverlay->color = offer->baseDarkOverlay->color;

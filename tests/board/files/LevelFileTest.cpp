@@ -158,13 +158,25 @@ TEST_F(LevelFile, AutomaticCountsAreTakenFromAllBoards)
     sketch.AddBoard({"jelly_5 ."}, {0.0f, 9.0f});
     Read(sketch);
 
-    const std::pair<const char*, int> counts[] = {{"Jelly", 3},  {"JellyStar", 1}, {"Emerland", 2}, {"Fog", 9},
+    const std::pair<const char*, int> counts[] = {{"Jelly", 4},  {"JellyStar", 1}, {"Emerland", 2}, {"Fog", 9},
                                                   {"BoxRed", 1}, {"Dragon", 1},    {"Potion", 1},   {"Barrier", 1}};
     for (const auto& [goal, count] : counts)
         EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{goal, "Jelly"}, {-1, 4}}, loader.listBoards).counts,
                     ElementsAre(count, 4))
             << goal;
-    EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{"Jelly", "Fog"}, {-1}}, loader.listBoards).counts, ElementsAre(3));
+    EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{"Jelly", "Fog"}, {-1}}, loader.listBoards).counts, ElementsAre(4));
+}
+
+TEST_F(LevelFile, ThePlayWindowCountsWhatTheBoardWillHold)
+{
+    const LevelSketch sketch{"jelly_1   jelly_star_2 dirt_1      dirt_emerland_2 .",
+                             "box_red_1 box_2        box_random_1 r+ice_1        g+chain_1",
+                             ".         .            .            .              ."};
+    Read(sketch);
+    const support::TestLevel level(sketch);
+    for (const char* goal : {"Jelly", "JellyStar", "Dirt", "Emerland", "Box", "BoxAny", "BoxRed", "Ice", "Chain"})
+        EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{goal}, {-1}}, loader.listBoards).counts, ElementsAre(level.Count(goal)))
+            << goal;
 }
 
 TEST_F(LevelFile, ADragonThatIsNotAllUnderGrassIsReportedWithTheFile)

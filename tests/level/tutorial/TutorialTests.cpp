@@ -6,6 +6,7 @@
 #include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/status/SceneStatusController.h"
 #include "level/tutorial/TutorialMarkerTileMap.h"
@@ -14,6 +15,7 @@
 #include "state/GameState.h"
 #include "state/records/DictionarySaveData.h"
 #include "support/TestLevel.h"
+#include "ui/system/WindowController.h"
 #include "ui/system/WindowManager.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,10 @@ TEST(Tutorial, TheFirstLossIsExplainedAndItsOfferIsFreeAndCannotBeRefused)
     ASSERT_TRUE(level.script.Run("key Escape")) << level.script.error();
     Loop::Step(90);
     ASSERT_TRUE(windows->IsOpened(false));
+    ASSERT_TRUE(level.script.Run("tap Window/Close")) << level.script.error();
+    Loop::Step(90);
+    ASSERT_TRUE(windows->IsOpened(false));
+    EXPECT_FALSE(windows->GetCounter<WindowController>().active()->closeButton->IsInteractable());
     ASSERT_TRUE(level.script.Run("tap Window/Button")) << level.script.error();
     Loop::Step(240);
     EXPECT_EQ(level.MovesLeft(), 5);
