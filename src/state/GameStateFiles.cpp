@@ -252,6 +252,12 @@ std::string GameState::GetSavesDirectory()
 
 bool GameState::EasyLoad()
 {
+    // A draft is a write that a stop cut short before it took its file's place: the file holds its old content or its
+    // new, so the draft is worth nothing, and a part that no later save rewrites would keep it for ever.
+    for (const std::string& file : GetCurrentSaveFiles(LoadType::FromRecAndBackups))
+        if (file.ends_with(".tmp"))
+            DeleteFiles({file});
+
     const SaveVersion version = ReadVersionFile();
     if (version.AreSavesFromOtherVersion() && ServerDataManager::instance().GetData().config.makeSavesBackup)
         SavesBackupManager::MakeSavesBackup(version.BuildVersion, version.BuildNumber);

@@ -95,6 +95,8 @@ void Files::WriteAllAtomically(const std::vector<Replacement>& files)
     {
         if (std::rename(drafts[i].c_str(), files[i].file.c_str()) != 0)
             fail(files[i].file);
+        // Where the file already was a second name of the lent content, the renaming did nothing and left the draft.
+        std::remove(drafts[i].c_str());
         const auto folder = drafts[i].parent_path();
         if (std::ranges::find(folders, folder) == folders.end())
             folders.push_back(folder);

@@ -33,6 +33,14 @@ TEST(Files, SeveralFilesAreReplacedTogetherOrNotAtAll)
     EXPECT_EQ(Files::Read(first), "new");
     EXPECT_EQ(Files::Read(folder.path() / "made/second"), "2");
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.path()), {}), 4);
+
+    // A stop between the two replacements leaves the backup a second name of the file; the next save leaves no draft.
+    std::filesystem::remove(backup);
+    std::filesystem::create_hard_link(first, backup);
+    Files::WriteAllAtomically({{backup, "new", first}, {first, "newer"}});
+    EXPECT_EQ(Files::Read(backup), "new");
+    EXPECT_EQ(Files::Read(first), "newer");
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.path()), {}), 4);
 }
 
 TEST(Preferences, OutliveTheRunAndSurviveADamagedFile)
