@@ -1,6 +1,10 @@
 #include "playtest/script/Script.h"
 #include "engine/platform/Calendar.h"
 #include "support/Support.h"
+#include "support/TestLevel.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 #include <streambuf>
@@ -81,4 +85,21 @@ TEST(Script, FailsOnALoggedException)
     playtest::Script script;
     EXPECT_FALSE(script.Run("wait 10"));
     EXPECT_EQ(log.exceptions, 1);
+}
+
+TEST(Script, DragsBetweenThePixelsThatTheBoardGivesItsCells)
+{
+    // Three rows, so that a drag counted from the wrong edge lands on the wrong pair.
+    support::TestLevel level({"p y b", "g b r", "r r g"});
+    const auto cells = nlohmann::json::parse(playtest::LevelPlayer(level.script).Describe())["cells"];
+    const auto pixel = [&cells](int column, int row) {
+        for (const auto& cell : cells)
+            if (cell["column"] == column && cell["row"] == row)
+                return fmt::format("{} {}", cell["x"].get<int>(), cell["y"].get<int>());
+        return std::string("no such cell");
+    };
+
+    ASSERT_TRUE(level.script.Run("drag " + pixel(2, 1) + " " + pixel(2, 0))) << level.script.error();
+    level.Settle();
+    EXPECT_EQ(level.MovesSpent(), 1);
 }
