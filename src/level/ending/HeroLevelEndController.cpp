@@ -289,6 +289,7 @@ Routine HeroLevelEndController::ChangeLevel(int targetLevel)
     if (!IsGlowLevel(targetLevel))
         co_return;
     std::vector<Vec3> from;
+    from.reserve(effects.size());
     for (const auto& effect : effects)
         from.push_back(effect->LocalScale());
     co_await CommonOperations::EachFrame(glowChangeSeconds, [&](float ratio) {
