@@ -66,7 +66,7 @@ RoutineHandle TopUIButonsController::SetAppearance(bool showHeartTable, bool sho
     return appearanceCoroutine;
 }
 
-Routine TopUIButonsController::SetElementAppearance(Ref<LocationMapInterfaceController> element, bool show, float time)
+Routine TopUIButonsController::SetElementAppearance(const Ref<LocationMapInterfaceController>& element, bool show, float time)
 {
     if (!element)
         return Routine::Done();

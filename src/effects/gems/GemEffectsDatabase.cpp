@@ -63,7 +63,7 @@ Routine GemEffectsDatabase::SclaingInOut(Ref<SceneObject> curTransform, float ti
     co_await Scaling(curTransform, time * (1.0f - percentForIn), targetScale, startScale, smooth);
 }
 
-Routine GemEffectsDatabase::Coloring(Gem gem, float time, Color startColor, Color targetColor, bool smooth)
+Routine GemEffectsDatabase::Coloring(const Gem& gem, float time, Color startColor, Color targetColor, bool smooth)
 {
     return EachFrameOf(time, smooth, [=](float ratio) {
         if (gem)
@@ -117,7 +117,7 @@ Routine GemEffectsDatabase::Wobble(Ref<SceneObject> spriteTransform, Ref<SceneOb
     co_await PositionOffset(curTransform, time / 2.0f, peak, rest, smooth);
 }
 
-Routine GemEffectsDatabase::Shaking(Gem gem, float time, float offset, Quat startRotation)
+Routine GemEffectsDatabase::Shaking(const Gem& gem, float time, float offset, Quat startRotation)
 {
     const Vec3 rest = ToEuler(startRotation);
     return EachFrameOf(time, false, [=](float ratio) {

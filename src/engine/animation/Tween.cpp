@@ -109,7 +109,7 @@ Tween Tween::Rotate(Ref<SceneObject> object, Vec3 euler, float seconds)
     return To(object, nearestStart, [object](Vec3 value) { object->SetEuler(value); }, euler, seconds);
 }
 
-Tween Tween::Fade(Ref<Component> component, float alpha, float seconds)
+Tween Tween::Fade(const Ref<Component>& component, float alpha, float seconds)
 {
     const Tint tint(component);
     return To(component, [tint] { return tint.Get().a; }, [tint](float value) { tint.SetAlpha(value); }, alpha, seconds);
