@@ -314,7 +314,7 @@ Ref<LightBallHeroController> HeroLevelEndController::CreateLightBall() const
     return ball ? Instantiate(ball) : nullptr;
 }
 
-Routine HeroLevelEndController::Cast(Ref<LightBallHeroController> ball)
+Routine HeroLevelEndController::Cast(const Ref<LightBallHeroController>& ball)
 {
     SoundManager::instance()->PlayHeroMatchCast();
     return ball->Action();
