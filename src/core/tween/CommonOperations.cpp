@@ -94,14 +94,16 @@ Routine ChangeAlpha(Ref<Component> target, float startAlpha, float targetAlpha, 
                          std::move(pauseDelegate), std::move(stopDelegate));
 }
 
-Routine Scaling(Ref<SceneObject> object, Vec3 startScale, Vec3 targetScale, float time, bool smooth, bool reverse, float delay)
+Routine Scaling(const Ref<SceneObject>& object, Vec3 startScale, Vec3 targetScale, float time, bool smooth, bool reverse,
+                float delay)
 {
-    return Scaling(std::move(object), std::vector{startScale, targetScale}, std::vector{time}, smooth, reverse, delay);
+    return Scaling(object, std::vector{startScale, targetScale}, std::vector{time}, smooth, reverse, delay);
 }
 
-Routine Scaling(Ref<SceneObject> object, float startScale, float targetScale, float time, bool smooth, bool reverse, float delay)
+Routine Scaling(const Ref<SceneObject>& object, float startScale, float targetScale, float time, bool smooth, bool reverse,
+                float delay)
 {
-    return Scaling(std::move(object), Vec3(startScale), Vec3(targetScale), time, smooth, reverse, delay);
+    return Scaling(object, Vec3(startScale), Vec3(targetScale), time, smooth, reverse, delay);
 }
 
 Routine Scaling(const Ref<SceneObject>& object, std::vector<Vec3> scales, std::vector<float> times, bool smooth, bool reverse,
@@ -112,11 +114,10 @@ Routine Scaling(const Ref<SceneObject>& object, std::vector<Vec3> scales, std::v
                    [object](Vec3 scale) { object->SetLocalScale(scale); });
 }
 
-Routine Rotating(Ref<SceneObject> object, float startDeg, float targetDeg, float time, bool smooth, bool reverse, float delay,
-                 Predicate pauseDelegate)
+Routine Rotating(const Ref<SceneObject>& object, float startDeg, float targetDeg, float time, bool smooth, bool reverse,
+                 float delay, Predicate pauseDelegate)
 {
-    return Rotating(std::move(object), TurnAboutZ(startDeg), TurnAboutZ(targetDeg), time, smooth, reverse, delay,
-                    std::move(pauseDelegate));
+    return Rotating(object, TurnAboutZ(startDeg), TurnAboutZ(targetDeg), time, smooth, reverse, delay, std::move(pauseDelegate));
 }
 
 Routine Rotating(const Ref<SceneObject>& object, Quat startRot, Quat targetRot, float time, bool smooth, bool reverse,
@@ -133,11 +134,11 @@ Routine Rotating(const Ref<SceneObject>& object, std::vector<float> rotations, s
                    [object](float degrees) { object->SetLocalEuler({0, 0, degrees}); });
 }
 
-Routine Moving(Ref<SceneObject> object, Vec3 startPosition, Vec3 targetPosition, float time, bool isLocalCoords, bool smooth,
-               bool reverse, float delay, Predicate pauseDelegate)
+Routine Moving(const Ref<SceneObject>& object, Vec3 startPosition, Vec3 targetPosition, float time, bool isLocalCoords,
+               bool smooth, bool reverse, float delay, Predicate pauseDelegate)
 {
-    return Moving(std::move(object), std::vector{startPosition, targetPosition}, std::vector{time}, isLocalCoords, smooth,
-                  reverse, delay, std::move(pauseDelegate));
+    return Moving(object, std::vector{startPosition, targetPosition}, std::vector{time}, isLocalCoords, smooth, reverse, delay,
+                  std::move(pauseDelegate));
 }
 
 Routine Moving(const Ref<SceneObject>& object, std::vector<Vec3> positions, std::vector<float> times, bool isLocalCoords,
@@ -150,11 +151,11 @@ Routine Moving(const Ref<SceneObject>& object, std::vector<Vec3> positions, std:
                    });
 }
 
-Routine Moving(Ref<RectTransform> rect, Vec2 startPosition, Vec2 targetPosition, float time, bool smooth, bool reverse,
+Routine Moving(const Ref<RectTransform>& rect, Vec2 startPosition, Vec2 targetPosition, float time, bool smooth, bool reverse,
                float delay, Predicate pauseDelegate)
 {
-    return Moving(std::move(rect), std::vector{Vec3(startPosition, 0), Vec3(targetPosition, 0)}, std::vector{time}, smooth,
-                  reverse, delay, std::move(pauseDelegate));
+    return Moving(rect, std::vector{Vec3(startPosition, 0), Vec3(targetPosition, 0)}, std::vector{time}, smooth, reverse, delay,
+                  std::move(pauseDelegate));
 }
 
 Routine Moving(const Ref<RectTransform>& rect, std::vector<Vec3> positions, std::vector<float> times, bool smooth, bool reverse,

@@ -128,6 +128,7 @@ void CoverGemComponent::StartReleaseOfAbsorbedGem(const Ref<GemController>& gem)
 }
 
 // By value: the caller may pass one of the absorbed gems, which the erasure would overwrite.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CoverGemComponent::FinishReleaseOfAbsorbedGem(Ref<GemController> gem)
 {
     if (!gem)
