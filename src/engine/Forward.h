@@ -22,6 +22,7 @@ class TextAsset;
 
 class Camera;
 class Material;
+class MeshAsset;
 class Renderer;
 class SortingGroup;
 class Sprite;

@@ -19,7 +19,7 @@ public:
     /// At once.
     void DisappearAll();
     /// Slides each of the five in or out, in place of any change that is running. Unless `disableCoinTableMoving` is set,
-    /// the first counter that is shown takes the hearts' place.
+    /// the first counter that is shown takes the hearts' place; over a level, that place is clear of the level's panel.
     RoutineHandle SetAppearance(bool showHeartTable, bool showCoinTable, bool showCrystalTable, bool showSettingsButton,
                                 bool showEventCurrencyTable, float time, bool disableCoinTableMoving);
     bool isAnimationInProgress() const { return appearanceCoroutine.IsRunning(); }
@@ -33,7 +33,13 @@ public:
     Ref<LocationMapInterfaceController> settingsButton;
 
 private:
+    /// The hearts' place over a level, whose panel holds the top left.
+    Vec2 LevelPlace() const;
+
     bool setSelfToControllers = false;
+    /// From the top right, beside a panel down the side or below one across the top.
+    Vec2 besideSidePanel{0.0f};
+    Vec2 belowTopPanel{0.0f};
     RoutineHandle appearanceCoroutine;
 };
 

@@ -130,7 +130,10 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
                     {"gems/lost.svg", "<svg width='9' height='9'><use href='#nowhere'/></svg>", "#nowhere"},
                     {"gems/deep/Odd.template.json", R"({"components": {"SpriteRenderer": {"glitter": 1}}})", "glitter"},
                     {"gems/Bare.template.json", R"({"components": {"SpriteRenderer": {"sprite": "gems/ruby"}}})", "gems/ruby"},
-                    {"sounds/click.ogg", "static", "not an Ogg Vorbis file"}};
+                    {"sounds/click.ogg", "static", "not an Ogg Vorbis file"},
+                    {"resources/GlobalMap/Meshes/Bent.mesh.json",
+                     R"({"vertices": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 3]]})", "no vertex 3"},
+                    {"gems/Flat.mesh.json", R"({"vertices": [[0, 0], [1, 1], [2, 2]], "triangles": [[0, 1, 2]]})", "no area"}};
     for (const auto& mistake : mistakes)
         Write(mistake.file, mistake.text);
     const std::string errors = Pack();

@@ -495,6 +495,9 @@ private:
     Routine MovingCoroutine();
     void SpeedUpdate();
     void SpeedIncreaseUpdate();
+    /// Slows down so as not to run into the object that falls ahead on the same path, `spacing` being the way between their
+    /// cells.
+    void KeepBehind(const GemController& ahead, Vec2 offset, float spacing);
     /// Whether it has reached or passed the centre of its cell.
     bool IsSpeedPositionError() const;
     void CheckAndEndMoving();

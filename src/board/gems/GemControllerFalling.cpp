@@ -198,14 +198,35 @@ void GemController::SpeedIncreaseUpdate()
     // may turn back where gravity changes (a slide into a half that rises); an object there is behind, and would hold this one
     // for good once it rests.
     const auto cell = myCell();
-    const auto ahead = cell ? board->GetGem(cell->cellAroundPathway.GetCellAround(dropDirection)) : nullptr;
-    if (!ahead || ahead == this || ahead->speedOfDrop >= speedOfDrop)
+    const auto aheadCell = cell ? cell->cellAroundPathway.GetCellAround(dropDirection) : nullptr;
+    const auto ahead = aheadCell ? board->GetGem(aheadCell) : nullptr;
+    if (!ahead || ahead == this)
         return;
     const Vec3 offset = ahead->Owner().Position() - Owner().Position();
     const Vec3 gap = glm::abs(offset);
-    if (gap.x < Parametres::halfCellSizeUnits.x && gap.y < Parametres::halfCellSizeUnits.y &&
+    if (ahead->speedOfDrop < speedOfDrop && gap.x < Parametres::halfCellSizeUnits.x && gap.y < Parametres::halfCellSizeUnits.y &&
         glm::dot(Vec2(offset), Vec2(direction)) > 0.0f)
         SetSpeed(ahead->speedOfDrop - 2.0f * gain);
+    KeepBehind(*ahead, Vec2(offset), glm::distance(Vec2(aheadCell->Owner().Position()), Vec2(cell->Owner().Position())));
+}
+
+void GemController::KeepBehind(const GemController& ahead, Vec2 offset, float spacing)
+{
+    // The test above is made before the step, and at half a cell. One that comes at full speed behind an object that has
+    // only just set off would run half into it before slowing down; so it closes the gap no further than its cells allow.
+    if (!ahead.isMove || ahead.dropDirection != dropDirection)
+        return;
+    const Vec2 way(direction);
+    const float along = glm::dot(offset, way);
+    const float aside = glm::length(offset - along * way);
+    if (along <= 0.0f || aside >= Parametres::halfCellSizeUnits.y)
+        return;
+    const bool isAheadHeld = ahead.change() || ahead.frozen();
+    const float aheadSpeed = isAheadHeld ? 0.0f : ahead.speedOfDrop;
+    const float step = multiplierOfspeed[dropDirection == Direction::Down ? 0 : 1] * Functions::GetTune();
+    const float room = std::max(0.0f, along - spacing) / step;
+    if (speedOfDrop > aheadSpeed + room)
+        SetSpeed(aheadSpeed + room);
 }
 
 bool GemController::IsSpeedPositionError() const

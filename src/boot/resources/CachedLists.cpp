@@ -33,10 +33,10 @@ CacheImplementators ILocaleCachedList::GetImplementators(Locale locale) const
 
 CacheImplementators LocationFirstRunCachedList::GetImplementators() const
 {
-    auto entries = WindowEntries(Bundles::firstrun_ui(),
-                                 {"WindowLives", "WindowEnterName", "WindowPlay", "WindowSettings", "WindowAbout",
-                                  "WindowSelectLanguage", "InstructionsView", "MenuTasks", "SheetBank", "WindowSelect",
-                                  "WindowNoCrystals", "WindowFoundSaves", "SystemLetter", "WindowSaveProgress"});
+    // The task book, the bank, the map's pickers, letters and found cloud saves join this list with their windows.
+    auto entries =
+        WindowEntries(Bundles::firstrun_ui(), {"WindowLives", "WindowEnterName", "WindowPlay", "WindowSettings", "WindowAbout",
+                                               "WindowSelectLanguage", "InstructionsView", "WindowSaveProgress"});
     entries.push_back(std::make_shared<WindowCacheImplementator>("WindowQuitGame"));
     entries.push_back(std::make_shared<FirstRunBundleCacheImplementator<SceneObject>>("TaskCard"));
     entries.push_back(std::make_shared<AssetBundleCacheImplementator<SettingsAsset>>("BoostersConfig", Bundles::Data::common()));
@@ -72,7 +72,8 @@ CacheImplementators LevelLocaleCachedList::EntriesFor(const std::string& localeN
 
 CacheImplementators LocationCachedList::GetImplementators() const
 {
-    auto entries = WindowEntries("", {"WindowDailyRewards", "WindowChapterFinish", "WindowGetBooster", "WindowBuyDecor"});
+    // The daily rewards, the end of a chapter and the decor shop join this list with their windows.
+    auto entries = WindowEntries("", {"WindowGetBooster"});
     for (const char* name : {"FinishDay", "AdvertisementCard"})
         entries.push_back(std::make_shared<CachedTemplate>(name, Bundles::ui()));
     return entries;

@@ -1,15 +1,41 @@
 #include "core/props/SceneProps.h"
 
+#include "core/log/Logger.h"
 #include "core/util/SceneFunctions.h"
 #include "engine/describe/Description.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/controls/Selectable.h"
+
+#include <fmt/format.h>
 
 namespace game
 {
+namespace
+{
+
+constexpr std::string_view meshFolder = "resources/GlobalMap/Meshes/";
+
+/// A colour given with components past 1 shows them at full strength.
+Color Saturated(Color color)
+{
+    return {Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)};
+}
+
+/// Red up to the middle, then on to magenta, opaque throughout.
+Gradient BlinkColours()
+{
+    Gradient gradient;
+    gradient.keys = {{0.5f, Color{1, 0, 0}}, {1.0f, Saturated({255, 0, 195})}};
+    gradient.alphaKeys = {{0.0f, 1.0f}, {1.0f, 1.0f}};
+    return gradient;
+}
+
+}
 
 void BlinkEffectController::Describe(Description<BlinkEffectController>& d)
 {
@@ -17,6 +43,12 @@ void BlinkEffectController::Describe(Description<BlinkEffectController>& d)
     d.Field("appearSystem", &BlinkEffectController::appearSystem);
     d.Field("jumpChildSystems", &BlinkEffectController::jumpChildSystems);
     d.Field("appearChildSystems", &BlinkEffectController::appearChildSystems);
+    d.Operation("Activate", &BlinkEffectController::Activate);
+    d.Operation("Deactivate", &BlinkEffectController::Deactivate);
+    d.Operation("StartMove", &BlinkEffectController::StartMove);
+    d.Operation("EndMove", &BlinkEffectController::EndMove);
+    d.Operation("SetMesh", &BlinkEffectController::SetMesh);
+    d.Operation("SetSortingOrder", &BlinkEffectController::SetSortingOrder);
 }
 
 void BlinkEffectController::SetEmission(const Ref<ParticleSystem>& system, const std::vector<Ref<ParticleSystem>>& children,
@@ -39,6 +71,22 @@ void BlinkEffectController::EndMove() const
     Activate();
 }
 
+void BlinkEffectController::SetMesh(const std::string& name) const
+{
+    const auto mesh = Assets::Find<MeshAsset>(std::string(meshFolder) + name);
+    if (!mesh)
+    {
+        Logger::LogError(fmt::format("{}: there is no mesh \"{}{}\"", Owner().Name(), meshFolder, name));
+        return;
+    }
+    for (const auto& system : {jumpSystem, appearSystem})
+    {
+        system->shape = ParticleSystem::Shape::Mesh;
+        system->mesh = mesh;
+        system->startColor = ParticleColor(BlinkColours());
+    }
+}
+
 void BlinkEffectController::SetSortingOrder(float depth) const
 {
     Owner().SetPosition(Vec3(Vec2(Owner().Position()), depth));
@@ -57,11 +105,20 @@ void CanvasEffectsScaller::OnWake()
     ScaleInit();
 }
 
-void CanvasEffectsScaller::ScaleInit() const
+void CanvasEffectsScaller::ScaleInit()
 {
-    const auto camera = Camera::main();
-    for (std::size_t i = 0; camera && i < scales.size(); ++i)
-        particleSystems[i]->Owner().SetLocalScale(scales[i] * (camera->orthographicSize / cameraNormalSize));
+    mainCamera = Camera::main();
+    if (!mainCamera)
+        return;
+    cameraConstSize = mainCamera->orthographicSize / cameraNormalSize;
+    Scale();
+}
+
+void CanvasEffectsScaller::Scale() const
+{
+    // From the recorded scales, so that zooming back and forth never compounds.
+    for (std::size_t i = 0; i < scales.size(); ++i)
+        particleSystems[i]->Owner().SetLocalScale(scales[i] * cameraConstSize);
 }
 
 void PostEffects::Describe(Description<PostEffects>& d)
@@ -134,6 +191,13 @@ bool InOutScreenFlagController::isInScreen() const
     return GetComponent<Renderer>()->isVisible();
 }
 
+/// A picture that gives under a press like any control, and leaves what the press does to others.
+class InsetAnimationController final : public Selectable
+{
+public:
+    static void Describe(Description<InsetAnimationController>& d) { d.Inherit<Selectable>(); }
+};
+
 void ChangeParameterComponent::Describe(Description<ChangeParameterComponent>& d)
 {
     d.Field("animations", &ChangeParameterComponent::animations);
@@ -158,3 +222,4 @@ template class engine::Registered<game::DoubleDinamicImageEffectController>;
 template class engine::Registered<game::SoftMaskController>;
 template class engine::Registered<game::InOutScreenFlagController>;
 template class engine::Registered<game::ChangeParameterComponent>;
+template class engine::Registered<game::InsetAnimationController>;

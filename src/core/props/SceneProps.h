@@ -19,6 +19,8 @@ public:
     void Deactivate() const { SetEmission(appearSystem, appearChildSystems, false); }
     void StartMove() const;
     void EndMove() const;
+    /// Both systems emit from the mesh of that name in the build's meshes, in a red to magenta gradient.
+    void SetMesh(const std::string& name) const;
     void SetSortingOrder(float depth) const;
 
 private:
@@ -39,12 +41,16 @@ public:
     void OnWake() override;
     void OnEnable() override { ScaleInit(); }
 
-    void ScaleInit() const;
+    /// Measures the main camera's zoom against its normal size, and scales by it.
+    void ScaleInit();
+    void Scale() const;
 
 private:
     std::vector<Ref<ParticleSystem>> particleSystems;
     std::vector<Vec3> scales;
     float cameraNormalSize = 5.0f;
+    Ref<Camera> mainCamera;
+    float cameraConstSize = 1.0f;
 };
 
 /// Turns its camera's picture into an outline, blurred if wished.

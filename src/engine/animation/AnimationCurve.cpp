@@ -55,7 +55,15 @@ AnimationCurve AnimationCurve::Read(const Data& data)
 
 Gradient Gradient::Read(const Data& data)
 {
-    return data.IsNull() ? Gradient() : Gradient{ReadCurveKeys<Color>(data)};
+    if (!data.IsObject())
+        return data.IsNull() ? Gradient() : Gradient{ReadCurveKeys<Color>(data)};
+    data.AllowOnly({"colors", "alphas"});
+    Gradient gradient;
+    if (data.Has("colors"))
+        gradient.keys = ReadCurveKeys<Color>(data["colors"]);
+    if (data.Has("alphas"))
+        gradient.alphaKeys = ReadCurveKeys<float>(data["alphas"]);
+    return gradient;
 }
 
 }

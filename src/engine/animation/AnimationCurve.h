@@ -31,14 +31,21 @@ struct AnimationCurve
 };
 
 /// A colour over time, written like a curve: ["#ffffff", "#ff800000"] or [[0, "#ffffff"], [0.2, "#ff8000"]].
+/// With its alpha apart: {"colors": [[0.5, "#ff0000"], [1, "#ff00c3"]], "alphas": [[0, 1], [1, 0]]}.
 struct Gradient
 {
     static Gradient Read(const Data& data);
 
     /// White without keys.
-    Color Evaluate(float time) const { return keys.empty() ? Color::White() : Interpolate(keys, time); }
+    Color Evaluate(float time) const
+    {
+        const Color color = keys.empty() ? Color::White() : Interpolate(keys, time);
+        return alphaKeys.empty() ? color : color.WithAlpha(Interpolate(alphaKeys, time));
+    }
 
     std::vector<Keyframe<Color>> keys;
+    /// When there are any, they give the alpha, and the colour keys only the colour.
+    std::vector<Keyframe<float>> alphaKeys;
 };
 
 }

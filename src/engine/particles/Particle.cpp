@@ -22,6 +22,12 @@ ParticleColor ParticleColor::Read(const Data& data)
     if (data.IsString() || (data.IsArray() && std::ranges::all_of(data.Items(), &Data::IsNumber)))
         return data.As<Color>();
 
+    if (data.IsObject() && data.Has("gradient"))
+    {
+        data.AllowOnly({"gradient"});
+        return ParticleColor(data["gradient"].As<Gradient>());
+    }
+
     ParticleColor result;
     result.blends = !data.IsObject();
     if (data.IsObject())
@@ -34,9 +40,11 @@ ParticleColor ParticleColor::Read(const Data& data)
 
 Color ParticleColor::Draw() const
 {
+    Random& random = Random::Looks();
+    if (gradient)
+        return gradient->Evaluate(random.Value());
     if (colors.size() == 1)
         return color();
-    Random& random = Random::Looks();
     if (!blends)
         return colors.at(random.Index(colors.size()));
     const int from = random.Index(colors.size() - 1);

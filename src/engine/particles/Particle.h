@@ -41,11 +41,12 @@ struct ParticleRange
 };
 
 /// A colour drawn anew for each particle. Written as "#ffe080", ["#ffe080", "#ff5cbc"] for any blend along the list,
-/// or {"oneOf": [...]}.
+/// {"oneOf": [...]}, or {"gradient": ...}, read at a point drawn for each particle.
 struct ParticleColor
 {
     ParticleColor(Color color = Color::White()) : colors{color} {}
     ParticleColor(Color from, Color to) : colors{from, to} {}
+    explicit ParticleColor(Gradient gradient) : colors{gradient.Evaluate(0)}, gradient(std::move(gradient)) {}
     static ParticleColor Read(const Data& data);
 
     /// The first of its colours.
@@ -54,6 +55,8 @@ struct ParticleColor
 
     std::vector<Color> colors;
     bool blends = true;
+    /// When set, it stands in for the colours.
+    std::optional<Gradient> gradient;
 };
 
 /// So many particles at one moment of the system's cycle. Written as [time, count] or [time, [least, most]].

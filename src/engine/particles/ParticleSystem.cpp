@@ -3,6 +3,7 @@
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshAsset.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Time.h"
 
@@ -49,6 +50,7 @@ void ParticleSystem::Describe(Description<ParticleSystem>& d)
     d.Field("shape", &ParticleSystem::shape);
     d.Field("radius", &ParticleSystem::radius);
     d.Field("box", &ParticleSystem::box);
+    d.Field("mesh", &ParticleSystem::mesh);
     d.Field("direction", &ParticleSystem::direction);
     d.Field("spread", &ParticleSystem::spread);
     d.Field("even", &ParticleSystem::even);
@@ -181,16 +183,18 @@ Particle ParticleSystem::MakeParticle(float shareOfSpread) const
 {
     Random& random = Random::Looks();
     const Vec2 heading = Heading(direction + (shareOfSpread - 0.5f) * spread);
-    Vec2 place = heading * radius;
+    Vec3 place(heading * radius, 0);
     if (shape == Shape::Circle)
         place *= std::sqrt(random.Value());
     else if (shape == Shape::Box)
-        place = box * Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
+        place = Vec3(box * Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)}, 0);
+    else if (shape == Shape::Mesh)
+        place = mesh ? mesh->RandomPoint(random) : Vec3(0);
     if (randomPosition != 0)
-        place += random.InsideUnitCircle() * randomPosition;
+        place += Vec3(random.InsideUnitCircle() * randomPosition, 0);
 
     const float lifetime = startLifetime.Draw();
-    Particle particle{.position = Vec3(place, 0),
+    Particle particle{.position = place,
                       .velocity = Vec3(heading * startSpeed.Draw(), 0),
                       .color = startColor.Draw(),
                       .size = startSize.Draw(),

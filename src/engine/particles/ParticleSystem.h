@@ -18,7 +18,9 @@ public:
         Circle,
         /// Outwards from a circle's edge.
         Ring,
-        Box
+        Box,
+        /// From points spread over the triangles of `mesh`, placed in the system's own space.
+        Mesh
     };
 
     enum class Space
@@ -93,6 +95,7 @@ public:
     Shape shape = Shape::Circle;
     float radius = 0;
     Vec2 box{1};
+    AssetRef<MeshAsset> mesh;
     /// Particles head this way, give or take half the spread, in degrees.
     float direction = 90;
     float spread = 360;

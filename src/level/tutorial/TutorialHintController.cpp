@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "level/tutorial/Remark.h"
 
+#include <algorithm>
+
 namespace game
 {
 
@@ -84,6 +86,33 @@ void TutorialHintController::PositionHintAreaByRemark(const Remark& currentRemar
     else if (currentRemark.position == Remark::Position::up)
         // Away from the board, the card sits over a window's dimmed ribbon and clear of what is under it.
         place({boardCentre, 1.0f}, {0.0f, belowBar ? -200.0f : (addFieldOffset ? -110.0f : -76.0f)});
+}
+
+void TutorialHintController::EndOnRowEdge(const std::vector<Rect>& cells, const std::vector<Rect>& lit)
+{
+    // Edges closer than this are one edge.
+    constexpr float tolerance = 0.01f;
+    const auto card =
+        hintText && hintText->Owner().Parent() ? hintText->Owner().Parent()->GetComponent<RectTransform>() : nullptr;
+    if (!card || card->size().y <= 0.0f)
+        return;
+    const Rect bounds = card->WorldBounds();
+    const auto under = [&](const Rect& cell) { return cell.x < bounds.Max().x && bounds.x < cell.Max().x; };
+    const auto cutAt = [&](float edge) {
+        return std::ranges::find_if(
+            cells, [&](const Rect& cell) { return under(cell) && cell.y + tolerance < edge && edge < cell.Max().y - tolerance; });
+    };
+    const auto cut = cutAt(bounds.y);
+    if (cut == cells.end())
+        return;
+    const float shift = cut->y - bounds.y;
+    const float top = bounds.Max().y + shift;
+    const bool hidesLit = std::ranges::any_of(
+        lit, [&](const Rect& cell) { return under(cell) && cell.Max().y > cut->y + tolerance && cell.y < top; });
+    if (hidesLit || cutAt(top) != cells.end())
+        return;
+    const float worldPerUnit = bounds.height / card->size().y;
+    hintRectTransform->SetAnchoredPosition(hintRectTransform->anchoredPosition() + Vec2(0.0f, shift / worldPerUnit));
 }
 
 Routine TutorialHintController::ShowingHintArea(float time, bool isOpen)

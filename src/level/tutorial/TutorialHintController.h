@@ -26,6 +26,10 @@ public:
     void SetDataToHint(const Remark& currentRemark, bool addFieldOffset);
     void SetTextToHintArea(const std::string& text);
     void PositionHintAreaByRemark(const Remark& currentRemark, bool addFieldOffset);
+    /// Moves the card down onto the edge below the row that it cuts into, so that no strip of that row shows under it;
+    /// unless it would hide one of the `lit` cells or cut into a row at its top instead. Cells are given by their world
+    /// bounds.
+    void EndOnRowEdge(const std::vector<Rect>& cells, const std::vector<Rect>& lit);
     Routine ShowingHintArea(float time, bool isOpen);
 
 private:

@@ -95,6 +95,9 @@ Routine TutorialSceneController::StartActivity()
         analytics.StartTutorialMatch(NavigationController::lastLevel, currentTag);
         const Gems blockedGems = BlockGems();
         const float shownAt = Time::Unscaled();
+        // Only now has the board come to rest in its place.
+        if (remark.position == Remark::Position::up)
+            FitHintToRows();
         SoundManager::instance()->PlayTrainingInfoShow();
         co_await Show(true, remark.actionType);
 

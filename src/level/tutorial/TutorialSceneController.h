@@ -49,6 +49,8 @@ private:
     void InitBacklight();
     /// Activates the step's markers, and joins those that are neighbours.
     void ActivateMarkers();
+    /// Keeps a bubble over the board from leaving a strip of a row showing under it.
+    void FitHintToRows();
     void CreateAdditionalHighlight(const TutorialHighlightController& first, const TutorialHighlightController& second);
     void RemovePassedData();
     Routine ShowingBacklighting(float time, bool isOpen);

@@ -3,6 +3,7 @@
 #include "board/boards/BoardsManager.h"
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
+#include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
 #include "board/generation/GenerationController.h"
 #include "boot/start/GameConfig.h"
@@ -111,6 +112,24 @@ void TutorialSceneController::ActivateMarkers()
                 CreateAdditionalHighlight(*marker, *other);
         joinable.push_back(marker);
     }
+}
+
+void TutorialSceneController::FitHintToRows()
+{
+    const auto bounds = [](const SceneObject& object) {
+        const Vec2 half = Parametres::halfCellSizeUnits * Vec2(object.WorldScale());
+        const Vec2 centre = object.Position();
+        return Rect::Between(centre - half, centre + half);
+    };
+    std::vector<Rect> cells;
+    for (const auto& cell : currentBoard()->AllCells())
+        if (cell && !cell->isEmpty)
+            cells.push_back(bounds(cell->Owner()));
+    std::vector<Rect> lit;
+    for (const auto& marker : currentMarkers)
+        if (marker->column >= 0)
+            lit.push_back(bounds(marker->Owner()));
+    hintController->EndOnRowEdge(cells, lit);
 }
 
 void TutorialSceneController::CreateAdditionalHighlight(const TutorialHighlightController& first,

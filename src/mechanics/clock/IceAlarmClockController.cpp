@@ -6,6 +6,7 @@
 #include "board/field/BoardController.h"
 #include "board/field/ExceptionsData.h"
 #include "board/files/PathController.h"
+#include "board/gems/NameBase.h"
 #include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationChance.h"
 #include "board/generation/GenerationController.h"
@@ -24,12 +25,15 @@
 #include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
+#include "mechanics/base/CollectToBarController.h"
 #include "mechanics/base/Counters.h"
 #include "mechanics/base/OutlinedText.h"
 #include "mechanics/clock/IceAlarmClockMechanic.h"
 #include "mechanics/clock/IceAlarmClockOnLevelController.h"
 #include "mechanics/clock/IceAlarmClockTileMap.h"
 #include "sound/SoundManager.h"
+
+#include <algorithm>
 
 namespace game
 {
@@ -66,6 +70,15 @@ std::string IceAlarmClockController::namebaseName() const
 std::string IceAlarmClockController::spriteBundle() const
 {
     return Bundles::Match3::Mechanics::ice_alarm_clock();
+}
+
+bool IceAlarmClockController::CheckAndCollect()
+{
+    const auto clock = GetComponent<IceAlarmClockGemComponent>();
+    if (!clock || !clock->CollectToGoals())
+        return false;
+    SetSpriteDisplay(false);
+    return true;
 }
 
 void IceAlarmClockGemComponent::Describe(Description<IceAlarmClockGemComponent>& d)
@@ -411,6 +424,34 @@ GemComponent::OverrideStatus IceAlarmClockGemComponent::AddToScore()
     if (own != IceAlarmClockKeys::AnyClock)
         goals->AddScore(IceAlarmClockKeys::AnyClock, true);
     return OneCall;
+}
+
+bool IceAlarmClockGemComponent::CollectToGoals()
+{
+    const auto goals = RunningLevel::Goals();
+    const auto turn = RunningLevel::Turn();
+    const auto clock = gemController();
+    std::vector<std::string> awaiting;
+    for (const std::string& name : {clock->namebaseName(), std::string(IceAlarmClockKeys::AnyClock)})
+        if (goals && goals->AwaitsFlightOf(name) && std::ranges::find(awaiting, name) == awaiting.end())
+            awaiting.push_back(name);
+
+    const auto flight = !awaiting.empty() && turn && !BotDebug::isFast ? clock->GetCollectPrefab() : nullptr;
+    if (!flight)
+    {
+        AddToScore();
+        return false;
+    }
+    // Its picture is drawn in parts, so the copy shows the clock as its goal does.
+    const auto cell = clock->myCell();
+    flight->Init(NameBase::GetImage(awaiting.front()), awaiting.front(), cell ? cell->outputDirection : Direction::None,
+                 clock->myTransform, clock->spriteTransform);
+    turn->AddToCollectlist(flight);
+    Counters::instance()->iceAlarmClocks().AddCrush(1);
+    // A level with a goal on its colour and one on every clock has one copy fly; the other goal counts at once.
+    for (std::size_t i = 1; i < awaiting.size(); ++i)
+        goals->AddScore(awaiting[i], true);
+    return true;
 }
 
 void IceAlarmClockGemComponent::OnLevelSuccessEnd()

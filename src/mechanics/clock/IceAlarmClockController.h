@@ -23,6 +23,8 @@ public:
     std::string kind() const override;
     std::string namebaseName() const override;
     std::string spriteBundle() const override;
+    /// A clock that a goal wants flies to its counter.
+    bool CheckAndCollect() override;
 };
 
 /// The countdown of a clock, its ringing and its freeze.
@@ -37,6 +39,9 @@ public:
     Routine DestroyingCoroutine(DestroyType type, StatusHolder status) override;
     /// Every goal on clocks takes a clock of any colour.
     OverrideStatus AddToScore() override;
+    /// Sends a copy to the counter of its colour, or else to that of every clock, which counts it on arrival; a clock that
+    /// no goal awaits counts where it breaks. Answers whether a copy flies.
+    bool CollectToGoals();
 
     // Told by the level's clocks.
 

@@ -72,8 +72,10 @@ void PredatoryFlowerOnLevelController::OnDestroyObjectsAround(const Gems& neighb
         if (!gem)
             continue;
         const Gems beside = ObjectsBeside(gem);
-        std::ranges::stable_sort(candidates, {}, [&](const auto& flower) { return SortAvailableFlowers(flower, beside); });
-        gemToFlowers[gem] = candidates.front();
+        // Flowers that rank alike keep the order of the level's list, not that of the previous gem.
+        auto ranked = candidates;
+        std::ranges::stable_sort(ranked, {}, [&](const auto& flower) { return SortAvailableFlowers(flower, beside); });
+        gemToFlowers[gem] = ranked.front();
     }
 }
 

@@ -133,6 +133,8 @@ bool DragonflyFindTarget::CheckTargetAndChangeIfNeed()
     {
         if (!origin || origin->destroyed() || origin->coordinates() == Vec2i(-1))
         {
+            // Another blast or a match took it while the dragonfly was on its way: common after a win, when every
+            // special on the board goes off at once. The line is a trace of the new choice, not a fault.
             Logger::LogError(fmt::format("{0}: Гем изменился, но он нулевой", Time::Frame()));
             return ChooseAnew();
         }

@@ -273,6 +273,19 @@ TEST(PlainLevel, AMatchCascadesCountsForTheGoalsAndIsRefilled)
     EXPECT_THAT(level.Rows(), testing::Each(testing::Not(HasSubstr("."))));
 }
 
+TEST(PlainLevel, AMatchWaitsForTheGemsStillFallingIntoItAndMakesTheirSpecial)
+{
+    // The greens go, and the two reds above them land beside the other two in turn.
+    LevelSketch sketch{"y p b y p", //
+                       "b y r r g", //
+                       "r r g g y"};
+    TestLevel level(sketch.Colours("gbyp"));
+    level.Play({4, 0}, {4, 1});
+
+    EXPECT_EQ(level.Count("RedGem"), 0);
+    EXPECT_TRUE(level.At({3, 0}).IsLineBomb()) << testing::PrintToString(level.Rows());
+}
+
 TEST(PlainLevel, TheFirstLevelOpensFromAScriptWithAMoveToMake)
 {
     std::ostringstream output;

@@ -2,6 +2,7 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
+#include "board/field/DrawnBoard.h"
 #include "board/files/Parametres.h"
 #include "debug/bot/BotDebug.h"
 
@@ -83,6 +84,47 @@ TEST_F(Falling, AColumnAcceleratesWithoutOverlappingAndBouncesWhereItLands)
     EXPECT_EQ(BusyCells(), 5);
 }
 
+TEST_F(Falling, AGemThatComesFastBehindOneThatHasOnlyJustSetOffStaysACellBehindIt)
+{
+    const auto floor = Put(0, 0);
+    const auto starter = Put(0, 1);
+    const auto comer = Put(0, 7);
+    comer->GoDown();
+    const float landing = comer->GetPositionForLocation(0, 2).y;
+    while (comer->Owner().Position().y > landing + GemController::maxSpeedOfDrop)
+        Loop::Step();
+    floor->DestructWithoutScore();
+
+    float closest = Parametres::cellSizeUnits.y;
+    Settle([&] { closest = std::min(closest, comer->Owner().Position().y - starter->Owner().Position().y); });
+    ExpectRestingAt(starter, {0, 0});
+    ExpectRestingAt(comer, {0, 1});
+    EXPECT_GT(closest, 0.9f * Parametres::cellSizeUnits.y) << "no more than a tenth of a gem may show over the other";
+}
+
+TEST_F(Falling, AGemThatComesBehindOneFrozenInTheAirWaitsACellBehindIt)
+{
+    const auto hanging = Put(0, 4);
+    const auto comer = Put(0, 7);
+    hanging->GoDown();
+    Loop::Step(6);
+    hanging->SetFrozen(true);
+    comer->GoDown();
+
+    float closest = Parametres::cellSizeUnits.y;
+    const auto measure = [&] { closest = std::min(closest, comer->Owner().Position().y - hanging->Owner().Position().y); };
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        Loop::Step();
+        measure();
+    }
+    hanging->SetFrozen(false);
+    Settle(measure);
+    ExpectRestingAt(hanging, {0, 0});
+    ExpectRestingAt(comer, {0, 1});
+    EXPECT_GT(closest, 0.9f * Parametres::cellSizeUnits.y);
+}
+
 TEST_F(Falling, AGemSlidesUnderAnObstacle)
 {
     const auto obstacle = Put(1, 1);
@@ -156,4 +198,40 @@ TEST_F(Falling, AnObjectAddedOffTheBoardIsDestroyed)
     EXPECT_FALSE(gem->myCell()->isGemmed) << "the blank cell can still be read";
     Loop::Step();
     EXPECT_FALSE(gem);
+}
+
+TEST(Landing, BouncesOnlyOffWhatHoldsItUpInTheWayOfItsGravity)
+{
+    using enum Direction;
+    const struct
+    {
+        const char* name;
+        Direction gravity;
+        std::vector<std::string> picture;
+        Vec2i lander;
+        bool isSupportBeingCrushed, bounces;
+    } cases[] = {
+        {"on a gem", Down, {"...", ".r.", ".g."}, {1, 1}, false, true},
+        {"into an empty cell", Down, {"...", ".r.", "..."}, {1, 1}, false, false},
+        {"on a gem that is being crushed", Down, {"...", ".r.", ".g."}, {1, 1}, true, false},
+        {"above a hole", Down, {"...", ".r.", ".#."}, {1, 1}, false, true},
+        {"at the edge", Down, {"...", "...", ".r."}, {1, 0}, false, true},
+        {"sideways on a gem", Right, {"...", ".rg", "..."}, {1, 1}, false, true},
+        {"sideways, whatever lies underneath", Right, {"...", ".r.", ".g."}, {1, 1}, false, false},
+        {"upward on a gem", Up, {".g.", ".r.", "..."}, {1, 1}, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const DrawnBoard board(c.picture);
+        board.SetGravity(c.gravity);
+        const auto lander = board->GetGem(c.lander);
+        ASSERT_TRUE(lander);
+        if (c.isSupportBeingCrushed)
+            lander->myCell()->cellAroundPathway.down()->GetHost()->SetDestroyed(true);
+
+        lander->isMove = true;
+        lander->SetMove(false);
+        EXPECT_EQ(lander->isStopping, c.bounces);
+    }
 }

@@ -10,6 +10,7 @@
 #include "level/hud/CoinBarController.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/status/SceneStatusController.h"
+#include "mechanics/base/CollectParentController.h"
 #include "mechanics/base/CollectToBarController.h"
 #include "mechanics/base/Counters.h"
 #include "state/GameState.h"
@@ -84,6 +85,29 @@ TEST(Goals, MatchedGemsFlyToTheirCounterAndCountOnlyOnArrival)
     level.Settle();
     EXPECT_EQ(counter->text->text, "2");
     EXPECT_EQ(counter->image->Owner().LocalScale(), Vec3(1.0f));
+}
+
+TEST(Goals, EachKindCollectedInOneTurnFliesAsAGroupOfItsOwn)
+{
+    TestLevel level(LevelSketch({"g y p w", //
+                                 "b b r y", //
+                                 "r r b w"})
+                        .Colours("gypw")
+                        .Goal("red", 10)
+                        .Goal("blue", 10));
+    level.Swap({2, 1}, {2, 0});
+    ASSERT_TRUE(StepUntil([] { return !FindComponents<CollectParentController>().empty(); }));
+
+    std::multiset<std::string> groups;
+    for (const auto& group : FindComponents<CollectParentController>())
+        groups.insert(group->Owner().Name());
+    EXPECT_THAT(groups, testing::ElementsAre("BlueGem", "RedGem"));
+    for (const auto& copy : FindComponents<CollectToBarController>())
+        EXPECT_EQ(copy->Owner().Parent()->Name(), copy->namebaseName());
+
+    level.Settle();
+    EXPECT_EQ(level.GoalLeft(0), 7);
+    EXPECT_EQ(level.GoalLeft(1), 7);
 }
 
 TEST(Goals, InFastModeGemsCountWithoutFlying)

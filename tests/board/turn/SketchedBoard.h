@@ -23,9 +23,11 @@ public:
         board->SetGem(target, this);
     }
 
-    TrackedCoroutine Crush(DestroyType, KindBomb, std::optional<int>) override
+    TrackedCoroutine Crush(DestroyType type, KindBomb, std::optional<int>) override
     {
         ++crushes;
+        crushedBy = type;
+        crushedAs = ++crushesOnBoard;
         return {};
     }
 
@@ -38,6 +40,10 @@ public:
     Routine HintCoroutine(bool) override { return Routine::Done(); }
 
     int crushes = 0;
+    /// How the last crush came, and its place among all the crushes of the board.
+    DestroyType crushedBy = DestroyType::None;
+    int crushedAs = 0;
+    static inline int crushesOnBoard = 0;
     std::optional<Vec2i> hintedTowards;
 };
 

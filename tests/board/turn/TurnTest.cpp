@@ -71,6 +71,29 @@ TEST(Match, ANeighbourOfTwoMatchedGemsIsHitOnce)
     EXPECT_THAT(TurnController::GetGemsAround(match), ElementsAre(level.At({1, 1}), level.At({2, 1}), level.At({1, 2})));
 }
 
+TEST(Match, HitsItsNeighboursPlainlyBeforeItsOwnGemsAreCrushed)
+{
+    const SketchedBoard level({"g o o", "r r r"});
+    const auto match = *TurnController::FindSameColoredBlocks(0, 0);
+    for (const auto& gem : match)
+        gem->canDamageNeighboursWhileMatch = true;
+    level.turns->DestroyGemCombinationInList(match);
+
+    int lastHit = 0;
+    for (const int column : {0, 1, 2})
+    {
+        const auto neighbour = level.At({column, 1});
+        EXPECT_EQ(neighbour->crushes, 1);
+        EXPECT_EQ(neighbour->crushedBy, DestroyType::None);
+        lastHit = std::max(lastHit, neighbour->crushedAs);
+    }
+    for (const auto& gem : match)
+    {
+        EXPECT_EQ(gem.As<SketchedGem>()->crushedBy, DestroyType::Match);
+        EXPECT_GT(gem.As<SketchedGem>()->crushedAs, lastHit);
+    }
+}
+
 TEST(Blast, CrushesThreeGemsAFrame)
 {
     const SketchedBoard level({"r r r r r r r"});

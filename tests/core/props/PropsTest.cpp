@@ -3,11 +3,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshAsset.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Selectable.h"
 #include "support/Support.h"
 #include "ui/widgets/Scrolling.h"
 #include "ui/widgets/TextWidgets.h"
@@ -87,6 +90,11 @@ TEST(SceneProps, FollowTheCameraAndOutliveTheirParent)
     effect->Owner().SetActive(false);
     effect->Owner().SetActive(true);
     EXPECT_EQ(effect->Owner().Find("Jump")->LocalScale().x, 2.0f) << "the zoom is applied once";
+    camera->orthographicSize = 5;
+    effect->Owner().SetActive(false);
+    effect->Owner().SetActive(true);
+    EXPECT_EQ(effect->Owner().Find("Jump")->LocalScale().x, 1.0f) << "back at the normal zoom, back at the recorded scale";
+    camera->orthographicSize = 10;
     effect->StartMove();
     EXPECT_FALSE(stay->GetComponent<ParticleSystem>()->emission);
 
@@ -97,6 +105,102 @@ TEST(SceneProps, FollowTheCameraAndOutliveTheirParent)
     EXPECT_EQ(camera->postMaterials.size(), 3u);
     support::StepSeconds(0.2f);
     EXPECT_FALSE(stay);
+}
+
+TEST(SceneProps, ABlinkTakesItsShapeFromANamedMeshInRedToMagenta)
+{
+    const auto effect = Place<BlinkEffectController>(R"({
+        "components": {"BlinkEffectController": {"jumpSystem": "Jump", "appearSystem": "Stay", "appearChildSystems": ["Spark"]}},
+        "children": {"Jump": {"components": {"ParticleSystem": {"startColor": "#00ff00", "maxParticles": 50}}},
+                     "Stay": {"components": {"ParticleSystem": {"shape": "Box"}}},
+                     "Spark": {"components": {"ParticleSystem": {}}}}})");
+    const auto systemOf = [&](const char* name) { return effect->Owner().Find(name)->GetComponent<ParticleSystem>(); };
+    const auto jump = systemOf("Jump");
+    const auto stay = systemOf("Stay");
+    const auto missing = [&] {
+        const support::LogWatch log;
+        EXPECT_TRUE(effect->Owner().SendMessage("SetMesh", std::string("Nowhere")));
+        EXPECT_THAT(log.text, testing::HasSubstr("GlobalMap/Meshes/Nowhere"));
+    };
+
+    missing();
+    EXPECT_EQ(jump->shape, ParticleSystem::Shape::Circle);
+    EXPECT_EQ(stay->shape, ParticleSystem::Shape::Box);
+    EXPECT_EQ(jump->startColor.color(), Color(0, 1, 0));
+    EXPECT_FALSE(jump->mesh || jump->startColor.gradient);
+
+    effect->Owner().SendMessage("SetMesh", std::string("Lantern"));
+    missing();
+    const auto lantern = Assets::Find<MeshAsset>("resources/GlobalMap/Meshes/Lantern");
+    ASSERT_TRUE(lantern);
+    const std::pair<float, Color> along[] = {{0, {1, 0, 0}}, {0.5f, {1, 0, 0}}, {0.75f, {1, 0, 0.5f}}, {1, {1, 0, 1}}};
+    for (const auto& system : {jump, stay})
+    {
+        EXPECT_EQ(system->shape, ParticleSystem::Shape::Mesh);
+        EXPECT_EQ(system->mesh, lantern);
+        ASSERT_TRUE(system->startColor.gradient);
+        for (const auto& [time, colour] : along)
+            EXPECT_EQ(system->startColor.gradient->Evaluate(time), colour) << time;
+    }
+    EXPECT_FALSE(systemOf("Spark")->mesh) << "only the two systems themselves take the mesh";
+
+    jump->Emit(50);
+    EXPECT_TRUE(std::ranges::all_of(jump->particles, [](const Particle& particle) {
+        return particle.color.r == 1 && particle.color.g == 0 && particle.color.a == 1;
+    }));
+}
+
+TEST(SceneProps, StateBehavioursSetSwitchesOnTheWayInAndOut)
+{
+    const auto lamp = Instantiate(support::LoadTemplate(R"({"components": {"Animator": {"controller": {
+        "parameters": {"inside": false, "after": false, "lit": false, "go": "trigger", "leave": "trigger"},
+        "states": {"Idle": {"clip": {"length": 9, "wrap": "Loop"}, "transitions": [{"to": "Glow", "when": "go"}]},
+                   "Glow": {"clip": {"length": 9, "wrap": "Loop"}, "transitions": [{"to": "Out", "when": "leave"}],
+                            "behaviours": [{"class": "AnimationController", "onEnterState": "inside", "onExitState": "after"},
+                                           {"class": "ResetOnEnterTriger", "trigers": ["lit"], "trigersForReset": ["leave"], "value": true}]},
+                   "Out": {"clip": {"length": 0.1}, "next": "Idle", "behaviours": [{"class": "DisableAnimatorOnExit"}]}}}}}})"));
+    const auto animator = lamp->GetComponent<Animator>();
+    const auto switches = [&] {
+        return std::array{animator->GetBool("inside"), animator->GetBool("after"), animator->GetBool("lit")};
+    };
+
+    animator->SetTrigger("leave");
+    animator->SetTrigger("go");
+    Loop::Step(2);
+    EXPECT_TRUE(animator->CurrentState().Is("Glow")) << "the early trigger was reset on the way in";
+    EXPECT_EQ(switches(), (std::array{true, false, true}));
+
+    animator->SetTrigger("leave");
+    Loop::Step(2);
+    EXPECT_EQ(switches(), (std::array{false, true, true}));
+    EXPECT_TRUE(animator->Enabled());
+    Loop::Step(10);
+    EXPECT_FALSE(animator->Enabled()) << "leaving its last state switches the animator off";
+}
+
+TEST(SceneProps, TwoPicturesTakeAsManyImagesAsBothHave)
+{
+    const auto effect = Place<DoubleDinamicImageEffectController>(R"({
+        "components": {"DoubleDinamicImageEffectController": {"sprites": ["Before", "After"]}},
+        "children": {"Before": {"components": {"SpriteRenderer": {}}}, "After": {"components": {"SpriteRenderer": {}}}}})");
+    const auto sprite = [](const char* name) { return Assets::Find<Sprite>(std::string("effects/") + name); };
+    ASSERT_TRUE(sprite("glow") && sprite("dot") && sprite("spark"));
+    const auto shown = [&] {
+        return std::array{effect->Owner().Find("Before")->GetComponent<SpriteRenderer>()->sprite,
+                          effect->Owner().Find("After")->GetComponent<SpriteRenderer>()->sprite};
+    };
+    effect->SetImages({sprite("glow"), sprite("dot"), sprite("spark")});
+    EXPECT_EQ(shown(), (std::array{sprite("glow"), sprite("dot")}));
+    effect->SetImages({sprite("spark")});
+    EXPECT_EQ(shown(), (std::array{sprite("spark"), sprite("dot")}));
+}
+
+TEST(SceneProps, AnInsetIsAControlThatContentTunes)
+{
+    const auto inset = Place<Selectable>(
+        R"({"components": {"RectTransform": {}, "Image": {}, "InsetAnimationController": {"pressedScale": 0.8}}})");
+    ASSERT_TRUE(inset);
+    EXPECT_EQ(inset->pressedScale, 0.8f);
 }
 
 TEST(Widgets, ACountdownShowsItsLargestUnits)

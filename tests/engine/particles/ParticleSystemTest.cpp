@@ -75,6 +75,65 @@ TEST(ParticleSystem, InWorldSpaceParticlesAreLeftAlongTheWay)
     EXPECT_EQ(system->particles.back().position.x, 14);
 }
 
+TEST(ParticleSystem, AMeshShapeStrewsParticlesOverItsTrianglesByTheirArea)
+{
+    // A large triangle, one a quarter of its size, and one with no area at all.
+    const std::array<std::array<Vec2, 3>, 2> triangles = {{{{{0, 0}, {2, 0}, {0, 2}}}, {{{5, 0}, {6, 0}, {5, 1}}}}};
+    support::OpenPack("meshes",
+                      {{"Pair.mesh.json", R"({"vertices": [[0, 0], [2, 0], [0, 2], [5, 0], [6, 0], [5, 1], [9, 9], [9, 8]],
+        "triangles": [[0, 1, 2], [6, 7, 6], [3, 4, 5]]})"}});
+    const auto onTriangle = [&](Vec2 point) -> int {
+        for (std::size_t i = 0; i < triangles.size(); ++i)
+        {
+            // Counter-clockwise, so inside is to the left of every side.
+            const auto& [a, b, c] = triangles[i];
+            const auto leftOf = [&](Vec2 from, Vec2 to) {
+                return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x) > -1e-4f;
+            };
+            if (leftOf(a, b) && leftOf(b, c) && leftOf(c, a))
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+
+    for (const char* space : {"Local", "World"})
+    {
+        const auto system = SpawnSystem(std::string(R"("shape": "Mesh", "mesh": "meshes/Pair", "playOnAwake": false,
+            "maxParticles": 1000, "space": ")") +
+                                        space + '"');
+        system->Owner().SetPosition({3, 1, 0});
+        system->Owner().SetLocalScale(Vec3(2));
+        system->Emit(1000);
+
+        std::array<int, 2> counts{};
+        for (const Particle& particle : system->particles)
+        {
+            const int triangle = onTriangle((Vec2(system->WorldPositionOf(particle)) - Vec2(3, 1)) / 2.0f);
+            ASSERT_GE(triangle, 0) << space << ": a particle at " << particle.position.x << ", " << particle.position.y;
+            ++counts.at(static_cast<std::size_t>(triangle));
+        }
+        EXPECT_NEAR(counts[1], 200, 40) << space;
+    }
+}
+
+TEST(ParticleSystem, EachParticleTakesItsStartColourFromAPointOfTheGradient)
+{
+    const auto system = SpawnSystem(R"("playOnAwake": false, "maxParticles": 100,
+        "startColor": {"gradient": {"colors": ["#ff0000", "#0000ff"], "alphas": [[0, 1], [1, 0]]}})");
+    system->Emit(100);
+    float bluest = 0;
+    float reddest = 0;
+    for (const Particle& particle : system->particles)
+    {
+        EXPECT_NEAR(particle.color.r + particle.color.b, 1, 1e-5f);
+        EXPECT_NEAR(particle.color.a, particle.color.r, 1e-5f) << "the alpha keys fade it as it turns blue";
+        bluest = std::max(bluest, particle.color.b);
+        reddest = std::max(reddest, particle.color.r);
+    }
+    EXPECT_GT(bluest, 0.9f);
+    EXPECT_GT(reddest, 0.9f);
+}
+
 TEST(TrailRenderer, FollowsItsObjectAndShrinksAwayWhenItRests)
 {
     const auto trail = SceneObject::Create("Comet")->AddComponent<TrailRenderer>();

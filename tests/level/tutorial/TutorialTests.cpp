@@ -2,9 +2,14 @@
 #include "board/boosters/Boosters.h"
 #include "board/boosters/BoostersManager.h"
 #include "board/boosters/MortarButtonController.h"
+#include "board/cells/CellController.h"
+#include "board/field/BoardController.h"
+#include "board/files/Parametres.h"
 #include "board/files/XmlOperations.h"
 #include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "level/hud/LevelPanelController.h"
@@ -181,6 +186,38 @@ TEST(Tutorial, TheFirstLossIsExplainedAndItsOfferIsFreeAndCannotBeRefused)
     EXPECT_EQ(Bubble(), "");
     EXPECT_FALSE(level.scene()->status->isTopButtonsLocked());
 }
+
+/// The parameter is the screen: wide, with the level's panel down the side, or nearly square, with it across the top.
+class UpperBubble : public testing::TestWithParam<std::pair<int, int>>
+{
+};
+
+TEST_P(UpperBubble, EndsOnAnEdgeBetweenRowsWhereTheBoardLeavesRoom)
+{
+    engine::Screen::SetSize(GetParam().first, GetParam().second);
+    LevelSketch sketch(std::vector<std::string>(7, ". . . . . . . . ."));
+    sketch.board().Step(1, "NoMoves_1; up; click").Mark(1, {4, 0});
+    TestLevel level(sketch);
+    AwaitStep();
+
+    Ref<RectTransform> card;
+    for (const auto& text : FindComponents<Text>())
+        if (text->Owner().Path().ends_with("Hint/Card/Text"))
+            card = text->Owner().Parent()->GetComponent<RectTransform>();
+    ASSERT_TRUE(card);
+    const Rect bounds = card->WorldBounds();
+    for (const auto& cell : TestLevel::board()->AllCells())
+    {
+        if (cell->isEmpty)
+            continue;
+        const float middle = cell->Owner().Position().y;
+        const float half = Parametres::halfCellSizeUnits.y;
+        EXPECT_FALSE(middle - half + 0.01f < bounds.y && bounds.y < middle + half - 0.01f)
+            << "a strip of the row at " << middle << " shows under the bubble, whose edge is at " << bounds.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UpperBubble, testing::Values(std::pair{1280, 720}, std::pair{1024, 768}));
 
 TEST(Remarks, APropertyIsReadFieldByFieldInTheCurrentLanguage)
 {

@@ -281,6 +281,40 @@ TEST_P(FinishView, TheCountersEndAtTheSavedTotalsHoweverThePlayerTaps)
 
 INSTANTIATE_TEST_SUITE_P(Taps, FinishView, testing::Values(1, 45, 110, 400));
 
+/// The parameter is the screen: wide, with the level's panel down the side, or nearly square, with it across the top.
+class LevelWindowCounters : public LevelWindow, public testing::WithParamInterface<const char*>
+{
+protected:
+    static void ExpectClear(const Ref<LocationMapInterfaceController>& counter)
+    {
+        const auto overlap = [](const Rect& a, const Rect& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
+        ASSERT_TRUE(counter->visible);
+        const Rect bounds = counter->rect->WorldBounds();
+        const auto panel = TestLevel::scene()->UIface->bar()->Owner().GetComponent<RectTransform>();
+        const auto window = WindowManager::instance()->windows.active()->Owner().GetComponent<RectTransform>();
+        EXPECT_FALSE(overlap(bounds, panel->WorldBounds())) << counter->Owner().Name() << " covers the level's panel";
+        EXPECT_FALSE(overlap(bounds, window->WorldBounds())) << counter->Owner().Name() << " covers the window";
+    }
+};
+
+TEST_P(LevelWindowCounters, StandClearOfTheLevelsPanelAndOfTheWindow)
+{
+    Run(std::string("size ") + GetParam() + "\nwait 10");
+    Open(Board().Moves(3));
+    Fail();
+    Run("wait 60");
+    const auto counters = Controllers::topUiButtonsController;
+    ExpectClear(counters->coinTable);
+    Tap("Window/Close");
+    Await("WindowRetry");
+    Run("wait 60");
+    ExpectClear(counters->heartTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelWindowCounters, testing::Values("1280 720", "1024 768"));
+
 TEST_F(LevelWindow, ADoubleTapCoversTheFinishAndRunsThroughItToTheMap)
 {
     Win();

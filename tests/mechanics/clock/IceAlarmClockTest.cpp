@@ -2,6 +2,7 @@
 
 #include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
+#include "board/turn/TurnController.h"
 #include "covers/base/CoverController.h"
 #include "debug/bot/BotDebug.h"
 #include "level/status/SceneAdditionComponents.h"
@@ -89,7 +90,7 @@ TEST_P(IceAlarmClock, RingsAfterItsMovesAndFreezesItsCellAndTheCellsAround)
 
 INSTANTIATE_TEST_SUITE_P(AlsoFast, IceAlarmClock, testing::Bool());
 
-TEST(IceAlarmClocks, OfEveryColourCountForTheGoalOnClocks)
+TEST(IceAlarmClocks, OfEveryColourFlyToTheGoalOnClocksAndCountOnArrival)
 {
     LevelSketch sketch = Field("IceAlarmClock", -1);
     sketch.board().Add(Clock("IceAlarmClock_blue", {4, 2}, "9")).Add(Clock("IceAlarmClock_white", {4, 1}, "9"));
@@ -98,6 +99,8 @@ TEST(IceAlarmClocks, OfEveryColourCountForTheGoalOnClocks)
     EXPECT_EQ(level.At({4, 1}).name(), "YellowIceAlarmClock");
 
     level.At({4, 2}).gem->Crush(DestroyType::Bomb);
+    ASSERT_TRUE(support::StepUntil([] { return RunningLevel::Turn()->collecting(); }));
+    EXPECT_EQ(level.GoalLeft(), 2) << "still on its way";
     level.Settle();
     EXPECT_EQ(level.GoalLeft(), 1);
     level.At({4, 1}).gem->Crush(DestroyType::Match);
