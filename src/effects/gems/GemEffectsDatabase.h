@@ -52,7 +52,7 @@ public:
 
     // Building blocks, not registered. `smooth` eases in and out.
 
-    static Routine Scaling(Ref<SceneObject> curTransform, float time, float startScale, float targetScale, bool smooth);
+    static Routine Scaling(const Ref<SceneObject>& curTransform, float time, float startScale, float targetScale, bool smooth);
     /// To the target in `percentForIn` (0 to 1) of the time, and back in the rest.
     static Routine SclaingInOut(Ref<SceneObject> curTransform, float time, float startScale, float targetScale,
                                 float percentForIn, bool smooth);
@@ -62,7 +62,7 @@ public:
     /// Through the first three colours, and then at once to the last.
     static Routine ChangeColor(Gem gem, std::vector<Color> colors, std::vector<float> times);
     static Routine NormalizeColor(Gem gem, float delay);
-    static Routine PositionOffset(Ref<SceneObject> curTransform, float time, Vec3 startPosition, Vec3 targetPosition,
+    static Routine PositionOffset(const Ref<SceneObject>& curTransform, float time, Vec3 startPosition, Vec3 targetPosition,
                                   bool smooth);
     /// Moves `curTransform` out by `offset` per cell of `direction` and back, from where `spriteTransform` is.
     static Routine Wobble(Ref<SceneObject> spriteTransform, Ref<SceneObject> curTransform, float time, Vec2i direction,
