@@ -18,6 +18,7 @@
 #include "covers/base/GemAbsorber.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "level/hud/InterfaceController.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/scene/SceneController.h"
@@ -39,7 +40,7 @@ using Json = nlohmann::ordered_json;
 /// Longer than any pause between two things that a turn sets off.
 constexpr int quietFramesOfRest = 30;
 
-Json DescribeCell(const CellController& cell, Ref<GemController> object)
+Json DescribeCell(const CellController& cell, Ref<GemController> object, Vec2 screenPoint)
 {
     Json covers = Json::array();
     while (const auto held = object && object.Is<GemAbsorber>() ? object.As<GemAbsorber>()->absorbedGem() : nullptr)
@@ -51,8 +52,13 @@ Json DescribeCell(const CellController& cell, Ref<GemController> object)
         if (layer)
             covers.push_back(layer->namebaseName());
 
+    // The pixel that `click` and `drag` take for the cell's middle.
+    const Vec2i pixel{static_cast<int>(std::floor(screenPoint.x)),
+                      static_cast<int>(std::floor(static_cast<float>(Screen::size().y) - screenPoint.y))};
     return {{"column", cell.column},
             {"row", cell.row},
+            {"x", pixel.x},
+            {"y", pixel.y},
             {"object", object ? Json(object->namebaseName()) : Json()},
             {"colour", object && !object->color().empty() ? Json(object->color()) : Json()},
             {"lives", object ? object->lives : 0},
@@ -192,7 +198,7 @@ std::string LevelPlayer::Describe() const
             description["goals"].push_back({{"name", goal->key()}, {"left", goal->rest()}});
     for (const auto& cell : board()->AllCells())
         if (!cell->isEmpty)
-            description["cells"].push_back(DescribeCell(*cell, board()->GetGem(cell)));
+            description["cells"].push_back(DescribeCell(*cell, board()->GetGem(cell), script.ScreenPointOf(cell->Owner())));
     return description.dump();
 }
 
