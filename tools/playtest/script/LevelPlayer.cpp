@@ -15,6 +15,7 @@
 #include "core/frame/GameController.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/base/CoverCellController.h"
+#include "covers/base/CoverGemComponent.h"
 #include "covers/base/GemAbsorber.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -40,10 +41,24 @@ using Json = nlohmann::ordered_json;
 /// Longer than any pause between two things that a turn sets off.
 constexpr int quietFramesOfRest = 30;
 
+/// A cover over several cells holds a gem in each of them: the one of this cell.
+Ref<GemController> HeldAt(const CellController& cell, const Ref<GemController>& object)
+{
+    if (!object || !object.Is<GemAbsorber>())
+        return nullptr;
+    if (const auto cover = object->GetComponent<CoverGemComponent>(); cover && cover->absorbedGems.size() > 1)
+    {
+        const auto found = std::ranges::find_if(cover->absorbedGems,
+                                                [&](const auto& gem) { return gem && gem->coordinates() == cell.coordinates(); });
+        return found == cover->absorbedGems.end() ? nullptr : *found;
+    }
+    return object.As<GemAbsorber>()->absorbedGem();
+}
+
 Json DescribeCell(const CellController& cell, Ref<GemController> object, Vec2 screenPoint)
 {
     Json covers = Json::array();
-    while (const auto held = object && object.Is<GemAbsorber>() ? object.As<GemAbsorber>()->absorbedGem() : nullptr)
+    while (const auto held = HeldAt(cell, object))
     {
         covers.push_back(object->namebaseName());
         object = held;
