@@ -26,6 +26,7 @@
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
 
+#include <functional>
 #include <set>
 
 namespace game
@@ -156,32 +157,49 @@ bool IsReadable(const std::string& bytes)
     }
 }
 
-template <class Record>
-void SavePart(const Record& record, const PartFiles& files)
+/// The files of one save, written together: each on the disk before any takes its place, and in the order of the parts.
+class SaveWrites
 {
-    // A damaged file must not take the place of the good backup from which the game was just loaded.
-    if (const std::string previous = Files::Read(files.main).value_or(""); IsReadable<Record>(previous))
-        Files::WriteAtomically(files.backup, previous);
-    GameState::saveData().SetNewGame(false);
-    Files::WriteAtomically(files.main, currentSaveSerializer.Serialize(record));
-}
+public:
+    template <class Record>
+    void Add(const Record& record, const PartFiles& files)
+    {
+        // A damaged file must not take the place of the good backup from which the game was just loaded.
+        if (std::string previous = Files::Read(files.main).value_or(""); IsReadable<Record>(previous))
+            writes.push_back({files.backup, std::move(previous), files.main});
+        GameState::saveData().SetNewGame(false);
+        writes.push_back({files.main, currentSaveSerializer.Serialize(record)});
+    }
 
-template <class Part>
-bool SaveIfChanged(Part& part, const PartFiles& files, bool ignoreIsChanged)
-{
-    if (!part.isChanged && !ignoreIsChanged)
-        return false;
-    SavePart(part, files);
-    part.UndoChanged();
-    return true;
-}
+    /// Marks the part as saved once the files are written, so that a failed save leaves it to the next.
+    template <class Part>
+    bool AddIfChanged(Part& part, const PartFiles& files, bool ignoreIsChanged)
+    {
+        if (!part.isChanged && !ignoreIsChanged)
+            return false;
+        Add(part, files);
+        written.push_back([&part] { part.UndoChanged(); });
+        return true;
+    }
 
-bool SaveLocationsFilesIfNeed(bool ignoreIsChanged)
+    void Write()
+    {
+        Files::WriteAllAtomically(writes);
+        for (const auto& markSaved : written)
+            markSaved();
+    }
+
+private:
+    std::vector<Files::Replacement> writes;
+    std::vector<std::function<void()>> written;
+};
+
+bool SaveLocationsFilesIfNeed(SaveWrites& writes, bool ignoreIsChanged)
 {
     bool written = false;
     for (LocationSaveData& map : GameState::saveData().locationsSetSaveData().locationSaveDataList)
         if (const auto files = GameState::needToRewind ? std::nullopt : FilesOfMap(map.name))
-            written |= SaveIfChanged(map, *files, ignoreIsChanged);
+            written |= writes.AddIfChanged(map, *files, ignoreIsChanged);
     return written;
 }
 
@@ -200,15 +218,17 @@ void InternalSave(bool ignoreIsChanged, bool updateVersion)
         save.SetVersionToCurrent();
 
     int written = GameState::None;
-    SavePart(save, {"CurrentSave", "REC"});
-    if (SaveIfChanged(save.dictionarySaveData(), {"Dictionary", "REC"}, ignoreIsChanged) && variablesChanged)
+    SaveWrites writes;
+    writes.Add(save, {"CurrentSave", "REC"});
+    if (writes.AddIfChanged(save.dictionarySaveData(), {"Dictionary", "REC"}, ignoreIsChanged) && variablesChanged)
         written |= GameState::Dictionary;
-    if (SaveIfChanged(save.locationsSetSaveData(), {"Locations", "REC"}, ignoreIsChanged))
+    if (writes.AddIfChanged(save.locationsSetSaveData(), {"Locations", "REC"}, ignoreIsChanged))
         written |= GameState::Locations;
-    if (SaveLocationsFilesIfNeed(ignoreIsChanged))
+    if (SaveLocationsFilesIfNeed(writes, ignoreIsChanged))
         written |= GameState::Locations;
-    if (SaveIfChanged(save.missionsSaveData(), {"Missions", "REC"}, ignoreIsChanged))
+    if (writes.AddIfChanged(save.missionsSaveData(), {"Missions", "REC"}, ignoreIsChanged))
         written |= GameState::Missions;
+    writes.Write();
     CloudSaveManager::OnGameSaved(written);
 }
 
@@ -232,6 +252,12 @@ std::string GameState::GetSavesDirectory()
 
 bool GameState::EasyLoad()
 {
+    // A draft is a write that a stop cut short before it took its file's place: the file holds its old content or its
+    // new, so the draft is worth nothing, and a part that no later save rewrites would keep it for ever.
+    for (const std::string& file : GetCurrentSaveFiles(LoadType::FromRecAndBackups))
+        if (file.ends_with(".tmp"))
+            DeleteFiles({file});
+
     const SaveVersion version = ReadVersionFile();
     if (version.AreSavesFromOtherVersion() && ServerDataManager::instance().GetData().config.makeSavesBackup)
         SavesBackupManager::MakeSavesBackup(version.BuildVersion, version.BuildNumber);

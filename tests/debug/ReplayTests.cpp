@@ -1,3 +1,4 @@
+#include "board/files/TileMapLevelLoader.h"
 #include "boot/loading/LoadingScreen.h"
 #include "boot/loading/NavigationController.h"
 #include "core/util/StringFunctions.h"
@@ -49,6 +50,24 @@ TEST(Replay, TheBotsRecordPlaysToTheSameBoard)
     EXPECT_EQ(playtest::RunUnattended({"replay", level}, unread), playtest::unusable);
 }
 
+TEST(Replay, AStoryLevelPlaysTheSameFromItsFile)
+{
+    // A file used to play as level 0 of the story, on whose first levels a dragonfly draws its way at random.
+    const TemporaryDirectory folder;
+    TileMapLevelLoader story;
+    ASSERT_TRUE(story.LoadLevel(LevelType::Narrative, 18));
+    const auto file = folder.path() / "018.tmx";
+    Files::WriteAtomically(file, story.GetLevelText(), Files::Durability::Lazy);
+
+    auto fromFile = PlaytestLine({"bot", "--file", file, "--seed", "1", "--record", folder.path()});
+    const auto replayed = PlaytestLine({"replay", folder.path() / "018-1.replay"});
+    EXPECT_EQ(replayed, fromFile);
+    fromFile.erase("level");
+    auto byNumber = PlaytestLine({"bot", "--level", "18", "--seed", "1"});
+    byNumber.erase("level");
+    EXPECT_EQ(fromFile, byNumber);
+}
+
 TEST(Replay, ALessonLevelReplaysFrameForFrame)
 {
     // The bot plays a lesson with the lesson set up but idle, which changes what runs on which frame. A replay that left
@@ -85,6 +104,23 @@ TEST(Replay, TheFileKeepsEveryTurnExactlyAndRefusesUnknownOnes)
     EXPECT_EQ(read->RecordedTurns[0]->TurnTime, 1000.0f / 3.0f);
     for (const char* broken : {R"("TurnType":5)", R"("TurnType":"mortar")", R"("Type":1)"})
         EXPECT_ANY_THROW(TurnsRecord::Deserialize(StringFunctions::ReplaceAll(text, R"("TurnType":1)", broken))) << broken;
+}
+
+TEST(Replay, TheFileIsNamedByPlayerDateAndLevel)
+{
+    const std::pair<DateTime, std::string> cases[] = {
+        {DateTime(2026, 3, 5, 14, 7, 9, DateTimeKind::Utc), "[123]05-03-26-(14-07-09)(42).replay"},
+        {DateTime(2009, 12, 31, 0, 0, 1, DateTimeKind::Utc), "[123]31-12-9-(00-00-01)(42).replay"},
+        {DateTime(2100, 1, 2, 23, 59, 59, DateTimeKind::Utc), "[123]02-01-0-(23-59-59)(42).replay"}};
+    support::TestLevel level({"g b r y p", "r r g r b"});
+    const auto recorder = TurnsRecorderController::GetInstance();
+    for (const auto& [date, name] : cases)
+    {
+        recorder->currentTurnsRecord->PlayerId = 123;
+        recorder->currentTurnsRecord->LevelNumber = 42;
+        recorder->currentTurnsRecord->Date = date;
+        EXPECT_EQ(recorder->GetFileName(), name);
+    }
 }
 
 TEST(Replay, ThePickersStartASavedPlayAndThenALevelOfTheBuild)
@@ -149,6 +185,31 @@ TEST(Replay, ARepeatHandsTheRecordOverAgainAndEachNewLevelTakesIt)
         ASSERT_TRUE(support::StepUntil([&record] { return NavigationController::turnsRecordToReplay == record; })) << round;
     }
     TurnsRecorderController::repeatReplay = false;
+}
+
+TEST(Replay, TheRepeatToggleShowsOnlyWhileAReplayRuns)
+{
+    support::TestLevel level({"g b r y p", "r r g r b"});
+    level.Play({2, 1}, {2, 0});
+    const auto record = TurnsRecorderController::GetInstance()->currentTurnsRecord;
+    DebugMode::Switch();
+    for (const char* control : {"Panel/Open", "LevelTab"})
+    {
+        ASSERT_TRUE(support::StepUntil([&] { return static_cast<bool>(FindObject(control)); })) << control;
+        ASSERT_TRUE(level.script.Run(std::string("wait 2\ntap ") + control)) << level.script.error();
+    }
+    ASSERT_TRUE(FindObject("MatchThree"));
+    EXPECT_FALSE(FindObject("MatchThree/Repeat"));
+
+    NavigationController::turnsRecordToReplay = record;
+    const Ref<SceneController> played = level.scene();
+    const auto replaying = [&played] {
+        return SceneController::instance() && SceneController::instance() != played && NavigationController::isReplaying;
+    };
+    played->Restart();
+    ASSERT_TRUE(support::StepUntil(replaying));
+    support::StepSeconds(0.5f);
+    EXPECT_TRUE(FindObject("MatchThree/Repeat"));
 }
 
 TEST(Monkey, PlaysAFewMinutesWithoutAFault)

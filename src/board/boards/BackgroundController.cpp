@@ -74,7 +74,7 @@ AssetRef<Sprite> BackgroundController::PhotographBoard(BoardController& board) c
     // At the camera's place, so that the picture lines up with the board's own origin.
     const Vec3 position = board.Owner().LocalPosition();
     board.PositionForShot();
-    auto picture = screenCaptor->Photograph(board.Owner());
+    auto picture = screenCaptor->Photograph(board.Owner(), ScreenCaptor::Framing::ShownPart);
     board.Owner().SetLocalPosition(position);
     return picture;
 }

@@ -21,7 +21,7 @@ void ScreenCaptor::SetLayerWithChildren(SceneObject& object, int layer)
         SetLayerWithChildren(*child, layer);
 }
 
-AssetRef<Sprite> ScreenCaptor::GetCurrentSprite() const
+AssetRef<Sprite> ScreenCaptor::GetCurrentSprite(Framing framing) const
 {
     if (!camera)
         return nullptr;
@@ -33,15 +33,25 @@ AssetRef<Sprite> ScreenCaptor::GetCurrentSprite() const
     camera->targetTexture = std::make_shared<RenderTarget>(Screen::width(), Screen::height());
     camera->Render();
 
-    const float pixelsPerUnit = Screen::size().y / (2.0f * camera->orthographicSize);
-    return Sprite::Create(camera->targetTexture->Snapshot(), Rect::Between({}, Screen::size()), Vec2(0.5f), pixelsPerUnit);
+    const Vec2 screen = Screen::size();
+    const float pixelsPerUnit = screen.y / (2.0f * camera->orthographicSize);
+    const auto& picture = camera->targetTexture->Snapshot();
+    const auto shown = framing == Framing::ShownPart ? camera->targetTexture->shownPart() : std::nullopt;
+    if (!shown)
+        return Sprite::Create(picture, Rect::Between({}, screen), Vec2(0.5f), pixelsPerUnit);
+
+    // Whole pixels, so that each one is sampled where the whole picture would have had it; the pivot stays on the middle
+    // of the screen, so that the part lies where it was seen.
+    const Vec2 low = glm::floor((shown->Min() + 1.0f) * 0.5f * screen);
+    const Vec2 high = glm::ceil((shown->Max() + 1.0f) * 0.5f * screen);
+    return Sprite::Create(picture, Rect::Between(low, high), (screen * 0.5f - low) / (high - low), pixelsPerUnit);
 }
 
-AssetRef<Sprite> ScreenCaptor::Photograph(SceneObject& object) const
+AssetRef<Sprite> ScreenCaptor::Photograph(SceneObject& object, Framing framing) const
 {
     const int layer = object.Layer();
     SetLayerWithChildren(object, screenshotLayer());
-    auto picture = GetCurrentSprite();
+    auto picture = GetCurrentSprite(framing);
     SetLayerWithChildren(object, layer);
     return picture;
 }

@@ -8,6 +8,7 @@
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/BotTurnController.h"
 #include "debug/bot/PlayerBotGUIController.h"
+#include "engine/assets/Assets.h"
 #include "engine/describe/Description.h"
 #include "level/hud/InterfaceController.h"
 #include "level/hud/LevelPanelController.h"
@@ -71,6 +72,9 @@ bool PlayerBotController::MayMove() const
 
 Routine PlayerBotController::WaitAndMakeMove()
 {
+    // A long series would otherwise keep every picture that any of its levels ever showed.
+    constexpr int movesBetweenReleases = 12;
+    int moves = 0;
     while (BotDebug::isBot)
     {
         co_await Until([this] { return MayMove(); });
@@ -83,7 +87,11 @@ Routine PlayerBotController::WaitAndMakeMove()
         if (BotDebug::onlyEnding)
             co_await CompleteGoals();
         else if (currentScene->currentBoard()->CheckMoves())
+        {
             SetMove();
+            if (++moves % movesBetweenReleases == 0)
+                Assets::ReleaseUnused();
+        }
         else if (mode == Mode::Attended && currentScene->status->isStaticArea())
             co_await currentScene->NoMoreMoves();
     }

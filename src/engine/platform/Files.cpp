@@ -64,6 +64,47 @@ void Files::WriteAtomically(const std::filesystem::path& file, std::string_view 
         SyncFolder(folder);
 }
 
+void Files::WriteAllAtomically(const std::vector<Replacement>& files)
+{
+    std::vector<std::filesystem::path> drafts;
+    const auto fail = [&drafts](const std::filesystem::path& file) {
+        const int cause = errno;
+        for (const auto& draft : drafts)
+            std::remove(draft.c_str());
+        throw std::system_error(cause, std::generic_category(), "Cannot write " + file.string());
+    };
+
+    for (const auto& [file, bytes, holder] : files)
+    {
+        const auto folder = std::filesystem::absolute(file).parent_path();
+        std::error_code missing;
+        std::filesystem::create_directories(folder, missing);
+        drafts.push_back(folder / (file.filename().string() + ".tmp"));
+        std::remove(drafts.back().c_str());
+        // A second name for the holder's content; where the file system has none, the bytes are written after all.
+        const bool lent = !holder.empty() && link(holder.c_str(), drafts.back().c_str()) == 0;
+        if (missing || !(lent || WriteWhole(drafts.back(), bytes, true)))
+        {
+            errno = missing ? missing.value() : errno;
+            fail(file);
+        }
+    }
+
+    std::vector<std::filesystem::path> folders;
+    for (std::size_t i = 0; i < files.size(); ++i)
+    {
+        if (std::rename(drafts[i].c_str(), files[i].file.c_str()) != 0)
+            fail(files[i].file);
+        // Where the file already was a second name of the lent content, the renaming did nothing and left the draft.
+        std::remove(drafts[i].c_str());
+        const auto folder = drafts[i].parent_path();
+        if (std::ranges::find(folders, folder) == folders.end())
+            folders.push_back(folder);
+    }
+    for (const auto& folder : folders)
+        SyncFolder(folder);
+}
+
 bool Files::IsSafeRelativePath(std::string_view path)
 {
     // A percent sign could spell any of the others once the path is part of a URL.

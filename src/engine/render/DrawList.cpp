@@ -182,6 +182,24 @@ int DrawList::drawCalls() const
     return static_cast<int>(std::ranges::count_if(batchList, [](const Batch& batch) { return batch.indexCount > 0; }));
 }
 
+std::optional<Rect> DrawList::Extent() const
+{
+    if (pointList.empty())
+        return std::nullopt;
+    Vec2 low(1.0f);
+    Vec2 high(-1.0f);
+    for (const Point& point : pointList)
+    {
+        low = glm::min(low, point.position);
+        high = glm::max(high, point.position);
+    }
+    low = glm::max(low, Vec2(-1.0f));
+    high = glm::min(high, Vec2(1.0f));
+    if (low.x >= high.x || low.y >= high.y)
+        return std::nullopt;
+    return Rect::Between(low, high);
+}
+
 DrawList::State DrawList::StateFor(Action action, Program program, const Texture* texture) const
 {
     return {.action = action,

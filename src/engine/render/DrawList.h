@@ -113,6 +113,8 @@ public:
     void SetSpriteMaskInteraction(SpriteMaskInteraction interaction) { spriteMask = interaction; }
 
     int drawCalls() const;
+    /// The part of the picture, from -1 to 1, that the meshes added so far may touch; none when nothing was added.
+    std::optional<Rect> Extent() const;
     const std::vector<Point>& points() const { return pointList; }
     const std::vector<std::uint32_t>& indices() const { return indexList; }
     const std::vector<Batch>& batches() const { return batchList; }

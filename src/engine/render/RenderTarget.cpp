@@ -13,6 +13,7 @@ RenderTarget::RenderTarget(int width, int height)
 
 void RenderTarget::Replace(std::shared_ptr<const DrawList> drawing)
 {
+    extent = drawing->Extent();
     picture = std::make_shared<Texture>(width(), height(), std::move(drawing));
     if (width() == Screen::width() && height() == Screen::height())
         picture->FollowScreenDensity();

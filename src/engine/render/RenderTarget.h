@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <optional>
+
 namespace engine
 {
 
@@ -17,11 +19,14 @@ public:
     /// The last rendering as a texture of its own, which later ones don't change. It costs no pixels until it is seen or read.
     const AssetRef<Texture>& Snapshot() const { return picture; }
     Bitmap ReadPixels() const { return picture->ReadPixels(); }
+    /// Where the last rendering may show anything, from -1 to 1 across it; outside it is transparent. None when it drew nothing.
+    const std::optional<Rect>& shownPart() const { return extent; }
 
     void Replace(std::shared_ptr<const DrawList> drawing);
 
 private:
     AssetRef<Texture> picture;
+    std::optional<Rect> extent;
 };
 
 }

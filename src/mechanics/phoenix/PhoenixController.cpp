@@ -95,8 +95,9 @@ void PhoenixController::PlayDamage()
 {
     SoundManager::instance()->PlayCrackPhoenix();
     animationObjectPlayer->PlayAnimation(effects, "Damage", OwnerRef());
-    if (const auto effect = animationObjectPlayer->currentAnimation)
-        effect->GetComponent<DoubleDinamicImageEffectController>()->SetImages({GetSpriteImage(lives + 1), GetSpriteImage(lives)});
+    const auto effect = animationObjectPlayer->currentAnimation;
+    if (const auto images = effect ? effect->GetComponent<DoubleDinamicImageEffectController>() : nullptr)
+        images->SetImages({GetSpriteImage(lives + 1), GetSpriteImage(lives)});
 }
 
 bool PhoenixController::ConditionToCrush(DestroyType type, KindBomb bombType) const
@@ -137,6 +138,8 @@ void PhoenixController::AddEgg() const
     const auto generation = RunningLevel::Generation();
     const auto prefab = generation->GetSceneObject(effects, "Egg");
     const auto cell = SceneController::instance()->GetCellForNewPhoenix(column, row);
+    if (!prefab)
+        Logger::LogError("The phoenix has no egg to lay");
     if (!prefab || !cell)
         return;
     const auto pushedOut = CheckAndDestroyOldGem(cell);
@@ -151,12 +154,17 @@ Routine PhoenixController::PushedOnBoard(AssetRef<Sprite> gemSprite)
     // Nothing hits it until it is there.
     isDestroyed.Set(Ref<GemController>(this));
     SetSpriteDisplay(false);
-    if (const auto effect = EffectPool::Take(effects, "EggSpawn"))
-    {
+    const auto effect = EffectPool::Take(effects, "EggSpawn");
+    const auto images = effect ? effect->GetComponent<DoubleDinamicImageEffectController>() : nullptr;
+    const auto player = effect ? effect->GetComponent<AnimatedEffectController>() : nullptr;
+    if (effect)
         effect->SetPosition(Owner().Position());
-        effect->GetComponent<DoubleDinamicImageEffectController>()->SetImages({gemSprite, GetSpriteImage(lives)});
-        co_await effect->GetComponent<AnimatedEffectController>()->playing();
-    }
+    if (images)
+        images->SetImages({gemSprite, GetSpriteImage(lives)});
+    if (player)
+        co_await player->playing();
+    else
+        Logger::LogError("The new phoenix egg has no nest to rise from");
     SetSpriteDisplay(true);
     isDestroyed.UnsetAll();
 }

@@ -167,6 +167,23 @@ TEST_F(LevelFile, AutomaticCountsAreTakenFromAllBoards)
     EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{"Jelly", "Fog"}, {-1}}, loader.listBoards).counts, ElementsAre(4));
 }
 
+/// A mechanic that counts lives recounts its goal whatever the file says; any other keeps a written count.
+TEST_F(LevelFile, MechanicGoalsAreRecountedWhenTheyCountLivesOrAreLeftToTheBoards)
+{
+    LevelSketch sketch{". . . g", ". . . g"};
+    sketch.board().Add({"Baskets", "basket", {0, 0}, {2, 2}, 0, {{"lives", "5"}}}).Add({"Scrolls", "scroll", {3, 0}, {1, 2}});
+    sketch.AddBoard({". . b", ". . b"}, {0.0f, 9.0f})
+        .Add({"Baskets", "basket", {0, 0}, {2, 2}, 0, {{"lives", "3"}}})
+        .Add({"Scrolls", "scroll", {2, 0}, {1, 2}});
+    Read(sketch);
+
+    const std::tuple<const char*, int, int> goals[] = {
+        {"basket_fruit", 2, 8}, {"basket_fruit", -1, 8}, {"scroll", 3, 3}, {"scroll", -1, 2}};
+    for (const auto& [goal, written, counted] : goals)
+        EXPECT_THAT(TileMapLevelLoader::FillAutoCounts({{goal}, {written}}, loader.listBoards).counts, ElementsAre(counted))
+            << goal << " written as " << written;
+}
+
 TEST_F(LevelFile, ThePlayWindowCountsWhatTheBoardWillHold)
 {
     const LevelSketch sketch{"jelly_1   jelly_star_2 dirt_1      dirt_emerland_2 .",

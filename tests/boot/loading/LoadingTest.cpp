@@ -4,6 +4,7 @@
 #include "boot/loading/SceneNames.h"
 #include "boot/screens/LoadingHintViewer.h"
 #include "boot/screens/LoadingScreenNonProgress.h"
+#include "boot/screens/LoadingTexts.h"
 #include "boot/screens/LoadingTutorialManager.h"
 #include "debug/DebugMode.h"
 #include "engine/ui/Text.h"
@@ -97,6 +98,25 @@ TEST(LoadingHints, ANewScreenGoesOnFromTheLastHintAndRotatesThree)
         shown.insert(shownHint());
     }
     EXPECT_EQ(shown.size(), 3U);
+}
+
+TEST(LoadingHints, TheWordStandsStillWhileItsDotsCome)
+{
+    const auto line = SceneObject::Create("Dots");
+    const auto text = line->AddComponent<Text>();
+    line->AddComponent<DottedLoadingText>();
+
+    std::set<std::string> texts;
+    std::set<float> widths;
+    for (int look = 0; look < 8; ++look)
+    {
+        texts.insert(text->text);
+        widths.insert(text->preferredWidth());
+        support::StepSeconds(0.5f);
+    }
+    EXPECT_GE(texts.size(), 3U);
+    ASSERT_EQ(widths.size(), 1U);
+    EXPECT_GT(*widths.begin(), 0.0f);
 }
 
 TEST(LoadingHints, ADamagedFileKeepsWhatCameBefore)

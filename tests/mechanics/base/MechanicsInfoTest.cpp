@@ -68,3 +68,28 @@ TEST(Mechanics, ATileMechanicKnowsItsIconItsNamebaseAndItsTiles)
     EXPECT_EQ(wick.CountForTarget(board), 2);
 }
 }
+
+namespace game
+{
+TEST(Mechanics, EachNameOfTheLevelFilesGoesToTheMechanicThatOwnsIt)
+{
+    const std::pair<const char*, const char*> claims[] = {
+        {"basket_fruit", "basket"},
+        {"basket", "basket"},
+        {"surprise_box_3", "SurpriseBox"},
+        {"IceAlarmClock_red", "IceAlarmClock"},
+        {"icealarmclock_red", "IceAlarmClock"},
+        {"Unicorn_1", "unicorn"},
+        {"Owl", "owlCage"},
+        {"owl", "owlCage"},
+        {"candle", "candle"},
+        {"Candle", ""},
+        {"scroll", "scroll"},
+        {"predatoryFlower", "predatoryFlower"},
+        {"Stone", ""},
+        {"Potion", ""},
+    };
+    for (const auto& [name, mechanic] : claims)
+        EXPECT_EQ(ClaimantOf(name), mechanic) << name;
+}
+}

@@ -1,6 +1,7 @@
 #include "board/gems/RunningLevel.h"
 #include "debug/bot/BotDebug.h"
 #include "level/status/SceneAdditionComponents.h"
+#include "level/status/SceneStatusController.h"
 #include "mechanics/book/BookOnLevelController.h"
 #include "support/TestLevel.h"
 
@@ -44,6 +45,16 @@ TEST_P(Book, StopsAtAnExitInMidColumn)
     level.At({0, 1}).gem->Crush(DestroyType::Bomb);
     level.Settle();
     EXPECT_EQ(level.GoalLeft(), 2);
+}
+
+/// The book is still on its way to the bar when the moves run out: the level waits for it, and is won.
+TEST_P(Book, BroughtDownWithTheLastMoveItStillWinsTheLevel)
+{
+    TestLevel level(LevelSketch{"y b p y", "book g r b", "r r b g"}.Goal("Book", 1).Moves(1));
+    BotDebug::isFast = GetParam();
+    level.Swap({2, 1}, {2, 0});
+    ASSERT_TRUE(support::StepUntil([] { return RunningLevel::Status()->isEnd(); }, 20.0f)) << level.GoalLeft() << " left";
+    EXPECT_TRUE(RunningLevel::Status()->isSuccess()) << level.GoalLeft() << " left";
 }
 
 INSTANTIATE_TEST_SUITE_P(AlsoInFastMode, Book, testing::Bool());

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "level/status/SceneStatusController.h"
+#include "mechanics/base/Counters.h"
 #include "mechanics/potion/LukeController.h"
 #include "mechanics/potion/PotionController.h"
 #include "mechanics/potion/PotionFlights.h"
@@ -94,6 +95,23 @@ TEST(Potion, TakesOnlyAsManyGemsAsItsTaskNeedsAndThenAsksForTheNext)
     EXPECT_EQ(Flask()->taskName(), "GreenGem");
     EXPECT_EQ(level.GoalLeft(), 9);
     EXPECT_EQ(level.At({3, 1}).name(), "");
+}
+
+/// The bot weighs a move by these tallies: each ingredient, three more for the last of a task, and the steps to a goal.
+TEST(Potion, TellsTheBotOfEachIngredientAndEachStepToAGoal)
+{
+    TestLevel level(Brewery("Potions", "blue", "4").Goal("RedGem", 3));
+    const PotionsCounter& potions = Counters::instance()->potions();
+    Feed(level, 3);
+    EXPECT_EQ(potions.GetCount("Ingredient"), 3u);
+    Feed(level, 1);
+    EXPECT_EQ(potions.GetCount("Ingredient"), 7u);
+    EXPECT_EQ(potions.GetCount("Crush"), 1u);
+
+    level.Play({2, 1}, {2, 0});
+    EXPECT_EQ(level.GoalLeft(), 0);
+    EXPECT_EQ(Counters::instance()->collect().GetCount("Collect"), 2u);
+    EXPECT_EQ(Counters::instance()->collect().GetCount("Done"), 1u);
 }
 
 TEST(Potion, BrewedWithTheLastMoveItStillWinsTheLevel)

@@ -139,7 +139,12 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
 
 Bitmap GlDevice::ReadPixels(const Texture& texture)
 {
-    Attach(Realise(texture, texture.size), texture.size);
+    const auto* known = static_cast<const GlTexture*>(texture.onDevice.get());
+    const bool isOnDevice = known && known->released == released && known->size == texture.size;
+    if (!isOnDevice && texture.drawing())
+        Draw(ReadBackPicture(texture.size), *texture.drawing(), texture.size);
+    else
+        Attach(Realise(texture, texture.size), texture.size);
     Bitmap bitmap(texture.width(), texture.height());
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
     return bitmap;
@@ -181,12 +186,31 @@ void GlDevice::RealiseTexturesOf(const DrawList& list)
                 Realise(*texture);
 }
 
+unsigned GlDevice::ReadBackPicture(Vec2i size)
+{
+    if (readBack && readBackSize == size)
+        return readBack;
+    if (readBack)
+        released->push_back(readBack);
+    glGenTextures(1, &readBack);
+    readBackSize = size;
+    glBindTexture(GL_TEXTURE_2D, readBack);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    SetTextureSampling(false);
+    return readBack;
+}
+
 void GlDevice::DrawInto(unsigned name, const DrawList& list, Vec2i size)
 {
-    RealiseTexturesOf(list);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     SetTextureSampling(false);
+    Draw(name, list, size);
+}
+
+void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size)
+{
+    RealiseTexturesOf(list);
     Attach(name, size);
     glClearColor(0, 0, 0, 0);
     Play(list, Rect::Between({}, size));

@@ -24,6 +24,9 @@ private:
     unsigned Realise(const Texture& texture, Vec2i size);
     void RealiseTexturesOf(const DrawList& list);
     void DrawInto(unsigned name, const DrawList& list, Vec2i size);
+    void Draw(unsigned name, const DrawList& list, Vec2i size);
+    /// A picture of this size kept for reading drawings back, so that each reading doesn't make and free one.
+    unsigned ReadBackPicture(Vec2i size);
     void Attach(unsigned name, Vec2i size);
     void Play(const DrawList& list, const Rect& viewport);
 
@@ -31,6 +34,8 @@ private:
     unsigned framebuffer = 0;
     unsigned stencilBuffer = 0;
     Vec2i stencilSize{};
+    unsigned readBack = 0;
+    Vec2i readBackSize{};
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };

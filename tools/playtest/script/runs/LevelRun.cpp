@@ -6,6 +6,7 @@
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/BotTurnController.h"
 #include "debug/bot/PlayerBotController.h"
+#include "debug/pickers/Labels.h"
 #include "debug/replay/TurnsRecord.h"
 #include "debug/replay/TurnsRecorderController.h"
 #include "engine/base/Console.h"
@@ -172,6 +173,14 @@ private:
     std::vector<double> searchTimes;
 };
 
+/// A level file plays as the level of the story that its name gives, read as the level picker reads it: "013.tmx" is the
+/// thirteenth, and a name without a number is none. The first levels of the story have rules of their own.
+void StartAsStoryLevelOf(const std::string& file)
+{
+    NavigationController::lastLevelType = LevelType::Narrative;
+    NavigationController::lastLevel = LevelLabelInDirectory::GetLevelFromPath(file);
+}
+
 Verdict Refuse(const std::string& what)
 {
     std::cerr << "playtest: cannot load " << what << '\n';
@@ -189,6 +198,8 @@ Verdict PlayWithBot(const BotRun& run, std::ostream& output)
 
     const bool isFile = !run.file.empty();
     const std::string name = isFile ? run.file.stem().string() : std::to_string(run.level);
+    if (isFile)
+        StartAsStoryLevelOf(run.file.string());
     if (!(isFile ? game.Load(run.file) : game.Load(run.level)))
         return Refuse("the level " + name);
 
@@ -223,9 +234,12 @@ Verdict PlayReplay(const std::filesystem::path& file, std::ostream& output)
     LevelRun game(PlayerBotController::Mode::Idle);
     NavigationController::turnsRecordToReplay = record;
     // The record holds the level; the number or the path only tells the game where it came from.
+    const Line origin = Line::parse(*text).value(originMember, Line{{"level", record->LevelNumber}, {"seed", nullptr}});
+    if (record->LevelNumber < 0)
+        StartAsStoryLevelOf(origin["level"].is_string() ? origin["level"].get<std::string>() : file.string());
     if (!(record->LevelNumber < 0 ? game.Load(file) : game.Load(record->LevelNumber)))
         return Refuse("the level of " + file.string());
-    return game.Play(Line::parse(*text).value(originMember, Line{{"level", record->LevelNumber}, {"seed", nullptr}}), output);
+    return game.Play(origin, output);
 }
 
 }
