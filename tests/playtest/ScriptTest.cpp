@@ -1,8 +1,13 @@
 #include "playtest/script/Script.h"
 #include "engine/platform/Calendar.h"
 #include "support/Support.h"
+#include "support/TestLevel.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
+#include <streambuf>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -18,6 +23,44 @@ TEST(Script, PlaysItsLinesInOrder)
     ASSERT_TRUE(script.Run("# a comment\n\nshow test/Sign\r\nuntil Sign(Clone)\nclock 90\ntree")) << script.error();
     EXPECT_THAT(output.str(), HasSubstr("Sign(Clone) \"Hello there\"\n"));
     EXPECT_EQ(Calendar::UtcNow() - before, TimeSpan::FromSeconds(90));
+}
+
+/// Hands out one line at a time, as a pipe does, and notes what the script had printed by each request.
+class LinesOnRequest final : public std::streambuf
+{
+public:
+    LinesOnRequest(std::vector<std::string> lines, const std::ostringstream& output) : lines(std::move(lines)), output(output) {}
+
+    std::vector<std::string> printedBefore;
+
+protected:
+    int_type underflow() override
+    {
+        if (printedBefore.size() == lines.size())
+            return traits_type::eof();
+        printedBefore.push_back(output.str());
+        line = lines[printedBefore.size() - 1] + '\n';
+        setg(line.data(), line.data(), line.data() + line.size());
+        return traits_type::to_int_type(line.front());
+    }
+
+private:
+    std::vector<std::string> lines;
+    const std::ostringstream& output;
+    std::string line;
+};
+
+TEST(Script, AnswersALineBeforeReadingTheNext)
+{
+    support::OpenPack("test", {{"Sign.template.json", R"({"components": {"Canvas": {}, "Text": {"text": "Hello there"}}})"}});
+    std::ostringstream output;
+    LinesOnRequest pipe({"show test/Sign", "tree", "wait 1"}, output);
+    std::istream input(&pipe);
+    playtest::Script script(output);
+
+    ASSERT_TRUE(script.Run(input)) << script.error();
+    ASSERT_EQ(pipe.printedBefore.size(), 3u);
+    EXPECT_THAT(pipe.printedBefore[2], HasSubstr("Sign(Clone) \"Hello there\""));
 }
 
 TEST(Script, NamesTheLineThatFailed)
@@ -42,4 +85,21 @@ TEST(Script, FailsOnALoggedException)
     playtest::Script script;
     EXPECT_FALSE(script.Run("wait 10"));
     EXPECT_EQ(log.exceptions, 1);
+}
+
+TEST(Script, DragsBetweenThePixelsThatTheBoardGivesItsCells)
+{
+    // Three rows, so that a drag counted from the wrong edge lands on the wrong pair.
+    support::TestLevel level({"p y b", "g b r", "r r g"});
+    const auto cells = nlohmann::json::parse(playtest::LevelPlayer(level.script).Describe())["cells"];
+    const auto pixel = [&cells](int column, int row) {
+        for (const auto& cell : cells)
+            if (cell["column"] == column && cell["row"] == row)
+                return fmt::format("{} {}", cell["x"].get<int>(), cell["y"].get<int>());
+        return std::string("no such cell");
+    };
+
+    ASSERT_TRUE(level.script.Run("drag " + pixel(2, 1) + " " + pixel(2, 0))) << level.script.error();
+    level.Settle();
+    EXPECT_EQ(level.MovesSpent(), 1);
 }

@@ -4,8 +4,8 @@
 #include "playtest/script/Script.h"
 #include "playtest/script/runs/Unattended.h"
 
+#include <algorithm>
 #include <iostream>
-#include <iterator>
 
 namespace
 {
@@ -30,8 +30,10 @@ void PrintHelp(std::ostream& output)
 
 int Play(const std::string& file, const std::optional<std::string>& dataFolder)
 {
-    const auto text = file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : engine::Files::Read(file);
-    if (!text)
+    // The standard input runs line by line, so that another program can read the board and answer it.
+    const bool isStandardInput = file == "-";
+    const auto text = isStandardInput ? std::nullopt : engine::Files::Read(file);
+    if (!isStandardInput && !text)
         throw std::runtime_error("cannot read " + file);
 
     // Static, so that it outlasts whatever the game still writes as the program ends.
@@ -40,7 +42,7 @@ int Play(const std::string& file, const std::optional<std::string>& dataFolder)
     engine::Fault::EnableSourceLines();
 
     playtest::Script script;
-    if (script.Run(*text))
+    if (isStandardInput ? script.Run(std::cin) : script.Run(*text))
         return EXIT_SUCCESS;
     std::cerr << file << ": " << script.error() << '\n';
     return EXIT_FAILURE;

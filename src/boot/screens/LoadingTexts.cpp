@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game
 {
 namespace
@@ -29,11 +31,16 @@ Routine DottedLoadingText::CountDots()
 {
     const auto textField = GetComponent<Text>();
     const std::string currentText = LoadingWord(tag);
-    textField->text = currentText;
+    // The dots still to come keep their room, unseen, so that the centred word stands still as they appear.
+    const auto dotted = [&](int shown) {
+        return fmt::format("{}{}<color=#00000000>{}</color>", currentText, std::string(shown, '.'),
+                           std::string(std::max(maxPoints - shown, 0), '.'));
+    };
+    textField->text = dotted(0);
     for (int countPoints = 1;; countPoints = countPoints < maxPoints ? countPoints + 1 : 1)
     {
         co_await RealSeconds(timeUpdate);
-        textField->text = currentText + std::string(countPoints, '.');
+        textField->text = dotted(countPoints);
     }
 }
 

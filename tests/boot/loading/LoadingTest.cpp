@@ -4,9 +4,11 @@
 #include "boot/loading/SceneNames.h"
 #include "boot/screens/LoadingHintViewer.h"
 #include "boot/screens/LoadingScreenNonProgress.h"
+#include "boot/screens/LoadingTexts.h"
 #include "boot/screens/LoadingTutorialManager.h"
 #include "debug/DebugMode.h"
 #include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
@@ -59,6 +61,25 @@ TEST(SceneLoading, BothCoversOfALaterLevelShowTheSameTutorial)
         EXPECT_TRUE(Assets::Find<LoadingTutorialController>("tutorial_loading/" + name)) << name;
 }
 
+TEST(SceneLoading, EveryTutorialCaptionKeepsItsSizeInEveryLanguage)
+{
+    // A caption that shrank to fit one line was hard to read, in Russian and German above all.
+    auto& texts = LocaleController::instance();
+    for (const Locale language : {Locale::en, Locale::ru, Locale::de, Locale::es, Locale::fr})
+    {
+        texts.ChangeLanguage(language);
+        for (const std::string name : LoadingTutorialManager::names)
+        {
+            const auto tutorial = Instantiate(Assets::Find<SceneObject>("tutorial_loading/" + name));
+            Loop::Step();
+            const auto caption = tutorial->Find("Caption")->GetComponent<Text>();
+            ASSERT_FALSE(caption->text.empty()) << name;
+            EXPECT_EQ(caption->layout().fontSize(), caption->fontSize) << name << " in " << texts.GetCurrentLocale();
+            EXPECT_LE(caption->layout().lineCount(), 2) << name << " in " << texts.GetCurrentLocale();
+        }
+    }
+}
+
 TEST(LoadingHints, ANewScreenGoesOnFromTheLastHintAndRotatesThree)
 {
     const auto loader = NewLoader();
@@ -77,6 +98,25 @@ TEST(LoadingHints, ANewScreenGoesOnFromTheLastHintAndRotatesThree)
         shown.insert(shownHint());
     }
     EXPECT_EQ(shown.size(), 3U);
+}
+
+TEST(LoadingHints, TheWordStandsStillWhileItsDotsCome)
+{
+    const auto line = SceneObject::Create("Dots");
+    const auto text = line->AddComponent<Text>();
+    line->AddComponent<DottedLoadingText>();
+
+    std::set<std::string> texts;
+    std::set<float> widths;
+    for (int look = 0; look < 8; ++look)
+    {
+        texts.insert(text->text);
+        widths.insert(text->preferredWidth());
+        support::StepSeconds(0.5f);
+    }
+    EXPECT_GE(texts.size(), 3U);
+    ASSERT_EQ(widths.size(), 1U);
+    EXPECT_GT(*widths.begin(), 0.0f);
 }
 
 TEST(LoadingHints, ADamagedFileKeepsWhatCameBefore)

@@ -104,3 +104,43 @@ TEST(Fog, CoveringTheBoardWinsEvenWithTheLastMove)
     EXPECT_TRUE(level.scene()->status->isSuccess());
 }
 }
+
+namespace game
+{
+namespace
+{
+/// A board that one special, set off by the level's last move, fogs all over.
+struct FogBlast
+{
+    const char* name;
+    std::vector<std::string> rows;
+    Vec2i from;
+    Vec2i to;
+};
+
+class FogGoal : public testing::TestWithParam<std::tuple<FogBlast, bool>>
+{
+};
+
+TEST_P(FogGoal, IsWonByABlastThatCarriesTheFogWithTheLastMove)
+{
+    const auto& [blast, isFast] = GetParam();
+    TestLevel level(LevelSketch(blast.rows).Goal("Fog", -1).Moves(1).Colours("gypw"));
+    BotDebug::isFast = isFast;
+    ASSERT_GE(level.GoalLeft(), 1);
+    level.Swap(blast.from, blast.to);
+    ASSERT_TRUE(support::StepUntil([&] { return level.scene()->status->isEnd(); }, 20.0f)) << level.GoalLeft() << " left";
+    EXPECT_TRUE(level.scene()->status->isSuccess()) << level.GoalLeft() << " left";
+}
+
+const FogBlast blasts[] = {
+    {"Line", {"p+fog y+fog w+fog p+fog", "g H+fog w g"}, {1, 0}, {2, 0}},
+    {"LineSwappedIntoFog", {"p+fog y+fog w+fog p+fog", "g+fog H w+fog g"}, {1, 0}, {2, 0}},
+    {"Wrapped", {"p y w y", "w W+fog y p", "y p w g"}, {1, 1}, {1, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachBlast, FogGoal, testing::Combine(testing::ValuesIn(blasts), testing::Bool()), [](const auto& info) {
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_Fast" : "");
+});
+}
+}

@@ -1,5 +1,9 @@
 #include "support/TestLevel.h"
 
+#include "board/cells/BorderController.h"
+#include "covers/dirt/DirtController.h"
+#include "covers/fog/FogController.h"
+#include "covers/fog/FogSpritesController.h"
 #include "covers/jelly/JellyController.h"
 #include "covers/jelly/JellyDestroyer.h"
 #include "covers/jelly/JellyStarCollectController.h"
@@ -131,5 +135,28 @@ TEST(JellyStar, WithoutAGoalOfItsOwnFadesWhereItWasWhileItsJellyCounts)
     EXPECT_LT(farthest, 0.1f);
     level.Settle();
     EXPECT_EQ(level.GoalLeft(), 0);
+}
+}
+
+namespace
+{
+/// Jelly, dirt and fog stop at a wall; goo covers it and joins across.
+TEST(JoinedShapes, AWallPartsJellyDirtAndFogButGooCoversIt)
+{
+    TestLevel level(
+        LevelSketch{"jelly_1 jelly_1+barrier_3", "dirt_1 dirt_1+barrier_3", "g+fog r+fog+barrier_3", "goo_1 goo_1+barrier_3"});
+    Loop::Step(Time::stepsPerSecond);
+    const auto linked = [&](int row) -> bool {
+        const auto gem = level.At({0, row}).gem;
+        if (const auto jelly = gem.As<JellyController>())
+            return jelly->spritesController->GetDirectionedLink(Direction::Right);
+        if (const auto dirt = gem.As<DirtController>())
+            return dirt->spritesController->GetDirectionedLink(Direction::Right);
+        return FogOn(level.At({0, row}).cell)->spritesController->GetDirectionedLink(Direction::Right);
+    };
+    EXPECT_FALSE(linked(3));
+    EXPECT_FALSE(linked(2));
+    EXPECT_FALSE(linked(1));
+    EXPECT_TRUE(level.At({1, 0}).cell->GetBorder(Direction::Left)->isAbsorbed);
 }
 }

@@ -70,6 +70,7 @@ const Target targets[] = {
     {"RandomBox", "box_random_1", "BoxAny", "lwdx"},
     {"Dirt", "dirt_1", "Dirt", "mlwcdx"},
     {"DirtEmerald", "dirt_emerland_1", "Emerland", "mlwcdx"},
+    {"FogBottle", "fog_bottle_1", "FogBottle", "mlwcdx"},
     {"Stone", "stone_1", "Stone", "mlwcdx"},
     {"Pot", "pot", "Pot", "mlwcdx"},
     {"PhoenixEgg", "phoenix_1", "Phoenix", "mlwcdx"},

@@ -64,7 +64,7 @@ const Commands levelCommands{
     {"swap", "COL ROW COL ROW", "swipes between two cells, counted from the bottom left; one cell twice is a double tap",
      SwapCells},
     {"settle", "", "plays until the board rests", [](Script& script, Arguments&) { LevelPlayer(script).Settle(); }},
-    {"board", "", "prints the limit, the goals and the cells as a line of JSON",
+    {"board", "", "prints the limit, the goals and the cells, with their pixels, as a line of JSON",
      [](Script& script, Arguments&) { script.output() << LevelPlayer(script).Describe() << '\n'; }},
 };
 

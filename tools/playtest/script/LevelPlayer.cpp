@@ -15,9 +15,11 @@
 #include "core/frame/GameController.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/base/CoverCellController.h"
+#include "covers/base/CoverGemComponent.h"
 #include "covers/base/GemAbsorber.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "level/hud/InterfaceController.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/scene/SceneController.h"
@@ -39,10 +41,24 @@ using Json = nlohmann::ordered_json;
 /// Longer than any pause between two things that a turn sets off.
 constexpr int quietFramesOfRest = 30;
 
-Json DescribeCell(const CellController& cell, Ref<GemController> object)
+/// A cover over several cells holds a gem in each of them: the one of this cell.
+Ref<GemController> HeldAt(const CellController& cell, const Ref<GemController>& object)
+{
+    if (!object || !object.Is<GemAbsorber>())
+        return nullptr;
+    if (const auto cover = object->GetComponent<CoverGemComponent>(); cover && cover->absorbedGems.size() > 1)
+    {
+        const auto found = std::ranges::find_if(cover->absorbedGems,
+                                                [&](const auto& gem) { return gem && gem->coordinates() == cell.coordinates(); });
+        return found == cover->absorbedGems.end() ? nullptr : *found;
+    }
+    return object.As<GemAbsorber>()->absorbedGem();
+}
+
+Json DescribeCell(const CellController& cell, Ref<GemController> object, Vec2 screenPoint)
 {
     Json covers = Json::array();
-    while (const auto held = object && object.Is<GemAbsorber>() ? object.As<GemAbsorber>()->absorbedGem() : nullptr)
+    while (const auto held = HeldAt(cell, object))
     {
         covers.push_back(object->namebaseName());
         object = held;
@@ -51,8 +67,13 @@ Json DescribeCell(const CellController& cell, Ref<GemController> object)
         if (layer)
             covers.push_back(layer->namebaseName());
 
+    // The pixel that `click` and `drag` take for the cell's middle.
+    const Vec2i pixel{static_cast<int>(std::floor(screenPoint.x)),
+                      static_cast<int>(std::floor(static_cast<float>(Screen::size().y) - screenPoint.y))};
     return {{"column", cell.column},
             {"row", cell.row},
+            {"x", pixel.x},
+            {"y", pixel.y},
             {"object", object ? Json(object->namebaseName()) : Json()},
             {"colour", object && !object->color().empty() ? Json(object->color()) : Json()},
             {"lives", object ? object->lives : 0},
@@ -192,7 +213,7 @@ std::string LevelPlayer::Describe() const
             description["goals"].push_back({{"name", goal->key()}, {"left", goal->rest()}});
     for (const auto& cell : board()->AllCells())
         if (!cell->isEmpty)
-            description["cells"].push_back(DescribeCell(*cell, board()->GetGem(cell)));
+            description["cells"].push_back(DescribeCell(*cell, board()->GetGem(cell), script.ScreenPointOf(cell->Owner())));
     return description.dump();
 }
 

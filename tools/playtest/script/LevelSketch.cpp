@@ -181,7 +181,9 @@ BoardSketch::BoardSketch(const std::vector<std::string>& rows)
                 continue;
             Put(Layers::cells, "cell_1", {column, row});
             for (const std::string& part : StringFunctions::Split(word, '+'))
-                if (const std::string tile = TileOfWord(part); tile != ".")
+                if (const std::string tile = TileOfWord(part); tile.starts_with("barrier_"))
+                    Add({Layers::barriers, tile, {column, row}}); // a wall is an object on its cell's side
+                else if (tile != ".")
                     Put(LayerForTile(tile, tiles[Layers::gems_bombs_mechanics].contains({column, row})), tile, {column, row});
         }
     }

@@ -25,9 +25,14 @@ Script::Script(std::ostream& output) : out(output) {}
 
 bool Script::Run(std::string_view text)
 {
+    std::istringstream lines{std::string(text)};
+    return Run(lines);
+}
+
+bool Script::Run(std::istream& lines)
+{
     failure.clear();
     exceptionsBefore = Console::ExceptionCount();
-    std::istringstream lines{std::string(text)};
     int number = 1;
     for (std::string line; failure.empty() && std::getline(lines, line); ++number)
     {
@@ -39,6 +44,7 @@ bool Script::Run(std::string_view text)
         {
             failure = fmt::format("line {}: {}: {}", number, line, problem.what());
         }
+        out.flush();
     }
     return failure.empty();
 }

@@ -21,6 +21,9 @@ public:
 
     /// Stops at the first command that fails or makes the engine log an exception; `error` then says which and why.
     [[nodiscard]] bool Run(std::string_view text);
+    /// The same, one line as it arrives: what a line prints is out before the next is read, so that a program at the
+    /// other end of a pipe can answer it.
+    [[nodiscard]] bool Run(std::istream& lines);
     const std::string& error() const { return failure; }
 
     // For commands. Each throws CommandFailed when it cannot do its job.
