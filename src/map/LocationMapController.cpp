@@ -18,6 +18,7 @@
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "story/LuaController.h"
+#include "ui/system/ViewController.h"
 #include "ui/system/WindowManager.h"
 
 namespace game
@@ -88,7 +89,9 @@ void LocationMapController::UpdateByObservable(int key, float)
     if (key != everyFrame || !isReady || !canProcessUserInput() || !CheckOpenWindow())
         return;
     // The play window has closed by the time the cover fades in, and a dialog must not open beneath that.
-    if (Input::GetKeyUp(KeyCode::Escape) && Controllers::lua->isEnded() && !isTraining && !LoadingController::loading())
+    // A view that is shown is not listed as open, and the Escape that dismisses it must not also ask to quit.
+    if (Input::GetKeyUp(KeyCode::Escape) && Controllers::lua->isEnded() && !isTraining && !LoadingController::loading() &&
+        !FindComponent<ViewController>())
         WindowManager::instance()->LaunchQuitGame();
 }
 

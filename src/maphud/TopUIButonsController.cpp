@@ -80,7 +80,7 @@ Vec2 TopUIButonsController::LevelPlace() const
     return {(rect ? rect->size().x : 0.0f) + fromTopRight.x, fromTopRight.y};
 }
 
-Routine TopUIButonsController::SetElementAppearance(Ref<LocationMapInterfaceController> element, bool show, float time)
+Routine TopUIButonsController::SetElementAppearance(const Ref<LocationMapInterfaceController>& element, bool show, float time)
 {
     if (!element)
         return Routine::Done();

@@ -24,7 +24,7 @@ public:
                                 bool showEventCurrencyTable, float time, bool disableCoinTableMoving);
     bool isAnimationInProgress() const { return appearanceCoroutine.IsRunning(); }
     /// A missing element is passed over.
-    static Routine SetElementAppearance(Ref<LocationMapInterfaceController> element, bool show, float time);
+    static Routine SetElementAppearance(const Ref<LocationMapInterfaceController>& element, bool show, float time);
 
     Ref<LocationMapInterfaceController> heartTable;
     Ref<LocationMapInterfaceController> coinTable;

@@ -17,7 +17,8 @@ std::string EscapedForLink(std::string_view text)
 {
     std::string escaped;
     for (const unsigned char letter : text)
-        escaped += letter < 0x80 && std::isalnum(letter) ? std::string(1, letter) : fmt::format("%{:02X}", letter);
+        escaped +=
+            letter < 0x80 && std::isalnum(letter) ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
     return escaped;
 }
 }

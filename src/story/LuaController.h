@@ -15,11 +15,13 @@ public:
     /// The opening of a new game. Once it is over the game is no longer new, and is saved.
     Routine LaunchStartMission();
 
+    // NOLINTBEGIN(performance-unnecessary-value-param): a routine keeps its parameters by value.
     Routine DownloadBundlesIfNeedAndReplaceMaps(bool /*requiredOnly*/, bool /*callLoadOnMap*/,
                                                 std::shared_ptr<CoroutineResult<bool>> /*downloadStarted*/)
     {
         return Routine::Done();
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 };
 
 }

@@ -20,6 +20,7 @@
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "support/Support.h"
+#include "ui/settings/OneTapViews.h"
 
 using namespace game;
 
@@ -88,6 +89,19 @@ TEST_F(Map, TheHudMakesWayForAWindowAndReturns)
     EXPECT_EQ(TopWindow(), "") << "the key that closes a window must not also ask to quit";
     EXPECT_TRUE(map().playButton->visible);
     EXPECT_EQ(tables->coinTable->rect->anchoredPosition(), tables->coinTable->startPosition);
+
+    Escape();
+    EXPECT_EQ(TopWindow(), "WindowQuitGame");
+}
+
+TEST_F(Map, TheEscapeThatDismissesHowToPlayDoesNotAlsoAskToQuit)
+{
+    Tap("CrystalTable");
+    ASSERT_TRUE(FindComponent<InstructionsViewController>());
+
+    Escape();
+    EXPECT_FALSE(FindComponent<InstructionsViewController>());
+    EXPECT_EQ(TopWindow(), "");
 
     Escape();
     EXPECT_EQ(TopWindow(), "WindowQuitGame");

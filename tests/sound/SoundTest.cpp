@@ -13,6 +13,8 @@
 #include "support/Support.h"
 #include "support/TestLevel.h"
 
+#include <fmt/format.h>
+
 namespace game
 {
 namespace
@@ -57,10 +59,11 @@ protected:
         std::map<std::string, std::string> nameOf;
         for (const std::string& name : names)
         {
-            probe->PlayOneShot(Assets::Find<AudioClip>(bundle + "/" + name));
+            probe->PlayOneShot(Assets::Find<AudioClip>(fmt::format("{}/{}", bundle, name)));
             nameOf[std::exchange(ear->heard, {}).at(0)] = name;
         }
         std::vector<std::string> found;
+        found.reserve(sounds.size());
         for (const std::string& sound : sounds)
             found.push_back(nameOf[sound]);
         return found;

@@ -229,7 +229,8 @@ TEST(SaveFiles, AProcessKilledWhileSavingLeavesEveryPartOldOrNew)
     for (int round = 0, stamp = 2; round < 40; ++round)
     {
         const pid_t saver = fork();
-        while (saver == 0)
+        // The child saves until it is killed.
+        while (saver == 0) // NOLINT(bugprone-infinite-loop)
             SaveStamp(++stamp);
         usleep(Random::Looks().Range(500, 30000));
         kill(saver, SIGKILL);

@@ -9,7 +9,7 @@ class PressJournal final : public Component
 {
 public:
     static void Describe(Description<PressJournal>& d) { d.Operation("Note", &PressJournal::Note); }
-    void Note(std::string event) { events += (events.empty() ? "" : " ") + event; }
+    void Note(const std::string& event) { events += (events.empty() ? "" : " ") + event; }
 
     std::string events;
 };

@@ -133,8 +133,11 @@ void Packer::PackChanged(Problems& problems)
     for (PackPlan& plan : plans)
     {
         for (const auto& [entry, page] : plan.pages)
-            if ((plan.entries[entry] = pngs.at(page.key())).empty())
+        {
+            plan.entries[entry] = pngs.at(page.key());
+            if (plan.entries[entry].empty())
                 packs[plan.name]["stamp"] = "";
+        }
         Write(plan);
     }
 }

@@ -131,6 +131,7 @@ std::map<std::string, std::string> Rasteriser::Paint(const std::vector<const Pag
                 wanted.emplace(placement.sprite.drawing.key, &placement.sprite.drawing);
 
     std::vector<const Drawing*> drawings;
+    drawings.reserve(wanted.size());
     for (const auto& [key, drawing] : wanted)
         drawings.push_back(drawing);
     // The slowest first, so that no processor is left with one at the end.

@@ -36,7 +36,7 @@ void MortarController::Describe(Description<MortarController>& d)
     d.Field("particles", &MortarController::particles);
 }
 
-Routine MortarController::Glide(Ref<SceneObject> object, Pose from, Pose to, float time)
+Routine MortarController::Glide(const Ref<SceneObject>& object, const Pose& from, const Pose& to, float time)
 {
     return CommonOperations::EachFrame(time, [=](float ratio) {
         object->SetPosition(Lerp(from.position, to.position, ratio));

@@ -29,7 +29,7 @@ private:
         float tilt;
     };
 
-    static Routine Glide(Ref<SceneObject> object, Pose from, Pose to, float time);
+    static Routine Glide(const Ref<SceneObject>& object, const Pose& from, const Pose& to, float time);
     Routine UpPounder();
     Routine DownPounder();
     Routine Disappear();

@@ -243,9 +243,9 @@ void CellController::GetTriggersFromMarker(const TriggerMarkerTileMap& marker)
 {
     // Markers are read before the cell knows its neighbours.
     InitTriggersIfNeed(nullptr);
-    if (marker.type == "post")
+    if (marker.type == "post" && postTrigger)
         postTrigger->SetFixedDirection(marker.direction);
-    else if (marker.type == "get")
+    else if (marker.type == "get" && getTrigger)
         getTrigger->SetFixedDirection(marker.direction);
 }
 

@@ -89,6 +89,8 @@ public:
     /// Not const: some kinds react to the very attempt.
     virtual Answer<bool> ConditionToCrush(DestroyType /*type*/, KindBomb /*bombType*/) { return {}; }
     virtual OverrideStatus DamageActions(DestroyType /*type*/) { return None; }
+    // The overrides are routines, which keep their parameters by value.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual Routine DestroyingCoroutine(DestroyType /*type*/, StatusHolder) { return Routine::Done(); }
     virtual OverrideStatus AddToScore() { return None; }
     /// When the object is removed, and again, inactive, when it is destroyed.
@@ -135,6 +137,7 @@ public:
     {
         return Routine::Done();
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     /// The host leaves it out, and never calls it.
     bool forceDisabled = false;

@@ -16,7 +16,7 @@ bool SingleCellGemComponent::IsVectorInGem(const Ref<GemController>& gem, Vec3 p
 
 Ref<CellController> SingleCellGemComponent::FreeCell(const Ref<GemController>& gem, int column, int row)
 {
-    const auto cell = gem->board ? gem->board->GetCell(column, row) : nullptr;
+    auto cell = gem->board ? gem->board->GetCell(column, row) : nullptr;
     if (!cell)
         return nullptr;
     if (const auto occupant = gem->board->GetGem(cell); occupant && occupant != gem)

@@ -42,7 +42,7 @@ Ref<GemController> BoardController::GenerateGem(const Ref<CellController>& cell)
 
 Ref<GemController> BoardController::TakeGemFromOtherBoard(const Ref<CellController>& cell)
 {
-    const auto gem = cell->PopGemFromGemListFromOtherBoard();
+    auto gem = cell->PopGemFromGemListFromOtherBoard();
     gem->PrepareForTransitionToOtherBoard();
     if (gem->cloneOnOtherBoard)
         return RunningLevel::Generation()->GenerateSpecificGem(cell->column, cell->row, gem->OwnerRef(), this);

@@ -102,8 +102,8 @@ Ref<SceneObject> BoardController::LoadTmxObject(KindObject kind, const std::stri
 
 void BoardController::LoadTmxLayer(const BoardTileMap::Grid& layer, KindObject kind, const Ref<SceneObject>& container)
 {
-    for (int column = 0; column < std::min<int>(columns, std::ssize(layer)); ++column)
-        for (int row = 0; row < std::min<int>(rows, std::ssize(layer[column])); ++row)
+    for (int column = 0; column < std::min(columns, static_cast<int>(layer.size())); ++column)
+        for (int row = 0; row < std::min(rows, static_cast<int>(layer[column].size())); ++row)
             if (const std::string& name = layer[column][row]; !name.empty())
                 LoadTmxObject(kind, name, column, row, container);
 }

@@ -14,6 +14,7 @@ constexpr float narrowestGap = 0.9f;
 std::vector<float> GridLinesAlong(int axis, const std::vector<Ref<SceneObject>>& objects)
 {
     std::vector<float> positions;
+    positions.reserve(objects.size());
     for (const auto& object : objects)
         positions.push_back(static_cast<float>(RoundToInt(object->Position()[axis] * 10.0f)) / 10.0f);
     std::ranges::sort(positions);

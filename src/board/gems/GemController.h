@@ -386,7 +386,7 @@ public:
     Routine Coloring(float time, Color startColor, Color targetColor, bool smooth);
     Routine Flashing(float time, Color startColor, Color targetColor, float percentFisrt, bool smooth);
     Routine Shaking(float time, float offset, Quat startRotation);
-    static Routine Scaling(Ref<SceneObject> curTransform, float time, float startScale, float targetScale, bool smooth);
+    static Routine Scaling(const Ref<SceneObject>& curTransform, float time, float startScale, float targetScale, bool smooth);
     static Routine SclaingInOut(Ref<SceneObject> curTransform, float time, float startScale, float targetScale,
                                 float percentForIn, bool smooth);
 

@@ -172,9 +172,9 @@ Routine GemController::Shaking(float time, float offset, Quat startRotation)
     return GemEffectsDatabase::Shaking(this, time, offset, startRotation);
 }
 
-Routine GemController::Scaling(Ref<SceneObject> curTransform, float time, float startScale, float targetScale, bool smooth)
+Routine GemController::Scaling(const Ref<SceneObject>& curTransform, float time, float startScale, float targetScale, bool smooth)
 {
-    return GemEffectsDatabase::Scaling(std::move(curTransform), time, startScale, targetScale, smooth);
+    return GemEffectsDatabase::Scaling(curTransform, time, startScale, targetScale, smooth);
 }
 
 Routine GemController::SclaingInOut(Ref<SceneObject> curTransform, float time, float startScale, float targetScale,

@@ -182,8 +182,7 @@ GenerationChance::ChancesList GenerationChance::MakeList(const Weights& weights,
 KindName GenerationChance::Generate(bool withItems, const ExceptionsData* exceptions) const
 {
     const auto pick = [&](const ExceptionsData* weightless) {
-        const KindName own =
-            GetRandomElement(MakeList(weights, limits, Entry::IceAlarmClocks, withItems, weightless), exceptions);
+        KindName own = GetRandomElement(MakeList(weights, limits, Entry::IceAlarmClocks, withItems, weightless), exceptions);
         if (!own.IsEmpty() || !fallback)
             return own;
         return GetRandomElement(MakeList(fallback->weights, fallback->limits, Entry::OwlKeys, withItems, weightless), exceptions);

@@ -106,7 +106,7 @@ Ref<SceneObject> GenerationController::GetSceneObjectWithInstantiate(const std::
                                                                      Vec3 position, Quat rotation, const Ref<SceneObject>& parent,
                                                                      bool isLocal, bool usePool)
 {
-    const auto object = GetSceneObjectWithInstantiate(kind, name, position, rotation, usePool);
+    auto object = GetSceneObjectWithInstantiate(kind, name, position, rotation, usePool);
     if (!object)
         return nullptr;
     object->SetParent(parent);
@@ -156,7 +156,7 @@ Ref<SceneObject> GenerationController::GetFromPool(const std::string& kind, cons
     auto& parked = poolObjects[kind][name];
     if (parked.empty())
         return nullptr;
-    const Ref<SceneObject> object = parked.front();
+    Ref<SceneObject> object = parked.front();
     parked.pop_front();
     if (!object)
         return nullptr;

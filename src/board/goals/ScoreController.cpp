@@ -186,6 +186,7 @@ Ref<CounterController> ScoreController::GetCounter(const std::string& name) cons
 std::vector<std::string> ScoreController::GetObjects() const
 {
     std::vector<std::string> keys;
+    keys.reserve(active.size());
     for (const auto& counter : active)
         keys.push_back(counter->key());
     return keys;

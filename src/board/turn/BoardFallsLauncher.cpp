@@ -11,7 +11,8 @@ namespace
 /// The upper neighbour whose turn it is to slide an object into the cell.
 Ref<CellController> FavouredSource(const Ref<CellController>& cell)
 {
-    return cell->cellAroundPathway.GetCellAround(cell->getTrigger->direction());
+    const auto& trigger = cell->getTrigger;
+    return trigger ? cell->cellAroundPathway.GetCellAround(trigger->direction()) : Ref<CellController>();
 }
 }
 
@@ -43,8 +44,11 @@ bool BoardFallsLauncher::TryPostDown(const Ref<CellController>& cell, const Ref<
 
 bool BoardFallsLauncher::TryPostSide(const Ref<CellController>& cell, const Ref<GemController>& gem)
 {
-    const Direction preferred = cell->postTrigger->direction();
-    const Direction other = cell->postTrigger->oppositeDirection();
+    auto& trigger = cell->postTrigger;
+    if (!trigger)
+        return false;
+    const Direction preferred = trigger->direction();
+    const Direction other = trigger->oppositeDirection();
 
     // A cell that is waiting for this one comes before a cell that merely has nobody else.
     for (const bool mustBeFavoured : {true, false})
@@ -56,9 +60,9 @@ bool BoardFallsLauncher::TryPostSide(const Ref<CellController>& cell, const Ref<
             if (!cell->CanPostTo(direction) || !gem->GoSide(direction, true))
                 continue;
             if (direction == preferred)
-                cell->postTrigger->Switch();
-            if (mustBeFavoured)
-                target->getTrigger->Switch();
+                trigger->Switch();
+            if (auto& favoured = target->getTrigger; mustBeFavoured && favoured)
+                favoured->Switch();
             return true;
         }
     return false;

@@ -35,7 +35,7 @@ bool TurnController::MatchingGemsAfterChange(Vec2i startCoord, Vec2i targetCoord
     const std::array matches{FindSameColoredBlocks(startCoord.x, startCoord.y),
                              FindSameColoredBlocks(targetCoord.x, targetCoord.y)};
     for (const Match& match : matches)
-        if (IsMatch(match))
+        if (match && IsMatch(match))
             DestroyGemCombinationInList(*match);
     return std::ranges::any_of(matches, IsMatch);
 }
@@ -98,7 +98,7 @@ void TurnController::MakeCrushesInList(const Gems& match, const Ref<GemControlle
 void TurnController::DestroyFreeCombinations(int column, int row)
 {
     const Match first = FindSameColoredBlocks(column, row);
-    if (!IsMatch(first))
+    if (!first || !IsMatch(first))
         return;
 
     Gems best = *first;

@@ -181,7 +181,7 @@ TurnController::Match TurnController::SameColoredQuadMatch(int column, int row, 
     };
     for (const Direction diagonal : diagonals)
     {
-        const Gems square = GetQuad(cell, cell->cellAroundForMatch.GetCellAround(diagonal));
+        Gems square = GetQuad(cell, cell->cellAroundForMatch.GetCellAround(diagonal));
         if (square.empty() || !std::ranges::all_of(square, fits))
             continue;
         if (std::ranges::any_of(square, [](const auto& gem) { return gem->isMove; }))

@@ -80,6 +80,8 @@ std::optional<TurnController::Coords> TurnController::GetHalfDoubleCrossCircleLi
 std::optional<TurnController::Coords> TurnController::GetDoubleCrossCircleLineOfGems(Vec2i c1, Vec2i c2, int radius)
 {
     auto ring = GetHalfDoubleCrossCircleLineOfGems(c1, c2, radius, 1);
+    if (!ring)
+        return ring;
     if (const auto lower = GetHalfDoubleCrossCircleLineOfGems(c1, c2, radius, 0))
         ring->insert(ring->end(), lower->begin(), lower->end());
     return ring;

@@ -119,15 +119,17 @@ Routine AssetBundlesLoader::ProcessLoadBundles(int streamMaxCount, Queue queue)
     hasActiveDownloads = false;
     startLoadTime = Calendar::UtcNow();
 
+    const int streamCount = std::min(streamMaxCount, countBundles);
     std::vector<RoutineHandle> streams;
-    for (int stream = 0; stream < std::min(streamMaxCount, countBundles); ++stream)
+    streams.reserve(static_cast<std::size_t>(std::max(streamCount, 0)));
+    for (int stream = 0; stream < streamCount; ++stream)
         streams.push_back(StartCoroutine(CurrentBundleLoadings(stream)));
     for (const RoutineHandle& stream : streams)
         co_await stream;
 
     hasActiveDownloads = false;
     loaded = lostRequiredBundles.empty();
-    if (loaded)
+    if (loaded && timer)
         timer->Stop();
     else
         Logger::LogError(fmt::format("Has {} lost bundles!", lostRequiredBundles.size()));
@@ -137,7 +139,8 @@ Routine AssetBundlesLoader::CurrentBundleLoadings(int streamIndex)
 {
     while (!queueBundle.empty())
     {
-        timer->SetPoint();
+        if (timer)
+            timer->SetPoint();
         const AssetBundleForLoadingInfo entry = queueBundle.front();
         queueBundle.pop_front();
         co_await DownloadAndCache(entry, streamIndex);

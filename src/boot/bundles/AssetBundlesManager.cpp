@@ -200,7 +200,10 @@ bool AssetBundlesManager::areBundlesLoading() const
 
 bool AssetBundlesManager::isLoadingFromCache() const
 {
-    return loader && !loader->loaded && loader->timer && loader->timer->speed < slowestCachedBundleSeconds;
+    if (!loader || loader->loaded)
+        return false;
+    const auto& timer = loader->timer;
+    return timer && timer->speed < slowestCachedBundleSeconds;
 }
 
 bool AssetBundlesManager::IsLoadingFromCache() const

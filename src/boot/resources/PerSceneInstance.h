@@ -25,6 +25,9 @@ public:
     }
 
 private:
+    PerSceneInstance() = default;
+    friend Self;
+
     static inline Ref<Self> registered;
 };
 }

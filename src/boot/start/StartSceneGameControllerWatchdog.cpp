@@ -28,7 +28,8 @@ constexpr float slowHintFadeSeconds = 0.3f;
 
 bool IsSlowDownload(std::int64_t bytesPerSecond)
 {
-    return bytesPerSecond > 1024 && bytesPerSecond < 256 * 1024;
+    constexpr std::int64_t kilobyte = 1024;
+    return bytesPerSecond > kilobyte && bytesPerSecond < 256 * kilobyte;
 }
 }
 
@@ -173,6 +174,7 @@ Routine StartSceneGameController::RestartUnlessWiped()
 void StartSceneGameController::SendFeedback() const
 {
     std::vector<Feedback::Stat> stats;
+    stats.reserve(stagesTime.size());
     for (const auto& [entered, seconds] : stagesTime)
         stats.push_back({"Stage" + EnumName(entered), fmt::format("{:.2f}", seconds)});
     Feedback::SendFeedbackWithEmailApp(std::move(stats));

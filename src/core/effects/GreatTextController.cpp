@@ -95,6 +95,7 @@ Routine GreatTextController::Appear(float timeAppear, float timeWait, float time
     SetLetters();
     // The letters move in the world, so the word must not leave before the last of them has landed.
     std::vector<RoutineHandle> entrances;
+    entrances.reserve(letters.size());
     for (std::size_t i = 0; i < letters.size(); ++i)
         entrances.push_back(StartCoroutine(AppearLetter(timeAppear, lettersStartDelay * static_cast<float>(i), letters[i])));
     co_await Pause(timeAppear * 1.5f + GetCorrectTime());

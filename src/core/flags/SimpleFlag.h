@@ -109,7 +109,8 @@ public:
 
     std::shared_ptr<Item> Set(const Ref<T>& sender) { return Set(std::make_shared<Item>(sender)); }
 
-    void Unset(std::shared_ptr<Item> item)
+    /// By value: the caller's pointer may be the one in the list, and the item must outlive its erasure.
+    void Unset(std::shared_ptr<Item> item) // NOLINT(performance-unnecessary-value-param)
     {
         const bool before = Get();
         if (const auto found = std::find(items.begin(), items.end(), item); found != items.end())

@@ -31,7 +31,7 @@ TrackedCoroutine CoroutineManager::StartRoutine(const Ref<Component>& host, Rout
     if (FullNames && tag.empty())
         tag = routine.Name();
     // The first step may clear the reference that the caller passed.
-    const Ref<Component> heldHost = host;
+    const Ref<Component> heldHost = host; // NOLINT(performance-unnecessary-copy-initialization)
     TrackedCoroutine tracked(heldHost, std::move(routine), std::move(tag));
     if (tracked.keepWaiting())
         instance()->StartCoroutine(Watch(heldHost, tracked));

@@ -19,7 +19,7 @@ void UpdateManager::AddObserver(IObserverModified<int>* observer, int framesToPa
         return;
     Group& group = dictionary[framesToPass];
     for (const auto& item : group)
-        if (item->subscriber == observer && (!item->component || *item->component))
+        if (const auto& component = item->component; item->subscriber == observer && (!component || *component))
             return;
     auto* component = dynamic_cast<Object*>(observer);
     group.push_back(std::make_shared<UpdateDictionaryItem>(
@@ -62,7 +62,7 @@ void UpdateManager::Call(const Group& slice, int framesToPass)
 {
     for (const auto& item : slice)
     {
-        if (!item->subscriber || (item->component && !*item->component))
+        if (const auto& component = item->component; !item->subscriber || (component && !*component))
             continue;
         item->subscriber->UpdateByObservable(framesToPass, item->elapsedDeltaTimeFromLastCall);
         item->elapsedDeltaTimeFromLastCall = 0.0f;

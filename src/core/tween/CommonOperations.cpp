@@ -71,14 +71,14 @@ Quat TurnAboutZ(float degrees)
 
 }
 
-Routine ChangeColor(Ref<Component> target, Color startColor, Color targetColor, float time, bool smooth, bool reverse,
+Routine ChangeColor(const Ref<Component>& target, Color startColor, Color targetColor, float time, bool smooth, bool reverse,
                     float delay, Predicate pauseDelegate, Predicate stopDelegate)
 {
     return ColorThrough(target, {startColor, targetColor}, {time},
                         {smooth, reverse, delay, std::move(pauseDelegate), std::move(stopDelegate)});
 }
 
-Routine ChangeColor(Ref<Component> target, std::vector<Color> colors, std::vector<float> times, bool smooth, bool reverse,
+Routine ChangeColor(const Ref<Component>& target, std::vector<Color> colors, std::vector<float> times, bool smooth, bool reverse,
                     float delay)
 {
     return ColorThrough(target, std::move(colors), std::move(times), {smooth, reverse, delay});
@@ -94,17 +94,19 @@ Routine ChangeAlpha(Ref<Component> target, float startAlpha, float targetAlpha, 
                          std::move(pauseDelegate), std::move(stopDelegate));
 }
 
-Routine Scaling(Ref<SceneObject> object, Vec3 startScale, Vec3 targetScale, float time, bool smooth, bool reverse, float delay)
+Routine Scaling(const Ref<SceneObject>& object, Vec3 startScale, Vec3 targetScale, float time, bool smooth, bool reverse,
+                float delay)
 {
-    return Scaling(std::move(object), std::vector{startScale, targetScale}, std::vector{time}, smooth, reverse, delay);
+    return Scaling(object, std::vector{startScale, targetScale}, std::vector{time}, smooth, reverse, delay);
 }
 
-Routine Scaling(Ref<SceneObject> object, float startScale, float targetScale, float time, bool smooth, bool reverse, float delay)
+Routine Scaling(const Ref<SceneObject>& object, float startScale, float targetScale, float time, bool smooth, bool reverse,
+                float delay)
 {
-    return Scaling(std::move(object), Vec3(startScale), Vec3(targetScale), time, smooth, reverse, delay);
+    return Scaling(object, Vec3(startScale), Vec3(targetScale), time, smooth, reverse, delay);
 }
 
-Routine Scaling(Ref<SceneObject> object, std::vector<Vec3> scales, std::vector<float> times, bool smooth, bool reverse,
+Routine Scaling(const Ref<SceneObject>& object, std::vector<Vec3> scales, std::vector<float> times, bool smooth, bool reverse,
                 float delay, Predicate pauseDelegate, Predicate stopDelegate)
 {
     return Through(object, std::move(scales), std::move(times),
@@ -112,36 +114,35 @@ Routine Scaling(Ref<SceneObject> object, std::vector<Vec3> scales, std::vector<f
                    [object](Vec3 scale) { object->SetLocalScale(scale); });
 }
 
-Routine Rotating(Ref<SceneObject> object, float startDeg, float targetDeg, float time, bool smooth, bool reverse, float delay,
-                 Predicate pauseDelegate)
+Routine Rotating(const Ref<SceneObject>& object, float startDeg, float targetDeg, float time, bool smooth, bool reverse,
+                 float delay, Predicate pauseDelegate)
 {
-    return Rotating(std::move(object), TurnAboutZ(startDeg), TurnAboutZ(targetDeg), time, smooth, reverse, delay,
-                    std::move(pauseDelegate));
+    return Rotating(object, TurnAboutZ(startDeg), TurnAboutZ(targetDeg), time, smooth, reverse, delay, std::move(pauseDelegate));
 }
 
-Routine Rotating(Ref<SceneObject> object, Quat startRot, Quat targetRot, float time, bool smooth, bool reverse, float delay,
-                 Predicate pauseDelegate)
+Routine Rotating(const Ref<SceneObject>& object, Quat startRot, Quat targetRot, float time, bool smooth, bool reverse,
+                 float delay, Predicate pauseDelegate)
 {
     return Through(object, std::vector{startRot, targetRot}, {time}, {smooth, reverse, delay, std::move(pauseDelegate)},
                    [object](const Quat& rotation) { object->SetLocalRotation(rotation); });
 }
 
-Routine Rotating(Ref<SceneObject> object, std::vector<float> rotations, std::vector<float> times, bool smooth, bool reverse,
-                 float delay, Predicate pauseDelegate)
+Routine Rotating(const Ref<SceneObject>& object, std::vector<float> rotations, std::vector<float> times, bool smooth,
+                 bool reverse, float delay, Predicate pauseDelegate)
 {
     return Through(object, std::move(rotations), std::move(times), {smooth, reverse, delay, std::move(pauseDelegate)},
                    [object](float degrees) { object->SetLocalEuler({0, 0, degrees}); });
 }
 
-Routine Moving(Ref<SceneObject> object, Vec3 startPosition, Vec3 targetPosition, float time, bool isLocalCoords, bool smooth,
-               bool reverse, float delay, Predicate pauseDelegate)
+Routine Moving(const Ref<SceneObject>& object, Vec3 startPosition, Vec3 targetPosition, float time, bool isLocalCoords,
+               bool smooth, bool reverse, float delay, Predicate pauseDelegate)
 {
-    return Moving(std::move(object), std::vector{startPosition, targetPosition}, std::vector{time}, isLocalCoords, smooth,
-                  reverse, delay, std::move(pauseDelegate));
+    return Moving(object, std::vector{startPosition, targetPosition}, std::vector{time}, isLocalCoords, smooth, reverse, delay,
+                  std::move(pauseDelegate));
 }
 
-Routine Moving(Ref<SceneObject> object, std::vector<Vec3> positions, std::vector<float> times, bool isLocalCoords, bool smooth,
-               bool reverse, float delay, Predicate pauseDelegate, Predicate stopDelegate)
+Routine Moving(const Ref<SceneObject>& object, std::vector<Vec3> positions, std::vector<float> times, bool isLocalCoords,
+               bool smooth, bool reverse, float delay, Predicate pauseDelegate, Predicate stopDelegate)
 {
     return Through(object, std::move(positions), std::move(times),
                    {smooth, reverse, delay, std::move(pauseDelegate), std::move(stopDelegate)},
@@ -150,21 +151,22 @@ Routine Moving(Ref<SceneObject> object, std::vector<Vec3> positions, std::vector
                    });
 }
 
-Routine Moving(Ref<RectTransform> rect, Vec2 startPosition, Vec2 targetPosition, float time, bool smooth, bool reverse,
+Routine Moving(const Ref<RectTransform>& rect, Vec2 startPosition, Vec2 targetPosition, float time, bool smooth, bool reverse,
                float delay, Predicate pauseDelegate)
 {
-    return Moving(std::move(rect), std::vector{Vec3(startPosition, 0), Vec3(targetPosition, 0)}, std::vector{time}, smooth,
-                  reverse, delay, std::move(pauseDelegate));
+    return Moving(rect, std::vector{Vec3(startPosition, 0), Vec3(targetPosition, 0)}, std::vector{time}, smooth, reverse, delay,
+                  std::move(pauseDelegate));
 }
 
-Routine Moving(Ref<RectTransform> rect, std::vector<Vec3> positions, std::vector<float> times, bool smooth, bool reverse,
+Routine Moving(const Ref<RectTransform>& rect, std::vector<Vec3> positions, std::vector<float> times, bool smooth, bool reverse,
                float delay, Predicate pauseDelegate)
 {
     return Through(rect, std::move(positions), std::move(times), {smooth, reverse, delay, std::move(pauseDelegate)},
                    [rect](Vec3 position) { rect->SetAnchoredPosition(Vec2(position)); });
 }
 
-Routine Sizing(Ref<RectTransform> rect, Vec2 startSize, Vec2 targetSize, float time, bool smooth, bool reverse, float delay)
+Routine Sizing(const Ref<RectTransform>& rect, Vec2 startSize, Vec2 targetSize, float time, bool smooth, bool reverse,
+               float delay)
 {
     return Through(rect, std::vector{startSize, targetSize}, {time}, {smooth, reverse, delay},
                    [rect](Vec2 size) { rect->SetSizeDelta(size); });

@@ -17,42 +17,42 @@ namespace game::CommonOperations
 using Predicate = std::function<bool()>;
 
 /// The target is anything with a colour: a sprite renderer, an image, a text.
-Routine ChangeColor(Ref<Component> target, Color startColor, Color targetColor, float time, bool smooth = false,
+Routine ChangeColor(const Ref<Component>& target, Color startColor, Color targetColor, float time, bool smooth = false,
                     bool reverse = false, float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
-Routine ChangeColor(Ref<Component> target, std::vector<Color> colors, std::vector<float> times, bool smooth = false,
+Routine ChangeColor(const Ref<Component>& target, std::vector<Color> colors, std::vector<float> times, bool smooth = false,
                     bool reverse = false, float delay = 0);
 /// The target may be a canvas group too. A disabled text or sprite renderer is left alone.
 Routine ChangeAlpha(Ref<Component> target, float startAlpha, float targetAlpha, float time, bool smooth = false,
                     bool reverse = false, float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
 
-Routine Scaling(Ref<SceneObject> object, Vec3 startScale, Vec3 targetScale, float time, bool smooth = false, bool reverse = false,
-                float delay = 0);
-Routine Scaling(Ref<SceneObject> object, float startScale, float targetScale, float time, bool smooth = false,
+Routine Scaling(const Ref<SceneObject>& object, Vec3 startScale, Vec3 targetScale, float time, bool smooth = false,
                 bool reverse = false, float delay = 0);
-Routine Scaling(Ref<SceneObject> object, std::vector<Vec3> scales, std::vector<float> times, bool smooth = false,
+Routine Scaling(const Ref<SceneObject>& object, float startScale, float targetScale, float time, bool smooth = false,
+                bool reverse = false, float delay = 0);
+Routine Scaling(const Ref<SceneObject>& object, std::vector<Vec3> scales, std::vector<float> times, bool smooth = false,
                 bool reverse = false, float delay = 0, Predicate pauseDelegate = {}, Predicate stopDelegate = {});
 
 /// These two turn the shorter way.
-Routine Rotating(Ref<SceneObject> object, float startDeg, float targetDeg, float time, bool smooth = false, bool reverse = false,
-                 float delay = 0, Predicate pauseDelegate = {});
-Routine Rotating(Ref<SceneObject> object, Quat startRot, Quat targetRot, float time, bool smooth = false, bool reverse = false,
-                 float delay = 0, Predicate pauseDelegate = {});
+Routine Rotating(const Ref<SceneObject>& object, float startDeg, float targetDeg, float time, bool smooth = false,
+                 bool reverse = false, float delay = 0, Predicate pauseDelegate = {});
+Routine Rotating(const Ref<SceneObject>& object, Quat startRot, Quat targetRot, float time, bool smooth = false,
+                 bool reverse = false, float delay = 0, Predicate pauseDelegate = {});
 /// Goes through the angles as they are given, so it can turn all the way round.
-Routine Rotating(Ref<SceneObject> object, std::vector<float> rotations, std::vector<float> times, bool smooth = false,
+Routine Rotating(const Ref<SceneObject>& object, std::vector<float> rotations, std::vector<float> times, bool smooth = false,
                  bool reverse = false, float delay = 0, Predicate pauseDelegate = {});
 
-Routine Moving(Ref<SceneObject> object, Vec3 startPosition, Vec3 targetPosition, float time, bool isLocalCoords = false,
+Routine Moving(const Ref<SceneObject>& object, Vec3 startPosition, Vec3 targetPosition, float time, bool isLocalCoords = false,
                bool smooth = false, bool reverse = false, float delay = 0, Predicate pauseDelegate = {});
-Routine Moving(Ref<SceneObject> object, std::vector<Vec3> positions, std::vector<float> times, bool isLocalCoords = false,
+Routine Moving(const Ref<SceneObject>& object, std::vector<Vec3> positions, std::vector<float> times, bool isLocalCoords = false,
                bool smooth = false, bool reverse = false, float delay = 0, Predicate pauseDelegate = {},
                Predicate stopDelegate = {});
 /// These two move the anchored position.
-Routine Moving(Ref<RectTransform> rect, Vec2 startPosition, Vec2 targetPosition, float time, bool smooth = false,
+Routine Moving(const Ref<RectTransform>& rect, Vec2 startPosition, Vec2 targetPosition, float time, bool smooth = false,
                bool reverse = false, float delay = 0, Predicate pauseDelegate = {});
-Routine Moving(Ref<RectTransform> rect, std::vector<Vec3> positions, std::vector<float> times, bool smooth = false,
+Routine Moving(const Ref<RectTransform>& rect, std::vector<Vec3> positions, std::vector<float> times, bool smooth = false,
                bool reverse = false, float delay = 0, Predicate pauseDelegate = {});
-Routine Sizing(Ref<RectTransform> rect, Vec2 startSize, Vec2 targetSize, float time, bool smooth = false, bool reverse = false,
-               float delay = 0);
+Routine Sizing(const Ref<RectTransform>& rect, Vec2 startSize, Vec2 targetSize, float time, bool smooth = false,
+               bool reverse = false, float delay = 0);
 
 /// Shows each frame's share of the time, from 0 and at last exactly 1.
 Routine EachFrame(float time, std::function<void(float ratio)> show, Predicate stopDelegate = {});

@@ -28,6 +28,7 @@ void MoveAnimationGeneratorSetting::Describe(Description<MoveAnimationGeneratorS
 std::vector<std::string> MoveAnimationGeneratorSetting::GetNames() const
 {
     std::vector<std::string> names;
+    names.reserve(characters.size());
     for (const ModelSettings& character : characters)
         names.push_back(character.name);
     return names;

@@ -23,6 +23,7 @@ struct ChancedItemsWrapper
     std::vector<ChancedItem<T>> Wrap() const
     {
         std::vector<ChancedItem<T>> wrapped;
+        wrapped.reserve(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
             wrapped.push_back({items[i], i < chances.size() ? chances[i] : 0});
         return wrapped;

@@ -47,7 +47,7 @@ Routine BlockerEffects::Flash(Ref<GemController> gem, std::vector<Ref<SpriteRend
     co_await CommonOperations::WaitCoroutines(std::move(tweens));
 }
 
-Routine BlockerEffects::Squash(Ref<SceneObject> object, Vec3 rest)
+Routine BlockerEffects::Squash(const Ref<SceneObject>& object, Vec3 rest)
 {
     constexpr float seconds = 0.1f;
     return CommonOperations::EachFrame(seconds, [object, rest](float ratio) {

@@ -20,7 +20,7 @@ void Attach(const std::string& kind, const std::string& name, const Ref<SceneObj
 /// The sprite swells and the renderers light up, and both come back; each way takes `stepSeconds`.
 Routine Flash(Ref<GemController> gem, std::vector<Ref<SpriteRenderer>> renderers, Color peak, float stepSeconds);
 /// Gives a little under a finger, and ends exactly at `rest`.
-Routine Squash(Ref<SceneObject> object, Vec3 rest);
+Routine Squash(const Ref<SceneObject>& object, Vec3 rest);
 
 inline constexpr Color softFlash{0.7f, 0.7f, 0.7f, 1.0f};
 }

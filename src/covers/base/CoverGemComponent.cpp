@@ -51,7 +51,8 @@ GemComponent::OverrideStatus CoverGemComponent::IncludeOnBoard(int column, int r
             gem = nullptr;
         if (!gem && HeldAt(cell->coordinates()))
             continue;
-        if ((gem = GetAbsorbingGemOrCreate(gem, cell->column, cell->row)))
+        gem = GetAbsorbingGemOrCreate(gem, cell->column, cell->row);
+        if (gem)
             AbsorbGem(OwnerRef(), gem->coordinates(), gem);
     }
 
@@ -126,6 +127,8 @@ void CoverGemComponent::StartReleaseOfAbsorbedGem(const Ref<GemController>& gem)
         Cover()->PutBack(gem, gem->coordinates());
 }
 
+// By value: the caller may pass one of the absorbed gems, which the erasure would overwrite.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CoverGemComponent::FinishReleaseOfAbsorbedGem(Ref<GemController> gem)
 {
     if (!gem)

@@ -34,7 +34,7 @@ Ref<GooController> GooController::Pour(const Ref<CellController>& cell, int live
     if (!generation || !cell)
         return nullptr;
     const auto source = generation->GetSceneObject(effects, fmt::format("Goo{}", lives));
-    const auto goo = generation->GenerateSpecificGem(cell->column, cell->row, source, cell->board).As<GooController>();
+    auto goo = generation->GenerateSpecificGem(cell->column, cell->row, source, cell->board).As<GooController>();
     if (!goo)
         return nullptr;
     goo->SetAnimatorsEnabled(true, true);

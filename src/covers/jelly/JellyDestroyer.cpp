@@ -48,7 +48,7 @@ void SplashFrom(const Ref<CellController>& cell, const Ref<GemController>& bomb,
             DestroyJellyByBomb(cell->cellAroundForChange.GetCellAround(side));
 }
 
-BlastCells GetCellsForFrameExplode(BlastRect centre, int radius, const Ref<BoardController>& board)
+BlastCells GetCellsForFrameExplode(const BlastRect& centre, int radius, const Ref<BoardController>& board)
 {
     const BlastRect outer = centre.Grown(radius);
     const BlastRect inner = centre.Grown(radius - 1);
@@ -62,7 +62,7 @@ BlastCells GetCellsForFrameExplode(BlastRect centre, int radius, const Ref<Board
 }
 
 /// Whether a neighbour on the way to the rectangle splashes.
-bool CheckCellCanBeDamagedInFrame(const Ref<CellController>& cell, BlastRect core)
+bool CheckCellCanBeDamagedInFrame(const Ref<CellController>& cell, const BlastRect& core)
 {
     const CellAround& around = cell->cellAroundForChange;
     return (cell->row < core.low.y && ConditionForGem(around.up())) ||

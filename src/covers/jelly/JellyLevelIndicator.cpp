@@ -56,7 +56,8 @@ Routine JellyLevelIndicator::AnimationCoroutine(std::string name)
     if (!object)
         co_return;
     object->SetParent(OwnerRef());
-    if ((currentEffect = object->GetComponent<AnimatedEffectController>()))
+    currentEffect = object->GetComponent<AnimatedEffectController>();
+    if (currentEffect)
         co_await currentEffect->playing();
 }
 

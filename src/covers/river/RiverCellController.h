@@ -40,7 +40,11 @@ public:
     Ref<BoatController> myBoat;
 
 private:
-    Vec2i opening(int index) const { return {peak.at(2 * index), peak.at(2 * index + 1)}; }
+    Vec2i opening(int index) const
+    {
+        const auto first = 2 * static_cast<std::size_t>(index);
+        return {peak.at(first), peak.at(first + 1)};
+    }
     Ref<RiverCellController> RiverAt(Vec2i step) const;
     void SetLines();
 

@@ -124,6 +124,8 @@ GemComponent::OverrideStatus ScrollGemComponent::SetCoordinates(int columnLeftDo
     const Vec2i size = multipleCellGemComponent->GetSize();
     std::vector<int> columns;
     std::vector<int> rows;
+    columns.reserve(static_cast<std::size_t>(std::max(size.x, 0)));
+    rows.reserve(static_cast<std::size_t>(std::max(size.y, 0)));
     for (int i = 0; i < size.x; ++i)
         columns.push_back(columnLeftDown + i);
     for (int i = 0; i < size.y; ++i)

@@ -51,9 +51,10 @@ Routine GemEffectsDatabase::Animate(Gem gem, Routine body)
     return Animate(std::move(gem), std::move(body), Registration());
 }
 
-Routine GemEffectsDatabase::Scaling(Ref<SceneObject> curTransform, float time, float startScale, float targetScale, bool smooth)
+Routine GemEffectsDatabase::Scaling(const Ref<SceneObject>& curTransform, float time, float startScale, float targetScale,
+                                    bool smooth)
 {
-    return CommonOperations::Scaling(std::move(curTransform), startScale, targetScale, time, smooth);
+    return CommonOperations::Scaling(curTransform, startScale, targetScale, time, smooth);
 }
 
 Routine GemEffectsDatabase::SclaingInOut(Ref<SceneObject> curTransform, float time, float startScale, float targetScale,
@@ -63,7 +64,7 @@ Routine GemEffectsDatabase::SclaingInOut(Ref<SceneObject> curTransform, float ti
     co_await Scaling(curTransform, time * (1.0f - percentForIn), targetScale, startScale, smooth);
 }
 
-Routine GemEffectsDatabase::Coloring(Gem gem, float time, Color startColor, Color targetColor, bool smooth)
+Routine GemEffectsDatabase::Coloring(const Gem& gem, float time, Color startColor, Color targetColor, bool smooth)
 {
     return EachFrameOf(time, smooth, [=](float ratio) {
         if (gem)
@@ -100,10 +101,10 @@ Routine GemEffectsDatabase::NormalizeColor(Gem gem, float delay)
     });
 }
 
-Routine GemEffectsDatabase::PositionOffset(Ref<SceneObject> curTransform, float time, Vec3 startPosition, Vec3 targetPosition,
-                                           bool smooth)
+Routine GemEffectsDatabase::PositionOffset(const Ref<SceneObject>& curTransform, float time, Vec3 startPosition,
+                                           Vec3 targetPosition, bool smooth)
 {
-    return CommonOperations::Moving(std::move(curTransform), startPosition, targetPosition, time, true, smooth);
+    return CommonOperations::Moving(curTransform, startPosition, targetPosition, time, true, smooth);
 }
 
 Routine GemEffectsDatabase::Wobble(Ref<SceneObject> spriteTransform, Ref<SceneObject> curTransform, float time, Vec2i direction,
@@ -117,7 +118,7 @@ Routine GemEffectsDatabase::Wobble(Ref<SceneObject> spriteTransform, Ref<SceneOb
     co_await PositionOffset(curTransform, time / 2.0f, peak, rest, smooth);
 }
 
-Routine GemEffectsDatabase::Shaking(Gem gem, float time, float offset, Quat startRotation)
+Routine GemEffectsDatabase::Shaking(const Gem& gem, float time, float offset, Quat startRotation)
 {
     const Vec3 rest = ToEuler(startRotation);
     return EachFrameOf(time, false, [=](float ratio) {

@@ -52,23 +52,23 @@ public:
 
     // Building blocks, not registered. `smooth` eases in and out.
 
-    static Routine Scaling(Ref<SceneObject> curTransform, float time, float startScale, float targetScale, bool smooth);
+    static Routine Scaling(const Ref<SceneObject>& curTransform, float time, float startScale, float targetScale, bool smooth);
     /// To the target in `percentForIn` (0 to 1) of the time, and back in the rest.
     static Routine SclaingInOut(Ref<SceneObject> curTransform, float time, float startScale, float targetScale,
                                 float percentForIn, bool smooth);
-    static Routine Coloring(Gem gem, float time, Color startColor, Color targetColor, bool smooth);
+    static Routine Coloring(const Gem& gem, float time, Color startColor, Color targetColor, bool smooth);
     /// To the target in `percentFisrt` (0 to 1) of the time, and back in the rest.
     static Routine Flashing(Gem gem, float time, Color startColor, Color targetColor, float percentFisrt, bool smooth);
     /// Through the first three colours, and then at once to the last.
     static Routine ChangeColor(Gem gem, std::vector<Color> colors, std::vector<float> times);
     static Routine NormalizeColor(Gem gem, float delay);
-    static Routine PositionOffset(Ref<SceneObject> curTransform, float time, Vec3 startPosition, Vec3 targetPosition,
+    static Routine PositionOffset(const Ref<SceneObject>& curTransform, float time, Vec3 startPosition, Vec3 targetPosition,
                                   bool smooth);
     /// Moves `curTransform` out by `offset` per cell of `direction` and back, from where `spriteTransform` is.
     static Routine Wobble(Ref<SceneObject> spriteTransform, Ref<SceneObject> curTransform, float time, Vec2i direction,
                           float offset, bool smooth);
     /// Rocks the sprite once to each side, by `offset` degrees.
-    static Routine Shaking(Gem gem, float time, float offset, Quat startRotation);
+    static Routine Shaking(const Gem& gem, float time, float offset, Quat startRotation);
 
     // Falling, landing and rest. `rotatedGem` is for a sprite that rests turned by a quarter.
 
@@ -83,7 +83,7 @@ public:
     /// Fades in, and with `changeScale` grows, in step with the fall into its cell.
     static Routine DropAppearance(Gem gem, bool changeScale);
     static Routine BackToNormalForm(Gem gem, Ref<SceneObject> spriteTransform, bool checkForIsAnimated, float time);
-    static Routine BackToNormalFormForCrush(Gem gem);
+    static Routine BackToNormalFormForCrush(const Gem& gem);
 
     // Swaps, bumps, waves and vibration
 
@@ -98,20 +98,20 @@ public:
     /// Rocks until the lives of the checked object change, or it is destroyed.
     static Routine VibrateCoroutine(Gem gem, Gem gemControllerForFlagsChecking, Ref<SceneObject> transformToVibrate,
                                     bool ignoreDestroyed, bool checkForExists);
-    static Routine VibrateCoroutine(Gem gem, bool ignoreDestroyed, bool checkForExists);
+    static Routine VibrateCoroutine(const Gem& gem, bool ignoreDestroyed, bool checkForExists);
     /// The same, a little enlarged.
     static Routine VibrateWithScaleCoroutine(Gem gem, Gem gemControllerForFlagsChecking, Ref<SceneObject> transformToVibrate,
                                              bool ignoreDestroyed, bool checkForExists);
-    static Routine VibrateWithScaleCoroutine(Gem gem, Ref<SceneObject> transformToVibrate, bool ignoreDestroyed,
+    static Routine VibrateWithScaleCoroutine(const Gem& gem, Ref<SceneObject> transformToVibrate, bool ignoreDestroyed,
                                              bool checkForExists);
-    static Routine VibrateWithScaleCoroutine(Gem gem, bool ignoreDestroyed, bool checkForExists);
+    static Routine VibrateWithScaleCoroutine(const Gem& gem, bool ignoreDestroyed, bool checkForExists);
     /// The breathing pulse that goes with a vibration.
     static Routine ScalingCoroutine(Gem gem, bool ignoreDestroyed);
 
     // Hints: one cycle and its pause
 
     /// For the object to move, which leans towards its partner.
-    static Routine HintMainCoroutine(Gem gem, Vec2i direction, bool isIncrease, bool shouldFlash);
+    static Routine HintMainCoroutine(const Gem& gem, Vec2i direction, bool isIncrease, bool shouldFlash);
     /// For the other objects of the match, which rock in place.
     static Routine HintCoroutine(Gem gem, bool isIncrease);
     static Routine HintAnyDirection(Gem gem, bool isIncrease);
@@ -119,9 +119,9 @@ public:
     // Fades, release and destruction
 
     /// After a fade-out the object's animations stay off until it fades in again.
-    static Routine FadingCoroutine(Gem gem, float time, float startAlpha, float targetAlpha, bool smooth);
+    static Routine FadingCoroutine(const Gem& gem, float time, float startAlpha, float targetAlpha, bool smooth);
     /// The pop of an object that a cover lets go.
-    static Routine GetFreedom(Gem gem, Ref<SceneObject> spriteTransform);
+    static Routine GetFreedom(const Gem& gem, const Ref<SceneObject>& spriteTransform);
     /// Swells and fades.
     static Routine DestroyingEffect(Gem gem);
     /// The flash of a matched gem from the pool, in its place and turned like its sprite.
@@ -131,9 +131,9 @@ public:
     // Flights
 
     /// Is pulled into a blast, shrinking and fading.
-    static Routine MoveToEpicentr(Gem gem, Vec3 targetPosition, float time);
+    static Routine MoveToEpicentr(const Gem& gem, Vec3 targetPosition, float time);
     /// Flies along a bow, frozen meanwhile.
-    static Routine MoveBezierTo(Gem gem, Vec3 position, float time);
+    static Routine MoveBezierTo(const Gem& gem, Vec3 position, float time);
     /// Flies above the board to the goal counter of that name, by the curve if there is one and else by the ease.
     static Routine MoveToCounter(Ref<SceneObject> transformToMove, std::string namebaseName,
                                  std::shared_ptr<const AnimationCurve> curve, Ease ease, float movingTime,

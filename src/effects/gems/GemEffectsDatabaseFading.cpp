@@ -46,7 +46,7 @@ Routine PopFree(Ref<GemController> gem, Ref<SceneObject> sprite)
 }
 }
 
-Routine GemEffectsDatabase::FadingCoroutine(Gem gem, float time, float startAlpha, float targetAlpha, bool smooth)
+Routine GemEffectsDatabase::FadingCoroutine(const Gem& gem, float time, float startAlpha, float targetAlpha, bool smooth)
 {
     const auto finish = [gem, targetAlpha] {
         if (!gem || targetAlpha <= 0.0f)
@@ -57,7 +57,7 @@ Routine GemEffectsDatabase::FadingCoroutine(Gem gem, float time, float startAlph
     return Animate(gem, FadeAllSprites(gem, time, startAlpha, targetAlpha, smooth), {.finish = finish});
 }
 
-Routine GemEffectsDatabase::GetFreedom(Gem gem, Ref<SceneObject> spriteTransform)
+Routine GemEffectsDatabase::GetFreedom(const Gem& gem, const Ref<SceneObject>& spriteTransform)
 {
     const auto finish = [gem] {
         if (!gem)

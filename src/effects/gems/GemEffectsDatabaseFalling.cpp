@@ -196,7 +196,7 @@ Routine GemEffectsDatabase::BackToNormalForm(Gem gem, Ref<SceneObject> spriteTra
         co_await tween;
 }
 
-Routine GemEffectsDatabase::BackToNormalFormForCrush(Gem gem)
+Routine GemEffectsDatabase::BackToNormalFormForCrush(const Gem& gem)
 {
     return Animate(gem, SnapToRest(gem));
 }

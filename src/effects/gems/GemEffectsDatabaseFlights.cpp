@@ -54,7 +54,7 @@ void RaiseAboveBoard(Sorted& sorted)
 }
 }
 
-Routine GemEffectsDatabase::MoveToEpicentr(Gem gem, Vec3 targetPosition, float time)
+Routine GemEffectsDatabase::MoveToEpicentr(const Gem& gem, Vec3 targetPosition, float time)
 {
     const auto finish = [gem] {
         if (gem)
@@ -64,7 +64,7 @@ Routine GemEffectsDatabase::MoveToEpicentr(Gem gem, Vec3 targetPosition, float t
     return Animate(gem, PullInto(gem, targetPosition, time), {.finish = finish, .timeout = time + 1.0f});
 }
 
-Routine GemEffectsDatabase::MoveBezierTo(Gem gem, Vec3 position, float time)
+Routine GemEffectsDatabase::MoveBezierTo(const Gem& gem, Vec3 position, float time)
 {
     const auto finish = [gem, position] {
         if (!gem)
@@ -99,14 +99,15 @@ Routine GemEffectsDatabase::MoveToCounter(Ref<SceneObject> transformToMove, std:
 Routine GemEffectsDatabase::MoveToCounter(Ref<SceneObject> transformToMove, std::string namebaseName, Ease ease, float movingTime,
                                           std::optional<float> targetScale, Ref<SortingGroup> sortingGroup)
 {
-    return MoveToCounter(transformToMove, std::move(namebaseName), nullptr, ease, movingTime, targetScale, sortingGroup);
+    return MoveToCounter(std::move(transformToMove), std::move(namebaseName), nullptr, ease, movingTime, targetScale,
+                         std::move(sortingGroup));
 }
 
 Routine GemEffectsDatabase::MoveToCounter(Ref<SceneObject> transformToMove, std::string namebaseName,
                                           std::shared_ptr<const AnimationCurve> curve, float movingTime,
                                           std::optional<float> targetScale, Ref<SortingGroup> sortingGroup)
 {
-    return MoveToCounter(transformToMove, std::move(namebaseName), std::move(curve), Tween::defaultEase, movingTime, targetScale,
-                         sortingGroup);
+    return MoveToCounter(std::move(transformToMove), std::move(namebaseName), std::move(curve), Tween::defaultEase, movingTime,
+                         targetScale, std::move(sortingGroup));
 }
 }

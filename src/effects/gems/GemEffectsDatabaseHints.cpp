@@ -54,7 +54,7 @@ Routine PlayHint(Ref<GemController> gem, std::vector<HintStep> steps)
 }
 }
 
-Routine GemEffectsDatabase::HintMainCoroutine(Gem gem, Vec2i direction, bool isIncrease, bool shouldFlash)
+Routine GemEffectsDatabase::HintMainCoroutine(const Gem& gem, Vec2i direction, bool isIncrease, bool shouldFlash)
 {
     if (direction != Vec2i(0))
         return PlayHint(gem, {{.towards = direction, .lean = 0.1f, .swell = 1.05f, .flashes = shouldFlash},
@@ -64,8 +64,8 @@ Routine GemEffectsDatabase::HintMainCoroutine(Gem gem, Vec2i direction, bool isI
 
 Routine GemEffectsDatabase::HintCoroutine(Gem gem, bool isIncrease)
 {
-    return PlayHint(gem, {{.rockDegrees = 3.0f, .swell = isIncrease ? 1.1f : 1.0f},
-                          {.rockDegrees = 2.0f, .swell = isIncrease ? 1.05f : 1.0f}});
+    return PlayHint(std::move(gem), {{.rockDegrees = 3.0f, .swell = isIncrease ? 1.1f : 1.0f},
+                                     {.rockDegrees = 2.0f, .swell = isIncrease ? 1.05f : 1.0f}});
 }
 
 Routine GemEffectsDatabase::HintAnyDirection(Gem gem, bool /*isIncrease*/)
@@ -73,6 +73,6 @@ Routine GemEffectsDatabase::HintAnyDirection(Gem gem, bool /*isIncrease*/)
     std::vector<HintStep> steps;
     for (const Direction direction : {Direction::Left, Direction::Right, Direction::Up, Direction::Down})
         steps.push_back({.towards = DirectionOffset(direction), .lean = 0.1f, .swell = 1.05f});
-    return PlayHint(gem, std::move(steps));
+    return PlayHint(std::move(gem), std::move(steps));
 }
 }

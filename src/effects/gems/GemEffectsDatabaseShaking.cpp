@@ -204,7 +204,7 @@ Routine GemEffectsDatabase::VibrateCoroutine(Gem gem, Gem gemControllerForFlagsC
     co_await animation;
 }
 
-Routine GemEffectsDatabase::VibrateCoroutine(Gem gem, bool ignoreDestroyed, bool checkForExists)
+Routine GemEffectsDatabase::VibrateCoroutine(const Gem& gem, bool ignoreDestroyed, bool checkForExists)
 {
     return VibrateCoroutine(gem, gem, gem->spriteTransform, ignoreDestroyed, checkForExists);
 }
@@ -220,13 +220,13 @@ Routine GemEffectsDatabase::VibrateWithScaleCoroutine(Gem gem, Gem gemController
         gem->Owner().SetLocalScale(scale);
 }
 
-Routine GemEffectsDatabase::VibrateWithScaleCoroutine(Gem gem, Ref<SceneObject> transformToVibrate, bool ignoreDestroyed,
+Routine GemEffectsDatabase::VibrateWithScaleCoroutine(const Gem& gem, Ref<SceneObject> transformToVibrate, bool ignoreDestroyed,
                                                       bool checkForExists)
 {
     return VibrateWithScaleCoroutine(gem, gem, std::move(transformToVibrate), ignoreDestroyed, checkForExists);
 }
 
-Routine GemEffectsDatabase::VibrateWithScaleCoroutine(Gem gem, bool ignoreDestroyed, bool checkForExists)
+Routine GemEffectsDatabase::VibrateWithScaleCoroutine(const Gem& gem, bool ignoreDestroyed, bool checkForExists)
 {
     return VibrateWithScaleCoroutine(gem, gem, gem->spriteTransform, ignoreDestroyed, checkForExists);
 }

@@ -35,7 +35,7 @@ void GemMatchEffectController::Init(const AssetRef<Sprite>& sprite, const std::s
 {
     const int index = Functions::ColorNameToInt(color);
     gemRenderer->sprite = sprite;
-    effectRenderer->color = index < 0 ? Color::White() : *Color::Parse(matchFlashColors.at(index));
+    effectRenderer->color = index < 0 ? Color::White() : Color::Parse(matchFlashColors.at(index)).value_or(Color::White());
     particles->material = materials.at(std::max(index, 0));
     for (const auto& system : sparks)
         system->color = particles->material->color;

@@ -50,13 +50,14 @@ void HideSparkParticleController::Describe(Description<HideSparkParticleControll
 
 Color HideSparkParticleController::getRandomColor()
 {
-    return *Color::Parse(sparkColors[Random::Looks().Range(0, randomSparkColors)].value);
+    return Color::Parse(sparkColors[Random::Looks().Range(0, randomSparkColors)].value).value_or(Color::White());
 }
 
 void HideSparkParticleController::Init(const std::string& colorName, bool longAnimation, bool muchParticles)
 {
     const auto named = std::ranges::find(sparkColors, colorName, &SparkColor::name);
-    Init(named == sparkColors.end() ? Color::Clear() : *Color::Parse(named->value), longAnimation, muchParticles);
+    Init(named == sparkColors.end() ? Color::Clear() : Color::Parse(named->value).value_or(Color::Clear()), longAnimation,
+         muchParticles);
 }
 
 void HideSparkParticleController::Init(Color color, bool longAnimation, bool muchParticles)

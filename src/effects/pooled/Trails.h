@@ -6,7 +6,7 @@
 namespace game::Trails
 {
 /// Takes both ends of the trail, if there is one, from their present alpha to none.
-inline Routine FadeOut(Ref<TrailRenderer> trail, float seconds)
+inline Routine FadeOut(const Ref<TrailRenderer>& trail, float seconds)
 {
     if (!trail)
         return Routine::Done();

@@ -37,11 +37,15 @@ void Skeleton::OnAnimate()
     for (auto& [number, track] : tracks)
     {
         const float seconds = Time::Delta() * timeScale;
-        if (!track.queue.empty() && track.current->normalizedTime() >= track.handOverAt &&
-            (track.queue.front()->delay -= seconds) <= 0)
+        if (!track.queue.empty() && track.current->normalizedTime() >= track.handOverAt)
         {
-            track.Start(track.queue.front());
-            track.queue.erase(track.queue.begin());
+            // The next entry's delay runs down only once the current one may hand over.
+            track.queue.front()->delay -= seconds;
+            if (track.queue.front()->delay <= 0)
+            {
+                track.Start(track.queue.front());
+                track.queue.erase(track.queue.begin());
+            }
         }
 
         std::vector<ClipEvent> due;

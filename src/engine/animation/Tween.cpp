@@ -71,34 +71,34 @@ Tween Tween::Start(Ref<Object> target, float seconds, std::function<Apply()> beg
     return tween;
 }
 
-Tween Tween::Move(Ref<SceneObject> object, Vec3 position, float seconds)
+Tween Tween::Move(const Ref<SceneObject>& object, Vec3 position, float seconds)
 {
     return To(
         object, [object] { return object->Position(); }, [object](Vec3 value) { object->SetPosition(value); }, position, seconds);
 }
 
-Tween Tween::LocalMove(Ref<SceneObject> object, Vec3 position, float seconds)
+Tween Tween::LocalMove(const Ref<SceneObject>& object, Vec3 position, float seconds)
 {
     return To(
         object, [object] { return object->LocalPosition(); }, [object](Vec3 value) { object->SetLocalPosition(value); }, position,
         seconds);
 }
 
-Tween Tween::AnchorMove(Ref<RectTransform> rect, Vec2 position, float seconds)
+Tween Tween::AnchorMove(const Ref<RectTransform>& rect, Vec2 position, float seconds)
 {
     return To(
         rect, [rect] { return rect->anchoredPosition(); }, [rect](Vec2 value) { rect->SetAnchoredPosition(value); }, position,
         seconds);
 }
 
-Tween Tween::Scale(Ref<SceneObject> object, Vec3 scale, float seconds)
+Tween Tween::Scale(const Ref<SceneObject>& object, Vec3 scale, float seconds)
 {
     return To(
         object, [object] { return object->LocalScale(); }, [object](Vec3 value) { object->SetLocalScale(value); }, scale,
         seconds);
 }
 
-Tween Tween::Rotate(Ref<SceneObject> object, Vec3 euler, float seconds)
+Tween Tween::Rotate(const Ref<SceneObject>& object, Vec3 euler, float seconds)
 {
     const auto nearestStart = [object, euler] {
         Vec3 start = object->Euler();
@@ -109,7 +109,7 @@ Tween Tween::Rotate(Ref<SceneObject> object, Vec3 euler, float seconds)
     return To(object, nearestStart, [object](Vec3 value) { object->SetEuler(value); }, euler, seconds);
 }
 
-Tween Tween::Fade(Ref<Component> component, float alpha, float seconds)
+Tween Tween::Fade(const Ref<Component>& component, float alpha, float seconds)
 {
     const Tint tint(component);
     return To(component, [tint] { return tint.Get().a; }, [tint](float value) { tint.SetAlpha(value); }, alpha, seconds);

@@ -18,21 +18,21 @@ class Tween
 public:
     static constexpr Ease defaultEase = Ease::OutQuad;
 
-    static Tween Move(Ref<SceneObject> object, Vec3 position, float seconds);
-    static Tween LocalMove(Ref<SceneObject> object, Vec3 position, float seconds);
-    static Tween AnchorMove(Ref<RectTransform> rect, Vec2 position, float seconds);
-    static Tween Scale(Ref<SceneObject> object, Vec3 scale, float seconds);
-    static Tween Scale(Ref<SceneObject> object, float scale, float seconds) { return Scale(object, Vec3(scale), seconds); }
+    static Tween Move(const Ref<SceneObject>& object, Vec3 position, float seconds);
+    static Tween LocalMove(const Ref<SceneObject>& object, Vec3 position, float seconds);
+    static Tween AnchorMove(const Ref<RectTransform>& rect, Vec2 position, float seconds);
+    static Tween Scale(const Ref<SceneObject>& object, Vec3 scale, float seconds);
+    static Tween Scale(const Ref<SceneObject>& object, float scale, float seconds) { return Scale(object, Vec3(scale), seconds); }
     /// To these angles in the world, by the shortest turn.
-    static Tween Rotate(Ref<SceneObject> object, Vec3 euler, float seconds);
+    static Tween Rotate(const Ref<SceneObject>& object, Vec3 euler, float seconds);
     /// The alpha of a sprite renderer, an image, a text or a canvas group.
-    static Tween Fade(Ref<Component> component, float alpha, float seconds);
+    static Tween Fade(const Ref<Component>& component, float alpha, float seconds);
 
     /// Any number, vector or colour that lives as long as the target.
     template <class T, class Get, class Set>
     static Tween To(Ref<Object> target, Get get, Set set, T end, float seconds)
     {
-        return Start(std::move(target), seconds, [get, set, end]() -> Apply {
+        return Start(std::move(target), seconds, [get = std::move(get), set = std::move(set), end]() -> Apply {
             return [set, end, start = T(get())](float ratio) { set(ratio == 1 ? end : LerpUnclamped(start, end, ratio)); };
         });
     }

@@ -71,13 +71,14 @@ BundleRequest::BundleRequest(std::string url, std::string name, int version)
 
 bool BundleRequest::Poll()
 {
-    if (pack || !failure.empty())
+    // Without a download the bundle was opened from the cache in the constructor.
+    if (pack || !failure.empty() || !download)
         return true;
     if (!download->isDone())
         return false;
     failure = download->error();
     if (failure.empty())
-        OpenDownloaded();
+        OpenDownloaded(*download);
     return true;
 }
 
@@ -96,13 +97,13 @@ bool BundleRequest::OpenCached()
     return pack != nullptr;
 }
 
-void BundleRequest::OpenDownloaded()
+void BundleRequest::OpenDownloaded(const HttpRequest& finished)
 {
     try
     {
-        pack = std::make_shared<AssetPack>(name, ZipArchive::OpenBytes(std::string(download->body()), download->url()));
+        pack = std::make_shared<AssetPack>(name, ZipArchive::OpenBytes(std::string(finished.body()), finished.url()));
         // Not synced: a copy spoilt by a power cut is noticed when it is opened.
-        Files::WriteAtomically(cacheFile, download->body(), Files::Durability::Lazy);
+        Files::WriteAtomically(cacheFile, finished.body(), Files::Durability::Lazy);
     }
     catch (const std::runtime_error& error)
     {

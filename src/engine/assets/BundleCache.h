@@ -38,7 +38,7 @@ public:
 
 private:
     bool OpenCached();
-    void OpenDownloaded();
+    void OpenDownloaded(const HttpRequest& finished);
 
     std::string name;
     std::filesystem::path cacheFile;

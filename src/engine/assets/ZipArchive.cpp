@@ -98,6 +98,8 @@ std::string ZipArchive::Compose(const std::map<std::string, std::string>& files)
     zip_source_open(target.get());
     auto bytes = ReadToEnd(target.get(), &zip_source_read);
     zip_source_close(target.get());
-    return std::move(bytes).value();
+    if (!bytes)
+        throw std::runtime_error("the composed archive cannot be read back");
+    return std::move(*bytes);
 }
 }

@@ -230,7 +230,7 @@ struct ValueTypeOf
     static constexpr ValueType type = {
         [](const Data& data, void* value) { ReadValue(data, *static_cast<T*>(value)); },
         [](const void* from, void* to) { CopyValue(*static_cast<const T*>(from), *static_cast<T*>(to)); },
-        isFloats ? static_cast<int>(sizeof(T) / sizeof(float)) : 0,
+        isFloats ? static_cast<int>(sizeof(T)) / static_cast<int>(sizeof(float)) : 0,
         isFloats ? +[](const void* value, float* channels) { __builtin_memcpy(channels, value, sizeof(T)); } : nullptr,
         isFloats ? +[](void* value, const float* channels) { __builtin_memcpy(value, channels, sizeof(T)); } : nullptr,
         [] { return std::shared_ptr<void>(new T(), [](void* value) { delete static_cast<T*>(value); }); },

@@ -53,7 +53,7 @@ std::filesystem::path Application::persistentDataPath()
     return TheApplication().persistentDataPath;
 }
 
-void Application::SetPersistentDataPath(std::filesystem::path folder)
+void Application::SetPersistentDataPath(const std::filesystem::path& folder)
 {
     // A folder that cannot be made is reported by the first write into it.
     std::error_code ignored;
@@ -68,7 +68,7 @@ std::filesystem::path Application::dataPath()
     return TheApplication().dataPath;
 }
 
-void Application::SetDataPath(std::filesystem::path folder)
+void Application::SetDataPath(const std::filesystem::path& folder)
 {
     TheApplication().dataPath = std::filesystem::absolute(folder);
 }

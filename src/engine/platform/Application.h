@@ -24,10 +24,10 @@ class Application
 public:
     /// The player's files: $XDG_DATA_HOME/lumenfold, by default under ~/.local/share. The folder exists.
     static std::filesystem::path persistentDataPath();
-    static void SetPersistentDataPath(std::filesystem::path folder);
+    static void SetPersistentDataPath(const std::filesystem::path& folder);
     /// What ships with the build: the folder "data" beside the executable.
     static std::filesystem::path dataPath();
-    static void SetDataPath(std::filesystem::path folder);
+    static void SetDataPath(const std::filesystem::path& folder);
 
     static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
     static std::string platformName() { return "LinuxPlayer"; }

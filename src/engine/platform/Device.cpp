@@ -96,8 +96,8 @@ float Device::screenDpi()
 
 SystemLanguage Device::language()
 {
-    if (overrides().language)
-        return *overrides().language;
+    if (const auto& language = overrides().language)
+        return *language;
     constexpr std::pair<std::string_view, SystemLanguage> codes[] = {{"en", SystemLanguage::English},
                                                                      {"ru", SystemLanguage::Russian},
                                                                      {"de", SystemLanguage::German},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace engine
 {
@@ -19,12 +20,20 @@ std::optional<int> PlaceOfLayer(std::string_view name)
     return found == names.end() ? std::nullopt : std::optional(static_cast<int>(found - names.begin()));
 }
 
+int PlaceOfDefault()
+{
+    const auto place = PlaceOfLayer("");
+    if (!place)
+        throw std::runtime_error("there is no \"Default\" sorting layer");
+    return *place;
+}
+
 }
 
 SortingLayer::SortingLayer(const std::string& name)
 {
     if (const auto place = PlaceOfLayer(name))
-        placesAfterDefault = *place - PlaceOfLayer("").value();
+        placesAfterDefault = *place - PlaceOfDefault();
     else
         Console::Warn("There is no sorting layer \"" + name + "\"");
 }
@@ -38,7 +47,7 @@ SortingLayer SortingLayer::Read(const Data& data)
 
 const std::string& SortingLayer::name() const
 {
-    return DrawingSettings::Get().sortingLayers.at(PlaceOfLayer("").value() + placesAfterDefault);
+    return DrawingSettings::Get().sortingLayers.at(PlaceOfDefault() + placesAfterDefault);
 }
 
 }

@@ -168,7 +168,7 @@ struct RoutinePromise
     template <Pollable T>
     WaitAwaiter await_transform(std::shared_ptr<T> wait)
     {
-        return await_transform(wait ? Until([wait] { return !wait->keepWaiting(); }) : NextFrame());
+        return await_transform(wait ? Until([wait = std::move(wait)] { return !wait->keepWaiting(); }) : NextFrame());
     }
 
     std::coroutine_handle<> frame;

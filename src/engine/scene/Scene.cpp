@@ -71,10 +71,14 @@ ScratchScene::ScratchScene() : previous(std::exchange(detail::World::Get().curre
 
 ScratchScene::~ScratchScene()
 {
-    detail::World::Get().Unload(scene);
-    // Those that it started on hosts outside would go on to act on the active scene.
-    detail::RoutineState::StopStartedSince(detail::World::Get().routinesBeforeScratch);
-    detail::World::Get().current = previous;
+    auto& world = detail::World::Get();
+    // A destructor never throws: a fault here is logged, and the real scene is current again all the same.
+    Guarded("unloading a scratch scene", [&] {
+        world.Unload(scene);
+        // Those that it started on hosts outside would go on to act on the active scene.
+        detail::RoutineState::StopStartedSince(world.routinesBeforeScratch);
+    });
+    world.current = previous;
 }
 
 void detail::World::AdvanceLoads()

@@ -289,6 +289,7 @@ Routine HeroLevelEndController::ChangeLevel(int targetLevel)
     if (!IsGlowLevel(targetLevel))
         co_return;
     std::vector<Vec3> from;
+    from.reserve(effects.size());
     for (const auto& effect : effects)
         from.push_back(effect->LocalScale());
     co_await CommonOperations::EachFrame(glowChangeSeconds, [&](float ratio) {
@@ -313,7 +314,7 @@ Ref<LightBallHeroController> HeroLevelEndController::CreateLightBall() const
     return ball ? Instantiate(ball) : nullptr;
 }
 
-Routine HeroLevelEndController::Cast(Ref<LightBallHeroController> ball)
+Routine HeroLevelEndController::Cast(const Ref<LightBallHeroController>& ball)
 {
     SoundManager::instance()->PlayHeroMatchCast();
     return ball->Action();

@@ -98,7 +98,7 @@ private:
     void StartGlowChange(int targetLevel);
     Ref<LightBallHeroController> CreateLightBall() const;
     Vec3 LightBallStart() const { return {Vec2(pointPosition()), 0.0f}; }
-    Routine Cast(Ref<LightBallHeroController> ball);
+    Routine Cast(const Ref<LightBallHeroController>& ball);
 
     Ref<Canvas> canvas;
     Ref<SceneObject> character;

@@ -158,7 +158,7 @@ Routine SceneController::PlaceBomb(int count)
     heroLevelEnd->StopShine();
 }
 
-Routine SceneController::LaunchLightBallsFromHero(Ref<HeroLevelEndController> hero, int count)
+Routine SceneController::LaunchLightBallsFromHero(const Ref<HeroLevelEndController>& hero, int count)
 {
     return CastAtTargets(count, true, longestLightBallPause,
                          [hero](const Ref<GemController>& target) { return hero->LaunchLightball(target->column, target->row); });

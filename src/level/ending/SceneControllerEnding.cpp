@@ -233,7 +233,7 @@ Ref<HeroLevelEndController> SceneController::GetHeroAtLevelEnd()
 
 Ref<SkipLevelEndCanvasController> SceneController::LaunchSkipCanvas()
 {
-    const auto overlay = CopyOfResource<SkipLevelEndCanvasController>(ResourceFolders::UI::views(), "SkipLevelEnd");
+    auto overlay = CopyOfResource<SkipLevelEndCanvasController>(ResourceFolders::UI::views(), "SkipLevelEnd");
     if (!overlay)
         return nullptr;
     if (!IsInterrupted() &&

@@ -199,9 +199,9 @@ public:
     Ref<CellController> CheckIsThatCellSuitable(int column, int row) const;
     Vec2i GetNewPositionForShuffle(Vec2i startCoordinates) const;
     CellRect GetRectForFindNewPositionForShuffle(Vec2i coordinates) const;
-    Vec2i GetRandomSuitablePositionForShuffle(Vec2i startCoordinates, CellRect rect) const;
-    Vec2i GetFirstSuitablePositionForShuffle(Vec2i startCoordinates, CellRect rect) const;
-    std::vector<Vec2i> GetListOfSuitableCoordsFromRect(Vec2i exception, CellRect rect) const;
+    Vec2i GetRandomSuitablePositionForShuffle(Vec2i startCoordinates, const CellRect& rect) const;
+    Vec2i GetFirstSuitablePositionForShuffle(Vec2i startCoordinates, const CellRect& rect) const;
+    std::vector<Vec2i> GetListOfSuitableCoordsFromRect(Vec2i exception, const CellRect& rect) const;
     /// Exchanges two gems in the board's model; nothing moves on screen.
     void SwapGems(int column1, int row1, int column2, int row2);
     void ChangeColorsForGemsIfNecessary();
@@ -331,7 +331,7 @@ public:
     virtual Routine SpendRemains();
     Routine PlaceBombAndLaunchOnIteration();
     Routine PlaceBomb(int count);
-    Routine LaunchLightBallsFromHero(Ref<HeroLevelEndController> hero, int count);
+    Routine LaunchLightBallsFromHero(const Ref<HeroLevelEndController>& hero, int count);
     Routine LaunchDragonflies();
     Routine CreateDragonflies();
     Routine DestroyBombsOnBoardOnce();

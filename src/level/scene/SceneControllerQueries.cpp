@@ -42,6 +42,7 @@ template <class T, class Source>
 std::vector<Ref<T>> EachAs(const std::vector<Ref<Source>>& objects)
 {
     std::vector<Ref<T>> cast;
+    cast.reserve(objects.size());
     for (const auto& object : objects)
         cast.push_back(object.template As<T>());
     return cast;

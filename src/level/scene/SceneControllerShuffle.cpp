@@ -187,19 +187,19 @@ SceneController::CellRect SceneController::GetRectForFindNewPositionForShuffle(V
     return {glm::max(coordinates - shuffleReach, 0), glm::min(coordinates + shuffleReach, boardSize() - 1)};
 }
 
-Vec2i SceneController::GetRandomSuitablePositionForShuffle(Vec2i startCoordinates, CellRect rect) const
+Vec2i SceneController::GetRandomSuitablePositionForShuffle(Vec2i startCoordinates, const CellRect& rect) const
 {
     const auto places = GetListOfSuitableCoordsFromRect(startCoordinates, rect);
     return places.empty() ? startCoordinates : places[Random::Play().Index(places.size())];
 }
 
-Vec2i SceneController::GetFirstSuitablePositionForShuffle(Vec2i startCoordinates, CellRect rect) const
+Vec2i SceneController::GetFirstSuitablePositionForShuffle(Vec2i startCoordinates, const CellRect& rect) const
 {
     const auto places = GetListOfSuitableCoordsFromRect(startCoordinates, rect);
     return places.empty() ? startCoordinates : places.front();
 }
 
-std::vector<Vec2i> SceneController::GetListOfSuitableCoordsFromRect(Vec2i exception, CellRect rect) const
+std::vector<Vec2i> SceneController::GetListOfSuitableCoordsFromRect(Vec2i exception, const CellRect& rect) const
 {
     std::vector<Vec2i> places;
     for (int column = rect.min.x; column <= rect.max.x; ++column)

@@ -106,7 +106,7 @@ Routine TutorialFirstEndMovesController::ShowLimitationHint(Ref<TutorialHintCont
     Destroy(light);
 }
 
-Routine TutorialFirstEndMovesController::ShowEndMovesHint(Ref<TutorialHintController> hintController)
+Routine TutorialFirstEndMovesController::ShowEndMovesHint(const Ref<TutorialHintController>& hintController)
 {
     hintController->SetDataToHint(Remark(secondPhraseTag, Remark::Position::up, Remark::ActionType::none, 0.0f), false);
     return LaunchEndMovesAndWaitForClose();

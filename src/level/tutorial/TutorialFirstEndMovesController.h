@@ -23,7 +23,7 @@ public:
 private:
     static Ref<Image> SpawnAndInitTrainingBacking();
     static Routine ShowLimitationHint(Ref<TutorialHintController> hintController);
-    static Routine ShowEndMovesHint(Ref<TutorialHintController> hintController);
+    static Routine ShowEndMovesHint(const Ref<TutorialHintController>& hintController);
     static Routine LaunchEndMovesAndWaitForClose();
     static Routine HideAndDestroy(Ref<Image> backing, Ref<TutorialHintController> hintController);
 };

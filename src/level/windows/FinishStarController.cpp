@@ -120,7 +120,7 @@ Routine FinishStarController::Appear(float time)
     co_await Phase(0.08f * time, scale(1.1f, 1.0f));
 }
 
-Routine FinishStarController::AppearParticleSystem(float time, Ref<ParticleSystem> system)
+Routine FinishStarController::AppearParticleSystem(float time, const Ref<ParticleSystem>& system)
 {
     system->emission = true;
     system->Emit(1);

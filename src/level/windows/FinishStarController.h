@@ -36,7 +36,7 @@ public:
     void ForceFinishCollect() { forceFinish = true; }
 
 private:
-    Routine AppearParticleSystem(float time, Ref<ParticleSystem> system);
+    Routine AppearParticleSystem(float time, const Ref<ParticleSystem>& system);
     Routine DisappearParticleSystem(float time, Ref<ParticleSystem> system);
     void PutLightsOut(float time);
     Routine Fly(float time, Vec3 target, Vec2 startSize, Vec2 endSize);

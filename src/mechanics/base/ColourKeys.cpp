@@ -36,9 +36,12 @@ std::string ColourKeys::GetRandomKeyColorConsiderChances(const Ref<BoardControll
     return GetRandomKeyColor();
 }
 
-KindNameColor ColourKeys::DrawElement(const GenerationChance& generationChance, const std::string& kind) const
+std::optional<KindNameColor> ColourKeys::DrawForChance(const GenerationChance& generationChance, const std::string& chanceName,
+                                                       std::string_view any, const std::string& kind) const
 {
+    if (chanceName != any)
+        return std::nullopt;
     const GemColor color = generationChance.GenerateColour();
-    return {kind, GetElementNameByColor(color), color};
+    return KindNameColor{kind, GetElementNameByColor(color), color};
 }
 }

@@ -5,6 +5,7 @@
 #include "mechanics/base/BaseMechanic.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,9 @@ struct ColourKeys
     /// By the colour chances of the board (the current one when none is given), avoiding the exceptions as far as they allow.
     std::string GetRandomKeyColorConsiderChances(const Ref<BoardController>& board = nullptr,
                                                  const ExceptionsData* exceptions = nullptr) const;
-    /// What a chance table's entry for the family makes: a colour of the table, and that colour's template of `kind`.
-    KindNameColor DrawElement(const GenerationChance& generationChance, const std::string& kind) const;
+    /// What a chance table's entry makes when it is `any`, the family's own: a colour of the table, and that colour's
+    /// template of `kind`. Another entry is none of the family's business.
+    std::optional<KindNameColor> DrawForChance(const GenerationChance& generationChance, const std::string& chanceName,
+                                               std::string_view any, const std::string& kind) const;
 };
 }

@@ -108,8 +108,8 @@ void BookController::SetGetTriggersOnMe()
     if (!cell)
         return;
     for (const auto& below : {cell->cellAroundPathway.downLeft(), cell->cellAroundPathway.downRight()})
-        if (below && below->getTrigger)
-            below->getTrigger->SetTrigger(below->cellAroundPathway.GetDirection(cell));
+        if (auto* trigger = below ? &below->getTrigger : nullptr; trigger && *trigger)
+            (*trigger)->SetTrigger(below->cellAroundPathway.GetDirection(cell));
 }
 
 void BookController::FlagIsChangeOnChanged(Flag& flag)

@@ -137,7 +137,8 @@ Routine CandleOnLevelController::CrushAllCandlesIfNeed()
         std::ranges::any_of(listOfCandles, [](const Candle& candle) { return candle && candle->IsBurning(); }))
         co_return;
     sweeping = true;
-    staticHolder->SetHoldStaticArea(true);
+    if (staticHolder)
+        staticHolder->SetHoldStaticArea(true);
     crushAllStarted = true;
 
     const bool fromLeftToRight = Random::Play().Value() < crushingChanceFromLeftToRight;
@@ -157,7 +158,8 @@ Routine CandleOnLevelController::CrushAllCandlesIfNeed()
         if (!BotDebug::isFast)
             co_await Seconds(delayBetweenCrushes);
     }
-    staticHolder->SetHoldStaticArea(false);
+    if (staticHolder)
+        staticHolder->SetHoldStaticArea(false);
     sweeping = false;
 }
 

@@ -121,9 +121,7 @@ public:
     std::optional<KindNameColor> TryGetElementNameByChanceName(const GenerationChance& generationChance,
                                                                const std::string& chanceName) const override
     {
-        if (chanceName != AnyClock)
-            return std::nullopt;
-        return table.DrawElement(generationChance, Kind);
+        return table.DrawForChance(generationChance, chanceName, AnyClock, Kind);
     }
 
     bool RecalculateChances(GenerationChance::ChancesList& chancesList) const override

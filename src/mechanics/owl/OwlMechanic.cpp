@@ -141,9 +141,7 @@ public:
     std::optional<KindNameColor> TryGetElementNameByChanceName(const GenerationChance& generationChance,
                                                                const std::string& chanceName) const override
     {
-        if (chanceName != AnyKey)
-            return std::nullopt;
-        return keys.DrawElement(generationChance, Kind);
+        return keys.DrawForChance(generationChance, chanceName, AnyKey, Kind);
     }
 
     bool RecalculateChances(GenerationChance::ChancesList& chancesList) const override

@@ -65,6 +65,7 @@ std::vector<PotionTask> PotionRecipe::MakeTasks() const
     numbers.resize(colours.size(), "r");
 
     std::vector<PotionTask> made;
+    made.reserve(colours.size());
     for (std::size_t i = 0; i < colours.size(); ++i)
         made.push_back({TaskOf(colours[i]), numbers[i] == "r"
                                                 ? RandomCount()
@@ -81,6 +82,7 @@ std::vector<PotionRecipe> PotionRecipe::SplitGroups() const
     countGroups.resize(taskGroups.size(), PotionRecipe().counts);
 
     std::vector<PotionRecipe> recipes;
+    recipes.reserve(taskGroups.size());
     for (std::size_t i = 0; i < taskGroups.size(); ++i)
         recipes.push_back({taskGroups[i], countGroups[i], chanceQuantity, chanceTasks});
     return recipes;
@@ -97,6 +99,7 @@ std::vector<PotionTask> PotionRecipe::RandomTasks() const
 int PotionRecipe::RandomCount() const
 {
     std::vector<IntFloat> entries;
+    entries.reserve(countRanges.size());
     for (std::size_t i = 0; i < countRanges.size(); ++i)
         entries.push_back(
             {Random::Play().Range(countRanges[i].first, countRanges[i].second + 1), static_cast<float>(chanceQuantity[i])});
@@ -106,7 +109,8 @@ int PotionRecipe::RandomCount() const
 int PotionRecipe::RandomNumOfTasks() const
 {
     std::vector<IntFloat> entries;
-    for (int number = std::ssize(chanceTasks); number > 0; --number)
+    entries.reserve(chanceTasks.size());
+    for (auto number = static_cast<int>(chanceTasks.size()); number > 0; --number)
         entries.push_back({number, static_cast<float>(chanceTasks[number - 1])});
     return IntFloat::RandomAsProbability(entries);
 }

@@ -231,7 +231,7 @@ Routine BombCrushController::LaunchEffect()
     co_return;
 }
 
-Routine BombCrushController::PlayAnimation(Ref<AnimatedEffectController> effect, bool disablingSprite, bool enablingSprite)
+Routine BombCrushController::PlayAnimation(const Ref<AnimatedEffectController>& effect, bool disablingSprite, bool enablingSprite)
 {
     if (!effect)
         return Routine::Done();

@@ -85,7 +85,7 @@ public:
     virtual Routine LaunchEffect();
 
     /// Plays an effect as the special's animation, hiding the sprite before it and showing it afterwards if asked to.
-    virtual Routine PlayAnimation(Ref<AnimatedEffectController> effect, bool disablingSprite, bool enablingSprite);
+    virtual Routine PlayAnimation(const Ref<AnimatedEffectController>& effect, bool disablingSprite, bool enablingSprite);
     virtual bool IsAnimatedByObject() const;
 
     Routine Appearance() override;

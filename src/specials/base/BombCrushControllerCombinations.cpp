@@ -82,16 +82,22 @@ bool BombCrushController::WithColour(const Bomb& pair, bool isMoved)
     return Receive(&BombCrushController::WithColourCoroutine, pair, isMoved);
 }
 
+// The overrides are routines, which keep their parameters by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Routine BombCrushController::WithStrippedCoroutine(Bomb /*pair*/, bool /*isMoved*/)
 {
     return Routine::Done();
 }
 
+// The overrides are routines, which keep their parameters by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Routine BombCrushController::WithWrappedCoroutine(Bomb /*pair*/, bool /*isMoved*/)
 {
     return Routine::Done();
 }
 
+// The overrides are routines, which keep their parameters by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Routine BombCrushController::WithDragonflyCoroutine(Bomb /*pair*/, bool /*isMoved*/)
 {
     return Routine::Done();
@@ -174,11 +180,15 @@ TrackedCoroutine BombCrushController::GetComboDestroyer(const std::string& /*com
     return {};
 }
 
+// The overrides are routines, which keep their parameters by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Routine BombCrushController::GetFirstWaiting(std::string /*comboType*/, TrackedCoroutine /*destroyer*/)
 {
     return Routine::Done();
 }
 
+// The overrides are routines, which keep their parameters by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Routine BombCrushController::GetSecondWaiting(std::string /*comboType*/, TrackedCoroutine /*destroyer*/)
 {
     return Routine::Done();

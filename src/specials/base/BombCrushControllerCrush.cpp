@@ -96,6 +96,8 @@ Routine BombCrushController::DestroyGems(int column, int row, KindBomb type)
         co_await DestroyGemsNormal(cell, type);
 }
 
+// The overrides are routines, which keep their parameters by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 Routine BombCrushController::DestroyGemsNormal(Ref<CellController> /*cell*/, KindBomb /*type*/)
 {
     return Routine::Done();

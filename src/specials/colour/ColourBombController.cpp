@@ -324,7 +324,7 @@ Routine ColourBombController::WaitGemToCharge(Ref<GemController> element)
 Ref<LightingController> ColourBombController::GetChargeLight(const Ref<GemController>& targetGem, float timeToWait)
 {
     const auto effect = TakeEffect("Lighting", Owner().Position());
-    const auto beam = effect ? effect->GetComponent<LightingController>() : nullptr;
+    auto beam = effect ? effect->GetComponent<LightingController>() : nullptr;
     if (!beam)
         return nullptr;
     beam->onGlow = [self = Ref<ColourBombController>(this)](const auto& glow) {

@@ -21,7 +21,7 @@ SaveView<int> IntView(const std::string& name, int defaultValue = -1)
 template <class Value, class Setter>
 SaveView<Value> VariableView(const char* name, Value (*get)(const std::string&), Setter set)
 {
-    return {[=] { return get(name); }, [=](Value value) { set(name, value); }};
+    return {[=] { return get(name); }, [=](const Value& value) { set(name, value); }};
 }
 
 SaveView<bool> BoolView(const char* name)

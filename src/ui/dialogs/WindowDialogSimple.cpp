@@ -13,9 +13,10 @@ void WindowManager::LaunchDialogSimple(DialogSimpleButtons buttonsType, const st
                                        const std::string& okTag, bool isOverlay, std::function<void()> action,
                                        std::function<void()> addAction)
 {
-    Open<WindowDialogSimple>("WindowDialogSimple", [=](WindowDialogSimple& dialog) {
-        dialog.ShowMessage(buttonsType, titleTag, infoTag, okTag, isOverlay, action, addAction);
-    });
+    Open<WindowDialogSimple>("WindowDialogSimple",
+                             [=, action = std::move(action), addAction = std::move(addAction)](WindowDialogSimple& dialog) {
+                                 dialog.ShowMessage(buttonsType, titleTag, infoTag, okTag, isOverlay, action, addAction);
+                             });
 }
 
 void WindowManager::LaunchNoConnection()

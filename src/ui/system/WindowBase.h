@@ -88,6 +88,10 @@ public:
         isDeletedFromQueue = true;
         WindowManager::instance()->Remove<T>(static_cast<T*>(this), accountClose);
     }
+
+private:
+    StackedWindowBase() = default;
+    friend T;
 };
 
 }

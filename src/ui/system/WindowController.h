@@ -76,7 +76,7 @@ protected:
     virtual Routine AppearWindow();
     virtual Routine AppearList();
     virtual Routine AppearItems();
-    virtual Routine AppearItem(Ref<SceneObject> item);
+    virtual Routine AppearItem(const Ref<SceneObject>& item);
 
     virtual Routine CloseCoroutineByUser() { return DisappearCoroutine(true); }
     virtual Routine CloseCoroutineBySystem() { return DisappearCoroutine(true); }

@@ -108,7 +108,7 @@ Routine WindowController::AppearItems()
     }
 }
 
-Routine WindowController::AppearItem(Ref<SceneObject> item)
+Routine WindowController::AppearItem(const Ref<SceneObject>& item)
 {
     return CommonOperations::Scaling(item, {Vec3(0.0f), Vec3(1.2f), Vec3(0.95f), Vec3(1.0f)}, {0.2f, 0.2f, 0.2f}, true);
 }

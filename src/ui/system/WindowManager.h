@@ -179,8 +179,9 @@ public:
     template <class T>
     Routine LoadAndInitUiEntityAsync(std::string bundle, std::string windowName, EntityAction<T> action, bool useCache)
     {
-        return LoadUiEntityCoroutine(std::move(bundle), std::move(windowName), useCache,
-                                     [action](const Ref<SceneObject>& source) { InitUiEntity<T>(source, action); });
+        return LoadUiEntityCoroutine(
+            std::move(bundle), std::move(windowName), useCache,
+            [action = std::move(action)](const Ref<SceneObject>& source) { InitUiEntity<T>(source, action); });
     }
 
     template <class T>

@@ -224,9 +224,11 @@ Ref<ComponentsGemController> AssembleBasket(const std::string& cellComponent)
 {
     std::string children;
     for (const std::string name : {"A", "B", "C"})
-        children += (children.empty() ? "\"" : ", \"") + name +
-                    R"(": {"components": {"GemLiveItem": {"Animator": ".", "TransformToMoveToCounter": "."}, )" + livesAnimator +
-                    "}}";
+        children.append(children.empty() ? "\"" : ", \"")
+            .append(name)
+            .append(R"(": {"components": {"GemLiveItem": {"Animator": ".", "TransformToMoveToCounter": "."}, )")
+            .append(livesAnimator)
+            .append("}}");
     return Assemble('"' + cellComponent + R"(": {}, "InnerLivesItemsWithAnimatorComponent":
         {"animator": ".", "moveToCounter": true, "livesItems": ["A", "B", "C"]}, )" +
                         livesAnimator,

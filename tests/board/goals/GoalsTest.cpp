@@ -45,6 +45,7 @@ Ref<LimitationController> Limit()
 Ref<ScoreController> SetGoals(const std::vector<std::string>& names)
 {
     std::vector<CounterParametres> goals;
+    goals.reserve(names.size());
     for (const std::string& name : names)
         goals.push_back({SceneObject::Create(name), 10});
     RunningLevel::Goals()->Init(goals);

@@ -70,7 +70,7 @@ public:
         board->gemMap.assign(board->columns, BoardController::Gems(board->rows));
         for (int row = 0; row < board->rows; ++row)
             for (int column = 0; column < board->columns; ++column)
-                AddCell({column, row}, rows[board->rows - 1 - row][column * 2]);
+                AddCell({column, row}, rows[board->rows - 1 - row][static_cast<std::size_t>(column) * 2]);
     }
 
     void Put(Vec2i at, char sign)

@@ -88,7 +88,7 @@ protected:
     /// Sends the first half of the new bundle; the rest once `goOn` answers true, and nothing more when it answers false.
     void ServeInHalves(std::function<bool()> goOn)
     {
-        Serve([goOn](httplib::Response& response) {
+        Serve([goOn = std::move(goOn)](httplib::Response& response) {
             const std::string bytes = BundleSaying("fresh");
             response.set_content_provider(
                 bytes.size(), "application/zip", [=](std::size_t sent, std::size_t left, httplib::DataSink& sink) {

@@ -8,6 +8,7 @@
 #include "boot/screens/LoadingTutorialManager.h"
 #include "debug/DebugMode.h"
 #include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
@@ -58,6 +59,25 @@ TEST(SceneLoading, BothCoversOfALaterLevelShowTheSameTutorial)
     EXPECT_EQ(LoadingTutorialManager::currentName, "");
     for (const std::string name : LoadingTutorialManager::names)
         EXPECT_TRUE(Assets::Find<LoadingTutorialController>("tutorial_loading/" + name)) << name;
+}
+
+TEST(SceneLoading, EveryTutorialCaptionKeepsItsSizeInEveryLanguage)
+{
+    // A caption that shrank to fit one line was hard to read, in Russian and German above all.
+    auto& texts = LocaleController::instance();
+    for (const Locale language : {Locale::en, Locale::ru, Locale::de, Locale::es, Locale::fr})
+    {
+        texts.ChangeLanguage(language);
+        for (const std::string name : LoadingTutorialManager::names)
+        {
+            const auto tutorial = Instantiate(Assets::Find<SceneObject>("tutorial_loading/" + name));
+            Loop::Step();
+            const auto caption = tutorial->Find("Caption")->GetComponent<Text>();
+            ASSERT_FALSE(caption->text.empty()) << name;
+            EXPECT_EQ(caption->layout().fontSize(), caption->fontSize) << name << " in " << texts.GetCurrentLocale();
+            EXPECT_LE(caption->layout().lineCount(), 2) << name << " in " << texts.GetCurrentLocale();
+        }
+    }
 }
 
 TEST(LoadingHints, ANewScreenGoesOnFromTheLastHintAndRotatesThree)

@@ -269,7 +269,7 @@ TEST_F(BootWithServer, ADownloadThatKeepsMovingMayTakeItsTime)
     };
     StartOnline();
     // Half a minute of play for the whole file.
-    const std::size_t bytesAStep = news.size() / (30 * Time::stepsPerSecond) + 1;
+    const std::size_t bytesAStep = news.size() / static_cast<std::size_t>(30 * Time::stepsPerSecond) + 1;
     ASSERT_TRUE(support::StepUntilNetwork([&] {
         bytesAllowed += bytesAStep;
         return Dialog() || HasAskedForMap();

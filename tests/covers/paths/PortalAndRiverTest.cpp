@@ -132,6 +132,7 @@ TEST(River, BoatsCarryTheirGemsOnAndWrapRound)
 {
     TestLevel level(WithRiver("river_h_begin+boat river_h+boat river_h+boat river_h_end+boat"));
     std::vector<Ref<GemController>> passengers;
+    passengers.reserve(4);
     for (int column = 0; column < 4; ++column)
         passengers.push_back(level.At({column, 0}).gem);
     level.Play({3, 3}, {2, 3});

@@ -37,7 +37,7 @@ TEST(Http, ProgressShowsWhileTheAnswerArrivesAndNoStepWaitsForIt)
 {
     constexpr auto patience = std::chrono::seconds(10);
     std::atomic<bool> goOn = false;
-    const std::string half(64 * 1024, 'a');
+    const std::string half(std::size_t{64} * 1024, 'a');
     support::LoopbackServer server;
     server.routes().Get("/halves", [&](const auto&, httplib::Response& response) {
         response.set_content_provider(2 * half.size(), "application/octet-stream",

@@ -85,6 +85,7 @@ TEST(Candles, GoOutOneByOneAndAreThenCrushedInColumnOrderATenthOfASecondApart)
     ASSERT_EQ(level.GoalLeft(), 4);
     const std::vector<Vec2i> places{{0, 0}, {0, 1}, {2, 0}, {4, 0}};
     std::vector<Ref<GemController>> candles;
+    candles.reserve(places.size());
     for (const Vec2i& place : places)
         candles.push_back(level.At(place).gem);
 
@@ -119,6 +120,7 @@ TEST(Candles, GoOutOneByOneAndAreThenCrushedInColumnOrderATenthOfASecondApart)
     const std::vector<int> leftToRight{0, 1, 2, 3};
     const std::vector<int> rightToLeft{3, 2, 0, 1};
     std::vector<int> order;
+    order.reserve(crushes.size());
     for (const auto& crush : crushes)
         order.push_back(crush.first);
     EXPECT_EQ(order, fromLeft ? leftToRight : rightToLeft);

@@ -56,6 +56,7 @@ void Feed(TestLevel& level, int gems)
 std::vector<std::string> Spelled(const std::vector<PotionTask>& tasks)
 {
     std::vector<std::string> words;
+    words.reserve(tasks.size());
     for (const PotionTask& task : tasks)
         words.push_back(task.task + std::to_string(task.count));
     return words;

@@ -77,7 +77,7 @@ void ReadInput(const Data& data, InputPort& input, const Node& owner, const Anim
 
 }
 
-InputPort::InputPort(Node* owner, std::string_view name, Value initial) : name(name), own(initial)
+InputPort::InputPort(Node* owner, std::string_view name, Value initial) : name(name), own(std::move(initial))
 {
     owner->inputs.push_back(this);
 }

@@ -21,7 +21,8 @@ constexpr int lastMipLevel = 2;
 
 const void* BufferOffset(std::size_t bytes)
 {
-    return reinterpret_cast<const void*>(bytes);
+    // The buffer calls take an offset into the bound buffer in the place of a pointer.
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 void SetTextureSampling(bool mipmapped)
@@ -240,8 +241,10 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(list.points()) * sizeof(DrawList::Point), list.points().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list.indices()) * sizeof(GLuint), list.indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
+                 GL_STREAM_DRAW);
 
     for (const auto& [state, firstIndex, indexCount] : list.batches())
     {

@@ -48,8 +48,8 @@ std::uint8_t SmoothedLevel(const FT_Bitmap& field, int column, int row)
     int sum = 0;
     for (const int down : {-1, 0, 0, 1})
         for (const int across : {-1, 0, 0, 1})
-            sum += field.buffer[std::clamp<int>(row + down, 0, field.rows - 1) * field.pitch +
-                                std::clamp<int>(column + across, 0, field.width - 1)];
+            sum += field.buffer[std::clamp(row + down, 0, static_cast<int>(field.rows) - 1) * field.pitch +
+                                std::clamp(column + across, 0, static_cast<int>(field.width) - 1)];
     return static_cast<std::uint8_t>((sum + 8) / 16);
 }
 
@@ -132,7 +132,7 @@ private:
             shelf = {0, shelfTop};
         if (shelf.y + size.y > atlasSize)
             return std::nullopt;
-        const Vec2i place = shelf;
+        Vec2i place = shelf;
         shelf.x += size.x;
         shelfTop = std::max(shelfTop, shelf.y + size.y);
         return place;

@@ -174,7 +174,8 @@ void TextLayout::Place()
 {
     const int anchor = static_cast<int>(style.alignment);
     const float across = static_cast<float>(anchor % 3) / 2;
-    const float down = static_cast<float>(anchor / 3) / 2;
+    const int row = anchor / 3;
+    const float down = static_cast<float>(row) / 2;
 
     float baseline = box.y + box.height - (box.height - size().y) * down - baselineDepth * style.fontSize;
     for (const Line& line : lines)

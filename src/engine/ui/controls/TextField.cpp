@@ -24,15 +24,22 @@ bool StartsLetter(char byte)
 
 std::size_t NextLetter(std::string_view text, std::size_t at)
 {
-    while (at < text.size() && ++at < text.size() && !StartsLetter(text[at]))
-        ;
+    if (at >= text.size())
+        return at;
+    do
+        ++at;
+    while (at < text.size() && !StartsLetter(text[at]));
     return at;
 }
 
 std::size_t PreviousLetter(std::string_view text, std::size_t at)
 {
-    while (at > 0 && !StartsLetter(text[--at]))
-        ;
+    while (at > 0)
+    {
+        --at;
+        if (StartsLetter(text[at]))
+            break;
+    }
     return at;
 }
 
@@ -58,7 +65,8 @@ void TextField::CheckContent() const
 
 void TextField::SetText(const std::string& value)
 {
-    const std::string wanted = value;
+    // A copy: the value may be the text that is cleared below.
+    const std::string wanted = value; // NOLINT(performance-unnecessary-copy-initialization)
     const std::string before = std::exchange(typed, {});
     caret = 0;
     Insert(wanted);

@@ -94,9 +94,9 @@ public:
         {
             player.Load(source);
         }
-        catch (const CommandFailed&)
+        // The exception is in the log, and is counted with the rest.
+        catch (const CommandFailed&) // NOLINT(bugprone-empty-catch)
         {
-            // The exception is in the log, and is counted with the rest.
         }
         level = SceneController::instance();
         return static_cast<bool>(level);
@@ -118,7 +118,7 @@ public:
                          {"board", board},
                          {"step_ms_p99", Percentile(stepTimes, 99)},
                          {"search_ms_p50", Percentile(searchTimes, 50)}});
-        output << line.dump() << std::endl;
+        output << line.dump() << '\n' << std::flush;
         return result == "stuck" || Console::ExceptionCount() > 0 ? failed : passed;
     }
 

@@ -29,7 +29,7 @@ namespace
 using namespace game;
 
 /// With nothing to show for this long, the game no longer answers.
-constexpr std::uint64_t longestSilenceFrames = 180 * Time::stepsPerSecond;
+constexpr std::uint64_t longestSilenceFrames = std::uint64_t{180} * Time::stepsPerSecond;
 
 class Monkey
 {
@@ -181,7 +181,7 @@ Verdict PlayAsMonkey(std::uint32_t seed, int frames, std::ostream& output)
                   << problem.what() << '\n';
         verdict = failed;
     }
-    output << monkey.Report().dump() << std::endl;
+    output << monkey.Report().dump() << '\n' << std::flush;
     return verdict;
 }
 
