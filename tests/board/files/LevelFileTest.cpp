@@ -9,6 +9,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
 namespace game
 {
 namespace
@@ -225,6 +230,59 @@ TEST_F(LevelFile, EveryShippedDragonLiesUnderGrass)
     // Levels 18 and 43 have dragons.
     EXPECT_GT(level, 43);
     EXPECT_THAT(log.text, Not(HasSubstr("dragon")));
+}
+
+TEST_F(LevelFile, AShippedTutorialLightsAWholeHatchPotionBasketOrCageOrNoneOfIt)
+{
+    // A step that lights one cell of a 2 x 2 object cuts a quarter of it out of the dim.
+    using Cell = std::pair<int, int>;
+    const auto cellsOf = [](const pugi::xml_node& object) {
+        const int column = static_cast<int>(std::lround(object.attribute("x").as_double() / 152));
+        const int bottom = static_cast<int>(std::lround(object.attribute("y").as_double() / 138));
+        const int width = static_cast<int>(std::lround(object.attribute("width").as_double(152) / 152));
+        const int height = static_cast<int>(std::lround(object.attribute("height").as_double(138) / 138));
+        std::set<Cell> cells;
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                cells.emplace(column + x, bottom - y);
+        return cells;
+    };
+    int level = 1;
+    for (; loader.LoadLevel(LevelType::Narrative, level); ++level)
+    {
+        pugi::xml_document map;
+        ASSERT_TRUE(map.load_string(loader.GetLevelText().c_str()));
+        std::map<int, std::set<Cell>> lit;
+        std::vector<std::set<Cell>> objects;
+        // Object layers stand on the map, or in a board's group.
+        std::vector<pugi::xml_node> layers;
+        for (const auto& node : map.child("map").children())
+        {
+            if (std::string_view{node.name()} == "objectgroup")
+                layers.push_back(node);
+            for (const auto& layer : node.children("objectgroup"))
+                if (std::string_view{node.name()} == "group")
+                    layers.push_back(layer);
+        }
+        for (const auto& layer : layers)
+        {
+            const std::string_view name = layer.attribute("name").as_string();
+            for (const auto& object : layer.children("object"))
+                if (name == "TutorialMarkers")
+                    lit[object.child("properties").find_child_by_attribute("property", "name", "tag").attribute("value").as_int()]
+                        .merge(cellsOf(object));
+                else if (name == "Lukes" || name == "Potions" || name == "Baskets" || name == "Owls")
+                    objects.push_back(cellsOf(object));
+        }
+        for (const auto& [step, cells] : lit)
+            for (const auto& object : objects)
+            {
+                const bool touched = std::ranges::any_of(object, [&](const Cell& c) { return cells.contains(c); });
+                EXPECT_TRUE(!touched || std::ranges::includes(cells, object)) << "level " << level << ", step " << step;
+            }
+    }
+    // Levels 34, 35 and 36 light a potion, a hatch and a basket.
+    EXPECT_GT(level, 36);
 }
 
 TEST_F(LevelFile, EveryNamebaseNameIsAGoalOfItsOwnNameWithATemplate)
