@@ -191,7 +191,8 @@ void GemController::SpeedUpdate()
 void GemController::SpeedIncreaseUpdate()
 {
     const float gain = acceleration * Functions::GetTune();
-    if (!isUnderWave)
+    // A wave holds a falling object back only while one is running on it: a flag that outlived its wave would hold it for ever.
+    if (!isUnderWave || waves <= 0)
         AddSpeed(gain);
 
     // A follower drops to just below the speed of the object in front, so that it never runs into it. The next cell's path

@@ -125,6 +125,17 @@ TEST_F(Falling, AGemThatComesBehindOneFrozenInTheAirWaitsACellBehindIt)
     EXPECT_GT(closest, 0.9f * Parametres::cellSizeUnits.y);
 }
 
+TEST_F(Falling, AWaveFlagThatOutlivedItsWaveHoldsNoFallBack)
+{
+    // A wave routine that was cut short left its flag behind, with no wave counted.
+    const auto gem = Put(0, 7);
+    gem->isUnderWave = true;
+    gem->waves = 0;
+    gem->GoDown();
+    Settle();
+    ExpectRestingAt(gem, {0, 0});
+}
+
 TEST_F(Falling, AGemSlidesUnderAnObstacle)
 {
     const auto obstacle = Put(1, 1);
