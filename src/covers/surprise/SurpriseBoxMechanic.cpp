@@ -91,8 +91,7 @@ public:
     {
         if (kind != SurpriseBoxController::effectsKind)
             return false;
-        dictionary[kind] = {
-            {"Click", AssetBundlesManager::instance()->LoadResource<SceneObject>(MechanicBundle(), "ClickEffect")}};
+        dictionary[kind] = {{"Click", OwnTemplate("ClickEffect")}};
         return true;
     }
 };

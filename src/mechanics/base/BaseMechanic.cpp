@@ -1,6 +1,7 @@
 #include "mechanics/base/BaseMechanic.h"
 
 #include "board/files/BoardTileMap.h"
+#include "boot/bundles/AssetBundlesManager.h"
 #include "engine/base/Strings.h"
 #include "level/scene/SceneController.h"
 
@@ -25,6 +26,11 @@ std::optional<std::string> BaseMechanic::TryGetNamebaseName(const std::string& o
     if (ToLower(objectName) != ToLower(MechanicNamebase()))
         return std::nullopt;
     return MechanicNamebase();
+}
+
+Ref<SceneObject> BaseMechanic::OwnTemplate(const std::string& name) const
+{
+    return AssetBundlesManager::instance()->LoadResource<SceneObject>(MechanicBundle(), name);
 }
 
 bool BaseMechanic::AddToGenerationDictionary(const std::string& /*kind*/, TemplateTable& /*dictionary*/) const

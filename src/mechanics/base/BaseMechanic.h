@@ -67,6 +67,10 @@ public:
     /// Dragonflies may go for its objects although they are no goal, for as long as `IsFakeTargetActual` holds.
     virtual bool DragonflyFakeTarget() const { return false; }
     virtual bool IsFakeTargetActual() const { return false; }
+
+protected:
+    /// A template of its own bundle, for the tables of `AddToGenerationDictionary`.
+    Ref<SceneObject> OwnTemplate(const std::string& name) const;
 };
 
 /// A mechanic whose objects are plain tiles, which the board makes by itself through `GetPrefabPath`.

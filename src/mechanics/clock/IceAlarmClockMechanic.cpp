@@ -114,7 +114,7 @@ public:
         auto& own = dictionary[kind];
         own.clear();
         for (const char* name : {Blue, Green, Pink, White, Yellow, Red, FreezeEffect})
-            own[name] = AssetBundlesManager::instance()->LoadResource<SceneObject>(MechanicBundle(), name);
+            own[name] = OwnTemplate(name);
         return true;
     }
 

@@ -49,16 +49,15 @@ public:
     {
         if (kind != PredatoryFlowerController::templatesKind)
             return false;
-        const auto bundles = AssetBundlesManager::instance();
         auto& table = dictionary[kind];
         for (const char* effect : {PredatoryFlowerKeys::GemToFlower, PredatoryFlowerKeys::Splash})
-            table[effect] = bundles->LoadResource<SceneObject>(MechanicBundle(), effect);
+            table[effect] = OwnTemplate(effect);
         for (const GemColor color :
              {GemColor::Red, GemColor::Blue, GemColor::Pink, GemColor::Yellow, GemColor::White, GemColor::Green})
             for (int phase = 1; phase <= PredatoryFlowerKeys::phases; ++phase)
             {
                 const std::string name = PredatoryFlowerKeys::GetPrefabName(color, phase);
-                table[name] = bundles->LoadResource<SceneObject>(MechanicBundle(), name);
+                table[name] = OwnTemplate(name);
             }
         return true;
     }

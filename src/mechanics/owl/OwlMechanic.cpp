@@ -132,9 +132,8 @@ public:
         own.clear();
         for (const auto& table : {flights.colourKeys, keys.colourKeys})
             for (const std::string_view name : table)
-                own[std::string(name)] =
-                    AssetBundlesManager::instance()->LoadResource<SceneObject>(MechanicBundle(), std::string(name));
-        own[RandomColour] = AssetBundlesManager::instance()->LoadResource<SceneObject>(MechanicBundle(), RandomColour);
+                own[std::string(name)] = OwnTemplate(std::string(name));
+        own[RandomColour] = OwnTemplate(RandomColour);
         return true;
     }
 
