@@ -187,6 +187,32 @@ TEST(Replay, ARepeatHandsTheRecordOverAgainAndEachNewLevelTakesIt)
     TurnsRecorderController::repeatReplay = false;
 }
 
+TEST(Replay, AFirstTapLeftOverFromTheLastPairIsNotTappedAgain)
+{
+    // Tapping a far gem and then a line bomb leaves the bomb as the first tap of the next pair. A replay that tapped both
+    // cells of each recorded pair tapped the bomb twice, which sets it off where the player had swapped it.
+    support::TestLevel level({"g b r y p g", "b p y g r p", "y g H p g y", "p r b g b p", "g b y r p g"});
+    level.Tap({5, 0});
+    level.Tap({2, 2});
+    level.Tap({2, 3});
+    level.Settle();
+    const auto played = level.Rows();
+    const auto record = TurnsRecorderController::GetInstance()->currentTurnsRecord;
+    ASSERT_EQ(record->RecordedTurns.size(), 2u);
+    ASSERT_EQ(level.MovesSpent(), 1);
+
+    NavigationController::turnsRecordToReplay = record;
+    const Ref<SceneController> before = level.scene();
+    before->Restart();
+    ASSERT_TRUE(support::StepUntil([&before] {
+        return SceneController::instance() && SceneController::instance() != before && NavigationController::isReplaying;
+    }));
+    ASSERT_TRUE(support::StepUntil([] { return !NavigationController::isReplaying; }));
+    level.Settle();
+    EXPECT_EQ(level.MovesSpent(), 1);
+    EXPECT_EQ(level.Rows(), played);
+}
+
 TEST(Replay, TheRepeatToggleShowsOnlyWhileAReplayRuns)
 {
     support::TestLevel level({"g b r y p", "r r g r b"});

@@ -104,6 +104,12 @@ void TurnController::AddToChangeableList(Vec2i coord, bool withMarker)
         LaunchMarker();
 }
 
+void TurnController::RepeatTaps(Vec2i first, Vec2i second)
+{
+    taps = {first};
+    AddToChangeableList(second, false);
+}
+
 void TurnController::ResolveTaps()
 {
     const Vec2i start = taps[0];

@@ -67,6 +67,9 @@ public:
     /// A tap. The second of a pair swaps, sets a special off, or becomes a new first tap.
     void AddToChangeableList(Vec2i coord, bool withMarker);
     void ClearChangeableList();
+    /// Repeats a recorded pair of taps. The first of them was taken when it was tapped, which may be long before the pair
+    /// was resolved, so it is put back as it was rather than tapped again.
+    void RepeatTaps(Vec2i first, Vec2i second);
     bool CanMakeDoubleClick(Vec2i coord) const;
     static bool AreCoordsNeighbours(Vec2i a, Vec2i b);
     static bool CheckChangeableCoordinates(const Coords& coords);

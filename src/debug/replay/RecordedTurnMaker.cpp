@@ -22,9 +22,7 @@ namespace
 
 void ReplaySwap(const BoardTurn& turn)
 {
-    const auto turns = SceneController::instance()->turnController;
-    turns->AddToChangeableList(turn.StartCoord, false);
-    turns->AddToChangeableList(turn.TargetCoord, false);
+    SceneController::instance()->turnController->RepeatTaps(turn.StartCoord, turn.TargetCoord);
 }
 
 Routine ReplayMortar(MortarTurn turn)

@@ -3,6 +3,7 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/GemController.h"
+#include "board/turn/TurnController.h"
 
 #include "boot/loading/SceneNames.h"
 #include "debug/bot/BotDebug.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
+#include "level/tutorial/TutorialSceneController.h"
 #include "playtest/script/Script.h"
 #include "ui/system/WindowManager.h"
 
@@ -113,6 +115,8 @@ private:
 
     void MakeMove()
     {
+        if (dice.Range(0, 3) == 0 && FollowLesson())
+            return;
         const auto& level = SceneController::instance();
         Vec2i target{};
         const auto move = level && level->status->isReady() ? level->FindMoves(target) : SceneController::Gems();
@@ -121,6 +125,32 @@ private:
         const auto cell = level->currentBoard()->GetCell(move.size() == 2 ? move.front()->coordinates() : target);
         if (cell)
             Drag(script.ScreenPointOf(move.back()->Owner()), script.ScreenPointOf(cell->Owner()));
+    }
+
+    /// A lesson that waits for its marked swap lets no other move through, and chance alone may not find that swap in
+    /// minutes; a player follows the hint. A lone marked cell is tapped twice.
+    bool FollowLesson()
+    {
+        const auto lesson = SceneController::instance().As<TutorialSceneController>();
+        if (!lesson || !lesson->isCanTakeMove || !lesson->status->isReady())
+            return false;
+        std::vector<Ref<CellController>> marked;
+        for (const auto& cell : lesson->currentBoard()->AllCells())
+            if (lesson->GetChangeableMarkerWithCoordinates(cell->coordinates().x, cell->coordinates().y))
+                marked.push_back(cell);
+        for (const auto& from : marked)
+            for (const auto& to : marked)
+                if (TurnController::AreCoordsNeighbours(from->coordinates(), to->coordinates()))
+                {
+                    Drag(script.ScreenPointOf(from->Owner()), script.ScreenPointOf(to->Owner()));
+                    return true;
+                }
+        if (marked.size() != 1)
+            return false;
+        script.Click(script.ScreenPointOf(marked.front()->Owner()));
+        script.Step(dice.Range(1, 8));
+        script.Click(script.ScreenPointOf(marked.front()->Owner()));
+        return true;
     }
 
     void PressEscape()
