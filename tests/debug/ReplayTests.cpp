@@ -241,6 +241,10 @@ TEST(Replay, TheRepeatToggleShowsOnlyWhileAReplayRuns)
 TEST(Monkey, PlaysAFewMinutesWithoutAFault)
 {
     EXPECT_GT(PlaytestLine({"monkey", "--seed", "1", "--frames", "10000"})["windows"], 0);
+    // This one is asked whether to leave the game in its first minute, and stays.
+    const auto stays = PlaytestLine({"monkey", "--seed", "175", "--frames", "2000"});
+    EXPECT_GE(stays["frames"], 2000);
+    EXPECT_EQ(stays["quit"], false);
 }
 
 }

@@ -9,6 +9,7 @@
 #include "debug/bot/BotDebug.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Calendar.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,7 @@
 #include "level/status/SceneStatusController.h"
 #include "level/tutorial/TutorialSceneController.h"
 #include "playtest/script/Script.h"
+#include "ui/dialogs/WindowQuitGameController.h"
 #include "ui/system/WindowManager.h"
 
 #include <nlohmann/json.hpp>
@@ -45,7 +47,8 @@ public:
             lastAnswer = Time::Step();
         });
         Scenes::Load(SceneNames::start);
-        while (Time::Step() < frames)
+        // Should the monkey leave all the same, its game has ended.
+        while (Time::Step() < frames && !Application::isQuitting())
         {
             Act();
             script.Step(dice.Range(0, 4) == 0 ? dice.Range(1, 60) : dice.Range(1, 8));
@@ -55,12 +58,23 @@ public:
 
     nlohmann::ordered_json Report() const
     {
-        return {{"frames", Time::Step()}, {"scenes", scenes}, {"windows", windows}, {"moves", moves}};
+        return {{"frames", Time::Step()},
+                {"scenes", scenes},
+                {"windows", windows},
+                {"moves", moves},
+                {"quit", Application::isQuitting()}};
     }
 
 private:
     void Act()
     {
+        // Leaving would end the game, and with it the monkey's play long before its frames: it always stays.
+        if (const auto question = FindComponent<WindowQuitGameController>(); question && question->IsActiveAndEnabled())
+            if (const auto stay = question->Owner().Find("Buttons/No"))
+            {
+                script.Click(script.ScreenPointOf(*stay));
+                return;
+            }
         struct Habit
         {
             int weight;
@@ -134,10 +148,19 @@ private:
         const auto lesson = SceneController::instance().As<TutorialSceneController>();
         if (!lesson || !lesson->isCanTakeMove || !lesson->status->isReady())
             return false;
+        // With the mortar raised, the lesson waits for a tap on what it marks.
+        const bool aims = lesson->status->isMortar();
         std::vector<Ref<CellController>> marked;
         for (const auto& cell : lesson->currentBoard()->AllCells())
-            if (lesson->GetChangeableMarkerWithCoordinates(cell->coordinates().x, cell->coordinates().y))
+            if (aims
+                    ? lesson->IsThereMarkerWithCoordintaes(cell->coordinates().x, cell->coordinates().y)
+                    : static_cast<bool>(lesson->GetChangeableMarkerWithCoordinates(cell->coordinates().x, cell->coordinates().y)))
                 marked.push_back(cell);
+        if (aims && !marked.empty())
+        {
+            script.Click(script.ScreenPointOf(marked.front()->Owner()));
+            return true;
+        }
         for (const auto& from : marked)
             for (const auto& to : marked)
                 if (TurnController::AreCoordsNeighbours(from->coordinates(), to->coordinates()))
