@@ -16,6 +16,7 @@
 #include "level/tutorial/Remark.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -88,7 +89,7 @@ void TutorialHintController::PositionHintAreaByRemark(const Remark& currentRemar
     const float boardCentre = besideBar ? 0.55f : 0.5f;
     const auto place = [this](Vec2 anchor, Vec2 position) {
         hintRectTransform->Owner().SetLocalScale(Vec3(1.0f));
-        Spread(1.0f);
+        Spread(1.0f, 1.0f);
         Deepen(0.0f);
         hintRectTransform->SetAnchors(anchor);
         hintRectTransform->SetAnchoredPosition(position);
@@ -129,19 +130,21 @@ void TutorialHintController::EndOnRowEdge(const std::vector<Rect>& cells, const 
     hintRectTransform->SetAnchoredPosition(hintRectTransform->anchoredPosition() + Vec2(0.0f, shift / worldPerUnit));
 }
 
-void TutorialHintController::Spread(float factor)
+void TutorialHintController::Spread(float factor, float textFactor)
 {
     const auto card = Card();
     const float change = factor / spread;
+    const float textChange = textFactor / textSpread;
     spread = factor;
-    if (!card || change == 1.0f)
+    textSpread = textFactor;
+    if (!card)
         return;
     for (const auto& part : hintRectTransform->Owner().Children())
         if (const auto rect = part->GetComponent<RectTransform>())
             rect->SetAnchoredPosition(rect->anchoredPosition() * Vec2(change, 1.0f));
     card->SetSize(card->size() * Vec2(change, 1.0f));
     if (const auto text = hintText->Owner().GetComponent<RectTransform>())
-        text->SetSize(text->size() * Vec2(change, 1.0f));
+        text->SetSize(text->size() * Vec2(textChange, 1.0f));
 }
 
 void TutorialHintController::Deepen(float depth)
@@ -224,12 +227,14 @@ bool TutorialHintController::RiseAboveRows(const std::vector<Rect>& cells, const
         const float scale = std::min(1.0f, (ceiling - edge) / outline.height);
         if (cuts || scale < smallest)
             continue;
-        // Only as much lower: as wide as before, it still hides the rows above the edge from end to end, and its text
-        // has lines as long.
-        Spread(1.0f / scale);
+        // Only as much lower: as wide as before, it still hides the rows above the edge from end to end. Its text keeps
+        // its lines, unless they had to shrink to fit: then they grow as long as before, and shrink less.
+        Spread(1.0f / scale, 1.0f);
+        if (hintText->layout().fontSize() < hintText->fontSize)
+            Spread(1.0f / scale, 1.0f / scale);
         if (scale < 1.0f && hintText->layout().fontSize() * scale < smallestText)
         {
-            Spread(1.0f);
+            Spread(1.0f, 1.0f);
             continue;
         }
         SceneObject& owner = hintRectTransform->Owner();
@@ -241,9 +246,32 @@ bool TutorialHintController::RiseAboveRows(const std::vector<Rect>& cells, const
         // of the hidden row shows under it.
         if (const auto card = Card())
             Deepen((card->WorldBounds().y - edge) / (worldPerUnit * scale) + cardShadow);
+        std::vector<Rect> hidden;
+        std::ranges::copy_if(cells, std::back_inserter(hidden), above);
+        ReachOver(hidden);
         return true;
     }
     return false;
+}
+
+void TutorialHintController::ReachOver(const std::vector<Rect>& cells)
+{
+    if (cells.empty())
+        return;
+    const float least = std::ranges::min(cells, {}, &Rect::x).x;
+    const float most = std::ranges::max(cells, {}, [](const Rect& cell) { return cell.Max().x; }).Max().x;
+    const float centre = hintRectTransform->WorldBounds().Center().x;
+    // The portrait does not grow as it moves out, so a few rounds close in on the width.
+    for (int round = 0; round < 4; ++round)
+    {
+        const Rect outline = Outline();
+        if (outline.x >= centre || outline.Max().x <= centre)
+            return;
+        const float wider = std::max((centre - least) / (centre - outline.x), (most - centre) / (outline.Max().x - centre));
+        if (wider <= 1.001f)
+            return;
+        Spread(spread * wider, textSpread);
+    }
 }
 
 Routine TutorialHintController::ShowingHintArea(float time, bool isOpen)

@@ -42,10 +42,12 @@ public:
 private:
     /// The card that holds the text.
     Ref<RectTransform> Card() const;
-    /// Spaces the bubble's parts out sideways by `factor` and widens the card and its text between them as much,
-    /// drawing nothing wider: with the bubble shrunk by the inverse, it keeps its width on the screen. 1 is the template's
-    /// layout.
-    void Spread(float factor);
+    /// Spaces the bubble's parts out sideways by `factor` and widens the card between them as much, and its text by
+    /// `textFactor`, drawing nothing wider: with the bubble shrunk by the inverse, it keeps its width on the screen. 1 and
+    /// 1 are the template's layout.
+    void Spread(float factor, float textFactor);
+    /// Spreads the bubble out until it hides all of the `cells` that it hides in part at its ends.
+    void ReachOver(const std::vector<Rect>& cells);
     /// Lets the card reach `depth` further down, its text staying where it was. 0 is the template's card.
     void Deepen(float depth);
 
@@ -56,6 +58,7 @@ private:
     /// Asks for a tap.
     Ref<SceneObject> continueObj;
     float spread = 1.0f;
+    float textSpread = 1.0f;
     float deepened = 0.0f;
 };
 

@@ -192,6 +192,11 @@ TEST(Tutorial, TheFirstLossIsExplainedAndItsOfferIsFreeAndCannotBeRefused)
 struct UpperBubbleCase
 {
     int width, height, rows;
+
+    friend std::ostream& operator<<(std::ostream& out, const UpperBubbleCase& it)
+    {
+        return out << it.width << "x" << it.height << ", " << it.rows << " rows";
+    }
 };
 
 /// The screen, wide with the level's panel down the side or nearly square with it across the top, and the board's height.
