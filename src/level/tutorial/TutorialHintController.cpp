@@ -145,6 +145,9 @@ void TutorialHintController::Spread(float factor, float textFactor)
     card->SetSize(card->size() * Vec2(change, 1.0f));
     if (const auto text = hintText->Owner().GetComponent<RectTransform>())
         text->SetSize(text->size() * Vec2(textChange, 1.0f));
+    // The mark's few words would shrink first.
+    for (const auto& rect : continueObj->GetComponentsInChildren<RectTransform>(true))
+        rect->SetSize(rect->size() * Vec2(change, 1.0f));
 }
 
 void TutorialHintController::Deepen(float depth)
