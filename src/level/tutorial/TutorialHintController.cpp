@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 #include <optional>
 
 namespace game
@@ -171,6 +170,7 @@ Ref<RectTransform> TutorialHintController::Card() const
 Rect TutorialHintController::Outline() const
 {
     const SceneObject& hint = hintRectTransform->Owner();
+    const auto card = Card();
     std::optional<Rect> outline;
     // Measured while the bubble may still be hidden: what counts is what will show once it opens.
     for (const auto& graphic : hint.GetComponentsInChildren<Graphic>(true))
@@ -188,8 +188,8 @@ Rect TutorialHintController::Outline() const
                 most = glm::min(most, window.Max());
             }
         }
-        if (&graphic->Owner() == &Card()->Owner())
-            least.y += cardShadow * (most.y - least.y) / Card()->size().y;
+        if (card && &graphic->Owner() == &card->Owner() && card->size().y > 0.0f)
+            least.y += cardShadow * (most.y - least.y) / card->size().y;
         if (!shown || least.x >= most.x || least.y >= most.y)
             continue;
         outline =

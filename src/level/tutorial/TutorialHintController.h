@@ -32,7 +32,8 @@ public:
     void EndOnRowEdge(const std::vector<Rect>& cells, const std::vector<Rect>& lit);
     /// Lifts the bubble, witch and all, onto the highest edge between rows from which it hides none of the `lit` cells and
     /// cuts no cell, shrinking it a little where the room up to `ceiling` (a world height: the screen's top, or the bottom
-    /// of a panel across it) is short; the rows above that edge it hides whole. False, leaving it be, when no edge serves.
+    /// of a panel across it) is short; the rows above that edge it hides whole, from end to end. False, leaving it be,
+    /// when no edge serves.
     bool RiseAboveRows(const std::vector<Rect>& cells, const std::vector<Rect>& lit, float ceiling);
     /// The world bounds of everything that the bubble draws, each part cut to the masks that it shows through, the
     /// card without its shadow.
