@@ -1,10 +1,12 @@
 #include "board/files/BoardTileMap.h"
 
 #include "board/files/Parametres.h"
+#include "board/files/PathController.h"
 #include "board/files/XmlOperations.h"
 #include "board/generation/GenerationChance.h"
 #include "core/log/Logger.h"
 #include "core/util/StringFunctions.h"
+#include "covers/base/CoverController.h"
 #include "level/tutorial/Remark.h"
 #include "mechanics/base/MechanicsInfo.h"
 
@@ -215,6 +217,30 @@ std::vector<std::string> BoardTileMap::DragonsWithoutGrass() const
                                              highest.x, highest.y, fmt::join(bare, ", ")));
         }
     }
+    return faults;
+}
+
+std::vector<std::string> BoardTileMap::TilesThatAreNoCovers() const
+{
+    std::map<std::string, bool, std::less<>> isCover;
+    std::vector<std::string> faults;
+    for (int column = 0; column < std::ssize(covers); ++column)
+        for (int row = 0; row < std::ssize(covers[column]); ++row)
+        {
+            const std::string& tile = covers[column][row];
+            if (tile.empty())
+                continue;
+            auto known = isCover.find(tile);
+            if (known == isCover.end())
+            {
+                // A name without a template loads nothing, and so shows nothing either.
+                const auto source = PrefabLoader::LoadSceneObject(KindObject::Mechanics, tile);
+                known = isCover.emplace(tile, !source || source->GetComponent<CoverController>()).first;
+            }
+            if (!known->second)
+                faults.push_back(fmt::format(R"(The layer "{}" holds "{}" on ({}, {}), which is no cover)",
+                                             Layers::boxes_ices_chains, tile, column, row));
+        }
     return faults;
 }
 

@@ -101,6 +101,9 @@ public:
     /// "The dragon over (0, 0) to (2, 1) has no grass on (2, 0), (2, 1)" for each dragon of each variant that lies
     /// partly bare on the board's cells.
     std::vector<std::string> DragonsWithoutGrass() const;
+    /// "The layer "Boxes, Ices, Chains" holds "barrier_3" on (1, 0), which is no cover" for each tile of the covers' layer
+    /// whose template is no cover: the board takes only covers from that layer, and leaves anything else a dead picture.
+    std::vector<std::string> TilesThatAreNoCovers() const;
 
     std::vector<CellMarkerTileMap> cellMarkers;
     std::vector<TriggerMarkerTileMap> triggerMarkers;

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace game
@@ -219,8 +221,10 @@ void TileMapLevelLoader::ReadBoards()
         board->Load(element);
         if (std::ranges::none_of(board->cells, holdsTile))
             throw LevelFileError(fmt::format("the board with the id {} has no cells", board->id));
-        // Such a dragon never wakes, but the board still plays.
-        for (const std::string& fault : board->DragonsWithoutGrass())
+        // Such a dragon never wakes, and such a tile stands for nothing, but the board still plays.
+        auto faults = board->DragonsWithoutGrass();
+        std::ranges::move(board->TilesThatAreNoCovers(), std::back_inserter(faults));
+        for (const std::string& fault : faults)
             Logger::LogError(fmt::format("The level {}, board {}: {}", source, board->id, fault));
     }
     std::ranges::stable_sort(listBoards, {}, &BoardTileMap::id);

@@ -9,14 +9,26 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/tutorial/Remark.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace game
 {
+
+namespace
+{
+
+/// How far the card's picture reaches below its paper: its shadow, in the bubble's units.
+constexpr float cardShadow = 8.0f;
+
+}
 
 void TutorialHintController::Describe(Description<TutorialHintController>& d)
 {
@@ -75,6 +87,9 @@ void TutorialHintController::PositionHintAreaByRemark(const Remark& currentRemar
     const bool belowBar = addFieldOffset && !NavigationController::isBarVertical;
     const float boardCentre = besideBar ? 0.55f : 0.5f;
     const auto place = [this](Vec2 anchor, Vec2 position) {
+        hintRectTransform->Owner().SetLocalScale(Vec3(1.0f));
+        Spread(1.0f, 1.0f);
+        Deepen(0.0f);
         hintRectTransform->SetAnchors(anchor);
         hintRectTransform->SetAnchoredPosition(position);
     };
@@ -92,8 +107,7 @@ void TutorialHintController::EndOnRowEdge(const std::vector<Rect>& cells, const 
 {
     // Edges closer than this are one edge.
     constexpr float tolerance = 0.01f;
-    const auto card =
-        hintText && hintText->Owner().Parent() ? hintText->Owner().Parent()->GetComponent<RectTransform>() : nullptr;
+    const auto card = Card();
     if (!card || card->size().y <= 0.0f)
         return;
     const Rect bounds = card->WorldBounds();
@@ -113,6 +127,154 @@ void TutorialHintController::EndOnRowEdge(const std::vector<Rect>& cells, const 
         return;
     const float worldPerUnit = bounds.height / card->size().y;
     hintRectTransform->SetAnchoredPosition(hintRectTransform->anchoredPosition() + Vec2(0.0f, shift / worldPerUnit));
+}
+
+void TutorialHintController::Spread(float factor, float textFactor)
+{
+    const auto card = Card();
+    const float change = factor / spread;
+    const float textChange = textFactor / textSpread;
+    spread = factor;
+    textSpread = textFactor;
+    if (!card)
+        return;
+    for (const auto& part : hintRectTransform->Owner().Children())
+        if (const auto rect = part->GetComponent<RectTransform>())
+            rect->SetAnchoredPosition(rect->anchoredPosition() * Vec2(change, 1.0f));
+    card->SetSize(card->size() * Vec2(change, 1.0f));
+    if (const auto text = hintText->Owner().GetComponent<RectTransform>())
+        text->SetSize(text->size() * Vec2(textChange, 1.0f));
+    // The mark's few words would shrink first.
+    for (const auto& rect : continueObj->GetComponentsInChildren<RectTransform>(true))
+        rect->SetSize(rect->size() * Vec2(change, 1.0f));
+}
+
+void TutorialHintController::Deepen(float depth)
+{
+    const auto card = Card();
+    const float change = depth - deepened;
+    deepened = depth;
+    if (!card || change == 0.0f)
+        return;
+    card->SetSize(card->size() + Vec2(0.0f, change));
+    card->SetAnchoredPosition(card->anchoredPosition() - Vec2(0.0f, change / 2.0f));
+    if (const auto text = hintText->Owner().GetComponent<RectTransform>())
+        text->SetAnchoredPosition(text->anchoredPosition() + Vec2(0.0f, change / 2.0f));
+}
+
+Ref<RectTransform> TutorialHintController::Card() const
+{
+    return hintText && hintText->Owner().Parent() ? hintText->Owner().Parent()->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect TutorialHintController::Outline() const
+{
+    const SceneObject& hint = hintRectTransform->Owner();
+    const auto card = Card();
+    std::optional<Rect> outline;
+    // Measured while the bubble may still be hidden: what counts is what will show once it opens.
+    for (const auto& graphic : hint.GetComponentsInChildren<Graphic>(true))
+    {
+        bool shown = graphic->Enabled();
+        Vec2 least = graphic->rectTransform().WorldBounds().Min();
+        Vec2 most = graphic->rectTransform().WorldBounds().Max();
+        for (const SceneObject* holder = &graphic->Owner(); shown && holder != &hint; holder = holder->Parent().Get())
+        {
+            shown = holder->ActiveSelf();
+            if (holder != &graphic->Owner() && (holder->GetComponent<Mask>() || holder->GetComponent<RectMask>()))
+            {
+                const Rect window = holder->GetComponent<RectTransform>()->WorldBounds();
+                least = glm::max(least, window.Min());
+                most = glm::min(most, window.Max());
+            }
+        }
+        if (card && &graphic->Owner() == &card->Owner() && card->size().y > 0.0f)
+            least.y += cardShadow * (most.y - least.y) / card->size().y;
+        if (!shown || least.x >= most.x || least.y >= most.y)
+            continue;
+        outline =
+            outline ? Rect::Between(glm::min(outline->Min(), least), glm::max(outline->Max(), most)) : Rect::Between(least, most);
+    }
+    return outline.value_or(hintRectTransform->WorldBounds());
+}
+
+bool TutorialHintController::RiseAboveRows(const std::vector<Rect>& cells, const std::vector<Rect>& lit, float ceiling)
+{
+    // Below these the text would no longer be read at a glance.
+    constexpr float smallest = 0.8f;
+    constexpr float smallestText = 21.0f;
+    // Edges closer than this are one edge.
+    constexpr float tolerance = 0.01f;
+    const Rect outline = Outline();
+    const Rect hint = hintRectTransform->WorldBounds();
+    if (outline.height <= 0.0f || hint.height <= 0.0f)
+        return false;
+    const auto under = [&](const Rect& cell) { return cell.x < outline.Max().x && outline.x < cell.Max().x; };
+    std::vector<float> edges;
+    for (const Rect& cell : cells)
+        if (under(cell))
+            for (const float edge : {cell.y, cell.Max().y})
+                edges.push_back(edge);
+    if (std::ranges::none_of(edges, [&](float edge) { return edge > outline.y + tolerance; }))
+        return true;
+
+    // From the highest edge down: the first that hides no lit cell and leaves the bubble room enough.
+    std::ranges::sort(edges, std::greater<>());
+    for (const float edge : edges)
+    {
+        const auto above = [&](const Rect& cell) { return under(cell) && cell.Max().y > edge + tolerance; };
+        if (std::ranges::any_of(lit, above))
+            return false;
+        const bool cuts = std::ranges::any_of(
+            cells, [&](const Rect& cell) { return under(cell) && cell.y + tolerance < edge && edge < cell.Max().y - tolerance; });
+        const float scale = std::min(1.0f, (ceiling - edge) / outline.height);
+        if (cuts || scale < smallest)
+            continue;
+        // Only as much lower: as wide as before, it still hides the rows above the edge from end to end. Its text keeps
+        // its lines, unless they had to shrink to fit: then they grow as long as before, and shrink less.
+        Spread(1.0f / scale, 1.0f);
+        if (hintText->layout().fontSize() < hintText->fontSize)
+            Spread(1.0f / scale, 1.0f / scale);
+        if (scale < 1.0f && hintText->layout().fontSize() * scale < smallestText)
+        {
+            Spread(1.0f, 1.0f);
+            continue;
+        }
+        SceneObject& owner = hintRectTransform->Owner();
+        const float worldPerUnit = hint.height / (hintRectTransform->size().y * owner.LocalScale().y);
+        owner.SetLocalScale(owner.LocalScale() * scale);
+        const float lift = edge - Outline().y;
+        hintRectTransform->SetAnchoredPosition(hintRectTransform->anchoredPosition() + Vec2(0.0f, lift / worldPerUnit));
+        // The portrait and the mark hang below the card; the card comes down to the edge between them, so that no strip
+        // of the hidden row shows under it.
+        if (const auto card = Card())
+            Deepen((card->WorldBounds().y - edge) / (worldPerUnit * scale) + cardShadow);
+        std::vector<Rect> hidden;
+        std::ranges::copy_if(cells, std::back_inserter(hidden), above);
+        ReachOver(hidden);
+        return true;
+    }
+    return false;
+}
+
+void TutorialHintController::ReachOver(const std::vector<Rect>& cells)
+{
+    if (cells.empty())
+        return;
+    const float least = std::ranges::min(cells, {}, &Rect::x).x;
+    const float most = std::ranges::max(cells, {}, [](const Rect& cell) { return cell.Max().x; }).Max().x;
+    const float centre = hintRectTransform->WorldBounds().Center().x;
+    // The portrait does not grow as it moves out, so a few rounds close in on the width.
+    for (int round = 0; round < 4; ++round)
+    {
+        const Rect outline = Outline();
+        if (outline.x >= centre || outline.Max().x <= centre)
+            return;
+        const float wider = std::max((centre - least) / (centre - outline.x), (most - centre) / (outline.Max().x - centre));
+        if (wider <= 1.001f)
+            return;
+        Spread(spread * wider, textSpread);
+    }
 }
 
 Routine TutorialHintController::ShowingHintArea(float time, bool isOpen)

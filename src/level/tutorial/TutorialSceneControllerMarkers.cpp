@@ -6,10 +6,15 @@
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
 #include "board/generation/GenerationController.h"
+#include "boot/loading/Controllers.h"
 #include "boot/start/GameConfig.h"
 #include "core/tween/CommonOperations.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "level/hud/InterfaceController.h"
+#include "level/hud/LevelPanelController.h"
 #include "level/tutorial/TutorialHighlightController.h"
 #include "level/tutorial/TutorialHintController.h"
 
@@ -22,6 +27,8 @@ namespace
 constexpr float backlightAlpha = 0.6f;
 /// A strip is this part of a cell thick.
 constexpr float stripThickness = 0.2f;
+/// The part of the screen's height left between a lifted bubble and the screen's top.
+constexpr float topMargin = 0.006f;
 
 auto StandsOn(int column, int row)
 {
@@ -129,7 +136,17 @@ void TutorialSceneController::FitHintToRows()
     for (const auto& marker : currentMarkers)
         if (marker->column >= 0)
             lit.push_back(bounds(marker->Owner()));
-    hintController->EndOnRowEdge(cells, lit);
+    // Up to the top of the screen, or of a panel across it; failing that, down onto the edge below the row it cuts.
+    float ceiling = Controllers::mainCamera->ViewportToWorldPoint({0.5f, 1.0f - topMargin, 0.0f}).y;
+    const Rect outline = hintController->Outline();
+    if (const auto panel = UIface ? UIface->bar() : nullptr)
+    {
+        const Rect across = panel->Owner().GetComponent<RectTransform>()->WorldBounds();
+        if (across.x < outline.Max().x && outline.x < across.Max().x)
+            ceiling = std::min(ceiling, across.y);
+    }
+    if (!hintController->RiseAboveRows(cells, lit, ceiling))
+        hintController->EndOnRowEdge(cells, lit);
 }
 
 void TutorialSceneController::CreateAdditionalHighlight(const TutorialHighlightController& first,

@@ -221,7 +221,27 @@ TEST_F(LevelFile, ADragonThatIsNotAllUnderGrassIsReportedWithTheFile)
     EXPECT_THAT(log.text, HasSubstr("The dragon over (3, 0) to (4, 2) has no grass on (3, 0), (3, 1), (3, 2)\n"));
 }
 
-TEST_F(LevelFile, EveryShippedDragonLiesUnderGrass)
+TEST_F(LevelFile, ATileOnTheCoversLayerThatIsNoCoverIsReportedWithTheFile)
+{
+    // The sketch puts the gem's companions on the covers' layer, where only the covers belong.
+    LevelSketch sketch{"r+box_1 g+ice_1 b+chain_1 r+goo_1 g+jelly_1", "r+stone_1 g+pot b+portal_in . ."};
+    sketch.board().Put("Boxes, Ices, Chains", "barrier_3", {4, 0});
+    const auto file = sketch.WriteTo(testing::TempDir() + "stray_cover");
+    const support::LogWatch log;
+    EXPECT_TRUE(loader.LoadLevelExternal(file.string()));
+    EXPECT_EQ(loader.listBoards.size(), 1u);
+
+    const std::pair<const char*, bool> tiles[] = {{"box_1", false},   {"ice_1", false},  {"chain_1", false}, {"goo_1", false},
+                                                  {"jelly_1", false}, {"stone_1", true}, {"pot", true},      {"portal_in", true}};
+    for (const auto& [tile, isReported] : tiles)
+        EXPECT_EQ(log.text.find(fmt::format(R"(holds "{}")", tile)) != std::string::npos, isReported) << tile;
+    EXPECT_THAT(log.text, HasSubstr(fmt::format(R"(The level {}, board 0: The layer "Boxes, Ices, Chains" holds "barrier_3")"
+                                                R"( on (4, 0), which is no cover)"
+                                                "\n",
+                                                file.string())));
+}
+
+TEST_F(LevelFile, ShippedLevelsHoldNoMistakeThatTheLoaderReports)
 {
     const support::LogWatch log;
     int level = 1;
@@ -229,7 +249,7 @@ TEST_F(LevelFile, EveryShippedDragonLiesUnderGrass)
         ++level;
     // Levels 18 and 43 have dragons.
     EXPECT_GT(level, 43);
-    EXPECT_THAT(log.text, Not(HasSubstr("dragon")));
+    EXPECT_THAT(log.text, Not(HasSubstr("The level ")));
 }
 
 TEST_F(LevelFile, AShippedTutorialLightsAWholeHatchPotionBasketOrCageOrNoneOfIt)

@@ -8,12 +8,14 @@
 #include "board/files/XmlOperations.h"
 #include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/status/SceneStatusController.h"
+#include "level/tutorial/TutorialHintController.h"
 #include "level/tutorial/TutorialMarkerTileMap.h"
 #include "level/tutorial/TutorialSceneController.h"
 #include "locale/LocaleController.h"
@@ -187,37 +189,49 @@ TEST(Tutorial, TheFirstLossIsExplainedAndItsOfferIsFreeAndCannotBeRefused)
     EXPECT_FALSE(level.scene()->status->isTopButtonsLocked());
 }
 
-/// The parameter is the screen: wide, with the level's panel down the side, or nearly square, with it across the top.
-class UpperBubble : public testing::TestWithParam<std::pair<int, int>>
+struct UpperBubbleCase
+{
+    int width, height, rows;
+
+    friend std::ostream& operator<<(std::ostream& out, const UpperBubbleCase& it)
+    {
+        return out << it.width << "x" << it.height << ", " << it.rows << " rows";
+    }
+};
+
+/// The screen, wide with the level's panel down the side or nearly square with it across the top, and the board's height.
+class UpperBubble : public testing::TestWithParam<UpperBubbleCase>
 {
 };
 
-TEST_P(UpperBubble, EndsOnAnEdgeBetweenRowsWhereTheBoardLeavesRoom)
+TEST_P(UpperBubble, HidesWholeRowsAndNoLitCellAndKeepsTheWitchOnTheScreen)
 {
-    engine::Screen::SetSize(GetParam().first, GetParam().second);
-    LevelSketch sketch(std::vector<std::string>(7, ". . . . . . . . ."));
-    sketch.board().Step(1, "NoMoves_1; up; click").Mark(1, {4, 0});
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    LevelSketch sketch(std::vector<std::string>(GetParam().rows, ". . . . . . . . ."));
+    sketch.board().Step(1, "NoMoves_1; up; click").Mark(1, {3, 0}).Mark(1, {4, 1});
     TestLevel level(sketch);
     AwaitStep();
 
-    Ref<RectTransform> card;
-    for (const auto& text : FindComponents<Text>())
-        if (text->Owner().Path().ends_with("Hint/Card/Text"))
-            card = text->Owner().Parent()->GetComponent<RectTransform>();
-    ASSERT_TRUE(card);
-    const Rect bounds = card->WorldBounds();
+    const auto hints = FindComponents<TutorialHintController>();
+    ASSERT_EQ(hints.size(), 1U);
+    const Rect outline = hints.front()->Outline();
+    const Vec2 half = Parametres::halfCellSizeUnits;
     for (const auto& cell : TestLevel::board()->AllCells())
     {
-        if (cell->isEmpty)
+        const Vec2 middle(cell->Owner().Position());
+        if (cell->isEmpty || middle.x + half.x <= outline.x || outline.Max().x <= middle.x - half.x)
             continue;
-        const float middle = cell->Owner().Position().y;
-        const float half = Parametres::halfCellSizeUnits.y;
-        EXPECT_FALSE(middle - half + 0.01f < bounds.y && bounds.y < middle + half - 0.01f)
-            << "a strip of the row at " << middle << " shows under the bubble, whose edge is at " << bounds.y;
+        EXPECT_FALSE(middle.y - half.y + 0.01f < outline.y && outline.y < middle.y + half.y - 0.01f)
+            << "a strip of the row at " << middle.y << " shows under the bubble, whose foot is at " << outline.y;
+        if (cell->coordinates() == Vec2i(3, 0) || cell->coordinates() == Vec2i(4, 1))
+            EXPECT_GE(outline.y, middle.y + half.y - 0.01f) << "the bubble hides a lit cell";
     }
+    EXPECT_LE(outline.Max().y, Camera::main()->ViewportToWorldPoint({0.5f, 1.0f, 0.0f}).y) << "the witch's hat is cut";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, UpperBubble, testing::Values(std::pair{1280, 720}, std::pair{1024, 768}));
+INSTANTIATE_TEST_SUITE_P(Screens, UpperBubble,
+                         testing::Values(UpperBubbleCase{1280, 720, 7}, UpperBubbleCase{1024, 768, 7},
+                                         UpperBubbleCase{1280, 720, 8}, UpperBubbleCase{1024, 768, 8}));
 
 TEST(Remarks, APropertyIsReadFieldByFieldInTheCurrentLanguage)
 {
