@@ -27,6 +27,20 @@ namespace
 
 /// How far the card's picture reaches below its paper: its shadow, in the bubble's units.
 constexpr float cardShadow = 8.0f;
+/// Edges closer than this are one edge.
+constexpr float edgeTolerance = 0.01f;
+
+/// The cell stands under the bubble's span, left to right.
+bool IsUnder(const Rect& cell, const Rect& span)
+{
+    return cell.x < span.Max().x && span.x < cell.Max().x;
+}
+
+/// A line at the height `edge` runs through the cell rather than along one of its sides.
+bool Cuts(float edge, const Rect& cell)
+{
+    return cell.y + edgeTolerance < edge && edge < cell.Max().y - edgeTolerance;
+}
 
 }
 
@@ -105,16 +119,13 @@ void TutorialHintController::PositionHintAreaByRemark(const Remark& currentRemar
 
 void TutorialHintController::EndOnRowEdge(const std::vector<Rect>& cells, const std::vector<Rect>& lit)
 {
-    // Edges closer than this are one edge.
-    constexpr float tolerance = 0.01f;
     const auto card = Card();
     if (!card || card->size().y <= 0.0f)
         return;
     const Rect bounds = card->WorldBounds();
-    const auto under = [&](const Rect& cell) { return cell.x < bounds.Max().x && bounds.x < cell.Max().x; };
+    const auto under = [&](const Rect& cell) { return IsUnder(cell, bounds); };
     const auto cutAt = [&](float edge) {
-        return std::ranges::find_if(
-            cells, [&](const Rect& cell) { return under(cell) && cell.y + tolerance < edge && edge < cell.Max().y - tolerance; });
+        return std::ranges::find_if(cells, [&](const Rect& cell) { return under(cell) && Cuts(edge, cell); });
     };
     const auto cut = cutAt(bounds.y);
     if (cut == cells.end())
@@ -122,7 +133,7 @@ void TutorialHintController::EndOnRowEdge(const std::vector<Rect>& cells, const 
     const float shift = cut->y - bounds.y;
     const float top = bounds.Max().y + shift;
     const bool hidesLit = std::ranges::any_of(
-        lit, [&](const Rect& cell) { return under(cell) && cell.Max().y > cut->y + tolerance && cell.y < top; });
+        lit, [&](const Rect& cell) { return under(cell) && cell.Max().y > cut->y + edgeTolerance && cell.y < top; });
     if (hidesLit || cutAt(top) != cells.end())
         return;
     const float worldPerUnit = bounds.height / card->size().y;
@@ -203,30 +214,27 @@ bool TutorialHintController::RiseAboveRows(const std::vector<Rect>& cells, const
     // Below these the text would no longer be read at a glance.
     constexpr float smallest = 0.8f;
     constexpr float smallestText = 21.0f;
-    // Edges closer than this are one edge.
-    constexpr float tolerance = 0.01f;
     const Rect outline = Outline();
     const Rect hint = hintRectTransform->WorldBounds();
     if (outline.height <= 0.0f || hint.height <= 0.0f)
         return false;
-    const auto under = [&](const Rect& cell) { return cell.x < outline.Max().x && outline.x < cell.Max().x; };
+    const auto under = [&](const Rect& cell) { return IsUnder(cell, outline); };
     std::vector<float> edges;
     for (const Rect& cell : cells)
         if (under(cell))
             for (const float edge : {cell.y, cell.Max().y})
                 edges.push_back(edge);
-    if (std::ranges::none_of(edges, [&](float edge) { return edge > outline.y + tolerance; }))
+    if (std::ranges::none_of(edges, [&](float edge) { return edge > outline.y + edgeTolerance; }))
         return true;
 
     // From the highest edge down: the first that hides no lit cell and leaves the bubble room enough.
     std::ranges::sort(edges, std::greater<>());
     for (const float edge : edges)
     {
-        const auto above = [&](const Rect& cell) { return under(cell) && cell.Max().y > edge + tolerance; };
+        const auto above = [&](const Rect& cell) { return under(cell) && cell.Max().y > edge + edgeTolerance; };
         if (std::ranges::any_of(lit, above))
             return false;
-        const bool cuts = std::ranges::any_of(
-            cells, [&](const Rect& cell) { return under(cell) && cell.y + tolerance < edge && edge < cell.Max().y - tolerance; });
+        const bool cuts = std::ranges::any_of(cells, [&](const Rect& cell) { return under(cell) && Cuts(edge, cell); });
         const float scale = std::min(1.0f, (ceiling - edge) / outline.height);
         if (cuts || scale < smallest)
             continue;
