@@ -167,6 +167,26 @@ TEST(VideoPlayer, ItsSoundKeepsTheTimeAndFollowsTheVolumeAndTheSourcesSwitch)
     Application::UseSilentBackends();
 }
 
+TEST(VideoPlayer, WithASoundDeviceThePictureKeepsToTheSoundThatHasBeenPlayed)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Application::UseRealBackends();
+    const auto player = PlayerOf(BarsWithATone());
+    player->Play();
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    // The steps come far faster than the device plays: only the device moves the movie on.
+    while (elapsed() < 0.6)
+    {
+        Loop::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GT(player->time(), 0.2);
+    EXPECT_LT(player->time(), elapsed() + 0.05);
+    EXPECT_LT(player->time(), static_cast<double>(Time::Unscaled()) / 2);
+    Application::UseSilentBackends();
+}
+
 TEST(VideoPlayer, ADamagedOrMissingMovieLogsItsNameOnceAndCountsAsEnded)
 {
     const std::string movie = engine::Files::Read(BarsWithATone()).value();
