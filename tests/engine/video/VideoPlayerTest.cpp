@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/video/VideoBackend.h"
 #include "support/Support.h"
+#include "support/TestCanvas.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +100,24 @@ TEST(VideoPlayer, ShowsEachPictureInTurnWithTheStepsAndEndsOnce)
     support::StepSeconds(1.0f);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(player->isPlaying());
+}
+
+TEST(VideoPlayer, AnImageInACanvasShowsEachNewPicture)
+{
+    support::ShowCanvas(R"("Movie": {"components": {
+        "RectTransform": {"size": [1920, 1080]}, "Image": {}, "VideoPlayer": {"targetImage": "."}}})");
+    const auto player = support::At<VideoPlayer>("Movie");
+    player->url = BarsWithATone();
+    player->Play();
+    // The lower half of the screen shows the grey that counts the pictures.
+    const auto grey = [] { return Screen::Capture().GetPixel(960, 270).r; };
+    const float first = grey();
+    support::StepSeconds(0.5f);
+    const float half = grey();
+    support::StepSeconds(0.2f);
+    EXPECT_LT(first, 0.05f);
+    EXPECT_GT(half, 0.4f);
+    EXPECT_GT(grey(), half + 0.1f);
 }
 
 TEST(VideoPlayer, APauseHoldsThePictureAndARewindShowsTheFirstAgain)
@@ -235,4 +254,14 @@ TEST(VideoPlayer, AClipFromABundlePlaysAsAFileDoes)
     EXPECT_TRUE(player->isPlaying());
     support::StepSeconds(1.1f);
     EXPECT_TRUE(player->hasEnded());
+}
+
+TEST(VideoPlayer, TheIntroOfTheBuildIsHalfAMinuteAt1280x720WithSound)
+{
+    const auto intro = Assets::Find<VideoClip>("intro/Intro");
+    ASSERT_TRUE(intro);
+    EXPECT_NEAR(intro->length(), 30.0, 0.1);
+    EXPECT_EQ(intro->frameRate(), 30.0);
+    EXPECT_EQ(intro->size(), Vec2i(1280, 720));
+    EXPECT_TRUE(intro->info().hasSound);
 }
