@@ -17,6 +17,8 @@ class Texture;
 class VideoPlayer final : public Component
 {
 public:
+    ~VideoPlayer() override { Close(); }
+
     static void Describe(Description<VideoPlayer>& d);
     void OnEnable() override;
     void OnUpdate() override;
