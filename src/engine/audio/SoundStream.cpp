@@ -56,10 +56,4 @@ double SoundStream::secondsQueued() const
     const std::scoped_lock held(lock);
     return static_cast<double>(queued) / samplesPerSecond;
 }
-
-bool SoundStream::isFull() const
-{
-    const std::scoped_lock held(lock);
-    return ring.size() - queued < channels;
-}
 }

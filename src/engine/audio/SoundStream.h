@@ -27,7 +27,6 @@ public:
 
     double secondsPlayed() const;
     double secondsQueued() const;
-    bool isFull() const;
 
 private:
     mutable std::mutex lock;
