@@ -175,6 +175,8 @@ void VideoPlayer::OnUpdate()
             if (isHeard)
                 AudioBackend::current().Stop(voice);
             isHeard = false;
+            // Played again, it starts over with a voice of its own.
+            isStarted = false;
         }
     }
     if (ended && !std::exchange(endAnnounced, true))

@@ -100,6 +100,12 @@ TEST(VideoPlayer, ShowsEachPictureInTurnWithTheStepsAndEndsOnce)
     support::StepSeconds(1.0f);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(player->isPlaying());
+
+    player->Play();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(Grey(*player), greys[0]);
+    support::StepSeconds(1.1f);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST(VideoPlayer, AnImageInACanvasShowsEachNewPicture)
