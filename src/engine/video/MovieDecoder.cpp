@@ -40,8 +40,8 @@ constexpr double soundLowSeconds = 0.15;
 constexpr auto soundPoll = std::chrono::milliseconds(10);
 constexpr int ioBufferBytes = 64 * 1024;
 constexpr int largestSide = 4096;
-/// A movie whose last picture comes this many frames before the end that its header gives has been cut short.
-constexpr double missingFramesOfAShortenedMovie = 2.5;
+/// A movie whose last packet, of picture or of sound, ends this long before the end that its header gives has been cut short.
+constexpr double shortfallOfACutMovie = 0.1;
 constexpr double sameTime = 1e-6;
 constexpr double timeBaseSlack = 0.001;
 
@@ -139,6 +139,8 @@ struct MovieDecoder::State
     std::unique_ptr<AVFrame, FrameCloser> frame{av_frame_alloc()};
     std::vector<std::int16_t> resampled;
     double lastPictureTime = -1.0;
+    /// Seconds from the movie's start.
+    double lastPacketEnd = 0.0;
 
     // Shared with the player's thread, under `lock`.
     std::mutex lock;
@@ -159,6 +161,7 @@ struct MovieDecoder::State
     void Run();
     bool WaitForRoom(std::unique_lock<std::mutex>& held);
     void SeekToStart();
+    void NoteEnd(const AVPacket& read);
     void Decode(AVCodecContext& codec, const AVPacket* sent);
     void AddPicture(const AVFrame& decoded);
     void AddSound(const AVFrame& decoded);
@@ -276,6 +279,7 @@ void MovieDecoder::State::Run()
         const int result = av_read_frame(format.get(), packet.get());
         if (result >= 0)
         {
+            NoteEnd(*packet);
             if (packet->stream_index == pictureIndex)
                 Decode(*pictureCodec, packet.get());
             else if (packet->stream_index == soundIndex)
@@ -289,9 +293,8 @@ void MovieDecoder::State::Run()
             Decode(*pictureCodec, nullptr);
             if (soundCodec)
                 Decode(*soundCodec, nullptr);
-            const double frame = 1.0 / info.frameRate;
-            if (lastPictureTime + missingFramesOfAShortenedMovie * frame < info.seconds)
-                Report(fmt::format("ends at {:.2f} s of its {:.2f} s", std::max(lastPictureTime + frame, 0.0), info.seconds));
+            if (lastPacketEnd + shortfallOfACutMovie < info.seconds)
+                Report(fmt::format("ends at {:.2f} s of its {:.2f} s", lastPacketEnd, info.seconds));
         }
         held.lock();
         if (result < 0 && !rewindAsked)
@@ -301,6 +304,16 @@ void MovieDecoder::State::Run()
             changed.notify_all();
         }
     }
+}
+
+void MovieDecoder::State::NoteEnd(const AVPacket& read)
+{
+    if (read.pts == AV_NOPTS_VALUE)
+        return;
+    const AVStream& stream = *format->streams[read.stream_index];
+    const double movieStart = format->start_time != AV_NOPTS_VALUE ? static_cast<double>(format->start_time) / AV_TIME_BASE : 0.0;
+    const auto end = static_cast<double>(read.pts + std::max<std::int64_t>(read.duration, 0)) * av_q2d(stream.time_base);
+    lastPacketEnd = std::max(lastPacketEnd, end - movieStart);
 }
 
 void MovieDecoder::State::SeekToStart()
@@ -314,6 +327,7 @@ void MovieDecoder::State::SeekToStart()
         swr_init(resampler.get());
     }
     lastPictureTime = -1.0;
+    lastPacketEnd = 0.0;
     decodedAll = false;
     soundWritten = false;
 }

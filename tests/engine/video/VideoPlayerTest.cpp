@@ -23,15 +23,15 @@ namespace
 constexpr int side = 64;
 
 /// A second at 30 pictures a second: a ramp above, and below a grey that brightens with each picture; under it a tone.
-std::filesystem::path BarsWithATone()
+std::filesystem::path BarsWithATone(int toneSeconds = 1)
 {
-    const auto file = Application::persistentDataPath() / "bars.webm";
+    const auto file = Application::persistentDataPath() / fmt::format("bars{}.webm", toneSeconds);
     const std::string pictures = fmt::format(
         "color=c=black:s={0}x{0}:r=30:d=1,format=yuv420p,geq=lum='if(lt(Y,{1}),16+X*3,16+N*7)':cb=128:cr=128", side, side / 2);
     const std::string command =
-        fmt::format("ffmpeg -v error -y -f lavfi -i \"{}\" -f lavfi -i sine=f=440:d=1:r=48000 -c:v libvpx-vp9 -crf 10 -b:v 0 "
+        fmt::format("ffmpeg -v error -y -f lavfi -i \"{}\" -f lavfi -i sine=f=440:d={}:r=48000 -c:v libvpx-vp9 -crf 10 -b:v 0 "
                     "-c:a libopus '{}'",
-                    pictures, file.string());
+                    pictures, toneSeconds, file.string());
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("ffmpeg cannot make " + file.string());
     return file;
@@ -241,7 +241,13 @@ TEST(VideoPlayer, ADamagedOrMissingMovieLogsItsNameOnceAndCountsAsEnded)
         EXPECT_EQ(std::ranges::count(log.text, '\n'), 1) << log.text;
     }
 
+    // A tone that outlasts the pictures is no damage.
     const support::LogWatch log;
+    const auto whole = PlayerOf(BarsWithATone(2));
+    whole->Play();
+    EXPECT_TRUE(support::StepUntil([&whole] { return whole->hasEnded(); }, 3.0f));
+    EXPECT_EQ(log.text, "");
+
     const auto pack = support::OpenPack("intro", {{"Intro.webm", movie.substr(0, 100)}});
     EXPECT_FALSE(pack->Load<VideoClip>("Intro"));
     EXPECT_THAT(log.text, testing::HasSubstr("intro/Intro.webm"));
