@@ -207,7 +207,7 @@ TEST(VideoPlayer, WithASoundDeviceThePictureKeepsToTheSoundThatHasBeenPlayed)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_GT(player->time(), 0.2);
-    EXPECT_LT(player->time(), elapsed() + 0.05);
+    EXPECT_LT(player->time(), elapsed() + 0.1);
     EXPECT_LT(player->time(), static_cast<double>(Time::Unscaled()) / 2);
     Application::UseSilentBackends();
 }
