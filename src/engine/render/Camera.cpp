@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -88,9 +89,14 @@ Rect Camera::viewRect() const
     return Rect::Between(Owner().Position() - HalfView(), Owner().Position() + HalfView());
 }
 
+void Camera::SetCullingLayers(std::initializer_list<std::string_view> layerNames)
+{
+    cullingMask = LayerMask(layerNames);
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const
 {
-    return WorldToViewportPoint(world) * Vec3(pixelSize(), 1);
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const
@@ -101,7 +107,12 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const
 {
-    return ViewportToWorldPoint(screen / Vec3(pixelSize(), 1));
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+std::pair<Vec3, Vec3> Camera::ScreenPointToRay(Vec2 screen) const
+{
+    return {ScreenToWorldPoint(screen), Owner().Rotation() * Vec3(0, 0, 1)};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const
