@@ -37,7 +37,6 @@ Ref<SceneObject> Tilemap::CreateLayers(const AssetRef<TiledMap>& map, const Ref<
         const auto tilemap = object->AddComponent<Tilemap>();
         tilemap->map = map;
         tilemap->layer = layer.name;
-        tilemap->cellStep = map->cellStep;
         tilemap->Reload();
         const auto renderer = object->AddComponent<TilemapRenderer>();
         renderer->color = layer.tint;
@@ -76,6 +75,7 @@ void Tilemap::Reload()
     const TiledLayer* source = map ? map->FindLayer(layer) : nullptr;
     if (!source)
         return;
+    cellStep = map->cellStep;
     for (const TiledLayer::Cell& cell : source->cells)
         placed[cell.cell] = {cell.tile, cell.flipX, cell.flipY};
 }

@@ -65,7 +65,7 @@ public:
 
     void OnWake() override;
     void CheckContent() const override;
-    /// Takes the tiles of the layer `layer` of `map` again, dropping what was set since.
+    /// Takes the tiles and the step of the layer `layer` of `map` again, dropping what was set since.
     void Reload();
 
     /// None clears the cell. A cell keeps its colour whatever its tile.

@@ -1,5 +1,6 @@
 #include "engine/tilemap/Tilemap.h"
 #include "PackedArea.h"
+#include "engine/base/Fault.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -51,6 +52,12 @@ TEST_F(Area, KeepsTheEditorsLayersTilesAndLook)
     EXPECT_EQ(floor->cellBounds(), (Tilemap::Bounds{{-3, -3}, {4, 4}}));
     EXPECT_EQ(cabinets->cellBounds(), (Tilemap::Bounds{{-2, -2}, {2, 2}}));
     EXPECT_EQ(hall->Find("Furniture")->GetComponent<TilemapRenderer>()->color, furniture.tint);
+
+    // A template may name a layer; one that the map lacks is a mistake of the template.
+    const auto named =
+        Instantiate(support::LoadTemplate(R"({"components": {"Tilemap": {"map": "manor/Hall", "layer": "Furniture"}}})"));
+    EXPECT_EQ(NameOnCell(*named->GetComponent<Tilemap>(), {-1, -1}), "cabinet_blue");
+    EXPECT_THROW(support::LoadTemplate(R"({"components": {"Tilemap": {"map": "manor/Hall", "layer": "Attic"}}})"), ContentError);
 }
 
 TEST_F(Area, ATileChangesByNameAndACellKeepsItsColour)
