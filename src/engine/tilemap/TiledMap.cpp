@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -244,9 +245,9 @@ AssetRef<TiledTileSet> TiledTileSet::Load(const AssetFile& file)
         for (const pugi::xml_node node : root.children("tile"))
         {
             const std::string source = node.child("image").attribute("source").value();
-            auto tile = std::make_shared<Tile>(Tile{PictureName(source), nullptr, shift});
             if (source.empty())
                 throw FileMistake(fmt::format("the tile {} has no picture", node.attribute("id").value()));
+            auto tile = std::make_shared<Tile>(Tile{PictureName(source), nullptr, shift});
             tile->sprite = file.pack.LoadOrThrow<Sprite>(tile->name);
             if (!tile->sprite)
                 throw FileMistake(fmt::format("the tile \"{}\" has no picture in the bundle {}", tile->name, file.pack.Name()));

@@ -1,8 +1,11 @@
 #include "engine/tilemap/Tilemap.h"
 #include "PackedArea.h"
 #include "engine/base/Fault.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tilemap/TiledMap.h"
 #include "engine/tilemap/TilemapRenderer.h"
@@ -164,7 +167,23 @@ TEST_F(Area, DrawsTheNearerCabinetInFrontAndCanBeSwitchedOff)
     EXPECT_TRUE(near(at(Vec2(floor->CellToWorld({0, -1})) + Vec2(0.5f, 0)), {0x7a / 255.0f, 0x50 / 255.0f, 0x30 / 255.0f}));
     EXPECT_TRUE(near(at(Vec2(front)), red));
 
-    hall->Find("Furniture")->GetComponent<TilemapRenderer>()->SetEnabled(false);
+    // A figure standing between the two cabinets: the layer as a whole lies behind it, as a floor would; sorting each
+    // tile alone puts it behind the red one and before the blue one.
+    const auto figure = SceneObject::Create("Figure")->AddComponent<SpriteRenderer>();
+    figure->sprite = Sprite::Create(Texture::FromBitmap(Bitmap(100, 100, Color::White())), {0, 0, 100, 100});
+    figure->color = {0, 1, 0};
+    const auto furniture = hall->Find("Furniture")->GetComponent<TilemapRenderer>();
+    figure->Owner().SetPosition({front.x, front.y + 3.4f, (front.z + furniture->GetComponent<Tilemap>()->DepthOf({-1, -1})) / 2});
+    const Vec2 onAllThree(front.x, front.y + 3.0f);
+    const Vec2 onTheBlueOne(front.x, front.y + 3.5f);
+    EXPECT_TRUE(near(at(onAllThree), {0, 1, 0}));
+    EXPECT_TRUE(near(at(onTheBlueOne), {0, 1, 0}));
+    furniture->sortsEachTile = true;
+    EXPECT_TRUE(near(at(onAllThree), red));
+    EXPECT_TRUE(near(at(onTheBlueOne), {0, 1, 0}));
+    figure->SetEnabled(false);
+
+    furniture->SetEnabled(false);
     EXPECT_TRUE(near(at(Vec2(front)), {0xe0 / 255.0f, 0xc8 / 255.0f, 0x90 / 255.0f}));
     floor->SetColor({-2, -2}, {0, 1, 0});
     EXPECT_TRUE(near(at(Vec2(front)), {0, 0xc8 / 255.0f, 0}));
