@@ -155,9 +155,10 @@ Inherited Within(const Inherited& outer, const pugi::xml_node& node)
     return inner;
 }
 
-/// Reads one block of CSV: the whole layer of a finite map, or a chunk of an infinite one.
-void ReadCsv(std::string_view csv, Vec2i corner, int width, const GidTable& gids, TiledLayer& layer)
+/// Reads one block of CSV, `size` tiles: the whole layer of a finite map, or a chunk of an infinite one.
+void ReadCsv(std::string_view csv, Vec2i corner, Vec2i size, const GidTable& gids, TiledLayer& layer)
 {
+    const int width = std::max(1, size.x);
     int index = 0;
     for (std::size_t start = 0; start <= csv.size(); ++index)
     {
@@ -187,6 +188,9 @@ void ReadCsv(std::string_view csv, Vec2i corner, int width, const GidTable& gids
                                           cell.y, problem.what()));
         }
     }
+    if (index != size.x * size.y)
+        throw FileMistake(
+            fmt::format("the layer \"{}\" has {} places in its data for a block of {} x {}", layer.name, index, size.x, size.y));
 }
 
 void ReadTileLayer(const pugi::xml_node& node, const Inherited& outer, const GidTable& gids, TiledMap& map)
@@ -205,9 +209,10 @@ void ReadTileLayer(const pugi::xml_node& node, const Inherited& outer, const Gid
     if (data.child("chunk"))
         for (const pugi::xml_node chunk : data.children("chunk"))
             ReadCsv(chunk.text().get(), {RequiredNumber<int>(chunk, "x"), RequiredNumber<int>(chunk, "y")},
-                    std::max(1, RequiredNumber<int>(chunk, "width")), gids, layer);
+                    {RequiredNumber<int>(chunk, "width"), RequiredNumber<int>(chunk, "height")}, gids, layer);
     else
-        ReadCsv(data.text().get(), {0, 0}, std::max(1, RequiredNumber<int>(node, "width")), gids, layer);
+        ReadCsv(data.text().get(), {0, 0}, {RequiredNumber<int>(node, "width"), RequiredNumber<int>(node, "height")}, gids,
+                layer);
 }
 
 void ReadLayers(const pugi::xml_node& parent, const Inherited& outer, const GidTable& gids, TiledMap& map)

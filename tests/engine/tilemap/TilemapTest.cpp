@@ -207,6 +207,10 @@ TEST_F(Area, EveryMistakeOfAnAreaFailsThePackNamingItsFile)
              R"( infinite="1"><tileset firstgid="1" source="TileSets/Rooms.tsx"/><layer id="1" name="Floor" width="2" height="1">
 <data encoding="csv"><chunk x="-2" y="0" width="2" height="1">1,9</chunk></data></layer></map>)",
          R"(the layer "Floor" names a missing tile on the cell \(0, 1\))"},
+        {"areas/Short.tmx",
+         header + R"(><tileset firstgid="1" source="TileSets/Rooms.tsx"/><layer id="1" name="Floor" width="2" height="1">
+<data encoding="csv">1</data></layer></map>)",
+         R"(the layer "Floor" has 1 places in its data for a block of 2 x 1)"},
         {"areas/Unfurnished.tmx", header + R"(><tileset firstgid="1" source="TileSets/Gone.tsx"/></map>)",
          R"(the tile set "Gone" \(TileSets/Gone.tsx\) is missing)"},
         {"areas/Torn.tmx", header + "><layer>\n</map>", "line 3"},
