@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/EnabledList.h"
 #include "engine/scene/SceneObject.h"
 
 #include <glm/geometric.hpp>
@@ -12,12 +13,6 @@ namespace engine
 {
 namespace
 {
-
-std::vector<Ref<Collider2D>>& EnabledColliders()
-{
-    static auto& colliders = *new std::vector<Ref<Collider2D>>;
-    return colliders;
-}
 
 std::vector<Vec2> CornersOf(const Rect& rect)
 {
@@ -43,17 +38,17 @@ void Collider2D::Describe(Description<Collider2D>& d)
 
 const std::vector<Ref<Collider2D>>& Collider2D::allColliders()
 {
-    return EnabledColliders();
+    return EnabledList<Collider2D>::all();
 }
 
 void Collider2D::OnEnable()
 {
-    EnabledColliders().emplace_back(this);
+    EnabledList<Collider2D>::Join(this);
 }
 
 void Collider2D::OnDisable()
 {
-    std::erase(EnabledColliders(), Ref(this));
+    EnabledList<Collider2D>::Leave(this);
 }
 
 bool Collider2D::OverlapPoint(Vec2 point) const

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/EnabledList.h"
 #include "engine/scene/SceneObject.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -15,12 +16,6 @@ namespace engine
 {
 namespace
 {
-
-std::vector<Ref<Camera>>& EnabledCameras()
-{
-    static auto& cameras = *new std::vector<Ref<Camera>>;
-    return cameras;
-}
 
 void AddWholePicture(DrawList& list, const Texture& picture, const Material* material)
 {
@@ -53,17 +48,17 @@ Ref<Camera> Camera::main()
 
 const std::vector<Ref<Camera>>& Camera::allCameras()
 {
-    return EnabledCameras();
+    return EnabledList<Camera>::all();
 }
 
 void Camera::OnEnable()
 {
-    EnabledCameras().emplace_back(this);
+    EnabledList<Camera>::Join(this);
 }
 
 void Camera::OnDisable()
 {
-    std::erase(EnabledCameras(), Ref(this));
+    EnabledList<Camera>::Leave(this);
 }
 
 void Camera::CopyFrom(const Camera& other)
