@@ -59,7 +59,8 @@ void Text::Draw(DrawList& list, const CanvasLook& look)
         lines.AddTo(setting.mesh.emplace(), visibleCharacters);
         setting.meshShows = visibleCharacters;
     }
-    list.Add(*setting.mesh, look.ToWorld(Owner()), {lines.texture(), material.get(), look.tint.WithAlpha(look.tint.a * color.a)});
+    list.Add(*setting.mesh, look.ToWorld(Owner()),
+             {lines.texture(), material.get(), look.tint.WithAlpha(look.tint.a * color.a), grayscale});
 }
 
 }
