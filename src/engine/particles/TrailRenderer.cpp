@@ -75,7 +75,7 @@ void TrailRenderer::Draw(DrawList& list)
         lastLeft = left;
         lastRight = right;
     }
-    list.Add(mesh, Mat4(1), {shown ? shown->texture().get() : nullptr, material.get()});
+    list.Add(mesh, Mat4(1), {shown ? shown->texture().get() : nullptr, material.get(), Color::White(), grayscale});
 }
 
 }
