@@ -29,7 +29,9 @@ void CanvasRenderers::Draw(DrawList& list, const CanvasLook& look)
 {
     const Color before = list.CommonTint();
     list.SetCommonTint(before * look.tint);
-    ForEachRenderer([&list](Renderer& renderer) {
+    ForEachRenderer([this, &list](Renderer& renderer) {
+        // One added after this element is taken over from now on.
+        renderer.drawnBy = Ref<Component>(this);
         if (renderer.Enabled())
             Guarded(renderer.Class().name, [&] { renderer.Draw(list); });
     });
