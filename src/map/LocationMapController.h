@@ -190,6 +190,10 @@ public:
     static Routine DisappearSelection(Ref<SceneObject> selection, float time, bool onlyArrow);
     static Routine DisappearBacking(Ref<SceneObject> selection, Ref<SceneObject> backing, float time);
 
+    /// The content's button, or a new one of that name under the parent.
+    Ref<LocationMapInterfaceController> InitButton(const Ref<LocationMapInterfaceController>& button,
+                                                   const std::string& buttonName, const Ref<SceneObject>& parent);
+    Ref<TopUIButonsController> InitTopButtons(const Ref<SceneObject>& parent);
     void RunTaskWindow();
     /// Logs the error when the position has no queue.
     Ref<MessageQuereController> GetQuereByPosition(EventIconPosition position);

@@ -52,11 +52,12 @@ struct AnimatorProperties
     static const int CastEnd;
 };
 
-/// Sends an animator to the state that a tap names.
+/// A testers' switch: each click fires every trigger of an animator and jumps its state to the end.
 class ClickToChangeAnimatorState final : public Component
 {
 public:
     static void Describe(Description<ClickToChangeAnimatorState>& d);
+    void OnUpdate() override;
 
     Ref<Animator> animator;
 };

@@ -13,8 +13,10 @@ struct ChangeMapPoint
 {
     static void Describe(Description<ChangeMapPoint>& d);
 
+    PointInArray cell() const { return {point.x, point.y}; }
+
     std::string name;
-    PointInArray point;
+    Vec2i point{0};
 };
 
 }

@@ -40,8 +40,6 @@ public:
 class MapGlobalParentController final : public Component
 {
 public:
-    static void Describe(Description<MapGlobalParentController>& d);
-
     void SetEnabled(bool enabled);
 };
 

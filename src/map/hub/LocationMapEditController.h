@@ -8,8 +8,6 @@ namespace game
 /// Marks the scene in which the map is edited; in the game it does nothing.
 class LocationMapEditController final : public Component
 {
-public:
-    static void Describe(Description<LocationMapEditController>& d);
 };
 
 }

@@ -102,6 +102,10 @@ public:
     Ref<EffectController> effectLink;
     Ref<ChangingGroupController> changingGroup;
     RoutineHandle loadSpriteCoroutine;
+    /// The sprite asked for while a lookup ran: the last request wins, and loads when that lookup ends.
+    std::optional<std::string> pendingSpriteName;
+    /// Only one only-preview routine runs at a time.
+    RoutineHandle onlyPreviewCoroutine;
     bool onlyPreview = false;
     bool setTempSprite = true;
     /// Where menus centre the camera; the object itself when not set.
