@@ -75,6 +75,7 @@ void Figure::Describe(Description<Figure>& d)
     d.Inherit<Renderer>();
     d.Field("rig", &Figure::rig);
     d.Field("yaw", &Figure::yaw);
+    d.Field("spin", &Figure::spin);
     d.Field("turnSpeed", &Figure::turnSpeed);
     d.Field("color", &Figure::color);
     d.Field("parts", &Figure::parts);

@@ -27,7 +27,7 @@ public:
     Rect bounds() const override;
 
     static Facing FacingFor(float yaw);
-    Facing facing() const { return FacingFor(yaw); }
+    Facing facing() const { return FacingFor(yaw + spin); }
 
     /// Turns there at `turnSpeed`, the shorter way round.
     void TurnTo(float targetYaw);
@@ -45,6 +45,8 @@ public:
     AssetRef<FigureRig> rig;
     /// Degrees; read it, and set it through SetYaw or TurnTo.
     float yaw = 0;
+    /// Degrees that a clip adds to the yaw while it plays, as in a pirouette; it is no turn of the figure's own.
+    float spin = 0;
     /// Degrees a second.
     float turnSpeed = 540;
     /// Tints the figure; its alpha fades the figure as one picture, so no part shows through another.
