@@ -39,19 +39,23 @@ float Signed(float degrees)
     return wrapped > halfCircle ? wrapped - fullCircle : wrapped;
 }
 
-/// How much of a swing shows as a turn in the picture: all of it from the side, none from the front or the back.
-float SideOn(Facing drawn)
+/// Which way a figure that faces so looks, as seen by the one who looks: x is how much it faces sideways (to the right),
+/// y how much it faces the one who looks (-1 away).
+Vec2 Heading(Facing drawn)
 {
     constexpr float oblique = 0.70710678f;
     switch (drawn)
     {
     case Facing::SE:
-    case Facing::NE:
-        return oblique;
+        return {oblique, oblique};
     case Facing::E:
-        return 1;
+        return {1, 0};
+    case Facing::NE:
+        return {oblique, -oblique};
+    case Facing::N:
+        return {0, -1};
     default:
-        return 0;
+        return {0, 1};
     }
 }
 
@@ -182,11 +186,12 @@ std::vector<Figure::Pose> Figure::PoseBones() const
     {
         Vec2 joint{0};
         float swing = 0;
+        float spread = 0;
         float turn = 0;
     };
     const Facing drawn = FigureRig::DrawnFor(facing());
     const auto& joints = rig->ViewOf(drawn).joints;
-    const float sideOn = SideOn(drawn);
+    const Vec2 heading = Heading(drawn);
 
     std::vector<Pose> poses(boneList.size());
     std::vector<Turn> turns(boneList.size());
@@ -201,14 +206,23 @@ std::vector<Figure::Pose> Figure::PoseBones() const
         Turn& turn = turns[i] = above;
         if (joint != joints.end())
             turn.joint = joint->second;
-        const float angle = glm::radians(bone.object ? Signed(bone.object->LocalEuler().z) : 0.0f);
-        (bone.swings ? turn.swing : turn.turn) += angle;
+        const Vec3 euler = bone.object ? bone.object->LocalEuler() : Vec3(0);
+        if (bone.swings)
+        {
+            turn.swing += glm::radians(Signed(euler.z));
+            turn.spread += glm::radians(Signed(euler.y));
+        }
+        else
+            turn.turn += glm::radians(Signed(euler.z));
 
-        // A swing about the figure's side-to-side axis, seen from this facing: a turn from the side, a shortening from
-        // the front, which flips the limb over once it swings past the level.
-        const Vec2 across(sideOn * std::sin(turn.swing), std::cos(turn.swing));
-        const float shown = std::atan2(across.x, across.y);
-        const float length = bone.swings ? glm::length(across) : 1.0f;
+        // A limb hangs down and swings forward about the figure's side-to-side axis, then spreads about its front-to-back
+        // axis. Seen from this facing, a swing turns it from the side and shortens it from the front, and a spread the
+        // other way round; past the level it points up.
+        const Vec3 limb(std::cos(turn.swing) * std::sin(turn.spread), -std::cos(turn.swing) * std::cos(turn.spread),
+                        std::sin(turn.swing));
+        const Vec2 seen(limb.x * heading.y + limb.z * heading.x, limb.y);
+        const float shown = std::atan2(seen.x, -seen.y);
+        const float length = bone.swings ? glm::length(seen) : 1.0f;
 
         const Vec2 offset = bone.object ? Vec2(bone.object->LocalPosition()) : Vec2(0);
         const Vec2 scale = bone.object ? Vec2(bone.object->LocalScale()) : Vec2(1);

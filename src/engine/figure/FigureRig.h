@@ -75,8 +75,9 @@ public:
     std::vector<std::string> BoneNames() const;
     bool HasPart(const std::string& name) const;
 
-    /// The bones that swing toward and away from the one who looks: legs and arms. Their turns show as turns from the
-    /// side, and shorten them from the front; the others turn in the picture in every facing.
+    /// The limbs, which hang down and turn in depth: a turn (about z) swings one forward, which shows as a turn from the
+    /// side and a shortening from the front; a turn about y spreads it sideways, the other way round. The other bones
+    /// turn in the picture in every facing.
     std::vector<std::string> swinging;
     std::array<View, drawnFacings> views;
 };

@@ -122,7 +122,7 @@ TEST_F(Figures, MirrorsTheFacingsThatLookLeft)
     EXPECT_THAT(At(0, -0.45f), Shows(red));
 }
 
-TEST_F(Figures, ALegSwingsFromTheSideAndShortensFromTheFront)
+TEST_F(Figures, ALimbSwingsAndSpreadsAsSeenFromEachFacing)
 {
     const auto doll = Doll();
     const auto leg = doll->Owner().Find("Hips/Leg");
@@ -141,6 +141,16 @@ TEST_F(Figures, ALegSwingsFromTheSideAndShortensFromTheFront)
     // Past the level it points up, from the front as well.
     leg->SetLocalEuler({0, 0, 150});
     EXPECT_THAT(At(0, 0.2f), Shows(green));
+
+    // Spread sideways, it turns from the front, and from the back the other way, and shortens from the side.
+    leg->SetLocalEuler({0, 90, 0});
+    EXPECT_THAT(At(0.3f, 0), Shows(green));
+    doll->SetYaw(180);
+    EXPECT_THAT(At(-0.3f, 0), Shows(green));
+    EXPECT_THAT(At(0.3f, 0), Shows(black));
+    doll->SetYaw(270);
+    EXPECT_THAT(At(0.3f, 0), Shows(black));
+    EXPECT_THAT(At(0, -0.2f), Shows(blue));
 }
 
 TEST_F(Figures, SwitchesPartsByNameInEveryFacing)
