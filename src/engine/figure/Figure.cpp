@@ -146,7 +146,8 @@ void Figure::SetPartShown(const std::string& part, bool shown)
     const auto found = shownParts.find(part);
     if (found == shownParts.end())
         return Console::Warn(fmt::format("{} has no part \"{}\" to switch", Owner().Path(), part));
-    found->second = shown;
+    // Kept in the described field as well, so that a copy shows the same parts.
+    found->second = parts[part] = shown;
 }
 
 bool Figure::IsPartShown(const std::string& part) const
