@@ -173,6 +173,9 @@ TEST_F(Figures, SwitchesPartsByNameInEveryFacing)
     doll->SetYaw(90);
     EXPECT_THAT(At(-0.6f, 0), Shows(yellow));
     EXPECT_TRUE(doll->IsPartShown("Staff"));
+    const auto copy = Instantiate(doll->OwnerRef())->GetComponent<Figure>();
+    EXPECT_TRUE(copy->IsPartShown("Staff") && copy->IsPartShown("Leg")) << "a copy shows what its source showed";
+    copy->Owner().SetActive(false);
 
     const support::LogWatch log;
     doll->SetPartShown("Broom", true);
