@@ -25,6 +25,8 @@ constexpr float halfCircle = 180;
 constexpr int largestFadePicture = 2048;
 /// Room round a fading figure's picture, so that its smoothed edge is not cut.
 constexpr float fadePictureMargin = 2;
+/// A camera's view is never thinner than this, in units, as the camera itself holds.
+constexpr float thinnestView = 0.0001f;
 
 float Wrapped(float degrees)
 {
@@ -181,7 +183,7 @@ void Figure::FindBones()
     visit(visit, Owner(), -1);
 }
 
-std::vector<Figure::Pose> Figure::PoseBones() const
+std::vector<Mat4> Figure::PoseBones() const
 {
     struct Turn
     {
@@ -194,14 +196,14 @@ std::vector<Figure::Pose> Figure::PoseBones() const
     const auto& joints = rig->ViewOf(drawn).joints;
     const Vec2 heading = Heading(drawn);
 
-    std::vector<Pose> poses(boneList.size());
+    std::vector<Mat4> poses(boneList.size());
     std::vector<Turn> turns(boneList.size());
     for (std::size_t i = 0; i < boneList.size(); ++i)
     {
         const Bone& bone = boneList[i];
         const bool hasParent = bone.parent >= 0;
         const Turn above = hasParent ? turns[static_cast<std::size_t>(bone.parent)] : Turn{};
-        const Mat4 parentPose = hasParent ? poses[static_cast<std::size_t>(bone.parent)].toFigure : Mat4(1);
+        const Mat4 parentPose = hasParent ? poses[static_cast<std::size_t>(bone.parent)] : Mat4(1);
 
         const auto joint = joints.find(bone.name);
         Turn& turn = turns[i] = above;
@@ -228,7 +230,7 @@ std::vector<Figure::Pose> Figure::PoseBones() const
         const Vec2 offset = bone.object ? Vec2(bone.object->LocalPosition()) : Vec2(0);
         const Vec2 scale = bone.object ? Vec2(bone.object->LocalScale()) : Vec2(1);
         const Vec2 at(parentPose * Vec4(turn.joint - above.joint + offset, 0, 1));
-        poses[i] = {Placed(at, turn.turn + shown, scale * Vec2(1, length)), joint != joints.end()};
+        poses[i] = Placed(at, turn.turn + shown, scale * Vec2(1, length));
     }
     return poses;
 }
@@ -254,7 +256,7 @@ void Figure::ForEachShownPart(Visit visit) const
             continue;
         const auto bone = std::ranges::find(boneList, part.bone, &Bone::name);
         const auto index = static_cast<std::size_t>(bone - boneList.begin());
-        const Mat4 bonePose = index < poses.size() ? poses[index].toFigure : Mat4(1);
+        const Mat4 bonePose = index < poses.size() ? poses[index] : Mat4(1);
         const Vec2 joint = view.joints.at(part.bone);
         visit(part, toWorld * bonePose * Placed(part.at - joint, glm::radians(part.rotation), part.scale));
     }
@@ -266,7 +268,7 @@ Vec3 Figure::JointPosition(const std::string& bone) const
     if (!rig || found == boneList.end())
         return Owner().Position();
     const auto poses = PoseBones();
-    return Vec3(FigureToWorld() * poses[static_cast<std::size_t>(found - boneList.begin())].toFigure[3]);
+    return Vec3(FigureToWorld() * poses[static_cast<std::size_t>(found - boneList.begin())][3]);
 }
 
 Rect Figure::bounds() const
@@ -300,7 +302,7 @@ void Figure::Draw(DrawList& list)
     // Faded, the figure is first drawn whole into a picture of its own, so that an arm never shows through the body.
     const Ref<Camera> camera = Camera::main();
     const float density =
-        camera ? camera->pixelSize().y / (2 * std::max(camera->orthographicSize, 0.0001f)) : Sprite::artPixelsPerUnit;
+        camera ? camera->pixelSize().y / (2 * std::max(camera->orthographicSize, thinnestView)) : Sprite::artPixelsPerUnit;
     // On the camera's grid of pixels, so that the picture is shown as sharp as its parts would have been.
     const Vec2 grid = camera ? camera->viewRect().Min() : Vec2(0);
     const Rect shown = bounds();

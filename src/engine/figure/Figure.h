@@ -55,12 +55,6 @@ public:
     std::map<std::string, bool> parts;
 
 private:
-    /// A bone as the present facing draws it.
-    struct Pose
-    {
-        Mat4 toFigure{1};
-        bool found = false;
-    };
     struct Bone
     {
         std::string name;
@@ -73,7 +67,8 @@ private:
     void ShowPart(const std::string& part) { SetPartShown(part, true); }
     void HidePart(const std::string& part) { SetPartShown(part, false); }
     void FindBones();
-    std::vector<Pose> PoseBones() const;
+    /// Each bone's place in the figure's drawing, as the present facing draws it.
+    std::vector<Mat4> PoseBones() const;
     /// From the figure's drawing to the world, mirrored for the facings that face left.
     Mat4 FigureToWorld() const;
     /// Calls back with the world placement of each part that is shown, from the back to the front.
