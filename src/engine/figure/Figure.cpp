@@ -20,7 +20,6 @@ namespace
 {
 
 constexpr float fullCircle = 360;
-constexpr float halfCircle = 180;
 /// The picture of a fading figure is never larger than this, in pixels a side.
 constexpr int largestFadePicture = 2048;
 /// Room round a fading figure's picture, so that its smoothed edge is not cut.
@@ -30,15 +29,7 @@ constexpr float thinnestView = 0.0001f;
 
 float Wrapped(float degrees)
 {
-    const float wrapped = std::fmod(degrees, fullCircle);
-    return wrapped < 0 ? wrapped + fullCircle : wrapped;
-}
-
-/// From -180 to 180.
-float Signed(float degrees)
-{
-    const float wrapped = Wrapped(degrees);
-    return wrapped > halfCircle ? wrapped - fullCircle : wrapped;
+    return Repeat(degrees, fullCircle);
 }
 
 /// Which way a figure that faces so looks, as seen by the one who looks: x is how much it faces sideways (to the right),
@@ -119,7 +110,7 @@ void Figure::OnUpdate()
 {
     if (!IsTurning())
         return;
-    const float left = Signed(targetYaw - yaw);
+    const float left = DeltaAngle(yaw, targetYaw);
     const float step = turnSpeed * Time::Delta();
     yaw = std::abs(left) <= step ? targetYaw : Wrapped(yaw + std::copysign(step, left));
 }
@@ -212,11 +203,11 @@ std::vector<Mat4> Figure::PoseBones() const
         const Vec3 euler = bone.object ? bone.object->LocalEuler() : Vec3(0);
         if (bone.swings)
         {
-            turn.swing += glm::radians(Signed(euler.z));
-            turn.spread += glm::radians(Signed(euler.y));
+            turn.swing += glm::radians(DeltaAngle(0, euler.z));
+            turn.spread += glm::radians(DeltaAngle(0, euler.y));
         }
         else
-            turn.turn += glm::radians(Signed(euler.z));
+            turn.turn += glm::radians(DeltaAngle(0, euler.z));
 
         // A limb hangs down and swings forward about the figure's side-to-side axis, then spreads about its front-to-back
         // axis. Seen from this facing, a swing turns it from the side and shortens it from the front, and a spread the
