@@ -16,6 +16,13 @@ bool MovesRoot(const engine::AnimationClip& clip, std::initializer_list<std::str
     });
 }
 
+/// Which axes of the root's position the clip moves.
+glm::bvec3 MovedAxes(const engine::AnimationClip& clip)
+{
+    const bool whole = MovesRoot(clip, {"position"});
+    return {whole || MovesRoot(clip, {"x"}), whole || MovesRoot(clip, {"y"}), whole || MovesRoot(clip, {"z"})};
+}
+
 /// The clip that ended last before the time, if no clip is under it.
 const AnimationClip* LastEnded(std::span<const ClipInput> inputs, float time)
 {
@@ -79,7 +86,13 @@ float AnimationClip::AnimationTime(float localTime) const
 void AnimationClip::PlaceRoot(SceneObject& root) const
 {
     if (position)
-        root.SetLocalPosition(*position + (MovesRoot(*clip, {"position", "x", "y", "z"}) ? root.LocalPosition() : Vec3(0)));
+    {
+        const glm::bvec3 moved = MovedAxes(*clip);
+        Vec3 placed = *position;
+        for (int axis = 0; axis < 3; ++axis)
+            placed[axis] += moved[axis] ? root.LocalPosition()[axis] : 0.0f;
+        root.SetLocalPosition(placed);
+    }
     if (rotation)
     {
         const Quat own = MovesRoot(*clip, {"rotation", "rotationX", "rotationY"}) ? root.LocalRotation() : Quat(1, 0, 0, 0);
