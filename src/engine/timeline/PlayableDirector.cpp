@@ -193,7 +193,7 @@ int PlayableDirector::BindByName(const Ref<SceneObject>& within)
         return bound;
     for (const auto& track : timeline->tracks)
     {
-        if (track->Target().BindsNothing() || GetBinding(track->name))
+        if (track->Target().BindsNothing() || track->unbound || GetBinding(track->name))
             continue;
         if (const auto object = TrackNames::Find(track->name, within))
         {

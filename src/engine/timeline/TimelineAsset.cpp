@@ -92,6 +92,8 @@ std::shared_ptr<Track> ReadTrack(const Data& data, const std::string& label)
         PartOfKind(data["kind"], kind, "MixerBehaviour");
         track = CreatePart<Track>(data["kind"], trackClass);
         trackClass.ReadFields(data, dynamic_cast<void*>(track.get()), {"kind", "clips"});
+        if (track->unbound && !track->MayBeUnbound())
+            data["unbound"].Fail(fmt::format("a track of the kind {} needs an object to act on", kind));
     });
     for (const Data& clipData : data["clips"].Items())
     {

@@ -47,6 +47,7 @@ void Track::Describe(Description<Track>& d)
 {
     d.Field("name", &Track::name);
     d.Field("muted", &Track::muted);
+    d.Field("unbound", &Track::unbound);
 }
 
 std::string Track::Kind() const

@@ -101,6 +101,8 @@ public:
 
     std::string name;
     bool muted = false;
+    /// Named for the reader only: it acts on no object, as a sound or a signal of the director's own.
+    bool unbound = false;
     /// In order of their start.
     std::vector<std::shared_ptr<Clip>> clips;
 };

@@ -7,15 +7,16 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
 
 namespace engine::TrackNames
 {
 namespace
 {
 
-std::vector<std::function<std::vector<std::string>()>>& Sources()
+std::vector<std::function<Bindable()>>& Sources()
 {
-    static auto& sources = *new std::vector<std::function<std::vector<std::string>()>>;
+    static auto& sources = *new std::vector<std::function<Bindable()>>;
     return sources;
 }
 
@@ -36,20 +37,33 @@ Ref<SceneObject> ChildNamed(const SceneObject& object, std::string_view name)
     return found == children.end() ? nullptr : *found;
 }
 
-/// Runs a check of one track, and tells its problem with the file, the track and, for a clip, its time.
-template <class Work>
-void AtTrack(const std::string& label, const Track& track, std::optional<float> time, Work&& work)
+/// Runs a check of one track, and notes its problem with the file, the track and, for a clip, its time.
+class Report
 {
-    try
+public:
+    explicit Report(const std::string& label) : label(label) {}
+
+    template <class Work>
+    bool Check(const Track& track, std::optional<float> time, Work&& work)
     {
-        work();
+        try
+        {
+            work();
+            return true;
+        }
+        catch (const ContentError& error)
+        {
+            const std::string at = time ? fmt::format(" at {} s", *time) : "";
+            problems.push_back(fmt::format("{}: track \"{}\"{}: {}", label, track.name, at, error.what()));
+            return false;
+        }
     }
-    catch (const ContentError& error)
-    {
-        const std::string at = time ? fmt::format(" at {} s", *time) : "";
-        throw ContentError(fmt::format("{}: track \"{}\"{}: {}", label, track.name, at, error.what()));
-    }
-}
+
+    std::vector<std::string> problems;
+
+private:
+    const std::string& label;
+};
 
 }
 
@@ -81,44 +95,85 @@ std::string_view RootOf(std::string_view trackName)
     return trackName.substr(0, std::min(trackName.find('.'), trackName.find('#')));
 }
 
-void AddSource(std::function<std::vector<std::string>()> source)
+void AddSource(std::function<Bindable()> source)
 {
     Sources().push_back(std::move(source));
 }
 
-std::set<std::string, std::less<>> Known()
+namespace
 {
-    std::set<std::string, std::less<>> names;
+Bindable Gather()
+{
+    Bindable all;
     for (const auto& source : Sources())
-        for (auto& name : source())
-            names.insert(std::move(name));
-    return names;
+    {
+        Bindable some = source();
+        all.trees.insert(all.trees.end(), some.trees.begin(), some.trees.end());
+        all.names.insert(all.names.end(), some.names.begin(), some.names.end());
+    }
+    return all;
 }
 
-void Check(const TimelineAsset& timeline, const std::string& label, const PlayableDirector* director)
+int CountNamed(const SceneObject& object, std::string_view name)
 {
-    const auto known = Known();
+    int count = object.Name() == name;
+    for (const auto& child : object.ChildList())
+        count += CountNamed(*child, name);
+    return count;
+}
+
+/// A name without an id has to say which object it means.
+void CheckUnique(std::string_view trackName, int count, std::string_view where)
+{
+    if (count > 1 && trackName.find('#') == std::string_view::npos)
+        throw ContentError(fmt::format("{} objects of {} are called \"{}\", so the track cannot tell which it binds", count,
+                                       where, RootOf(trackName)));
+}
+
+/// The object that the sources hold under the track's name; none, too, when only a bare name knows it.
+Ref<SceneObject> FindIn(const Bindable& bindable, const Track& track)
+{
+    const std::string_view root = RootOf(track.name);
+    int count = static_cast<int>(std::ranges::count(bindable.names, root));
+    Ref<SceneObject> found;
+    for (const auto& tree : bindable.trees)
+    {
+        count += CountNamed(*tree, root);
+        if (!found)
+            found = Find(track.name, tree);
+    }
+    CheckUnique(track.name, count, "the map");
+    if (found || std::ranges::count(bindable.names, root) > 0)
+        return found;
+    if (count == 0)
+        throw ContentError(fmt::format("no figure or object of the map, nor of the cutscene, is called \"{}\"", root));
+    throw ContentError(fmt::format("no object of the map is at \"{}\"", track.name));
+}
+}
+
+std::vector<std::string> Check(const TimelineAsset& timeline, const std::string& label, const PlayableDirector* director)
+{
+    const Bindable bindable = Gather();
     const Ref<SceneObject> holder = director ? director->Owner().Root() : nullptr;
+    Report report(label);
     for (const auto& track : timeline.tracks)
     {
-        if (track->Target().BindsNothing())
+        if (track->Target().BindsNothing() || track->unbound)
             continue;
         Ref<SceneObject> bound = director ? director->GetBinding(track->name) : nullptr;
-        if (!bound && holder)
-            bound = Find(track->name, holder);
-        if (!bound)
-        {
-            if (!track->MayBeUnbound() && !known.contains(RootOf(track->name)))
-                AtTrack(label, *track, std::nullopt, [&] {
-                    throw ContentError(fmt::format("no figure or object of the map, nor of the cutscene, is called \"{}\"",
-                                                   RootOf(track->name)));
-                });
+        const bool known = report.Check(*track, std::nullopt, [&] {
+            if (!bound && holder && (bound = Find(track->name, holder)))
+                CheckUnique(track->name, CountNamed(*holder, RootOf(track->name)), "the cutscene");
+            if (!bound)
+                bound = FindIn(bindable, *track);
+        });
+        if (!known || !bound)
             continue;
-        }
-        AtTrack(label, *track, std::nullopt, [&] { track->CheckTarget(*bound); });
+        report.Check(*track, std::nullopt, [&] { track->CheckTarget(*bound); });
         for (const auto& clip : track->clips)
-            AtTrack(label, *track, clip->start, [&] { clip->CheckTarget(*bound); });
+            report.Check(*track, clip->start, [&] { clip->CheckTarget(*bound); });
     }
+    return report.problems;
 }
 
 }

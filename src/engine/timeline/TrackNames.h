@@ -3,7 +3,6 @@
 #include "engine/scene/SceneObject.h"
 
 #include <functional>
-#include <set>
 
 namespace engine
 {
@@ -22,13 +21,20 @@ Ref<SceneObject> Find(std::string_view trackName, const Ref<SceneObject>& within
 /// "Lamp#2.Glow" gives "Lamp".
 std::string_view RootOf(std::string_view trackName);
 
-/// Adds names that cutscene content may bind besides the objects of the director's own template: the game's map holds
-/// them.
-void AddSource(std::function<std::vector<std::string>()> source);
-std::set<std::string, std::less<>> Known();
+/// What cutscene content may bind besides the objects of the director's own template: whole trees, such as the map, and
+/// bare names of what is still to come.
+struct Bindable
+{
+    std::vector<Ref<SceneObject>> trees;
+    std::vector<std::string> names;
+};
 
-/// Throws a ContentError naming the file, the track and the time, for a track whose name no object bears, in the
-/// director's template or among the known names, and for a clip that the object bound in the template cannot take.
-void Check(const TimelineAsset& timeline, const std::string& label, const PlayableDirector* director = nullptr);
+/// The game adds what its map holds.
+void AddSource(std::function<Bindable()> source);
+
+/// What is wrong, each told with the file, the track and the time: a track whose name no object bears (in the director's
+/// template, in a tree of the sources or among their names) or two objects bear, and a clip that its object cannot take.
+std::vector<std::string> Check(const TimelineAsset& timeline, const std::string& label,
+                               const PlayableDirector* director = nullptr);
 
 }
