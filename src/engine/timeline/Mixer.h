@@ -47,7 +47,7 @@ public:
 
     /// The time of the whole timeline in this evaluation.
     float Time() const;
-    /// The time of the evaluation before; none in the first evaluation since the director began to play.
+    /// The time of the evaluation before; none in the first evaluation of a play, or of a new pass of a loop.
     std::optional<float> PreviousTime() const;
     /// Makes the next evaluation happen at that time instead of a step later. The last request of an evaluation wins.
     void SetTime(float time) const;

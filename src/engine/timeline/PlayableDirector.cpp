@@ -255,7 +255,11 @@ void PlayableDirector::Step()
     if (next >= end)
     {
         if (wrap == Wrap::Loop && end > 0)
+        {
+            // A new pass begins: the markers at its start are passed again.
             next = std::fmod(next, end);
+            previous.reset();
+        }
         else
         {
             next = end;

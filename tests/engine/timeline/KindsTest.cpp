@@ -146,3 +146,15 @@ TEST(TimelineKinds, MarkersCallTheBoundObjectOrRaiseTheirSignalEachTimeTheyArePa
     EXPECT_EQ(bell->rings, 3);
     EXPECT_THAT(raised, ElementsAre("Shake", "Shake"));
 }
+
+TEST(TimelineKinds, ALoopPassesItsFirstMarkerAgainWithEachPass)
+{
+    const auto stage = StageWith({"Bell"});
+    const auto bell = stage->Find("Bell")->AddComponent<timelinetest::Bell>();
+    const auto director =
+        PlayOnStage(stage, R"({"name": "Bell", "kind": "Signal", "markers": [{"time": 0, "signal": "Ring"}]})", 1);
+    director->wrap = PlayableDirector::Wrap::Loop;
+    support::StepSeconds(2.5f);
+    EXPECT_EQ(bell->rings, 3);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
+}
