@@ -109,14 +109,20 @@ TEST(TimelineKinds, AudioPlaysOnTheBoundSourceOrOnOneOfTheDirectorsOwnAndEndsWit
     using namespace std::string_literals;
     const auto wave = "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\xa0\x0f\0\0"s +
                       std::string(4000, '\x80');
-    support::OpenPack("cues", {{"hush.ogg", wave}});
+    const auto cues = support::OpenPack("cues", {{"hush.ogg", wave}, {"whisper.ogg", wave}});
     const auto stage = StageWith({"Radio"});
     const auto radio = stage->Find("Radio")->AddComponent<AudioSource>();
     const auto director = PlayOnStage(stage, R"({"name": "Radio", "kind": "Audio", "clips": [
         {"start": 0, "end": 2, "blendIn": 1, "audio": "cues/hush", "volume": 0.8, "loop": true}]},
-        {"name": "Narrator", "kind": "Audio", "clips": [{"start": 0, "end": 1, "audio": "cues/hush"}]})");
+        {"name": "Narrator", "kind": "Audio", "unbound": true, "clips": [{"start": 0, "end": 1, "audio": "cues/hush"}]})");
+    const auto outputs = director->Outputs();
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs[0].trackName + " " + outputs[0].kind + " " + outputs[0].target.Name(), "Radio Audio AudioSource");
+    const auto whisper = cues->Load<engine::AudioClip>("whisper");
+    director->ReplaceAsset("hush", whisper);
     support::StepSeconds(0.5f);
     EXPECT_TRUE(radio->isPlaying());
+    EXPECT_EQ(radio->clip, whisper) << "a sound replaced by name plays in its place";
     EXPECT_NEAR(radio->volume(), 0.4f, 0.02f);
     const auto own = stage->GetComponent<AudioSource>();
     ASSERT_TRUE(own) << "the unbound track plays on the director's object";
