@@ -28,7 +28,8 @@ const AnimationClip* LastEnded(std::span<const ClipInput> inputs, float time)
 {
     const AnimationClip* last = nullptr;
     for (const ClipInput& input : inputs)
-        if (const auto* clip = input.As<AnimationClip>(); clip && clip->end <= time && (!last || clip->end >= last->end))
+        if (const auto* clip = input.As<AnimationClip>();
+            clip && clip->clip && clip->end <= time && (!last || clip->end >= last->end))
             last = clip;
     return last;
 }
@@ -110,7 +111,7 @@ void AnimationMixerBehaviour::Evaluate(const MixerContext& context, std::span<co
     for (const ClipInput& input : inputs)
     {
         const auto* clip = input.As<AnimationClip>();
-        if (!clip || input.weight <= 0)
+        if (!clip || !clip->clip || input.weight <= 0)
             continue;
         rig.Blend(*root, clip->clip, clip->AnimationTime(input.localTime), input.weight);
         if (input.weight > heaviestWeight)
@@ -138,7 +139,7 @@ void AnimationMixerBehaviour::OnDestroy(const MixerContext& context)
     const AnimationClip* last = nullptr;
     for (const auto& clip : context.GetTrack().clips)
         if (const auto* animation = dynamic_cast<const AnimationClip*>(clip.get());
-            animation && (!last || animation->end >= last->end))
+            animation && animation->clip && (!last || animation->end >= last->end))
             last = animation;
     if (last && last != standing)
         SampleAtEnd(*root, *last);

@@ -43,7 +43,7 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
     const AudioClip* heaviest = nullptr;
     float weight = 0;
     for (const ClipInput& input : inputs)
-        if (const auto* clip = input.As<AudioClip>(); clip && input.weight > weight)
+        if (const auto* clip = input.As<AudioClip>(); clip && clip->audio && input.weight > weight)
         {
             heaviest = clip;
             weight = input.weight;
