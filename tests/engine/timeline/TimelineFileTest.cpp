@@ -1,5 +1,7 @@
 #include "engine/base/Fault.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "engine/timeline/TrackNames.h"
 #include "support/Support.h"
 
 #include <fmt/format.h>
@@ -72,4 +74,27 @@ TEST(TimelineFile, ADurationShorterThanItsClipsIsAMistake)
                                                  "test"),
                                      "test"),
                  ContentError);
+}
+
+TEST(TimelineFile, ACutsceneTemplateBindsItsOwnObjectsEachByAName)
+{
+    const auto pack = support::OpenPack(
+        "scenes",
+        {{"Dusk.timeline.json", R"({"tracks": [{"name": "Lamp", "kind": "Activation", "clips": [{"start": 0, "end": 1}]},
+            {"name": "Ghost", "kind": "Activation", "clips": [{"start": 2, "end": 3}]}]})"},
+         {"Scene.template.json",
+          R"({"components": {"PlayableDirector": {"timeline": "scenes/Dusk", "bindings": {"Ghost": "Lamp"}}},
+            "children": {"Lamp": {}}})"},
+         {"Twins.template.json", R"({"components": {"PlayableDirector": {"timeline": "scenes/Dusk"}},
+            "children": {"Lamp": {}, "Lamp#2": {}}})"},
+         {"Wrong.template.json",
+          R"({"components": {"PlayableDirector": {"timeline": "scenes/Dusk", "bindings": {"Moon": "."}}}})"}});
+    const auto scene = pack->LoadOrThrow<PlayableDirector>("Scene");
+    EXPECT_THAT(TrackNames::Check(*scene->timeline, "scenes/Scene", scene.Get()), testing::IsEmpty());
+
+    const auto twins = pack->LoadOrThrow<PlayableDirector>("Twins");
+    EXPECT_THAT(TrackNames::Check(*twins->timeline, "scenes/Twins", twins.Get()),
+                testing::ElementsAre(HasSubstr(R"(scenes/Twins: track "Lamp": 2 objects of the cutscene are called "Lamp")"),
+                                     HasSubstr(R"(track "Ghost": no figure or object of the map, nor of the cutscene)")));
+    EXPECT_THROW(pack->LoadOrThrow<SceneObject>("Wrong"), ContentError) << "a binding of a track that the timeline lacks";
 }
