@@ -276,6 +276,7 @@ void PlayableDirector::Step()
 
 void PlayableDirector::EvaluateGraph()
 {
+    isEvaluating = true;
     for (TrackRun& run : graph)
     {
         if (!run.mixer)
@@ -287,11 +288,20 @@ void PlayableDirector::EvaluateGraph()
         }
         Guard("Evaluate", run, [&] { run.mixer->Evaluate(MixerContext(*this, *run.track, TargetOf(run), false), run.inputs); });
     }
+    isEvaluating = false;
+    // A mixer that stopped the director ends it only now, so that no track is destroyed while another is evaluated.
+    if (const auto finish = std::exchange(finishAfterEvaluation, std::nullopt))
+        return Finish(*finish);
     evaluated();
 }
 
 void PlayableDirector::Finish(bool isEndingEarly)
 {
+    if (isEvaluating)
+    {
+        finishAfterEvaluation = finishAfterEvaluation.value_or(isEndingEarly);
+        return;
+    }
     if (isFinishing)
         return;
     isFinishing = true;

@@ -136,6 +136,9 @@ private:
     std::optional<float> requestedTime;
     bool evaluateWhereItIs = false;
     bool isFinishing = false;
+    bool isEvaluating = false;
+    /// Whether it ends early, when a mixer stops the director.
+    std::optional<bool> finishAfterEvaluation;
     /// The timeline the graph was built from, kept while it runs.
     AssetRef<TimelineAsset> graphTimeline;
     std::vector<TrackRun> graph;

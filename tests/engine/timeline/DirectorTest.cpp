@@ -107,6 +107,19 @@ TEST(Director, SaysItStoppedOnceAndLeavesEndStatesOnlyWhenCutShort)
     }
 }
 
+TEST(Director, AMixerThatStopsItEndsItOnceEveryTrackIsEvaluated)
+{
+    const auto director = DirectorOf(ProbeTrack("A", R"({"start": 1, "end": 2, "stops": true})") + "," + ProbeTrack("B", ""));
+    int stops = 0;
+    director->stopped.Add([&] { ++stops; });
+    director->Play();
+    director->SetTime(1.5f);
+    Loop::Step(2);
+    EXPECT_EQ(stops, 1);
+    EXPECT_THAT(std::vector(Probe::log.end() - 3, Probe::log.end()),
+                ElementsAre("B 1.5: ", "A destroy early", "B destroy early"));
+}
+
 TEST(Director, DestroyedWhilePlayingItEndsEveryTrackAndSaysSo)
 {
     const auto director = DirectorOf(ProbeTrack("A", R"({"start": 0, "end": 2})") + "," + ProbeTrack("B", ""));

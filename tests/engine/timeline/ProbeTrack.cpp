@@ -18,6 +18,7 @@ void ProbeClip::Describe(Description<ProbeClip>& d)
     d.Field("holdFor", &ProbeClip::holdFor);
     d.Field("jumpTo", &ProbeClip::jumpTo);
     d.Field("throws", &ProbeClip::throws);
+    d.Field("stops", &ProbeClip::stops);
 }
 
 void ProbeClip::CheckContent() const
@@ -45,6 +46,8 @@ void ProbeMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
             throw std::runtime_error("a probe that throws");
         if (weight > lastWeights[i] && clip.jumpTo)
             context.SetTime(*clip.jumpTo);
+        if (weight > lastWeights[i] && clip.stops)
+            context.Director().Stop();
         if (weight > 0 && held[i] < clip.holdFor)
         {
             context.Hold();

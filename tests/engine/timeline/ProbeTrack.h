@@ -27,6 +27,8 @@ public:
     /// Where it moves the time as it begins.
     std::optional<float> jumpTo;
     bool throws = false;
+    /// Stops the director as it begins.
+    bool stops = false;
 };
 
 class ProbeMixerBehaviour final : public Mixer
