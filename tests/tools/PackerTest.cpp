@@ -171,6 +171,7 @@ TEST_F(Packer, TheBakedCutsceneChangesAreDerivedIntoTheCommonBundle)
     EXPECT_TRUE(Assets::Find<TextAsset>("common/Note"));
 
     const int version = VersionOf("common");
+    Write("map/Note.txt", "another bundle changes");
     ASSERT_EQ(Pack(), "");
-    EXPECT_EQ(VersionOf("common"), version) << "the same content gives the same bundle";
+    EXPECT_EQ(VersionOf("common"), version) << "the same changes give the same bundle";
 }
