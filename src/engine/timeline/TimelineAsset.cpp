@@ -48,8 +48,7 @@ public:
             std::string_view problem = error.what();
             if (problem.starts_with(label + ": "))
                 problem.remove_prefix(label.size() + 2);
-            const std::string at = time ? fmt::format(" at {} s", *time) : "";
-            throw ContentError(fmt::format("{}: track \"{}\"{}: {}", label, trackName, at, problem));
+            throw ContentError(TrackProblem(label, trackName, time, problem));
         }
     }
 

@@ -9,6 +9,12 @@
 namespace engine
 {
 
+std::string TrackProblem(std::string_view label, std::string_view trackName, std::optional<float> time, std::string_view problem)
+{
+    const std::string at = time ? fmt::format(" at {} s", *time) : "";
+    return fmt::format("{}: track \"{}\"{}: {}", label, trackName, at, problem);
+}
+
 void Clip::Describe(Description<Clip>& d)
 {
     d.Field("start", &Clip::start);

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -11,6 +12,9 @@ namespace engine
 {
 
 class Mixer;
+
+/// A problem of a cutscene file, told as "file: track "Hero" at 2 s: problem"; without a time for the track as a whole.
+std::string TrackProblem(std::string_view label, std::string_view trackName, std::optional<float> time, std::string_view problem);
 
 /// A stretch [start, end) of a track, in seconds of the timeline. A kind derives `KindClip` with its settings as described
 /// fields.

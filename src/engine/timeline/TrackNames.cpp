@@ -53,8 +53,7 @@ public:
         }
         catch (const ContentError& error)
         {
-            const std::string at = time ? fmt::format(" at {} s", *time) : "";
-            problems.push_back(fmt::format("{}: track \"{}\"{}: {}", label, track.name, at, error.what()));
+            problems.push_back(TrackProblem(label, track.name, time, error.what()));
             return false;
         }
     }
