@@ -112,6 +112,9 @@ TEST(TimelineKinds, AudioPlaysOnTheBoundSourceOrOnOneOfTheDirectorsOwnAndEndsWit
     const auto cues = support::OpenPack("cues", {{"hush.ogg", wave}, {"whisper.ogg", wave}});
     const auto stage = StageWith({"Radio"});
     const auto radio = stage->Find("Radio")->AddComponent<AudioSource>();
+    radio->clip = cues->Load<engine::AudioClip>("hush");
+    radio->loop = true;
+    radio->Play();
     const auto director = PlayOnStage(stage, R"({"name": "Radio", "kind": "Audio", "clips": [
         {"start": 0, "end": 2, "blendIn": 1, "audio": "cues/hush", "volume": 0.8, "loop": true}]},
         {"name": "Narrator", "kind": "Audio", "unbound": true, "clips": [{"start": 0, "end": 1, "audio": "cues/hush"}]})");
@@ -129,7 +132,9 @@ TEST(TimelineKinds, AudioPlaysOnTheBoundSourceOrOnOneOfTheDirectorsOwnAndEndsWit
     EXPECT_TRUE(own->isPlaying());
 
     support::StepSeconds(2);
-    EXPECT_FALSE(radio->isPlaying());
+    EXPECT_EQ(radio->clip->name, "hush") << "the radio plays its own sound again";
+    EXPECT_TRUE(radio->isPlaying());
+    EXPECT_EQ(radio->volume(), 1);
     EXPECT_EQ(director->state(), PlayableDirector::State::Stopped);
     Loop::Step();
     EXPECT_FALSE(stage->GetComponent<AudioSource>());

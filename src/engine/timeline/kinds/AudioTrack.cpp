@@ -57,7 +57,9 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
     {
         playing = heaviest;
         if (!heaviest)
-            return source->Stop();
+            return Release(source);
+        if (source != own && !before)
+            before = Before{source->clip, source->loop, source->volume(), source->isPlaying()};
         source->clip = context.Director().Replacement(heaviest->audio);
         source->loop = heaviest->loop;
         source->Play();
@@ -68,9 +70,22 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
 void AudioMixerBehaviour::OnDestroy(const MixerContext& context)
 {
     if (const auto source = playing ? SourceFor(context) : nullptr)
-        source->Stop();
+        Release(source);
     playing = nullptr;
     Destroy(own);
+}
+
+void AudioMixerBehaviour::Release(const Ref<AudioSource>& source)
+{
+    source->Stop();
+    if (!before || source == own)
+        return;
+    source->clip = before->clip;
+    source->loop = before->loop;
+    source->SetVolume(before->volume);
+    if (before->wasPlaying)
+        source->Play();
+    before.reset();
 }
 
 Ref<AudioSource> AudioMixerBehaviour::SourceFor(const MixerContext& context)

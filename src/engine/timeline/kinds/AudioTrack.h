@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/timeline/Mixer.h"
 
+#include <optional>
+
 namespace engine
 {
 class AudioSource;
@@ -11,7 +13,8 @@ class AudioSource;
 namespace engine::tracks
 {
 
-/// Plays sounds on the bound object's AudioSource, or on a source of the director's own when it is unbound.
+/// Plays sounds on the bound object's AudioSource, which it gives back as it found it, or on a source of the director's
+/// own when it is unbound.
 class AudioTrack final : public Track
 {
 public:
@@ -40,9 +43,20 @@ public:
     void OnDestroy(const MixerContext& context) override;
 
 private:
+    /// What a bound source played before the track took it, to be given back.
+    struct Before
+    {
+        AssetRef<engine::AudioClip> clip;
+        bool loop = false;
+        float volume = 1;
+        bool wasPlaying = false;
+    };
+
     Ref<AudioSource> SourceFor(const MixerContext& context);
+    void Release(const Ref<AudioSource>& source);
 
     Ref<AudioSource> own;
+    std::optional<Before> before;
     /// The clip whose sound plays.
     const AudioClip* playing = nullptr;
 };
