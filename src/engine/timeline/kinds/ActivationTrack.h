@@ -23,7 +23,8 @@ public:
 
     static void Describe(Description<ActivationTrack>& d);
 
-    EndState endState = EndState::Inactive;
+    /// As it was, by default: a cutscene leaves the map's objects as it found them unless it says otherwise.
+    EndState endState = EndState::Revert;
 };
 
 class ActivationClip final : public Clip
