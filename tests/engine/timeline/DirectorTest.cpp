@@ -186,3 +186,17 @@ TEST(Director, AFailingTrackCostsOnlyItsOwnEvaluation)
     EXPECT_THAT(watch.text, testing::HasSubstr("a probe that throws"));
     EXPECT_EQ(Probe::log.back(), "Good 0: 1");
 }
+
+TEST(Director, HeldAtItsEndItGoesOnEvaluatingThereAndNeverSaysItStopped)
+{
+    const auto director = DirectorOf(ProbeTrack("A", R"({"start": 0, "end": 0.5})"));
+    director->wrap = PlayableDirector::Wrap::Hold;
+    int stops = 0;
+    director->stopped.Add([&] { ++stops; });
+    director->Play();
+    Loop::Step(60);
+    EXPECT_EQ(director->time(), 0.5f);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
+    EXPECT_EQ(Probe::log.back(), "A 0.5: 0");
+    EXPECT_EQ(stops, 0);
+}
