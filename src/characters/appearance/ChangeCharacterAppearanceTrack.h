@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/timeline/Mixer.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,45 +11,43 @@ namespace game
 class BaseAppearancesController;
 
 /// What a costume clip puts on.
-class ChangeCharacterAppearanceBehaviour
+struct ChangeCharacterAppearanceBehaviour
 {
-public:
     static void Describe(Description<ChangeCharacterAppearanceBehaviour>& d);
 
     std::string appearanceName;
-    Ref<BaseAppearancesController> controller;
 };
 
-/// A clip of a costume track: no looping, extrapolation, offset, speed or blending.
-class ChangeCharacterAppearanceClip
-{
-public:
-    static void Describe(Description<ChangeCharacterAppearanceClip>& d);
-
-    ChangeCharacterAppearanceBehaviour template_;
-    /// The track's bound controller, given when the track builds its mixer.
-    Ref<BaseAppearancesController> controller;
-};
-
-/// Puts on each clip's costume once, as the cutscene reaches it.
-class ChangeCharacterAppearanceMixerBehaviour
-{
-public:
-    void ProcessFrame(double time, const std::vector<double>& clipStarts);
-
-    /// One for each clip of the track.
-    std::vector<bool> isAlreadySet;
-};
-
-/// A cutscene track that changes the costume of the element it is bound to.
-class ChangeCharacterAppearanceTrack
+/// A cutscene track that changes the costume of the appearances it is bound to.
+class ChangeCharacterAppearanceTrack final : public Track
 {
 public:
     static void Describe(Description<ChangeCharacterAppearanceTrack>& d);
 
-    std::unique_ptr<ChangeCharacterAppearanceMixerBehaviour> CreateTrackMixer(const Ref<BaseAppearancesController>& bound);
+    TrackTarget Target() const override;
+};
 
-    std::vector<ChangeCharacterAppearanceClip> clips;
+/// A stretch of a costume track; it neither loops nor blends.
+class ChangeCharacterAppearanceClip final : public Clip
+{
+public:
+    static void Describe(Description<ChangeCharacterAppearanceClip>& d);
+
+    std::string DisplayName() const override { return settings.appearanceName; }
+
+    /// Named "template" in content.
+    ChangeCharacterAppearanceBehaviour settings;
+};
+
+/// Puts on each clip's costume once, as the cutscene reaches it.
+class ChangeCharacterAppearanceMixerBehaviour final : public Mixer
+{
+public:
+    void OnCreate(const MixerContext& context) override;
+    void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
+
+    /// One for each clip of the track.
+    std::vector<bool> isAlreadySet;
 };
 
 }
