@@ -9,7 +9,7 @@ find src tests tools bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xar
 for preset in release sanitize; do
     cmake --preset $preset -DLUMENFOLD_TESTS=ON
     cmake --build build/$preset
-    ctest --test-dir build/$preset --parallel "$(nproc)" --output-on-failure --no-tests=error
+    tools/run-tests.sh build/$preset --parallel "$(nproc)" --output-on-failure
     tools/check-levels.sh build/$preset/playtest
 done
 tools/check-window.sh build/release/lumenfold
