@@ -1,5 +1,7 @@
 #include "locale/TextRecords.h"
 
+#include "core/xml/XmlScrptLoader.h"
+
 #include <pugixml.hpp>
 
 namespace game
@@ -83,4 +85,20 @@ IntroHintsLocale IntroHintsLocale::Read(const pugi::xml_node& root)
 {
     return {ReadTextRecords<IntroHintLocale>(root, "Item")};
 }
+
+std::optional<LabelDataLocale> XmlScrptLoader::LoadTextLabelData(const File& file)
+{
+    return LoadDescribed<LabelDataLocale>(file, "TextLabel xml");
+}
+
+std::optional<MissionNamesXml> XmlScrptLoader::LoadMissionNamesXml(const File& file)
+{
+    return LoadDescribed<MissionNamesXml>(file, "MisionNames xml");
+}
+
+std::optional<VariantNames> XmlScrptLoader::LoadVariantNames(const File& file)
+{
+    return LoadDescribed<VariantNames>(file, "VariantNames xml");
+}
+
 }

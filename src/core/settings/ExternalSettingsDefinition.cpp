@@ -1,11 +1,14 @@
 #include "core/settings/ExternalSettingsDefinition.h"
 
-#include "boot/bundles/AssetBundlesManager.h"
-#include "boot/bundles/Bundles.h"
 #include "engine/describe/Description.h"
 
 namespace game
 {
+namespace
+{
+bool (*bundlesAreUp)() = nullptr;
+AssetRef<ExternalSettingsDefinition> (*loadFromBundles)() = nullptr;
+}
 
 void ExternalSettingsDefinition::Describe(Description<ExternalSettingsDefinition>& d)
 {
@@ -83,7 +86,7 @@ const AssetRef<ExternalSettingsDefinition>& ExternalSettingsDefinition::Instance
 void ExternalSettingsDefinition::Instantiate()
 {
     // Reading a switch early in the boot must not be what starts the bundles loading.
-    if (!instance && AssetBundlesManager::isInstantiated())
+    if (!instance && bundlesAreUp && bundlesAreUp())
         LoadFromBundles();
     if (!instance)
         instance = std::make_shared<ExternalSettingsDefinition>();
@@ -91,9 +94,14 @@ void ExternalSettingsDefinition::Instantiate()
 
 void ExternalSettingsDefinition::LoadFromBundles()
 {
-    instance = AssetBundlesManager::instance()->LoadResource<ExternalSettingsDefinition>(Bundles::Data::common(),
-                                                                                         GetCacheIdentifier(), true);
+    instance = loadFromBundles ? loadFromBundles() : nullptr;
     loadedFromBundles = instance != nullptr;
+}
+
+void ExternalSettingsDefinition::SetBundleSource(bool (*isUp)(), AssetRef<ExternalSettingsDefinition> (*load)())
+{
+    bundlesAreUp = isUp;
+    loadFromBundles = load;
 }
 
 } // namespace game

@@ -14,6 +14,21 @@
 
 namespace game
 {
+GemColor CommonOperations::ToPrefabName(GemColor match3Color)
+{
+    switch (match3Color)
+    {
+    case GemColor::Red:
+        return GemColor::Yellow;
+    case GemColor::Yellow:
+        return GemColor::White;
+    case GemColor::White:
+        return GemColor::Red;
+    default:
+        return match3Color;
+    }
+}
+
 std::string PredatoryFlowerKeys::GetPrefabName(GemColor color, int flowerPhase)
 {
     return fmt::format(fmt::runtime(PrefabNameFormat), ToString(color), flowerPhase);
