@@ -47,6 +47,8 @@ class PredatoryFlowerMechanic final : public TileBaseMechanic
 {
 public:
     std::string MechanicBundle() const override { return Bundles::Match3::Mechanics::predatory_flower(); }
+    /// Asked sixth about a name that several mechanics might claim.
+    static constexpr int askingTurn = 6;
     std::string MechanicNamebase() const override { return NameBase::PredatoryFlower; }
 
     AssetPathPrefab GetPrefabPath(KindObject kind, const std::string& objectName) const override
