@@ -77,25 +77,25 @@ void ExternalSettingsDefinition::Describe(Description<ExternalSettingsDefinition
     d.Field("fixEmptyTextureNameAfterCutscene", &Self::fixEmptyTextureNameAfterCutscene);
 }
 
-const AssetRef<ExternalSettingsDefinition>& ExternalSettingsDefinition::Instance()
+const AssetRef<ExternalSettingsDefinition>& ExternalSettingsDefinition::instance()
 {
     Instantiate();
-    return instance;
+    return loaded;
 }
 
 void ExternalSettingsDefinition::Instantiate()
 {
     // Reading a switch early in the boot must not be what starts the bundles loading.
-    if (!instance && bundlesAreUp && bundlesAreUp())
+    if (!loaded && bundlesAreUp && bundlesAreUp())
         LoadFromBundles();
-    if (!instance)
-        instance = std::make_shared<ExternalSettingsDefinition>();
+    if (!loaded)
+        loaded = std::make_shared<ExternalSettingsDefinition>();
 }
 
 void ExternalSettingsDefinition::LoadFromBundles()
 {
-    instance = loadFromBundles ? loadFromBundles() : nullptr;
-    loadedFromBundles = instance != nullptr;
+    loaded = loadFromBundles ? loadFromBundles() : nullptr;
+    loadedFromBundles = loaded != nullptr;
 }
 
 void ExternalSettingsDefinition::SetBundleSource(bool (*isUp)(), AssetRef<ExternalSettingsDefinition> (*load)())

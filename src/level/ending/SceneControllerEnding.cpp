@@ -186,7 +186,7 @@ void SceneController::SaveData()
         GenieSettings::IncrementWinCount();
     else
     {
-        playing.SetCurrentLevel(std::min(NavigationController::lastLevel + 1, LevelConfig::Instance()->GetMaxLevel()), true);
+        playing.SetCurrentLevel(std::min(NavigationController::lastLevel + 1, LevelConfig::instance()->GetMaxLevel()), true);
         playing.EarnCrystals(1, false);
     }
     // What the bonus adds to this is paid by the level-complete view.
@@ -337,7 +337,7 @@ bool SceneController::ProcessLevelEndWithBot(bool isWin)
     if (!BotDebug::isBot || !CheckBotEnabled() || BotDebug::wins + BotDebug::loses >= BotDebug::Repeats)
         return false;
     OutputStatistic(isWin, false);
-    if (const auto recorder = TurnsRecorderController::GetInstance())
+    if (const auto recorder = TurnsRecorderController::instance())
         recorder->SaveToFile();
 
     const auto bot = GetComponent<PlayerBotController>();

@@ -40,7 +40,7 @@ protected:
         NavigationController::isTestBuild = true;
         // The loading screens are loaded while the real build is still in place.
         Assets::Pack(Assets::resources);
-        Definitions::Instance();
+        Definitions::instance();
         Application::SetDataPath(build.path());
         Ship(1, {RequiredBundle("gems", 1), RequiredBundle("ui", 1)});
         Files::WriteAtomically(build.path() / "bundles/gems", BundleSaying("shipped"));
@@ -55,7 +55,7 @@ protected:
                 serveBundle(response);
         });
         server.Start();
-        Definitions::Instance()->Urls.BundlesRemotePath = server.host() + "/";
+        Definitions::instance()->Urls.BundlesRemotePath = server.host() + "/";
     }
 
     std::string ListOf(int version, std::vector<AssetBundleXmlInfo> records)
@@ -141,7 +141,7 @@ protected:
 
 TEST_F(BundleLoading, WithNoHostTheBuildIsEnoughAndItsListIsNeverSaved)
 {
-    Definitions::Instance()->Urls.BundlesRemotePath = "";
+    Definitions::instance()->Urls.BundlesRemotePath = "";
     EXPECT_EQ(NoteAfterRestart(), "shipped");
     EXPECT_FALSE(AssetBundlesManager::instance()->areBundlesLoading());
     EXPECT_FALSE(SavedList());
@@ -302,7 +302,7 @@ TEST(BundleProgress, AHugeDownloadNearItsEndCountsEveryByteAndShowsNoMoreThanThe
     const TemporaryDirectory folder;
     list.SaveToFile(folder.path() / "list");
     HttpBackend::Install(std::make_unique<EndlessBackend>(Files::Read(folder.path() / "list").value()));
-    Definitions::Instance()->Urls.BundlesRemotePath = "bundles.test/";
+    Definitions::instance()->Urls.BundlesRemotePath = "bundles.test/";
 
     const auto bundles = AssetBundlesManager::instance();
     ASSERT_TRUE(support::StepUntil([&] { return bundles->loader->DownloadedBytes >= EndlessBackend::received; }, 10.0f));
