@@ -4,22 +4,16 @@
 #include "engine/describe/ClassInfo.h"
 
 #include <fmt/format.h>
-#include <pugixml.hpp>
 
 namespace game
 {
 void XmlScrptLoader::Parse(const engine::TextAsset& file, std::string_view rootName,
-                           const std::function<void(const pugi::xml_node&)>& read)
+                           const std::function<void(const engine::XmlElement&)>& read)
 {
     try
     {
-        pugi::xml_document document;
-        if (const auto result = document.load_buffer(file.text.data(), file.text.size()); !result)
-            throw std::runtime_error(fmt::format("{} at byte {}", result.description(), result.offset));
-        const pugi::xml_node root = document.document_element();
-        if (root.name() != rootName)
-            throw std::runtime_error(fmt::format("the root element is <{}>, not <{}>", root.name(), rootName));
-        read(root);
+        // The message names the file itself.
+        read(engine::XmlElement::ParseDocument(file.text, "", rootName));
     }
     catch (const std::exception& failure)
     {
