@@ -25,6 +25,7 @@
 #include "state/files/SavesBackupManager.h"
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
+#include "ui/hints/TextNotificationController.h"
 
 #include <functional>
 #include <set>
@@ -42,6 +43,9 @@ const JsonEncryptedSaveSerializer currentSaveSerializer{};
 
 /// The last load found files of a save and could not use them.
 bool saveWasUnreadable = false;
+
+/// The player has been told that saves fail; a save that succeeds again clears it, so that a later failure is told too.
+bool saveFailureTold = false;
 
 /// A part's file and the backup that holds its previous state.
 struct PartFiles
@@ -371,11 +375,16 @@ void GameState::SaveSync(bool ignoreIsChanged, bool updateVersion)
     try
     {
         InternalSave(ignoreIsChanged, updateVersion);
+        saveFailureTold = false;
     }
     catch (const std::exception& error)
     {
         // What was not written keeps its mark, so the next save tries again.
         Logger::LogError(std::string("Error in GameState.Save(): ") + error.what());
+        // Play goes on, but the player must know that what is won now may be lost; once, as saves come every few moves.
+        if (!std::exchange(saveFailureTold, true))
+            if (const auto notice = TextNotificationController::instance())
+                notice->ShowNotificationLocalized("saveFailed");
     }
 }
 
