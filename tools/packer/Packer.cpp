@@ -1,5 +1,6 @@
 #include "Packer.h"
 
+#include "LevelFiles.h"
 #include "Rasteriser.h"
 #include "TextTables.h"
 #include "engine/assets/Assets.h"
@@ -18,6 +19,7 @@ namespace
 constexpr std::string_view outputRevision = "2";
 const std::string sharedFolder = "_shared";
 const std::string textsFolder = "texts";
+const std::string levelsFolder = "levels";
 const std::string bundleListFile = "bundles/BundlesAndroid.json";
 
 void WriteOutput(const fs::path& file, std::string_view bytes)
@@ -86,6 +88,7 @@ void Packer::Run(Problems& problems)
     WriteBundleList();
 
     Verify(problems);
+    CheckLevelFiles(folders[levelsFolder], problems);
     if (problems.all().empty())
         WriteOutput(stampFile, stampOfAll());
 }

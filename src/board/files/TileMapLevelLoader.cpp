@@ -1,6 +1,7 @@
 #include "board/files/TileMapLevelLoader.h"
 
 #include "board/files/BoardTileMap.h"
+#include "board/files/LevelFileCheck.h"
 #include "board/files/XmlOperations.h"
 #include "board/generation/GenerationChance.h"
 #include "boot/bundles/Bundles.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace game
@@ -146,18 +148,24 @@ bool TileMapLevelLoader::Read(const XmlRoot& root, std::string from, Depth depth
     xmlRoot = std::make_shared<XmlRoot>(root);
     source = std::move(from);
     listBoards.clear();
+    faults.clear();
     try
     {
         ReadProperties();
         if (!root)
             throw LevelFileError("the file is missing or is no well-formed XML");
+        for (const std::string& fault :
+             LevelFileCheck::FaultsOfLevel(*xmlRoot, levelTargets, levelLimitations, *generationChances))
+            faults.push_back(fmt::format("The level {}: {}", source, fault));
         if (depth == Depth::Whole)
             ReadBoards();
+        TellFaults();
         return true;
     }
     catch (const std::exception& problem)
     {
-        Logger::LogError(fmt::format("Can't read the level {}: {}", source, problem.what()));
+        faults = {fmt::format("Can't read the level {}: {}", source, problem.what())};
+        Logger::LogError(faults.front());
         listBoards.clear();
         levelTargets = {};
         return false;
@@ -194,6 +202,15 @@ void TileMapLevelLoader::ReadProperties()
     generationChances->LoadFromXml(XmlOperations::GetNodes(xmlRoot->child("properties"), "property"));
 }
 
+void TileMapLevelLoader::TellFaults() const
+{
+    // The play window, the level and a restart each read the same file: the log says it once.
+    static std::set<std::string> told;
+    for (const std::string& fault : faults)
+        if (told.insert(fault).second)
+            Logger::LogError(fault);
+}
+
 std::shared_ptr<TileSets> TileMapLevelLoader::ReadTileSets() const
 {
     auto tileSets = std::make_shared<TileSets>();
@@ -222,10 +239,12 @@ void TileMapLevelLoader::ReadBoards()
         if (std::ranges::none_of(board->cells, holdsTile))
             throw LevelFileError(fmt::format("the board with the id {} has no cells", board->id));
         // Such a dragon never wakes, and such a tile stands for nothing, but the board still plays.
-        auto faults = board->DragonsWithoutGrass();
-        std::ranges::move(board->TilesThatAreNoCovers(), std::back_inserter(faults));
-        for (const std::string& fault : faults)
-            Logger::LogError(fmt::format("The level {}, board {}: {}", source, board->id, fault));
+        auto boardFaults = board->DragonsWithoutGrass();
+        std::ranges::move(board->TilesThatAreNoCovers(), std::back_inserter(boardFaults));
+        std::ranges::move(LevelFileCheck::FaultsOfBoard(element, *tileSets, *board, *generationChances),
+                          std::back_inserter(boardFaults));
+        for (const std::string& fault : boardFaults)
+            faults.push_back(fmt::format("The level {}, board {}: {}", source, board->id, fault));
     }
     std::ranges::stable_sort(listBoards, {}, &BoardTileMap::id);
 }

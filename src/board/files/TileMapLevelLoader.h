@@ -68,6 +68,8 @@ public:
     std::shared_ptr<GenerationChance> generationChances;
     /// Where the level came from, for messages.
     std::string source;
+    /// What is wrong in the file that was last read, as the log says it: why it could not be read, or what it plays without.
+    std::vector<std::string> faults;
 
 private:
     enum class Depth
@@ -82,6 +84,8 @@ private:
     bool Read(const XmlRoot& root, std::string from, Depth depth);
     void ReadProperties();
     void ReadBoards();
+    /// Logs each fault the first time that any loader meets it.
+    void TellFaults() const;
     std::shared_ptr<TileSets> ReadTileSets() const;
 
     std::shared_ptr<const XmlRoot> xmlRoot;
