@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -94,7 +95,9 @@ bool TileMapLevelLoader::LoadLevelExternal(LevelType levelType, int level)
 bool TileMapLevelLoader::LoadLevelExternal(const std::string& path)
 {
     tileSetsExternalDirectory = GetExternalLevelDirectoryFromPath(path) + "TileSets/";
-    return Read(XmlOperations::GetRootXMLExternal(path), path, Depth::Whole);
+    std::error_code missing;
+    return Read(XmlOperations::GetRootXMLExternal(path), path, Depth::Whole,
+                std::filesystem::is_directory(path, missing) ? "it is a folder, not a file" : noRoot);
 }
 
 bool TileMapLevelLoader::LoadLevelFromText(const std::string& text)
@@ -143,7 +146,7 @@ bool TileMapLevelLoader::ReadFromBundle(LevelType levelType, int level, Depth de
     return Read(XmlOperations::GetRootXMLFromBundle(levelsBundle(), path), path, depth);
 }
 
-bool TileMapLevelLoader::Read(const XmlRoot& root, std::string from, Depth depth)
+bool TileMapLevelLoader::Read(const XmlRoot& root, std::string from, Depth depth, const char* whyNoRoot)
 {
     xmlRoot = std::make_shared<XmlRoot>(root);
     source = std::move(from);
@@ -153,7 +156,7 @@ bool TileMapLevelLoader::Read(const XmlRoot& root, std::string from, Depth depth
     {
         ReadProperties();
         if (!root)
-            throw LevelFileError("the file is missing or is no well-formed XML");
+            throw LevelFileError(whyNoRoot);
         for (const std::string& fault :
              LevelFileCheck::FaultsOfLevel(*xmlRoot, levelTargets, levelLimitations, *generationChances))
             faults.push_back(fmt::format("The level {}: {}", source, fault));

@@ -81,7 +81,9 @@ private:
     static bool NeedsAutoCount(const LevelTargets& targets, std::size_t goal);
 
     bool ReadFromBundle(LevelType levelType, int level, Depth depth);
-    bool Read(const XmlRoot& root, std::string from, Depth depth);
+    static constexpr const char* noRoot = "the file is missing or is no well-formed XML";
+
+    bool Read(const XmlRoot& root, std::string from, Depth depth, const char* whyNoRoot = noRoot);
     void ReadProperties();
     void ReadBoards();
     /// Logs each fault the first time that any loader meets it.

@@ -148,6 +148,15 @@ TEST_F(LevelFile, ABrokenFileIsRefusedWithItsReason)
         EXPECT_TRUE(loader.listBoards.empty());
     }
 
+    // A folder where the file should be is refused as such, and the reader does not take its size for a file's.
+    const std::string folder = testing::TempDir() + "folder.tmx";
+    std::filesystem::create_directories(folder);
+    {
+        const support::LogWatch log;
+        EXPECT_FALSE(loader.LoadLevelExternal(folder));
+        EXPECT_THAT(log.text, HasSubstr(folder + ": it is a folder, not a file"));
+    }
+
     const support::LogWatch log;
     EXPECT_EQ(TileMapLevelLoader::LoadLevelDataForWindow(LevelType::Narrative, 9999).levelTargets.numOfTasks(), 0);
     EXPECT_THAT(log.text, HasSubstr("Narrative/9999.xml"));
