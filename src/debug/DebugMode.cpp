@@ -47,12 +47,12 @@ std::string DebugModeCutscenesList::ToString() const
 
 bool DebugMode::enabled()
 {
-    return enableStatus || GameBuildConfig::Instance()->LevelDesignerBuild || GameBuildConfig::Instance()->SoundManagerBuild;
+    return enableStatus || GameBuildConfig::instance()->LevelDesignerBuild || GameBuildConfig::instance()->SoundManagerBuild;
 }
 
 bool DebugMode::useRemoteDebug()
 {
-    const auto& build = GameBuildConfig::Instance();
+    const auto& build = GameBuildConfig::instance();
     return !(isDevelopmentBuild || build->DebugBuild || build->LevelDesignerBuild || build->SoundManagerBuild);
 }
 

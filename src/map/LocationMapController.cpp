@@ -53,7 +53,7 @@ void LocationMapController::OnWake()
     ShowMainProgress(progressOnCreation);
     LoadMap();
     if (!isOnlyLoadObjects)
-        GameBuildConfig::Instance()->LevelDesignerBuild = false;
+        GameBuildConfig::instance()->LevelDesignerBuild = false;
 }
 
 void LocationMapController::LoadMap()

@@ -121,7 +121,7 @@ Routine LocationMapController::RestoreMap(CheckingTimer coverTimer)
     if (!GameState::isNewGame() && !GameState::needToRewind)
     {
         PlayingData::instance().TrySetLastLaunchDateToCurrent();
-        if (ExternalSettingsDefinition::Instance()->forceSaveAfterSetLastLaunchDateToCurrent)
+        if (ExternalSettingsDefinition::instance()->forceSaveAfterSetLastLaunchDateToCurrent)
             GameState::SaveAsync();
     }
 

@@ -32,7 +32,7 @@ Routine BinaryFileUploader::StartUploadFile(std::string bytes, std::string build
     HttpForm form;
     form.AddField("backup", std::move(buildNumber));
     form.AddBinaryData("saves", std::move(bytes));
-    co_await Post(Definitions::Instance()->Urls.SavesUploadUrl, std::move(form));
+    co_await Post(Definitions::instance()->Urls.SavesUploadUrl, std::move(form));
 }
 
 Routine BinaryFileUploader::Post(std::string url, HttpForm form)
@@ -42,7 +42,7 @@ Routine BinaryFileUploader::Post(std::string url, HttpForm form)
     form.AddField("id", PlayingData::instance().deviceId());
     form.AddField("playerId", std::to_string(PlayingData::instance().GetPlayerId()));
     const auto request =
-        HttpRequest::Post(url, std::move(form), static_cast<float>(Definitions::Instance()->Urls.DefaultTimeoutSeconds));
+        HttpRequest::Post(url, std::move(form), static_cast<float>(Definitions::instance()->Urls.DefaultTimeoutSeconds));
     co_await Until([&request] { return request.isDone(); });
     Console::Log(request.error().empty() ? "Sending file done!" : request.error());
 }

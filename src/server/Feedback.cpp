@@ -36,6 +36,6 @@ void Feedback::SendFeedbackWithEmailApp(std::vector<Stat> stats)
     for (const Stat& stat : stats)
         body += fmt::format("{}: {}\r\n", stat.title, stat.value);
     Application::OpenURL(
-        fmt::format("mailto:{}?subject=Lumenfold&body={}", Definitions::Instance()->Urls.SupportEmail, EscapedForLink(body)));
+        fmt::format("mailto:{}?subject=Lumenfold&body={}", Definitions::instance()->Urls.SupportEmail, EscapedForLink(body)));
 }
 }

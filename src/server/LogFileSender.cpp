@@ -23,7 +23,7 @@ void LogFileSender::StartUploadFile(const std::string& localFilePath)
 
     HttpForm form;
     form.AddField("log", std::move(*text));
-    CoroutineManager::StartRoutine(BinaryFileUploader::Post(Definitions::Instance()->Urls.LogUploadUrl, std::move(form)));
+    CoroutineManager::StartRoutine(BinaryFileUploader::Post(Definitions::instance()->Urls.LogUploadUrl, std::move(form)));
 }
 
 }

@@ -26,7 +26,7 @@ Routine ServerManager::Initialize()
 
 void ServerManager::LoadFromBundles()
 {
-    settings = std::dynamic_pointer_cast<ServerManagerSettings>(ExternalSettingsDefinition::Instance()->serverManagerSettings);
+    settings = std::dynamic_pointer_cast<ServerManagerSettings>(ExternalSettingsDefinition::instance()->serverManagerSettings);
 }
 
 int ServerManager::GetTimeoutSeconds() const
@@ -36,7 +36,7 @@ int ServerManager::GetTimeoutSeconds() const
         return settings->timeoutSeconds;
     if (settings)
         Logger::LogError("ServerManagerSettings has timeoutSeconds " + std::to_string(settings->timeoutSeconds));
-    return (Definitions::Instance() ? Definitions::Instance()->Urls : UrlsDefinition()).DefaultTimeoutSeconds;
+    return (Definitions::instance() ? Definitions::instance()->Urls : UrlsDefinition()).DefaultTimeoutSeconds;
 }
 }
 

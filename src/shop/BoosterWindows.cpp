@@ -1,7 +1,6 @@
 #include "shop/BoosterWindows.h"
 
 #include "board/boosters/BoostersManager.h"
-#include "board/gems/RunningLevel.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "locale/LocaleController.h"
 #include "sound/SoundManager.h"
@@ -96,7 +96,7 @@ void WindowGetBooster::SetText(std::string_view path, const std::string& text) c
 
 void WindowGetBooster::PauseLevel(bool pause)
 {
-    if (const auto status = RunningLevel::Status(); status && std::exchange(isLevelPaused, pause) != pause)
+    if (const auto status = SceneController::Status(); status && std::exchange(isLevelPaused, pause) != pause)
         status->SetPause(pause);
 }
 

@@ -38,7 +38,7 @@ void WindowNoLivesController::Describe(Description<WindowNoLivesController>& d)
 void WindowNoLivesController::OnWake()
 {
     WindowController::OnWake();
-    costReplenis->text = std::to_string(GameConfig::Instance()->costFullHeart);
+    costReplenis->text = std::to_string(GameConfig::instance()->costFullHeart);
     UpdateText();
 }
 
@@ -84,7 +84,7 @@ void WindowNoLivesController::UpdateText()
 
 void WindowNoLivesController::ReplenishLives()
 {
-    const auto config = GameConfig::Instance();
+    const auto config = GameConfig::instance();
     auto& player = PlayingData::instance();
     // The button can still be hit while the window fades, and must not charge twice.
     if (isDestroyed || player.coins() < 0 || GameState::GetVariable(TypesOfVariable::Heart) < 0)

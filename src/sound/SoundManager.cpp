@@ -89,7 +89,7 @@ Ref<SoundManager> SoundManager::instance()
 
 void SoundManager::Init(bool defaultValues)
 {
-    isSoundManagerBuild = GameBuildConfig::Instance()->SoundManagerBuild;
+    isSoundManagerBuild = GameBuildConfig::instance()->SoundManagerBuild;
     soundVolume = source->volume();
     musicVolume = music->volume();
     if (defaultValues)

@@ -178,7 +178,7 @@ int GameState::GetVariable(TypesOfVariable type)
 {
     if (type != TypesOfVariable::Heart)
         return GetIntGlobalVariable(VariableName(type));
-    if (GetIntGlobalVariable("Heart") < 0 && ExternalSettingsDefinition::Instance()->checkForNegativeHearts)
+    if (GetIntGlobalVariable("Heart") < 0 && ExternalSettingsDefinition::instance()->checkForNegativeHearts)
         SetIntGlobalVariable("Heart", 0);
     return TimedBonus::InfinityLives().IsOn() ? infiniteHearts : GetIntGlobalVariable("Heart");
 }

@@ -51,7 +51,7 @@ int PlayingData::currentLevel() const
 
 bool PlayingData::noMoreLevels() const
 {
-    return currentLevel() >= LevelConfig::Instance()->GetMaxLevel();
+    return currentLevel() >= LevelConfig::instance()->GetMaxLevel();
 }
 
 int PlayingData::crystals() const
@@ -217,7 +217,7 @@ bool PlayingData::IsPlayerPaying() const
     const auto lastPurchase = GetLastPurchaseDate();
     if (GetPurchasesCount() == 0 || !lastPurchase)
         return false;
-    const auto settings = std::dynamic_pointer_cast<IAPSettings>(ExternalSettingsDefinition::Instance()->iapSettings);
+    const auto settings = std::dynamic_pointer_cast<IAPSettings>(ExternalSettingsDefinition::instance()->iapSettings);
     return (TimeController::UtcNow() - *lastPurchase).totalDays() <
            (settings ? *settings : IAPSettings()).daysFromLastPurchaseToNonPayer;
 }

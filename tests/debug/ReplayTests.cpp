@@ -52,7 +52,8 @@ TEST(Replay, TheBotsRecordPlaysToTheSameBoard)
 
 TEST(Replay, AStoryLevelPlaysTheSameFromItsFile)
 {
-    // A file used to play as level 0 of the story, on whose first levels a dragonfly draws its way at random.
+    // A file used to play as level 0 of the story, on whose first levels a dragonfly draws its way at random. No tile sets
+    // lie beside it, so it plays with the game's own.
     const TemporaryDirectory folder;
     TileMapLevelLoader story;
     ASSERT_TRUE(story.LoadLevel(LevelType::Narrative, 18));
@@ -113,7 +114,7 @@ TEST(Replay, TheFileIsNamedByPlayerDateAndLevel)
         {DateTime(2009, 12, 31, 0, 0, 1, DateTimeKind::Utc), "[123]31-12-9-(00-00-01)(42).replay"},
         {DateTime(2100, 1, 2, 23, 59, 59, DateTimeKind::Utc), "[123]02-01-0-(23-59-59)(42).replay"}};
     support::TestLevel level({"g b r y p", "r r g r b"});
-    const auto recorder = TurnsRecorderController::GetInstance();
+    const auto recorder = TurnsRecorderController::instance();
     for (const auto& [date, name] : cases)
     {
         recorder->currentTurnsRecord->PlayerId = 123;
@@ -139,7 +140,7 @@ TEST(Replay, ThePickersStartASavedPlayAndThenALevelOfTheBuild)
     DebugMode::Switch();
     for (const char* control : {"Panel/Open", "LevelTab", "SaveReplay", "Fold"})
         press(control);
-    const std::string file = TurnsRecorderController::GetInstance()->GetFileName();
+    const std::string file = TurnsRecorderController::instance()->GetFileName();
 
     level.scene()->BackToMenu();
     press("Actions/Replays");
@@ -163,7 +164,7 @@ TEST(Replay, ARepeatHandsTheRecordOverAgainAndEachNewLevelTakesIt)
 {
     support::TestLevel level({"g b r y p", "r r g r b"});
     level.Play({2, 1}, {2, 0});
-    const auto record = TurnsRecorderController::GetInstance()->currentTurnsRecord;
+    const auto record = TurnsRecorderController::instance()->currentTurnsRecord;
     ASSERT_EQ(record->RecordedTurns.size(), 1u);
     const auto replaying = [](const Ref<SceneController>& before) {
         return support::StepUntil([&before] {
@@ -180,7 +181,7 @@ TEST(Replay, ARepeatHandsTheRecordOverAgainAndEachNewLevelTakesIt)
         ASSERT_TRUE(replaying(played)) << round;
         // Taken, so that the next level of the picker is no replay.
         EXPECT_EQ(NavigationController::turnsRecordToReplay, nullptr);
-        EXPECT_EQ(TurnsRecorderController::GetInstance()->currentTurnsRecord, record);
+        EXPECT_EQ(TurnsRecorderController::instance()->currentTurnsRecord, record);
         played = SceneController::instance();
         ASSERT_TRUE(support::StepUntil([&record] { return NavigationController::turnsRecordToReplay == record; })) << round;
     }
@@ -197,7 +198,7 @@ TEST(Replay, AFirstTapLeftOverFromTheLastPairIsNotTappedAgain)
     level.Tap({2, 3});
     level.Settle();
     const auto played = level.Rows();
-    const auto record = TurnsRecorderController::GetInstance()->currentTurnsRecord;
+    const auto record = TurnsRecorderController::instance()->currentTurnsRecord;
     ASSERT_EQ(record->RecordedTurns.size(), 2u);
     ASSERT_EQ(level.MovesSpent(), 1);
 
@@ -217,7 +218,7 @@ TEST(Replay, TheRepeatToggleShowsOnlyWhileAReplayRuns)
 {
     support::TestLevel level({"g b r y p", "r r g r b"});
     level.Play({2, 1}, {2, 0});
-    const auto record = TurnsRecorderController::GetInstance()->currentTurnsRecord;
+    const auto record = TurnsRecorderController::instance()->currentTurnsRecord;
     DebugMode::Switch();
     for (const char* control : {"Panel/Open", "LevelTab"})
     {

@@ -119,7 +119,7 @@ TEST_F(Map, ABlockLetsThroughOnlyWhatItNames)
     Escape();
     EXPECT_EQ(TopWindow(), "");
 
-    LevelConfig::Instance()->MaxLevel = 10;
+    LevelConfig::instance()->MaxLevel = 10;
     LoseLives(5);
     Tap("PlayButton");
     EXPECT_EQ(TopWindow(), "WindowLives");
@@ -127,7 +127,7 @@ TEST_F(Map, ABlockLetsThroughOnlyWhatItNames)
 
 TEST_F(Map, PlayIsGreyAndExplainsItselfWhenNoLevelIsLeft)
 {
-    PlayingData::instance().SetCurrentLevel(LevelConfig::Instance()->GetMaxLevel(), false);
+    PlayingData::instance().SetCurrentLevel(LevelConfig::instance()->GetMaxLevel(), false);
     map().playButton.As<PlayButtonInterfaceController>()->SetText();
     EXPECT_TRUE(map().playButton->image->material);
     Tap("PlayButton");
@@ -136,7 +136,7 @@ TEST_F(Map, PlayIsGreyAndExplainsItselfWhenNoLevelIsLeft)
 
 TEST_F(Map, ARefillNeedsItsPriceAndChargesOnce)
 {
-    const int price = GameConfig::Instance()->costFullHeart;
+    const int price = GameConfig::instance()->costFullHeart;
     PlayingData::instance().SetCoins(price - 1);
     LoseLives(5);
     Tap("HeartTable");

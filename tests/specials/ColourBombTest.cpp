@@ -1,8 +1,8 @@
 #include "support/TestLevel.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "specials/colour/ColourBombController.h"
@@ -150,7 +150,7 @@ TEST(ColourBomb, TwinsComeBackFromThePoolWhole)
     for (int column = 0; column < 6; ++column)
     {
         level.At({column, 0}).gem->DestructWithoutScore();
-        RunningLevel::Generation()->GenerateBomb(column, 0, KindBomb::Colour, level.board(), false);
+        SceneController::Generation()->GenerateBomb(column, 0, KindBomb::Colour, level.board(), false);
     }
     level.Settle();
     for (const auto& twin : twins)

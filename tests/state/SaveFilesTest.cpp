@@ -38,7 +38,7 @@ fs::path InSaves(const std::string& name)
 
 std::string PlainText(const std::string& name)
 {
-    return XORCryptoTransform::Deserialize(Files::Read(InSaves(name)).value_or(""), GameVersionConfig::Instance()->SaveKey);
+    return XORCryptoTransform::Deserialize(Files::Read(InSaves(name)).value_or(""), GameVersionConfig::instance()->SaveKey);
 }
 
 /// Writes one number into every part, and saves them all.

@@ -19,7 +19,7 @@ namespace game
 
 std::string BackgroundController::PrefabName()
 {
-    const auto config = std::dynamic_pointer_cast<LevelBackgroundConfig>(GameConfig::Instance()->levelBackgroundConfig);
+    const auto config = std::dynamic_pointer_cast<LevelBackgroundConfig>(GameConfig::instance()->levelBackgroundConfig);
     return (config ? *config : LevelBackgroundConfig()).GetPrefabName(PlayingData::instance().currentLevel());
 }
 

@@ -63,7 +63,7 @@ void BoostersConfig::Describe(Description<BoostersConfig>& d)
     d.Field("Boosters", &BoostersConfig::icons);
 }
 
-const AssetRef<BoostersConfig>& BoostersConfig::Instance()
+const AssetRef<BoostersConfig>& BoostersConfig::instance()
 {
     static AssetRef<BoostersConfig> config;
     if (!config)

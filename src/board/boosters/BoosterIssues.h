@@ -46,7 +46,7 @@ class BoostersConfig final : public SettingsAsset
 {
 public:
     static void Describe(Description<BoostersConfig>& d);
-    static const AssetRef<BoostersConfig>& Instance();
+    static const AssetRef<BoostersConfig>& instance();
     static std::string GetCacheIdentifier() { return "BoostersConfig"; }
 
     AssetRef<Sprite> GetSprite(Boosters boosterType) const;

@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/CellLightController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/loading/NavigationController.h"
 #include "core/tween/CommonOperations.h"
@@ -30,7 +29,7 @@ constexpr Vec3 lightScaleOnHorizontalBar{138.0f, 150.0f, 1.0f};
 
 Ref<SceneObject> CopyMortarEffect(const std::string& name, const Ref<SceneObject>& parent, Vec3 scale)
 {
-    const auto source = RunningLevel::Generation()->GetSceneObject("MortarEffects", name);
+    const auto source = SceneController::Generation()->GetSceneObject("MortarEffects", name);
     if (!source)
         return nullptr;
     const auto copy = Instantiate(source, parent);

@@ -6,7 +6,6 @@
 #include "board/boosters/MortarController.h"
 #include "board/components/IComponentsGem.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/loading/NavigationController.h"
 #include "boot/start/GameBuildConfig.h"
@@ -22,6 +21,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "level/tutorial/TutorialSceneController.h"
 #include "sound/SoundManager.h"
@@ -51,7 +51,7 @@ constexpr float secondsForFumesToClear = 1.4f;
 /// The running level, while it is a lesson with steps to go.
 Ref<TutorialSceneController> RunningLesson()
 {
-    return RunningLevel::Status()->isTutorial() ? SceneController::instance().As<TutorialSceneController>() : nullptr;
+    return SceneController::Status()->isTutorial() ? SceneController::instance().As<TutorialSceneController>() : nullptr;
 }
 
 bool LessonAllowsStrike(const Ref<GemController>& gem)
@@ -76,7 +76,7 @@ Vec3 StrikePosition(const Ref<GemController>& gem)
 Ref<SceneObject> PlayStrikeEffect(const std::string& name, const Ref<GemController>& gem)
 {
     const auto effect =
-        RunningLevel::Generation()->GetSceneObjectWithInstantiate(mortarEffectsKind, name, StrikePosition(gem), true);
+        SceneController::Generation()->GetSceneObjectWithInstantiate(mortarEffectsKind, name, StrikePosition(gem), true);
     if (const auto particles = effect ? effect->GetComponent<ParticleController>() : nullptr)
         particles->ActivateOrDisactivateAndLoseParent();
     return effect;
@@ -127,13 +127,13 @@ void MortarButtonController::OnDestroy()
 void MortarButtonController::Init()
 {
     BoosterButtonController::Init();
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(mortarEffectsKind);
 }
 
 bool MortarButtonController::infinite()
 {
-    return GameBuildConfig::Instance()->LevelDesignerBuild || NavigationController::lastLevelType != LevelType::Narrative;
+    return GameBuildConfig::instance()->LevelDesignerBuild || NavigationController::lastLevelType != LevelType::Narrative;
 }
 
 bool MortarButtonController::GetAvailability() const
@@ -163,7 +163,7 @@ void MortarButtonController::SetGrayStyle(bool enabled)
 
 bool MortarButtonController::CanBeClicked() const
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     if (const auto lesson = RunningLesson(); lesson && !lesson->IsMortarStep())
         return false;
     if (status->isPause() || status->isStopped() || status->isComplete() || (status->isBlocked() && !playAnimation))
@@ -183,7 +183,7 @@ void MortarButtonController::OnClick()
     // A tap during the aiming reaches that like any other, and ends it.
     if (!available || playAnimation)
         return;
-    if (BoostersManager::instance().GetMortar() > 0 || RunningLevel::Status()->isTutorial() || infinite())
+    if (BoostersManager::instance().GetMortar() > 0 || SceneController::Status()->isTutorial() || infinite())
         StartCoroutine(MortarHit());
     else
         LaunchBuyWindow();
@@ -191,7 +191,7 @@ void MortarButtonController::OnClick()
 
 Routine MortarButtonController::MortarHit()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     status->SetBlocked(true);
     status->SetMortar(true);
     StopCoroutine(buttonAnimation);
@@ -211,7 +211,7 @@ Routine MortarButtonController::MortarHit()
 Routine MortarButtonController::AimAndStrike()
 {
     // A cascade that is still running may end the level.
-    const auto isOver = [status = RunningLevel::Status()] { return status->isComplete(); };
+    const auto isOver = [status = SceneController::Status()] { return status->isComplete(); };
     co_await Seconds(pauseBeforeAiming);
     while (true)
     {
@@ -236,7 +236,7 @@ Routine MortarButtonController::MakeMortarTurn(Ref<GemController> gem)
 {
     if (!gem || gem->Owner().Tag() == "Book")
         co_return;
-    if (const auto recorder = TurnsRecorderController::GetInstance())
+    if (const auto recorder = TurnsRecorderController::instance())
         recorder->AddTurnRecord(std::make_shared<MortarTurn>(gem->coordinates()));
     playAnimation = false;
 
@@ -259,7 +259,7 @@ Routine MortarButtonController::ShowStrike(Ref<GemController> gem)
     if (mask)
         mask->AddLight(SceneController::instance(), gem->column, gem->row);
     const auto object =
-        RunningLevel::Generation()->GetSceneObjectWithInstantiate(mortarEffectsKind, "Mortar", StrikePosition(gem), true);
+        SceneController::Generation()->GetSceneObjectWithInstantiate(mortarEffectsKind, "Mortar", StrikePosition(gem), true);
     const auto figure = object ? object->GetComponent<MortarController>() : nullptr;
     if (!figure)
         co_return;

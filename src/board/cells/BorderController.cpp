@@ -4,7 +4,6 @@
 #include "board/files/Kinds.h"
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/KindBomb.h"
 #include "boot/bundles/AssetBundlesManager.h"
@@ -14,6 +13,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
 #include "sound/SoundManager.h"
 
@@ -148,7 +148,7 @@ Routine BorderController::CrushCoroutine()
 
     hasFallen = true;
     Counters::instance()->blockers().AddCrush(1);
-    if (const auto score = RunningLevel::Goals())
+    if (const auto score = SceneController::Goals())
         score->AddScore(namebaseName(), true);
     Destroy(OwnerRef());
 }

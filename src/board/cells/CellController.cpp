@@ -7,7 +7,6 @@
 #include "board/files/Parametres.h"
 #include "board/gems/CellLightController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationChance.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/Bundles.h"
@@ -18,6 +17,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/GravityHintController.h"
 #include "level/status/GravityOnLevelController.h"
 #include "level/status/SceneAdditionComponents.h"
@@ -48,7 +48,7 @@ std::vector<std::string> WordsOf(const std::string& text)
 
 Ref<SceneObject> CellEffectTemplate(const std::string& name)
 {
-    const auto generator = RunningLevel::Generation();
+    const auto generator = SceneController::Generation();
     return generator ? generator->GetSceneObject("CellEffects", name) : nullptr;
 }
 
@@ -61,7 +61,7 @@ Ref<T> MakeCellEffect(const std::string& name, const Ref<SceneObject>& parent)
 
 void EnableGravityAddOn()
 {
-    if (const auto addOns = RunningLevel::AddOns())
+    if (const auto addOns = SceneController::AddOns())
         addOns->SetEnabled<GravityOnLevelController>(true);
 }
 
@@ -105,7 +105,7 @@ void CellController::OnDisable()
 
 void CellController::UpdateByObservable(int key, float deltaTime)
 {
-    if (key != framesBeforeUpdate || !RunningLevel::IsReady())
+    if (key != framesBeforeUpdate || !SceneController::IsReady())
         return;
     UpdateFlags(deltaTime);
     DropStaleBusyFlag();
@@ -327,7 +327,7 @@ void CellController::SetBusy(bool status, const Ref<GemController>& host)
         return;
     else
         isBusy.UnsetAll();
-    RunningLevel::RequestMatchSearch();
+    SceneController::RequestMatchSearch();
 }
 
 Ref<GemController> CellController::GetHost() const

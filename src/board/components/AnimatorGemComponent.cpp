@@ -4,7 +4,6 @@
 #include "board/components/MultipleCellGemComponent.h"
 #include "board/components/SingleCellGemComponent.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "core/tween/AnimatorFunctions.h"
 #include "covers/portals/GemInPortalController.h"
@@ -13,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SortingGroup.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -214,7 +214,7 @@ Routine AnimatorGemComponent::ShowHit(int currentLives, DestroyType type)
 
 bool AnimatorGemComponent::IsThatCounts() const
 {
-    const auto goals = RunningLevel::Goals();
+    const auto goals = SceneController::Goals();
     return goals && goals->IsThatCounts(gemController()->namebaseName());
 }
 
@@ -270,7 +270,7 @@ Routine AnimatorGemComponent::FreeCellsWithDelayIfNeed()
         cells->FreeCells();
     else if (const auto cell = componentsGem()->TryGetGemComponent<SingleCellGemComponent>())
         cell->FreeCell();
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
 }
 }
 

@@ -3,7 +3,6 @@
 #include "board/components/IComponentsGem.h"
 #include "board/components/MultipleCellGemComponent.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
 #include "boot/start/GameConfig.h"
@@ -16,6 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 
 #include <fmt/format.h>
@@ -42,7 +42,7 @@ void GemLiveItem::SetSortingLayerToScreenUi()
 {
     if (!ItemSprite)
         return;
-    ItemSprite->sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
+    ItemSprite->sortingLayer = GameConfig::instance()->Match3InterfaceSortingLayer;
     ItemSprite->sortingOrder = GemEffectsDatabase::MoveToCounterSortingOrder;
 }
 
@@ -67,7 +67,7 @@ void InnerLivesItemsWithAnimatorComponent::OnDestroy()
     for (; currentNonScoredRunningItemsDestroying > 0; --currentNonScoredRunningItemsDestroying)
         AddToScoreInternal();
     destroyed = true;
-    if (currentStaticHolds <= 0 || !RunningLevel::Status())
+    if (currentStaticHolds <= 0 || !SceneController::Status())
         return;
     Logger::LogError(fmt::format("{0}: currentStaticHolds is {1}", Owner().Name(), currentStaticHolds));
     while (currentStaticHolds > 0)
@@ -237,19 +237,19 @@ Routine InnerLivesItemsWithAnimatorComponent::FlyToCounter(Ref<GemLiveItem> item
 
 void InnerLivesItemsWithAnimatorComponent::AddToScoreInternal()
 {
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         goals->AddScore(gemController()->namebaseName(), true);
 }
 
 void InnerLivesItemsWithAnimatorComponent::HoldStaticArea()
 {
-    if (destroyed || !RunningLevel::Status())
+    if (destroyed || !SceneController::Status())
         return;
     ++currentStaticHolds;
-    if (ExternalSettingsDefinition::Instance()->useIncreaseCollectCounterInsteadHold)
-        RunningLevel::Turn()->IncreaseCollectCounter();
+    if (ExternalSettingsDefinition::instance()->useIncreaseCollectCounterInsteadHold)
+        SceneController::Turn()->IncreaseCollectCounter();
     else
-        RunningLevel::Status()->HoldStaticArea();
+        SceneController::Status()->HoldStaticArea();
 }
 
 void InnerLivesItemsWithAnimatorComponent::ReleaseStaticArea()
@@ -257,9 +257,9 @@ void InnerLivesItemsWithAnimatorComponent::ReleaseStaticArea()
     if (currentStaticHolds <= 0)
         return;
     --currentStaticHolds;
-    if (!ExternalSettingsDefinition::Instance()->useIncreaseCollectCounterInsteadHold)
-        RunningLevel::Status()->ReleaseStaticArea();
-    else if (const auto turn = RunningLevel::Turn())
+    if (!ExternalSettingsDefinition::instance()->useIncreaseCollectCounterInsteadHold)
+        SceneController::Status()->ReleaseStaticArea();
+    else if (const auto turn = SceneController::Turn())
         turn->DicreaseCollectCounter();
 }
 
@@ -267,7 +267,7 @@ void InnerLivesItemsWithAnimatorComponent::OnBasketDestroyingAnimationEnd()
 {
     if (const auto cells = componentsGem() ? componentsGem()->TryGetGemComponent<MultipleCellGemComponent>() : nullptr)
         cells->FreeCells();
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
 }
 
 void InnerLivesItemsWithAnimatorComponent::LiveItemOnNeedToChangeSortingLayer(const Ref<GemLiveItem>& sender)

@@ -3,12 +3,12 @@
 #include "board/cells/CellController.h"
 #include "board/components/SingleSpriteGemComponent.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "effects/gems/GemEffectsComponent.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -28,7 +28,7 @@ bool RandomColorToSpecificGemComponent::IsRandom() const
 void RandomColorToSpecificGemComponent::Init()
 {
     // An object starts also where there is no board to choose by, and may start before it is included on one.
-    if (IsRandom() && gemController()->myCell() && RunningLevel::Generation())
+    if (IsRandom() && gemController()->myCell() && SceneController::Generation())
         SetColorToThisKey();
 }
 
@@ -37,7 +37,7 @@ void RandomColorToSpecificGemComponent::SetColorToThisKey()
     const auto& gem = gemController();
     const GemColor color = GetRandomKeyColorConsiderChancesAndNeighbours(gem->board, gem->column, gem->row);
     const auto donor =
-        RunningLevel::Generation()->GenerateSpecificGem(gem->column, gem->row, GetKindName(color), gem->board, false);
+        SceneController::Generation()->GenerateSpecificGem(gem->column, gem->row, GetKindName(color), gem->board, false);
     if (!donor)
         return;
 

@@ -3,8 +3,8 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -43,7 +43,7 @@ void AreaGenerator::FillFrom(const Ref<CellController>& cell, const Ref<CellCont
 void AreaGenerator::GenerateInitialGem(const Ref<CellController>& cell, const Ref<CellController>& generationCell)
 {
     if (cell->gemmed() && !cell->blocked() && !cell->busy() && !board.GetGem(cell))
-        RunningLevel::Generation()->GenerateInitialGem(cell->column, cell->row, &board, generationCell, false);
+        SceneController::Generation()->GenerateInitialGem(cell->column, cell->row, &board, generationCell, false);
 }
 
 }

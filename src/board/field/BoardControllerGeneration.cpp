@@ -2,8 +2,8 @@
 
 #include "board/cells/CellController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
+#include "level/scene/SceneController.h"
 #include "sound/SoundManager.h"
 
 namespace game
@@ -25,14 +25,14 @@ bool BoardController::GenerateNewBlocks()
     if (generated)
     {
         SoundManager::instance()->PlayGemDrop();
-        RunningLevel::MarkBoardMoving();
+        SceneController::MarkBoardMoving();
     }
     return generated;
 }
 
 Ref<GemController> BoardController::GenerateGem(const Ref<CellController>& cell)
 {
-    const auto generator = RunningLevel::Generation();
+    const auto generator = SceneController::Generation();
     if (cell->gemFromOtherBoard())
         return SetGem(cell, TakeGemFromOtherBoard(cell));
     if (!cell->gemToInstantiate().empty())
@@ -45,7 +45,7 @@ Ref<GemController> BoardController::TakeGemFromOtherBoard(const Ref<CellControll
     auto gem = cell->PopGemFromGemListFromOtherBoard();
     gem->PrepareForTransitionToOtherBoard();
     if (gem->cloneOnOtherBoard)
-        return RunningLevel::Generation()->GenerateSpecificGem(cell->column, cell->row, gem->OwnerRef(), this);
+        return SceneController::Generation()->GenerateSpecificGem(cell->column, cell->row, gem->OwnerRef(), this);
     gem->Owner().SetActive(true);
     gem->AddToBoard(cell->column, cell->row, gemsContainer(), false);
     return gem;

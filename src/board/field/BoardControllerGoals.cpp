@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/gems/GemController.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/CounterController.h"
 #include "board/goals/ScoreController.h"
 #include "covers/base/GemAbsorber.h"
@@ -50,7 +49,7 @@ Ref<SceneObject> GoalElementOf(const Ref<SceneObject>& object, const std::string
 
 void BoardController::InitializeCounters()
 {
-    const auto score = RunningLevel::Goals();
+    const auto score = SceneController::Goals();
     counters.clear();
     for (int goal = 0; goal < std::ssize(restConditions); ++goal)
     {
@@ -78,7 +77,7 @@ bool BoardController::CheckCompleteConditions() const
 
 void BoardController::InvokeAddScore()
 {
-    if (!ready || !RunningLevel::IsReady() || isDone || !CheckCompleteConditions())
+    if (!ready || !SceneController::IsReady() || isDone || !CheckCompleteConditions())
         return;
     isDone = true;
     SceneController::instance()->CompleteBoard();

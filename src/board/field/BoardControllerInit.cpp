@@ -7,7 +7,6 @@
 #include "board/field/IIncludeOrder.h"
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "covers/base/CoverCellController.h"
@@ -98,7 +97,7 @@ void BoardController::GenerateCellMap()
         for (int row = 0; row < rows; ++row)
             if (!cellMap[column][row])
                 cellMap[column][row] =
-                    RunningLevel::Generation()->GenerateEmptyCell(column, row, xs[column], ys[row], cellsContainer());
+                    SceneController::Generation()->GenerateEmptyCell(column, row, xs[column], ys[row], cellsContainer());
 
     for (int column = 0; column < columns; ++column)
         for (int row = rows - 1; row >= 0; --row)
@@ -182,7 +181,7 @@ void BoardController::FindGeneratingCells()
 void BoardController::FindCollectingCells()
 {
     listOfCollectCell.clear();
-    if (const auto score = RunningLevel::Goals(); !score || !score->areThereBooks())
+    if (const auto score = SceneController::Goals(); !score || !score->areThereBooks())
         return;
 
     std::ranges::copy_if(AllCells(), std::back_inserter(listOfCollectCell), [](const auto& cell) { return cell->collecting(); });

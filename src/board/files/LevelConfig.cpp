@@ -16,20 +16,20 @@ void LevelConfig::Describe(Description<LevelConfig>& d)
     d.Field("MaxLevelInTestMode", &LevelConfig::MaxLevelInTestMode);
 }
 
-const AssetRef<LevelConfig>& LevelConfig::Instance()
+const AssetRef<LevelConfig>& LevelConfig::instance()
 {
     static const auto defaults = std::make_shared<LevelConfig>();
     Instantiate();
-    return instance ? instance : defaults;
+    return loaded ? loaded : defaults;
 }
 
 void LevelConfig::Instantiate()
 {
-    if (instance || !AssetBundlesManager::isInstantiated())
+    if (loaded || !AssetBundlesManager::isInstantiated())
         return;
-    instance = std::dynamic_pointer_cast<LevelConfig>(ExternalSettingsDefinition::Instance()->levelConfig);
-    if (!instance && AssetBundlesManager::instance()->areBundlesLoaded())
-        instance = AssetBundlesManager::instance()->LoadResource<LevelConfig>(Bundles::Data::common(), GetCacheIdentifier());
+    loaded = std::dynamic_pointer_cast<LevelConfig>(ExternalSettingsDefinition::instance()->levelConfig);
+    if (!loaded && AssetBundlesManager::instance()->areBundlesLoaded())
+        loaded = AssetBundlesManager::instance()->LoadResource<LevelConfig>(Bundles::Data::common(), GetCacheIdentifier());
 }
 
 int LevelConfig::GetMaxLevel() const

@@ -13,7 +13,7 @@ public:
     static void Describe(Description<LevelConfig>& d);
 
     /// The defaults below stand in until the asset can be had.
-    static const AssetRef<LevelConfig>& Instance();
+    static const AssetRef<LevelConfig>& instance();
     static void Instantiate();
     static std::string GetCacheIdentifier() { return "LevelConfig"; }
 
@@ -25,7 +25,7 @@ public:
     int MaxLevelInTestMode = 473;
 
 private:
-    static inline AssetRef<LevelConfig> instance;
+    static inline AssetRef<LevelConfig> loaded;
 };
 
 }

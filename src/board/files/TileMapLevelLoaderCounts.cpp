@@ -72,7 +72,7 @@ LevelTargets TileMapLevelLoader::FillAutoCounts(LevelTargets targets, const Boar
 
         const BaseMechanic* mechanic = MechanicsInfo::TryGetMechanicByName(name);
         const bool isFog =
-            ExternalSettingsDefinition::Instance()->fixCheckForAutoCountFog && CheckItemWithCounter(name, Kinds::Fog);
+            ExternalSettingsDefinition::instance()->fixCheckForAutoCountFog && CheckItemWithCounter(name, Kinds::Fog);
         int& count = targets.counts[goal] = 0;
         for (const auto& board : boards)
             if (mechanic)

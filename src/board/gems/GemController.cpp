@@ -4,7 +4,6 @@
 #include "board/field/BoardController.h"
 #include "board/field/ExceptionsData.h"
 #include "board/files/Kinds.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
@@ -17,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 
 #include <fmt/format.h>
@@ -176,7 +176,7 @@ bool GemController::CanBeClicked() const
 {
     if (isMove || destroyed() || change() || blockedFrozen() || animated())
         return false;
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return !status || (!status->isTutorial() && !status->isMortar());
 }
 
@@ -210,7 +210,7 @@ void GemController::FillListWithExceptionsForAutoMatch(ExceptionsData& list) con
 
 std::shared_ptr<GenerationChance> GemController::GetGenerationChance() const
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     return generationChance || !generation ? generationChance : generation->GetGenerationChance(myCell());
 }
 

@@ -1,7 +1,6 @@
 #include "board/gems/GemController.h"
 
 #include "board/cells/CellController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
@@ -9,6 +8,7 @@
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/GemToGemEffectController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/base/CollectToBarController.h"
 #include "mechanics/flower/PredatoryFlowerOnLevelController.h"
@@ -23,7 +23,7 @@ namespace
 template <class T>
 Ref<T> AddOnOfLevel()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     return addOns ? addOns->Get<T>() : nullptr;
 }
 
@@ -34,7 +34,7 @@ AssetRef<Sprite> PictureOf(const GemController& gem)
 
 void FlyInto(const Ref<IFlyingGemTarget>& target, const GemController& gem, const std::string& kind, const std::string& name)
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     const auto object =
         target && generation ? generation->GetSceneObjectWithInstantiate(kind, name, gem.Owner().Position(), true) : nullptr;
     const auto flight = object ? object->GetComponent<GemToGemEffectController>() : nullptr;
@@ -58,7 +58,7 @@ void FlyInto(const Ref<IFlyingGemTarget>& target, const GemController& gem, cons
 
 void GemController::AddToScore()
 {
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         goals->AddScore(namebaseName(), true);
 }
 
@@ -94,7 +94,7 @@ bool GemController::TryCollectToFlower()
 
 bool GemController::TryCollectToBar()
 {
-    const auto goals = RunningLevel::Goals();
+    const auto goals = SceneController::Goals();
     if (!goals || !goals->AwaitsFlightOf(namebaseName()))
         return false;
     CollectToBar();
@@ -114,7 +114,7 @@ void GemController::CollectToFlower(const Ref<PredatoryFlowerGemComponent>& flow
 
 void GemController::CollectToBar()
 {
-    const auto turn = RunningLevel::Turn();
+    const auto turn = SceneController::Turn();
     if (const auto flight = turn && !BotDebug::isFast ? CreateCollectObject() : nullptr)
         turn->AddToCollectlist(flight);
     else
@@ -131,7 +131,7 @@ Ref<CollectToBarController> GemController::CreateCollectObject()
 
 Ref<CollectToBarController> GemController::GetCollectPrefab()
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     const auto object = generation ? generation->GetSceneObjectWithInstantiate("Collect", "Object", true) : nullptr;
     return object ? object->GetComponent<CollectToBarController>() : nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
 #include "board/turn/Match3EventManager.h"
@@ -29,14 +28,14 @@ constexpr int lightOfNewSpecial = 3;
 
 std::optional<int> MovesMadeSoFar()
 {
-    const auto panel = RunningLevel::Panel();
+    const auto panel = SceneController::Panel();
     const auto limit = panel ? panel->limit() : nullptr;
     return limit ? std::optional(limit->madeMoves()) : std::nullopt;
 }
 
 void LightCell(Vec2i place, int level)
 {
-    if (const auto turn = RunningLevel::Turn())
+    if (const auto turn = SceneController::Turn())
         turn->HighlightCell(place.x, place.y, false, level);
 }
 }
@@ -84,7 +83,7 @@ void GemController::UnsetBlockDamage()
 
 bool GemController::ConditionToCrush(DestroyType /*type*/, KindBomb /*bombType*/) const
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return !blockDamage && !destroyed() && isCanBeCrushed && !(status && status->isInterrupted());
 }
 
@@ -104,7 +103,7 @@ TrackedCoroutine GemController::Crush(DestroyType type, KindBomb bombType, std::
         relatedMove = MovesMadeSoFar();
     if (!IsFatalHit(type, bombType, relatedMove))
         return {};
-    if (const auto addOns = RunningLevel::AddOns())
+    if (const auto addOns = SceneController::AddOns())
         addOns->OnGemCrush(this, type, bombType, relatedMove);
     return StartCoroutine(CrushCoroutine(type, relatedMove));
 }
@@ -166,14 +165,14 @@ Routine GemController::CrushAndCreateBombCoroutine(KindBomb bombType, DestroyTyp
         co_await Seconds(secondsBeforeSpecial);
 
     // The cell is never freed in between, so nothing can fall into the special's place.
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     if (const auto special = generation ? generation->GenerateBomb(column, row, bombType, board, false) : nullptr)
         board->SetGem(myCell(), special);
     LightCell(coordinates(), lightOfNewSpecial);
 
     if (!BotDebug::isFast && animation)
         co_await animation;
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     RemoveAfterCrush();
 }
 
@@ -196,7 +195,7 @@ void GemController::BeforeCrushActions(std::optional<int> /*relatedMove*/)
     isDestroyed.Set(Ref<GemController>(this));
     StopMovingImmediate();
     IncreaseCrushCounter();
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     if (const auto& level = SceneController::instance())
         level->CheckSelectMarker(column, row);
     LightCell(coordinates(), lightOfCrush);
@@ -217,8 +216,8 @@ void GemController::SendDestroyEvent(DestroyType type)
 
 void GemController::AfterCrushActions()
 {
-    RunningLevel::RequestMatchSearch();
-    RunningLevel::MarkBoardMoving();
+    SceneController::RequestMatchSearch();
+    SceneController::MarkBoardMoving();
     if (const auto cell = myCell())
     {
         if (blockCell)
@@ -265,7 +264,7 @@ Routine GemController::WaitIfByMatch(DestroyType type)
 
 void GemController::IncreaseCrushCounter()
 {
-    const auto turn = RunningLevel::Turn();
+    const auto turn = SceneController::Turn();
     if (isSetCrushCounter || !turn)
         return;
     isSetCrushCounter = true;
@@ -274,7 +273,7 @@ void GemController::IncreaseCrushCounter()
 
 void GemController::DicreaseCrushCounter()
 {
-    const auto turn = RunningLevel::Turn();
+    const auto turn = SceneController::Turn();
     if (!isSetCrushCounter || !turn)
         return;
     isSetCrushCounter = false;
@@ -296,7 +295,7 @@ void GemController::DestructWithoutScore()
     CheckBusyMyCell();
     SetInitialState();
 
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     if (generation)
         generation->DicreaseGemCount(namebaseName());
     if (usePool && generation)

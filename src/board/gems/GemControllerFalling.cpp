@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/files/Parametres.h"
-#include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
 #include "core/geometry/Functions.h"
 #include "core/geometry/VectorFunctions.h"
@@ -13,6 +12,7 @@
 #include "debug/bot/BotDebug.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 
 namespace game
@@ -81,7 +81,7 @@ bool GemController::CanGoNow() const
 {
     if (!canMove() || destroyed() || blockedFrozen() || change())
         return false;
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return !status || !status->isFrozen();
 }
 
@@ -103,13 +103,13 @@ bool GemController::GoSide(Direction side, bool /*isTriggered*/)
 
 void GemController::GoToDiretction(Direction step)
 {
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     SetDropDirection(step);
     UpdatePosition();
 
     const auto mainCell = myCell();
     const auto nextCell = mainCell ? mainCell->cellAroundPathway.GetCellAround(step) : nullptr;
-    if (!nextCell || (ExternalSettingsDefinition::Instance()->useGoToDirectionFix && !PathLeadsBack(mainCell, nextCell)))
+    if (!nextCell || (ExternalSettingsDefinition::instance()->useGoToDirectionFix && !PathLeadsBack(mainCell, nextCell)))
         return;
 
     mainCell->SetBusy(false, this);
@@ -171,7 +171,7 @@ Routine GemController::MovingCoroutine()
             else
                 SpeedUpdate();
             CheckAndEndMoving();
-            RunningLevel::MarkBoardMoving();
+            SceneController::MarkBoardMoving();
         }
         if (isHeld || !BotDebug::isFast || steps % maxFastStepsPerFrame == 0)
             co_await NextFrame();
@@ -254,9 +254,9 @@ void GemController::EndMoving()
     UpdatePosition();
     if (!contraction)
         return;
-    if (const auto turn = RunningLevel::Turn())
+    if (const auto turn = SceneController::Turn())
         turn->DestroyFreeCombinations(column, row);
-    RunningLevel::RequestMatchSearch();
+    SceneController::RequestMatchSearch();
 }
 
 Vec3 GemController::GetDirection() const

@@ -1,7 +1,7 @@
 #include "board/gems/GemController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -82,6 +82,6 @@ void GemController::StopAnimation()
 void GemController::IsDestroyedOnTimeout(Flag& /*flag*/)
 {
     DestructWithoutScore();
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
 }
 }

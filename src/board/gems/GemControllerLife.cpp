@@ -1,7 +1,6 @@
 #include "board/gems/GemController.h"
 
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "core/frame/UpdateManager.h"
 #include "core/geometry/Functions.h"
@@ -28,7 +27,7 @@ int FlagsInterval()
 void GemController::OnWake()
 {
     if (!framesBeforeFlagsUpdate)
-        framesBeforeFlagsUpdate = ExternalSettingsDefinition::Instance()->framesBeforeFlagsUpdate;
+        framesBeforeFlagsUpdate = ExternalSettingsDefinition::instance()->framesBeforeFlagsUpdate;
     column = row = -1;
 }
 
@@ -54,7 +53,7 @@ void GemController::OnDisable()
 void GemController::OnDestroy()
 {
     // An object that was never set up, such as the picture in a portal, is no news to the level.
-    if (flagsInitialized && RunningLevel::IsReady())
+    if (flagsInitialized && SceneController::IsReady())
         OnDestroyActions();
     CustomSceneBehaviour::OnDestroy();
 }
@@ -65,7 +64,7 @@ void GemController::UpdateByObservable(int key, float deltaTime)
         UpdateFlags(deltaTime);
     if (key != framesBeforeUpdate || isAbsorbed || blockedFrozen() || !board || !board->ready)
         return;
-    if (!RunningLevel::IsReady() || RunningLevel::Status()->isPause())
+    if (!SceneController::IsReady() || SceneController::Status()->isPause())
         return;
 
     if (!isMove && !change() && !destroyed() && !board->GetGem(column, row))
@@ -96,7 +95,7 @@ bool GemController::Init(bool anyway, bool useLaunchAnimation)
     startAnimationOff = !useLaunchAnimation;
     SetMask();
     SetWind();
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddGemCount(namebaseName());
     if (!destroyed())
         StartCoroutine(StartActions());
@@ -105,7 +104,7 @@ bool GemController::Init(bool anyway, bool useLaunchAnimation)
 
 Routine GemController::StartActions()
 {
-    const bool isInPlay = Time::SinceSceneLoad() > secondsOfLevelSetUp && RunningLevel::IsReady() && board && board->ready;
+    const bool isInPlay = Time::SinceSceneLoad() > secondsOfLevelSetUp && SceneController::IsReady() && board && board->ready;
     if (isInPlay && !isAbsorbed && !startAnimationOff)
         StartCoroutine(Appearance());
     co_return;
@@ -172,7 +171,7 @@ void GemController::UpdateStatus()
 
 void GemController::SetWind()
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     if (wind || !generation)
         return;
     if (const auto trail = generation->GetSceneObjectWithInstantiate("Effects", "Wind", OwnerRef(), true))
@@ -181,17 +180,17 @@ void GemController::SetWind()
 
 bool GemController::OnDestroyActions()
 {
-    if (!RunningLevel::IsReady() || !SceneController::instance()->UIface)
+    if (!SceneController::IsReady() || !SceneController::instance()->UIface)
         return false;
     DicreaseCrushCounter();
-    if (const auto addOns = RunningLevel::AddOns())
+    if (const auto addOns = SceneController::AddOns())
         addOns->OnGemDestroy(this);
     return true;
 }
 
 void GemController::AddToPool()
 {
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddToPool(kind(), namebaseName(), OwnerRef());
 }
 }

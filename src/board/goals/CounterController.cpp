@@ -5,7 +5,6 @@
 #include "board/files/PathController.h"
 #include "board/gems/InfoOwner.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "core/geometry/Functions.h"
 #include "core/tween/CommonOperations.h"
@@ -159,7 +158,7 @@ void CounterController::UpdateCounter(int missing)
 
 void CounterController::CheckDoneAndLaunchComplete()
 {
-    if (!RunningLevel::IsReady())
+    if (!SceneController::IsReady())
         return;
     SceneController::instance()->currentBoard()->InvokeAddScore();
     if (!isDone() || isDoneInformed)
@@ -167,7 +166,7 @@ void CounterController::CheckDoneAndLaunchComplete()
 
     isDoneInformed = true;
     Counters::instance()->collect().AddDone(1);
-    RunningLevel::Goals()->Done();
+    SceneController::Goals()->Done();
     StartCoroutine(ChangeOnDone());
 }
 
@@ -175,7 +174,7 @@ void CounterController::OnLongTap()
 {
     if (!DebugMode::enabled())
         return;
-    TurnsRecorderController::GetInstance()->AddTurnRecord(std::make_shared<CounterLongTapTurn>(key()));
+    TurnsRecorderController::instance()->AddTurnRecord(std::make_shared<CounterLongTapTurn>(key()));
     count = max;
     CheckDoneAndLaunchComplete();
 }

@@ -1,6 +1,5 @@
 #include "board/goals/LimitationController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "boot/resources/AtlasManager.h"
 #include "core/frame/UpdateManager.h"
 #include "core/tween/CommonOperations.h"
@@ -31,7 +30,7 @@ constexpr Color clockPulseColor{1.0f, 1.0f, 0.0f, 1.0f};
 
 bool IsLimitRunning()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return status && !status->isPause() && !status->isStopped();
 }
 
@@ -123,7 +122,7 @@ void LimitationController::UpdateByObservable(int /*key*/, float deltaTime)
 {
     if (!isTimed() || !isFirstMoveDone || !IsLimitRunning() || Time::Scale() <= 0.0f)
         return;
-    if (RoundToInt(timeLeft()) == 0 && !isInAnimation() && !isOver && !RunningLevel::Status()->isSuccess())
+    if (RoundToInt(timeLeft()) == 0 && !isInAnimation() && !isOver && !SceneController::Status()->isSuccess())
         Failed();
     SetTimeLeft(timeLeft() - deltaTime / Time::Scale());
     UpdateText();
@@ -141,7 +140,7 @@ void LimitationController::DicreaseMoves()
     --movesLeft;
     FailIfOutOfMoves();
     UpdateText();
-    if (const auto shine = RunningLevel::AddOns()->Get<ShineController>())
+    if (const auto shine = SceneController::AddOns()->Get<ShineController>())
         shine->SetMove();
 }
 

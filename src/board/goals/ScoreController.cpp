@@ -2,7 +2,6 @@
 
 #include "board/files/Kinds.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/CounterController.h"
 #include "core/tween/CommonOperations.h"
 #include "core/util/StringFunctions.h"
@@ -35,7 +34,7 @@ bool MonitorsTag(const Ref<CounterController>& counter, const std::string& tag)
 
 bool HasLevelEnded()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return status && status->isEnd();
 }
 }

@@ -114,7 +114,7 @@ void TurnController::ResolveTaps()
 {
     const Vec2i start = taps[0];
     const Vec2i target = taps[1];
-    TurnsRecorderController::GetInstance()->AddTurnRecord(std::make_shared<BoardTurn>(start, target));
+    TurnsRecorderController::instance()->AddTurnRecord(std::make_shared<BoardTurn>(start, target));
 
     if (start == target && CanMakeDoubleClick(start))
         MakeDoubleClick(start);

@@ -137,12 +137,12 @@ std::string AssetBundlesManager::serverUrl()
 {
     if (NavigationController::localBundles())
         return Application::dataPath() / "AssetBundles/";
-    const std::string root = Definitions::Instance() ? Definitions::Instance()->Urls.BundlesRemotePath : "";
+    const std::string root = Definitions::instance() ? Definitions::instance()->Urls.BundlesRemotePath : "";
     if (root.empty())
         return "";
     if (NavigationController::isTestBuild)
         return root + "Debug/";
-    return fmt::format("{}{}{}/", root, GameVersionConfig::Instance()->GetAssetBundlesNumber(true), qualityPostfix());
+    return fmt::format("{}{}{}/", root, GameVersionConfig::instance()->GetAssetBundlesNumber(true), qualityPostfix());
 }
 
 std::string AssetBundlesManager::currentPath()

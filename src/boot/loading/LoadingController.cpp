@@ -26,7 +26,7 @@ void LoadingController::OnDestroy()
 
 void LoadingController::Select(Ref<SceneObject> LoadingControllerDefinition::* screen)
 {
-    if (const auto& definitions = Definitions::Instance())
+    if (const auto& definitions = Definitions::instance())
         loadingPref = definitions->LoadingController.*screen;
 }
 

@@ -78,12 +78,12 @@ float NavigationController::GetScreenProportion()
 
 bool NavigationController::onlyMatchBuild()
 {
-    return isOnlyMatch || GameBuildConfig::Instance()->LevelDesignerBuild;
+    return isOnlyMatch || GameBuildConfig::instance()->LevelDesignerBuild;
 }
 
 bool NavigationController::localBundles()
 {
-    return isLocalBundles || GameBuildConfig::Instance()->LevelDesignerBuild || GameBuildConfig::Instance()->SoundManagerBuild;
+    return isLocalBundles || GameBuildConfig::instance()->LevelDesignerBuild || GameBuildConfig::instance()->SoundManagerBuild;
 }
 
 bool NavigationController::music()

@@ -11,7 +11,7 @@ void GameBuildConfig::Describe(Description<GameBuildConfig>& d)
     d.Field("DebugBuild", &GameBuildConfig::DebugBuild);
 }
 
-const AssetRef<GameBuildConfig>& GameBuildConfig::Instance()
+const AssetRef<GameBuildConfig>& GameBuildConfig::instance()
 {
     static const auto shipped = Assets::Pack(Assets::resources)->Load<GameBuildConfig>(GetCacheIdentifier());
     static const auto instance = shipped ? shipped : std::make_shared<GameBuildConfig>();

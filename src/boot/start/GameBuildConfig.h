@@ -11,7 +11,7 @@ public:
     static void Describe(Description<GameBuildConfig>& d);
 
     /// Never empty: a build that has lost the asset is an ordinary one.
-    static const AssetRef<GameBuildConfig>& Instance();
+    static const AssetRef<GameBuildConfig>& instance();
     static std::string GetCacheIdentifier() { return "GameBuildConfig"; }
 
     bool LevelDesignerBuild = false;

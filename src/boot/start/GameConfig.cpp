@@ -27,11 +27,11 @@ void GameConfig::Describe(Description<GameConfig>& d)
     d.Field("reviewsConfig", &GameConfig::reviewsConfig);
 }
 
-AssetRef<GameConfig> GameConfig::Instance()
+AssetRef<GameConfig> GameConfig::instance()
 {
     // Not kept: an early reader would otherwise pin the build's values for the whole run.
     if (AssetBundlesManager::isInstantiated())
-        if (auto external = std::dynamic_pointer_cast<GameConfig>(ExternalSettingsDefinition::Instance()->gameConfig))
+        if (auto external = std::dynamic_pointer_cast<GameConfig>(ExternalSettingsDefinition::instance()->gameConfig))
             return external;
     const auto shipped = CacheManager::instance()->TryLoadFromCache<GameConfig>(
         LocalResourcesCacheImplementator<GameConfig>(GetCacheIdentifier()), true);

@@ -20,7 +20,7 @@ public:
     static void Describe(Description<GameConfig>& d);
 
     /// The bundles' asset, or the build's until they have loaded. Never empty.
-    static AssetRef<GameConfig> Instance();
+    static AssetRef<GameConfig> instance();
     static std::string GetCacheIdentifier() { return "GameConfig"; }
 
     bool isLastMissionSet() const { return lastMission.missionId >= 0; }

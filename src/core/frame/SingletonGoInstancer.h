@@ -29,7 +29,7 @@ class SingletonGoInstancer : SingletonSource
 public:
     using SingletonSource::SingletonSource;
 
-    Ref<T> Instance() const
+    Ref<T> instance() const
     {
         if (const Ref<T> found = FindComponent<T>())
             return found;
@@ -52,7 +52,7 @@ public:
     {
         if (!instance)
         {
-            instance = SingletonGoInstancer(path, name, bundle).Instance();
+            instance = SingletonGoInstancer(path, name, bundle).instance();
             KeepAcrossScenes(instance->OwnerRef());
         }
         return instance;

@@ -47,13 +47,13 @@ void Definitions::Describe(Description<Definitions>& d)
     d.Field("Chapters", &Definitions::Chapters);
 }
 
-const AssetRef<Definitions>& Definitions::Instance()
+const AssetRef<Definitions>& Definitions::instance()
 {
-    if (!instance)
-        instance = Assets::Find<Definitions>(std::string(Assets::resources) + "/" + GetCacheIdentifier());
-    if (!instance)
-        instance = std::make_shared<Definitions>();
-    return instance;
+    if (!loaded)
+        loaded = Assets::Find<Definitions>(std::string(Assets::resources) + "/" + GetCacheIdentifier());
+    if (!loaded)
+        loaded = std::make_shared<Definitions>();
+    return loaded;
 }
 
 } // namespace game

@@ -64,7 +64,7 @@ public:
     static void Describe(Description<Definitions>& d);
 
     /// Holds nothing when the build has lost the asset or what it refers to.
-    static const AssetRef<Definitions>& Instance();
+    static const AssetRef<Definitions>& instance();
     static std::string GetCacheIdentifier() { return "Definitions/LocalDefinitions"; }
     /// The asset's place in the project, for tools.
     static std::string GetAssetPath() { return "Assets/Settings/Resources/" + GetCacheIdentifier() + ".asset"; }
@@ -75,7 +75,7 @@ public:
     ChaptersDefinition Chapters;
 
 private:
-    static inline AssetRef<Definitions> instance;
+    static inline AssetRef<Definitions> loaded;
 };
 
 } // namespace game

@@ -74,26 +74,26 @@ void ExternalSettingsDefinition::Describe(Description<ExternalSettingsDefinition
     d.Field("fixEmptyTextureNameAfterCutscene", &Self::fixEmptyTextureNameAfterCutscene);
 }
 
-const AssetRef<ExternalSettingsDefinition>& ExternalSettingsDefinition::Instance()
+const AssetRef<ExternalSettingsDefinition>& ExternalSettingsDefinition::instance()
 {
     Instantiate();
-    return instance;
+    return loaded;
 }
 
 void ExternalSettingsDefinition::Instantiate()
 {
     // Reading a switch early in the boot must not be what starts the bundles loading.
-    if (!instance && AssetBundlesManager::isInstantiated())
+    if (!loaded && AssetBundlesManager::isInstantiated())
         LoadFromBundles();
-    if (!instance)
-        instance = std::make_shared<ExternalSettingsDefinition>();
+    if (!loaded)
+        loaded = std::make_shared<ExternalSettingsDefinition>();
 }
 
 void ExternalSettingsDefinition::LoadFromBundles()
 {
-    instance = AssetBundlesManager::instance()->LoadResource<ExternalSettingsDefinition>(Bundles::Data::common(),
-                                                                                         GetCacheIdentifier(), true);
-    loadedFromBundles = instance != nullptr;
+    loaded = AssetBundlesManager::instance()->LoadResource<ExternalSettingsDefinition>(Bundles::Data::common(),
+                                                                                       GetCacheIdentifier(), true);
+    loadedFromBundles = loaded != nullptr;
 }
 
 } // namespace game

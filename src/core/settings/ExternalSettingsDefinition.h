@@ -14,7 +14,7 @@ public:
     static void Describe(Description<ExternalSettingsDefinition>& d);
 
     /// The bundle's asset, or the defaults below until that has arrived.
-    static const AssetRef<ExternalSettingsDefinition>& Instance();
+    static const AssetRef<ExternalSettingsDefinition>& instance();
     static void Instantiate();
     static void LoadFromBundles();
     static std::string GetCacheIdentifier() { return "ExternalSettings"; }
@@ -106,7 +106,7 @@ public:
     bool fixEmptyTextureNameAfterCutscene = true;
 
 private:
-    static inline AssetRef<ExternalSettingsDefinition> instance;
+    static inline AssetRef<ExternalSettingsDefinition> loaded;
 };
 
 } // namespace game

@@ -24,7 +24,7 @@ int CharacterBit(int index)
 
 std::vector<std::string> Characters()
 {
-    return Definitions::Instance()->CharactersDefinition.Characters();
+    return Definitions::instance()->CharactersDefinition.Characters();
 }
 
 int GetIndexFromMapName(std::string_view name)

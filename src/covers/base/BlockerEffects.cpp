@@ -1,19 +1,19 @@
 #include "covers/base/BlockerEffects.h"
 
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/turn/TurnController.h"
 #include "core/geometry/Functions.h"
 #include "core/tween/CommonOperations.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
 void BlockerEffects::Prepare(const std::string& kind)
 {
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(kind);
 }
 
@@ -58,7 +58,7 @@ Routine BlockerEffects::Squash(const Ref<SceneObject>& object, Vec3 rest)
     });
 }
 
-CollectHold::CollectHold() : turn(RunningLevel::Turn())
+CollectHold::CollectHold() : turn(SceneController::Turn())
 {
     if (turn)
         turn->IncreaseCollectCounter();

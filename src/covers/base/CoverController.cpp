@@ -3,9 +3,9 @@
 #include "board/cells/CellController.h"
 #include "board/components/IComponentsGem.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -88,7 +88,7 @@ Routine CoverController::FadingCoroutine(float time, float startAlpha, float tar
 
 Ref<GemController> CoverController::CreateGem(Vec2i place) const
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     return generation ? generation->GenerateRandomGem(place.x, place.y, board) : nullptr;
 }
 

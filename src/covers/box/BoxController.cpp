@@ -1,7 +1,6 @@
 #include "covers/box/BoxController.h"
 
 #include "board/gems/GemColor.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/Bundles.h"
@@ -14,6 +13,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
 #include "sound/SoundManager.h"
 
@@ -80,7 +80,7 @@ bool BoxController::Init(bool anyway, bool useLaunchAnimation)
 void BoxController::SetColorByName()
 {
     // Drawn once: a copy of the box has to keep the colour.
-    if (const auto generation = RunningLevel::Generation(); generation && std::exchange(isRandomColor, false))
+    if (const auto generation = SceneController::Generation(); generation && std::exchange(isRandomColor, false))
         coverColor = generation->GenerateColorAnyAvailable();
     if (coverColor.empty())
         coverColor = plainColour;
@@ -100,7 +100,7 @@ void BoxController::SetBrickByLives()
     const int count = lives - 1;
     if (count < 1 || count > std::ssize(brickLayouts))
         return;
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     const auto source = generation ? generation->GetSceneObject(boxEffects, "Brick") : nullptr;
     if (!source)
         return;
@@ -231,7 +231,7 @@ void BoxController::LaunchBrickAnimation(const Ref<SpriteRenderer>& brick)
 
 void BoxController::AddToScore()
 {
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         goals->AddScoreBox(namebaseName());
 }
 }

@@ -1,6 +1,5 @@
 #include "covers/dirt/DirtController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "core/tween/CommonOperations.h"
@@ -11,6 +10,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
@@ -27,7 +27,7 @@ constexpr float tapStepSeconds = 0.05f;
 
 Ref<DirtOnLevelController> DirtOfLevel()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     return addOns ? addOns->Get<DirtOnLevelController>() : nullptr;
 }
 }
@@ -48,9 +48,9 @@ bool DirtController::Init(bool anyway, bool useLaunchAnimation)
     SetSprite();
     SetPebbles();
     lastPlace = coordinates();
-    if (const auto addOns = RunningLevel::AddOns())
+    if (const auto addOns = SceneController::AddOns())
         addOns->SetEnabled<DirtOnLevelController>(true);
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(dirtEffects);
     return true;
 }
@@ -60,7 +60,7 @@ void DirtController::UpdateByObservable(int key, float deltaTime)
     GemController::UpdateByObservable(key, deltaTime);
     if (key != framesBeforeUpdate || lastPlace == coordinates() || isAbsorbed || destroyed())
         return;
-    if (!RunningLevel::IsReady() || RunningLevel::Status()->isPause())
+    if (!SceneController::IsReady() || SceneController::Status()->isPause())
         return;
     UpdateOwnAndNeighbourSprites();
     lastPlace = coordinates();

@@ -1,12 +1,12 @@
 #include "covers/dirt/DirtEmerlandedController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "core/log/Logger.h"
 #include "core/tween/CommonOperations.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/EmerlandController.h"
 
 namespace game
@@ -63,7 +63,7 @@ Routine DirtEmerlandedController::CrushCoroutine(DestroyType type, std::optional
     {
         // The emerald still counts, only without its flight.
         Logger::LogError("An emerald dirt has no emerald to leave");
-        if (const auto goals = RunningLevel::Goals())
+        if (const auto goals = SceneController::Goals())
             goals->AddScore(NameBase::Emerland, true);
         if (animation)
             co_await animation;

@@ -2,9 +2,9 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "covers/dirt/DirtController.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 
 #include <ranges>
@@ -25,7 +25,7 @@ bool DirtOnLevelController::CanGoToDirection(const Ref<DirtController>& dirt)
         return true;
     group->AddElement(dirt);
     // The board is not at rest while a piece hangs over a gap.
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     return false;
 }
 
@@ -52,7 +52,7 @@ Routine DirtOnLevelController::UpdateTimerCoroutine(std::shared_ptr<GemsGroup> g
     while (group->secondsSinceLastRequest < quietSecondsOfGroup)
     {
         co_await NextFrame();
-        if (const auto status = RunningLevel::Status(); !status || !status->isPause())
+        if (const auto status = SceneController::Status(); !status || !status->isPause())
             group->secondsSinceLastRequest += Time::Delta();
     }
     const auto waiting = group->waitingGems;

@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/files/Kinds.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/Bundles.h"
 #include "covers/fog/FogAppearController.h"
@@ -13,6 +12,7 @@
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 #include "sound/SoundManager.h"
 
 namespace game
@@ -66,7 +66,7 @@ void FogController::Appear()
         UpdateOwnAndNeighbourSprites();
     else
         StartCoroutine(AppearCoroutine());
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         goals->AddScore(namebaseName(), true);
 }
 

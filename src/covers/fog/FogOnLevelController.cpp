@@ -1,16 +1,16 @@
 #include "covers/fog/FogOnLevelController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "covers/fog/FogController.h"
 #include "covers/fog/FogOnLevelEffectLauncher.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 
 namespace game
 {
 Ref<FogOnLevelController> FogOnLevelController::Enable()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     if (!addOns)
         return nullptr;
     addOns->Add<FogOnLevelController>();
@@ -19,7 +19,7 @@ Ref<FogOnLevelController> FogOnLevelController::Enable()
 
 void FogOnLevelController::Init()
 {
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(FogController::effects);
     idleEffects = Owner().AddComponent<FogOnLevelEffectLauncher>();
     idleEffects->Init();

@@ -1,9 +1,9 @@
 #include "covers/fog/FogOnLevelEffectLauncher.h"
 
-#include "board/gems/RunningLevel.h"
 #include "covers/fog/FogController.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/math/Random.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 
 namespace game
@@ -17,7 +17,7 @@ constexpr std::size_t tilesPerWisp = 3;
 
 bool IsLevelInPlay()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return status && status->isReady() && !status->isEnd() && !status->isStopped() && !status->isFrozen() &&
            !status->isBlocked() && !status->isPause();
 }

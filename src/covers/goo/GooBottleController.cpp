@@ -1,7 +1,6 @@
 #include "covers/goo/GooBottleController.h"
 
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/Bundles.h"
 #include "covers/goo/GooController.h"
@@ -11,6 +10,7 @@
 #include "effects/pooled/AnimatedEffectController.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 #include "sound/SoundManager.h"
 
 #include <fmt/format.h>
@@ -55,7 +55,7 @@ bool GooBottleController::Init(bool anyway, bool useLaunchAnimation)
         return false;
     if (const auto service = GooOnLevelController::Enable())
         service->AddToGooList(this, true);
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(bottleEffects);
     return true;
 }
@@ -114,8 +114,8 @@ Routine GooBottleController::Shatter()
 
 void GooBottleController::AfterCrushActions()
 {
-    RunningLevel::RequestMatchSearch();
-    RunningLevel::MarkBoardMoving();
+    SceneController::RequestMatchSearch();
+    SceneController::MarkBoardMoving();
     DicreaseCrushCounter();
 }
 }

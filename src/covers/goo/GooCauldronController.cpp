@@ -1,6 +1,5 @@
 #include "covers/goo/GooCauldronController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
 #include "debug/bot/BotDebug.h"
@@ -10,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "sound/SoundManager.h"
 
 #include <fmt/format.h>
@@ -39,7 +39,7 @@ bool GooCauldronController::Init(bool anyway, bool useLaunchAnimation)
     if (!GooController::Init(anyway, useLaunchAnimation))
         return false;
     RestartBubblingTimer();
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(cauldronEffects);
     return true;
 }
@@ -87,7 +87,7 @@ TrackedCoroutine GooCauldronController::Crush(DestroyType type, KindBomb /*bombT
 {
     if (type != DestroyType::Bomb)
         return {};
-    if (const auto panel = RunningLevel::Panel(); panel && !relatedMove)
+    if (const auto panel = SceneController::Panel(); panel && !relatedMove)
         relatedMove = panel->limit()->madeMoves();
     ReportHit(relatedMove);
     Play("Impact");

@@ -88,7 +88,7 @@ void GooController::AbsorbGem(const Ref<GemController>& gem)
     gem->isUnderWave = gem->isUnderLongWave = false;
     gem->StopAnimation();
     CoverController::AbsorbGem(gem);
-    if (!ExternalSettingsDefinition::Instance()->enableNewChangingZInGooAbsorbing)
+    if (!ExternalSettingsDefinition::instance()->enableNewChangingZInGooAbsorbing)
         gem->Owner().SetLocalPosition(deepInside);
 }
 

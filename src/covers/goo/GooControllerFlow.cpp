@@ -2,7 +2,6 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/goo/GooFlowController.h"
@@ -24,13 +23,13 @@ constexpr float flowParticlesNearer = 1.0f;
 
 bool KeepsToItsRowsDepth()
 {
-    return ExternalSettingsDefinition::Instance()->enableNewChangingZInGooAbsorbing;
+    return ExternalSettingsDefinition::instance()->enableNewChangingZInGooAbsorbing;
 }
 }
 
 Ref<GooController> GooController::Pour(const Ref<CellController>& cell, int lives)
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     if (!generation || !cell)
         return nullptr;
     const auto source = generation->GetSceneObject(effects, fmt::format("Goo{}", lives));

@@ -2,7 +2,6 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
 #include "board/goals/ScoreController.h"
@@ -27,14 +26,14 @@ constexpr float secondsAfterBubbles = 0.1f;
 
 Ref<LimitationController> LevelLimit()
 {
-    const auto panel = RunningLevel::Panel();
+    const auto panel = SceneController::Panel();
     return panel ? panel->limit() : nullptr;
 }
 }
 
 Ref<GooOnLevelController> GooOnLevelController::Enable()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     if (!addOns)
         return nullptr;
     addOns->Add<GooOnLevelController>();
@@ -43,7 +42,7 @@ Ref<GooOnLevelController> GooOnLevelController::Enable()
 
 void GooOnLevelController::Init()
 {
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(GooController::effects);
     if (const auto limit = LevelLimit())
         lastMadeMoves = limit->madeMoves();
@@ -96,7 +95,7 @@ void GooOnLevelController::AddToGooPureList(const Ref<GooController>& goo)
 
 void GooOnLevelController::UpdateGoal() const
 {
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         goals->UpdateGooCount(GooCount());
 }
 
@@ -107,15 +106,15 @@ bool GooOnLevelController::HasGooThatFlows() const
 
 bool GooOnLevelController::CanUpdateGooScene() const
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     if (!status || !status->isReady() || status->isSuccess() || status->isStopped() || !IsThereGoo())
         return false;
     if (status->isBlocked() && !blockPlayerMovesWhileNotStatic && !BotDebug::isBot)
         return false;
-    const auto turn = RunningLevel::Turn();
+    const auto turn = SceneController::Turn();
     if (SceneController::instance()->isBombWork().Get() || turn->changing() || turn->crushing())
         return false;
-    return status->isStaticArea() || !ExternalSettingsDefinition::Instance()->makeGooMoveOnlyAfterStatic;
+    return status->isStaticArea() || !ExternalSettingsDefinition::instance()->makeGooMoveOnlyAfterStatic;
 }
 
 void GooOnLevelController::UpdateByObservable(int /*key*/, float /*deltaTime*/)
@@ -221,11 +220,11 @@ void GooOnLevelController::LaunchPlopOnTime()
 
 void GooOnLevelController::SetBlockPlayerMovesWhileNotStaticIfNeed(bool enabled)
 {
-    const auto settings = ExternalSettingsDefinition::Instance();
+    const auto settings = ExternalSettingsDefinition::instance();
     if (enabled == blockPlayerMovesWhileNotStatic || (enabled && !HasGooThatFlows()) ||
         !settings->blockUserInputIfGooUntilStatic || !settings->makeGooMoveOnlyAfterStatic)
         return;
-    RunningLevel::Status()->SetBlocked(enabled);
+    SceneController::Status()->SetBlocked(enabled);
     blockPlayerMovesWhileNotStatic = enabled;
 }
 }

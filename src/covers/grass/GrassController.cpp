@@ -2,7 +2,6 @@
 
 #include "board/cells/CellController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
@@ -13,6 +12,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
 #include "mechanics/dragon/DragonController.h"
 #include "sound/SoundManager.h"
@@ -100,7 +100,7 @@ Routine GrassController::Crush()
     if (myBack)
         myBack->CheckCovers();
     co_await hit;
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         goals->AddScore(namebaseName(), true);
     Destroy(OwnerRef());
 }

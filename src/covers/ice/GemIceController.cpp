@@ -1,7 +1,6 @@
 #include "covers/ice/GemIceController.h"
 
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
@@ -13,6 +12,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
 #include "sound/SoundManager.h"
 
@@ -54,7 +54,7 @@ void GemIceController::AddToBoard(int column, int row, const Ref<SceneObject>& c
 {
     if (!ignoreConnect)
         ConnectToContainer(container);
-    if (const auto generation = RunningLevel::Generation(); generation && !absorbed() && !board->GetGem(column, row))
+    if (const auto generation = SceneController::Generation(); generation && !absorbed() && !board->GetGem(column, row))
     {
         if (gemTemplate)
             generation->GenerateSpecificGem(column, row, gemTemplate, board);

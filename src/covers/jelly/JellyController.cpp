@@ -1,7 +1,6 @@
 #include "covers/jelly/JellyController.h"
 
 #include "board/cells/CellController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/ObjectCoroutineController.h"
@@ -11,6 +10,7 @@
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/base/Counters.h"
 #include "sound/SoundManager.h"
@@ -39,9 +39,9 @@ bool JellyController::Init(bool anyway, bool useLaunchAnimation)
     coroutine = GetComponent<ObjectCoroutineController>();
     SetLives(lives);
     SetSprite();
-    if (const auto addOns = RunningLevel::AddOns())
+    if (const auto addOns = SceneController::AddOns())
         addOns->SetEnabled<JellyOnLevelController>(true);
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(JellyLevelIndicator::effects);
     return true;
 }

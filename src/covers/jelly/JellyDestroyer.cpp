@@ -2,10 +2,10 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
 #include "covers/jelly/JellyController.h"
 #include "covers/jelly/JellyOnLevelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 
 namespace game
@@ -85,7 +85,7 @@ void SplashRing(const Ref<CellController>& first, const Ref<CellController>& sec
 
 bool JellyDestroyer::enabled()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     return addOns && addOns->IsEnabled<JellyOnLevelController>();
 }
 

@@ -3,7 +3,6 @@
 #include "board/cells/BorderController.h"
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/Bundles.h"
 #include "core/tween/CommonOperations.h"
@@ -12,6 +11,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -99,7 +99,7 @@ void PortalController::IncludeOnBoard(int column, int row, const Ref<SceneObject
 {
     if (!ignoreConnect)
         Owner().SetParent(container);
-    RunningLevel::Generation()->AddDictionary(portalEffects);
+    SceneController::Generation()->AddDictionary(portalEffects);
     myCell = GetComponentInParent<BoardController>()->GetCell(column, row);
     if (!myCell)
         return;
@@ -119,7 +119,8 @@ void PortalController::Activate()
     ++activationCounter;
     if (mask)
         mask->SetEnabled(activationCounter > 0);
-    if (const auto effect = RunningLevel::Generation()->GetSceneObject(portalEffects, type == PortalType::Out ? "Exit" : "Enter"))
+    if (const auto effect =
+            SceneController::Generation()->GetSceneObject(portalEffects, type == PortalType::Out ? "Exit" : "Enter"))
         Instantiate(effect, OwnerRef());
 }
 

@@ -3,7 +3,6 @@
 #include "board/field/BoardController.h"
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/LimitationController.h"
 #include "core/frame/UpdateManager.h"
 #include "core/log/Logger.h"
@@ -106,10 +105,10 @@ void BoatController::CarryPassengerTo(Vec2 point) const
 
 void BoatController::UpdateByObservable(int /*key*/, float /*deltaTime*/)
 {
-    if (!myCell || !RunningLevel::IsReady())
+    if (!myCell || !SceneController::IsReady())
         return;
-    const auto status = RunningLevel::Status();
-    const int movesLeft = RunningLevel::Panel()->limit()->movesLeft;
+    const auto status = SceneController::Status();
+    const int movesLeft = SceneController::Panel()->limit()->movesLeft;
     if (!lastCount || SceneController::instance()->currentBoard() != board)
         lastCount = movesLeft;
     if (movesLeft != lastCount && !status->isSuccess() && !status->isStopped())
@@ -136,7 +135,7 @@ Routine BoatController::MakeTurn()
 {
     if (std::exchange(isMove, true))
         co_return;
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     status->SetStaticArea(false);
     status->SetBlocked(true);
     // Also when the turn is cut short by a change of board.
@@ -151,7 +150,7 @@ Routine BoatController::MakeTurn()
         co_return;
     co_await Sail();
     status->SetStaticArea(false);
-    RunningLevel::RequestMatchSearch();
+    SceneController::RequestMatchSearch();
 }
 
 bool BoatController::CanSail() const
@@ -189,8 +188,8 @@ Routine BoatController::Sail()
         board->SetGem(next->coordinates(), myGem);
     }
     // The board must not count as quiet while its boats are under way.
-    RunningLevel::Status()->HoldStaticArea();
-    const std::shared_ptr<void> hold(nullptr, [status = RunningLevel::Status()](void*) {
+    SceneController::Status()->HoldStaticArea();
+    const std::shared_ptr<void> hold(nullptr, [status = SceneController::Status()](void*) {
         if (status)
             status->ReleaseStaticArea();
     });

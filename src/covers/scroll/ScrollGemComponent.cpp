@@ -6,7 +6,6 @@
 #include "board/components/MultipleCellGemComponent.h"
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/scroll/ScrollTileMap.h"
@@ -16,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -58,8 +58,8 @@ public:
             gem->SetFrozen(false, host);
             gem->UnsetBlockDamage();
         }
-        RunningLevel::RequestMatchSearch();
-        RunningLevel::MarkBoardMoving();
+        SceneController::RequestMatchSearch();
+        SceneController::MarkBoardMoving();
     }
 
     Uncovering(const Uncovering&) = delete;

@@ -1,7 +1,6 @@
 #include "covers/surprise/SurpriseBoxGemComponent.h"
 
 #include "board/files/PathController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "core/util/StringFunctions.h"
 #include "covers/base/BlockerEffects.h"
@@ -9,6 +8,7 @@
 #include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 #include "sound/SoundManager.h"
 
 namespace game
@@ -25,7 +25,7 @@ constexpr float poppedScale = 1.05f;
 Ref<GemController> SurpriseBoxGemComponent::GetAbsorbingGemOrCreate(const Ref<GemController>& gem, std::optional<int> /*column*/,
                                                                     std::optional<int> /*row*/)
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     if (gem || !generation)
         return gem;
     const auto box = gemController().As<SurpriseBoxController>();

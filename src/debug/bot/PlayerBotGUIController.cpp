@@ -1,6 +1,5 @@
 #include "debug/bot/PlayerBotGUIController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/goals/LimitationController.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/PlayerBotController.h"
@@ -78,8 +77,9 @@ void PlayerBotGUIController::OnFixedUpdate()
 void PlayerBotGUIController::ShowFigures() const
 {
     using Bot = BotDebug;
-    const auto limit = RunningLevel::Panel()->limit();
-    const bool isWonInTime = !bot->alreadyFailed() && RunningLevel::Status()->isSuccess() && RunningLevel::Status()->isEnd();
+    const auto limit = SceneController::Panel()->limit();
+    const bool isWonInTime =
+        !bot->alreadyFailed() && SceneController::Status()->isSuccess() && SceneController::Status()->isEnd();
     const int madeMoves =
         limit->WholeMoves + bot->countContinues() * Bot::additiveMoves - (isWonInTime ? limit->RestMoves : limit->movesLeft);
     const bool isLimitSpent = limit->WholeMoves > 0 && madeMoves >= limit->WholeMoves;

@@ -153,7 +153,7 @@ SelectLevelDirectory::Paths SelectLevelDirectoryInBuild::GetFiles() const
 {
     const TileMapLevelLoader loader;
     Paths names;
-    for (int level = 1; level <= LevelConfig::Instance()->GetMaxLevel(); ++level)
+    for (int level = 1; level <= LevelConfig::instance()->GetMaxLevel(); ++level)
         if (AssetBundlesManager::instance()->LoadResource<TextAsset>(
                 loader.levelsBundle(), loader.GetPathToLevelInBundle(LevelType::Narrative, level), false))
             names.push_back(TileMapLevelLoader::GetLevelNameByNumber(level, true));

@@ -65,7 +65,7 @@ void SelectMenuController::OnWake()
     loader->LoadingScreenStart();
     // Without a map to return to, levels lead back here.
     if (!Controllers::locationMap())
-        GameBuildConfig::Instance()->LevelDesignerBuild = true;
+        GameBuildConfig::instance()->LevelDesignerBuild = true;
     if (!toggleCenterToLastLevel)
         return;
     toggleCenterToLastLevel->SetIsOn(ShouldCenterToLastLevel());

@@ -4,7 +4,6 @@
 #include "board/boosters/MortarButtonController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
 #include "core/log/Logger.h"
@@ -29,7 +28,7 @@ Routine ReplayMortar(MortarTurn turn)
 {
     const auto board = SceneController::instance()->boardManager->GetBoardByID(turn.BoardId);
     if (const auto gem = board ? board->GetGem(turn.TargetCoord, true) : nullptr)
-        co_await RunningLevel::Panel()->mortarButton()->MakeMortarTurn(gem);
+        co_await SceneController::Panel()->mortarButton()->MakeMortarTurn(gem);
     else
         Logger::LogError(
             fmt::format("Не удается найти гем с координатами ({}, {}) для хода ступой", turn.TargetCoord.x, turn.TargetCoord.y));
@@ -37,7 +36,7 @@ Routine ReplayMortar(MortarTurn turn)
 
 void ReplayLongTap(const CounterLongTapTurn& turn)
 {
-    if (const auto counter = RunningLevel::Goals()->GetCounter(turn.CounterName))
+    if (const auto counter = SceneController::Goals()->GetCounter(turn.CounterName))
         counter->OnLongTap();
     else
         Logger::LogError("counter is null");

@@ -13,7 +13,7 @@ namespace game
 
 void ReplayFileSender::StartUploadFile(const std::string& localFilePath)
 {
-    const std::string& url = Definitions::Instance()->Urls.ReplayUploadUrl;
+    const std::string& url = Definitions::instance()->Urls.ReplayUploadUrl;
     if (localFilePath.empty())
         return Logger::Log("Empty localFilePath!");
     auto text = Files::Read(localFilePath);

@@ -45,7 +45,7 @@ void TurnsRecorderController::Describe(Description<TurnsRecorderController>& d)
     d.Operation("StartReplay", &TurnsRecorderController::StartReplay);
 }
 
-Ref<TurnsRecorderController> TurnsRecorderController::GetInstance()
+Ref<TurnsRecorderController> TurnsRecorderController::instance()
 {
     const auto& level = SceneController::instance();
     if (level && level->additionComponents)

@@ -15,7 +15,7 @@ public:
     static void Describe(Description<TurnsRecorderController>& d);
 
     /// The running level's recorder.
-    static Ref<TurnsRecorderController> GetInstance();
+    static Ref<TurnsRecorderController> instance();
     /// Where records are saved. It exists.
     static std::string ReplayFolder();
 

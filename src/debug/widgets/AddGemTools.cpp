@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/resources/LoadManager.h"
 #include "core/util/StringFunctions.h"
@@ -45,8 +44,8 @@ void AddGemTools::Show(const Ref<CellController>& cell, const Ref<GemController>
 void AddGemTools::AddGem(const std::string& gemColor)
 {
     Replace([&] {
-        return RunningLevel::Generation()->GenerateSpecificGem(cell->column, cell->row, KindName{Kinds::Gems, gemColor},
-                                                               SceneController::instance()->currentBoard(), true);
+        return SceneController::Generation()->GenerateSpecificGem(cell->column, cell->row, KindName{Kinds::Gems, gemColor},
+                                                                  SceneController::instance()->currentBoard(), true);
     });
 }
 
@@ -56,7 +55,7 @@ void AddGemTools::AddBomb(const std::string& type)
     Replace([&] {
         const auto board = SceneController::instance()->currentBoard();
         return kind == KindBomb::None ? nullptr
-                                      : RunningLevel::Generation()->GenerateBomb(cell->column, cell->row, kind, board, false);
+                                      : SceneController::Generation()->GenerateBomb(cell->column, cell->row, kind, board, false);
     });
 }
 
@@ -75,7 +74,7 @@ void AddGemTools::Replace(const std::function<Ref<GemController>()>& make)
         Destroy(gem->OwnerRef());
     }
     SceneController::instance()->currentBoard()->SetGem(cell, make());
-    RunningLevel::Status()->SetStaticArea(false);
+    SceneController::Status()->SetStaticArea(false);
     Close();
 }
 

@@ -61,7 +61,7 @@ std::string DebugFPSField::Value() const
 
 void DebugAudioClipField::OnEnable()
 {
-    if (GameBuildConfig::Instance()->SoundManagerBuild)
+    if (GameBuildConfig::instance()->SoundManagerBuild)
         RefreshingField::OnEnable();
     else
         Destroy(OwnerRef());

@@ -40,7 +40,7 @@ void MatchThreeElements::CheckAndSetActive(const std::string& sceneName)
 
 void MatchThreeElements::SaveTurnsRecords()
 {
-    TurnsRecorderController::GetInstance()->SaveToFile();
+    TurnsRecorderController::instance()->SaveToFile();
 }
 
 }

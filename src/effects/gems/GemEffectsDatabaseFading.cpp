@@ -1,12 +1,12 @@
 #include "effects/gems/GemEffectsDatabase.h"
 
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "core/geometry/Functions.h"
 #include "core/tween/CommonOperations.h"
 #include "effects/pooled/GemMatchEffectController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -86,7 +86,7 @@ Routine GemEffectsDatabase::DestroyingEffect(Gem gem)
 Ref<GemMatchEffectController> GemEffectsDatabase::GetMatchEffect(const Ref<SceneObject>& myTransform,
                                                                  const Ref<SceneObject>& spriteTransform)
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     const auto effect = generation ? generation->GetSceneObjectWithInstantiate("Effects", "GemMatch", myTransform->Position(),
                                                                                spriteTransform->Rotation(), true)
                                    : nullptr;

@@ -2,10 +2,10 @@
 
 #include "board/cells/CellController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "core/geometry/Functions.h"
 #include "core/tween/CommonOperations.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -72,7 +72,7 @@ void ShowShareOf(GemController& gem, float share, bool changeScale)
 
 Routine EmergeWhileFalling(Ref<GemController> gem, bool changeScale)
 {
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     const auto cell = gem->myCell();
     if (!cell)
         co_return;

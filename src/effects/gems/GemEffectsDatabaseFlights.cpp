@@ -1,7 +1,6 @@
 #include "effects/gems/GemEffectsDatabase.h"
 
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "boot/start/GameConfig.h"
 #include "core/geometry/Functions.h"
@@ -9,6 +8,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -49,7 +49,7 @@ Routine FlyAlongBow(Ref<GemController> gem, Vec3 end, float time)
 template <class Sorted>
 void RaiseAboveBoard(Sorted& sorted)
 {
-    sorted.sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
+    sorted.sortingLayer = GameConfig::instance()->Match3InterfaceSortingLayer;
     sorted.sortingOrder = GemEffectsDatabase::MoveToCounterSortingOrder;
 }
 }
@@ -59,7 +59,7 @@ Routine GemEffectsDatabase::MoveToEpicentr(const Gem& gem, Vec3 targetPosition, 
     const auto finish = [gem] {
         if (gem)
             gem->isMovingToEpicentr = false;
-        RunningLevel::MarkBoardMoving();
+        SceneController::MarkBoardMoving();
     };
     return Animate(gem, PullInto(gem, targetPosition, time), {.finish = finish, .timeout = time + 1.0f});
 }
@@ -79,7 +79,7 @@ Routine GemEffectsDatabase::MoveToCounter(Ref<SceneObject> transformToMove, std:
                                           std::shared_ptr<const AnimationCurve> curve, Ease ease, float movingTime,
                                           std::optional<float> targetScale, Ref<SortingGroup> sortingGroup)
 {
-    const auto goals = transformToMove ? RunningLevel::Goals() : nullptr;
+    const auto goals = transformToMove ? SceneController::Goals() : nullptr;
     const auto counter = goals ? goals->TryGetPosition(namebaseName) : std::nullopt;
     if (!counter)
         co_return;

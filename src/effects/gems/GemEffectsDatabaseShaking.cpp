@@ -2,10 +2,10 @@
 
 #include "board/cells/CellController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "core/geometry/Functions.h"
 #include "core/tween/CommonOperations.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -137,7 +137,7 @@ std::function<bool()> IsUnharmed(const Ref<GemController>& gem, bool ignoreDestr
 
 TrackedCoroutine GemEffectsDatabase::Changing(const Gem& gem, const Ref<CellController>& targetCell, bool isMain)
 {
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     const auto root = gem->OwnerRef();
     const Vec2 target(targetCell->Owner().Position());
     if (BotDebug::isFast)

@@ -1,6 +1,5 @@
 #include "effects/pooled/CoinController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "core/geometry/Functions.h"
 #include "effects/pooled/ParticleController.h"
 #include "effects/pooled/Trails.h"
@@ -8,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/hud/CoinBarController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "sound/SoundManager.h"
 
@@ -37,7 +37,7 @@ Vec3 DrawRiseOfCoin(const std::string& tilt)
 
 bool CoinController::canBePlayed()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return !status || !status->isInterrupted();
 }
 

@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "core/frame/UpdateManager.h"
 #include "core/geometry/Functions.h"
 #include "effects/pooled/EffectPool.h"
@@ -64,10 +63,10 @@ void ShineController::OnDisable()
 
 bool ShineController::CanBeUpdated() const
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     if (!status || !status->isReady() || status->isTutorial() || status->isStopped())
         return false;
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     const auto gravity = addOns ? addOns->Get<GravityOnLevelController>() : nullptr;
     return !gravity || !gravity->Enabled();
 }
@@ -76,7 +75,7 @@ void ShineController::UpdateByObservable(int key, float /*deltaTime*/)
 {
     if (!CanBeUpdated())
         return;
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     if (key == framesBeforeTimerStart)
     {
         if (!status->isStaticArea())

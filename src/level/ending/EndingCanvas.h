@@ -11,7 +11,7 @@ namespace game
 inline void PlaceOverLevel(Canvas& canvas, int sortingOrder)
 {
     canvas.worldCamera = Controllers::mainCamera;
-    canvas.sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
+    canvas.sortingLayer = GameConfig::instance()->Match3InterfaceSortingLayer;
     canvas.sortingOrder = sortingOrder;
 }
 

@@ -1,6 +1,5 @@
 #include "level/ending/HeroLevelEndController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "core/frame/Waits.h"
 #include "core/geometry/Functions.h"
@@ -13,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "level/ending/EndingCanvas.h"
+#include "level/scene/SceneController.h"
 #include "sound/SoundManager.h"
 
 #include <array>
@@ -309,7 +309,7 @@ Routine HeroLevelEndController::ChangeLevel(int startLevel, int targetLevel)
 
 Ref<LightBallHeroController> HeroLevelEndController::CreateLightBall() const
 {
-    const auto source = RunningLevel::Generation()->GetSceneObject("LevelEnd", "LightballHero");
+    const auto source = SceneController::Generation()->GetSceneObject("LevelEnd", "LightballHero");
     const auto ball = source ? source->GetComponent<LightBallHeroController>() : nullptr;
     return ball ? Instantiate(ball) : nullptr;
 }

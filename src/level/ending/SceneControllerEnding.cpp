@@ -188,7 +188,7 @@ void SceneController::SaveData()
     {
         // A level file whose name gives no number is none of the story's, and opens none: the story stays where it was.
         if (NavigationController::lastLevel >= 0)
-            playing.SetCurrentLevel(std::min(NavigationController::lastLevel + 1, LevelConfig::Instance()->GetMaxLevel()), true);
+            playing.SetCurrentLevel(std::min(NavigationController::lastLevel + 1, LevelConfig::instance()->GetMaxLevel()), true);
         playing.EarnCrystals(1, false);
     }
     // What the bonus adds to this is paid by the level-complete view.
@@ -339,7 +339,7 @@ bool SceneController::ProcessLevelEndWithBot(bool isWin)
     if (!BotDebug::isBot || !CheckBotEnabled() || BotDebug::wins + BotDebug::loses >= BotDebug::Repeats)
         return false;
     OutputStatistic(isWin, false);
-    if (const auto recorder = TurnsRecorderController::GetInstance())
+    if (const auto recorder = TurnsRecorderController::instance())
         recorder->SaveToFile();
 
     const auto bot = GetComponent<PlayerBotController>();

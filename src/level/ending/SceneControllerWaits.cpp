@@ -35,7 +35,7 @@ Routine SceneController::MainWaiting()
 Routine SceneController::WaitStaticArea()
 {
     // A board that neither rests nor reports anything is stuck, and must not keep the level from ending.
-    const float patience = ExternalSettingsDefinition::Instance()->staticFixForMatch3Time;
+    const float patience = ExternalSettingsDefinition::instance()->staticFixForMatch3Time;
     for (float silence = 0.0f; silence <= patience && !IsInterrupted() && !status->isStaticArea();)
     {
         co_await NextFrame();
@@ -45,7 +45,7 @@ Routine SceneController::WaitStaticArea()
 
 Routine SceneController::WaitBombEndActivity()
 {
-    const auto settings = ExternalSettingsDefinition::Instance();
+    const auto settings = ExternalSettingsDefinition::instance();
     const auto isOver = [this] { return IsInterrupted() || !bombWork; };
     if (!settings->enableFixForWaitBombEndActivity)
     {
@@ -71,7 +71,7 @@ Routine SceneController::WaitUntilRequiredPartOfBoard()
 {
     constexpr float pollSeconds = 0.1f;
     // Bounded, because a board that nothing refills would never be full enough again.
-    const float patience = ExternalSettingsDefinition::Instance()->staticFixForMatch3Time;
+    const float patience = ExternalSettingsDefinition::instance()->staticFixForMatch3Time;
     for (float waited = 0.0f; waited < patience && !IsInterrupted() && IsFilledPartLessRequiredOnBoard(); waited += pollSeconds)
         co_await PauseUnlessSkipped(pollSeconds);
 }

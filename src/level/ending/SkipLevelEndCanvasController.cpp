@@ -129,7 +129,7 @@ void SkipLevelEndCanvasController::OnClick()
         return;
     }
     Logger::Log("SkipLevelEndCanvas has been clicked");
-    if (const auto recorder = TurnsRecorderController::GetInstance())
+    if (const auto recorder = TurnsRecorderController::instance())
         recorder->AddTurnRecord(std::make_shared<SkipLevelEndClickTurn>());
     StartCoroutine(Click());
 }

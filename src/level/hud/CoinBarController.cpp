@@ -1,12 +1,12 @@
 #include "level/hud/CoinBarController.h"
 
 #include "board/files/LevelConfig.h"
-#include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
 #include "engine/describe/Description.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 
 namespace game
@@ -23,7 +23,7 @@ void CoinBarController::Describe(Description<CoinBarController>& d)
 
 int CoinBarController::initialCount()
 {
-    const auto& config = LevelConfig::Instance();
+    const auto& config = LevelConfig::instance();
     return NavigationController::lastDifficulty == LevelDifficulty::Hard ? config->HardLevelCoins : config->NormalLevelCoins;
 }
 
@@ -36,7 +36,7 @@ void CoinBarController::AddCoin(int coins)
 {
     bonus += coins;
     UpdateText();
-    if (const auto status = RunningLevel::Status(); !status || !status->isInterrupted())
+    if (const auto status = SceneController::Status(); !status || !status->isInterrupted())
         ShowEffect(addEffectPref);
 }
 

@@ -57,7 +57,7 @@ void InterfaceController::InitCanvas()
 {
     const auto canvas = GetComponent<Canvas>();
     canvas->worldCamera = Camera::main();
-    canvas->sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
+    canvas->sortingLayer = GameConfig::instance()->Match3InterfaceSortingLayer;
     canvas->sortingOrder = 0;
 }
 

@@ -1,13 +1,13 @@
 #include "level/hud/TaskbarController.h"
 
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/CounterController.h"
 #include "board/goals/ScoreController.h"
 #include "engine/describe/Description.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "level/scene/SceneController.h"
 #include "sound/SoundManager.h"
 
 namespace game
@@ -33,7 +33,7 @@ void TaskbarController::Launch()
 
 void TaskbarController::SetTasks()
 {
-    const auto& goals = RunningLevel::Goals()->counters();
+    const auto& goals = SceneController::Goals()->counters();
     for (std::size_t i = 0; i < tasks.size(); ++i)
     {
         tasks[i]->Owner().SetActive(i < goals.size());

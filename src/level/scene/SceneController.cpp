@@ -150,7 +150,7 @@ void SceneController::OnUpdate()
     if (fake || !status)
         return;
     const bool won = status->isEnd() && status->isSuccess() && !status->isFailed();
-    if (won && ExternalSettingsDefinition::Instance()->enableMatch3FastClose)
+    if (won && ExternalSettingsDefinition::instance()->enableMatch3FastClose)
         WatchForFastClose();
     if (!IsOutFromUpdate())
         CheckAndExitFromLevel();

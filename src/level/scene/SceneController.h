@@ -37,6 +37,7 @@ class GrassController;
 class HeroLevelEndController;
 class InterfaceController;
 class LightBallController;
+class LevelPanelController;
 class LoadingController;
 class LoadingScreen;
 class Match3EventManager;
@@ -44,6 +45,7 @@ class MatchLabelController;
 class RiverCellController;
 class SceneAdditionComponents;
 class SceneStatusController;
+class ScoreController;
 class SkipLevelEndCanvasController;
 class TileMapLevelLoader;
 class TurnController;
@@ -77,6 +79,21 @@ public:
     /// The running level, or the bot's copy while that exists; false outside a level.
     static const Ref<SceneController>& instance() { return running; }
     static void SetInstance(const Ref<SceneController>& scene);
+
+    // The parts of the running level. Board objects are also shown where there is none (in a window, on a loading
+    // screen) and outlive it while its scene unloads, so each answer may be empty.
+
+    static Ref<SceneStatusController> Status();
+    static Ref<GenerationController> Generation();
+    static Ref<TurnController> Turn();
+    static Ref<SceneAdditionComponents> AddOns();
+    static Ref<LevelPanelController> Panel();
+    static Ref<ScoreController> Goals();
+    static bool IsReady();
+    /// Something is moving: the wait for a quiet board starts again.
+    static void MarkBoardMoving();
+    /// Makes the running level look for matches at its next check.
+    static void RequestMatchSearch();
 
     /// Deactivates every object of the scene that carries a `T`.
     template <class T>

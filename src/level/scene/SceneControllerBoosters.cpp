@@ -90,7 +90,7 @@ Routine SceneController::ApplyBoosters()
 
 Routine SceneController::TryApplyBoosters(BoolResult result)
 {
-    const auto settings = ExternalSettingsDefinition::Instance();
+    const auto settings = ExternalSettingsDefinition::instance();
     std::vector<Boosters> waiting = BoostersManager::instance().PopActivatedBoostersList();
     const bool freezes = status->isReady() && settings->setFrozenFlagToSceneWhileApply;
     if (freezes)

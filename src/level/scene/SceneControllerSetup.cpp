@@ -60,6 +60,66 @@ void SceneController::SetInstance(const Ref<SceneController>& scene)
         scene->GetControllers();
 }
 
+namespace
+{
+template <class T>
+Ref<T> PartOfRunningLevel(Ref<T> SceneController::* part)
+{
+    const auto& level = SceneController::instance();
+    return level ? (*level).*part : nullptr;
+}
+}
+
+Ref<SceneStatusController> SceneController::Status()
+{
+    return PartOfRunningLevel(&SceneController::status);
+}
+
+Ref<GenerationController> SceneController::Generation()
+{
+    return PartOfRunningLevel(&SceneController::generationController);
+}
+
+Ref<TurnController> SceneController::Turn()
+{
+    return PartOfRunningLevel(&SceneController::turnController);
+}
+
+Ref<SceneAdditionComponents> SceneController::AddOns()
+{
+    return PartOfRunningLevel(&SceneController::additionComponents);
+}
+
+Ref<LevelPanelController> SceneController::Panel()
+{
+    const auto hud = PartOfRunningLevel(&SceneController::UIface);
+    return hud ? hud->bar() : nullptr;
+}
+
+Ref<ScoreController> SceneController::Goals()
+{
+    const auto panel = Panel();
+    return panel ? panel->score() : nullptr;
+}
+
+bool SceneController::IsReady()
+{
+    const auto levelStatus = Status();
+    return levelStatus && levelStatus->isReady();
+}
+
+void SceneController::MarkBoardMoving()
+{
+    if (const auto levelStatus = Status())
+        levelStatus->SetStaticArea(false);
+}
+
+void SceneController::RequestMatchSearch()
+{
+    if (running)
+        running->needCheckForCombinations = true;
+}
+
 Routine SceneController::Initialization()
 {
     InitFlags();

@@ -18,7 +18,7 @@ void Nest(int& count, bool raise)
 
 void SceneStatusController::SetDefault()
 {
-    const auto& settings = ExternalSettingsDefinition::Instance();
+    const auto& settings = ExternalSettingsDefinition::instance();
     framesWaitingToSetStaticArea = settings->framesWaitingToSetStaticArea;
     framesBeforeStartCheckingStaticArea = settings->framesBeforeStartCheckingStaticArea;
 

@@ -40,7 +40,7 @@ auto StandsOn(int column, int row)
 void TutorialSceneController::InitMarkers()
 {
     const auto group = currentBoard()->markersContainer()->GetOrAddComponent<SortingGroup>();
-    group->sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
+    group->sortingLayer = GameConfig::instance()->Match3InterfaceSortingLayer;
     group->sortingOrder = 1;
 
     for (const auto& board : boardManager->boards)

@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/files/Parametres.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
@@ -69,13 +68,13 @@ void CollectParentController::Init(const std::vector<Ref<CollectToBarController>
     for (const auto& copy : list)
         copy->Owner().SetParent(OwnerRef());
 
-    targetPosition = RunningLevel::Goals()->GetPosition(Owner().Name()) + aboveCounter;
+    targetPosition = SceneController::Goals()->GetPosition(Owner().Name()) + aboveCounter;
     tangentVector = Vec2(0.0f);
 }
 
 Routine CollectParentController::CollectItem()
 {
-    const Ref<TurnController> turn = RunningLevel::Turn();
+    const Ref<TurnController> turn = SceneController::Turn();
     turn->IncreaseCollectCounter();
     const std::vector<Ref<SceneObject>> trails = InstantiateCollectParticles();
     PlaySound();
@@ -96,7 +95,7 @@ Routine CollectParentController::CollectItem()
 std::vector<Ref<SceneObject>> CollectParentController::InstantiateCollectParticles() const
 {
     std::vector<Ref<SceneObject>> trails;
-    const auto dust = RunningLevel::Generation()->GetSceneObject("Effects", "StarDustParticle");
+    const auto dust = SceneController::Generation()->GetSceneObject("Effects", "StarDustParticle");
     if (!dust)
         return trails;
     for (const auto& copy : list)

@@ -1,9 +1,9 @@
 #include "mechanics/base/CollectToBarController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/book/BookOnLevelController.h"
 
@@ -38,7 +38,7 @@ void CollectToBarController::Init(AssetRef<Sprite> sprite, const std::string& na
 
 void CollectToBarController::Destruct()
 {
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         goals->AddScore(namebaseName(), true);
     Destroy(OwnerRef());
 }
@@ -54,7 +54,7 @@ void CollectToBarBookController::Init(AssetRef<Sprite> sprite, const std::string
 
 void CollectToBarBookController::Destruct()
 {
-    if (const auto books = RunningLevel::AddOns()->Get<BookOnLevelController>())
+    if (const auto books = SceneController::AddOns()->Get<BookOnLevelController>())
         books->DeleteFromList(book);
     finished = true;
     CollectToBarController::Destruct();

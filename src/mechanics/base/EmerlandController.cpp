@@ -1,10 +1,10 @@
 #include "mechanics/base/EmerlandController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
 #include "core/tween/CommonOperations.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -17,11 +17,11 @@ Routine EmerlandController::AwaitRelease()
 {
     co_await Appearance();
     co_await Until([this] { return isActivated; });
-    if (const auto goals = RunningLevel::Goals(); goals && goals->AwaitsFlightOf(namebaseName()))
-        RunningLevel::Turn()->AddToCollectlist(this);
+    if (const auto goals = SceneController::Goals(); goals && goals->AwaitsFlightOf(namebaseName()))
+        SceneController::Turn()->AddToCollectlist(this);
     else
         StartCoroutine(Disappearance());
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
 }
 
 Routine EmerlandController::Appearance()

@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
@@ -14,6 +13,7 @@
 #include "effects/pooled/EffectPool.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/base/CollectToBarController.h"
 #include "mechanics/base/Counters.h"
@@ -47,10 +47,10 @@ std::string BookController::spriteBundle() const
 
 void BookController::JoinLevel()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     if (!addOns)
         return;
-    RunningLevel::Generation()->AddDictionary("BookEffects");
+    SceneController::Generation()->AddDictionary("BookEffects");
     addOns->Add<BookOnLevelController>();
     addOns->Get<BookOnLevelController>()->AddToList(this);
 }
@@ -69,7 +69,7 @@ void BookController::AddToBoard(int column, int row, const Ref<SceneObject>& con
 
 bool BookController::OnDestroyActions()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     if (const auto books = addOns ? addOns->Get<BookOnLevelController>() : nullptr)
         books->DeleteFromList(this);
     return GemController::OnDestroyActions();
@@ -147,9 +147,9 @@ Routine BookController::Finish()
     BeforeCrushActions();
     SetFrozen(true, this);
     CheckBusyMyCell();
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
 
-    const bool isWanted = RunningLevel::Goals()->AwaitsFlightOf(namebaseName());
+    const bool isWanted = SceneController::Goals()->AwaitsFlightOf(namebaseName());
     if (isWanted)
         Counters::instance()->books().AddCollect(1);
     if (isWanted && !BotDebug::isFast)
@@ -166,8 +166,8 @@ Routine BookController::CollectItem()
         Destruct();
         co_return;
     }
-    RunningLevel::Turn()->AddToCollectlist(flight);
-    RunningLevel::Turn()->CheckCollectList();
+    SceneController::Turn()->AddToCollectlist(flight);
+    SceneController::Turn()->CheckCollectList();
     spriteTransform->SetActive(false);
     co_await While([flight] { return flight && !flight->finished; });
     DestructWithoutScore();

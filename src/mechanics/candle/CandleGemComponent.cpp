@@ -1,7 +1,6 @@
 #include "mechanics/candle/CandleGemComponent.h"
 
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "core/flags/SimpleAnimation.h"
 #include "core/log/Logger.h"
 #include "core/settings/ExternalSettingsDefinition.h"
@@ -9,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/particles/ParticleSystem.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/base/Counters.h"
 #include "mechanics/candle/CandleOnLevelController.h"
@@ -36,7 +36,7 @@ int CandleGemComponent::column() const
 
 Ref<CandleOnLevelController> CandleGemComponent::JoinLevel()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     if (!addOns)
         return nullptr;
     if (!addOns->IsEnabled<CandleOnLevelController>())
@@ -58,7 +58,7 @@ void CandleGemComponent::Init()
     AnimatorGemComponent::InitAnimator(true);
     // Init runs more than once; a holder that holds must not be replaced.
     if (!staticHolder)
-        staticHolder.emplace(ExternalSettingsDefinition::Instance()->holdStaticAreaWhileCandlesAreHitting);
+        staticHolder.emplace(ExternalSettingsDefinition::instance()->holdStaticAreaWhileCandlesAreHitting);
     if (const auto addOn = JoinLevel())
         addOn->AddToList(this);
 }

@@ -1,6 +1,5 @@
 #include "board/gems/GemController.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "boot/bundles/Bundles.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
@@ -44,7 +43,7 @@ public:
 
     bool IsFakeTargetActual() const override
     {
-        const auto addOns = RunningLevel::AddOns();
+        const auto addOns = SceneController::AddOns();
         const auto candles = addOns ? addOns->Get<CandleOnLevelController>() : nullptr;
         return candles && candles->candlesCount() > 0;
     }

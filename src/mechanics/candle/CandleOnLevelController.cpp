@@ -1,13 +1,13 @@
 #include "mechanics/candle/CandleOnLevelController.h"
 
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/LimitationController.h"
 #include "core/frame/UpdateManager.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/describe/Description.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
 #include "mechanics/candle/CandleGemComponent.h"
@@ -38,20 +38,20 @@ void CandleOnLevelController::Describe(Description<CandleOnLevelController>& d)
 
 int CandleOnLevelController::MovesMade()
 {
-    const auto panel = RunningLevel::Panel();
+    const auto panel = SceneController::Panel();
     const auto limit = panel ? panel->limit() : nullptr;
     return limit ? limit->madeMoves() : 0;
 }
 
 bool CandleOnLevelController::IsBoardStatic()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return status && status->isStaticArea();
 }
 
 void CandleOnLevelController::Init()
 {
-    staticHolder.emplace(ExternalSettingsDefinition::Instance()->holdStaticAreaWhileCandlesAreDestroying);
+    staticHolder.emplace(ExternalSettingsDefinition::instance()->holdStaticAreaWhileCandlesAreDestroying);
     listOfCandles.clear();
     // A candle whose blowing down never reports its end would hold the sweep back for good.
     isExtinction = SimpleFlag<CandleGemComponent>("isExtinction");

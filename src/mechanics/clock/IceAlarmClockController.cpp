@@ -7,7 +7,6 @@
 #include "board/field/ExceptionsData.h"
 #include "board/files/PathController.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationChance.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
@@ -108,9 +107,9 @@ void IceAlarmClockGemComponent::Init()
     animatorGemComponent = componentsGem()->TryGetGemComponent<AnimatorGemComponent>();
     if (animatorGemComponent)
         animatorReady = animatorGemComponent->initAnimator.Subscribe([this] { AnimatorGemComponentOnInitAnimator(); });
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(IceAlarmClockKeys::Kind);
-    if (const auto addOns = RunningLevel::AddOns())
+    if (const auto addOns = SceneController::AddOns())
     {
         addOns->Add<IceAlarmClockOnLevelController>();
         onLevel = addOns->Get<IceAlarmClockOnLevelController>();
@@ -185,7 +184,7 @@ void IceAlarmClockGemComponent::SetSceneBlocked(bool blocked)
     if (sceneIsBlocked == blocked)
         return;
     sceneIsBlocked = blocked;
-    if (const auto status = RunningLevel::Status())
+    if (const auto status = SceneController::Status())
         status->SetBlocked(blocked);
 }
 
@@ -222,18 +221,18 @@ void IceAlarmClockGemComponent::DecreaseTimer()
 
 bool IceAlarmClockGemComponent::IsLevelEnding()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return status && status->isFailed() && !status->isEnd();
 }
 
 bool IceAlarmClockGemComponent::CanDestroySelfByTimeout() const
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     const auto scene = SceneController::instance();
     if (!status || !scene || !status->isReady() || status->isSuccess())
         return false;
-    const auto turn = RunningLevel::Turn();
-    const auto panel = RunningLevel::Panel();
+    const auto turn = SceneController::Turn();
+    const auto panel = SceneController::Panel();
     const auto limit = panel ? panel->limit() : nullptr;
     const bool isIdle =
         !scene->isBombWork().Get() && (!turn || (!turn->changing() && !turn->crushing())) && !(limit && limit->isInAnimation());
@@ -348,7 +347,7 @@ bool IceAlarmClockGemComponent::CanAbsorbByIce(const Ref<CellController>& cell) 
 
 void IceAlarmClockGemComponent::FreezeNeighbourCells(const Ref<CellController>& cell, const Ref<SceneObject>& ice)
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     for (const auto& neighbour : GetNeighbourCellsForAbsorb(cell))
     {
         if (onLevel)
@@ -366,7 +365,7 @@ void IceAlarmClockGemComponent::FreezeNeighbourCells(const Ref<CellController>& 
 void IceAlarmClockGemComponent::FreezeMyCell(const Ref<CellController>& cell, const Ref<SceneObject>& ice,
                                              const Ref<GemIceController>& existingIce)
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     const auto& gem = gemController();
     if (!generation || !cell)
         return;
@@ -416,7 +415,7 @@ Routine IceAlarmClockGemComponent::DestroyingCoroutine(DestroyType /*type*/, Sta
 GemComponent::OverrideStatus IceAlarmClockGemComponent::AddToScore()
 {
     Counters::instance()->iceAlarmClocks().AddCrush(1);
-    const auto goals = RunningLevel::Goals();
+    const auto goals = SceneController::Goals();
     if (!goals)
         return OneCall;
     const std::string own = gemController()->namebaseName();
@@ -428,8 +427,8 @@ GemComponent::OverrideStatus IceAlarmClockGemComponent::AddToScore()
 
 bool IceAlarmClockGemComponent::CollectToGoals()
 {
-    const auto goals = RunningLevel::Goals();
-    const auto turn = RunningLevel::Turn();
+    const auto goals = SceneController::Goals();
+    const auto turn = SceneController::Turn();
     const auto clock = gemController();
     std::vector<std::string> awaiting;
     for (const std::string& name : {clock->namebaseName(), std::string(IceAlarmClockKeys::AnyClock)})
@@ -488,7 +487,7 @@ void IceAlarmClockRandomColorToSpecificGemComponent::Describe(Description<IceAla
 GemColor IceAlarmClockRandomColorToSpecificGemComponent::GetRandomKeyColorConsiderChancesAndNeighbours(
     const Ref<BoardController>& board, int column, int row)
 {
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(IceAlarmClockKeys::Kind);
     const ExceptionsData exceptions = board->FindGemExceptions(column, row);
     return IceAlarmClockKeys::table.GetColorByElementName(

@@ -4,7 +4,6 @@
 #include "board/files/BoardTileMap.h"
 #include "board/files/PathController.h"
 #include "board/files/TileSets.h"
-#include "board/gems/RunningLevel.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
 #include "core/util/StringFunctions.h"
@@ -40,7 +39,7 @@ constexpr std::array<const char*, 7> templates{Blue, Green, Pink, White, Yellow,
 
 Ref<IceAlarmClockOnLevelController> Clocks()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     return addOns ? addOns->Get<IceAlarmClockOnLevelController>() : nullptr;
 }
 }

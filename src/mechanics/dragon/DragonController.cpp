@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/Bundles.h"
 #include "core/tween/CommonOperations.h"
@@ -13,6 +12,7 @@
 #include "effects/pooled/EffectPool.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/dragon/DragonInPanelController.h"
 #include "mechanics/dragon/DragonTileMap.h"
 
@@ -163,13 +163,13 @@ Routine DragonController::Crush()
     const CollectHold hold;
     if (!BotDebug::isFast)
     {
-        const auto goals = RunningLevel::Goals();
+        const auto goals = SceneController::Goals();
         if (goals && goals->IsThatCounts(Owner().Name()))
             co_await Collect();
         else
             co_await Fading(secondsToFadeUnwanted, spriteRenderer->color.a, 0.0f, false, false);
     }
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         goals->AddScore(namebaseName(), true);
     Destroy(OwnerRef());
 }
@@ -190,7 +190,7 @@ Routine DragonController::Collect()
 
     for (const auto& cell : cells)
         cell->SetBlocked(false, this);
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     spriteRenderer->SetEnabled(false);
     if (picture)
         co_await picture->Collect();
@@ -216,7 +216,7 @@ Ref<DragonInPanelController> DragonController::GetDragonInPanel() const
     const auto picture = object ? object->GetComponent<DragonInPanelController>() : nullptr;
     const Vec2 scale(Owner().LocalScale());
     if (picture)
-        picture->Init(Owner().Position(), RunningLevel::Goals()->GetPosition(namebaseName()), Vec3(scale, 1.0f),
+        picture->Init(Owner().Position(), SceneController::Goals()->GetPosition(namebaseName()), Vec3(scale, 1.0f),
                       Vec3(scale / ScaleCorrection(), 1.0f), rotation(), true);
     return picture;
 }

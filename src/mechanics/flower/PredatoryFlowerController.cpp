@@ -4,13 +4,13 @@
 #include "board/components/IComponentsGem.h"
 #include "board/files/Kinds.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/Bundles.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/base/Counters.h"
 #include "mechanics/flower/PredatoryFlowerOnLevelController.h"
@@ -55,10 +55,10 @@ void PredatoryFlowerGemComponent::Init()
     collectingGems = 0;
     if (const auto components = componentsGem())
         animatorGemComponent = components->TryGetGemComponent<AnimatorGemComponent>();
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     if (!addOns)
         return;
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(PredatoryFlowerController::templatesKind);
     addOns->Add<PredatoryFlowerOnLevelController>();
     predatoryFlowerOnLevelController = addOns->Get<PredatoryFlowerOnLevelController>();
@@ -70,7 +70,7 @@ GemComponent::OverrideStatus PredatoryFlowerGemComponent::BeforeOnDestroyActions
 {
     if (predatoryFlowerOnLevelController)
         predatoryFlowerOnLevelController->DeleteFromList(this);
-    if (gemController()->destroyed() && !std::exchange(crushCounted, true) && RunningLevel::IsReady())
+    if (gemController()->destroyed() && !std::exchange(crushCounted, true) && SceneController::IsReady())
         Counters::instance()->blockers().AddCrush(1);
     return None;
 }

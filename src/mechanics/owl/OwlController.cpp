@@ -3,7 +3,6 @@
 #include "board/components/AnimatorGemComponent.h"
 #include "board/field/BoardController.h"
 #include "board/field/ExceptionsData.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
 #include "boot/bundles/Bundles.h"
@@ -14,6 +13,7 @@
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
@@ -28,7 +28,7 @@ namespace
 {
 Ref<OwlOnLevelController> JoinOwls()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     if (!addOns)
         return nullptr;
     addOns->Add<OwlOnLevelController>();
@@ -37,7 +37,7 @@ Ref<OwlOnLevelController> JoinOwls()
 
 int MadeMoves()
 {
-    const auto panel = RunningLevel::Panel();
+    const auto panel = SceneController::Panel();
     const auto limit = panel ? panel->limit() : nullptr;
     return limit ? limit->madeMoves() : 0;
 }
@@ -129,7 +129,7 @@ void OwlGemComponent::InputParameters(const OwlTileMap& record)
 void OwlGemComponent::Init()
 {
     owlsOnLevelController = JoinOwls();
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(OwlKeys::Kind);
     if (owlsOnLevelController)
         owlsOnLevelController->AddToList(this);
@@ -203,7 +203,7 @@ Routine OwlGemComponent::Watching()
         {
             co_await NextFrame();
             // The owl only fidgets while the board rests.
-            const auto status = RunningLevel::Status();
+            const auto status = SceneController::Status();
             const auto animator = animatorGemComponent ? animatorGemComponent->GetAnimator() : nullptr;
             if (animator && status)
                 animator->SetBool("boardStatic", status->isStaticArea());
@@ -214,7 +214,7 @@ Routine OwlGemComponent::Watching()
 
 void OwlGemComponent::LaunchAttentionIfNeed()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     if (!status || !status->isStaticArea())
         return;
     const int made = MadeMoves();
@@ -259,7 +259,7 @@ void OwlKeyGemComponent::InputParameters(const OwlKeyTileMap& record)
 void OwlKeyGemComponent::Init()
 {
     owlsOnLevelController = JoinOwls();
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(OwlKeys::Kind);
     if (owlsOnLevelController && gemController()->myCell())
     {
@@ -316,7 +316,7 @@ void OwlKeyRandomColorToSpecificGemComponent::Describe(Description<OwlKeyRandomC
 GemColor OwlKeyRandomColorToSpecificGemComponent::GetRandomKeyColorConsiderChancesAndNeighbours(const Ref<BoardController>& board,
                                                                                                 int column, int row)
 {
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(OwlKeys::Kind);
     const ExceptionsData exceptions = board->FindGemExceptions(column, row);
     return OwlKeys::keys.GetColorByElementName(OwlKeys::keys.GetRandomKeyColorConsiderChances(board, &exceptions));

@@ -5,7 +5,6 @@
 #include "board/files/BoardTileMap.h"
 #include "board/files/Parametres.h"
 #include "board/files/TileSets.h"
-#include "board/gems/RunningLevel.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
 #include "core/util/StringFunctions.h"
@@ -34,7 +33,7 @@ constexpr std::array<std::pair<const char*, const char*>, 7> keyTiles{{{"owlKeyB
 
 Ref<OwlOnLevelController> Owls()
 {
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     return addOns ? addOns->Get<OwlOnLevelController>() : nullptr;
 }
 

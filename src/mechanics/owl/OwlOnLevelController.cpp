@@ -1,7 +1,6 @@
 #include "mechanics/owl/OwlOnLevelController.h"
 
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
 #include "core/log/Logger.h"
 #include "core/tween/AnimatorFunctions.h"
@@ -11,6 +10,7 @@
 #include "effects/pooled/EffectPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/owl/OwlController.h"
 #include "mechanics/owl/OwlMechanic.h"
 
@@ -142,7 +142,7 @@ void OwlOnLevelController::IncreaseFlyingKeysCount(const Ref<OwlGemComponent>& c
 
 void OwlOnLevelController::DecreaseFlyingKeysCount(const Ref<OwlGemComponent>& cage)
 {
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     totalCurrentFlyingOwlKeys = std::max(0, totalCurrentFlyingOwlKeys - 1);
     if (cage)
         cage->currentFlyingKeys = std::max(0, cage->currentFlyingKeys - 1);

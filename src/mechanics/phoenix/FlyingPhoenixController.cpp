@@ -2,7 +2,6 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
 #include "core/log/Logger.h"
 #include "core/props/SceneProps.h"
@@ -41,10 +40,10 @@ void FlyingPhoenixController::Init(const Ref<PhoenixController>& egg)
 
 Routine FlyingPhoenixController::Actions()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     // A move that ends during a pause is free, so the pause waits for the one that hatched the egg, and for any other.
     co_await NextFrame();
-    co_await While([status] { return status->isPause() || RunningLevel::Turn()->changing(); });
+    co_await While([status] { return status->isPause() || SceneController::Turn()->changing(); });
     status->SetPause(true);
     SoundManager::instance()->PlayCollectPhoenix();
     if (animationController)
@@ -54,7 +53,7 @@ Routine FlyingPhoenixController::Actions()
     if (phoenix)
         phoenix->SetFlyAway();
     status->SetPause(false);
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
 
     co_await WaitForClip(animationController);
     Destroy(OwnerRef());

@@ -2,7 +2,6 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "core/log/Logger.h"
@@ -43,9 +42,9 @@ AssetRef<Sprite> PhoenixController::CheckAndDestroyOldGem(const Ref<CellControll
 
 void PhoenixController::CreateRedGem(const Ref<CellController>& targetCell)
 {
-    RunningLevel::Generation()->GenerateSpecificGem(targetCell->column, targetCell->row, std::string("RedGem"), targetCell->board,
-                                                    true);
-    RunningLevel::RequestMatchSearch();
+    SceneController::Generation()->GenerateSpecificGem(targetCell->column, targetCell->row, std::string("RedGem"),
+                                                       targetCell->board, true);
+    SceneController::RequestMatchSearch();
 }
 
 bool PhoenixController::Init(bool anyway, bool useLaunchAnimation)
@@ -54,7 +53,7 @@ bool PhoenixController::Init(bool anyway, bool useLaunchAnimation)
         return false;
     SetLives(std::max(1, std::min(maxLives, lives)));
     SetSprite();
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary(effects);
     return true;
 }
@@ -73,7 +72,7 @@ void PhoenixController::SetSprite()
 void PhoenixController::UpdateFlags(float deltaTime)
 {
     // Phoenixes fly one after another, each in a pause. An egg that waits its turn is not stuck.
-    if (const auto status = RunningLevel::Status(); !status || !status->isPause())
+    if (const auto status = SceneController::Status(); !status || !status->isPause())
         GemController::UpdateFlags(deltaTime);
 }
 
@@ -102,7 +101,7 @@ void PhoenixController::PlayDamage()
 
 bool PhoenixController::ConditionToCrush(DestroyType type, KindBomb bombType) const
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return GemController::ConditionToCrush(type, bombType) && !(status && status->isSuccess());
 }
 
@@ -123,7 +122,7 @@ Routine PhoenixController::CrushCoroutine(DestroyType /*type*/, std::optional<in
     else
         co_await FlyAway();
     Counters::instance()->blockers().AddCrush(1);
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     Destruct();
 }
 
@@ -135,7 +134,7 @@ void PhoenixController::ReleaseMyCell()
 
 void PhoenixController::AddEgg() const
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     const auto prefab = generation->GetSceneObject(effects, "Egg");
     const auto cell = SceneController::instance()->GetCellForNewPhoenix(column, row);
     if (!prefab)

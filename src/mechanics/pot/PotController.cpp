@@ -1,13 +1,13 @@
 #include "mechanics/pot/PotController.h"
 
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/Bundles.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
 #include "sound/SoundManager.h"
 
@@ -32,7 +32,7 @@ bool PotController::Init(bool anyway, bool useLaunchAnimation)
 {
     if (!GemController::Init(anyway, useLaunchAnimation))
         return false;
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddDictionary("PotEffects");
     return true;
 }

@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/Bundles.h"
 #include "core/tween/AnimatorFunctions.h"
@@ -14,6 +13,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/ScopedStaticHold.h"
 #include "mechanics/potion/CellBlock.h"
 #include "mechanics/potion/PotionController.h"
@@ -63,7 +63,7 @@ void LukeController::InputParametres(const LukeTileMap& record)
 
 void LukeController::Init()
 {
-    RunningLevel::Generation()->AddDictionary("PotionEffects");
+    SceneController::Generation()->AddDictionary("PotionEffects");
     isInitialize = true;
     CoverCellController::Init();
 }
@@ -122,10 +122,10 @@ void LukeController::OnEnable()
 
 Routine LukeController::StartActions()
 {
-    co_await Until([this] { return isInitialize && RunningLevel::IsReady() && board && board->ready; });
+    co_await Until([this] { return isInitialize && SceneController::IsReady() && board && board->ready; });
     if (isReady)
         co_return;
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     PotionComplete();
 }
 
@@ -161,7 +161,7 @@ Routine LukeController::ChangePotion()
 void LukeController::CreatePotion()
 {
     const auto object =
-        RunningLevel::Generation()->GetSceneObjectWithInstantiate("PotionEffects", "Potion", board->gemsContainer(), true);
+        SceneController::Generation()->GetSceneObjectWithInstantiate("PotionEffects", "Potion", board->gemsContainer(), true);
     myPotion = object ? object->GetComponent<PotionController>() : nullptr;
     if (!myPotion)
         return;
@@ -209,7 +209,7 @@ Routine LukeController::Crush()
 
 void LukeController::Deactivate()
 {
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     for (const auto& cell : CellBlock::Cells(board, {column, row}))
     {
         cell->SetGemmed(!cell->isEmpty);

@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/Bundles.h"
@@ -13,6 +12,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/ScopedStaticHold.h"
 #include "mechanics/base/Counters.h"
@@ -87,13 +87,13 @@ void PotionController::Init(const Ref<LukeController>& generator)
 
 void PotionController::Init()
 {
-    const auto settings = ExternalSettingsDefinition::Instance();
+    const auto settings = ExternalSettingsDefinition::instance();
     holdStaticAreaWhenTaskChange = !settings->disableHoldStaticAreaInPotionController;
     holdStaticAreaWhenCrushing = settings->holdStaticAreaWhenPotionCrushing;
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     addOns->Add<PotionOnLevelController>();
     addOns->Get<PotionOnLevelController>()->AddPotion(this);
-    RunningLevel::Generation()->AddDictionary("PotionEffects");
+    SceneController::Generation()->AddDictionary("PotionEffects");
 
     isInitialize = true;
     board = GetComponentInParent<BoardController>();
@@ -148,7 +148,7 @@ void PotionController::OnEnable()
 
 Routine PotionController::StartActions()
 {
-    co_await Until([this] { return isInitialize && RunningLevel::IsReady() && board && board->ready && !isAnimated; });
+    co_await Until([this] { return isInitialize && SceneController::IsReady() && board && board->ready && !isAnimated; });
     // It takes gems while its first task appears, so that a quick first move isn't wasted.
     if (!isReady && !myGenerator)
         SwitchGem(AppearTask(0.0f));
@@ -210,11 +210,11 @@ Routine PotionController::Crush()
         co_return;
     isDestroyed = true;
     const ScopedStaticHold hold(holdStaticAreaWhenCrushing);
-    RunningLevel::MarkBoardMoving();
-    RunningLevel::AddOns()->Get<PotionOnLevelController>()->RemovePotion(this);
+    SceneController::MarkBoardMoving();
+    SceneController::AddOns()->Get<PotionOnLevelController>()->RemovePotion(this);
 
     if (BotDebug::isFast)
-        RunningLevel::Goals()->AddScore(namebaseName(), true);
+        SceneController::Goals()->AddScore(namebaseName(), true);
     else
     {
         co_await DisappearInfoElements();
@@ -227,7 +227,7 @@ Routine PotionController::Crush()
 
 Routine PotionController::CollectOrFade()
 {
-    if (!RunningLevel::Goals()->AwaitsFlightOf(namebaseName()))
+    if (!SceneController::Goals()->AwaitsFlightOf(namebaseName()))
     {
         co_await FadingCoroutine(secondsToFadeUnwanted, 1.0f, 0.0f, false);
         co_return;
@@ -245,7 +245,7 @@ void PotionController::RemoveFromBoard()
         myGenerator->PotionComplete();
     else
         FreeCells();
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     Destroy(OwnerRef());
 }
 }

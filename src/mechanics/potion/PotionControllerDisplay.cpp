@@ -1,6 +1,5 @@
 #include "mechanics/potion/PotionController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/loading/Controllers.h"
@@ -15,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "level/status/ScopedStaticHold.h"
 #include "mechanics/base/OutlinedText.h"
@@ -207,7 +207,7 @@ void PotionController::OnUpdate()
 
 Routine PotionController::ClickEffect()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     if (BotDebug::isFast || destroyed() || isAnimated || status->isTutorial() || status->isMortar() || status->isFrozen())
         co_return;
     isAnimated = true;
@@ -240,7 +240,7 @@ Routine PotionController::AnimationIDLE()
 
 Ref<SceneObject> PotionController::InitAnimationObject(const std::string& name, const SceneObject& at, float nearer)
 {
-    return RunningLevel::Generation()->GetSceneObjectWithInstantiate("PotionEffects", name,
-                                                                     at.Position() - Vec3(0.0f, 0.0f, nearer), true);
+    return SceneController::Generation()->GetSceneObjectWithInstantiate("PotionEffects", name,
+                                                                        at.Position() - Vec3(0.0f, 0.0f, nearer), true);
 }
 }

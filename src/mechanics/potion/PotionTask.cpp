@@ -1,12 +1,12 @@
 #include "mechanics/potion/PotionTask.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "core/log/Logger.h"
 #include "core/util/Records.h"
 #include "core/util/StringFunctions.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
+#include "level/scene/SceneController.h"
 
 #include <fmt/format.h>
 
@@ -24,7 +24,7 @@ std::vector<std::string> WordsOf(const std::string& text)
 
 std::string RandomTask()
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     return (generation ? generation->GenerateColorAnyAvailable() : "Random") + "Gem";
 }
 

@@ -6,7 +6,6 @@
 #include "board/field/BoardController.h"
 #include "board/files/Kinds.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/CounterController.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/Bundles.h"
@@ -19,6 +18,7 @@
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
 #include "engine/routine/Time.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
@@ -122,7 +122,7 @@ void UnicornGemComponent::Init()
             livesChangedSubscription = animatorGemComponent->livesChanged.Subscribe([this] { SetBool(isEmptyChanged, false); });
     }
     SetBool(isEmptyParameter, isEmpty());
-    const auto addOns = RunningLevel::AddOns();
+    const auto addOns = SceneController::AddOns();
     if (!addOns)
         return;
     addOns->Add<UnicornOnLevelController>();
@@ -340,11 +340,11 @@ GemComponent::OverrideStatus UnicornGemComponent::AddToScore()
 GemComponent::OverrideStatus UnicornGemComponent::BeforeOnDestroyActions()
 {
     const auto& meadow = gemController();
-    if (meadow && !isEmpty() && meadow->lives == 0 && !scored && RunningLevel::IsReady())
+    if (meadow && !isEmpty() && meadow->lives == 0 && !scored && SceneController::IsReady())
     {
         Logger::LogError("Unicorn not scored, but not is empty!!!");
         scored = true;
-        if (const auto goals = RunningLevel::Goals())
+        if (const auto goals = SceneController::Goals())
             goals->AddScore(meadow->namebaseName(), true);
     }
     HoldStaticArea(false);
@@ -362,7 +362,7 @@ void UnicornGemComponent::UpdateByObservable(int key, float deltaTime)
     if (timeToNextEmotion > 0.0f || escaping)
         return;
     ResetNextEmotionTime();
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     if (!status || !status->isStaticArea() || BotDebug::isFast)
         return;
     SetTrigger(Random::Looks().Range(0.0f, 1.0f) < 0.5f ? emotion1 : emotion2);
@@ -384,8 +384,8 @@ void UnicornOnLevelController::DeleteFromList(const Ref<UnicornGemComponent>& un
 
 void UnicornOnLevelController::FixTheLastUnicornIfNeed()
 {
-    const auto goals = RunningLevel::Goals();
-    if (!ExternalSettingsDefinition::Instance()->fixTheLastUnicorn || !goals)
+    const auto goals = SceneController::Goals();
+    if (!ExternalSettingsDefinition::instance()->fixTheLastUnicorn || !goals)
         return;
     for (const auto& counter : goals->counters())
     {

@@ -1,7 +1,6 @@
 #include "specials/base/BombCrushController.h"
 
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "covers/portals/GemInPortalController.h"
 #include "debug/bot/BotDebug.h"
@@ -11,6 +10,7 @@
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
 #include "specials/base/BombsCounter.h"
@@ -77,7 +77,7 @@ bool BombCrushController::Init(bool anyway, bool useLaunchAnimation)
         return false;
     SetSprite();
     RestartTwitchTimer();
-    if (const auto status = RunningLevel::Status(); status && status->isAutoExplode() && !isMinAppearance)
+    if (const auto status = SceneController::Status(); status && status->isAutoExplode() && !isMinAppearance)
         StartCoroutine(WaitBeforeAutoCrush());
     return true;
 }
@@ -110,7 +110,7 @@ void BombCrushController::UpdateByObservable(int key, float deltaTime)
 
 bool BombCrushController::IsLeftAlone() const
 {
-    return RunningLevel::IsReady() && !RunningLevel::Status()->isInterrupted() && board && board->ready && canBeAnimated &&
+    return SceneController::IsReady() && !SceneController::Status()->isInterrupted() && board && board->ready && canBeAnimated &&
            !isAbsorbed && !animated() && !isMove && !change() && !blocked() && !destroyed() && !isUnderLongWave;
 }
 
@@ -141,7 +141,7 @@ void BombCrushController::OnDestroy()
 void BombCrushController::AddToPool()
 {
     // Under the name that it is asked for: the two line bombs share their `namebaseName`.
-    if (const auto generation = RunningLevel::Generation())
+    if (const auto generation = SceneController::Generation())
         generation->AddToPool(kind(), EnumName(bombType) + "Bomb", OwnerRef());
 }
 
@@ -286,7 +286,7 @@ Routine BombCrushController::Appearance()
     co_await Seconds(secondsFrozenInAppearance);
 
     SetFrozen(false, this);
-    RunningLevel::RequestMatchSearch();
+    SceneController::RequestMatchSearch();
     isAppearance = false;
     co_await animation;
 
@@ -310,7 +310,7 @@ Ref<AnimatedEffectController> BombCrushController::GetAppearAnimation()
 
 Ref<AnimatedEffectController> BombCrushController::TakeAppearEffect(const std::string& effectsKind)
 {
-    const auto effect = RunningLevel::Generation()->GetSceneObjectWithInstantiate(
+    const auto effect = SceneController::Generation()->GetSceneObjectWithInstantiate(
         effectsKind, isMinAppearance ? "MinAppearance" : "Appearance", Owner().Position() - Vec3(0.0f, 0.0f, 1.0f),
         spriteTransform->Rotation(), OwnerRef(), false, true);
     return effect ? effect->GetComponent<AnimatedEffectController>() : nullptr;

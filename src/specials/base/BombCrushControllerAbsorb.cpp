@@ -1,11 +1,11 @@
 #include "specials/base/BombCrushController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/turn/TurnController.h"
 #include "core/geometry/Functions.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/WindController.h"
+#include "level/scene/SceneController.h"
 #include "specials/base/BombAbsorbEffectController.h"
 
 namespace game
@@ -53,7 +53,7 @@ void ShowWind(const GemController& gem)
 
 Ref<BombAbsorbEffectController> BombCrushController::GetBombAbsorbAnimation(Vec3 position, bool isVertical)
 {
-    const auto effect = RunningLevel::Generation()->GetSceneObjectWithInstantiate(
+    const auto effect = SceneController::Generation()->GetSceneObjectWithInstantiate(
         "BombEffects", "Absorb", position, FromEuler(Vec3(0.0f, 0.0f, isVertical ? 90.0f : 0.0f)), false);
     return effect ? effect->GetComponent<BombAbsorbEffectController>() : nullptr;
 }
@@ -61,7 +61,7 @@ Ref<BombAbsorbEffectController> BombCrushController::GetBombAbsorbAnimation(Vec3
 void BombCrushController::LightBothCells(const Bomb& pair)
 {
     for (const Vec2i& place : {coordinates(), pair->coordinates()})
-        RunningLevel::Turn()->HighlightCell(place.x, place.y, false, blastLight);
+        SceneController::Turn()->HighlightCell(place.x, place.y, false, blastLight);
 }
 
 void BombCrushController::BeginAbsorb(const Bomb& pair, const Bomb& traveller)
@@ -88,7 +88,7 @@ Routine BombCrushController::PairAbsorb(Bomb pair, bool isMoved)
     if (!BotDebug::isFast)
         co_await (isMoved ? AbsorbIntoPair(pair, true) : AbsorbThePair(pair, true));
     else if (isMoved)
-        RunningLevel::Turn()->Swap(coordinates(), pair->coordinates());
+        SceneController::Turn()->Swap(coordinates(), pair->coordinates());
 }
 
 Routine BombCrushController::AbsorbIntoPair(Bomb pair, bool makeUnactive)
@@ -107,7 +107,7 @@ Routine BombCrushController::AbsorbIntoPair(Bomb pair, bool makeUnactive)
         pair->Owner().SetLocalScale(Lerp(scale, Vec3(absorbedScale), share));
     });
     spriteTransform->SetLocalScale(Vec3(1.0f));
-    RunningLevel::Turn()->Swap(coordinates(), pair->coordinates());
+    SceneController::Turn()->Swap(coordinates(), pair->coordinates());
     if (makeUnactive)
         pair->Owner().SetActive(false);
 }

@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/CellLightController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
 #include "boot/bundles/AssetBundlesManager.h"
@@ -42,7 +41,7 @@ Routine BombCrushController::CrushCoroutine(DestroyType type, std::optional<int>
 
     if (!BotDebug::isFast)
     {
-        const auto light = RunningLevel::Turn()->HighlightCell(column, row, false, blastLight);
+        const auto light = SceneController::Turn()->HighlightCell(column, row, false, blastLight);
         SoundManager::instance()->PlayBombExplode(bombType);
         Destroying(type);
         CreateCoin();
@@ -62,7 +61,7 @@ void BombCrushController::BeforeCrushActions(std::optional<int> /*relatedMove*/)
     StopMovingImmediate();
     IncreaseWorkCounter();
     IncreaseCrushCounter();
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     SceneController::instance()->CheckSelectMarker(column, row);
 }
 
@@ -127,7 +126,7 @@ void BombCrushController::IncreaseWorkCounter()
     if (std::exchange(isActivated, true))
         return;
     SceneController::instance()->isBombWork().Set(Bomb(this));
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
 }
 
 void BombCrushController::DicreaseWorkCounter()
@@ -135,18 +134,18 @@ void BombCrushController::DicreaseWorkCounter()
     if (!std::exchange(isActivated, false))
         return;
     SceneController::instance()->isBombWork().Unset(Bomb(this));
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
 }
 
 void BombCrushController::CalculateFogCarrier()
 {
-    if (const auto fog = RunningLevel::AddOns()->Get<FogOnLevelController>())
+    if (const auto fog = SceneController::AddOns()->Get<FogOnLevelController>())
         isFogCarrier = fog->creator().IsCellWithFog(myCell());
 }
 
 bool BombCrushController::CheckAndCollect()
 {
-    const auto goals = RunningLevel::Goals();
+    const auto goals = SceneController::Goals();
     if (!goals || !goals->IsBombCounts(namebaseName()))
         return false;
     AddToScore();
@@ -160,7 +159,7 @@ void BombCrushController::AddToScore()
 
 void BombCrushController::AddToScoreCombination(const std::string& comboName)
 {
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         goals->AddScoreBomb(comboName);
 }
 
@@ -183,7 +182,7 @@ std::vector<std::string> BombCrushController::GetCoinTypesToGenerate(KindBomb ki
 
 void BombCrushController::CreateCoin()
 {
-    const auto goals = RunningLevel::Goals();
+    const auto goals = SceneController::Goals();
     if (!goals || !goals->coin || !goals->coin->Owner().ActiveInHierarchy())
         return;
     for (const std::string& direction : GetCoinTypesToGenerate(bombType))
@@ -196,7 +195,7 @@ Ref<CoinController> BombCrushController::GenerateCoin(const std::string& directi
     if (!source || !source->GetComponent<CoinController>())
         return nullptr;
     const auto coin = Instantiate(source)->GetComponent<CoinController>();
-    coin->Activate(Owner().Position(), RunningLevel::Goals()->coin, direction);
+    coin->Activate(Owner().Position(), SceneController::Goals()->coin, direction);
     return coin;
 }
 }

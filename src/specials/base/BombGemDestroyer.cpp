@@ -5,7 +5,6 @@
 #include "board/components/MultipleCellGemComponent.h"
 #include "board/field/BoardController.h"
 #include "board/files/Parametres.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
 #include "board/turn/TurnController.h"
@@ -15,6 +14,7 @@
 #include "effects/pooled/AnimatedEffectController.h"
 #include "engine/describe/Description.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "sound/SoundManager.h"
 #include "specials/base/BombCrushController.h"
@@ -34,7 +34,7 @@ bool TakesOneHitPerBlast(const GemController& gem)
 /// Whether an object that a blast cannot crush keeps it from the covers of its cell.
 bool ShieldsCovers(const GemController& gem, bool wasHit)
 {
-    const auto settings = ExternalSettingsDefinition::Instance();
+    const auto settings = ExternalSettingsDefinition::instance();
     return settings->useFixForMultipleCellBombHit &&
            (wasHit || (!settings->useFixForBombGemCrushCondition && TakesOneHitPerBlast(gem)));
 }
@@ -48,7 +48,7 @@ void BombGemDestroyer::Describe(Description<BombGemDestroyer>& d)
 
 Ref<SceneObject> BombGemDestroyer::Create(const std::string& kind, const std::string& name, const Ref<SceneObject>& parent)
 {
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     return generation ? generation->GetSceneObjectWithInstantiate(kind, name, parent, true) : nullptr;
 }
 
@@ -71,12 +71,12 @@ TrackedCoroutine BombGemDestroyer::Launch(const Ref<CellController>& startCell, 
 void BombGemDestroyer::Init(const Ref<CellController>& startCell, int disregardRadius, bool isFogCarrier)
 {
     isFinished = false;
-    if (const auto panel = RunningLevel::Panel(); panel && panel->limit())
+    if (const auto panel = SceneController::Panel(); panel && panel->limit())
         startedMove = panel->limit()->madeMoves();
     this->startCell = startCell;
     this->disregardRadius = disregardRadius;
     coordsIterations = GetListsOfCoordsToDestroy();
-    if (RunningLevel::AddOns()->IsEnabled<FogOnLevelController>())
+    if (SceneController::AddOns()->IsEnabled<FogOnLevelController>())
         InitForCreator(isFogCarrier);
     Owner().SetPosition(startCell->Owner().Position());
 }
@@ -175,7 +175,7 @@ void BombGemDestroyer::DestroyGem(Vec2i coordinates)
     if (BotDebug::isFast)
         return;
     StartWave(coordinates);
-    RunningLevel::Turn()->HighlightCell(cell, false, BombCrushController::blastLight);
+    SceneController::Turn()->HighlightCell(cell, false, BombCrushController::blastLight);
 }
 
 bool BombGemDestroyer::CrushOnCell(const Ref<CellController>& cell)

@@ -2,8 +2,8 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -26,7 +26,7 @@ void BombCrushController::BombPlacer::CreateTargetBomb() const
 {
     if (!canBeUsed())
         return;
-    if (const auto special = RunningLevel::Generation()->GenerateBomb(position.x, position.y, kind, board, false))
+    if (const auto special = SceneController::Generation()->GenerateBomb(position.x, position.y, kind, board, false))
         board->SetGem(position, special);
 }
 

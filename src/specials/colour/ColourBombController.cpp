@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/CellLightController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/turn/TurnController.h"
 #include "core/tween/CommonOperations.h"
@@ -111,7 +110,7 @@ void ColourBombController::StopAnimation()
 
 Routine ColourBombController::LightsIDLE()
 {
-    if (const auto generation = RunningLevel::Generation(); generation && !lightsAnimation)
+    if (const auto generation = SceneController::Generation(); generation && !lightsAnimation)
     {
         // A copy of the level brings the lights along.
         auto lights = spriteTransform->Find("Lights");
@@ -149,14 +148,14 @@ bool ColourBombController::IsAnimatedByObject() const
 
 Ref<AnimatedEffectController> ColourBombController::GetAppearAnimation()
 {
-    const auto effect = RunningLevel::Generation()->GetSceneObjectWithInstantiate(
+    const auto effect = SceneController::Generation()->GetSceneObjectWithInstantiate(
         effectsKind, "Appearance", Owner().Position(), spriteTransform->Rotation(), OwnerRef(), false, true);
     return effect ? effect->GetComponent<AnimatedEffectController>() : nullptr;
 }
 
 Ref<SceneObject> ColourBombController::TakeEffect(const std::string& name, Vec3 position) const
 {
-    return RunningLevel::Generation()->GetSceneObjectWithInstantiate(effectsKind, name, position, true);
+    return SceneController::Generation()->GetSceneObjectWithInstantiate(effectsKind, name, position, true);
 }
 
 void ColourBombController::ClaimColor()
@@ -225,12 +224,12 @@ void ColourBombController::Release(const Target& target)
 
 Routine ColourBombController::CrushCoroutine(DestroyType type, std::optional<int> /*relatedMove*/)
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     status->SetBlocked(true);
     Counters::instance()->bombs().AddCrushes(bombType, 1);
     DamageCellBeforeCrush();
     BeforeCrushActions();
-    const auto light = BotDebug::isFast ? nullptr : RunningLevel::Turn()->HighlightCell(column, row, true, blastLight);
+    const auto light = BotDebug::isFast ? nullptr : SceneController::Turn()->HighlightCell(column, row, true, blastLight);
 
     ClaimColor();
     FindTargets();
@@ -249,7 +248,7 @@ Routine ColourBombController::CrushCoroutine(DestroyType type, std::optional<int
         SoundManager::instance()->PlayBombExplode(bombType);
         co_await Destroying(type);
     }
-    RunningLevel::Turn()->DestroyObjectsAround(this);
+    SceneController::Turn()->DestroyObjectsAround(this);
     if (!BotDebug::isFast && !destroyedFirst)
         co_await CommonOperations::WaitUntilWithTimer([this] { return destroyedFirst; }, longestWaitForFirstTarget);
 
@@ -268,7 +267,7 @@ Routine ColourBombController::DestroyGemsNormal(Ref<CellController> startCell, K
     co_await Charging(KindBomb::None);
     RemoveFrozenGemsFromList();
     StartCoroutine(WaitDestroyedFirst());
-    RunningLevel::Turn()->HighlightList(GetListOfGems());
+    SceneController::Turn()->HighlightList(GetListOfGems());
     DestroyGemsBot(startCell, type);
 }
 
@@ -276,12 +275,12 @@ void ColourBombController::DestroyGemsBot(const Ref<CellController>& startCell, 
 {
     ReleaseColor();
     CarryFog(startCell);
-    RunningLevel::Turn()->FastDestroy(GetListOfGems(), DestroyType::Bomb, type, true, true);
+    SceneController::Turn()->FastDestroy(GetListOfGems(), DestroyType::Bomb, type, true, true);
 }
 
 void ColourBombController::CarryFog(const Ref<CellController>& startCell) const
 {
-    if (const auto fog = RunningLevel::AddOns()->Get<FogOnLevelController>())
+    if (const auto fog = SceneController::AddOns()->Get<FogOnLevelController>())
         fog->creator().CreateFogForBomb(startCell, GetListOfGems());
 }
 
@@ -354,7 +353,7 @@ Routine ColourBombController::DestroyingCoroutine(DestroyType /*type*/)
 Routine ColourBombController::Explode()
 {
     board->PlayBombExplode(joltDelay);
-    RunningLevel::Turn()->HighlightCell(column, row, false, blastLight);
+    SceneController::Turn()->HighlightCell(column, row, false, blastLight);
     if (chargeEffect)
         chargeEffect->LaunchCrush();
     else
@@ -364,7 +363,7 @@ Routine ColourBombController::Explode()
         TakeEffect("Destruct", Owner().Position() + inFrontOfBomb);
     }
     co_await Seconds(secondsToWave);
-    RunningLevel::Turn()->CreateCrossedWave(coordinates(), false, wavePower, 1.0f, waveRadius);
+    SceneController::Turn()->CreateCrossedWave(coordinates(), false, wavePower, 1.0f, waveRadius);
     co_await Seconds(secondsAfterWave);
 }
 }

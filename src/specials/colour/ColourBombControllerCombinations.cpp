@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/CellLightController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/turn/TurnController.h"
 #include "core/tween/CommonOperations.h"
@@ -41,8 +40,8 @@ constexpr float timeBetweenWaves = 0.05f;
 /// Keeps the player's input, falls and new gems off.
 void HoldLevelStill(bool hold)
 {
-    RunningLevel::Status()->SetBlocked(hold);
-    RunningLevel::Status()->SetFrozen(hold);
+    SceneController::Status()->SetBlocked(hold);
+    SceneController::Status()->SetFrozen(hold);
 }
 
 void ShortenDragonflyFlight(const Ref<GemController>& special)
@@ -90,7 +89,7 @@ Routine BombCrushController::WithColourCoroutine(Bomb pair, bool isMoved)
 
     for (const auto& cell : cells)
         cell->DamageCover(this);
-    const auto highlight = BotDebug::isFast ? nullptr : RunningLevel::Turn()->HighlightCell(column, row, true, blastLight);
+    const auto highlight = BotDebug::isFast ? nullptr : SceneController::Turn()->HighlightCell(column, row, true, blastLight);
     HoldLevelStill(true);
     bombPlacer.BlockCell(this);
     // Started on its own, so that the level is let go even if it fails.
@@ -109,7 +108,7 @@ Routine BombCrushController::WithColourCoroutine(Bomb pair, bool isMoved)
     if (!BotDebug::isFast)
         co_await Seconds(pauseAfterSpecials);
 
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     HoldLevelStill(false);
     if (highlight)
         highlight->Disactive();
@@ -136,7 +135,7 @@ Routine ColourBombController::SpecialDestroyGems(Bomb pair, std::string pairColo
         co_await CommonOperations::WaitUntilWithTimer([this] { return !IsThereInListAnimatedElements(); }, longestAppearance);
     }
     bombPlacer.Copy(pair->bombPlacer);
-    RunningLevel::Turn()->FastDestroy(GetListOfGems(), DestroyType::Bomb, bombType, true, false);
+    SceneController::Turn()->FastDestroy(GetListOfGems(), DestroyType::Bomb, bombType, true, false);
 }
 
 ColourBombController::Target ColourBombController::TurnIntoSpecial(const Ref<GemController>& gem, KindBomb kind)
@@ -144,7 +143,7 @@ ColourBombController::Target ColourBombController::TurnIntoSpecial(const Ref<Gem
     if (kind == KindBomb::Horizontal || kind == KindBomb::Vertical)
         kind = Random::Play().Range(0, 10) < rowsInTenLines ? KindBomb::Horizontal : KindBomb::Vertical;
     const Vec2i place = gem->coordinates();
-    const auto special = RunningLevel::Generation()->GenerateBomb(place.x, place.y, kind, board, true);
+    const auto special = SceneController::Generation()->GenerateBomb(place.x, place.y, kind, board, true);
     if (!special)
         return {gem, gem->lifeId()};
 
@@ -219,7 +218,7 @@ int ColourBombController::CalclulateRadiusForComboExplode() const
 
 Routine ColourBombController::DestroyGemsDoubleColour(Bomb pair)
 {
-    const auto fog = RunningLevel::AddOns()->Get<FogOnLevelController>();
+    const auto fog = SceneController::AddOns()->Get<FogOnLevelController>();
     const int maxRadius = CalclulateRadiusForComboExplode();
     for (int radius = 1; radius <= maxRadius; ++radius)
     {

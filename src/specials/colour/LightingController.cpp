@@ -1,6 +1,5 @@
 #include "specials/colour/LightingController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "core/frame/UpdateManager.h"
 #include "core/geometry/Functions.h"
@@ -11,6 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
+#include "level/scene/SceneController.h"
 #include "specials/colour/ColourBombController.h"
 
 namespace game
@@ -107,7 +107,7 @@ Routine LightingController::Move(Vec3 startPosition)
 
 Routine LightingController::Crush()
 {
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     if (!isNonVibrated && targetGem && targetGem->lifeId() == targetLife && !targetGem->destroyed())
         ChargeTarget();
     fog->emission = false;
@@ -123,8 +123,8 @@ Routine LightingController::Crush()
 
 void LightingController::ChargeTarget()
 {
-    const auto effect = RunningLevel::Generation()->GetSceneObjectWithInstantiate(ColourBombController::effectsKind,
-                                                                                  "GemCharging", targetPosition, true);
+    const auto effect = SceneController::Generation()->GetSceneObjectWithInstantiate(ColourBombController::effectsKind,
+                                                                                     "GemCharging", targetPosition, true);
     if (const auto glow = effect ? effect->GetComponent<GemColourChargeEffectController>() : nullptr)
     {
         glow->SetGem(targetGem);

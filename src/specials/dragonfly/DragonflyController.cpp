@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/components/IComponentsGem.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
 #include "covers/fog/FogOnLevelController.h"
@@ -11,6 +10,7 @@
 #include "effects/pooled/AnimatedEffectController.h"
 #include "engine/describe/Description.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "specials/dragonfly/DragonflySpritesController.h"
 
@@ -135,19 +135,19 @@ void DragonflyController::BeginWork()
 
 void DragonflyController::SpreadFog(const Cells& cells) const
 {
-    if (const auto fog = RunningLevel::AddOns()->Get<FogOnLevelController>(); fog && fog->creator().IsCellWithFog(myCell()))
+    if (const auto fog = SceneController::AddOns()->Get<FogOnLevelController>(); fog && fog->creator().IsCellWithFog(myCell()))
         fog->creator().CreateFogForCellList(cells);
 }
 
 int DragonflyController::MovesMade()
 {
-    return RunningLevel::Panel()->limit()->madeMoves();
+    return SceneController::Panel()->limit()->madeMoves();
 }
 
 Ref<SceneObject> DragonflyController::ShowEffect(const std::string& name, Vec3 position, float degrees)
 {
-    return RunningLevel::Generation()->GetSceneObjectWithInstantiate(effectsKind, name, position,
-                                                                     FromEuler(Vec3(0.0f, 0.0f, degrees)), true);
+    return SceneController::Generation()->GetSceneObjectWithInstantiate(effectsKind, name, position,
+                                                                        FromEuler(Vec3(0.0f, 0.0f, degrees)), true);
 }
 
 Ref<SceneObject> DragonflyController::AttachEffect(const std::string& name, float depth)

@@ -1,10 +1,10 @@
 #include "specials/dragonfly/DragonflyController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/turn/CurrentLevel.h"
 #include "board/turn/TurnController.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/WindController.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
 #include "specials/base/BombAbsorbEffectController.h"
 #include "specials/base/BombsCounter.h"
@@ -78,7 +78,7 @@ Routine DragonflyController::AbsorbTheBoth(Bomb pair)
         bomb->DisableAnimator();
         bomb->SetChange(true, this);
         bomb->SetFrozen(true, this);
-        RunningLevel::Turn()->HighlightCell(bomb->myCell(), false, blastLight);
+        SceneController::Turn()->HighlightCell(bomb->myCell(), false, blastLight);
     }
     if (const auto sparks = ShowEffect("ComboAbsorb", (Owner().Position() + pair->Owner().Position()) / 2.0f))
         sparks->GetComponent<BombAbsorbEffectController>()->SetParametres();
@@ -126,7 +126,7 @@ Routine DragonflyController::WithDragonflyCoroutine(Bomb pair, bool /*isMoved*/)
         dragonfly->Owner().SetLocalScale(Owner().LocalScale());
         dragonfly->InitializeDestroying();
     }
-    RunningLevel::Turn()->HighlightCell(cell, false, blastLight);
+    SceneController::Turn()->HighlightCell(cell, false, blastLight);
     // Once for each of the two, which now share the cell.
     cell->DamageCover(this);
     cell->DamageCover(this);
@@ -134,8 +134,8 @@ Routine DragonflyController::WithDragonflyCoroutine(Bomb pair, bool /*isMoved*/)
 
     for (const auto& dragonfly : swarm)
         dragonfly->ActivateOptionsForMoving(true);
-    RunningLevel::Turn()->PairDragonflyPlay(second, pairSpiral.angleRad, pairSpiral.acceleration, swarmFlightPoints);
-    RunningLevel::Turn()->PairDragonflyPlay(third, thirdSpiral.angleRad, thirdSpiral.acceleration, swarmFlightPoints);
+    SceneController::Turn()->PairDragonflyPlay(second, pairSpiral.angleRad, pairSpiral.acceleration, swarmFlightPoints);
+    SceneController::Turn()->PairDragonflyPlay(third, thirdSpiral.angleRad, thirdSpiral.acceleration, swarmFlightPoints);
     co_await SpiralWay(receiverSpiral.angleRad, receiverSpiral.acceleration);
     co_await Seconds(receiverPauseAfterSpiral);
     co_await DestroyTargetGem(swarmFlightPoints, true);
@@ -171,7 +171,7 @@ Routine DragonflyController::FlyAsExtra(float angleRad, float acceleration, int 
     isCrossedDestroyComplete = true;
     StartCoroutine(DestroyTargetGem(count, true));
     co_await Seconds(extraPauseAfterTakeOff);
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     co_await Until([this] { return isDestroyTargetGem; });
     co_await EndInCrush(nullptr, false);
 }
@@ -190,7 +190,7 @@ Routine DragonflyController::DestroyComboGems(Cell first, Cell second)
         cell->SetBusy(false, nullptr);
         board->SetGem(cell, nullptr);
     }
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
 }
 
 void DragonflyController::WithDragonflyBot(const Bomb& pair)

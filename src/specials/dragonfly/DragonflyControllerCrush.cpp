@@ -1,10 +1,10 @@
 #include "specials/dragonfly/DragonflyController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/turn/CurrentLevel.h"
 #include "board/turn/TurnController.h"
 #include "covers/jelly/JellyDestroyer.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
 #include "sound/SoundManager.h"
 #include "specials/base/BombsCounter.h"
@@ -102,7 +102,7 @@ Routine DragonflyController::InitialInCrush(Bomb pair, bool isMoved)
         co_return;
 
     co_await Seconds(pauseAfterMarking);
-    RunningLevel::Turn()->HighlightCell(column, row, false, blastLight);
+    SceneController::Turn()->HighlightCell(column, row, false, blastLight);
     CreateCoin();
 }
 
@@ -129,7 +129,7 @@ Routine DragonflyController::DestroyInCrush(Bomb pair)
     CheckBusyMyCell();
 
     StartCoroutine(DestroyTargetGem(singleFlightPoints, !pair));
-    RunningLevel::MarkBoardMoving();
+    SceneController::MarkBoardMoving();
     if (pair)
     {
         co_await Until([this] { return isCompleteFly; });
@@ -230,7 +230,7 @@ Routine DragonflyController::HitCrosses(Cells centres, Cells cells)
         if (isAlone)
             co_await Seconds(crossHalfStepSeconds);
         for (const Cell& centre : centres)
-            RunningLevel::Turn()->CreateCrossedWave(centre->coordinates(), false, crossWaveStrength, 1.0f, crossWaveRadius);
+            SceneController::Turn()->CreateCrossedWave(centre->coordinates(), false, crossWaveStrength, 1.0f, crossWaveRadius);
         co_await Seconds(crossHalfStepSeconds);
     }
 
@@ -250,7 +250,7 @@ Routine DragonflyController::HitCrosses(Cells centres, Cells cells)
     {
         turn::Unite(cells, centres);
         for (const Cell& cell : cells)
-            RunningLevel::Turn()->HighlightCell(cell, false, blastLight);
+            SceneController::Turn()->HighlightCell(cell, false, blastLight);
         co_await Seconds(crossHalfStepSeconds);
     }
     for (const Gem& gem : blockedGems)

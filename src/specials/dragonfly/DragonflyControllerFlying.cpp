@@ -1,13 +1,13 @@
 #include "specials/dragonfly/DragonflyController.h"
 
 #include "board/files/LevelType.h"
-#include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
 #include "core/geometry/Functions.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/ParticledEffectController.h"
 #include "effects/pooled/WindController.h"
 #include "engine/math/Random.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 
 namespace game
@@ -28,7 +28,7 @@ int DrawPathPoints(int count)
 {
     const auto below = [](int bound) { return Random::Play().Range(fewestPathPoints, std::max(bound, fewestPathPoints)); };
     const bool mayLinger = NavigationController::lastLevelType == LevelType::Narrative &&
-                           NavigationController::lastLevel <= lastLevelWithLongFlights && !RunningLevel::Status()->isSuccess();
+                           NavigationController::lastLevel <= lastLevelWithLongFlights && !SceneController::Status()->isSuccess();
     return mayLinger ? below(1 + below(count)) : fewestPathPoints;
 }
 }

@@ -1,12 +1,12 @@
 #include "specials/dragonfly/DragonflyController.h"
 
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/turn/CurrentLevel.h"
 #include "core/geometry/Functions.h"
 #include "covers/jelly/JellyDestroyer.h"
 #include "engine/math/Random.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -47,8 +47,8 @@ BombCrushController::Bomb DragonflyController::AttachBomb()
     if (kindOfPairBomb != KindBomb::Wrapped)
         name = Random::Play().Range(-1, 2) > 0 ? "HorizontalBomb" : "VerticalBomb";
 
-    const auto object =
-        RunningLevel::Generation()->GetSceneObjectWithInstantiate(kind(), name, Owner().Position(), FromEuler(Vec3(0.0f)), true);
+    const auto object = SceneController::Generation()->GetSceneObjectWithInstantiate(kind(), name, Owner().Position(),
+                                                                                     FromEuler(Vec3(0.0f)), true);
     if (!object)
         return nullptr;
     const Bomb bomb = object->GetComponent<BombCrushController>();

@@ -3,11 +3,11 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/files/Parametres.h"
-#include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
 #include "core/log/Logger.h"
 #include "covers/jelly/JellyDestroyer.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 
 #include <fmt/format.h>
 
@@ -115,7 +115,7 @@ Routine DragonflyController::ShakeAround(Cell cell)
     if (BotDebug::isFast)
         co_return;
     co_await Seconds(pauseBeforeStrikeWave);
-    RunningLevel::Turn()->CreateCrossedWave(cell->coordinates(), false, strikeWaveStrength, 1.0f, 1);
+    SceneController::Turn()->CreateCrossedWave(cell->coordinates(), false, strikeWaveStrength, 1.0f, 1);
 }
 
 DragonflyController::Gem DragonflyController::GetGemDownForDestroy(const Cell& cell) const

@@ -4,7 +4,6 @@
 #include "board/components/IComponentsGem.h"
 #include "board/field/BoardController.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "core/log/Logger.h"
 #include "engine/math/Random.h"
@@ -34,7 +33,7 @@ bool IsFakeTargetActual(const std::string& name)
 
 DragonflyFindTarget::DragonflyFindTarget(const DragonflyController& dragonfly) : dragonfly(dragonfly)
 {
-    if (const auto goals = RunningLevel::Goals())
+    if (const auto goals = SceneController::Goals())
         std::ranges::copy(goals->GetNames(), std::back_inserter(levelTargets));
 }
 
@@ -209,7 +208,7 @@ bool DragonflyFindTarget::IsTargetActual(const std::string& name) const
 {
     if (name.empty())
         return false;
-    const auto goals = RunningLevel::Goals();
+    const auto goals = SceneController::Goals();
     return goals && goals->IsThatCounts(name) ? !board()->IsCounterComplete(goals->GetCounter(name)) : IsFakeTargetActual(name);
 }
 

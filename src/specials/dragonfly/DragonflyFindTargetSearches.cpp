@@ -3,7 +3,6 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/NameBase.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/LimitationController.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/CurrentLevel.h"
@@ -15,6 +14,7 @@
 #include "covers/jelly/JellyWithStarController.h"
 #include "engine/math/Random.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/base/MechanicsInfo.h"
 #include "mechanics/dragon/DragonController.h"
@@ -114,7 +114,7 @@ DragonflyFindTarget::Gem DragonflyFindTarget::GetRandomFromList(Gems list, const
 
 DragonflyFindTarget::Gem DragonflyFindTarget::FindConcreteTarget(Gem gem, const SkipCondition& skip)
 {
-    const auto& settings = ExternalSettingsDefinition::Instance();
+    const auto& settings = ExternalSettingsDefinition::instance();
     if (!gem || gem->canBeDestroyedByDragonflyDirectly || !settings->searchForConcreteMechanicInDragonfly)
         return gem;
     for (const auto& mechanic : MechanicsInfo::GetMechanics())
@@ -207,7 +207,8 @@ DragonflyFindTarget::Gem DragonflyFindTarget::FindGemCollect()
 {
     std::vector<std::string> colors;
     for (std::string name : levelTargets)
-        if (const auto at = name.find(gemSuffix); at != 0 && at != std::string::npos && RunningLevel::Goals()->IsThatCounts(name))
+        if (const auto at = name.find(gemSuffix);
+            at != 0 && at != std::string::npos && SceneController::Goals()->IsThatCounts(name))
             colors.push_back(name.erase(at, gemSuffix.size()));
 
     const Gem gem = GetRandomFromListNotAbove(turn::Level().GetListGemsWithTagColor("Gem", colors));
@@ -230,7 +231,7 @@ DragonflyFindTarget::Gem DragonflyFindTarget::FindWithoutFog()
     if (dragonfly.isFogCarrier)
     {
         // On the last move there is nothing left to save a special for.
-        if (RunningLevel::Panel()->limit()->movesLeft <= 1)
+        if (SceneController::Panel()->limit()->movesLeft <= 1)
             areBombsForbidden = false;
         Gems candidates = turn::Level().GetAllAvailableGems();
         for (const auto& fog : turn::Level().GetFog())
@@ -261,7 +262,7 @@ DragonflyFindTarget::Gem DragonflyFindTarget::FindGemDragon()
 
 DragonflyFindTarget::Gems DragonflyFindTarget::GemsForPotions()
 {
-    const auto potions = RunningLevel::AddOns()->Get<PotionOnLevelController>();
+    const auto potions = SceneController::AddOns()->Get<PotionOnLevelController>();
     return potions ? potions->GetTargetGemsForPotions() : Gems{};
 }
 
@@ -279,7 +280,7 @@ DragonflyFindTarget::Gem DragonflyFindTarget::FindGemBook()
         if (!cell)
             continue;
         const Cell down = cell->cellAroundPathway.down();
-        const bool slidesAside = down ? !down->gemmed() : ExternalSettingsDefinition::Instance()->fixDragonflyBooksCondition;
+        const bool slidesAside = down ? !down->gemmed() : ExternalSettingsDefinition::instance()->fixDragonflyBooksCondition;
         const auto& around = cell->cellAroundForChange;
         for (const Cell& start : slidesAside ? Cells{around.downLeft(), around.downRight()} : Cells{down})
             CheckCellsDownForBook(start, gems);

@@ -3,12 +3,12 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/gems/GemController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
 #include "covers/fog/FogCreatorLine.h"
 #include "covers/jelly/JellyDestroyer.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -78,7 +78,7 @@ void StrippedGemDestroyer::ReachCell(Vec2i coordinates, Direction direction)
 
 void StrippedGemDestroyer::StartWave(Vec2i coordinates)
 {
-    RunningLevel::Turn()->CreateStripeWave(coordinates, type() == KindBomb::Vertical, false);
+    SceneController::Turn()->CreateStripeWave(coordinates, type() == KindBomb::Vertical, false);
 }
 
 void HorizontalGemDestroyer::Describe(Description<HorizontalGemDestroyer>& d)

@@ -2,11 +2,11 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
 #include "covers/fog/FogCreatorRound.h"
 #include "covers/jelly/JellyDestroyer.h"
 #include "engine/describe/Description.h"
+#include "level/scene/SceneController.h"
 
 namespace game
 {
@@ -62,7 +62,7 @@ void WrappedGemDestroyer::DestroyJelly()
 
 void WrappedGemDestroyer::StartWave(Vec2i coordinates)
 {
-    RunningLevel::Turn()->CreateWrappedWave(coordinates, false, waveStrength, firstRingStrength, waveRadius);
+    SceneController::Turn()->CreateWrappedWave(coordinates, false, waveStrength, firstRingStrength, waveRadius);
 }
 
 void WrappedGemDestroyer::ActionsBeforeStartAnimation()

@@ -49,7 +49,7 @@ void GameVersionConfig::Describe(Description<GameVersionConfig>& d)
     d.Field("SaveKey", &GameVersionConfig::SaveKey);
 }
 
-const AssetRef<GameVersionConfig>& GameVersionConfig::Instance()
+const AssetRef<GameVersionConfig>& GameVersionConfig::instance()
 {
     // Without its key a good save would look damaged, so a broken build must not go on with defaults.
     static const auto config = Assets::Require<GameVersionConfig>("resources/GameVersionConfig", Data());
@@ -69,7 +69,7 @@ int GameVersionConfig::GetAssetBundlesNumber(bool considerServerData) const
 
 const GameVersion& GameVersion::GetCurrentVersion(bool considerServerData)
 {
-    const GameVersionConfig& config = *GameVersionConfig::Instance();
+    const GameVersionConfig& config = *GameVersionConfig::instance();
     static const GameVersion current{config.Version, config.GetGameVersionNumber(),
                                      config.GetAssetBundlesNumber(considerServerData), ServerManager::GetCurrentPlatform()};
     return current;

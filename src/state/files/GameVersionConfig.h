@@ -10,7 +10,7 @@ class GameVersionConfig final : public SettingsAsset
 {
 public:
     static void Describe(Description<GameVersionConfig>& d);
-    static const AssetRef<GameVersionConfig>& Instance();
+    static const AssetRef<GameVersionConfig>& instance();
     static std::string GetCacheIdentifier() { return "GameVersionConfig"; }
 
     int GetGameVersionNumber() const;

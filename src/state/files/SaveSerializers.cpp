@@ -255,12 +255,12 @@ template MissionsSaveData SaveJson::Read(const std::string&);
 
 std::string JsonEncryptedSaveSerializer::Encode(const std::string& json) const
 {
-    return XORCryptoTransform::Serialize(json, GameVersionConfig::Instance()->SaveKey);
+    return XORCryptoTransform::Serialize(json, GameVersionConfig::instance()->SaveKey);
 }
 
 std::string JsonEncryptedSaveSerializer::Decode(const std::string& bytes) const
 {
-    return XORCryptoTransform::Deserialize(bytes, GameVersionConfig::Instance()->SaveKey);
+    return XORCryptoTransform::Deserialize(bytes, GameVersionConfig::instance()->SaveKey);
 }
 
 std::string JsonSaveSerializer::Encode(const std::string& json) const

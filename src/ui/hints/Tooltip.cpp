@@ -134,7 +134,7 @@ void Tooltip::SetBonuses(const std::vector<BonusItem>& items)
     for (const BonusItem& item : items)
     {
         const auto view = &item == &items.front() ? prototypeItem : Instantiate(prototypeItem, prototypeItem->Owner().Parent());
-        view->imageBonus->sprite = BoostersConfig::Instance()->GetSprite(item.name);
+        view->imageBonus->sprite = BoostersConfig::instance()->GetSprite(item.name);
         view->imageBonus->SetEnabled(view->imageBonus->sprite != nullptr);
         view->textLabel->text = fmt::format("{}", item.value);
     }

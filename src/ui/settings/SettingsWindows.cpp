@@ -58,7 +58,7 @@ void WindowSettingsController::OnWake()
     rate->SetActive(!IDController::GoogleAplicationId.empty());
     saveProgress->SetActive(AppleAPIController::isSupported);
     // Without an address to write to, the letter would open with nobody to send it to.
-    const auto& definitions = Definitions::Instance();
+    const auto& definitions = Definitions::instance();
     if (support)
         support->SetActive(definitions && !definitions->Urls.SupportEmail.empty());
 }
@@ -133,7 +133,7 @@ void WindowSaveProgressController::CloseByUser()
 {
     const bool isBusy = isDestroyed || std::ranges::any_of(connectStartButtons,
                                                            [](const auto& button) { return button && button->authenticating(); });
-    if (!isBusy || !ExternalSettingsDefinition::Instance()->waitForAuthenticatingInWindowSaveProgress)
+    if (!isBusy || !ExternalSettingsDefinition::instance()->waitForAuthenticatingInWindowSaveProgress)
         WindowController::CloseByUser();
 }
 

@@ -29,7 +29,7 @@ void EndBarController::InitCanvas()
     if (!surface)
         return;
     surface->worldCamera = Controllers::mainCamera;
-    surface->sortingLayer = GameConfig::Instance()->Match3InterfaceSortingLayer;
+    surface->sortingLayer = GameConfig::instance()->Match3InterfaceSortingLayer;
     surface->sortingOrder = 1;
 }
 
@@ -37,7 +37,7 @@ void EndBarController::OnUpdate()
 {
     if (!isReady || !ReplayableInput::GetMouseButtonUp())
         return;
-    TurnsRecorderController::GetInstance()->AddTurnRecord(std::make_shared<ClickTurn>());
+    TurnsRecorderController::instance()->AddTurnRecord(std::make_shared<ClickTurn>());
     mouseClicked = true;
 }
 

@@ -113,7 +113,7 @@ void WindowBase::RaiseCanvas()
         return;
     if (const auto placer = canvas->GetComponent<CanvasForWindowController>())
         placer->Init();
-    const auto& config = GameConfig::Instance();
+    const auto& config = GameConfig::instance();
     canvas->canvas()->sortingLayer =
         NavigationController::isInMatch3 ? config->Match3InterfaceSortingLayer : config->LocationInterfaceSortingLayer;
 }

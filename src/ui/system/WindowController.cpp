@@ -232,7 +232,7 @@ Routine WindowController::DisappearCoroutine(bool isDestroy)
         if (interaction)
             interaction->OnClose();
         const bool mayStayHidden = ExternalSettingsDefinition::loadedFromBundles &&
-                                   ExternalSettingsDefinition::Instance()->checkForShouldUnhideInterface;
+                                   ExternalSettingsDefinition::instance()->checkForShouldUnhideInterface;
         if (shouldUnhideInterface || !mayStayHidden)
             UnhideInterface();
     }

@@ -16,7 +16,7 @@ namespace game
 {
 namespace
 {
-Ref<ScoreController> RunningLevelGoals()
+Ref<ScoreController> LevelGoals()
 {
     const auto& level = SceneController::instance();
     return level ? level->UIface->bar()->score() : nullptr;
@@ -39,7 +39,7 @@ void WindowController::SetTasks()
 {
     if (tasks.empty())
         return;
-    const auto goals = RunningLevelGoals();
+    const auto goals = LevelGoals();
     const std::vector<std::string> names = goals ? goals->GetObjects() : std::vector<std::string>();
     for (std::size_t slot = 0; slot < tasks.size(); ++slot)
         if (slot < names.size())
@@ -59,7 +59,7 @@ void WindowController::SetTask(int num, const std::vector<std::string>& counters
     icon->sprite = NameBase::GetImage(counters.at(num));
     icon->SetNativeSize();
 
-    const auto counter = RunningLevelGoals()->GetCounter(counters.at(num));
+    const auto counter = LevelGoals()->GetCounter(counters.at(num));
     const auto number = slot.Child(1);
     number->GetComponent<Text>()->text = std::to_string(counter->rest());
     number->SetActive(!counter->isDone());

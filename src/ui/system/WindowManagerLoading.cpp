@@ -100,7 +100,7 @@ Ref<SceneObject> WindowManager::LoadBuiltIn(const std::string& windowName)
 
 bool WindowManager::TryDownloadRequiredBundlesIfNeed()
 {
-    if (!ExternalSettingsDefinition::Instance()->replaceMapsAfterTasksOrLevelsDownload)
+    if (!ExternalSettingsDefinition::instance()->replaceMapsAfterTasksOrLevelsDownload)
     {
         RoutineHandle download;
         return AssetBundlesManager::instance()->loader->TryDownloadRequiredBundlesIfNeed(true, download);

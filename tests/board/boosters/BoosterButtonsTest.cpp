@@ -5,10 +5,10 @@
 #include "board/boosters/MaskController.h"
 #include "board/boosters/MortarButtonController.h"
 #include "board/boosters/MortarController.h"
-#include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
 #include "engine/assets/Assets.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "shop/BoosterWindows.h"
 #include "state/GameState.h"
@@ -31,7 +31,7 @@ protected:
         NavigationController::lastLevelType = LevelType::Narrative;
         NavigationController::lastLevel = levelNumber;
         stock.SetMortar(mortars, false);
-        RunningLevel::Panel()->mortarButton()->Init();
+        SceneController::Panel()->mortarButton()->Init();
     }
 
     void Do(const std::string& command) { EXPECT_TRUE(level.script.Run(command)) << command; }
@@ -200,6 +200,6 @@ TEST(BoosterIcons, EveryKindOfRewardHasOne)
 {
     TestLevel::OpenGame();
     for (int kind = 0; kind <= static_cast<int>(Boosters::AddLevel); ++kind)
-        EXPECT_TRUE(BoostersConfig::Instance()->GetSprite(static_cast<Boosters>(kind))) << kind;
+        EXPECT_TRUE(BoostersConfig::instance()->GetSprite(static_cast<Boosters>(kind))) << kind;
 }
 }

@@ -2,13 +2,13 @@
 #include "board/goals/LimitationController.h"
 #include "board/goals/ScoreController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/hud/CoinBarController.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/CollectParentController.h"
 #include "mechanics/base/CollectToBarController.h"
@@ -38,7 +38,7 @@ void MatchTheReds(TestLevel& level)
 
 Ref<LimitationController> Limit()
 {
-    return RunningLevel::Panel()->limit();
+    return SceneController::Panel()->limit();
 }
 
 /// Gives the running level goals of these names, whether or not the game has such objects.
@@ -48,15 +48,15 @@ Ref<ScoreController> SetGoals(const std::vector<std::string>& names)
     goals.reserve(names.size());
     for (const std::string& name : names)
         goals.push_back({SceneObject::Create(name), 10});
-    RunningLevel::Goals()->Init(goals);
+    SceneController::Goals()->Init(goals);
     Loop::Step();
-    return RunningLevel::Goals();
+    return SceneController::Goals();
 }
 
 std::vector<int> GoalCounts()
 {
     std::vector<int> counts;
-    for (const auto& counter : RunningLevel::Goals()->counters())
+    for (const auto& counter : SceneController::Goals()->counters())
         counts.push_back(counter->count);
     return counts;
 }
@@ -65,9 +65,9 @@ std::vector<int> GoalCounts()
 TEST(Goals, MatchedGemsFlyToTheirCounterAndCountOnlyOnArrival)
 {
     TestLevel level(ThreeReds().Goal("red", 5));
-    const auto counter = RunningLevel::Goals()->GetCounter(0);
+    const auto counter = SceneController::Goals()->GetCounter(0);
     MatchTheReds(level);
-    ASSERT_TRUE(StepUntil([] { return RunningLevel::Turn()->collecting(); }));
+    ASSERT_TRUE(StepUntil([] { return SceneController::Turn()->collecting(); }));
     const auto copy = FindComponent<CollectToBarController>();
 
     Vec2 lastSeen(0.0f);
@@ -76,7 +76,7 @@ TEST(Goals, MatchedGemsFlyToTheirCounterAndCountOnlyOnArrival)
             return true;
         lastSeen = copy->Owner().Position();
         EXPECT_EQ(counter->rest(), 5);
-        EXPECT_TRUE(RunningLevel::Turn()->collecting());
+        EXPECT_TRUE(SceneController::Turn()->collecting());
         return false;
     }));
     EXPECT_LT(glm::distance(lastSeen, Vec2(counter->image->Owner().Position())), 0.1f);
@@ -121,15 +121,15 @@ TEST(Goals, InFastModeGemsCountWithoutFlying)
 TEST(Goals, AGoalCountedFromTheBoardIsTickedOffWhileTheOtherKeepsTheLevelGoing)
 {
     TestLevel level(ThreeReds().Goal("red", -1).Goal("blue", 500));
-    const auto counter = RunningLevel::Goals()->GetCounter(0);
+    const auto counter = SceneController::Goals()->GetCounter(0);
     EXPECT_EQ(counter->text->text, "3");
 
     MatchTheReds(level);
     level.Settle();
     EXPECT_TRUE(counter->doneMark->Owner().ActiveInHierarchy());
     EXPECT_FALSE(counter->text->Owner().ActiveInHierarchy());
-    EXPECT_FALSE(RunningLevel::Goals()->IsThatCounts("RedGem"));
-    EXPECT_FALSE(RunningLevel::Status()->isSuccess());
+    EXPECT_FALSE(SceneController::Goals()->IsThatCounts("RedGem"));
+    EXPECT_FALSE(SceneController::Status()->isSuccess());
     EXPECT_EQ(Counters::instance()->collect().GetCount("Done"), 1u);
 }
 
@@ -160,7 +160,7 @@ TEST(Goals, EachKindOfNameCountsByItsOwnRule)
     EXPECT_FALSE(goals->AwaitsFlightOf("Potion"));
     EXPECT_TRUE(goals->AwaitsFlightOf("Pot"));
 
-    RunningLevel::Status()->SetEnd(true);
+    SceneController::Status()->SetEnd(true);
     goals->AddScore("Pot", false);
     goals->AddScore("Pot", true);
     EXPECT_EQ(GoalCounts(), std::vector{1}) << "only a late flight counts after the end";
@@ -169,7 +169,7 @@ TEST(Goals, EachKindOfNameCountsByItsOwnRule)
 TEST(Goals, TheCoinBarTakesTheirPlace)
 {
     TestLevel level(ThreeReds().Goal("red", 5).Goal("blue", 5));
-    const auto goals = RunningLevel::Goals();
+    const auto goals = SceneController::Goals();
     ASSERT_TRUE(StepUntil([hiding = goals->StartCoroutine(goals->Hide())] { return hiding.terminated(); }, 1.0f));
     ASSERT_TRUE(StepUntil([showing = goals->StartCoroutine(goals->UnhideCoin())] { return showing.terminated(); }, 1.0f));
     goals->coin->AddCoin(7);
@@ -182,7 +182,7 @@ TEST(Goals, TheLastGoalWinsTheLevel)
 {
     TestLevel level(ThreeReds().Goal("red", 3));
     MatchTheReds(level);
-    EXPECT_TRUE(StepUntil([] { return RunningLevel::Status()->isSuccess(); }, 5.0f));
+    EXPECT_TRUE(StepUntil([] { return SceneController::Status()->isSuccess(); }, 5.0f));
 }
 
 TEST(Limit, OnlyTheFirstMoveCostsAHeartAndAPausedLevelSpendsNothing)
@@ -190,9 +190,9 @@ TEST(Limit, OnlyTheFirstMoveCostsAHeartAndAPausedLevelSpendsNothing)
     TestLevel level(ThreeReds().Moves(12));
     const int hearts = GameState::GetVariable(TypesOfVariable::Heart);
 
-    RunningLevel::Status()->SetPause(true);
+    SceneController::Status()->SetPause(true);
     Limit()->DicreaseMoves();
-    RunningLevel::Status()->SetPause(false);
+    SceneController::Status()->SetPause(false);
     EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Heart), hearts);
 
     MatchTheReds(level);
@@ -212,9 +212,9 @@ TEST(Limit, TheClockStartsWithTheFirstMoveAndKeepsTrueTime)
     StepSeconds(10.0f);
     EXPECT_EQ(Limit()->restText->text, "0:55");
 
-    RunningLevel::Status()->SetPause(true);
+    SceneController::Status()->SetPause(true);
     StepSeconds(3.0f);
-    RunningLevel::Status()->SetPause(false);
+    SceneController::Status()->SetPause(false);
     StepSeconds(1.0f);
     EXPECT_EQ(Limit()->restText->text, "0:54");
 }

@@ -44,7 +44,7 @@ protected:
         NavigationController::isTestBuild = true;
         // The loading screens are loaded while the real build is still in place.
         Assets::Pack(Assets::resources);
-        Definitions::Instance();
+        Definitions::instance();
         Application::SetDataPath(build.path());
         Ship(1, {RequiredBundle("gems", 1), RequiredBundle("ui", 1)});
         Files::WriteAtomically(build.path() / "bundles/gems", BundleSaying("shipped"));
@@ -59,7 +59,7 @@ protected:
                 serveBundle(response);
         });
         server.Start();
-        Definitions::Instance()->Urls.BundlesRemotePath = server.host() + "/";
+        Definitions::instance()->Urls.BundlesRemotePath = server.host() + "/";
     }
 
     std::string ListOf(int version, std::vector<AssetBundleXmlInfo> records)
@@ -145,7 +145,7 @@ protected:
 
 TEST_F(BundleLoading, WithNoHostTheBuildIsEnoughAndItsListIsNeverSaved)
 {
-    Definitions::Instance()->Urls.BundlesRemotePath = "";
+    Definitions::instance()->Urls.BundlesRemotePath = "";
     EXPECT_EQ(NoteAfterRestart(), "shipped");
     EXPECT_FALSE(AssetBundlesManager::instance()->areBundlesLoading());
     EXPECT_FALSE(SavedList());
@@ -255,7 +255,7 @@ bool TriedOverAndOverUntil(const support::LogWatch& log, const std::string& text
 TEST_F(BundleLoading, ADamagedFileOfTheBuildIsToldOnceByItsNameWhileTheLoadIsTriedAgain)
 {
     // Without a server the build's copy is all there is, and the manager tries it again twice a second.
-    Definitions::Instance()->Urls.BundlesRemotePath = "";
+    Definitions::instance()->Urls.BundlesRemotePath = "";
     Files::WriteAtomically(build.path() / "bundles/gems", "scratched");
     Restart();
     ASSERT_TRUE(TriedOverAndOverUntil(log, "Has 1 lost bundles!"));
@@ -354,7 +354,7 @@ TEST(BundleProgress, AHugeDownloadNearItsEndCountsEveryByteAndShowsNoMoreThanThe
     const TemporaryDirectory folder;
     list.SaveToFile(folder.path() / "list");
     HttpBackend::Install(std::make_unique<EndlessBackend>(Files::Read(folder.path() / "list").value()));
-    Definitions::Instance()->Urls.BundlesRemotePath = "bundles.test/";
+    Definitions::instance()->Urls.BundlesRemotePath = "bundles.test/";
 
     const auto bundles = AssetBundlesManager::instance();
     ASSERT_TRUE(support::StepUntil([&] { return bundles->loader->DownloadedBytes >= EndlessBackend::received; }, 10.0f));

@@ -132,7 +132,7 @@ protected:
     {
         LeaveSaveWithCoins(70);
         server.Start();
-        Definitions::Instance()->Urls.BundlesRemotePath = server.host() + "/";
+        Definitions::instance()->Urls.BundlesRemotePath = server.host() + "/";
         StartAgreed();
     }
 

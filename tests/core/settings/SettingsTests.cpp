@@ -6,7 +6,7 @@ using namespace game;
 
 TEST(Settings, TheDefaultsHoldUntilTheBundlesArrive)
 {
-    EXPECT_EQ(ExternalSettingsDefinition::Instance()->framesBeforeFlagsUpdate, 30);
+    EXPECT_EQ(ExternalSettingsDefinition::instance()->framesBeforeFlagsUpdate, 30);
     EXPECT_FALSE(ExternalSettingsDefinition::loadedFromBundles);
 }
 
@@ -23,7 +23,7 @@ TEST(Settings, AnAssetOverridesOnlyWhatItNames)
 
 TEST(Settings, TheBuildCarriesItsDefinitionsAndNamesNoServer)
 {
-    ASSERT_TRUE(Definitions::Instance());
-    EXPECT_GE(Definitions::Instance()->Chapters.chaptersCount, 1);
-    EXPECT_EQ(Definitions::Instance()->Urls.BundlesRemotePath, "");
+    ASSERT_TRUE(Definitions::instance());
+    EXPECT_GE(Definitions::instance()->Chapters.chaptersCount, 1);
+    EXPECT_EQ(Definitions::instance()->Urls.BundlesRemotePath, "");
 }

@@ -1,10 +1,10 @@
-#include "board/gems/RunningLevel.h"
 #include "covers/base/CoverController.h"
 #include "covers/box/BoxController.h"
 #include "covers/grass/GrassController.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Loop.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/dragon/DragonController.h"
 #include "support/TestLevel.h"
@@ -172,13 +172,13 @@ TEST_P(TurnedDragon, RisesOnlyWithTheLastOfItsGrassAndCountsOnTheLastMove)
     level.Swap({3, 0}, {2, 0});
     for (int frame = 0; dragon && frame < 300; ++frame)
     {
-        ASSERT_FALSE(RunningLevel::Status()->isEnd());
+        ASSERT_FALSE(SceneController::Status()->isEnd());
         Loop::Step(1);
     }
     EXPECT_FALSE(dragon);
     EXPECT_EQ(level.GoalLeft(), 0);
     level.Settle();
-    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
+    EXPECT_TRUE(SceneController::Status()->isSuccess());
     // Collected for the goal, it takes the gem that fell onto it along; in fast mode it just leaves.
     EXPECT_EQ(above->lifeId() != life, !GetParam());
     ExpectBoardInPlay(level);

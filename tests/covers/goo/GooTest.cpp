@@ -1,11 +1,11 @@
 #include "board/cells/BorderController.h"
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "covers/goo/GooController.h"
 #include "covers/goo/GooOnLevelController.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "support/TestLevel.h"
 
@@ -128,7 +128,7 @@ TEST(Goo, TwoSpreadsOfOneTurnNeverEnterTheSameEmptyCell)
 TEST(Goo, ASpreadEndsEvenIfItsClipNeverMarksTheArrival)
 {
     TestLevel level(BesideTheMatch("y", "goo_1"));
-    RunningLevel::Generation()->GetSceneObject("GooEffects", "Flow")->GetComponent<Animation>()->clips.clear();
+    SceneController::Generation()->GetSceneObject("GooEffects", "Flow")->GetComponent<Animation>()->clips.clear();
     level.At({4, 1}).gem.As<GooController>()->Flow(level.At({4, 0}).cell, 0.0f, 0.0f);
     Loop::Step(10);
     EXPECT_EQ(level.At({4, 0}).name(), "Goo");
@@ -137,7 +137,7 @@ TEST(Goo, ASpreadEndsEvenIfItsClipNeverMarksTheArrival)
 TEST(Goo, BothFlowClipsMarkTheArrival)
 {
     TestLevel level(BesideTheMatch("y", "goo_1"));
-    const auto clips = RunningLevel::Generation()->GetSceneObject("GooEffects", "Flow")->GetComponent<Animation>()->clips;
+    const auto clips = SceneController::Generation()->GetSceneObject("GooEffects", "Flow")->GetComponent<Animation>()->clips;
     for (const char* name : {"GooFlowHorizontal", "GooFlowVertical"})
     {
         ASSERT_TRUE(clips.contains(name)) << name;

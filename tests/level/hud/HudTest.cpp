@@ -1,7 +1,6 @@
 #include "level/hud/InterfaceController.h"
 
 #include "board/files/Parametres.h"
-#include "board/gems/RunningLevel.h"
 #include "board/goals/LimitationController.h"
 #include "debug/DebugMode.h"
 #include "engine/input/Input.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/hud/TaskbarController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "support/TestLevel.h"
 
@@ -66,11 +66,11 @@ TEST(Hud, ThePanelSuitsTheScreenAndLeavesTheLargestBoardFree)
         TestLevel level(LargestBoard().Moves(17).Goal("red", 32).Goal("blue", 5));
 
         ASSERT_EQ(FindComponents<LevelPanelController>().size(), 1u);
-        EXPECT_EQ(RunningLevel::Panel()->Owner().Name(), panel);
+        EXPECT_EQ(SceneController::Panel()->Owner().Name(), panel);
         // The bar across the top has one text for the title; it is written out in the player's words.
         const std::string title = level.script.Find("LevelNumber")->GetComponent<Text>()->text;
         EXPECT_EQ(title.starts_with("Level "), std::string_view(panel) == "HorizontalBar") << title;
-        EXPECT_EQ(RunningLevel::Panel()->limit()->restText->text, "17");
+        EXPECT_EQ(SceneController::Panel()->limit()->restText->text, "17");
         EXPECT_EQ(level.GoalLeft(0), 32);
         EXPECT_EQ(level.GoalLeft(1), 5);
         ExpectBoardWholeAndUncovered(level);
@@ -107,7 +107,7 @@ TEST(Hud, TheSettingsPanelOpensOnItsButtonAndClosesOnATapElsewhere)
     EXPECT_GT(level.script.Find("MainPanel")->GetComponent<RectTransform>()->size().y, 200.0f) << "reopened while it was closing";
 
     ASSERT_TRUE(level.script.Run("tap Settings\nwait 20"));
-    RunningLevel::Status()->SetTopButtonsLocked(true);
+    SceneController::Status()->SetTopButtonsLocked(true);
     ASSERT_TRUE(level.script.Run("tap Settings\nwait 20"));
     EXPECT_FALSE(IsShown("Buttons/MainPanel"));
 }

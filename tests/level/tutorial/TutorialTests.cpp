@@ -6,7 +6,6 @@
 #include "board/field/BoardController.h"
 #include "board/files/Parametres.h"
 #include "board/files/XmlOperations.h"
-#include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "level/tutorial/TutorialHintController.h"
 #include "level/tutorial/TutorialMarkerTileMap.h"
@@ -131,7 +131,7 @@ TEST(Tutorial, TheMortarAnswersOnlyInItsStepsAndStrikesOnlyTheMarkedCell)
     // The mortar's lesson is played on the level that opens it.
     NavigationController::lastLevel =
         BoostersManager::instance().boosterIssues().FirstByType(Boosters::Mortar).levelAvailableFrom;
-    RunningLevel::Panel()->mortarButton()->Init();
+    SceneController::Panel()->mortarButton()->Init();
     const auto status = level.scene()->status;
     AwaitStep();
     ASSERT_TRUE(level.script.Run("tap MortarButton")) << level.script.error();

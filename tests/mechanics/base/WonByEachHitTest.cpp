@@ -2,10 +2,10 @@
 
 #include "board/boosters/BoostersManager.h"
 #include "board/boosters/MortarButtonController.h"
-#include "board/gems/RunningLevel.h"
 #include "boot/loading/NavigationController.h"
 #include "debug/bot/BotDebug.h"
 #include "level/hud/LevelPanelController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 
 #include <functional>
@@ -153,7 +153,7 @@ void Strike(TestLevel& level, Vec2i at)
     NavigationController::lastLevelType = LevelType::Narrative;
     NavigationController::lastLevel = 20;
     BoostersManager::instance().SetMortar(1, false);
-    RunningLevel::Panel()->mortarButton()->Init();
+    SceneController::Panel()->mortarButton()->Init();
     ASSERT_TRUE(level.script.Run("tap MortarButton"));
     Loop::Step(Time::stepsPerSecond);
     ASSERT_TRUE(level.scene()->status->isMortar());
@@ -181,8 +181,8 @@ TEST_P(WonBy, EachHitThatCountsTheGoalEvenWithTheLastMove)
         Strike(level, board.target);
     else
         level.Swap(board.from, board.to);
-    ASSERT_TRUE(support::StepUntil([] { return RunningLevel::Status()->isEnd(); }, 20.0f)) << level.GoalLeft() << " left";
-    EXPECT_TRUE(RunningLevel::Status()->isSuccess()) << level.GoalLeft() << " left";
+    ASSERT_TRUE(support::StepUntil([] { return SceneController::Status()->isEnd(); }, 20.0f)) << level.GoalLeft() << " left";
+    EXPECT_TRUE(SceneController::Status()->isSuccess()) << level.GoalLeft() << " left";
 }
 
 std::vector<std::tuple<Case, bool>> Cases()

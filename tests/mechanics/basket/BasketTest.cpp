@@ -1,8 +1,8 @@
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/SceneCopy.h"
 #include "engine/math/Random.h"
+#include "level/scene/SceneController.h"
 #include "support/TestLevel.h"
 
 using namespace game;
@@ -52,7 +52,7 @@ TEST(Baskets, OfPumpkinsHoldEightFruitsOnTheBotsCopyToo)
     {
         const SceneCopy copy(level.scene(), Random::Play());
         copy.level().MakeFakeTurn({2, 1}, {2, 0});
-        EXPECT_EQ(RunningLevel::Goals()->GetRestByName("basket_fruit"), 7);
+        EXPECT_EQ(SceneController::Goals()->GetRestByName("basket_fruit"), 7);
     }
     EXPECT_EQ(level.GoalLeft(), 8);
 }

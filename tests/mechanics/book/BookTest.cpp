@@ -1,5 +1,5 @@
-#include "board/gems/RunningLevel.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/book/BookOnLevelController.h"
@@ -20,7 +20,7 @@ TEST_P(Book, LeavesWhenItFallsToTheBottom)
     level.Play({2, 1}, {2, 0});
     EXPECT_EQ(level.GoalLeft(), 2);
     EXPECT_EQ(level.Count("Book"), 0);
-    EXPECT_EQ(RunningLevel::AddOns()->Get<BookOnLevelController>()->count(), 0);
+    EXPECT_EQ(SceneController::AddOns()->Get<BookOnLevelController>()->count(), 0);
     EXPECT_NE(level.At({0, 0}).name(), "");
 }
 
@@ -53,8 +53,8 @@ TEST_P(Book, BroughtDownWithTheLastMoveItStillWinsTheLevel)
     TestLevel level(LevelSketch{"y b p y", "book g r b", "r r b g"}.Goal("Book", 1).Moves(1));
     BotDebug::isFast = GetParam();
     level.Swap({2, 1}, {2, 0});
-    ASSERT_TRUE(support::StepUntil([] { return RunningLevel::Status()->isEnd(); }, 20.0f)) << level.GoalLeft() << " left";
-    EXPECT_TRUE(RunningLevel::Status()->isSuccess()) << level.GoalLeft() << " left";
+    ASSERT_TRUE(support::StepUntil([] { return SceneController::Status()->isEnd(); }, 20.0f)) << level.GoalLeft() << " left";
+    EXPECT_TRUE(SceneController::Status()->isSuccess()) << level.GoalLeft() << " left";
 }
 
 INSTANTIATE_TEST_SUITE_P(AlsoInFastMode, Book, testing::Bool());

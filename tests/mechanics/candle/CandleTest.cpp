@@ -1,6 +1,5 @@
 #include "support/TestLevel.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "core/flags/SimpleAnimation.h"
 #include "debug/bot/BotDebug.h"
@@ -8,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "engine/routine/Time.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/MechanicsInfo.h"
@@ -28,12 +28,12 @@ Ref<CandleGemComponent> CandleAt(const TestLevel& level, Vec2i place)
 
 Ref<CandleOnLevelController> Candles()
 {
-    return RunningLevel::AddOns()->Get<CandleOnLevelController>();
+    return SceneController::AddOns()->Get<CandleOnLevelController>();
 }
 
 bool IsWon()
 {
-    return RunningLevel::Status()->isSuccess();
+    return SceneController::Status()->isSuccess();
 }
 
 /// How a level's last burning candle is put out.
@@ -257,7 +257,7 @@ TEST(Candles, SweptOnTheBotsCopyStayOnTheBoard)
     {
         const SceneCopy copy(level.scene(), Random::Play());
         copy.level().MakeFakeTurn({2, 1}, {2, 2});
-        EXPECT_EQ(RunningLevel::Goals()->GetRestByName("candle"), 0);
+        EXPECT_EQ(SceneController::Goals()->GetRestByName("candle"), 0);
     }
     EXPECT_EQ(level.GoalLeft(), 2);
     EXPECT_EQ(level.At({3, 0}).gem->lives, 2);

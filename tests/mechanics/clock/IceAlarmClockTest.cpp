@@ -1,10 +1,10 @@
 #include "support/TestLevel.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
 #include "covers/base/CoverController.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/MechanicsInfo.h"
@@ -42,8 +42,8 @@ Ref<IceAlarmClockGemComponent> ClockAt(const TestLevel& level, engine::Vec2i at)
 /// What a successful move tells the level's add-ons, without the swap.
 void CountAMove()
 {
-    RunningLevel::AddOns()->OnChangingStart();
-    RunningLevel::AddOns()->OnChangingEnd(true);
+    SceneController::AddOns()->OnChangingStart();
+    SceneController::AddOns()->OnChangingEnd(true);
 }
 
 class IceAlarmClock : public testing::TestWithParam<bool>
@@ -69,16 +69,16 @@ TEST_P(IceAlarmClock, RingsAfterItsMovesAndFreezesItsCellAndTheCellsAround)
     EXPECT_EQ(clock->timer(), 2);
     CountAMove();
     EXPECT_EQ(clock->timer(), 1);
-    EXPECT_FALSE(RunningLevel::Status()->isBlocked());
+    EXPECT_FALSE(SceneController::Status()->isBlocked());
 
     // On its last move the clock holds the player's input until the swap is over, and then until it has rung.
-    RunningLevel::AddOns()->OnChangingStart();
-    EXPECT_TRUE(RunningLevel::Status()->isBlocked());
-    RunningLevel::AddOns()->OnChangingEnd(true);
+    SceneController::AddOns()->OnChangingStart();
+    EXPECT_TRUE(SceneController::Status()->isBlocked());
+    SceneController::AddOns()->OnChangingEnd(true);
     ASSERT_TRUE(support::StepUntil([&] { return level.GoalLeft() == 0; }, 10.0f));
     level.Settle();
 
-    EXPECT_FALSE(RunningLevel::Status()->isBlocked());
+    EXPECT_FALSE(SceneController::Status()->isBlocked());
     for (const engine::Vec2i& at : {engine::Vec2i{4, 2}, {3, 2}, {3, 1}, {4, 1}})
         EXPECT_EQ(level.At(at).name(), "Ice") << at.x << ", " << at.y;
     EXPECT_EQ(level.At({2, 0}).name(), "WhiteGem") << "two cells away stays free";
@@ -99,7 +99,7 @@ TEST(IceAlarmClocks, OfEveryColourFlyToTheGoalOnClocksAndCountOnArrival)
     EXPECT_EQ(level.At({4, 1}).name(), "YellowIceAlarmClock");
 
     level.At({4, 2}).gem->Crush(DestroyType::Bomb);
-    ASSERT_TRUE(support::StepUntil([] { return RunningLevel::Turn()->collecting(); }));
+    ASSERT_TRUE(support::StepUntil([] { return SceneController::Turn()->collecting(); }));
     EXPECT_EQ(level.GoalLeft(), 2) << "still on its way";
     level.Settle();
     EXPECT_EQ(level.GoalLeft(), 1);
@@ -155,17 +155,17 @@ TEST(IceAlarmClocks, WinningTheLevelBreaksAWaitingClockWithoutIce)
     sketch.board().Add(Clock("IceAlarmClock_blue", {4, 2}, "1"));
     TestLevel level(sketch);
     // Something else goes on on the board, so the clock waits to ring.
-    RunningLevel::Status()->HoldStaticArea();
+    SceneController::Status()->HoldStaticArea();
     level.Swap({3, 1}, {2, 1});
     support::StepSeconds(2.0f);
     ASSERT_TRUE(ClockAt(level, {4, 2})->isInWaitingForStatic());
 
-    RunningLevel::AddOns()->OnLevelEnd(true);
-    RunningLevel::Status()->ReleaseStaticArea();
+    SceneController::AddOns()->OnLevelEnd(true);
+    SceneController::Status()->ReleaseStaticArea();
     support::StepSeconds(2.0f);
     EXPECT_EQ(level.Count("BlueIceAlarmClock"), 0);
     EXPECT_EQ(level.Count("Ice"), 0);
-    EXPECT_FALSE(RunningLevel::Status()->isBlocked());
+    EXPECT_FALSE(SceneController::Status()->isBlocked());
 }
 
 TEST(IceAlarmClocks, RingingOnTheLastMoveStillWinsTheLevel)
@@ -177,8 +177,8 @@ TEST(IceAlarmClocks, RingingOnTheLastMoveStillWinsTheLevel)
     level.Play({3, 1}, {2, 1});
     EXPECT_EQ(level.MovesLeft(), 0);
     EXPECT_EQ(level.GoalLeft(), 0);
-    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
-    EXPECT_FALSE(RunningLevel::Status()->isFailed());
+    EXPECT_TRUE(SceneController::Status()->isSuccess());
+    EXPECT_FALSE(SceneController::Status()->isFailed());
 }
 
 TEST(IceAlarmClocks, AreGeneratedWithinTheBoardsLimits)

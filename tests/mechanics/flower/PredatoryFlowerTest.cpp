@@ -1,8 +1,8 @@
 #include "support/TestLevel.h"
 
 #include "board/components/IComponentsGem.h"
-#include "board/gems/RunningLevel.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
@@ -66,9 +66,9 @@ TEST(PredatoryFlowers, FedOnTheLastMoveWinTheLevel)
                         .Moves(1)
                         .Colours("gbypw"));
     level.Play({2, 1}, {2, 0});
-    ASSERT_TRUE(
-        support::StepUntil([] { return RunningLevel::Status()->isSuccess() || RunningLevel::Status()->isFailed(); }, 20.0f));
-    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
+    ASSERT_TRUE(support::StepUntil([] { return SceneController::Status()->isSuccess() || SceneController::Status()->isFailed(); },
+                                   20.0f));
+    EXPECT_TRUE(SceneController::Status()->isSuccess());
 }
 
 TEST(PredatoryFlowers, OfOneColourShareAMatchAndOthersLeaveItAlone)

@@ -1,8 +1,8 @@
 #include "support/TestLevel.h"
 
-#include "board/gems/RunningLevel.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/animation/Animator.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/MechanicsInfo.h"
@@ -38,7 +38,7 @@ LevelSketch Aviary()
 
 Ref<OwlOnLevelController> Owls()
 {
-    return RunningLevel::AddOns()->Get<OwlOnLevelController>();
+    return SceneController::AddOns()->Get<OwlOnLevelController>();
 }
 
 class OwlCage : public testing::TestWithParam<bool>
@@ -117,8 +117,8 @@ TEST(OwlCages, AKeyOnItsWayOnTheLastMoveStillWinsTheLevel)
     level.At({3, 0}).gem->GetComponent<OwlKeyGemComponent>()->movingToCageSettings.duration = 4.0f;
     level.Play({3, 0}, {2, 0});
     EXPECT_EQ(level.MovesLeft(), 0);
-    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
-    EXPECT_FALSE(RunningLevel::Status()->isFailed());
+    EXPECT_TRUE(SceneController::Status()->isSuccess());
+    EXPECT_FALSE(SceneController::Status()->isFailed());
 }
 
 TEST(OwlCages, StayForTheirOpeningBeforeTheyCountAndTheLevelEnds)
@@ -137,10 +137,10 @@ TEST(OwlCages, StayForTheirOpeningBeforeTheyCountAndTheLevelEnds)
     EXPECT_FALSE(support::StepUntil([&] { return level.Count("owlCage") == 0; }, 0.8f)) << "the cage went before it opened";
     EXPECT_TRUE(animator->CurrentState().Is("Open"));
     EXPECT_EQ(level.GoalLeft(), 1);
-    EXPECT_FALSE(RunningLevel::Status()->isSuccess()) << "the level ended with the owl still in its cage";
+    EXPECT_FALSE(SceneController::Status()->isSuccess()) << "the level ended with the owl still in its cage";
     level.Settle();
     EXPECT_EQ(level.Count("owlCage"), 0);
-    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
+    EXPECT_TRUE(SceneController::Status()->isSuccess());
 }
 
 TEST(OwlCages, WantKeysWhileFewerStandThanTheyNeed)

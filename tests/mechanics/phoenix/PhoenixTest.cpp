@@ -1,8 +1,8 @@
 #include "support/TestLevel.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/phoenix/FlyingPhoenixController.h"
 
@@ -27,7 +27,7 @@ TEST_P(Phoenix, HatchesIntoThreeRedGemsAndANewEgg)
 
     EXPECT_EQ(level.Count("RedGem"), 3);
     EXPECT_EQ(level.GoalLeft(1), 9);
-    EXPECT_FALSE(RunningLevel::Status()->isPause());
+    EXPECT_FALSE(SceneController::Status()->isPause());
     level.script.Step(1);
     EXPECT_EQ(level.Count("Phoenix"), 1);
 }
@@ -37,7 +37,7 @@ TEST(PhoenixEgg, TheLastMoveIsSpentOnHatchingItAndStillWins)
     TestLevel level(LevelSketch{"b y p w", "g g y g", "y phoenix_1 w b"}.Goal("Phoenix", 1).Moves(1));
     level.Play({3, 1}, {2, 1});
     EXPECT_EQ(level.MovesLeft(), 0);
-    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
+    EXPECT_TRUE(SceneController::Status()->isSuccess());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fast, Phoenix, testing::Bool());
@@ -50,7 +50,7 @@ TEST(PhoenixEgg, CracksBesideAMatchButNotOnceTheLevelIsWon)
     EXPECT_EQ(egg->lives, 1);
     EXPECT_TRUE(egg->spriteTransform->ActiveSelf());
 
-    RunningLevel::Status()->SetSuccess(true);
+    SceneController::Status()->SetSuccess(true);
     egg->Crush(DestroyType::Bomb);
     EXPECT_FALSE(egg->destroyed());
 }
@@ -72,7 +72,7 @@ TEST(PhoenixEgg, WithoutItsBirdStillHatchesIntoRedGemsAndCounts)
 {
     TestLevel level(
         LevelSketch{"b y phoenix_1 w b", "g g y g p", "y p w b y"}.Goal("Phoenix", 2).Goal("BlueGem", 9).Colours("gbypw"));
-    const auto rise = RunningLevel::Generation()->GetSceneObject("PhoenixEffects", "Rise");
+    const auto rise = SceneController::Generation()->GetSceneObject("PhoenixEffects", "Rise");
     DestroyImmediate(rise->GetComponent<FlyingPhoenixController>());
     const support::LogWatch log;
 
@@ -82,6 +82,6 @@ TEST(PhoenixEgg, WithoutItsBirdStillHatchesIntoRedGemsAndCounts)
     EXPECT_EQ(level.Count("RedGem"), 3);
     EXPECT_EQ(level.Count("Phoenix"), 1);
     EXPECT_NE(log.text.find("no bird"), std::string::npos) << log.text;
-    EXPECT_FALSE(RunningLevel::Status()->isBlocked());
+    EXPECT_FALSE(SceneController::Status()->isBlocked());
 }
 }

@@ -1,4 +1,3 @@
-#include "board/gems/RunningLevel.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/SceneCopy.h"
 #include "effects/pooled/EffectPool.h"
@@ -6,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
 #include "mechanics/potion/LukeController.h"
@@ -120,9 +120,9 @@ TEST(Potion, BrewedWithTheLastMoveItStillWinsTheLevel)
     TestLevel level(Brewery("Potions", "red", "3").Goal("Potion", -1).Moves(1));
     EXPECT_EQ(level.GoalLeft(), 1);
     level.Swap({2, 1}, {2, 0});
-    for (int step = 0; step < 1000 && !RunningLevel::Status()->isEnd(); ++step)
+    for (int step = 0; step < 1000 && !SceneController::Status()->isEnd(); ++step)
         Loop::Step(1);
-    EXPECT_TRUE(RunningLevel::Status()->isSuccess());
+    EXPECT_TRUE(SceneController::Status()->isSuccess());
 }
 
 TEST(Potion, IsNoPotAndLeavesItsCellsToTheGems)

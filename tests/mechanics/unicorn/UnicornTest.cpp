@@ -1,8 +1,8 @@
 #include "support/TestLevel.h"
 
-#include "board/gems/RunningLevel.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/bot/BotDebug.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/MechanicsInfo.h"
 #include "mechanics/unicorn/UnicornController.h"
 
@@ -84,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Fast, UnicornCaught, testing::Bool());
 TEST(Unicorns, TheLastMeadowCompletesTheGoalWhenTheSettingSaysSo)
 {
     TestLevel level(LevelSketch{"g p b", "y unicorn w"}.Goal("unicorn", 5).Goal("BlueGem", 99).Colours("gbypw"));
-    ExternalSettingsDefinition::Instance()->fixTheLastUnicorn = true;
+    ExternalSettingsDefinition::instance()->fixTheLastUnicorn = true;
     level.At({1, 0}).gem->Crush(DestroyType::Bomb, KindBomb::Horizontal);
     level.Settle();
-    ExternalSettingsDefinition::Instance()->fixTheLastUnicorn = false;
+    ExternalSettingsDefinition::instance()->fixTheLastUnicorn = false;
     EXPECT_EQ(level.GoalLeft(), 0);
 }
 

@@ -1,11 +1,11 @@
 #include "support/TestLevel.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/CounterController.h"
 #include "board/goals/ScoreController.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "mechanics/base/MechanicsInfo.h"
 #include "specials/dragonfly/DragonflyController.h"
 #include "specials/dragonfly/DragonflyFlyController.h"
@@ -85,7 +85,7 @@ void SetGoal(const std::string& name)
     const auto object = SceneObject::Create(name);
     object->SetActive(false);
     object->AddComponent<GoalObject>();
-    RunningLevel::Goals()->GetCounter(0)->Init({object, 50});
+    SceneController::Goals()->GetCounter(0)->Init({object, 50});
 }
 
 /// No goal, but it wants dragonflies at one cell, and takes those that are meant for a white gem there too.
@@ -176,7 +176,7 @@ TEST(Dragonfly, WaitsForAMovingTargetAndComesBackFromThePoolAsNew)
     EXPECT_TRUE(StepUntil([&] { return target->destroyed(); }, 0.1f));
     ExpectNothingHeld(level);
 
-    const auto generation = RunningLevel::Generation();
+    const auto generation = SceneController::Generation();
     while (const auto parked = generation->GetFromPool("Bombs", "DragonflyBomb"))
         if (parked != dragonfly->OwnerRef())
             Destroy(parked);
@@ -256,8 +256,8 @@ TEST(Dragonfly, AtTheLevelsEndFliesInFromOutsideSometimesWithASpecial)
     std::set<KindBomb> loads;
     while (loads.size() < 3)
     {
-        const auto dragonfly = Instantiate(RunningLevel::Generation()->GetSceneObject("Bombs", "DragonflyBomb"), Vec3(14, 3, 12),
-                                           FromEuler(Vec3(0.0f)), level.board()->gemsContainer())
+        const auto dragonfly = Instantiate(SceneController::Generation()->GetSceneObject("Bombs", "DragonflyBomb"),
+                                           Vec3(14, 3, 12), FromEuler(Vec3(0.0f)), level.board()->gemsContainer())
                                    ->GetComponent<DragonflyController>();
         const CrushWatch watch;
         const bool isPlain = level.At({3, 2}).gem->bombType == KindBomb::None;
@@ -398,7 +398,8 @@ TEST(DragonflyFlight, KeepsItsWaypointsOnTheBoardAndAwayFromTheTarget)
 TEST(DragonflyFlight, AFreeFlyerPacesItsLegsAndEndsShrunk)
 {
     TestLevel level(Meadow("g r"));
-    const auto object = RunningLevel::Generation()->GetSceneObjectWithInstantiate("DragonflyEffects", "Fly", Vec3(0.0f), false);
+    const auto object =
+        SceneController::Generation()->GetSceneObjectWithInstantiate("DragonflyEffects", "Fly", Vec3(0.0f), false);
     const auto flyer = object->GetComponent<Dragonfly_Fly_Controller>();
     flyer->StartCoroutine(flyer->FlyToPoint({10, 0, 0}, false));
     ASSERT_TRUE(StepUntil([&] { return object->Position().x > 0.0f; }, 0.2f));

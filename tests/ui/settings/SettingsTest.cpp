@@ -37,11 +37,11 @@ TEST_F(SettingsWindow, SwitchTheMusicAndLeadToTheOtherWindowsAndBack)
     Play("key Escape\nwait 90");
     EXPECT_FALSE(FindObject("Links/Help")) << "with no address to write to, the letter would go nowhere";
 
-    Definitions::Instance()->Urls.SupportEmail = "help@lumenfold.test";
+    Definitions::instance()->Urls.SupportEmail = "help@lumenfold.test";
     Play("key Escape\nwait 90");
     WindowManager::instance()->LaunchSettings();
     Play("wait 60\ntap Help/Face");
-    Definitions::Instance()->Urls.SupportEmail = "";
+    Definitions::instance()->Urls.SupportEmail = "";
     EXPECT_THAT(Application::lastOpenedURL(), testing::StartsWith("mailto:help@lumenfold.test?"));
 }
 

@@ -1,9 +1,9 @@
 #include "effects/pooled/flights/CurvedFlight.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/turn/TurnController.h"
 #include "core/tween/CommonOperations.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 
 #include <array>
 
@@ -38,13 +38,13 @@ void CurvedFlight::ResetPicture()
 
 void CurvedFlight::BeginCollecting()
 {
-    if (const auto turn = RunningLevel::Turn())
+    if (const auto turn = SceneController::Turn())
         turn->IncreaseCollectCounter();
 }
 
 void CurvedFlight::EndCollecting()
 {
-    if (const auto turn = RunningLevel::Turn())
+    if (const auto turn = SceneController::Turn())
         turn->DicreaseCollectCounter();
 }
 

@@ -1,6 +1,5 @@
 #include "effects/pooled/flights/PotionToBarEffectController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/goals/ScoreController.h"
 #include "boot/loading/NavigationController.h"
 #include "core/tween/CommonOperations.h"
@@ -8,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/scene/SceneController.h"
 #include "sound/SoundManager.h"
 
 namespace game
@@ -54,7 +54,7 @@ void PotionToBarEffectController::DisableParticles()
 
 Routine PotionToBarEffectController::Play()
 {
-    const auto goals = RunningLevel::Goals();
+    const auto goals = SceneController::Goals();
     const Vec2 approach = NavigationController::isBarVertical ? Vec2(1.0f, 0.0f) : Vec2(0.0f, -1.0f);
     const BezierPath path = PathTo(goals ? goals->GetPosition(myName) : Vec3(0.0f), approach, potionFlightNearness);
     Owner().SetPosition(path.points.front());

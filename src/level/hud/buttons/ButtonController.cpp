@@ -1,9 +1,9 @@
 #include "level/hud/buttons/ButtonController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "debug/DebugMode.h"
 #include "engine/describe/Description.h"
 #include "engine/ui/Image.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "sound/SoundManager.h"
 
@@ -26,7 +26,7 @@ void ButtonController::Describe(Description<ButtonController>& d)
 
 bool ButtonController::AreButtonsLocked()
 {
-    const auto status = RunningLevel::Status();
+    const auto status = SceneController::Status();
     return status && status->isTopButtonsLocked();
 }
 

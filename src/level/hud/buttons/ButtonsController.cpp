@@ -1,6 +1,5 @@
 #include "level/hud/buttons/ButtonsController.h"
 
-#include "board/gems/RunningLevel.h"
 #include "core/geometry/Functions.h"
 #include "core/tween/CommonOperations.h"
 #include "debug/DebugMode.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/hud/buttons/ButtonController.h"
+#include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "sound/SoundManager.h"
 #include "ui/widgets/ButtonCustomController.h"
@@ -58,7 +58,7 @@ void ButtonsController::OnLateUpdate()
 
 bool ButtonsController::CanBeClicked() const
 {
-    return RunningLevel::IsReady() && !ButtonController::AreButtonsLocked() && !RunningLevel::Status()->isSuccess();
+    return SceneController::IsReady() && !ButtonController::AreButtonsLocked() && !SceneController::Status()->isSuccess();
 }
 
 void ButtonsController::OnClick()
@@ -72,7 +72,7 @@ void ButtonsController::OnClick()
 
 void ButtonsController::LongTap()
 {
-    if (!DebugMode::enabled() || !RunningLevel::IsReady() || isOpen)
+    if (!DebugMode::enabled() || !SceneController::IsReady() || isOpen)
         return;
     isOpen = isDebug = true;
     StartCoroutine(Clicked());

@@ -1,6 +1,5 @@
 #include "level/hud/buttons/LevelButtons.h"
 
-#include "board/gems/RunningLevel.h"
 #include "board/goals/LimitationController.h"
 #include "boot/loading/NavigationController.h"
 #include "level/hud/InterfaceController.h"
@@ -46,7 +45,7 @@ void AddTurnsButtonUIController::ButtonAction()
 {
     constexpr int moves = 100;
     constexpr int seconds = 30;
-    RunningLevel::Panel()->limit()->AddMoves(moves, seconds);
+    SceneController::Panel()->limit()->AddMoves(moves, seconds);
 }
 
 } // namespace game

@@ -203,7 +203,7 @@ Verdict PlayWithBot(const BotRun& run, std::ostream& output)
     if (!(isFile ? game.Load(run.file) : game.Load(run.level)))
         return Refuse("the level " + name);
 
-    const auto record = TurnsRecorderController::GetInstance()->currentTurnsRecord;
+    const auto record = TurnsRecorderController::instance()->currentTurnsRecord;
     const Line origin{{"level", isFile ? Line(run.file.string()) : Line(run.level)}, {"seed", run.seed}};
     const Verdict verdict = game.Play(origin, output);
     if (!run.recordFolder.empty())
