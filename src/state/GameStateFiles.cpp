@@ -3,6 +3,7 @@
 #include "board/boosters/BoostersManager.h"
 #include "boot/bundles/AssetBundlesLoader.h"
 #include "boot/loading/Controllers.h"
+#include "boot/loading/LoadingScreen.h"
 #include "boot/loading/NavigationController.h"
 #include "core/log/Logger.h"
 #include "core/services/TimeController.h"
@@ -86,6 +87,16 @@ void DeleteFiles(const std::vector<std::string>& files)
     for (const std::string& file : files)
         if (std::error_code error; !fs::remove(file, error) && error)
             Logger::LogError("Can't delete " + file + ": " + error.message());
+}
+
+/// Once no loading screen covers the notice, which would hide it.
+Routine TellSaveFailure()
+{
+    co_await Until([] {
+        return !NavigationController::mainLoading() && !NavigationController::isInSceneChanging &&
+               !FindComponent<LoadingScreen>();
+    });
+    TextNotificationController::instance()->ShowNotificationLocalized("saveFailed");
 }
 
 /// Nothing when the file is missing, empty or unreadable; only the last is logged.
@@ -384,7 +395,7 @@ void GameState::SaveSync(bool ignoreIsChanged, bool updateVersion)
         // Play goes on, but the player must know that what is won now may be lost; once, as saves come every few moves.
         if (!std::exchange(saveFailureTold, true))
             if (const auto notice = TextNotificationController::instance())
-                notice->ShowNotificationLocalized("saveFailed");
+                notice->StartCoroutine(TellSaveFailure());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "boot/loading/NavigationController.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -360,8 +361,12 @@ TEST(SaveFiles, ASaveThatCannotBeWrittenIsToldToThePlayerOnceUntilSavingWorksAga
         fs::copy(folder, files);
         apply();
         const support::LogWatch log;
+        // The start's loading screen would cover the notice: it waits for the screen to go.
+        NavigationController::loadingProgress = 50;
         SaveStamp(3);
         EXPECT_THAT(log.text, HasSubstr("Error in GameState.Save(): ")) << block;
+        EXPECT_EQ(NoticeShown(), "") << block;
+        NavigationController::loadingProgress = 100;
         EXPECT_EQ(NoticeShown(), notice) << block;
         support::StepSeconds(4);
         SaveStamp(4);
