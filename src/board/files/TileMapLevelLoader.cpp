@@ -4,6 +4,7 @@
 #include "board/files/LevelFileCheck.h"
 #include "board/files/XmlOperations.h"
 #include "board/generation/GenerationChance.h"
+#include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
 #include "core/log/Logger.h"
 #include "core/util/StringFunctions.h"
@@ -143,7 +144,11 @@ bool TileMapLevelLoader::ReadFromBundle(LevelType levelType, int level, Depth de
 {
     tileSetsExternalDirectory.clear();
     const std::string path = GetPathToLevelInBundle(levelType, level);
-    return Read(XmlOperations::GetRootXMLFromBundle(levelsBundle(), path), path, depth);
+    const XmlRoot root = XmlOperations::GetRootXMLFromBundle(levelsBundle(), path);
+    // The bundle's loader has said already that the file is missing, as it is past the last level; a damaged one is ours.
+    const bool isMissing =
+        !root && !AssetBundlesManager::instance()->LoadResource<TextAsset>(StringFunctions::ToLower(levelsBundle()), path, false);
+    return Read(root, path, depth, isMissing ? nullptr : noRoot);
 }
 
 bool TileMapLevelLoader::Read(const XmlRoot& root, std::string from, Depth depth, const char* whyNoRoot)
@@ -155,6 +160,12 @@ bool TileMapLevelLoader::Read(const XmlRoot& root, std::string from, Depth depth
     try
     {
         ReadProperties();
+        if (!root && !whyNoRoot)
+        {
+            faults = {fmt::format("Can't read the level {}: it is missing", source)};
+            levelTargets = {};
+            return false;
+        }
         if (!root)
             throw LevelFileError(whyNoRoot);
         for (const std::string& fault :

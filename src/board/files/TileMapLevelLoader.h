@@ -84,6 +84,7 @@ private:
     bool ReadFromBundle(LevelType levelType, int level, Depth depth);
     static constexpr const char* noRoot = "the file is missing or is no well-formed XML";
 
+    /// Without a reason, a missing root has been reported by whoever looked for the file.
     bool Read(const XmlRoot& root, std::string from, Depth depth, const char* whyNoRoot = noRoot);
     void ReadProperties();
     void ReadBoards();

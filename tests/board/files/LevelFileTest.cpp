@@ -161,6 +161,8 @@ TEST_F(LevelFile, ABrokenFileIsRefusedWithItsReason)
     const support::LogWatch log;
     EXPECT_EQ(TileMapLevelLoader::LoadLevelDataForWindow(LevelType::Narrative, 9999).levelTargets.numOfTasks(), 0);
     EXPECT_THAT(log.text, HasSubstr("Narrative/9999.xml"));
+    // A level past the last one is missing from the bundle, which its loader says: the level's reader says it no second time.
+    EXPECT_THAT(log.text, Not(HasSubstr("Can't read the level")));
 }
 
 /// The level's text with the values of one tile layer changed; each value is a gid, the bottom row last.
