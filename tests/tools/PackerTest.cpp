@@ -166,6 +166,7 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
                     {"resources/GlobalMap/Meshes/Bent.mesh.json",
                      R"({"vertices": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 3]]})", "no vertex 3"},
                     {"gems/Flat.mesh.json", R"({"vertices": [[0, 0], [1, 1], [2, 2]], "triangles": [[0, 1, 2]]})", "no area"},
+                    {"story/Day.graph.json", R"({"nodes": {"Start": {"class": "NoSuchNode"}}})", "unknown class NoSuchNode"},
                     {"levels/Narrative/001.tmx", LevelText("NoSuchThing"), "NoSuchThing"},
                     {"levels/Narrative/002.tmx", LevelText("BlueGem", 2147483647), "2147483647"},
                     {"levels/Narrative/003.tmx", "<map/>", "has no cells"}};

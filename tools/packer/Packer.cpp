@@ -1,6 +1,7 @@
 #include "Packer.h"
 
 #include "LevelFiles.h"
+#include "Outline.h"
 #include "Rasteriser.h"
 #include "TextTables.h"
 #include "engine/assets/Assets.h"
@@ -140,6 +141,7 @@ void Packer::PackChanged(Problems& problems)
             plan.entries[entry] = pngs.at(page.key());
             if (plan.entries[entry].empty())
                 packs[plan.name]["stamp"] = "";
+            AddOutlines(page, plan.entries[entry], plan.entries);
         }
         Write(plan);
     }
