@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/frame/LevelState.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 
@@ -22,7 +23,8 @@ public:
     SceneController& level() const;
 
 private:
-    /// Everything that the board's code keeps outside the scene, put back by the destructor.
+    /// Everything that the board's code keeps outside the scene, put back by the destructor: the level's own values and
+    /// what the copy replaces for its play.
     class SharedState
     {
     public:
@@ -34,6 +36,7 @@ private:
         template <class T>
         void Keep(T& value);
 
+        LevelStateSnapshot levelValues;
         std::vector<std::function<void()>> restorers;
     };
 
