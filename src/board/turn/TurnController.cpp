@@ -3,6 +3,7 @@
 #include "board/goals/LimitationController.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/CurrentLevel.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/replay/TurnsRecorderController.h"
@@ -208,8 +209,7 @@ Routine TurnController::ChangeAndCheck(Vec2i start, Vec2i target)
         MatchSuccess();
     else if (CanCancelChange(start, target))
     {
-        if (!BotDebug::isFast)
-            co_await Seconds(pauseBeforeSwapBack);
+        co_await Presentation::Pause(pauseBeforeSwapBack);
         const auto swapBack = ChangeBlocks(start, target);
         if (!BotDebug::isFast)
             co_await swapBack;

@@ -62,8 +62,7 @@ bool GooBottleController::Init(bool anyway, bool useLaunchAnimation)
 
 Routine GooBottleController::ClickEffect()
 {
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayClickBottle();
+    SoundManager::instance()->PlayClickBottle();
     co_return;
 }
 

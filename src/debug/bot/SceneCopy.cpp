@@ -21,7 +21,6 @@ SceneCopy::SharedState::SharedState()
     // What the copy itself replaces; every other value of the level comes with the snapshot.
     Keep(Random::Play());
     Keep(Random::Looks());
-    Keep(BotDebug::isFast);
     restorers.emplace_back([kept = Counters::instance()] { Counters::SetInstance(kept); });
     restorers.emplace_back([kept = SceneController::instance()] { SceneController::SetInstance(kept); });
 }
@@ -35,7 +34,6 @@ SceneCopy::SharedState::~SharedState()
 
 SceneCopy::SceneCopy(const Ref<SceneController>& original, const Random& dice)
 {
-    BotDebug::isFast = true;
     Random::Play() = dice;
     Counters::Reset();
 

@@ -39,8 +39,7 @@ bool BombCrushController::CanBeCombined(const Bomb& bomb1, const Bomb& bomb2)
 
 void BombCrushController::CombineBombs(const Bomb& bomb1, const Bomb& bomb2)
 {
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayMatchComboBomb();
+    SoundManager::instance()->PlayMatchComboBomb();
 
     const auto moved = std::ranges::find(combinings, bomb1->bombType, &Combining::kind);
     const auto met = std::ranges::find(combinings, bomb2->bombType, &Combining::kind);
