@@ -1,86 +1,75 @@
 #include "locale/TextRecords.h"
 
-#include <pugixml.hpp>
+#include "engine/describe/XmlRecord.h"
 
 namespace game
 {
-namespace
+void TaggedText::DescribeXml(engine::XmlFields<TaggedText>& x)
 {
-std::optional<std::string> TagOf(const pugi::xml_node& element)
-{
-    const pugi::xml_attribute tag = element.attribute("tag");
-    return tag ? std::optional<std::string>(tag.value()) : std::nullopt;
+    x.Attribute("tag", &TaggedText::tag);
+    x.Text(&TaggedText::text);
 }
 
-template <class Record>
-Record ReadTextRecord(const pugi::xml_node& element)
+void LetterLocale::DescribeXml(engine::XmlFields<LetterLocale>& x)
 {
-    return {TagOf(element), element.text().get()};
+    x.Inherit<TaggedText>();
+    x.Attribute("label", &LetterLocale::label);
+    x.Attribute("sign", &LetterLocale::sign);
 }
 
-template <>
-LetterLocale ReadTextRecord(const pugi::xml_node& element)
+void MissionNameLocale::DescribeXml(engine::XmlFields<MissionNameLocale>& x)
 {
-    return {ReadTextRecord<TaggedText>(element), element.attribute("label").value(), element.attribute("sign").value()};
+    x.Attribute("tag", &MissionNameLocale::tag);
+    x.Text(&MissionNameLocale::name);
 }
 
-template <class Record>
-std::vector<Record> ReadTextRecords(const pugi::xml_node& root, const char* elementName)
+void BubblesLocale::DescribeXml(engine::XmlFields<BubblesLocale>& x)
 {
-    std::vector<Record> records;
-    for (const pugi::xml_node& element : root.children(elementName))
-        records.push_back(ReadTextRecord<Record>(element));
-    return records;
-}
+    x.Element("BubbleLocale", &BubblesLocale::bubbles);
 }
 
-BubblesLocale BubblesLocale::Read(const pugi::xml_node& root)
+void DialogsLocale::DescribeXml(engine::XmlFields<DialogsLocale>& x)
 {
-    return {ReadTextRecords<BubbleLocale>(root, "BubbleLocale")};
+    x.Element("DialogLocale", &DialogsLocale::dialogs);
 }
 
-DialogsLocale DialogsLocale::Read(const pugi::xml_node& root)
+void TooltipsLocale::DescribeXml(engine::XmlFields<TooltipsLocale>& x)
 {
-    return {ReadTextRecords<DialogLocale>(root, "DialogLocale")};
+    x.Element("TooltipLocale", &TooltipsLocale::tooltips);
 }
 
-TooltipsLocale TooltipsLocale::Read(const pugi::xml_node& root)
+void EventsLocale::DescribeXml(engine::XmlFields<EventsLocale>& x)
 {
-    return {ReadTextRecords<TooltipLocale>(root, "TooltipLocale")};
+    x.Element("EventLocale", &EventsLocale::events);
 }
 
-EventsLocale EventsLocale::Read(const pugi::xml_node& root)
+void AdvertisingsLocale::DescribeXml(engine::XmlFields<AdvertisingsLocale>& x)
 {
-    return {ReadTextRecords<EventLocale>(root, "EventLocale")};
+    x.Element("AdvertisingLocale", &AdvertisingsLocale::advertising);
 }
 
-AdvertisingsLocale AdvertisingsLocale::Read(const pugi::xml_node& root)
+void LettersLocale::DescribeXml(engine::XmlFields<LettersLocale>& x)
 {
-    return {ReadTextRecords<AdvertisingLocale>(root, "AdvertisingLocale")};
+    x.Element("Letter", &LettersLocale::letters);
 }
 
-LettersLocale LettersLocale::Read(const pugi::xml_node& root)
+void LabelDataLocale::DescribeXml(engine::XmlFields<LabelDataLocale>& x)
 {
-    return {ReadTextRecords<LetterLocale>(root, "Letter")};
+    x.Element("Label", &LabelDataLocale::labels);
 }
 
-LabelDataLocale LabelDataLocale::Read(const pugi::xml_node& root)
+void MissionNamesXml::DescribeXml(engine::XmlFields<MissionNamesXml>& x)
 {
-    return {ReadTextRecords<LabelLocale>(root, "Label")};
+    x.Element("Mission", &MissionNamesXml::missionNameLocales);
 }
 
-MissionNamesXml MissionNamesXml::Read(const pugi::xml_node& root)
+void VariantNames::DescribeXml(engine::XmlFields<VariantNames>& x)
 {
-    return {ReadTextRecords<MissionNameLocale>(root, "Mission")};
+    x.Element("Variant", &VariantNames::variantNames);
 }
 
-VariantNames VariantNames::Read(const pugi::xml_node& root)
+void IntroHintsLocale::DescribeXml(engine::XmlFields<IntroHintsLocale>& x)
 {
-    return {ReadTextRecords<VariantName>(root, "Variant")};
-}
-
-IntroHintsLocale IntroHintsLocale::Read(const pugi::xml_node& root)
-{
-    return {ReadTextRecords<IntroHintLocale>(root, "Item")};
+    x.Element("Item", &IntroHintsLocale::items);
 }
 }

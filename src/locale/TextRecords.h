@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace pugi
+namespace engine
 {
-class xml_node;
+template <class T>
+class XmlFields;
 }
 
 namespace game
@@ -16,6 +17,8 @@ namespace game
 /// One text. A record without a tag never gets into a table.
 struct TaggedText
 {
+    static void DescribeXml(engine::XmlFields<TaggedText>& x);
+
     std::optional<std::string> tag;
     std::string text;
 };
@@ -31,6 +34,8 @@ using IntroHintLocale = TaggedText;
 
 struct LetterLocale : TaggedText
 {
+    static void DescribeXml(engine::XmlFields<LetterLocale>& x);
+
     /// The heading.
     std::string label;
     std::string sign;
@@ -38,6 +43,8 @@ struct LetterLocale : TaggedText
 
 struct MissionNameLocale
 {
+    static void DescribeXml(engine::XmlFields<MissionNameLocale>& x);
+
     std::optional<std::string> tag;
     std::string name;
 };
@@ -45,7 +52,7 @@ struct MissionNameLocale
 struct BubblesLocale
 {
     static constexpr const char* rootName = "BubblesLocale";
-    static BubblesLocale Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<BubblesLocale>& x);
 
     std::vector<BubbleLocale> bubbles;
 };
@@ -53,7 +60,7 @@ struct BubblesLocale
 struct DialogsLocale
 {
     static constexpr const char* rootName = "DialogsLocale";
-    static DialogsLocale Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<DialogsLocale>& x);
 
     std::vector<DialogLocale> dialogs;
 };
@@ -61,7 +68,7 @@ struct DialogsLocale
 struct TooltipsLocale
 {
     static constexpr const char* rootName = "TooltipsLocale";
-    static TooltipsLocale Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<TooltipsLocale>& x);
 
     std::vector<TooltipLocale> tooltips;
 };
@@ -69,7 +76,7 @@ struct TooltipsLocale
 struct EventsLocale
 {
     static constexpr const char* rootName = "EventsLocale";
-    static EventsLocale Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<EventsLocale>& x);
 
     std::vector<EventLocale> events;
 };
@@ -77,7 +84,7 @@ struct EventsLocale
 struct AdvertisingsLocale
 {
     static constexpr const char* rootName = "AdvertisingsLocale";
-    static AdvertisingsLocale Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<AdvertisingsLocale>& x);
 
     std::vector<AdvertisingLocale> advertising;
 };
@@ -85,7 +92,7 @@ struct AdvertisingsLocale
 struct LettersLocale
 {
     static constexpr const char* rootName = "LettersLocale";
-    static LettersLocale Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<LettersLocale>& x);
 
     std::vector<LetterLocale> letters;
 };
@@ -93,7 +100,7 @@ struct LettersLocale
 struct LabelDataLocale
 {
     static constexpr const char* rootName = "LabelData";
-    static LabelDataLocale Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<LabelDataLocale>& x);
 
     std::vector<LabelLocale> labels;
 };
@@ -101,7 +108,7 @@ struct LabelDataLocale
 struct MissionNamesXml
 {
     static constexpr const char* rootName = "MissionNames";
-    static MissionNamesXml Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<MissionNamesXml>& x);
 
     std::vector<MissionNameLocale> missionNameLocales;
 };
@@ -109,7 +116,7 @@ struct MissionNamesXml
 struct VariantNames
 {
     static constexpr const char* rootName = "VariantNames";
-    static VariantNames Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<VariantNames>& x);
 
     std::vector<VariantName> variantNames;
 };
@@ -117,7 +124,7 @@ struct VariantNames
 struct IntroHintsLocale
 {
     static constexpr const char* rootName = "Items";
-    static IntroHintsLocale Read(const pugi::xml_node& root);
+    static void DescribeXml(engine::XmlFields<IntroHintsLocale>& x);
 
     std::vector<IntroHintLocale> items;
 };

@@ -52,7 +52,8 @@ TEST(Replay, TheBotsRecordPlaysToTheSameBoard)
 
 TEST(Replay, AStoryLevelPlaysTheSameFromItsFile)
 {
-    // A file used to play as level 0 of the story, on whose first levels a dragonfly draws its way at random.
+    // A file used to play as level 0 of the story, on whose first levels a dragonfly draws its way at random. No tile sets
+    // lie beside it, so it plays with the game's own.
     const TemporaryDirectory folder;
     TileMapLevelLoader story;
     ASSERT_TRUE(story.LoadLevel(LevelType::Narrative, 18));

@@ -3,6 +3,7 @@
 #include "core/services/TimeController.h"
 #include "core/util/TextFunctions.h"
 #include "engine/base/Fault.h"
+#include "engine/render/text/RichText.h"
 #include "playtest/script/Script.h"
 #include "shop/BonusItem.h"
 #include "state/PlayingData.h"
@@ -110,6 +111,8 @@ TEST_F(Progress, TextsTakeNamesAndMarks)
     EXPECT_EQ(Functions::Replace("[Player][br][M]go[/M] !"), "PlayerName\n<color=#2A88D0FF>go</color>\u202f!");
     GameState::SetPlayerName("Ada", false);
     EXPECT_EQ(Functions::Replace("[I][Player][/I]"), "<i>Ada</i>");
+    GameState::SetPlayerName("<b>[M]Ada", false);
+    EXPECT_EQ(engine::RichText::Strip(Functions::Replace("[M][Player][/M]")), "<b>[M]Ada") << "a typed name opens no mark";
 }
 
 TEST_F(Progress, AScriptSetsPrintsAndSavesVariables)

@@ -133,7 +133,8 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
                     {"sounds/click.ogg", "static", "not an Ogg Vorbis file"},
                     {"resources/GlobalMap/Meshes/Bent.mesh.json",
                      R"({"vertices": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 3]]})", "no vertex 3"},
-                    {"gems/Flat.mesh.json", R"({"vertices": [[0, 0], [1, 1], [2, 2]], "triangles": [[0, 1, 2]]})", "no area"}};
+                    {"gems/Flat.mesh.json", R"({"vertices": [[0, 0], [1, 1], [2, 2]], "triangles": [[0, 1, 2]]})", "no area"},
+                    {"story/Day.graph.json", R"({"nodes": {"Start": {"class": "NoSuchNode"}}})", "unknown class NoSuchNode"}};
     for (const auto& mistake : mistakes)
         Write(mistake.file, mistake.text);
     const std::string errors = Pack();

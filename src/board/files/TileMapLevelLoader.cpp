@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <sstream>
 
@@ -194,14 +195,32 @@ void TileMapLevelLoader::ReadProperties()
     generationChances->LoadFromXml(XmlOperations::GetNodes(xmlRoot->child("properties"), "property"));
 }
 
+XmlRoot TileMapLevelLoader::ReadTileSet(const std::string& name) const
+{
+    const auto builtIn = [&name] {
+        return XmlOperations::GetRootXMLFromBundle(Bundles::Match3::levels(), GetPathToTileSetInBundle(name));
+    };
+    if (tileSetsExternalDirectory.empty())
+        return builtIn();
+
+    // A designer may open a level from anywhere: one whose folder has no tile sets beside it plays with the game's own.
+    const std::string path = tileSetsExternalDirectory + name + ".tsx";
+    if (std::error_code unknown; !std::filesystem::exists(path, unknown))
+    {
+        Logger::LogWarning(fmt::format("The level {} finds no tile set {}, and uses the game's own", source, path));
+        return builtIn();
+    }
+    auto root = XmlOperations::GetRootXMLExternal(path);
+    if (!root)
+        Logger::LogError(fmt::format("The level {} can't read its tile set {}", source, path));
+    return root;
+}
+
 std::shared_ptr<TileSets> TileMapLevelLoader::ReadTileSets() const
 {
     auto tileSets = std::make_shared<TileSets>();
     for (const std::string name : TileSets::all)
-        tileSets->dictionaryTileNamesByIndex[name] = TileSets::ReadTable(
-            tileSetsExternalDirectory.empty()
-                ? XmlOperations::GetRootXMLFromBundle(Bundles::Match3::levels(), GetPathToTileSetInBundle(name))
-                : XmlOperations::GetRootXMLExternal(tileSetsExternalDirectory + name + ".tsx"));
+        tileSets->dictionaryTileNamesByIndex[name] = TileSets::ReadTable(ReadTileSet(name));
     tileSets->ReadReferences(*xmlRoot);
     return tileSets;
 }

@@ -41,7 +41,8 @@ public:
     /// From the build's resources.
     bool LoadLevel(const std::string& path);
     bool LoadLevelExternal(LevelType levelType, int level);
-    /// From the disk, with the tile sets in the folder "TileSets" beside the file's own folder.
+    /// From the disk, with the tile sets in the folder "TileSets" beside the file's own folder, or the game's own when that
+    /// folder lacks them.
     bool LoadLevelExternal(const std::string& path);
     bool LoadLevelFromText(const std::string& text);
     /// The document that was read, for a replay to keep.
@@ -82,6 +83,8 @@ private:
     bool Read(const XmlRoot& root, std::string from, Depth depth);
     void ReadProperties();
     void ReadBoards();
+    /// A development file's own tile set, or the game's when its folder has none.
+    XmlRoot ReadTileSet(const std::string& name) const;
     std::shared_ptr<TileSets> ReadTileSets() const;
 
     std::shared_ptr<const XmlRoot> xmlRoot;

@@ -1,6 +1,7 @@
 #include "core/util/TextFunctions.h"
 
 #include "core/util/StringFunctions.h"
+#include "engine/render/text/RichText.h"
 #include "locale/LocaleController.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
@@ -38,9 +39,6 @@ std::string Replace(std::string text)
     if (text.find('[') == std::string::npos)
         return ReplaceWithNonBreakingSpace(std::move(text));
     const std::pair<const char*, std::string> macros[] = {
-        {"[Player]", GameState::GetPlayerName(false)},
-        {"[Owl]", GameState::GetStringGlobalVariable("Owl")},
-        {"[PetName]", DictionarySaveData::petName()},
         {"[Build]", GameVersion::GetCurrentVersion(true).ToString()},
         {MarkOpenTag, markColor},
         {MarkCloseTag, endColor},
@@ -52,6 +50,14 @@ std::string Replace(std::string text)
     };
     for (const auto& [macro, value] : macros)
         text = StringFunctions::ReplaceAll(std::move(text), macro, value);
+    // Names that the player typed go in last and escaped, so that a "<" or a "[M]" in one shows as typed.
+    const std::pair<const char*, std::string> names[] = {
+        {"[Player]", GameState::GetPlayerName(false)},
+        {"[Owl]", GameState::GetStringGlobalVariable("Owl")},
+        {"[PetName]", DictionarySaveData::petName()},
+    };
+    for (const auto& [macro, name] : names)
+        text = StringFunctions::ReplaceAll(std::move(text), macro, engine::RichText::Escape(name));
     return ReplaceWithNonBreakingSpace(std::move(text));
 }
 

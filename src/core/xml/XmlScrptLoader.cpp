@@ -5,7 +5,6 @@
 #include "locale/TextRecords.h"
 
 #include <fmt/format.h>
-#include <pugixml.hpp>
 
 namespace game
 {
@@ -25,17 +24,12 @@ std::optional<VariantNames> XmlScrptLoader::LoadVariantNames(const File& file)
 }
 
 void XmlScrptLoader::Parse(const engine::TextAsset& file, std::string_view rootName,
-                           const std::function<void(const pugi::xml_node&)>& read)
+                           const std::function<void(const engine::XmlElement&)>& read)
 {
     try
     {
-        pugi::xml_document document;
-        if (const auto result = document.load_buffer(file.text.data(), file.text.size()); !result)
-            throw std::runtime_error(fmt::format("{} at byte {}", result.description(), result.offset));
-        const pugi::xml_node root = document.document_element();
-        if (root.name() != rootName)
-            throw std::runtime_error(fmt::format("the root element is <{}>, not <{}>", root.name(), rootName));
-        read(root);
+        // The message names the file itself.
+        read(engine::XmlElement::ParseDocument(file.text, "", rootName));
     }
     catch (const std::exception& failure)
     {

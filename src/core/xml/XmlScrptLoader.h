@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/describe/XmlRecord.h"
 
 #include <functional>
 #include <optional>
-
-namespace pugi
-{
-class xml_node;
-}
 
 namespace game
 {
@@ -18,8 +14,7 @@ struct VariantNames;
 
 /// Turns an XML text asset into its record. Whatever goes wrong is logged and gives no record, never a part of one.
 ///
-/// A record type names its root element in `rootName` and has `static T Read(const pugi::xml_node& root)`, which throws when
-/// a value doesn't fit.
+/// A record type names its root element in `rootName` and describes its fields with `DescribeXml` (engine/describe/XmlRecord.h).
 class XmlScrptLoader
 {
 public:
@@ -31,7 +26,7 @@ public:
     {
         std::optional<T> record;
         if (file)
-            Parse(*file, T::rootName, [&](const pugi::xml_node& root) { record = T::Read(root); });
+            Parse(*file, T::rootName, [&](const engine::XmlElement& root) { record = engine::ReadXml<T>(root); });
         return record;
     }
 
@@ -59,7 +54,7 @@ public:
 
 private:
     static void Parse(const engine::TextAsset& file, std::string_view rootName,
-                      const std::function<void(const pugi::xml_node&)>& read);
+                      const std::function<void(const engine::XmlElement&)>& read);
     static void ReportMissing(const std::type_info& record);
     static void ReportMissing(const std::string& description);
 };

@@ -46,7 +46,7 @@ void ParticleSystem::Draw(DrawList& list)
     const Texture* texture = nullptr;
     const auto flush = [&] {
         if (!mesh.empty())
-            list.Add(mesh, toWorld, {texture, material.get(), color});
+            list.Add(mesh, toWorld, {texture, material.get(), color, grayscale});
         mesh.Clear();
     };
 

@@ -16,6 +16,7 @@ void TrailRenderer::Describe(Description<TrailRenderer>& d)
     d.Field("emitting", &TrailRenderer::emitting);
     d.Field("minVertexDistance", &TrailRenderer::minVertexDistance);
     d.Field("width", &TrailRenderer::widthMultiplier);
+    d.Field("scaling", &TrailRenderer::scaling);
     d.Field("widthCurve", &TrailRenderer::widthCurve);
     d.Field("startColor", &TrailRenderer::startColor);
     d.Field("endColor", &TrailRenderer::endColor);
@@ -50,6 +51,7 @@ void TrailRenderer::Draw(DrawList& list)
     if (length <= 0)
         return;
 
+    const float width = widthMultiplier * (scaling == Scaling::Hierarchy ? std::abs(Owner().WorldScale().x) : 1.0f);
     const Sprite* shown = (material && material->sprite ? material->sprite : sprite).get();
     const Rect uv = shown ? shown->uv() : Rect{0, 0, 1, 1};
     Mesh& mesh = list.ScratchMesh();
@@ -62,7 +64,7 @@ void TrailRenderer::Draw(DrawList& list)
         const float fromHead = 1 - travelled / length;
         const Vec2 ahead =
             Normalized(Vec2(points[std::min(i + 1, points.size() - 1)].position - points[i == 0 ? 0 : i - 1].position));
-        const Vec3 side = Vec3(-ahead.y, ahead.x, 0) * (widthMultiplier * widthCurve.Evaluate(fromHead) / 2);
+        const Vec3 side = Vec3(-ahead.y, ahead.x, 0) * (width * widthCurve.Evaluate(fromHead) / 2);
         const Color tint = Lerp(startColor, endColor, fromHead) * colorOverTrail.Evaluate(fromHead);
         const float u = uv.x + uv.width * (1 - fromHead);
 
@@ -73,7 +75,7 @@ void TrailRenderer::Draw(DrawList& list)
         lastLeft = left;
         lastRight = right;
     }
-    list.Add(mesh, Mat4(1), {shown ? shown->texture().get() : nullptr, material.get()});
+    list.Add(mesh, Mat4(1), {shown ? shown->texture().get() : nullptr, material.get(), Color::White(), grayscale});
 }
 
 }

@@ -25,8 +25,16 @@ public:
     float time = 0.3f;
     bool emitting = true;
     float minVertexDistance = 0.05f;
-    /// In world units, whatever the object's scale.
+    enum class Scaling
+    {
+        /// The width is in world units, whatever the object's scale.
+        World,
+        /// The width grows with the object's scale, so that on a canvas it measures in the canvas's units.
+        Hierarchy
+    };
+
     float widthMultiplier = 0.3f;
+    Scaling scaling = Scaling::World;
     /// From the head at 0 to the tail at 1.
     AnimationCurve widthCurve{{{0, 1}, {1, 0}}};
     Color startColor;

@@ -16,6 +16,13 @@ namespace
 {
 
 constexpr Vec4 wholePicture{-1, -1, 1, 1};
+constexpr std::string_view grayscaleAmount = "_Amount";
+
+/// The same weights as the greyscale shader's.
+float Luminance(Vec3 color)
+{
+    return glm::dot(color, Vec3(0.299f, 0.587f, 0.114f));
+}
 
 Vec4 ChannelsOf(Color color)
 {
@@ -64,6 +71,7 @@ void DrawList::Reset()
     clips.clear();
     masks.clear();
     spriteMask = SpriteMaskInteraction::None;
+    commonTint = Color::White();
 }
 
 void DrawList::Fill(Color color)
@@ -84,14 +92,21 @@ void DrawList::SetView(const Mat4& worldToPicture)
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint)
 {
     const Material& material = paint.material ? *paint.material : Material::Plain();
-    Vec4 tint = ChannelsOf(paint.tint) * ChannelsOf(material.color);
+    Vec4 tint = ChannelsOf(paint.tint) * ChannelsOf(material.color) * ChannelsOf(commonTint);
     if (tint.a <= 0)
         return;
     if (material.shader == Shader::DoubledTint)
         tint *= Vec4(2, 2, 2, 1);
 
+    const float grey =
+        std::clamp(std::max(paint.grayscale, material.shader == Shader::Grayscale ? material.GetFloat(grayscaleAmount, 1) : 0.0f),
+                   0.0f, 1.0f);
     State state = StateFor(Action::Draw, ProgramFor(material.shader, paint.texture), paint.texture);
-    if (state.program == Program::Glyph)
+    if (state.program == Program::Sprite && grey > 0 && !material.alphaMask)
+        state.program = Program::Grayscale;
+    if (state.program == Program::Grayscale)
+        state.parameters.x = grey;
+    else if (state.program == Program::Glyph)
         state.parameters.x = Font::Steepness();
     else if (state.program == Program::Outline || state.program == Program::Blur)
     {
@@ -118,6 +133,9 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint)
         const Vec4 color = ChannelsOf(vertex.color) * tint;
         const float alpha = std::clamp(color.a, 0.0f, 1.0f);
         point->color = {color.r * alpha, color.g * alpha, color.b * alpha, alpha};
+        // A glyph's colour is all in its vertices, so it goes grey here.
+        if (state.program == Program::Glyph && grey > 0)
+            point->color = Vec4(glm::mix(Vec3(point->color), Vec3(Luminance(Vec3(point->color))), grey), point->color.a);
         point->extra = {cover, Font::LevelAt(vertex.swell)};
         ++point;
     }
@@ -145,11 +163,29 @@ void DrawList::PopClip()
         clips.pop_back();
 }
 
-void DrawList::PushMask(const Mesh& mesh, const Mat4& toWorld, const Texture* texture, float cutoff)
+void DrawList::PushMask(const Mesh& mesh, const Mat4& toWorld, const Texture* texture, float cutoff, bool inverted)
 {
     const std::size_t before = batchList.size();
-    AppendCutout(mesh, toWorld, StateFor(Action::PushMask, Program::Cutout, texture), cutoff);
-    masks.push_back(batchList.size() > before ? std::optional(batchList.back()) : std::nullopt);
+    if (!inverted)
+    {
+        AppendCutout(mesh, toWorld, StateFor(Action::PushMask, Program::Cutout, texture), cutoff);
+        masks.push_back(batchList.size() > before ? std::optional(batchList.back()) : std::nullopt);
+        return;
+    }
+
+    // The whole picture joins the mask, and then the shape leaves it again; the pop takes the whole picture away.
+    Mesh whole;
+    whole.AddQuad({{-1, -1, 0}, {0, 0}, Color::White()}, {{1, -1, 0}, {1, 0}, Color::White()},
+                  {{1, 1, 0}, {1, 1}, Color::White()}, {{-1, 1, 0}, {0, 1}, Color::White()});
+    AppendCutout(whole, glm::inverse(view), StateFor(Action::PushMask, Program::Cutout, nullptr), 0);
+    const std::optional<Batch> pushed = batchList.size() > before ? std::optional(batchList.back()) : std::nullopt;
+    if (pushed)
+    {
+        State shape = StateFor(Action::PopMask, Program::Cutout, texture);
+        ++shape.maskDepth;
+        AppendCutout(mesh, toWorld, shape, cutoff);
+    }
+    masks.push_back(pushed);
 }
 
 void DrawList::PopMask()

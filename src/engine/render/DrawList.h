@@ -22,6 +22,8 @@ struct Paint
     const Material* material = nullptr;
     /// Multiplies the vertices' colours.
     Color tint{1, 1, 1, 1};
+    /// How far the colours go towards their grey, from 0 to 1; a greyscale material goes all the way unless it says less.
+    float grayscale = 0;
 };
 
 /// A picture as a recording: meshes in the order they are drawn, neighbours that look alike merged into one draw call.
@@ -97,14 +99,18 @@ public:
     void SetView(const Mat4& worldToPicture);
 
     void Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint);
+    /// Multiplies the tint of every mesh added from here on: for drawing things that know nothing of what fades them.
+    void SetCommonTint(Color tint) { commonTint = tint; }
+    Color CommonTint() const { return commonTint; }
     /// An empty mesh to build in and add at once, which saves a drawable keeping its own.
     Mesh& ScratchMesh();
 
     /// Until the matching pop, only what lies inside this world rectangle (and those pushed before it) shows.
     void PushClip(const Rect& area);
     void PopClip();
-    /// Until the matching pop, only what lies where this mesh's texture is at least `cutoff` opaque shows. Masks nest.
-    void PushMask(const Mesh& mesh, const Mat4& toWorld, const Texture* texture, float cutoff = 0.5f);
+    /// Until the matching pop, only what lies where this mesh's texture is at least `cutoff` opaque shows, or, inverted,
+    /// only what lies elsewhere. Masks nest.
+    void PushMask(const Mesh& mesh, const Mat4& toWorld, const Texture* texture, float cutoff = 0.5f, bool inverted = false);
     void PopMask();
 
     /// Sprite masks add up to one shape, which later meshes can keep inside or outside of.
@@ -136,6 +142,7 @@ private:
     /// The batch that wrote each open mask; none for a mask out of sight.
     std::vector<std::optional<Batch>> masks;
     SpriteMaskInteraction spriteMask = SpriteMaskInteraction::None;
+    Color commonTint{1, 1, 1, 1};
 };
 
 }

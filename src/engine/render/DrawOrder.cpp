@@ -52,6 +52,8 @@ void DrawOrder::Collect(const SceneObject& object, Group* group)
         for (const auto& component : object.Components())
         {
             auto* drawable = component->Enabled() ? dynamic_cast<Drawable*>(component.Get()) : nullptr;
+            if (drawable && drawable->drawnBy && drawable->drawnBy->Enabled())
+                continue;
             if (drawable && drawable->IsOverlay() == !camera)
                 group->items.push_back({drawable->sortingLayer, drawable->sortingOrder, drawable->SortingDepth(), drawable});
             else if (const auto* mask = EnabledAs<SpriteMask>(*component); mask && camera)

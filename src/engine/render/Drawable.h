@@ -33,6 +33,8 @@ public:
     SortingLayer sortingLayer;
     int sortingOrder = 0;
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    /// Whatever draws it as a part of itself while enabled, so that the drawing order leaves it out.
+    Ref<Component> drawnBy;
 };
 
 }

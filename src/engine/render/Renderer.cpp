@@ -11,6 +11,7 @@ void Renderer::Describe(Description<Renderer>& d)
 {
     d.Inherit<Drawable>();
     d.Field("material", &Renderer::material);
+    d.Field("grayscale", &Renderer::grayscale);
 }
 
 Material& Renderer::OwnMaterial()

@@ -22,6 +22,8 @@ public:
 
     /// Shared with other renderers. None is the plain material.
     AssetRef<Material> material;
+    /// How far its colours go towards their grey, from 0 to 1.
+    float grayscale = 0;
 };
 
 }

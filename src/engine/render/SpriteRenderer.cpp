@@ -24,7 +24,7 @@ void SpriteRenderer::Draw(DrawList& list)
         return;
     Mesh& mesh = list.ScratchMesh();
     AddSprite(mesh, *sprite, {.area = LocalArea(), .mode = drawMode});
-    list.Add(mesh, ToWorld(), {sprite->texture().get(), material.get(), color});
+    list.Add(mesh, ToWorld(), {sprite->texture().get(), material.get(), color, grayscale});
 }
 
 Rect SpriteRenderer::bounds() const

@@ -163,6 +163,17 @@ Vec2 Canvas::ScreenToLocal(const SceneObject& object, Vec2 screenPoint)
     return Vec2(object.InverseTransformPoint(Vec3(world, object.Position().z)));
 }
 
+Vec3 Canvas::PointOver(Vec3 worldPoint, const Camera& seenBy) const
+{
+    return Vec3(ScreenToWorld(Vec2(seenBy.WorldToScreenPoint(worldPoint))), Owner().Position().z);
+}
+
+Vec3 Canvas::PointUnder(Vec3 canvasPoint, const Camera& seenBy) const
+{
+    const Vec3 world = seenBy.ScreenToWorldPoint(WorldToScreen(canvasPoint));
+    return {world.x, world.y, 0.0f};
+}
+
 void Canvas::FitToView()
 {
     const auto rect = Owner().GetOrAddComponent<RectTransform>();

@@ -41,6 +41,10 @@ public:
     Vec2 WorldToScreen(Vec3 worldPoint) const;
     /// A point of the screen in the own space of an object on a canvas.
     static Vec2 ScreenToLocal(const SceneObject& object, Vec2 screenPoint);
+    /// The point of the canvas that lies over a point of the world as `seenBy` shows it: where a bubble over a figure goes.
+    Vec3 PointOver(Vec3 worldPoint, const Camera& seenBy) const;
+    /// The point of the world, in the plane at z 0, that `seenBy` shows under a point of the canvas.
+    Vec3 PointUnder(Vec3 canvasPoint, const Camera& seenBy) const;
 
     /// Its foremost object that catches the pointer at this point of the screen.
     Ref<SceneObject> Raycast(Vec2 screenPoint) const;

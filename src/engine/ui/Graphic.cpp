@@ -12,6 +12,7 @@ void Graphic::Describe(Description<Graphic>& d)
     d.Field("color", &Graphic::color);
     d.Field("raycastTarget", &Graphic::raycastTarget);
     d.Field("material", &Graphic::material);
+    d.Field("grayscale", &Graphic::grayscale);
 }
 
 Ref<Canvas> Graphic::canvas() const

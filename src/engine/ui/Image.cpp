@@ -159,7 +159,7 @@ const Mesh& Image::BuildMesh() const
 void Image::Draw(DrawList& list, const CanvasLook& look)
 {
     if (color.a > 0.0f)
-        list.Add(BuildMesh(), look.ToWorld(Owner()), {texture(), material.get(), color * look.tint});
+        list.Add(BuildMesh(), look.ToWorld(Owner()), {texture(), material.get(), color * look.tint, grayscale});
 }
 
 }

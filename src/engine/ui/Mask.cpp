@@ -1,6 +1,7 @@
 #include "engine/ui/Mask.h"
 
 #include "engine/base/Fault.h"
+#include "engine/describe/Description.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 
@@ -17,6 +18,11 @@ void RectMask::EndChildren(DrawList& list)
     list.PopClip();
 }
 
+void Mask::Describe(Description<Mask>& d)
+{
+    d.Field("inverted", &Mask::inverted);
+}
+
 void Mask::CheckContent() const
 {
     if (!GetComponent<Image>())
@@ -26,7 +32,8 @@ void Mask::CheckContent() const
 void Mask::BeginChildren(DrawList& list, const CanvasLook& look)
 {
     const auto image = GetComponent<Image>();
-    list.PushMask(image->BuildMesh(), look.ToWorld(Owner()), image->texture());
+    constexpr float cutoff = 0.5f;
+    list.PushMask(image->BuildMesh(), look.ToWorld(Owner()), image->texture(), cutoff, inverted);
 }
 
 void Mask::EndChildren(DrawList& list)

@@ -160,6 +160,21 @@ bool RectTransform::ContainsWorldPoint(Vec2 point) const
     return area != 0.0f && rect().Contains(Vec2(cross(offset, up), cross(right, offset)) / area);
 }
 
+Vec2 RectTransform::AnchoredPositionAt(Vec3 worldPoint) const
+{
+    const Ref<SceneObject>& parent = Owner().Parent();
+    return Vec2(parent ? parent->InverseTransformPoint(worldPoint) : worldPoint) - AnchorPoint();
+}
+
+void RectTransform::SetWorldCorners(Vec3 bottomLeft, Vec3 topRight)
+{
+    const Ref<SceneObject>& parent = Owner().Parent();
+    const Vec2 low(parent ? parent->InverseTransformPoint(bottomLeft) : bottomLeft);
+    const Vec2 high(parent ? parent->InverseTransformPoint(topRight) : topRight);
+    SetSize(high - low);
+    SetAnchoredPosition(low + (high - low) * pivotPoint - AnchorPoint());
+}
+
 const Ref<RectTransform>& RectTransform::parentRect() const
 {
     const Ref<SceneObject>& parent = Owner().Parent();

@@ -64,6 +64,10 @@ public:
     /// The upright rectangle round the corners.
     Rect WorldBounds() const;
     bool ContainsWorldPoint(Vec2 point) const;
+    /// The anchored position that puts the pivot over this point of the world.
+    Vec2 AnchoredPositionAt(Vec3 worldPoint) const;
+    /// Moves and sizes it so that its corners lie over these two points of the world, upright in its parent.
+    void SetWorldCorners(Vec3 bottomLeft, Vec3 topRight);
 
     /// The parent object's rectangle, if it has one.
     const Ref<RectTransform>& parentRect() const;

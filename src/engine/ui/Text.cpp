@@ -3,6 +3,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/text/Font.h"
+#include "engine/render/text/RichText.h"
 
 namespace engine
 {
@@ -11,6 +12,7 @@ void Text::Describe(Description<Text>& d)
 {
     d.Inherit<Graphic>();
     d.Field("text", &Text::text);
+    d.Field("visibleCharacters", &Text::visibleCharacters);
     DescribeFields(d);
 }
 
@@ -42,14 +44,23 @@ float Text::PreferredSize(Axis axis) const
     return *length;
 }
 
+void Text::SetPlainText(std::string_view plain)
+{
+    text = RichText::Escape(plain);
+}
+
 void Text::Draw(DrawList& list, const CanvasLook& look)
 {
     if (text.empty() || color.a <= 0.0f)
         return;
     const TextLayout& lines = layout();
-    if (!setting.mesh)
-        lines.AddTo(setting.mesh.emplace());
-    list.Add(*setting.mesh, look.ToWorld(Owner()), {lines.texture(), material.get(), look.tint.WithAlpha(look.tint.a * color.a)});
+    if (!setting.mesh || setting.meshShows != visibleCharacters)
+    {
+        lines.AddTo(setting.mesh.emplace(), visibleCharacters);
+        setting.meshShows = visibleCharacters;
+    }
+    list.Add(*setting.mesh, look.ToWorld(Owner()),
+             {lines.texture(), material.get(), look.tint.WithAlpha(look.tint.a * color.a), grayscale});
 }
 
 }

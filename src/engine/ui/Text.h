@@ -23,8 +23,15 @@ public:
     float preferredHeight() const { return PreferredSize(verticalAxis); }
     const TextLayout& layout() const;
 
+    /// Escaped, so that rich text shows it as it stands.
+    void SetPlainText(std::string_view plain);
+    /// The characters that the text shows, marks left out.
+    std::size_t characterCount() const { return layout().characterCount(); }
+
     std::string text;
     using Graphic::color;
+    /// Draws only so many characters from the front; the others keep their places, so that typing moves no word.
+    std::optional<std::size_t> visibleCharacters;
 
 private:
     /// The text as last laid out, and what has been worked out from it since.
@@ -35,6 +42,7 @@ private:
         Rect box;
         std::optional<TextLayout> layout;
         std::optional<Mesh> mesh;
+        std::optional<std::size_t> meshShows;
         std::array<std::optional<float>, 2> preferred;
     };
 

@@ -6,6 +6,7 @@
 #include "board/files/XmlOperations.h"
 #include "board/generation/GenerationChance.h"
 #include "core/util/StringFunctions.h"
+#include "engine/platform/Files.h"
 
 #include <fmt/format.h>
 
@@ -210,7 +211,8 @@ TEST_F(LevelFile, ADragonThatIsNotAllUnderGrassIsReportedWithTheFile)
         .Add({"Dragons_1", "dragon", {0, 0}, {3, 2}, 90})
         .Add({"Dragons_2", "dragon", {0, 0}, {2, 2}})
         .Add({"Dragons_2", "dragon", {3, 0}, {2, 3}, 180});
-    const auto file = sketch.WriteTo(testing::TempDir() + "bare_dragon");
+    const TemporaryDirectory folder;
+    const auto file = sketch.WriteTo(folder.path());
     const support::LogWatch log;
     EXPECT_TRUE(loader.LoadLevelExternal(file.string()));
     EXPECT_EQ(loader.listBoards.size(), 1u);
@@ -226,7 +228,8 @@ TEST_F(LevelFile, ATileOnTheCoversLayerThatIsNoCoverIsReportedWithTheFile)
     // The sketch puts the gem's companions on the covers' layer, where only the covers belong.
     LevelSketch sketch{"r+box_1 g+ice_1 b+chain_1 r+goo_1 g+jelly_1", "r+stone_1 g+pot b+portal_in . ."};
     sketch.board().Put("Boxes, Ices, Chains", "barrier_3", {4, 0});
-    const auto file = sketch.WriteTo(testing::TempDir() + "stray_cover");
+    const TemporaryDirectory folder;
+    const auto file = sketch.WriteTo(folder.path());
     const support::LogWatch log;
     EXPECT_TRUE(loader.LoadLevelExternal(file.string()));
     EXPECT_EQ(loader.listBoards.size(), 1u);
@@ -239,6 +242,34 @@ TEST_F(LevelFile, ATileOnTheCoversLayerThatIsNoCoverIsReportedWithTheFile)
                                                 R"( on (4, 0), which is no cover)"
                                                 "\n",
                                                 file.string())));
+}
+
+TEST_F(LevelFile, AFileWithoutTileSetsBesideItPlaysWithTheGameOnesAndSaysWhichItLookedFor)
+{
+    ASSERT_TRUE(loader.LoadLevel(LevelType::Narrative, 18));
+    const std::string text = loader.GetLevelText();
+    const auto cellsOf = [](const TileMapLevelLoader& read) { return read.listBoards.at(0)->cells; };
+    const auto shipped = cellsOf(loader);
+    const TemporaryDirectory folder;
+    const auto file = folder.path() / "Narrative" / "018.tmx";
+    Files::WriteAtomically(file, text, Files::Durability::Lazy);
+    const std::string cellsFile = (folder.path() / "TileSets" / "Cells.tsx").string();
+
+    {
+        const support::LogWatch log;
+        TileMapLevelLoader external;
+        ASSERT_TRUE(external.LoadLevelExternal(file.string()));
+        EXPECT_EQ(cellsOf(external), shipped);
+        EXPECT_THAT(log.text, HasSubstr(fmt::format("The level {} finds no tile set {}, and uses the game's own", file.string(),
+                                                    cellsFile)));
+    }
+
+    // A tile set that is there but broken is the designer's to mend, not to be replaced behind their back.
+    Files::WriteAtomically(cellsFile, "<tileset", Files::Durability::Lazy);
+    const support::LogWatch log;
+    TileMapLevelLoader external;
+    EXPECT_FALSE(external.LoadLevelExternal(file.string()));
+    EXPECT_THAT(log.text, HasSubstr(fmt::format("The level {} can't read its tile set {}", file.string(), cellsFile)));
 }
 
 TEST_F(LevelFile, ShippedLevelsHoldNoMistakeThatTheLoaderReports)

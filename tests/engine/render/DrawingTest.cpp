@@ -154,6 +154,33 @@ TEST_F(Drawing, MasksAndClipsNestAndAreUndone)
         EXPECT_THAT(picture.GetPixel(x, 0), Shows(shown[x])) << x;
 }
 
+TEST_F(Drawing, AnInvertedMaskShowsAllButItsShapeAndNestsBothWays)
+{
+    const auto list = std::make_shared<DrawList>();
+    const auto quad = [](Rect area) {
+        Mesh mesh;
+        mesh.AddQuad(area, {0, 0, 1, 1});
+        return mesh;
+    };
+    const Rect all{0, 0, 6, 1};
+    list->SetView(all);
+    list->Add(quad(all), Mat4(1), {.tint = white});
+    list->PushMask(quad({0, 0, 5, 1}), Mat4(1), nullptr);
+    list->PushMask(quad({1, 0, 2, 1}), Mat4(1), nullptr, 0.5f, true);
+    list->Add(quad(all), Mat4(1), {.tint = red});
+    list->PushMask(quad({3, 0, 3, 1}), Mat4(1), nullptr);
+    list->Add(quad(all), Mat4(1), {.tint = blue});
+    list->PopMask();
+    list->PopMask();
+    list->Add(quad(all), Mat4(1), {.tint = green.WithAlpha(0.5f)});
+    list->PopMask();
+
+    const Bitmap picture = Texture(6, 1, list).ReadPixels();
+    const Color shown[] = {{0.5f, 0.5f, 0}, {0.5f, 1, 0.5f}, {0.5f, 1, 0.5f}, {0, 0.5f, 0.5f}, {0, 0.5f, 0.5f}, white};
+    for (int x = 0; x < 6; ++x)
+        EXPECT_THAT(picture.GetPixel(x, 0), Shows(shown[x])) << x;
+}
+
 TEST_F(Drawing, APhotographKeepsItsLayerAsItWasOnATransparentGround)
 {
     const int layer = LayerByName("Screenshot");

@@ -1,5 +1,6 @@
 #include "engine/render/text/TextLayout.h"
 #include "Stage.h"
+#include "engine/render/text/RichText.h"
 #include "engine/render/text/TextMesh.h"
 
 namespace engine
@@ -94,6 +95,91 @@ TEST_F(Lettering, AShadowFallsBesideTheLetterAndBeneathIt)
 
     label->color = red.WithAlpha(0);
     EXPECT_THAT(At(0.1f, 0), Shows(black)) << "the shadow fades with its text";
+}
+
+}
+
+namespace engine
+{
+
+TEST(RichText, LengthsCountCharactersNotBytesNorMarks)
+{
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"Hello", 5},
+        {"Привет, ёлка", 12},
+        {"Grüße aus Köln", 14},
+        {"¿Qué tal, señor?", 16},
+        {"Très élégant\u202F!", 14},
+        // An accent written after its letter joins it.
+        {"Cafe\u0301", 4},
+        {"<color=#2A88D0FF>ёлка</color> <i>ёлка</i>", 9},
+        {"<alpha=#00>abc</alpha>d", 4},
+        {"a<lt>b", 3},
+        {"a</color><unknown>", 18},
+        {"a\r\nb", 3},
+    };
+    for (const auto& [text, length] : cases)
+    {
+        EXPECT_EQ(RichText::Length(text), length) << text;
+        EXPECT_EQ(TextLayout(text, {}, {}).characterCount(), length) << text;
+    }
+}
+
+TEST(RichText, AnEscapedTextShowsAsItStandsAndUnmatchedMarksShowToo)
+{
+    const std::string name = "<color=#FF0000>Bob</i>";
+    const std::string line = "<b>" + RichText::Escape(name) + "</b>";
+    EXPECT_EQ(RichText::Strip(line), name);
+    EXPECT_EQ(RichText::Length(line), name.size());
+    EXPECT_EQ(RichText::Strip("<i>a</i></i><b>b</color>"), std::string("a</i>b</color>"));
+    EXPECT_GT(TextLayout::PreferredSize("a</color>", {}).x, TextLayout::PreferredSize("<color=#FF0000>a</color>", {}).x);
+    EXPECT_EQ(TextLayout::PreferredSize(line, {}).x, TextLayout::PreferredSize(name, {.richText = false}).x);
+}
+
+TEST_F(Lettering, NestedColoursMultiplyTheirAlphas)
+{
+    const auto label = Add<TextMesh>();
+    label->fontSize = 150;
+    const std::pair<const char*, Color> cases[] = {
+        {"<color=#FF0000>I</color>", red},
+        {"<color=#FF0000><color=#00FF00>I</color></color>", green},
+        {"<color=#00FF0080><color=#FF0000>I</color></color>", red * 0.5f},
+        {"<color=#FF000080><alpha=#80>I</alpha></color>", red * 0.25f},
+        {"<color=#00000000>a<color=#2A88D0FF>I</color></color>", black},
+        {"<alpha=#00>I</alpha>", black},
+    };
+    for (const auto& [text, shown] : cases)
+    {
+        label->text = text;
+        const Color middle = At(0, 0);
+        EXPECT_THAT(Color(middle.r, middle.g, middle.b), Shows(Color(shown.r, shown.g, shown.b))) << text;
+    }
+}
+
+TEST_F(Lettering, TypingDrawsTheFrontAndMovesNoLetter)
+{
+    const std::string text = "Ёлка <i>и</i> <color=#2A88D0FF>Café</color> зимой";
+    const TextLayout whole(text, {}, {0, 0, TextLayout::PreferredSize("Ёлка и Café", {}).x, 500});
+    ASSERT_GT(whole.lineCount(), 1);
+
+    Mesh all;
+    whole.AddTo(all);
+    std::size_t drawnBefore = 0;
+    for (std::size_t shown = 0; shown <= whole.characterCount(); ++shown)
+    {
+        Mesh typed;
+        whole.AddTo(typed, shown);
+        ASSERT_LE(typed.vertices.size(), all.vertices.size());
+        ASSERT_GE(typed.vertices.size(), drawnBefore) << shown;
+        for (std::size_t i = 0; i < typed.vertices.size(); ++i)
+            ASSERT_EQ(typed.vertices[i].position, all.vertices[i].position) << shown;
+        drawnBefore = typed.vertices.size();
+    }
+    EXPECT_EQ(drawnBefore, all.vertices.size());
+
+    Mesh none;
+    whole.AddTo(none, 0);
+    EXPECT_TRUE(none.empty());
 }
 
 }

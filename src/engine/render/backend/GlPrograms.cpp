@@ -60,7 +60,8 @@ const char* FragmentBody(DrawList::Program program)
     case Grayscale:
         return R"(
             vec4 tinted = Tinted(Texel());
-            result = vec4(vec3(dot(tinted.rgb, vec3(0.299, 0.587, 0.114))), tinted.a);)";
+            vec3 grey = vec3(dot(tinted.rgb, vec3(0.299, 0.587, 0.114)));
+            result = vec4(parameters.x >= 1.0 ? grey : mix(tinted.rgb, grey, parameters.x), tinted.a);)";
     case Glyph:
         return R"(
             float level = texture(image, uv).r;

@@ -1,6 +1,7 @@
 #include "engine/render/text/TextLayout.h"
 
 #include "engine/render/text/Font.h"
+#include "engine/render/text/RichText.h"
 
 #include <utf8.h>
 
@@ -26,36 +27,6 @@ bool IsBreakingSpace(char32_t code)
 {
     return code == U' ' || code == U'\t';
 }
-
-/// The marks that are open at a place in a text.
-struct OpenMarks
-{
-    /// Obeys the mark that `text` starts with and returns its length; 0 when there is none, so that it shows as it stands.
-    std::size_t Take(std::string_view text)
-    {
-        const std::size_t close = text.starts_with('<') ? text.find('>') : std::string_view::npos;
-        if (close == std::string_view::npos)
-            return 0;
-
-        constexpr std::string_view colorMark = "color=";
-        const std::string_view mark = text.substr(1, close - 1);
-        if (mark == "i" || mark == "/i")
-            italic = mark == "i";
-        else if (mark == "b" || mark == "/b")
-            bold = mark == "b";
-        else if (mark == "/color")
-            colors.resize(colors.empty() ? 0 : colors.size() - 1);
-        else if (const auto color = mark.starts_with(colorMark) ? Color::Parse(mark.substr(colorMark.size())) : std::nullopt)
-            colors.push_back(*color);
-        else
-            return 0;
-        return close + 1;
-    }
-
-    std::vector<Color> colors;
-    bool italic = false;
-    bool bold = false;
-};
 
 }
 
@@ -89,25 +60,30 @@ void TextLayout::Read(std::string_view text)
     utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
     valid += '\n';
 
-    OpenMarks marks;
+    RichText::Marks marks;
     char32_t previous = 0;
+    std::size_t character = 0;
     for (auto next = valid.cbegin(); next != valid.cend();)
     {
         const auto byteIndex = static_cast<std::size_t>(next - valid.cbegin());
-        if (const std::size_t length = style.richText ? marks.Take(std::string_view(valid).substr(byteIndex)) : 0)
-        {
-            next += static_cast<std::ptrdiff_t>(length);
+        const RichText::Marks::Taken mark =
+            style.richText ? marks.Take(std::string_view(valid).substr(byteIndex)) : RichText::Marks::Taken{};
+        next += static_cast<std::ptrdiff_t>(mark.length);
+        if (mark.length > 0 && !mark.letter)
             continue;
-        }
 
-        const char32_t code = utf8::unchecked::next(next);
+        const char32_t code = mark.letter ? mark.letter : utf8::unchecked::next(next);
         if (code == U'\r')
             continue;
+        if (!RichText::JoinsPrevious(code) && !letters.empty())
+            ++character;
         letters.push_back({.code = code,
                            .byteIndex = byteIndex,
-                           .color = marks.colors.empty() ? std::nullopt : std::optional(marks.colors.back()),
-                           .italic = style.italic || marks.italic,
-                           .bold = marks.bold,
+                           .character = character,
+                           .color = marks.color(),
+                           .alpha = marks.alpha(),
+                           .italic = style.italic || marks.italic(),
+                           .bold = marks.bold(),
                            .advance = style.font->GlyphOf(code).advance,
                            .kerning = style.font->Kerning(previous, code) + style.letterSpacing + style.weight});
         previous = code;
@@ -212,18 +188,19 @@ std::size_t TextLayout::ByteIndexAt(Vec2 point) const
     return std::ranges::min_element(letters, {}, lineThenColumn)->byteIndex;
 }
 
-void TextLayout::AddTo(Mesh& mesh) const
+void TextLayout::AddTo(Mesh& mesh, std::optional<std::size_t> shownCharacters) const
 {
+    const std::size_t shown = shownCharacters.value_or(letters.size());
     const bool outlined = style.outlineColor.a > 0;
     const float swell = outlined ? style.outlineWidth : 0;
     const Vec2 drop(0, outlined ? -style.outlineDrop : 0);
     if (style.shadowColor.a > 0)
-        AddCoat(mesh, {style.shadowColor, swell, drop + style.shadowOffset});
+        AddCoat(mesh, {style.shadowColor, swell, drop + style.shadowOffset}, shown);
     if (drop.y != 0)
-        AddCoat(mesh, {style.outlineColor, swell, drop});
+        AddCoat(mesh, {style.outlineColor, swell, drop}, shown);
     if (outlined)
-        AddCoat(mesh, {style.outlineColor, swell, {}});
-    AddCoat(mesh, {});
+        AddCoat(mesh, {style.outlineColor, swell, {}}, shown);
+    AddCoat(mesh, {}, shown);
 }
 
 const Texture* TextLayout::texture() const
@@ -231,14 +208,15 @@ const Texture* TextLayout::texture() const
     return style.font ? style.font->texture() : nullptr;
 }
 
-void TextLayout::AddCoat(Mesh& mesh, const Coat& coat) const
+void TextLayout::AddCoat(Mesh& mesh, const Coat& coat, std::size_t shownCharacters) const
 {
     for (const Letter& letter : letters)
     {
+        if (letter.character >= shownCharacters)
+            break;
         const Font::Glyph& glyph = style.font->GlyphOf(letter.code);
         Color ink = letter.color.value_or(style.color);
-        if (letter.color)
-            ink.a *= style.color.a;
+        ink.a = style.color.a * letter.alpha;
         if (glyph.area.width <= 0 || ink.a <= 0)
             continue;
         if (coat.color)

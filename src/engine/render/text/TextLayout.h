@@ -32,8 +32,11 @@ public:
     /// The byte before which a click at this point puts the caret.
     std::size_t ByteIndexAt(Vec2 point) const;
 
-    /// Appends shadows, outlines and letters, in that order, to be drawn with `texture()`.
-    void AddTo(Mesh& mesh) const;
+    /// Appends shadows, outlines and letters, in that order, to be drawn with `texture()`. With a count of characters,
+    /// only so many from the front are drawn, and the others keep their places unseen: a text that is being typed.
+    void AddTo(Mesh& mesh, std::optional<std::size_t> shownCharacters = std::nullopt) const;
+    /// The characters that it shows: a letter with its accents counts once, and marks not at all.
+    std::size_t characterCount() const { return letters.empty() ? 0 : letters.back().character; }
     const Texture* texture() const;
 
 private:
@@ -41,7 +44,12 @@ private:
     {
         char32_t code = 0;
         std::size_t byteIndex = 0;
+        /// Counts the letters before it, accents left out.
+        std::size_t character = 0;
+        /// Of the innermost colour mark.
         std::optional<Color> color;
+        /// Of all the colour and alpha marks.
+        float alpha = 1;
         bool italic = false;
         bool bold = false;
         /// In ems; the kerning is against the letter before.
@@ -72,7 +80,7 @@ private:
     bool BreakLines();
     void Fit();
     void Place();
-    void AddCoat(Mesh& mesh, const Coat& coat) const;
+    void AddCoat(Mesh& mesh, const Coat& coat, std::size_t shownCharacters) const;
     Vec2 Bend(Vec2 point, float pivotX) const;
 
     TextStyle style;

@@ -20,7 +20,7 @@ void TextMesh::Describe(Description<TextMesh>& d)
 
 void TextMesh::Draw(DrawList& list)
 {
-    list.Add(Letters(), ToWorld(), {(font ? font : Font::Default())->texture(), material.get()});
+    list.Add(Letters(), ToWorld(), {(font ? font : Font::Default())->texture(), material.get(), Color::White(), grayscale});
 }
 
 Rect TextMesh::bounds() const
