@@ -2,6 +2,7 @@
 #include "board/goals/LimitationController.h"
 #include "boot/loading/NavigationController.h"
 #include "core/frame/UpdateManager.h"
+#include "core/services/Presentation.h"
 #include "debug/DebugMode.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/BotTurnController.h"
@@ -82,18 +83,20 @@ TEST(Bot, TheCopyShowsTheBoardAsPlayHasLeftIt)
     EXPECT_EQ(player.Describe(), real);
 }
 
-TEST(Bot, TheCopyStartsFromTheLevelsValuesAndPutsEveryOneBack)
+TEST(Bot, TheCopyIsSilentStartsFromTheLevelsValuesAndPutsEveryOneBack)
 {
     TestLevel level({"g b r y p", "b y g p b", "y g b r y"});
     level.Settle();
     *valueOfAMechanic = 3;
     {
         const SceneCopy copy(level.scene(), Random(1));
+        EXPECT_TRUE(Presentation::silent());
         EXPECT_EQ(*valueOfAMechanic, 3);
         valueOfAMechanic = 4;
         LimitationController::isOver = true;
         ColourBombController::busyColors->push_back("Red");
     }
+    EXPECT_FALSE(Presentation::silent());
     EXPECT_EQ(*valueOfAMechanic, 3);
     EXPECT_FALSE(LimitationController::isOver);
     EXPECT_TRUE(ColourBombController::busyColors->empty());

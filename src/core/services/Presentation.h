@@ -2,6 +2,7 @@
 
 #include "engine/routine/Routine.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace game
@@ -19,6 +20,18 @@ public:
     static engine::Wait Pause(float seconds) { return isSilent ? engine::Frames(0) : engine::Seconds(seconds); }
     /// Waits for a look to end, or not at all while silent.
     static engine::Wait Look(engine::Wait wait) { return isSilent ? engine::Frames(0) : std::move(wait); }
+    /// The same for what a routine waits on by polling, such as a tracked coroutine: awaited as it stands when shown.
+    template <class T>
+        requires requires(T& wait) { wait.keepWaiting(); }
+    static engine::Wait Look(T wait)
+    {
+        if (isSilent)
+            return engine::Frames(0);
+        if constexpr (std::is_constructible_v<bool, T>)
+            if (!wait)
+                return engine::NextFrame();
+        return engine::Until([wait = std::move(wait)]() mutable { return !wait.keepWaiting(); });
+    }
 
     /// Silent from its making until it goes, then as before.
     class Silence

@@ -1,6 +1,7 @@
 #include "specials/base/BombCrushController.h"
 
 #include "board/cells/CellController.h"
+#include "core/services/Presentation.h"
 #include "debug/bot/BotDebug.h"
 #include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
@@ -143,8 +144,7 @@ Routine BombCrushController::CombinationCoroutine(std::string comboType, Bomb pa
     BeforeCrushActions(pair);
 
     const TrackedCoroutine absorb = AbsorbCoroutine(pair, isMoved);
-    if (!BotDebug::isFast)
-        co_await absorb;
+    co_await Presentation::Look(absorb);
 
     CheckAndCollect();
     pair->CheckAndCollect();

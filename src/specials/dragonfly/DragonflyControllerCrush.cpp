@@ -193,8 +193,8 @@ Routine DragonflyController::DestroyGems(int column, int row, KindBomb /*type*/)
 
     co_await DestroyTargetGem(singleFlightPoints, true);
     co_await Until([this] { return isCrossedDestroyComplete; });
-    if (const Cell target = targetFinder().targetCell(); target && target->canProduceGem() && !BotDebug::isFast)
-        co_await Seconds(pauseAtProducingCell);
+    if (const Cell target = targetFinder().targetCell(); target && target->canProduceGem())
+        co_await Presentation::Pause(pauseAtProducingCell);
     SetBlockOnTargetCell(false);
 }
 
