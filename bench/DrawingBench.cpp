@@ -1,3 +1,4 @@
+#include "Floor.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -47,19 +48,23 @@ void RecordOf1000Sprites(benchmark::State& state)
 }
 BENCHMARK(RecordOf1000Sprites)->Unit(benchmark::kMillisecond);
 
-/// A whole frame at 1280x720, with its read-back. The budget is 10 ms on a software rasteriser.
+/// The floor's own frame, drawn by the engine: a full-screen background and 352 sprites at 1280x720, read back.
+/// What the engine adds to the bare loop is the ratio; its budget is 1.5.
 void FrameOfABackgroundAnd352Sprites(benchmark::State& state)
 {
-    ShowSpritesOfOneAtlas(352);
+    constexpr double budgetToFloor = 1.5;
+    ShowSpritesOfOneAtlas(bench::Floor::sprites);
     const auto background = SceneObject::Create("Background")->AddComponent<SpriteRenderer>();
-    background->sprite = Sprite::Create(Texture::FromBitmap(Bitmap(1280, 720, Color::White())), {0, 0, 1280, 720});
+    background->sprite = Sprite::Create(Texture::FromBitmap(Bitmap(bench::Floor::width, bench::Floor::height, Color::White())),
+                                        {0, 0, bench::Floor::width, bench::Floor::height});
     background->sortingOrder = -1;
-    Screen::Capture();
-    for ([[maybe_unused]] auto _ : state)
-        benchmark::DoNotOptimize(Screen::Capture());
+    {
+        bench::Figures figures(state);
+        bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor);
+    }
     Scenes::LoadEmpty("Bench");
 }
-BENCHMARK(FrameOfABackgroundAnd352Sprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(FrameOfABackgroundAnd352Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 }

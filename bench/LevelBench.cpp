@@ -1,3 +1,4 @@
+#include "Floor.h"
 #include "board/cells/CellController.h"
 #include "board/files/Parametres.h"
 #include "board/files/TileMapLevelLoader.h"
@@ -15,7 +16,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <limits>
 
 // The budgets of a level, measured on the levels of the story without a window. Each benchmark fails when its figure
 // is over budget; the counters give the figure itself.
@@ -111,34 +111,6 @@ struct Game
     playtest::LevelPlayer player{script};
 };
 
-/// The figures of a benchmark, each with its budget. When one is over, the benchmark fails with all of them in its message,
-/// for a failed benchmark shows no counters.
-class Figures
-{
-public:
-    explicit Figures(benchmark::State& state) : state(state) {}
-    Figures(const Figures&) = delete;
-    Figures& operator=(const Figures&) = delete;
-    ~Figures()
-    {
-        if (!over.empty())
-            state.SkipWithError(fmt::format("over budget: {}; all: {}", over, all).c_str());
-    }
-
-    void Add(const std::string& figure, double value, double budget = std::numeric_limits<double>::infinity())
-    {
-        state.counters[figure] = value;
-        all += fmt::format(" {}={:.2f}", figure, value);
-        if (value > budget)
-            over += fmt::format(" {}={:.2f} (budget {})", figure, value, budget);
-    }
-
-private:
-    benchmark::State& state;
-    std::string over;
-    std::string all;
-};
-
 /// The bot's best swaps on every level of the story, each level to its end. The budgets are 100 ms for the search at the
 /// median, and 1 ms at the 99th percentile for the steps of play between searches.
 void StepsAndSearchesOfTheStory(benchmark::State& state)
@@ -164,7 +136,7 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
                 steps.insert(steps.end(), timed.times.begin(), timed.times.end());
             }
         }
-    Figures figures(state);
+    bench::Figures figures(state);
     figures.Add("levels", StoryLevels());
     figures.Add("searches", static_cast<double>(searches.size()));
     figures.Add("steps", static_cast<double>(steps.size()));
@@ -205,7 +177,7 @@ void TwoColourBombsSwappedOnAFullBoard(benchmark::State& state)
         GameState::SaveSync(true);
         slowestSave = std::max(slowestSave, MillisecondsBetween(start, Clock::now()));
     }
-    Figures figures(state);
+    bench::Figures figures(state);
     figures.Add("save_ms_max", slowestSave);
     figures.Add("step_ms_max", slowest, 4.0);
 }
@@ -241,11 +213,12 @@ void ReadOfALevelFile(benchmark::State& state)
 BENCHMARK(ReadOfALevelFile)->Unit(benchmark::kMillisecond);
 
 /// The draw calls of each level of the story at 1280x720, the most of which counts; the budget is 50.
-/// The time is that of a whole frame with its read-back on the software rasteriser, whose budget is 10 ms.
+/// The whole frame of the last one, read back, is measured against the floor; its budget is twice that.
 void FrameOfALevel(benchmark::State& state)
 {
+    constexpr double budgetToFloor = 2.0;
     Game game;
-    engine::Screen::SetSize(1280, 720);
+    engine::Screen::SetSize(bench::Floor::width, bench::Floor::height);
     int drawCalls = 0;
     for (int level = 1; level <= StoryLevels(); ++level)
     {
@@ -255,12 +228,11 @@ void FrameOfALevel(benchmark::State& state)
         engine::Screen::Record(list);
         drawCalls = std::max(drawCalls, list.drawCalls());
     }
-    engine::Screen::Capture();
-    for ([[maybe_unused]] auto _ : state)
-        benchmark::DoNotOptimize(engine::Screen::Capture());
-    Figures(state).Add("draw_calls", drawCalls, 50);
+    bench::Figures figures(state);
+    figures.Add("draw_calls", drawCalls, 50);
+    bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor);
 }
-BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// 200 levels in a row, each played a little; the budget is 150 MB, and what the last hundred add is growth.
 void MemoryOver200Levels(benchmark::State& state)
@@ -286,7 +258,7 @@ void MemoryOver200Levels(benchmark::State& state)
                 afterHundred = ResidentMegabytes();
         }
     const double atEnd = ResidentMegabytes();
-    Figures figures(state);
+    bench::Figures figures(state);
     figures.Add("rss_mb_game_open", open);
     figures.Add("rss_mb_after_10", afterTen);
     figures.Add("rss_mb_after_100", afterHundred);

@@ -70,6 +70,16 @@ def looped(samples, seconds):
     return loop
 
 
+def ended(samples, seconds):
+    """A piece played once: it lasts as long as its bars, and what still rings fades out with the last of them."""
+    length = round(seconds * RATE)
+    kept = np.zeros((length, *samples.shape[1:]))
+    kept[:min(length, len(samples))] = samples[:length]
+    fade = min(length, 3 * RATE // 2)
+    kept[-fade:] *= np.linspace(1, 0, fade).reshape(-1, *[1] * (kept.ndim - 1))
+    return kept
+
+
 def trimmed(samples):
     audible = np.flatnonzero(np.abs(samples) > np.abs(samples).max() / 300)
     kept = samples[audible[0]:audible[-1]].copy()
@@ -107,8 +117,10 @@ def perform(score):
 
 
 def make_music(score):
-    """Each voice is written in one piece, and its "%mix LEVEL PAN" gives its decibels and its place from -1 to 1."""
+    """Each voice is written in one piece, and its "%mix LEVEL PAN" gives its decibels and its place from -1 to 1.
+    A piece loops unless its header says "%once"."""
     header, *voices = re.split(r"^V:.*\n", score.read_text(), flags=re.M)
+    laid = ended if re.search(r"^%once$", header, re.M) else looped
     bars = {voice.count("|") for voice in voices}
     if len(bars) != 1:
         raise SystemExit(f"{score}: the voices differ in length: {bars} bars")
@@ -121,8 +133,8 @@ def make_music(score):
         level, pan = map(float, re.search(r"^%mix (\S+) (\S+)", voice, re.M).groups())
         angle = (pan + 1) * np.pi / 4
         played = levelled(perform(header + voice), while_playing, MUSIC_LOUDNESS + level)
-        dry = dry + np.outer(looped(played, seconds), (np.cos(angle), np.sin(angle)))
-    hall = np.column_stack([looped(studio.reverberation(side, 2.4), seconds) for side in dry.T])
+        dry = dry + np.outer(laid(played, seconds), (np.cos(angle), np.sin(angle)))
+    hall = np.column_stack([laid(studio.reverberation(side, 2.4), seconds) for side in dry.T])
     write(score.with_suffix(".ogg"), dry + 0.45 * hall, while_playing, MUSIC_LOUDNESS, quality=1)
 
 

@@ -1,5 +1,8 @@
 #include "playtest/script/Script.h"
+#include "engine/describe/Description.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Calendar.h"
+#include "engine/render/Screen.h"
 #include "support/Support.h"
 #include "support/TestLevel.h"
 
@@ -102,4 +105,59 @@ TEST(Script, DragsBetweenThePixelsThatTheBoardGivesItsCells)
     ASSERT_TRUE(level.script.Run("drag " + pixel(2, 1) + " " + pixel(2, 0))) << level.script.error();
     level.Settle();
     EXPECT_EQ(level.MovesSpent(), 1);
+}
+
+TEST(Script, ACutsceneOnTheMapTellsEachClipAndMarkerAsItComesAndItsStop)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    ASSERT_TRUE(script.Run("show map/Map\ncutscene map/LightsAtDusk")) << script.error();
+    std::vector<nlohmann::json> lines;
+    std::istringstream printed(output.str());
+    for (std::string line; std::getline(printed, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 9u) << output.str();
+    EXPECT_EQ(lines[0]["unbound"], nlohmann::json::array());
+    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"time":0.0,"track":"Stars","kind":"Animation","clip":"StarsRise"})"));
+    EXPECT_EQ(lines[5], nlohmann::json::parse(R"({"time":5.0,"track":"Lights.Hall","kind":"Activation","clip":"clip 2"})"));
+    EXPECT_EQ(lines[6]["marker"], "Shake");
+    EXPECT_EQ(lines[8], nlohmann::json::parse(R"({"time":10.0,"stopped":true})"));
+}
+
+namespace
+{
+/// Writes down, each step, what the mouse does beside the left button's clicks.
+class PointerJournal final : public Component
+{
+public:
+    static void Describe(Description<PointerJournal>&) {}
+    void OnUpdate() override
+    {
+        wheel += Input::mouseScrollDelta().y;
+        heldSteps += Input::GetMouseButton() ? 1 : 0;
+        rightClicks += Input::GetMouseButtonUp(MouseButton::Right) ? 1 : 0;
+        lastPoint = Input::mousePosition();
+    }
+
+    float wheel = 0;
+    int heldSteps = 0;
+    int rightClicks = 0;
+    Vec2 lastPoint{0};
+};
+}
+
+template class engine::Registered<PointerJournal>;
+
+TEST(Script, TurnsTheWheelHoldsAndClicksTheRightButton)
+{
+    Screen::SetSize(200, 100);
+    const auto journal = SceneObject::Create("Journal")->AddComponent<PointerJournal>();
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("wheel 20 10 3\nwheel 20 10 -1\nhold 150 50 1.5\nrclick 5 95\nrclick 6 95")) << script.error();
+    EXPECT_EQ(journal->wheel, 2);
+    EXPECT_EQ(journal->heldSteps, 90);
+    EXPECT_EQ(journal->rightClicks, 2);
+    EXPECT_EQ(journal->lastPoint, Vec2(6.5f, 4.5f));
+    EXPECT_FALSE(script.Run("hold 150 50 0"));
+    EXPECT_FALSE(script.Run("wheel 500 10 1"));
 }

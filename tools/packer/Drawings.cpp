@@ -101,7 +101,7 @@ std::array<double, Count> NumbersOf(pugi::xml_attribute attribute, std::array<do
 SpriteSource ReadVariant(const std::string& name, const std::string& text, const nlohmann::ordered_json& row,
                          const SharedDefinitions& shared)
 {
-    const std::set<std::string> known = {"replace", "show", "hide", "cut", "pivot", "border", "scale"};
+    const std::set<std::string> known = {"replace", "show", "hide", "cut", "pivot", "border", "scale", "outline"};
     for (const auto& [key, value] : row.items())
         if (!known.contains(key))
             throw std::runtime_error(fmt::format("unknown key \"{}\"", key));
@@ -129,6 +129,7 @@ SpriteSource ReadVariant(const std::string& name, const std::string& text, const
     sprite.border = row.value("border", NumbersOf<4>(svg.attribute("data-border"), {}));
     for (double& side : sprite.border)
         side *= scale;
+    sprite.outlineTolerance = row.value("outline", NumbersOf<1>(svg.attribute("data-outline"), {0.0})[0]) * scale;
 
     const auto [x, y, cutWidth, cutHeight] = row.value("cut", std::array{0.0, 0.0, width, height});
     sprite.cut = {pixels(x), pixels(y), pixels(x + cutWidth) - pixels(x), pixels(y + cutHeight) - pixels(y)};

@@ -36,6 +36,8 @@ struct SpriteSource
     std::array<double, 2> pivot{};
     std::array<double, 4> border{};
     double pixelsPerUnit = 0.0;
+    /// Above 0, the packer traces the outline of its opaque part, straightening it within this many texture pixels.
+    double outlineTolerance = 0.0;
 };
 
 /// The gradients, filters and shapes of content/_shared, which any drawing may refer to by id.

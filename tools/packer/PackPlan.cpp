@@ -12,6 +12,7 @@ namespace
 {
 constexpr std::string_view settingsFile = "bundle.json";
 constexpr std::string_view variantsSuffix = ".variants.json";
+constexpr std::string_view areasFolder = "/areas/";
 
 std::optional<SourceFile> FileBeside(const SourceFile& file, std::string_view suffix, const SourceFolder& folder)
 {
@@ -90,9 +91,12 @@ void PackPlan::AddFile(const SourceFile& file, const SourceFolder& folder, const
     }
 
     const std::string bytes = file.Read();
-    if (suffix == ".tmx" || suffix == ".tsx")
+    // Areas and their tile sets are assets of their own, which the check loads; the levels' Tiled files are texts.
+    const bool isTiled = suffix == ".tmx" || suffix == ".tsx";
+    const bool isArea = isTiled && ("/" + file.folder()).find(areasFolder) != std::string::npos;
+    if (isTiled && !isArea)
         suffix = ".xml";
-    if (suffix == ".xml")
+    if (suffix == ".xml" || isArea)
         ParseXml(bytes);
     const bool keepsPath = name == resourcesPack || (suffix == ".xml" && !xmlPathPrefix.empty());
     const std::string entry = (keepsPath ? xmlPathPrefix + file.folder() : "") + file.stem() + suffix;

@@ -1,6 +1,7 @@
 #include "board/files/TileSets.h"
 
 #include "board/files/LevelProperties.h"
+#include "engine/tilemap/TiledMap.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -14,12 +15,6 @@ namespace game
 namespace
 {
 
-std::string FileStem(std::string_view path)
-{
-    path.remove_prefix(path.find_last_of("/\\") + 1);
-    return std::string(path.substr(0, path.rfind('.')));
-}
-
 int ReadWholeAttribute(const pugi::xml_node& element, const char* name)
 {
     return LevelProperty{name, element.attribute(name).value()}.Integer();
@@ -31,7 +26,8 @@ TileSets::Table TileSets::ReadTable(const pugi::xml_node& tileSet)
 {
     Table table;
     for (const pugi::xml_node tile : tileSet.children("tile"))
-        table[ReadWholeAttribute(tile, "id")] = FileStem(tile.child("image").attribute("source").value());
+        table[ReadWholeAttribute(tile, "id")] =
+            engine::TiledTileSet::PictureName(tile.child("image").attribute("source").value());
     return table;
 }
 
@@ -42,7 +38,7 @@ void TileSets::ReadReferences(const pugi::xml_node& map)
     {
         const bool isWhole = reference.attribute("source") && reference.attribute("firstgid");
         references.emplace_back(isWhole ? ReadWholeAttribute(reference, "firstgid") : -1,
-                                FileStem(reference.attribute("source").value()));
+                                engine::TiledTileSet::PictureName(reference.attribute("source").value()));
     }
     std::ranges::sort(references);
 

@@ -1,11 +1,15 @@
 #include "engine/audio/AudioBackend.h"
 
+#include "engine/audio/SoundStream.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <span>
+#include <vector>
 
 namespace engine
 {
@@ -22,8 +26,12 @@ public:
     {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
+        for (const auto& [channel, sound] : streams)
+            Mix_UnregisterAllEffects(channel);
+        streams.clear();
         stream = {};
         chunks.clear();
+        silence.reset();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -50,6 +58,26 @@ public:
         Mix_PlayChannel(channel, Decoded(sound), repeats);
     }
 
+    bool PlayStream(Voice voice, const std::shared_ptr<SoundStream>& sound, float volume) override
+    {
+        int rate = 0;
+        Uint16 format = 0;
+        int channelsOfDevice = 0;
+        Mix_QuerySpec(&rate, &format, &channelsOfDevice);
+        const bool fits = rate == SoundStream::sampleRate && format == AUDIO_S16SYS && channelsOfDevice == SoundStream::channels;
+        const int channel = fits ? Mix_GroupAvailable(-1) : -1;
+        if (channel < 0)
+            return false;
+        std::ranges::replace(channels, voice, 0);
+        channels[static_cast<std::size_t>(channel)] = voice;
+        streams[channel] = sound;
+        // The channel loops silence, and its effect puts the stream's samples in the place of it before the volume is applied.
+        Mix_RegisterEffect(channel, FillFromStream, nullptr, sound.get());
+        Mix_Volume(channel, Level(volume));
+        Mix_PlayChannel(channel, Silence(), -1);
+        return true;
+    }
+
     void SetVolume(Voice voice, float volume) override
     {
         if (voice == stream.voice)
@@ -68,7 +96,11 @@ public:
     {
         if (voice == stream.voice)
             Mix_HaltMusic();
-        OnChannel(voice, Mix_HaltChannel);
+        OnChannel(voice, [this](int channel) {
+            Mix_HaltChannel(channel);
+            if (streams.erase(channel) > 0)
+                Mix_UnregisterAllEffects(channel);
+        });
     }
 
 private:
@@ -84,6 +116,25 @@ private:
         std::shared_ptr<const EncodedSound> sound;
         Voice voice = 0;
     };
+
+    static constexpr int silenceSamples = 4096;
+
+    static void FillFromStream(int /*channel*/, void* samples, int bytes, void* stream)
+    {
+        static_cast<SoundStream*>(stream)->Read(
+            std::span(static_cast<std::int16_t*>(samples), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
+    }
+
+    Mix_Chunk* Silence()
+    {
+        if (!silence)
+        {
+            silentSamples.assign(silenceSamples, 0);
+            silence.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silentSamples.data()),
+                                            static_cast<Uint32>(silentSamples.size() * sizeof(std::int16_t))));
+        }
+        return silence.get();
+    }
 
     static int Level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -110,6 +161,9 @@ private:
     std::array<Voice, channelCount> channels{};
     std::map<std::weak_ptr<const EncodedSound>, Chunk, std::owner_less<>> chunks;
     Stream stream;
+    std::map<int, std::shared_ptr<SoundStream>> streams;
+    std::vector<std::int16_t> silentSamples;
+    Chunk silence;
 };
 
 std::unique_ptr<AudioBackend>& InstalledAudioBackend()

@@ -5,6 +5,8 @@
 
 namespace engine
 {
+class SoundStream;
+
 /// The bytes of an Ogg Vorbis or WAV file, and how long they play.
 struct EncodedSound
 {
@@ -22,6 +24,9 @@ public:
 
     virtual ~AudioBackend() = default;
     virtual void Play(Voice, const std::shared_ptr<const EncodedSound>&, float /*volume*/, bool /*loop*/) {}
+    /// Plays what another thread writes into the stream as it goes. False when nothing will take its sound, as in the silent
+    /// form, whose streams fill up and stay so.
+    virtual bool PlayStream(Voice, const std::shared_ptr<SoundStream>&, float /*volume*/) { return false; }
     virtual void SetVolume(Voice, float /*volume*/) {}
     virtual void SetPaused(Voice, bool /*paused*/) {}
     virtual void Stop(Voice) {}

@@ -35,6 +35,14 @@ struct ButtonState
     void BeginStep() { *this = {.held = held}; }
 };
 
+/// Quick presses in a row, near each other: double clicks and more.
+struct ClickRun
+{
+    int count = 0;
+    long long releasedAt = -stepsBetweenTaps - 1;
+    glm::vec2 releasedWhere{};
+};
+
 struct QueuedEvent
 {
     std::function<void()> apply;
@@ -49,6 +57,7 @@ struct InputState
     glm::vec2 mouse{-1.0f, -1.0f};
     glm::vec2 scroll{};
     std::array<ButtonState, 3> buttons;
+    std::array<ClickRun, 3> clicks;
     std::array<ButtonState, static_cast<size_t>(KeyCode::Count)> keys;
     std::string typed;
     bool textWanted = false;
@@ -65,6 +74,25 @@ const Subscription inputPhase = Loop::On(Loop::Stage::Input).Subscribe(Input::Be
 ButtonState& StateOf(MouseButton button)
 {
     return input.buttons.at(static_cast<size_t>(button));
+}
+
+/// Presses or releases a button where the mouse is, counting the clicks of a run.
+void SetButton(MouseButton button, bool down)
+{
+    ButtonState& state = StateOf(button);
+    ClickRun& run = input.clicks.at(static_cast<size_t>(button));
+    if (down && !state.held)
+    {
+        const bool continues =
+            input.step - run.releasedAt <= stepsBetweenTaps && glm::distance(input.mouse, run.releasedWhere) <= pixelsBetweenTaps;
+        run.count = continues ? run.count + 1 : 1;
+    }
+    else if (!down && state.held)
+    {
+        run.releasedAt = input.step;
+        run.releasedWhere = input.mouse;
+    }
+    state.Set(down);
 }
 
 ButtonState& StateOf(KeyCode key)
@@ -95,7 +123,7 @@ void BeginTouch(long long device, glm::vec2 position)
     {
         input.mouseFinger = touch.fingerId;
         input.mouse = position;
-        StateOf(MouseButton::Left).Set(true);
+        SetButton(MouseButton::Left, true);
     }
     input.fingerOfDevice[device] = touch.fingerId;
     input.touches.push_back(touch);
@@ -120,7 +148,7 @@ void ContinueTouch(long long device, TouchPhase phase, glm::vec2 position)
     if (isMouse)
     {
         input.mouseFinger.reset();
-        StateOf(MouseButton::Left).Set(false);
+        SetButton(MouseButton::Left, false);
     }
 }
 
@@ -149,6 +177,11 @@ bool Input::GetMouseButtonDown(MouseButton button)
 bool Input::GetMouseButtonUp(MouseButton button)
 {
     return StateOf(button).wentUp;
+}
+
+int Input::clickCount(MouseButton button)
+{
+    return input.clicks.at(static_cast<size_t>(button)).count;
 }
 
 const std::vector<Touch>& Input::touches()
@@ -208,7 +241,7 @@ void Input::QueueMouseMove(glm::vec2 position)
 
 void Input::QueueMouseButton(MouseButton button, bool down)
 {
-    input.queue.push_back({[button, down] { StateOf(button).Set(down); }, true});
+    input.queue.push_back({[button, down] { SetButton(button, down); }, true});
 }
 
 void Input::QueueScroll(glm::vec2 notches)

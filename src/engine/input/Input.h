@@ -47,6 +47,9 @@ public:
     static bool GetMouseButton(MouseButton button = MouseButton::Left);
     static bool GetMouseButtonDown(MouseButton button = MouseButton::Left);
     static bool GetMouseButtonUp(MouseButton button = MouseButton::Left);
+    /// The clicks in a row of the button's latest press, that one included: 2 for a double click. A press counts on
+    /// when it comes soon after the last release and near it, as a touch's taps do.
+    static int clickCount(MouseButton button = MouseButton::Left);
 
     static const std::vector<Touch>& touches();
     static int touchCount();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/platform/Http.h"
+#include "engine/video/VideoBackend.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -144,6 +145,7 @@ void Application::UseRealBackends()
     TheApplication().realBackends = true;
     HttpBackend::Install(HttpBackend::MakeReal());
     AudioBackend::Install(AudioBackend::MakeReal());
+    VideoBackend::Install(VideoBackend::MakeReal());
 }
 
 void Application::UseSilentBackends()
@@ -151,5 +153,6 @@ void Application::UseSilentBackends()
     TheApplication().realBackends = false;
     HttpBackend::Install(nullptr);
     AudioBackend::Install(nullptr);
+    VideoBackend::Install(nullptr);
 }
 }

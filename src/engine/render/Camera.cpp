@@ -6,6 +6,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/EnabledList.h"
+#include "engine/scene/SceneObject.h"
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -14,12 +16,6 @@ namespace engine
 {
 namespace
 {
-
-std::vector<Ref<Camera>>& EnabledCameras()
-{
-    static auto& cameras = *new std::vector<Ref<Camera>>;
-    return cameras;
-}
 
 void AddWholePicture(DrawList& list, const Texture& picture, const Material* material)
 {
@@ -52,17 +48,17 @@ Ref<Camera> Camera::main()
 
 const std::vector<Ref<Camera>>& Camera::allCameras()
 {
-    return EnabledCameras();
+    return EnabledList<Camera>::all();
 }
 
 void Camera::OnEnable()
 {
-    EnabledCameras().emplace_back(this);
+    EnabledList<Camera>::Join(this);
 }
 
 void Camera::OnDisable()
 {
-    std::erase(EnabledCameras(), Ref(this));
+    EnabledList<Camera>::Leave(this);
 }
 
 void Camera::CopyFrom(const Camera& other)
@@ -88,9 +84,14 @@ Rect Camera::viewRect() const
     return Rect::Between(Owner().Position() - HalfView(), Owner().Position() + HalfView());
 }
 
+void Camera::SetCullingLayers(std::initializer_list<std::string_view> layerNames)
+{
+    cullingMask = LayerMask(layerNames);
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const
 {
-    return WorldToViewportPoint(world) * Vec3(pixelSize(), 1);
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const
@@ -101,7 +102,12 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const
 {
-    return ViewportToWorldPoint(screen / Vec3(pixelSize(), 1));
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+std::pair<Vec3, Vec3> Camera::ScreenPointToRay(Vec2 screen) const
+{
+    return {ScreenToWorldPoint(screen), Owner().Rotation() * Vec3(0, 0, 1)};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const

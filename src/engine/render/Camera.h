@@ -4,6 +4,10 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 namespace engine
 {
 
@@ -33,6 +37,8 @@ public:
     /// The part of the world that it shows, leaving its rotation aside.
     Rect viewRect() const;
     bool Sees(int layer) const { return (cullingMask >> (layer & 31) & 1) != 0; }
+    /// Draws only the objects of these layers.
+    void SetCullingLayers(std::initializer_list<std::string_view> layerNames);
 
     /// Screen points are pixels from the bottom left, viewport points run from 0 to 1; z is the distance from the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
@@ -40,6 +46,10 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 ScreenToWorldPoint(Vec2 screen) const { return ScreenToWorldPoint(Vec3(screen, 0)); }
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 ScreenToViewportPoint(Vec3 screen) const { return screen / Vec3(pixelSize(), 1); }
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const { return viewport * Vec3(pixelSize(), 1); }
+    /// The world point under a screen point, and the way the camera looks: what a ray cast from the screen follows.
+    std::pair<Vec3, Vec3> ScreenPointToRay(Vec2 screen) const;
 
     /// Renders the scene as it stands into `targetTexture`, enabled or not. A camera with a target renders only then.
     void Render();

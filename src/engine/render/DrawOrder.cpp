@@ -54,10 +54,17 @@ void DrawOrder::Collect(const SceneObject& object, Group* group)
             auto* drawable = component->Enabled() ? dynamic_cast<Drawable*>(component.Get()) : nullptr;
             if (drawable && drawable->drawnBy && drawable->drawnBy->Enabled())
                 continue;
-            if (drawable && drawable->IsOverlay() == !camera)
+            if (!drawable || drawable->IsOverlay() != !camera)
+            {
+                if (const auto* mask = EnabledAs<SpriteMask>(*component); mask && camera)
+                    group->masks.push_back(mask);
+                continue;
+            }
+            const std::vector<float> pieces = drawable->PieceDepths();
+            if (pieces.empty())
                 group->items.push_back({drawable->sortingLayer, drawable->sortingOrder, drawable->SortingDepth(), drawable});
-            else if (const auto* mask = EnabledAs<SpriteMask>(*component); mask && camera)
-                group->masks.push_back(mask);
+            for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+                group->items.push_back({drawable->sortingLayer, drawable->sortingOrder, pieces[piece], drawable, nullptr, piece});
         }
 
     for (const auto& child : object.ChildList())
@@ -82,7 +89,12 @@ void DrawOrder::RecordGroup(Group& group, DrawList& list, const Mat4& view)
             const bool masked = wanted != SpriteMaskInteraction::None && PrepareMasks(list);
             list.SetSpriteMaskInteraction(masked ? wanted : SpriteMaskInteraction::None);
             if (masked || wanted != SpriteMaskInteraction::VisibleInsideMask)
-                Guarded(item.drawable->Class().name, [&] { item.drawable->Draw(list); });
+                Guarded(item.drawable->Class().name, [&] {
+                    if (item.piece)
+                        item.drawable->DrawPiece(list, *item.piece);
+                    else
+                        item.drawable->Draw(list);
+                });
         }
         levels.pop_back();
     }

@@ -34,6 +34,8 @@ private:
         float depth = 0;
         Drawable* drawable = nullptr;
         Group* group = nullptr;
+        /// Of a drawable that sorts in pieces.
+        std::optional<std::size_t> piece;
     };
 
     struct Group

@@ -3,6 +3,8 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace engine
 {
 
@@ -29,6 +31,11 @@ public:
     virtual bool IsOverlay() const { return false; }
     /// The z that it sorts by.
     virtual float SortingDepth() const;
+    /// For one that sorts as several items, as the tiles of a map do among the figures on it: the z of each piece.
+    /// Empty for one that sorts as a whole.
+    virtual std::vector<float> PieceDepths() const { return {}; }
+    /// Adds the meshes of one of its pieces, numbered as `PieceDepths` gives them.
+    virtual void DrawPiece(DrawList& list, std::size_t piece) { (void)list, (void)piece; }
 
     SortingLayer sortingLayer;
     int sortingOrder = 0;

@@ -21,6 +21,7 @@ AssetRef<Sprite> Sprite::Load(const AssetFile& file)
     data.ReadIfPresent("pivot", sprite->pivotPoint);
     data.ReadIfPresent("border", sprite->insets);
     data.ReadIfPresent("pixelsPerUnit", sprite->density);
+    data.ReadIfPresent("outline", sprite->outlinePaths);
     if (sprite->density <= 0 || sprite->area.width <= 0 || sprite->area.height <= 0)
         data.Fail("a sprite needs a size");
     return sprite;

@@ -4,6 +4,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
+#include <vector>
+
 namespace engine
 {
 
@@ -39,6 +41,10 @@ public:
     Vec2 artSize() const { return size() * artPixelsPerUnit; }
     /// In world units about the pivot.
     Rect bounds() const { return Rect::Between(-pivotPoint * size(), (1.0f - pivotPoint) * size()); }
+    /// The shape of its opaque part, in world units about the pivot: closed paths, holes among them. Empty unless its
+    /// drawing asks the packer for one.
+    const std::vector<std::vector<Vec2>>& outline() const { return outlinePaths; }
+    void SetOutline(std::vector<std::vector<Vec2>> paths) { outlinePaths = std::move(paths); }
 
 private:
     AssetRef<Texture> page;
@@ -46,6 +52,7 @@ private:
     Vec2 pivotPoint{0.5f};
     Vec4 insets{};
     float density = artPixelsPerUnit;
+    std::vector<std::vector<Vec2>> outlinePaths;
 };
 
 }

@@ -7,6 +7,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/backend/GraphicsDevice.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace engine
 {
 
@@ -58,6 +61,22 @@ const AssetRef<Texture>& Texture::White()
     return white;
 }
 
+AssetRef<Texture> Texture::Streamed(Bitmap first)
+{
+    auto texture = std::make_shared<Texture>(first.width, first.height, std::function<Bitmap()>());
+    texture->isStreamed = true;
+    texture->streamedPixels = std::move(first);
+    return texture;
+}
+
+Bitmap Texture::Replace(Bitmap pixels)
+{
+    if (!isStreamed || pixels.width != size.x || pixels.height != size.y || pixels.channels != streamedPixels.channels)
+        throw std::invalid_argument("a streamed texture takes pictures of its own size only");
+    ++revision;
+    return std::exchange(streamedPixels, std::move(pixels));
+}
+
 Bitmap Texture::ReadPixels() const
 {
     return drawList ? GraphicsDevice::current().ReadPixels(*this) : LoadBitmap();
@@ -75,7 +94,7 @@ Vec2i Texture::shownSize() const
 
 Bitmap Texture::LoadBitmap() const
 {
-    return load();
+    return isStreamed ? streamedPixels : load();
 }
 
 }

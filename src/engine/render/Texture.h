@@ -32,6 +32,9 @@ public:
     static AssetRef<Texture> Load(const AssetFile& file);
     static AssetRef<Texture> FromBitmap(Bitmap bitmap);
     static const AssetRef<Texture>& White();
+    /// A picture that changes while it is shown, as a movie's does: it has no smaller copies, and the device takes each new
+    /// picture in place of the old.
+    static AssetRef<Texture> Streamed(Bitmap first);
 
     int width() const { return size.x; }
     int height() const { return size.y; }
@@ -40,6 +43,9 @@ public:
     Bitmap ReadPixels() const;
     /// The pixels have changed: they are loaded anew at the next drawing.
     void Invalidate();
+    /// For a streamed texture: takes the next picture, of the same size, and gives back the one it replaces, so that its
+    /// memory serves again.
+    Bitmap Replace(Bitmap pixels);
     /// For a drawing made at the screen's size: when that changes, it is drawn anew at the new density and stays sharp.
     void FollowScreenDensity() { followsScreen = true; }
 
@@ -53,6 +59,10 @@ private:
     Vec2i size;
     Kind textureKind = Kind::Color;
     bool followsScreen = false;
+    bool isStreamed = false;
+    /// Counts the pictures of a streamed texture, so that the device knows when its copy is old.
+    std::uint64_t revision = 0;
+    Bitmap streamedPixels;
     std::function<Bitmap()> load;
     std::shared_ptr<const DrawList> drawList;
     mutable std::unique_ptr<DeviceTexture> onDevice;

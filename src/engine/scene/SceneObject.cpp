@@ -54,6 +54,14 @@ int LayerByName(std::string_view name)
     return static_cast<int>(index);
 }
 
+std::uint32_t LayerMask(std::initializer_list<std::string_view> names)
+{
+    std::uint32_t mask = 0;
+    for (const std::string_view name : names)
+        mask |= 1u << LayerByName(name);
+    return mask;
+}
+
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent)
 {
     World& world = World::Get();

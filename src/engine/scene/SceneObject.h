@@ -4,6 +4,8 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,8 @@ namespace engine
 
 /// The number of a named layer, from 0 ("Default") to 31. Cameras choose what they draw by layer.
 int LayerByName(std::string_view name);
+/// The bits of the named layers, as cameras and physics queries take them.
+std::uint32_t LayerMask(std::initializer_list<std::string_view> names);
 
 /// A node of a scene's tree: a name, a pose, ordered children and components.
 class SceneObject final : public Object

@@ -40,3 +40,32 @@ TEST(Input, OnlyTheFirstFingerActsAsTheMouse)
     Loop::Step();
     EXPECT_EQ(Input::touchCount(), 1);
 }
+
+TEST(Input, QuickClicksNearEachOtherCountUpAndTheRightButtonCountsApart)
+{
+    const auto click = [](MouseButton button, Vec2 where, int stepsAfter) {
+        Input::QueueMouseMove(where);
+        Input::QueueMouseButton(button, true);
+        Input::QueueMouseButton(button, false);
+        Loop::Step(2);
+        const int count = Input::clickCount(button);
+        Loop::Step(stepsAfter);
+        return count;
+    };
+    EXPECT_EQ(click(MouseButton::Left, {100, 100}, 5), 1);
+    EXPECT_EQ(click(MouseButton::Left, {110, 95}, 5), 2);
+    EXPECT_EQ(click(MouseButton::Right, {110, 95}, 5), 1);
+    EXPECT_EQ(click(MouseButton::Left, {110, 95}, 30), 3);
+    // Too late after the last release, or too far from it, a click starts a new run.
+    EXPECT_EQ(click(MouseButton::Left, {110, 95}, 5), 1);
+    EXPECT_EQ(click(MouseButton::Left, {400, 95}, 5), 1);
+
+    // A finger's taps are the left button's clicks.
+    for (int tap = 0; tap < 2; ++tap)
+    {
+        Input::QueueTouch(4, TouchPhase::Began, {400, 95});
+        Input::QueueTouch(4, TouchPhase::Ended, {400, 95});
+        Loop::Step(2);
+    }
+    EXPECT_EQ(Input::clickCount(), 3);
+}

@@ -69,18 +69,10 @@ void TapObject(Script& script, Arguments& arguments)
     script.Click(point);
 }
 
-/// Scripts count pixels as a picture does, from the top left.
-Vec2 ReadScreenPoint(Arguments& arguments)
-{
-    const float x = arguments.Number();
-    const float y = arguments.Number();
-    return {x + 0.5f, Screen::size().y - y - 0.5f};
-}
-
 void DragMouse(Script& script, Arguments& arguments)
 {
-    const Vec2 from = ReadScreenPoint(arguments);
-    script.Drag(from, ReadScreenPoint(arguments));
+    const Vec2 from = Script::ReadScreenPoint(arguments);
+    script.Drag(from, Script::ReadScreenPoint(arguments));
 }
 
 void StrikeKey(Script& script, Arguments& arguments)
@@ -145,7 +137,7 @@ const Commands basicCommands{
     {"until", "PATH", "plays until an active object's path ends so; fails after 60 s", AwaitObject},
     {"tap", "PATH", "clicks the middle of the active object whose path ends so", TapObject},
     {"click", "X Y", "clicks a pixel, counted from the top left as in a shot",
-     [](Script& script, Arguments& arguments) { script.Click(ReadScreenPoint(arguments)); }},
+     [](Script& script, Arguments& arguments) { script.Click(Script::ReadScreenPoint(arguments)); }},
     {"drag", "X Y X Y", "presses at one pixel, moves to the other and lets go", DragMouse},
     {"key", "NAME", "presses and releases a key: Escape, Return, Backspace, A, 1, F1, ...", StrikeKey},
     {"type", "TEXT", "types the rest of the line", TypeText},

@@ -134,6 +134,13 @@ void Script::Drag(Vec2 from, Vec2 to)
     DeliverInput();
 }
 
+Vec2 Script::ReadScreenPoint(Arguments& arguments)
+{
+    const float x = arguments.Number();
+    const float y = arguments.Number();
+    return {x + 0.5f, Screen::size().y - y - 0.5f};
+}
+
 void Script::DeliverInput()
 {
     while (Input::hasQueuedEvents())

@@ -38,6 +38,8 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to);
     /// Steps until the game has taken all queued input.
     void DeliverInput();
+    /// Reads X and Y, which count pixels from the top left as a picture does, into a screen point.
+    static engine::Vec2 ReadScreenPoint(Arguments& arguments);
 
 private:
     void RunLine(std::string_view line);

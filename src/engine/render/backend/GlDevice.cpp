@@ -34,13 +34,18 @@ void SetTextureSampling(bool mipmapped)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void UploadBitmap(const Bitmap& bitmap)
+GLenum FormatOf(const Bitmap& bitmap)
+{
+    return bitmap.channels == 4 ? GL_RGBA : GL_RED;
+}
+
+void UploadBitmap(const Bitmap& bitmap, bool mipmapped)
 {
     const bool coloured = bitmap.channels == 4;
-    glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, coloured ? GL_RGBA : GL_RED,
+    glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, FormatOf(bitmap),
                  GL_UNSIGNED_BYTE, bitmap.bytes.data());
-    SetTextureSampling(coloured);
-    if (coloured)
+    SetTextureSampling(coloured && mipmapped);
+    if (coloured && mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -96,6 +101,7 @@ public:
 
     GLuint name = 0;
     Vec2i size{};
+    std::uint64_t revision = 0;
     std::shared_ptr<std::vector<unsigned>> released;
 };
 
@@ -158,19 +164,32 @@ unsigned GlDevice::Realise(const Texture& texture)
 
 unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
 {
-    const auto* known = static_cast<const GlTexture*>(texture.onDevice.get());
+    auto* known = static_cast<GlTexture*>(texture.onDevice.get());
     if (known && known->released == released && known->size == size)
+    {
+        // A movie's next picture goes into the storage that its first one made.
+        if (known->revision != texture.revision)
+        {
+            const Bitmap& pixels = texture.streamedPixels;
+            glBindTexture(GL_TEXTURE_2D, known->name);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, FormatOf(pixels), GL_UNSIGNED_BYTE,
+                            pixels.bytes.data());
+            known->revision = texture.revision;
+        }
         return known->name;
+    }
 
     auto made = std::make_unique<GlTexture>(released);
     made->size = size;
+    made->revision = texture.revision;
     const GLuint name = made->name;
     if (texture.drawing())
         DrawInto(name, *texture.drawing(), size);
     else
     {
         glBindTexture(GL_TEXTURE_2D, name);
-        UploadBitmap(texture.LoadBitmap());
+        // A streamed picture is shown about its own size, and smaller copies of it would be made anew for every frame.
+        UploadBitmap(texture.isStreamed ? texture.streamedPixels : texture.LoadBitmap(), !texture.isStreamed);
     }
     texture.onDevice = std::move(made);
     return name;

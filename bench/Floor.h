@@ -1,0 +1,62 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+// Frames are measured against a floor that the same run measures too, since these machines are shared and their speed
+// comes and goes: a figure is the ratio of a frame's time to the floor's.
+
+namespace bench
+{
+
+/// What the screen costs at the least: a bare OpenGL ES loop with a shader of its own that draws a full-screen background
+/// and 352 sprites from one atlas at 1280x720 and reads the picture back, with nothing of the engine between.
+class Floor
+{
+public:
+    static constexpr int width = 1280;
+    static constexpr int height = 720;
+    static constexpr int sprites = 352;
+
+    Floor();
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+    ~Floor();
+
+    /// Draws and reads back one frame, in a context of its own; the one that was current is current again afterwards.
+    void DrawFrame();
+
+private:
+    struct Gl;
+    std::unique_ptr<Gl> gl;
+};
+
+/// The figures of a benchmark, each with its budget. When one is over, the benchmark fails with all of them in its message,
+/// for a failed benchmark shows no counters.
+class Figures
+{
+public:
+    explicit Figures(benchmark::State& state) : state(state) {}
+    Figures(const Figures&) = delete;
+    Figures& operator=(const Figures&) = delete;
+    ~Figures();
+
+    void Add(const std::string& figure, double value, double budget = std::numeric_limits<double>::infinity());
+
+private:
+    benchmark::State& state;
+    std::string over;
+    std::string all;
+};
+
+/// Times `frame` and the floor by turns for each iteration, and adds to the figures their medians and "ratio_to_floor",
+/// the ratio of the two, with its budget.
+void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget);
+/// The same for the whole frame of the scene as it stands, read back at 1280x720: a scene's benchmark is this one call.
+void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget);
+
+}

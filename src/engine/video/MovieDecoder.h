@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/Bitmap.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace engine
+{
+class SoundStream;
+
+/// Where a movie's bytes are: in memory, as a bundle holds them, or else in a file.
+struct MovieSource
+{
+    /// For messages: the asset's or the file's name.
+    std::string name;
+    std::shared_ptr<const std::string> bytes;
+    std::filesystem::path path;
+};
+
+/// What a movie's header says of it.
+struct MovieInfo
+{
+    Vec2i size{};
+    double frameRate = 0.0;
+    double seconds = 0.0;
+    bool hasSound = false;
+};
+
+/// A movie that cannot be played; the text begins with its name.
+class MovieError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One picture of a movie, RGBA rows from the bottom up, and the second of the movie at which it shows.
+struct MovieFrame
+{
+    Bitmap pixels;
+    double time = 0.0;
+};
+
+/// Decodes a movie on a thread of its own, a little ahead of what is shown: its pictures into a short queue and its sound,
+/// resampled, into a stream. Each call from the player's thread only takes what is ready, unless it asks to wait.
+class MovieDecoder
+{
+public:
+    /// What the decoder does with sound that finds the stream full.
+    enum class OnFullStream
+    {
+        /// Waits for the device to take it: the stream is the clock.
+        Wait,
+        /// Drops it: nobody reads the stream, or nobody hears it.
+        Drop
+    };
+
+    /// Reads the header, and begins to decode unless `isProbe`. Throws a MovieError when there is no movie to play.
+    MovieDecoder(const MovieSource& source, std::shared_ptr<SoundStream> sound, OnFullStream onFullStream, bool isProbe = false);
+    MovieDecoder(const MovieDecoder&) = delete;
+    MovieDecoder& operator=(const MovieDecoder&) = delete;
+    ~MovieDecoder();
+
+    const MovieInfo& info() const;
+
+    /// The last of the waiting pictures whose time has come, if any; the earlier ones are skipped. With `wait`, the call
+    /// waits for the decoder until it knows that no picture due by then is still to come.
+    std::optional<MovieFrame> TakeDue(double time, bool wait);
+    /// Memory of a picture that has been shown, for a picture to come.
+    void GiveBack(Bitmap pixels);
+    /// From now on sound that finds the stream full is dropped: nobody hears it after all.
+    void DropSound();
+    /// Goes back to the first picture; what waits is dropped.
+    void Rewind();
+    /// Every picture has been decoded and taken.
+    bool hasEnded() const;
+    /// All the sound has gone into the stream.
+    bool hasWrittenAllSound() const;
+    /// A fault that decoding met, once: a damaged or shortened file.
+    std::optional<std::string> TakeError();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+}
