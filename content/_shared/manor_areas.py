@@ -118,6 +118,22 @@ def box(base, hu, hv, h, colours, z=0, top=True):
     return "".join(out)
 
 
+def slats(base, hu, hv, h, count, colour, z=0):
+    """Seams across the two front faces of a box: planks, courses of brick."""
+    out = []
+    for k in range(1, count):
+        lift = z + h * k / count
+        l, f, r = point(base, -hu, hv, lift), point(base, -hu, -hv, lift), point(base, hu, -hv, lift)
+        out.append(f'<polyline points="{pts([l, f, r])}" fill="none" stroke="{colour}" stroke-width="2.5" opacity=".7"/>')
+    return "".join(out)
+
+
+def inset_top(base, hu, hv, h, colour, margin=0.04):
+    corners = [point(base, u, v, h) for u, v in ((-hu + margin, -hv + margin), (hu - margin, -hv + margin),
+                                                (hu - margin, hv - margin), (-hu + margin, hv - margin))]
+    return f'<polygon points="{pts(corners)}" fill="{colour}"/>'
+
+
 def post(base, radius, h, colours, z=0):
     """A round post: a shaded column with an elliptic top."""
     light, body, dark = colours
@@ -357,12 +373,13 @@ def draw_things():
             + f'<path d="M130,{b[1] - 140} l70,-18 l14,14 l-10,16 l-74,14z" fill="{WOOD[1]}" stroke="{WOOD[2]}" stroke-width="5" stroke-linejoin="round" transform="rotate(12 130 {b[1] - 130})"/>'
             + f'<path d="M124,{b[1] - 100} l-64,-6 l-12,14 l10,14 l66,0z" fill="{WOOD_OLD[1]}" stroke="{WOOD_OLD[2]}" stroke-width="5" stroke-linejoin="round"/>')
     b = (128, 140)
-    ART.add("crate", 256, 200, shadow(b, 64, 28) + box(b, 0.26, 0.26, 70, WOOD)
+    ART.add("crate", 256, 200, shadow(b, 64, 28) + box(b, 0.26, 0.26, 70, WOOD) + slats(b, 0.26, 0.26, 70, 3, WOOD[2])
             + f'<path d="M{point(b, -0.26, -0.26)[0]},{point(b, -0.26, -0.26)[1] - 35} l-64,-32" stroke="{WOOD[2]}" stroke-width="3"/>')
     ART.add("crates", 256, 280, shadow((128, 216), 80, 30) + box((128, 216), 0.3, 0.26, 70, WOOD)
-            + box(point((128, 216), 0.06, 0.04, 70), 0.2, 0.2, 56, WOOD_OLD))
+            + slats((128, 216), 0.3, 0.26, 70, 3, WOOD[2])
+            + box(point((128, 216), 0.06, 0.04, 70), 0.2, 0.2, 56, WOOD_OLD) + slats(point((128, 216), 0.06, 0.04, 70), 0.2, 0.2, 56, 2, WOOD_OLD[2]))
     b = (128, 164)
-    ART.add("bed_weeds", 256, 228, shadow(b, 96, 36) + box(b, 0.4, 0.3, 30, WOOD_OLD)
+    ART.add("bed_weeds", 256, 228, shadow(b, 96, 36) + box(b, 0.4, 0.3, 30, WOOD_OLD) + inset_top(b, 0.4, 0.3, 30, "#4c2440", 0.05)
             + tufts(51, 30, ["#a0703c", "#58a870", "#3c9c6c", "#e8c078"], area=(50, 206, 70, 140), height=34))
     b = (128, 180)
     hedge = (shadow(b, 100, 36) + box(b, 0.42, 0.22, 70, LEAF_DARK)
@@ -385,8 +402,11 @@ def draw_things():
             + f'<path d="M118,{b[1] - 200} l12,-14 l10,10" stroke="{STONE[2]}" stroke-width="4" fill="none"/>'
             + f'<ellipse cx="170" cy="{b[1] - 6}" rx="18" ry="9" fill="{STONE[1]}" stroke="{STONE[2]}" stroke-width="4"/>')
     b = (128, 150)
-    ART.add("planter_empty", 256, 210, shadow(b, 60, 24) + box(b, 0.22, 0.22, 50, BRICK)
-            + tufts(81, 6, ["#a0703c", "#e8c078"], area=(100, 156, 74, 96), height=26))
+    stalks = "".join(f'<path d="M{x},{y} q{lean},-20 {lean * 2},-40" stroke="{WITHERED[2]}" stroke-width="6" fill="none" stroke-linecap="round"/>'
+                     f'<path d="M{x},{y} q{lean},-20 {lean * 2},-40" stroke="{WITHERED[1]}" stroke-width="2.5" fill="none" stroke-linecap="round"/>'
+                     for x, y, lean in ((112, 104, -6), (126, 110, 2), (140, 104, 8), (132, 98, -3)))
+    ART.add("planter_empty", 256, 210, shadow(b, 60, 24) + box(b, 0.22, 0.22, 50, BRICK) + slats(b, 0.22, 0.22, 50, 3, BRICK[2])
+            + inset_top(b, 0.22, 0.22, 50, "#4c2440") + stalks)
     b = (128, 170)
     table = box(point(b, 0, 0, 60), 0.34, 0.24, 12, WOOD_OLD) + "".join(
         box(point(b, u, v), 0.03, 0.03, 60, WOOD_OLD) for u, v in ((-0.3, -0.2), (0.3, -0.2), (-0.3, 0.2)))
@@ -394,10 +414,12 @@ def draw_things():
             + f'<path d="M{point(b, 0.1, 0, 72)[0]:.0f},{point(b, 0.1, 0, 72)[1]:.0f} q10,-30 30,-34 q-4,20 -30,34z" fill="{WITHERED[1]}" stroke="{WITHERED[2]}" stroke-width="3"/>')
     b = (128, 200)
     pot = box(b, 0.14, 0.14, 44, BRICK)
-    leaves = "".join(f'<path d="M128,{b[1] - 80} q{dx},{-40 - abs(dx) // 3} {dx * 2},{-10 + abs(dx)}" stroke="{WITHERED[2]}" stroke-width="7" fill="none" stroke-linecap="round"/>'
-                     f'<path d="M128,{b[1] - 80} q{dx},{-40 - abs(dx) // 3} {dx * 2},{-10 + abs(dx)}" stroke="{WITHERED[1]}" stroke-width="3" fill="none" stroke-linecap="round"/>'
+    # Dry stems rise from the pot's soil and droop over its rim.
+    soil = inset_top(b, 0.14, 0.14, 44, "#4c2440")
+    leaves = "".join(f'<path d="M128,{b[1] - 50} q{dx // 2},{-70 - abs(dx) // 2} {dx * 2},{-30 + abs(dx)}" stroke="{WITHERED[2]}" stroke-width="7" fill="none" stroke-linecap="round"/>'
+                     f'<path d="M128,{b[1] - 50} q{dx // 2},{-70 - abs(dx) // 2} {dx * 2},{-30 + abs(dx)}" stroke="{WITHERED[1]}" stroke-width="3" fill="none" stroke-linecap="round"/>'
                      for dx in (-34, -18, 0, 16, 30))
-    ART.add("plant_withered", 256, 264, shadow(b, 40) + pot + leaves)
+    ART.add("plant_withered", 256, 264, shadow(b, 40) + pot + soil + leaves)
     b = (128, 190)
     sheet = ART.gradient(list(CLOTH), 0, 0, 1, 1)
     ART.add("armchair_dusty", 256, 254, shadow(b, 70, 30) + box(b, 0.26, 0.24, 50, VELVET) + box(point(b, 0.2, 0.0, 0), 0.06, 0.24, 110, VELVET)
@@ -522,7 +544,8 @@ AREAS = [
                 "gggvvvvvv",
                 "gGgvvvvvv",
                 "ggggvvvvT",
-                "gggggvvgg"],
+                "gggggvvgg",
+                "gTggggGgg"],
      "things": ["L........",
                 "......U..",
                 ".........",
@@ -531,7 +554,8 @@ AREAS = [
                 ".......F.",
                 "..B......",
                 "........P",
-                "...L....."],
+                "...L.....",
+                "........."],
      "exits": {"01_Area": (8, 5), "06_laboratory": (0, 3)},
      "spots": [("pond_water", 2, 2, "Ground"), ("courtyard_fountain", 7, 5), ("courtyard_statue", 6, 1), ("pond_bench", 2, 6),
                ("pond_lantern", 3, 8), ("courtyard_lantern", 0, 0), ("courtyard_planter", 8, 7)]},
@@ -609,6 +633,12 @@ def csv(rows):
 
 def write_area(area):
     bundle = area["name"].lower()
+    # Pictures of tiles that the plan no longer uses go, so the bundle holds no drawing without its group.
+    tiles_folder = f"{ROOT}/{bundle}/tiles"
+    if os.path.isdir(tiles_folder):
+        for old in os.listdir(tiles_folder):
+            if old.endswith(".svg"):
+                os.remove(os.path.join(tiles_folder, old))
     width, height = len(area["ground"][0]), len(area["ground"])
     kinds = [[GROUND[area["ground"][r][c]] for c in range(width)] for r in range(height)]
     ground = [[ground_tile(area, c, r) for c in range(width)] for r in range(height)]

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="360" tilecount="25" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="360" tilecount="24" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="200" source="../../tiles/bench_broken.svg"/>
@@ -23,57 +23,54 @@
   <image width="256" height="128" source="../../tiles/gravel_bl.svg"/>
  </tile>
  <tile id="7">
-  <image width="256" height="128" source="../../tiles/gravel_br.svg"/>
- </tile>
- <tile id="8">
   <image width="256" height="128" source="../../tiles/gravel_brbl.svg"/>
  </tile>
- <tile id="9">
+ <tile id="8">
   <image width="256" height="128" source="../../tiles/gravel_tl.svg"/>
  </tile>
- <tile id="10">
+ <tile id="9">
   <image width="256" height="128" source="../../tiles/gravel_tlbl.svg"/>
  </tile>
- <tile id="11">
+ <tile id="10">
   <image width="256" height="128" source="../../tiles/gravel_tr.svg"/>
  </tile>
- <tile id="12">
+ <tile id="11">
   <image width="256" height="320" source="../../tiles/lantern_out.svg"/>
  </tile>
- <tile id="13">
+ <tile id="12">
   <image width="256" height="210" source="../../tiles/planter_empty.svg"/>
  </tile>
- <tile id="14">
+ <tile id="13">
   <image width="256" height="360" source="../../tiles/statue_broken.svg"/>
  </tile>
- <tile id="15">
+ <tile id="14">
   <image width="256" height="128" source="../../tiles/water_murky.svg"/>
  </tile>
- <tile id="16">
+ <tile id="15">
   <image width="256" height="128" source="../../tiles/water_murky_bl.svg"/>
  </tile>
- <tile id="17">
+ <tile id="16">
   <image width="256" height="128" source="../../tiles/water_murky_brbl.svg"/>
  </tile>
- <tile id="18">
+ <tile id="17">
   <image width="256" height="128" source="../../tiles/water_murky_tl.svg"/>
  </tile>
- <tile id="19">
+ <tile id="18">
   <image width="256" height="128" source="../../tiles/water_murky_tlbl.svg"/>
  </tile>
- <tile id="20">
+ <tile id="19">
   <image width="256" height="128" source="../../tiles/water_murky_tltr.svg"/>
  </tile>
- <tile id="21">
+ <tile id="20">
   <image width="256" height="128" source="../../tiles/water_murky_tr.svg"/>
  </tile>
- <tile id="22">
+ <tile id="21">
   <image width="256" height="128" source="../../tiles/water_murky_trbr.svg"/>
  </tile>
- <tile id="23">
+ <tile id="22">
   <image width="256" height="128" source="../../tiles/walkable.svg"/>
  </tile>
- <tile id="24">
+ <tile id="23">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
 </tileset>
