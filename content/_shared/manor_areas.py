@@ -221,13 +221,13 @@ def draw_ground():
         ART.add(name, 256, 128, f'<polygon points="{diamond()}" fill="{grass}"/>'
                 + dabs(i + 1, 14, "#368878", 0.55) + dabs(i + 20, 10, "#123c54", 0.4)
                 + tufts(i + 3, 8, ["#3c9c6c", "#58a870"]) + extra)
+    # Stones on a lattice of the grid itself, so that neighbouring tiles meet without a seam.
     cobble = []
-    for row in range(6):
-        for col in range(7):
-            x, y = 18 + col * 38 + (row % 2) * 19, 10 + row * 22
-            if abs(x - 128) / 128 + abs(y - 64) / 64 < 0.95:
-                cobble.append(f'<ellipse cx="{x}" cy="{y}" rx="16" ry="9" fill="#4c4498" stroke="#2c2458" stroke-width="3"/>'
-                              f'<ellipse cx="{x - 4}" cy="{y - 3}" rx="8" ry="3.5" fill="#8c7cc8" opacity=".6"/>')
+    for i in range(-2, 3):
+        for j in range(-2, 3):
+            x, y = point((128, 64), i / 4 + (j % 2) / 8, j / 4)
+            cobble.append(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="17" ry="9.5" fill="#4c4498" stroke="#2c2458" stroke-width="3"/>'
+                          f'<ellipse cx="{x - 4:.1f}" cy="{y - 3:.1f}" rx="8" ry="3.5" fill="#8c7cc8" opacity=".6"/>')
     ART.add("cobbles", 256, 128, f'<polygon points="{diamond()}" fill="#20184c"/>' + clip_diamond("".join(cobble)))
     gravel = ART.gradient(["#a8849c", "#8c6c8c"], 0, 0, 1, 1)
     ART.add("gravel", 256, 128, f'<polygon points="{diamond()}" fill="{gravel}"/>' + dabs(3, 40, "#e8c8c0", 0.5, (3, 2))
@@ -356,6 +356,13 @@ def draw_things():
                 + f'<rect x="103" y="{top + 8}" width="50" height="8" rx="3" fill="{BRASS[1]}" stroke="{BRASS[2]}" stroke-width="3"/>'
                 + f'<path d="M118,{top - 30} l8,-6" stroke="#8fe4ff" stroke-width="3" opacity=".6" stroke-linecap="round"/>')
     ART.add("lantern_out", 256, 320, lantern(320))
+    # The town's own lanterns on the street still burn: the only warm light the player finds on arrival.
+    top = 256 - 170
+    halo = ART.radial(["#ffe9a0", "#ffb040", "#ff8030"], [0.55, 0.22, 0])
+    flame = ART.radial(["#fffbd8", "#ffd460", "#ff9430"], [1, 1, 1])
+    ART.add("lantern_lit", 256, 320, f'<ellipse cx="128" cy="{320 - 64}" rx="120" ry="52" fill="{halo}"/>' + lantern(320)
+            + f'<path d="M110,{top + 8} L146,{top + 8} L141,{top - 38} L115,{top - 38}z" fill="{flame}"/>'
+            + f'<circle cx="128" cy="{top - 14}" r="90" fill="{halo}"/>')
     b = (128, 140)
     bench = (shadow(b, 70, 26) + box(point(b, 0, 0.18), 0.32, 0.05, 46, WOOD_OLD) + box(b, 0.34, 0.14, 34, WOOD_OLD)
              + box(point(b, -0.3, 0), 0.03, 0.12, 34, IRON) + box(point(b, 0.3, 0), 0.03, 0.12, 34, IRON))
@@ -422,9 +429,18 @@ def draw_things():
     ART.add("plant_withered", 256, 264, shadow(b, 40) + pot + soil + leaves)
     b = (128, 190)
     sheet = ART.gradient(list(CLOTH), 0, 0, 1, 1)
-    ART.add("armchair_dusty", 256, 254, shadow(b, 70, 30) + box(b, 0.26, 0.24, 50, VELVET) + box(point(b, 0.2, 0.0, 0), 0.06, 0.24, 110, VELVET)
-            + f'<path d="M70,{b[1] - 50} q20,-80 90,-84 q26,0 36,30 q6,40 -20,70 q-50,20 -106,-16z" fill="{sheet}" stroke="{CLOTH[2]}" stroke-width="{OUTLINE}" stroke-linejoin="round" opacity=".95"/>'
-            + f'<path d="M100,{b[1] - 70} q30,-30 70,-40 M96,{b[1] - 50} q40,-10 80,-40" stroke="{CLOTH[2]}" stroke-width="2" fill="none" opacity=".6"/>')
+    # A dust sheet thrown over the chair: it takes the seat's and the back's outline and sags at its hem.
+    m = 0.04
+    outline = [point(b, -0.26 - m, 0.24 + m, 0), point(b, -0.26 - m, -0.24 - m, 0), point(b, 0.26 + m, -0.24 - m, 0),
+               point(b, 0.26 + m, -0.24 - m, 118), point(b, 0.26 + m, 0.24 + m, 118), point(b, 0.12, 0.24 + m, 118),
+               point(b, -0.26 - m, 0.24 + m, 56)]
+    fold_a, fold_b = point(b, 0.2, -0.24 - m, 112), point(b, -0.1, -0.24 - m, 4)
+    fold_c, fold_d = point(b, 0.0, -0.1, 56), point(b, -0.26 - m, -0.1, 10)
+    ART.add("armchair_dusty", 256, 254, shadow(b, 76, 30) + box(b, 0.26, 0.24, 50, VELVET) + box(point(b, 0.2, 0.0, 0), 0.06, 0.24, 110, VELVET)
+            + f'<polygon points="{pts(outline)}" fill="{sheet}" stroke="{CLOTH[2]}" stroke-width="{OUTLINE}" stroke-linejoin="round"/>'
+            + f'<path d="M{fold_a[0]:.0f},{fold_a[1]:.0f} Q{fold_c[0]:.0f},{fold_c[1]:.0f} {fold_b[0]:.0f},{fold_b[1]:.0f} M{fold_c[0]:.0f},{fold_c[1]:.0f} L{fold_d[0]:.0f},{fold_d[1]:.0f}" '
+            f'stroke="{CLOTH[2]}" stroke-width="2.5" fill="none" opacity=".5" stroke-linecap="round"/>'
+            + f'<polyline points="{pts(outline[4:6])}" stroke="#ffffff" stroke-width="3" opacity=".7" fill="none" stroke-linecap="round"/>')
     b = (128, 340)
     rows = "".join(box(point(b, 0, 0.05, z), 0.34, 0.08, 6, WOOD) for z in (0, 70, 140, 210))
     books = []
@@ -483,7 +499,7 @@ THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "sig
           "E": "bed_weeds", "H": "hedge_wild", "F": "fountain_dry", "U": "statue_broken", "P": "planter_empty",
           "T": "table_dusty", "W": "plant_withered", "A": "armchair_dusty", "R": "shelf_dusty", "X": "fireplace_cold",
           "O": "clock_stopped", "D": "desk_dusty", "Z": "chest_locked", "N": "candles_out", "M": "lamp_out",
-          "g": "rug_rolled"}
+          "g": "rug_rolled", "I": "lantern_lit"}
 WALKABLE_THINGS = {"rug_rolled"}
 
 AREAS = [
@@ -502,7 +518,7 @@ AREAS = [
                 "..........................",
                 "..........................",
                 "..........................",
-                ".....B........S.....C.....",
+                ".....B....I...S.....C...I.",
                 ".........................."],
      "exits": {"01_Area": (11, 0)},
      "spots": [("street_lantern_west", 4, 1), ("street_lantern_east", 17, 1), ("street_bench", 5, 6),
@@ -546,7 +562,7 @@ AREAS = [
                 "ggggvvvvT",
                 "gggggvvgg",
                 "gTggggGgg"],
-     "things": ["L........",
+     "things": [".L.......",
                 "......U..",
                 ".........",
                 ".........",
@@ -558,7 +574,7 @@ AREAS = [
                 "........."],
      "exits": {"01_Area": (8, 5), "06_laboratory": (0, 3)},
      "spots": [("pond_water", 2, 2, "Ground"), ("courtyard_fountain", 7, 5), ("courtyard_statue", 6, 1), ("pond_bench", 2, 6),
-               ("pond_lantern", 3, 8), ("courtyard_lantern", 0, 0), ("courtyard_planter", 8, 7)]},
+               ("pond_lantern", 3, 8), ("courtyard_lantern", 1, 0), ("courtyard_planter", 8, 7)]},
     {"name": "06_laboratory", "title": "The greenhouse", "at": (-16, 0), "open": False,
      "walls": {"r": ["greenhouse_pane_r", "greenhouse_pane_r", "greenhouse_door_r", "greenhouse_pane_r", "greenhouse_pane_r",
                      "greenhouse_pane_r", "greenhouse_pane_r"],
@@ -566,7 +582,7 @@ AREAS = [
      "ground": ["sssssss", "sbbbbss", "sssssss", "sbbssss", "sbbssbs", "ssssssb", "sssssss"],
      "things": ["......W", "..W....", ".....T.", "...C...", "......W", ".T.....", "...K..."],
      "exits": {"05_pond": (6, 3)},
-     "spots": [("greenhouse_pane_north", 0, 0, "BackWalls"), ("greenhouse_pane_west", 0, 3, "SideWalls"),
+     "spots": [("greenhouse_pane_north", 1, 0, "BackWalls"), ("greenhouse_pane_west", 0, 3, "SideWalls"),
                ("greenhouse_door", 2, 0, "BackWalls"), ("greenhouse_table", 5, 2), ("greenhouse_bench", 1, 5),
                ("greenhouse_plant", 2, 1), ("greenhouse_crates", 3, 6)]},
     {"name": "02_hall", "title": "The hall", "at": (0, -8), "open": False,
@@ -582,17 +598,17 @@ AREAS = [
     {"name": "03_directors_office", "title": "The library", "at": (0, -15), "open": False,
      "walls": {"r": ["wall_r"] * 7, "l": ["wall_l"] * 7},
      "ground": ["fffffff", "fffffff", "ffkkkff", "ffkkkff", "ffkkkff", "fffffff", "fffffff"],
-     "things": ["R.R.X..", "......R", "...D..R", "A......", ".......", "M....g.", "......."],
+     "things": [".R.R.X.", "......R", "...D..R", "A......", ".......", "M....g.", "......."],
      "exits": {"02_hall": (2, 6)},
-     "spots": [("library_shelf_west", 0, 0), ("library_shelf_middle", 2, 0), ("library_fireplace", 4, 0),
+     "spots": [("library_shelf_west", 1, 0), ("library_shelf_middle", 3, 0), ("library_fireplace", 5, 0),
                ("library_shelf_east", 6, 1), ("library_desk", 3, 2), ("library_armchair", 0, 3), ("library_lamp", 0, 5),
                ("library_rug", 5, 5)]},
     {"name": "07_Secret_room", "title": "The secret room", "at": (-4, -8), "open": False,
      "walls": {"r": ["wall_dark_r"] * 5, "l": ["wall_dark_l"] * 5},
      "ground": ["fffff", "fllff", "fllff", "fffff", "fffff"],
-     "things": ["Z..R.", ".....", "N....", ".....", "..K.."],
+     "things": [".Z.R.", ".....", "N....", ".....", "..K.."],
      "exits": {"02_hall": (4, 3)},
-     "spots": [("secret_chest", 0, 0), ("secret_shelf", 3, 0), ("secret_candles", 0, 2), ("secret_crates", 2, 4)]},
+     "spots": [("secret_chest", 1, 0), ("secret_shelf", 3, 0), ("secret_candles", 0, 2), ("secret_crates", 2, 4)]},
 ]
 
 
@@ -660,7 +676,8 @@ def write_area(area):
             ground = GROUND[area["ground"][r][c]]
             thing = layers["Objects"][r][c]
             blocked = ground in ("water", "water_murky") or (thing and thing not in WALKABLE_THINGS)
-            row.append(None if blocked else "walkable")
+            # The top corner is cell (0, 0), which the map takes for no cell at all: no one walks there.
+            row.append(None if blocked or (c, r) == (0, 0) else "walkable")
         walk.append(row)
     layers["Pass"] = walk
     layers["Fog"] = [["fog"] * width for _ in range(height)]

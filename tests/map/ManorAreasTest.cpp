@@ -102,6 +102,7 @@ TEST(ManorAreas, ExitsLieOnWalkableCellsAndLeadBack)
         const auto map = AreaMap(name);
         ASSERT_TRUE(map);
         const auto walkable = CellsOf(*map->FindLayer("Pass"));
+        EXPECT_FALSE(walkable.contains({0, 0})) << "one can walk to the mark for no cell";
         int exits = 0;
         for (const auto& [key, value] : map->properties)
         {
@@ -143,7 +144,10 @@ TEST(ManorAreas, SpotsHaveNamesOfTheirOwnAndStandOnTheirRuinedDrawing)
             in >> cellText >> layerName;
             const TiledLayer* layer = map->FindLayer(layerName);
             ASSERT_TRUE(layer) << spot << " names no layer of the area: " << value;
-            EXPECT_TRUE(CellsOf(*layer).contains(Key(ParseCell(cellText)))) << spot << " has no drawing at " << value;
+            const Vec2i cell = ParseCell(cellText);
+            // Cell (0, 0) is the map's mark for none, though the editor draws a tile there.
+            EXPECT_NE(Key(cell), Key(Vec2i(0))) << spot << " is on no cell: " << value;
+            EXPECT_TRUE(CellsOf(*layer).contains(Key(cell))) << spot << " has no drawing at " << value;
         }
     }
     EXPECT_GE(areaOfSpot.size(), static_cast<std::size_t>(leastSpots));

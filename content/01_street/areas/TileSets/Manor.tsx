@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="320" tilecount="13" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="320" tilecount="14" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="200" source="../../tiles/bench_broken.svg"/>
@@ -29,15 +29,18 @@
   <image width="256" height="128" source="../../tiles/grass_tall.svg"/>
  </tile>
  <tile id="9">
-  <image width="256" height="320" source="../../tiles/lantern_out.svg"/>
+  <image width="256" height="320" source="../../tiles/lantern_lit.svg"/>
  </tile>
  <tile id="10">
-  <image width="256" height="256" source="../../tiles/signpost.svg"/>
+  <image width="256" height="320" source="../../tiles/lantern_out.svg"/>
  </tile>
  <tile id="11">
-  <image width="256" height="128" source="../../tiles/walkable.svg"/>
+  <image width="256" height="256" source="../../tiles/signpost.svg"/>
  </tile>
  <tile id="12">
+  <image width="256" height="128" source="../../tiles/walkable.svg"/>
+ </tile>
+ <tile id="13">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
 </tileset>
