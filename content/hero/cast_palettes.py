@@ -74,6 +74,11 @@ COSTUMES = {
 LOOKS.update(COSTUMES)
 
 
+# Those who are not on the hero's cut: the owl's feathers.
+OTHERS = {"owlFeather": ("#c08c6c", "#8c5440", "#5c2c2c"), "owlBreast": ("#fff8e4", "#f8e0c0", "#e0b890"),
+          "owlIris": ("#fff0a0", "#ffb830", "#e07010"), "owlWing": ("#a87060", "#6c3c3c", "#3c1c2c")}
+
+
 def gradient(look, slot_name):
     return look.replace("_", "") + slot_name.capitalize()
 
@@ -85,6 +90,9 @@ def write_gradients():
             offsets = zip((0, 0.5, 1), stops)
             lines.append(f'    <linearGradient id="{gradient(look, slot_name)}" x2=".4" y2="1">'
                          + "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in offsets) + "</linearGradient>")
+    for name, stops in OTHERS.items():
+        lines.append(f'    <linearGradient id="{name}" x2=".4" y2="1">'
+                     + "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in zip((0, 0.5, 1), stops)) + "</linearGradient>")
     lines += ["  </defs>", "</svg>"]
     (CONTENT / "_shared" / "cast.svg").write_text("\n".join(lines) + "\n")
 
