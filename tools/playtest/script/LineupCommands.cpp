@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/figure/Figure.h"
+#include "engine/figure/FigureRig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,15 +35,22 @@ void Pose(const Ref<Animator>& animator, const std::string& state)
 }
 
 /// Several characters side by side, all in one facing and one state, to compare their heights, colours and outlines. A
-/// character drawn as a flat picture stands among them, mirrored as the yaw asks.
+/// character drawn as a flat picture stands among them, mirrored as the yaw asks. A word "+Part" shows the parts of that
+/// name on those who have them, as a costume or a prop does.
 void ShowLineup(Script& script, Arguments& arguments)
 {
     const float yaw = arguments.Number();
     std::vector<Ref<SceneObject>> sources;
+    std::vector<std::string> shownParts;
     std::string state;
     while (!arguments.empty())
     {
         const std::string word = arguments.Word();
+        if (word.starts_with('+'))
+        {
+            shownParts.push_back(word.substr(1));
+            continue;
+        }
         if (word.find('/') == std::string::npos)
         {
             state = word;
@@ -69,7 +77,12 @@ void ShowLineup(Script& script, Arguments& arguments)
         const auto copy = Instantiate(sources.at(i), sheet);
         copy->SetPosition({(static_cast<float>(i) + 0.5f) * lineupSpacing - rowWidth / 2, 0, 0});
         if (const auto figure = copy->GetComponent<Figure>())
+        {
             figure->SetYaw(yaw);
+            for (const std::string& part : shownParts)
+                if (figure->rig->HasPart(part))
+                    figure->SetPartShown(part, true);
+        }
         else
             copy->GetComponent<SpriteRenderer>()->flipX = yaw >= firstMirroredYaw && yaw < lastMirroredYaw;
         Pose(copy->GetComponent<Animator>(), state);
@@ -78,7 +91,7 @@ void ShowLineup(Script& script, Arguments& arguments)
 }
 
 const Commands lineupCommands{
-    {"lineup", "YAW BUNDLE/NAME... [STATE]",
+    {"lineup", "YAW BUNDLE/NAME|+PART... [STATE]",
      "shows characters side by side in one facing, in a state of their animators or with a parameter set", ShowLineup},
 };
 
