@@ -53,10 +53,10 @@ UNIFORM = {"main": slot("#0c1c4c", "#7c9cf0", "#3c5cc0", "#1c2c80"), "belt": slo
            "light": slot("#3c3c5c", "#ffffff", "#eef0ff", "#c8cce8"), "stocking": slot("#1c0c2c", "#6c6c9c", "#40406c", "#24244c")}
 STUDENT_LOOKS = [
     (slot("#1c0c04", "#6c3c1c", "#3c1c0c", "#1c0c04"), slot("#5c2c14", "#d8a078", "#b07850", "#8c5430"), slot("#5c3c00", "#ffe890", "#f0c030", "#b08000")),
-    (slot("#6c4c0c", "#fff4b0", "#ffd860", "#e0a020"), slot("#8a3a34", "#fff0dc", "#ffdcbc", "#ffc0a0"), slot("#0c3c1c", "#8cf0a0", "#2cb860", "#0c7040")),
-    (slot("#5c1c04", "#ff9c4c", "#e0601c", "#a03c0c"), slot("#8a3a34", "#ffecd8", "#ffd8b8", "#f4b898"), slot("#4c0c1c", "#ff8ca0", "#e03c5c", "#a01c3c")),
+    (slot("#4c2c14", "#c8a070", "#a07848", "#6c4c2c"), slot("#8a3a34", "#fff0dc", "#ffdcbc", "#ffc0a0"), slot("#0c3c1c", "#8cf0a0", "#2cb860", "#0c7040")),
+    (slot("#0c1430", "#4c5c8c", "#2c3c6c", "#1c2040"), slot("#8a3a34", "#ffecd8", "#ffd8b8", "#f4b898"), slot("#4c0c1c", "#ff8ca0", "#e03c5c", "#a01c3c")),
     (slot("#2c0c14", "#5c2c3c", "#3c1424", "#200810"), slot("#7a3a2c", "#f0c8a0", "#dca47c", "#b8805c"), slot("#3c0c5c", "#f0c0ff", "#b060e0", "#6c2c9c")),
-    (slot("#6c4c0c", "#fff8d0", "#ffe898", "#f0c860"), slot("#8a3a34", "#fff0dc", "#ffdcbc", "#ffc0a0"), slot("#0c3c4c", "#8cf0f0", "#2cb8c0", "#0c7080")),
+    (slot("#5c3c1c", "#e8c8a0", "#c8a070", "#8c6440"), slot("#8a3a34", "#fff0dc", "#ffdcbc", "#ffc0a0"), slot("#0c3c4c", "#8cf0f0", "#2cb8c0", "#0c7080")),
     (slot("#3c0c3c", "#c07cd0", "#803c98", "#4c1c60"), slot("#5c2c14", "#c88c60", "#a06840", "#7c4c2c"), slot("#5c2c00", "#ffd890", "#f09c2c", "#b05c0c")),
 ]
 for student, (hair, skin, scarf) in zip(STUDENTS, STUDENT_LOOKS):
