@@ -135,6 +135,11 @@ TEST_F(DailyGifts, ATierTableIsReadOnlyWhenWellFormed)
     for (const char* bad : {"", "<XmlRoot><TierItem number=\"1\"><Bonus name=\"gold\">5</Bonus></TierItem></XmlRoot>", "<Other/>",
                             "<XmlRoot><TierItem"})
         EXPECT_FALSE(XmlTier::Read(bad)) << bad;
+
+    const auto shipped = XmlTier::Load();
+    ASSERT_TRUE(shipped);
+    for (const int tier : {1, 2, 3})
+        EXPECT_GE(std::ranges::count(shipped->tierItems, tier, &TierItem::number), 1) << tier;
 }
 
 class WelcomeBack : public DailyGifts

@@ -35,6 +35,19 @@ std::optional<XmlTier> XmlTier::Read(std::string_view xml)
     const XmlRoot root = XmlOperations::GetRootXMLFromText(xml);
     if (!root || std::string_view(root.name()) != "XmlRoot")
         return std::nullopt;
+    return FromRoot(root);
+}
+
+std::optional<XmlTier> XmlTier::Load()
+{
+    const XmlRoot root = XmlOperations::GetRootXMLFromBundle("common", "Tiers");
+    if (!root || std::string_view(root.name()) != "XmlRoot")
+        return std::nullopt;
+    return FromRoot(root);
+}
+
+std::optional<XmlTier> XmlTier::FromRoot(const pugi::xml_node& root)
+{
     XmlTier table;
     for (const pugi::xml_node tierNode : root.children("TierItem"))
     {

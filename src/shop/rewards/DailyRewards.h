@@ -13,6 +13,11 @@ namespace engine
 class Random;
 }
 
+namespace pugi
+{
+class xml_node;
+}
+
 namespace game
 {
 /// One tier of the daily gifts: the entries a day of that tier draws from.
@@ -27,8 +32,13 @@ struct XmlTier
 {
     /// None when the text is not a tier table.
     static std::optional<XmlTier> Read(std::string_view xml);
+    /// The table of the content; none, with the loader's message, when it is missing or not a table.
+    static std::optional<XmlTier> Load();
 
     std::vector<TierItem> tierItems;
+
+private:
+    static std::optional<XmlTier> FromRoot(const pugi::xml_node& root);
 };
 
 /// The seven-day cycle of daily gifts, kept in the save's global variables. Days are 0 to 6.
