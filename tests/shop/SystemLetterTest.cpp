@@ -32,6 +32,9 @@ TEST_F(SystemLetters, ALetterWithAnIdIsShownOnceAndAcknowledgedAtEveryStart)
 {
     const auto read = InGameSystemLetter::FromJson(R"({"id": 42, "data": "", "condition": 0})");
     ASSERT_TRUE(read);
+    EXPECT_EQ(read->id, 42);
+    EXPECT_FALSE(InGameSystemLetter::FromJson(R"({"data": ""})")->id);
+    EXPECT_FALSE(InGameSystemLetter::FromJson("[42]"));
     InGameSystemLetter letter = Letter(42, content);
     EXPECT_EQ(letter.settingsStoreId(), "systemLetter_42");
 

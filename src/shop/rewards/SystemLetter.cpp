@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <functional>
 
 namespace game
 {
@@ -44,15 +45,28 @@ std::uint64_t Digest(std::string_view text)
     }
     return hash;
 }
-}
 
-std::optional<InGameSystemLetterData> InGameSystemLetterData::Read(const std::string& json)
+/// Reads a JSON object with `read`; none when the text is not an object or doesn't fit.
+template <class Record>
+std::optional<Record> ReadObject(const std::string& json, const std::function<Record(const engine::Data&)>& read)
 {
     try
     {
         const engine::Data root = engine::Data::Parse(json, "system letter");
         if (!root.IsObject())
             return std::nullopt;
+        return read(root);
+    }
+    catch (const engine::ContentError&)
+    {
+        return std::nullopt;
+    }
+}
+}
+
+std::optional<InGameSystemLetterData> InGameSystemLetterData::Read(const std::string& json)
+{
+    return ReadObject<InGameSystemLetterData>(json, [](const engine::Data& root) {
         InGameSystemLetterData letter;
         letter.label = ReadTexts(root["label"]);
         letter.description = ReadTexts(root["description"]);
@@ -61,11 +75,7 @@ std::optional<InGameSystemLetterData> InGameSystemLetterData::Read(const std::st
             for (const engine::Data& bonus : root["bonuses"].Items())
                 letter.bonuses.push_back(BonusItem::Read(bonus));
         return letter;
-    }
-    catch (const engine::ContentError&)
-    {
-        return std::nullopt;
-    }
+    });
 }
 
 DictionaryOfLocaleAndString InGameSystemLetterData::GetDictionaryWithAllLocales()
@@ -97,11 +107,7 @@ ServerMessage ServerMessage::WithInt(std::int16_t opCode, std::int32_t value)
 
 std::optional<InGameSystemLetter> InGameSystemLetter::FromJson(const std::string& json)
 {
-    try
-    {
-        const engine::Data root = engine::Data::Parse(json, "system letter");
-        if (!root.IsObject())
-            return std::nullopt;
+    return ReadObject<InGameSystemLetter>(json, [](const engine::Data& root) {
         InGameSystemLetter letter;
         if (root["id"].IsNumber())
             letter.id = root["id"].Int();
@@ -110,11 +116,7 @@ std::optional<InGameSystemLetter> InGameSystemLetter::FromJson(const std::string
         if (root["condition"].IsNumber())
             letter.condition = root["condition"].Int();
         return letter;
-    }
-    catch (const engine::ContentError&)
-    {
-        return std::nullopt;
-    }
+    });
 }
 
 std::string InGameSystemLetter::settingsStoreId() const
