@@ -4,6 +4,7 @@
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/ServerTime.h"
 #include "shop/rewards/WelcomeBackBonus.h"
+#include "ui/system/WindowManager.h"
 
 #include <ostream>
 
@@ -30,9 +31,18 @@ void PrintDueGifts(Script& script, Arguments&)
                     << (game::WelcomeBackBonus::CanReceiveWelcomeBackBonus(false) ? "due" : "not due") << '\n';
 }
 
+void OpenGiftWindow(Script&, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    if (name != "daily")
+        throw CommandFailed("there is no gift window " + name + "; daily is");
+    game::WindowManager::instance()->LaunchDailyRewards();
+}
+
 const Commands rewardCommands{
     {"servertime", "on|off", "lets the calendar stand in for the game server's clock, or takes it away", SwitchServerTime},
     {"gifts", "", "prints the server time and whether the daily and welcome-back gifts are due", PrintDueGifts},
+    {"gift", "daily", "opens the daily gifts' window, as the map does when one is due", OpenGiftWindow},
 };
 
 }
