@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
-#include "engine/ui/PointerEvents.h"
+#include "maphud/variants/InterfaceTouchReporter.h"
 #include "ui/system/UIEntityBehavour.h"
 
 #include <functional>
@@ -44,7 +44,7 @@ private:
 /// The menu in which the player previews and picks a look of a changing object, with the objects linked to it. Renovation
 /// shows the variants of a ruined spot; redecoration, of a renovated one, with names and prices. A close by the system
 /// cancels the preview first.
-class MenuSelect : public Component, public UIEntityBehavour, public PressHandler, public HoverHandler
+class MenuSelect : public InterfaceTouchReporter, public UIEntityBehavour
 {
 public:
     static void Describe(Description<MenuSelect>& d);
@@ -57,11 +57,6 @@ public:
     void Hide() override {}
     void CloseBySystem() override;
     void CloseByUser() override {}
-    void OnPointerDown(const PointerEventData& data) override;
-    void OnPointerClick(const PointerEventData& data) override;
-    void OnPointerUp(const PointerEventData& data) override;
-    void OnPointerExit(const PointerEventData& data) override;
-    void OnPointerEnter(const PointerEventData& data) override;
     virtual void AddToQueue(bool account);
     virtual void RemoveFromQueue(bool account);
 
@@ -139,7 +134,7 @@ private:
 };
 
 /// The preview of an event's variants over the map: the camera flies to them and they show each variant in turn.
-class MenuVariantsPreview : public Component, public UIEntityBehavour, public PressHandler, public HoverHandler
+class MenuVariantsPreview : public InterfaceTouchReporter, public UIEntityBehavour
 {
 public:
     static void Describe(Description<MenuVariantsPreview>& d);
@@ -150,11 +145,6 @@ public:
     void Hide() override {}
     void CloseBySystem() override;
     void CloseByUser() override {}
-    void OnPointerDown(const PointerEventData& data) override;
-    void OnPointerClick(const PointerEventData& data) override;
-    void OnPointerUp(const PointerEventData& data) override;
-    void OnPointerExit(const PointerEventData& data) override;
-    void OnPointerEnter(const PointerEventData& data) override;
     virtual void AddToQueue(bool /*account*/) { isDeletedFromQueue = false; }
     virtual void RemoveFromQueue(bool /*account*/) { isDeletedFromQueue = true; }
 

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "cutscenes/tracks/CameraLockBehaviour.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -38,13 +39,6 @@ public:
 class ChangeObjectMixerBehaviour final : public Mixer
 {
 public:
-    /// Per clip: the weight of the last evaluation, and whether its work runs.
-    struct InputFlags
-    {
-        std::vector<float> lastInputWeights;
-        std::vector<bool> isStarted;
-    };
-
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
     Routine Change(Ref<ChangingPrefabController> changingObject, bool previewLink, int inputIndex, bool isRewind,
@@ -52,7 +46,7 @@ public:
 
 private:
     /// Shared with the routines of the choices.
-    std::shared_ptr<InputFlags> state = std::make_shared<InputFlags>();
+    std::shared_ptr<ClipFlags> clips = std::make_shared<ClipFlags>();
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -36,21 +37,14 @@ public:
 class DialogMixerBehaviour final : public Mixer
 {
 public:
-    /// Per clip: the weight of the last evaluation, and whether its work runs.
-    struct InputFlags
-    {
-        std::vector<float> lastInputWeights;
-        std::vector<bool> isStarted;
-    };
-
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
     Routine Dialog(AssetRef<game::Dialog> dialog, int inputIndex);
     Routine ForceDisappearDialog(int inputIndex);
 
 private:
-    /// Shared with the routines of the dialogs: the running flag of each clip.
-    std::shared_ptr<InputFlags> state = std::make_shared<InputFlags>();
+    /// Shared with the routines of the dialogs.
+    std::shared_ptr<ClipFlags> clips = std::make_shared<ClipFlags>();
 };
 
 }

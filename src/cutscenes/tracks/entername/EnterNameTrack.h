@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -34,22 +35,14 @@ public:
 class EnterNameMixerBehaviour final : public Mixer
 {
 public:
-    struct NameFlags
-    {
-        std::vector<float> lastInputWeights;
-        /// The window is open.
-        std::vector<bool> isEnterNamePlaying;
-        std::vector<bool> isEnterNameFinished;
-    };
-
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
     void ProcessClip(const MixerContext& context, const ClipInput& input, int inputIndex);
     Routine EnterName(std::string name, std::string text, int inputIndex);
 
 private:
-    /// Shared with the routines of the windows.
-    std::shared_ptr<NameFlags> state = std::make_shared<NameFlags>();
+    /// Shared with the routines of the windows; a clip has had its name once it is started and no longer runs.
+    std::shared_ptr<ClipFlags> clips = std::make_shared<ClipFlags>();
 };
 
 }

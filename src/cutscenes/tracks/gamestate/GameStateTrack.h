@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -44,9 +45,7 @@ public:
     void OnDestroy(const MixerContext& context) override;
 
 private:
-    std::vector<float> lastInputWeights;
-    /// Each clip has acted.
-    std::vector<bool> isDone;
+    ClipFlags clips;
 };
 
 }

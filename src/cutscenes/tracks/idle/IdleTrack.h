@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -40,8 +41,7 @@ public:
     void OnDestroy(const MixerContext& context) override;
 
 private:
-    std::vector<float> lastInputWeights;
-    std::vector<bool> isAlreadySet;
+    ClipFlags clips;
 };
 
 }

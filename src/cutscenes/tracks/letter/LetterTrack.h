@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -33,19 +34,12 @@ public:
 class LetterMixerBehaviour final : public Mixer
 {
 public:
-    struct LetterFlags
-    {
-        std::vector<float> lastInputWeights;
-        std::vector<bool> isLetterStarted;
-        std::vector<bool> isLetterShowing;
-    };
-
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
 
 private:
     /// Shared with the routines of the letters.
-    std::shared_ptr<LetterFlags> state = std::make_shared<LetterFlags>();
+    std::shared_ptr<ClipFlags> clips = std::make_shared<ClipFlags>();
 };
 
 }

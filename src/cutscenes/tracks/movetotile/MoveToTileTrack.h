@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/geometry/UPoint.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -47,13 +48,6 @@ public:
 class MoveToTileMixerBehaviour final : public Mixer
 {
 public:
-    /// Per clip: the weight of the last evaluation, and whether its work runs.
-    struct InputFlags
-    {
-        std::vector<float> lastInputWeights;
-        std::vector<bool> isStarted;
-    };
-
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
     Routine Move(Ref<CharacterBaseScriptController> character, UPoint target, std::shared_ptr<const MoveToTileClip> clip,
@@ -62,8 +56,8 @@ public:
     void EnableAnimator(const Ref<CharacterBaseScriptController>& character);
 
 private:
-    /// The walks that still run, shared with them.
-    std::shared_ptr<InputFlags> state = std::make_shared<InputFlags>();
+    /// Shared with the walks.
+    std::shared_ptr<ClipFlags> clips = std::make_shared<ClipFlags>();
     /// The first bound character seen.
     Ref<CharacterBaseScriptController> character;
 };

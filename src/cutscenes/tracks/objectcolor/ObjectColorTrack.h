@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>

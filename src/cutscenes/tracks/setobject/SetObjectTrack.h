@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -38,7 +39,7 @@ public:
     void OnDestroy(const MixerContext& context) override;
 
 private:
-    std::vector<float> lastInputWeights;
+    ClipFlags clips;
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -38,9 +39,8 @@ public:
     void OnDestroy(const MixerContext& context) override;
 
 private:
-    std::vector<float> lastInputWeights;
-    /// Which clip has set its variant last.
-    std::vector<bool> isAlreadySet;
+    /// The clip that set its variant last is the one started.
+    ClipFlags clips;
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
@@ -43,7 +44,7 @@ public:
     static void DestroySayDialog(const Ref<CharacterBaseScriptController>& character);
 
 private:
-    std::vector<float> lastInputWeights;
+    ClipFlags clips;
     Ref<CharacterBaseScriptController> characterTrackBinding;
 };
 
