@@ -1,6 +1,7 @@
 #include "debug/DebugMode.h"
 
 #include "boot/start/GameBuildConfig.h"
+#include "core/log/Logger.h"
 #include "debug/DebugCanvasController.h"
 #include "engine/describe/Description.h"
 #include "server/RemoteDebugEnabler.h"
@@ -16,6 +17,9 @@ constexpr bool isDevelopmentBuild = false;
 #else
 constexpr bool isDevelopmentBuild = true;
 #endif
+
+/// Testers' logs go to the server unasked, nobody else's.
+const bool allowsSendingTheLog = (Logger::SetSendingAllowed(&DebugMode::enabled), true);
 }
 
 void DebugElement::OnWake()

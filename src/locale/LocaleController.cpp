@@ -3,12 +3,12 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/resources/ResourcesManager.h"
 #include "core/log/Logger.h"
-#include "core/util/TextFunctions.h"
 #include "core/xml/XmlScrptLoader.h"
 #include "engine/base/EnumNames.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
+#include "locale/TextFunctions.h"
 #include "state/GameState.h"
 #include "story/MissionList.h"
 

@@ -1,5 +1,6 @@
 #include "locale/TextRecords.h"
 
+#include "core/xml/XmlScrptLoader.h"
 #include "engine/describe/XmlRecord.h"
 
 namespace game
@@ -71,5 +72,20 @@ void VariantNames::DescribeXml(engine::XmlFields<VariantNames>& x)
 void IntroHintsLocale::DescribeXml(engine::XmlFields<IntroHintsLocale>& x)
 {
     x.Element("Item", &IntroHintsLocale::items);
+}
+
+std::optional<LabelDataLocale> XmlScrptLoader::LoadTextLabelData(const File& file)
+{
+    return LoadDescribed<LabelDataLocale>(file, "TextLabel xml");
+}
+
+std::optional<MissionNamesXml> XmlScrptLoader::LoadMissionNamesXml(const File& file)
+{
+    return LoadDescribed<MissionNamesXml>(file, "MisionNames xml");
+}
+
+std::optional<VariantNames> XmlScrptLoader::LoadVariantNames(const File& file)
+{
+    return LoadDescribed<VariantNames>(file, "VariantNames xml");
 }
 }

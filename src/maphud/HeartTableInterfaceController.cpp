@@ -1,12 +1,12 @@
 #include "maphud/HeartTableInterfaceController.h"
 
-#include "core/util/TextFunctions.h"
 #include "engine/describe/Description.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
+#include "locale/TextFunctions.h"
 #include "map/LocationMapController.h"
 #include "shop/WindowNoLivesController.h"
 #include "state/GameState.h"

@@ -1,6 +1,7 @@
 #include "server/LogFileSender.h"
 
 #include "core/frame/CoroutineManager.h"
+#include "core/log/Logger.h"
 #include "core/settings/Definitions.h"
 #include "engine/base/Console.h"
 #include "engine/platform/Files.h"
@@ -9,6 +10,11 @@
 
 namespace game
 {
+namespace
+{
+/// The log reaches the server through this sender.
+const bool sendsTheLog = (Logger::SetFileSender(&LogFileSender::StartUploadFile), true);
+}
 
 void LogFileSender::StartUploadFile(const std::string& localFilePath)
 {

@@ -1,12 +1,12 @@
 #include "shop/WindowNoLivesController.h"
 
 #include "boot/start/GameConfig.h"
-#include "core/util/TextFunctions.h"
 #include "engine/describe/Description.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "locale/LocaleController.h"
+#include "locale/TextFunctions.h"
 #include "services/UniversalAnalyticsController.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"

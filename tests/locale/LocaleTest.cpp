@@ -1,4 +1,3 @@
-#include "core/util/TextFunctions.h"
 #include "core/xml/XmlScrptLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Application.h"
@@ -7,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
 #include "locale/LocaleTexts.h"
+#include "locale/TextFunctions.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"

@@ -107,6 +107,23 @@ TEST(Script, DragsBetweenThePixelsThatTheBoardGivesItsCells)
     EXPECT_EQ(level.MovesSpent(), 1);
 }
 
+TEST(Script, ACutsceneOnTheMapTellsEachClipAndMarkerAsItComesAndItsStop)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    ASSERT_TRUE(script.Run("show map/Map\ncutscene map/LightsAtDusk")) << script.error();
+    std::vector<nlohmann::json> lines;
+    std::istringstream printed(output.str());
+    for (std::string line; std::getline(printed, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 9u) << output.str();
+    EXPECT_EQ(lines[0]["unbound"], nlohmann::json::array());
+    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"time":0.0,"track":"Stars","kind":"Animation","clip":"StarsRise"})"));
+    EXPECT_EQ(lines[5], nlohmann::json::parse(R"({"time":5.0,"track":"Lights.Hall","kind":"Activation","clip":"clip 2"})"));
+    EXPECT_EQ(lines[6]["marker"], "Shake");
+    EXPECT_EQ(lines[8], nlohmann::json::parse(R"({"time":10.0,"stopped":true})"));
+}
+
 namespace
 {
 /// Writes down, each step, what the mouse does beside the left button's clicks.

@@ -142,3 +142,37 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
         EXPECT_THAT(errors, testing::ContainsRegex("content/" + mistake.file + "[^\n]*" + mistake.complaint));
     EXPECT_EQ(Pack(), errors);
 }
+
+TEST_F(Packer, ABrokenCutsceneFailsTheBuildWithItsFileTrackAndTime)
+{
+    Write("map/Map.template.json", R"({"children": {"Lamp": {"components": {"SpriteRenderer": {}}}}})");
+    Write("map/Broken.timeline.json", R"({"tracks": [
+        {"name": "Ghost", "kind": "Activation", "clips": [{"start": 0, "end": 1}]},
+        {"name": "Lamp", "kind": "Animation", "clips": [{"start": 1.5, "end": 2, "clip": {"length": 1, "tracks": {"Glow:alpha": [0, 1]}}}]},
+        {"name": "Lamp", "kind": "Signal", "markers": [{"time": 0.75, "signal": "Ring"}]}]})");
+    Write("map/Misspelt.timeline.json",
+          R"({"tracks": [{"name": "Lamp", "kind": "Activation", "clips": [{"start": 3, "end": 4, "fade": 1}]}]})");
+    const std::string errors = Pack();
+    const std::string broken = (folder.path() / "content/map/Broken.timeline.json").native();
+    EXPECT_THAT(errors, HasSubstr(broken + R"(: map/Broken.timeline.json: track "Ghost": no figure or object)"));
+    EXPECT_THAT(errors, HasSubstr(R"(track "Lamp" at 1.5 s: )"));
+    EXPECT_THAT(errors, HasSubstr(R"(track "Lamp": the marker at 0.75 s calls Ring)"));
+    EXPECT_THAT(
+        errors,
+        HasSubstr(R"(map/Misspelt.timeline.json: track "Lamp" at 3 s: tracks.0.clips.0.fade: ActivationClip has no such field)"));
+}
+
+TEST_F(Packer, TheBakedCutsceneChangesAreDerivedIntoTheCommonBundle)
+{
+    Write("common/Note.txt", "kept beside it");
+    ASSERT_EQ(Pack(), "");
+    const auto baked = Assets::Find<TextAsset>("common/CutscenesChangesMap");
+    ASSERT_TRUE(baked);
+    EXPECT_EQ(Data::Parse(baked->text, "baked")["dict"].Dump(), "{}");
+    EXPECT_TRUE(Assets::Find<TextAsset>("common/Note"));
+
+    const int version = VersionOf("common");
+    Write("map/Note.txt", "another bundle changes");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_EQ(VersionOf("common"), version) << "the same changes give the same bundle";
+}

@@ -1,13 +1,16 @@
 #include "Packer.h"
 
+#include "Cutscenes.h"
 #include "Outline.h"
 #include "Rasteriser.h"
 #include "TextTables.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/DerivedFiles.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <utility>
 
@@ -34,15 +37,20 @@ std::string HashOfEntries(const Entries& entries)
     return HashOf(hashes);
 }
 
+/// A bundle's version and hash come from what it holds.
+void StampRecord(nlohmann::json& record, const Entries& entries)
+{
+    constexpr std::size_t digitsThatFitAnInt = 7;
+    const std::string hash = HashOfEntries(entries);
+    record["bundleVersion"] = std::stoi(hash.substr(0, digitsThatFitAnInt), nullptr, 16);
+    record["hash"] = hash;
+}
+
 nlohmann::json ListRecordOf(const PackPlan& plan)
 {
     constexpr int unused = -1;
-    constexpr std::size_t digitsThatFitAnInt = 7;
-    const std::string hash = HashOfEntries(plan.entries);
     nlohmann::json record = {{"bundleName", plan.name},
-                             {"bundleVersion", std::stoi(hash.substr(0, digitsThatFitAnInt), nullptr, 16)},
                              {"path", plan.name},
-                             {"hash", hash},
                              {"minLevel", unused},
                              {"minMissionId", unused},
                              // The game cannot do without a bundle that states no condition.
@@ -51,6 +59,7 @@ nlohmann::json ListRecordOf(const PackPlan& plan)
                              {"deleteAfterMissionId", unused},
                              {"gameEvent", nullptr},
                              {"putInBuild", true}};
+    StampRecord(record, plan.entries);
     record.update(plan.listMembers);
     return record;
 }
@@ -87,6 +96,11 @@ void Packer::Run(Problems& problems)
     WriteBundleList();
 
     Verify(problems);
+    if (problems.all().empty() && WriteDerived(problems))
+    {
+        WriteOutput(stateFile, packs.dump());
+        WriteBundleList();
+    }
     if (problems.all().empty())
         WriteOutput(stampFile, stampOfAll());
 }
@@ -186,6 +200,42 @@ void Packer::Verify(Problems& problems) const
         for (const std::string& error : pack->Check())
             problems.Add(SourceOfError(error), error);
     }
+    std::vector<std::string> names;
+    for (const auto& [name, state] : packs.items())
+        names.push_back(name);
+    for (const std::string& error : CutsceneProblems(names))
+        problems.Add(SourceOfError(error), error);
+}
+
+bool Packer::WriteDerived(Problems& problems)
+{
+    std::map<std::string, Entries> derived;
+    for (const auto& file : engine::DerivedFiles::All())
+        problems.Check(file.pack + "/" + file.path, [&] { derived[file.pack][file.path] = file.make(); });
+
+    bool written = false;
+    for (const auto& [name, files] : derived)
+    {
+        // Content without that bundle, as in a test, has nothing to derive into.
+        if (name == resourcesPack || !packs.contains(name) || !packs[name].contains("record"))
+            continue;
+        const fs::path output = OutputOf(name);
+        const auto archive = engine::ZipArchive::OpenFile(output);
+        Entries entries;
+        for (const std::string& path : archive->List())
+            entries[path] = archive->Read(path);
+        if (std::ranges::all_of(files, [&](const auto& file) {
+                const auto held = entries.find(file.first);
+                return held != entries.end() && held->second == file.second;
+            }))
+            continue;
+        for (const auto& [path, bytes] : files)
+            entries[path] = bytes;
+        WriteOutput(output, engine::ZipArchive::Compose(entries));
+        StampRecord(packs[name]["record"], entries);
+        written = true;
+    }
+    return written;
 }
 
 std::string Packer::SourceOfError(const std::string& error) const

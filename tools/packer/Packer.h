@@ -19,6 +19,8 @@ private:
     void WriteBundleList() const;
     /// Loads every asset as the game would.
     void Verify(Problems& problems) const;
+    /// Adds the files that the game derives from the whole content to their bundles; true when one of them changed.
+    bool WriteDerived(Problems& problems);
     std::string SourceOfError(const std::string& error) const;
     fs::path OutputOf(const std::string& pack) const;
 

@@ -14,6 +14,7 @@
 #include "debug/bot/BotDebug.h"
 #include "debug/replay/RecordedTurnInfo.h"
 #include "debug/replay/TurnsRecorderController.h"
+#include "effects/gems/GemParticleColor.h"
 #include "effects/pooled/ParticleController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/describe/Description.h"

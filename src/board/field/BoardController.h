@@ -242,7 +242,6 @@ private:
     void LoadTmxLayer(const std::vector<std::vector<std::string>>& layer, KindObject kind, const Ref<SceneObject>& container);
     void LoadCellMarkers(const BoardTileMap& map);
     void LoadFallMarkers(const BoardTileMap& map);
-    void LoadDragons(BoardTileMap& map);
     void LoadGrass(const BoardTileMap& map);
     void LoadBarriersAndPortals(const BoardTileMap& map);
     void LoadTutorialMarkers(const BoardTileMap& map);

@@ -2,32 +2,20 @@
 
 #include "board/cells/BorderController.h"
 #include "board/cells/CellController.h"
+#include "board/files/BoardPieces.h"
 #include "board/files/BoardTileMap.h"
-#include "board/files/Parametres.h"
 #include "board/files/PathController.h"
 #include "covers/portals/PortalController.h"
-#include "engine/math/Random.h"
 #include "level/tutorial/TutorialHighlightController.h"
 #include "level/tutorial/TutorialSceneController.h"
 #include "mechanics/base/BaseMechanic.h"
 #include "mechanics/base/MechanicsInfo.h"
-#include "mechanics/dragon/DragonController.h"
-#include "mechanics/potion/LukeController.h"
-#include "mechanics/potion/PotionController.h"
 
 namespace game
 {
 
 namespace
 {
-
-/// A new object of a tile name of the mechanics; empty unless the name has a template that carries a T.
-template <class T>
-Ref<T> MakeMechanicObject(const std::string& name, const Ref<SceneObject>& container)
-{
-    const auto source = PrefabLoader::LoadSceneObject(KindObject::Mechanics, name);
-    return source && source->GetComponent<T>() ? Instantiate(source, container)->GetComponent<T>() : nullptr;
-}
 
 Vec3 PlaceOf(const BoardController& board, const ObjectTileMap& record)
 {
@@ -43,19 +31,6 @@ void ApplyMarker(const BoardController& board, Vec2i at, void (CellController::*
     const Vec3 position = board.GetCellPosition(at.x, at.y);
     if (const auto cell = board.GetCellByPosition(position.x, position.y))
         (*cell.*read)(marker);
-}
-
-/// Potions and hatches stand on the corner that their four cells share.
-template <class T, class Record>
-void LoadOnCorners(const BoardController& board, const std::vector<Record>& records, const std::string& name,
-                   const Ref<SceneObject>& container)
-{
-    for (const auto& record : records)
-        if (const auto object = MakeMechanicObject<T>(name, container))
-        {
-            object->Owner().SetLocalPosition(PlaceOf(board, record) + Vec3(Parametres::halfCellSizeUnits, 0.0f));
-            object->InputParametres(record);
-        }
 }
 
 }
@@ -75,9 +50,9 @@ void BoardController::LoadLevelFromTmxData(BoardTileMap& map)
     LoadTmxCellLayer(map);
     LoadCellMarkers(map);
     LoadFallMarkers(map);
-    LoadDragons(map);
-    LoadOnCorners<LukeController>(*this, map.lukes, "Luke", cellCoversContainer());
-    LoadOnCorners<PotionController>(*this, map.potions, "Potion", gemsContainer());
+    map.selectedDragonsLayer = 0;
+    for (const BoardPieces* pieces : BoardPieces::All())
+        pieces->Build(*this, map);
     LoadGrass(map);
     LoadBarriersAndPortals(map);
     for (const auto& mechanic : MechanicsInfo::GetMechanics())
@@ -153,22 +128,6 @@ void BoardController::LoadFallMarkers(const BoardTileMap& map)
     }
 }
 
-void BoardController::LoadDragons(BoardTileMap& map)
-{
-    map.selectedDragonsLayer = 0;
-    if (map.dragonsLayers.empty())
-        return;
-    map.selectedDragonsLayer = Random::Play().Index(map.dragonsLayers.size());
-    for (const auto& record : map.dragonsLayers[map.selectedDragonsLayer].second)
-        if (const auto dragon = MakeMechanicObject<DragonController>("Dragon", backingsContainer()))
-        {
-            dragon->SetSizeInCell(record.sizeCell);
-            dragon->Owner().SetLocalPosition(PlaceOf(*this, record));
-            dragon->Owner().SetLocalEuler({0.0f, 0.0f, static_cast<float>(record.rotation)});
-            dragon->Owner().SetLocalScale(Vec3(record.scale(), 0.0f));
-        }
-}
-
 void BoardController::LoadGrass(const BoardTileMap& map)
 {
     // Each arrangement of the dragons may have its own grass to hide under.
@@ -179,10 +138,10 @@ void BoardController::LoadGrass(const BoardTileMap& map)
 void BoardController::LoadBarriersAndPortals(const BoardTileMap& map)
 {
     for (const auto& record : map.barriers)
-        if (const auto border = MakeMechanicObject<BorderController>(record.nameSprite, bordersContainer()))
+        if (const auto border = BoardPieces::MakeObject<BorderController>(record.nameSprite, bordersContainer()))
             border->InitByTileMap(record.coordinates, PlaceOf(*this, record));
     for (const auto& record : map.portals)
-        if (const auto portal = MakeMechanicObject<PortalController>(record.nameSprite, portalsContainer()))
+        if (const auto portal = BoardPieces::MakeObject<PortalController>(record.nameSprite, portalsContainer()))
         {
             portal->InitByTileMap(PlaceOf(*this, record), record.rotation);
             portal->InputParametres(record);

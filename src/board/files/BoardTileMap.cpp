@@ -1,5 +1,6 @@
 #include "board/files/BoardTileMap.h"
 
+#include "board/files/BoardPieces.h"
 #include "board/files/Parametres.h"
 #include "board/files/PathController.h"
 #include "board/files/XmlOperations.h"
@@ -26,22 +27,6 @@ std::string_view NameOfLayer(const pugi::xml_node& layer)
     return layer.attribute("name").value();
 }
 
-/// Stores a layer under the index that its name gives: "Grass_2" has the index 2.
-template <class Layer>
-void AddVariant(BoardTileMap::Variants<Layer>& variants, std::string_view family, std::string_view name, Layer layer)
-{
-    const auto parts = StringFunctions::Split(name, '_');
-    const int index = parts.size() > 1 ? StringFunctions::ParseNumber<int>(parts[1]).value_or(0) : 0;
-    const auto earlier = std::ranges::find(variants, index, &std::pair<int, Layer>::first);
-    if (earlier == variants.end())
-    {
-        variants.emplace_back(index, std::move(layer));
-        return;
-    }
-    Logger::LogError(fmt::format("{} Layer with index {} already exists!", family, index));
-    earlier->second = std::move(layer);
-}
-
 std::map<int, std::shared_ptr<Remark>> GetTutorialTexts(const pugi::xml_node& layer)
 {
     std::map<int, std::shared_ptr<Remark>> texts;
@@ -54,6 +39,17 @@ std::map<int, std::shared_ptr<Remark>> GetTutorialTexts(const pugi::xml_node& la
     return texts;
 }
 
+}
+
+int BoardTileMap::VariantIndex(std::string_view name)
+{
+    const auto parts = StringFunctions::Split(name, '_');
+    return parts.size() > 1 ? StringFunctions::ParseNumber<int>(parts[1]).value_or(0) : 0;
+}
+
+void BoardTileMap::ReportRepeatedVariant(std::string_view family, int index)
+{
+    Logger::LogError(fmt::format("{} Layer with index {} already exists!", family, index));
 }
 
 void BoardTileMap::SetInitialGenerationParametres(const InitialGenerationParametres& parametres,
@@ -148,15 +144,8 @@ std::string BoardTileMap::GetTileName(const std::string& tileSet, const pugi::xm
 
 void BoardTileMap::LoadObjectLayer(const pugi::xml_node& layer)
 {
-    if (const std::string_view name = NameOfLayer(layer); name.find(Layers::dragons) != std::string_view::npos)
-    {
-        const auto objects = ObjectsOf(layer, name);
-        AddVariant(dragonsLayers, Layers::dragons, name, std::vector<DragonTileMap>(objects.begin(), objects.end()));
-    }
-    for (const auto& object : ObjectsOf(layer, Layers::potions))
-        potions.emplace_back(object);
-    for (const auto& object : ObjectsOf(layer, Layers::lukes))
-        lukes.emplace_back(object);
+    for (const BoardPieces* pieces : BoardPieces::All())
+        pieces->Read(*this, layer);
     for (const auto& object : ObjectsOf(layer, Layers::barriers))
         barriers.emplace_back(object, GetTileName(TileSets::mechanics, object));
     for (const auto& object : ObjectsOf(layer, Layers::portals))
@@ -192,32 +181,6 @@ const BoardTileMap::Grid* BoardTileMap::GrassFor(std::size_t dragonsLayer) const
         return &grassLayers[dragonsLayer].second;
     const auto first = std::ranges::find_if(grassLayers, isPresent);
     return first == grassLayers.end() ? nullptr : &first->second;
-}
-
-std::vector<std::string> BoardTileMap::DragonsWithoutGrass() const
-{
-    const auto tileAt = [](const Grid& grid, Vec2i at) -> std::string_view {
-        if (at.x < 0 || at.y < 0 || at.x >= std::ssize(grid) || at.y >= std::ssize(grid[at.x]))
-            return {};
-        return grid[at.x][at.y];
-    };
-    std::vector<std::string> faults;
-    for (std::size_t layer = 0; layer < dragonsLayers.size(); ++layer)
-    {
-        const Grid* grass = GrassFor(layer);
-        for (const DragonTileMap& dragon : dragonsLayers[layer].second)
-        {
-            std::vector<std::string> bare;
-            for (const Vec2i& at : dragon.GetEmployedCoordinates())
-                if (!tileAt(cells, at).empty() && (!grass || !tileAt(*grass, at).starts_with("grass")))
-                    bare.push_back(fmt::format("({}, {})", at.x, at.y));
-            const auto [lowest, highest] = DragonTileMap::Borders(dragon.coordinates, dragon.sizeCell, dragon.rotation);
-            if (!bare.empty())
-                faults.push_back(fmt::format("The dragon over ({}, {}) to ({}, {}) has no grass on {}", lowest.x, lowest.y,
-                                             highest.x, highest.y, fmt::join(bare, ", ")));
-        }
-    }
-    return faults;
 }
 
 std::vector<std::string> BoardTileMap::TilesThatAreNoCovers() const

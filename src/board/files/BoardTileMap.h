@@ -6,9 +6,8 @@
 #include "covers/base/BarrierTileMap.h"
 #include "covers/portals/PortalTileMap.h"
 #include "level/tutorial/TutorialMarkerTileMap.h"
-#include "mechanics/dragon/DragonTileMap.h"
-#include "mechanics/potion/PotionTileMap.h"
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <typeindex>
@@ -63,7 +62,25 @@ public:
     /// The name of an object's tile in one of the `TileSets`.
     std::string GetTileName(const std::string& tileSet, const pugi::xml_node& object) const;
 
-    /// A mechanic's own list, by the class of its records: it fills it in `LoadXmlNode` and reads it afterwards.
+    /// The index that a variant layer's name gives: "Grass_2" has the index 2, "Grass" 0.
+    static int VariantIndex(std::string_view name);
+    /// Stores a variant under the index that its name gives. A second one of that index replaces the first, with an error.
+    template <class Layer>
+    static void AddVariant(Variants<Layer>& variants, std::string_view family, std::string_view name, Layer layer)
+    {
+        const int index = VariantIndex(name);
+        const auto earlier = std::ranges::find(variants, index, &std::pair<int, Layer>::first);
+        if (earlier == variants.end())
+            variants.emplace_back(index, std::move(layer));
+        else
+        {
+            ReportRepeatedVariant(family, index);
+            earlier->second = std::move(layer);
+        }
+    }
+
+    /// A mechanic's own list, by the class of its records: it fills it in `LoadXmlNode` and reads it afterwards. The
+    /// families of `BoardPieces` keep theirs here too.
     template <class Record>
     std::vector<Record>& Records()
     {
@@ -92,15 +109,11 @@ public:
     Grid mechanics;
     Grid covers;
     Variants<Grid> grassLayers;
-    Variants<std::vector<DragonTileMap>> dragonsLayers;
-    /// The position of the variant that the board chose.
+    /// The position of the variant of the dragons' layers that the board chose.
     int selectedDragonsLayer = 0;
     /// The grass layer that is loaded with the dragon layer at that position: the one at the same position, or else the
     /// first one present. Null when there is none.
     const Grid* GrassFor(std::size_t dragonsLayer) const;
-    /// "The dragon over (0, 0) to (2, 1) has no grass on (2, 0), (2, 1)" for each dragon of each variant that lies
-    /// partly bare on the board's cells.
-    std::vector<std::string> DragonsWithoutGrass() const;
     /// "The layer "Boxes, Ices, Chains" holds "barrier_3" on (1, 0), which is no cover" for each tile of the covers' layer
     /// whose template is no cover: the board takes only covers from that layer, and leaves anything else a dead picture.
     std::vector<std::string> TilesThatAreNoCovers() const;
@@ -111,12 +124,11 @@ public:
     std::vector<DirectionMarkerTileMap> directionMarkers;
     std::vector<TutorialMarkerTileMap> tutorialMarkers;
     std::map<int, std::shared_ptr<Remark>> tutorialHints;
-    std::vector<PotionTileMap> potions;
-    std::vector<LukeTileMap> lukes;
     std::vector<BarrierTileMap> barriers;
     std::vector<PortalTileMap> portals;
 
 private:
+    static void ReportRepeatedVariant(std::string_view family, int index);
     void LoadParametres(const pugi::xml_node& element);
     void LoadTileLayer(const pugi::xml_node& layer);
     void LoadObjectLayer(const pugi::xml_node& layer);

@@ -1,5 +1,6 @@
 #include "board/files/TileMapLevelLoader.h"
 
+#include "board/files/BoardPieces.h"
 #include "board/files/BoardTileMap.h"
 #include "board/files/XmlOperations.h"
 #include "board/generation/GenerationChance.h"
@@ -240,8 +241,10 @@ void TileMapLevelLoader::ReadBoards()
         board->Load(element);
         if (std::ranges::none_of(board->cells, holdsTile))
             throw LevelFileError(fmt::format("the board with the id {} has no cells", board->id));
-        // Such a dragon never wakes, and such a tile stands for nothing, but the board still plays.
-        auto faults = board->DragonsWithoutGrass();
+        // Such a piece or tile stands for nothing, but the board still plays.
+        std::vector<std::string> faults;
+        for (const BoardPieces* pieces : BoardPieces::All())
+            std::ranges::move(pieces->Faults(*board), std::back_inserter(faults));
         std::ranges::move(board->TilesThatAreNoCovers(), std::back_inserter(faults));
         for (const std::string& fault : faults)
             Logger::LogError(fmt::format("The level {}, board {}: {}", source, board->id, fault));

@@ -1,5 +1,6 @@
 #include "board/files/TileMapLevelLoader.h"
 
+#include "board/files/BoardPieces.h"
 #include "board/files/BoardTileMap.h"
 #include "board/files/PathController.h"
 #include "board/goals/ScoreController.h"
@@ -34,10 +35,9 @@ int CountInFirstGrassLayer(const BoardTileMap& board, const TileTest& counts)
 int CountGoalObjects(const BoardTileMap& board, const std::string& goal)
 {
     const std::string namebase = PathController::GetNamebaseName(goal);
-    if (namebase == "Dragon")
-        return board.dragonsLayers.empty() ? 0 : static_cast<int>(board.dragonsLayers.front().second.size());
-    if (namebase == Kinds::Potion)
-        return static_cast<int>(board.potions.size());
+    for (const BoardPieces* pieces : BoardPieces::All())
+        if (const auto count = pieces->CountForGoal(board, namebase))
+            return *count;
     if (namebase == Kinds::Barrier)
         return static_cast<int>(board.barriers.size());
 

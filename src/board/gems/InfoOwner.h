@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Game.h"
+
 #include <string>
 
 namespace game
@@ -18,4 +20,10 @@ public:
     virtual std::string spriteName() const = 0;
     virtual std::string iconName() const = 0;
 };
+
+namespace Functions
+{
+/// What goals and pools call the object, or else its own name.
+std::string GetNameForNamebase(const Ref<SceneObject>& sceneObject);
+}
 }

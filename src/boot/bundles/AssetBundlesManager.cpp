@@ -6,6 +6,7 @@
 #include "core/frame/SingletonGoInstancer.h"
 #include "core/log/Logger.h"
 #include "core/settings/Definitions.h"
+#include "core/settings/ExternalSettingsDefinition.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/base/Console.h"
 #include "engine/base/Strings.h"
@@ -24,6 +25,16 @@ namespace
 constexpr float secondsBetweenLoadAttempts = 0.5f;
 /// Bundles that follow each other faster than this are not being downloaded.
 constexpr float slowestCachedBundleSeconds = 0.1f;
+
+AssetRef<ExternalSettingsDefinition> LoadExternalSettings()
+{
+    return AssetBundlesManager::instance()->LoadResource<ExternalSettingsDefinition>(
+        Bundles::Data::common(), ExternalSettingsDefinition::GetCacheIdentifier(), true);
+}
+
+/// The global settings come from the common bundle once it is up.
+const bool suppliesExternalSettings =
+    (ExternalSettingsDefinition::SetBundleSource(&AssetBundlesManager::isInstantiated, &LoadExternalSettings), true);
 }
 
 void AssetBundlesManager::PhaseManager::StartTimer()

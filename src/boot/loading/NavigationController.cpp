@@ -2,6 +2,7 @@
 
 #include "boot/screens/MainLoadingScreen.h"
 #include "boot/start/GameBuildConfig.h"
+#include "core/frame/GameController.h"
 #include "engine/render/Screen.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
@@ -11,6 +12,10 @@ namespace game
 namespace
 {
 constexpr const char* matchQuitVariable = "StatusAfterMatchQuit";
+
+/// A change of scene has ended once the new scene is active.
+const bool endsSceneChanges =
+    (GameController::SetSceneChangeAction([] { NavigationController::isInSceneChanging = false; }), true);
 }
 
 void NavigationController::Reset()

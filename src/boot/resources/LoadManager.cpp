@@ -1,11 +1,23 @@
 #include "boot/resources/LoadManager.h"
 
 #include "boot/resources/CacheManager.h"
+#include "core/frame/SingletonGoInstancer.h"
 
 #include <filesystem>
 
 namespace game
 {
+namespace
+{
+Ref<SceneObject> LoadBundledSingleton(const std::string& path, const std::string& bundle)
+{
+    return LoadManager::instance()->LoadResource<SceneObject>(LoadSettings::Bundle(path, bundle, false));
+}
+
+/// The single instances of core that come from a bundle are loaded through here.
+const bool loadsBundledSingletons = (SingletonSource::SetBundleLoader(&LoadBundledSingleton), true);
+}
+
 LoadSettings LoadManager::SettingsForPath(const std::string& path, bool useCache)
 {
     const std::filesystem::path parts = path;

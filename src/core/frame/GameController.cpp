@@ -1,10 +1,13 @@
 #include "core/frame/GameController.h"
 
-#include "boot/loading/NavigationController.h"
 #include "core/frame/SingletonGoInstancer.h"
 
 namespace game
 {
+namespace
+{
+void (*sceneChangeAction)() = nullptr;
+}
 
 Ref<GameController> GameController::instance()
 {
@@ -18,7 +21,15 @@ void GameController::OnWake()
         return;
     current = this;
     KeepAcrossScenes(OwnerRef());
-    Scenes::OnActiveChanged().Add(this, [] { NavigationController::isInSceneChanging = false; });
+    Scenes::OnActiveChanged().Add(this, [] {
+        if (sceneChangeAction)
+            sceneChangeAction();
+    });
+}
+
+void GameController::SetSceneChangeAction(void (*action)())
+{
+    sceneChangeAction = action;
 }
 
 }

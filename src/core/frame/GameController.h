@@ -10,6 +10,8 @@ class GameController final : public UniqueAutoDestroyedSceneBehaviour
 {
 public:
     static Ref<GameController> instance();
+    /// What runs on every change of the active scene while the game lasts: the navigation installs itself.
+    static void SetSceneChangeAction(void (*action)());
 
     void OnWake() override;
 

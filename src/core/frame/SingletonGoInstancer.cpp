@@ -1,11 +1,14 @@
 #include "core/frame/SingletonGoInstancer.h"
 
-#include "boot/resources/LoadManager.h"
 #include "core/log/Logger.h"
 #include "engine/assets/Assets.h"
 
 namespace game
 {
+namespace
+{
+Ref<SceneObject> (*bundleLoader)(const std::string& path, const std::string& bundle) = nullptr;
+}
 
 SingletonSource::SingletonSource(std::string path, std::string name, std::string bundle)
     : path(std::move(path)), name(std::move(name)), bundle(std::move(bundle))
@@ -20,7 +23,12 @@ Ref<SceneObject> SingletonSource::LoadTemplate() const
         return nullptr;
     if (bundle.empty())
         return Assets::Find<SceneObject>(std::string(Assets::resources) + "/" + path);
-    return LoadManager::instance()->LoadResource<SceneObject>(LoadSettings::Bundle(path, bundle, false));
+    return bundleLoader ? bundleLoader(path, bundle) : nullptr;
+}
+
+void SingletonSource::SetBundleLoader(Ref<SceneObject> (*load)(const std::string& path, const std::string& bundle))
+{
+    bundleLoader = load;
 }
 
 void SingletonSource::LogMissing() const

@@ -13,6 +13,9 @@ public:
     /// Without a name, the object is called after the end of the template's path. Without a bundle, the path is in the resources.
     SingletonSource(std::string path, std::string name = "", std::string bundle = "");
 
+    /// How a template is taken from a bundle: the game's loader installs itself, and without it such a template is missing.
+    static void SetBundleLoader(Ref<SceneObject> (*load)(const std::string& path, const std::string& bundle));
+
 protected:
     Ref<SceneObject> LoadTemplate() const;
     void LogMissing() const;

@@ -1,11 +1,9 @@
 #include "core/log/Logger.h"
 
 #include "core/log/LogTransports.h"
-#include "debug/DebugMode.h"
 #include "engine/base/Console.h"
 #include "engine/base/EnumNames.h"
 #include "engine/platform/Calendar.h"
-#include "server/LogFileSender.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +19,9 @@ namespace
 using Transports = std::vector<std::shared_ptr<ILogTransport>>;
 
 constexpr std::size_t fileQueueLimit = 1000;
+
+void (*fileSender)(const std::string& localFilePath) = nullptr;
+bool (*sendingAllowed)() = nullptr;
 
 void ExceptionsLogHandler(const Console::Entry& entry)
 {
@@ -119,12 +120,23 @@ void Logger::SendToServer(bool ignoreAvailability)
         return Console::Log("Saving to FTP is not available!");
     Console::Log("Start sending logs!");
     for (const auto& saver : TransportsThatAre<ILogSaver>())
-        LogFileSender::StartUploadFile(saver->GetPath());
+        if (fileSender)
+            fileSender(saver->GetPath());
 }
 
 bool Logger::savingToFtpAvailable()
 {
-    return DebugMode::enabled();
+    return sendingAllowed && sendingAllowed();
+}
+
+void Logger::SetFileSender(void (*send)(const std::string& localFilePath))
+{
+    fileSender = send;
+}
+
+void Logger::SetSendingAllowed(bool (*allowed)())
+{
+    sendingAllowed = allowed;
 }
 
 void Logger::Delete()

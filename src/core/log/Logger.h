@@ -67,6 +67,11 @@ public:
     static bool savingToFtpAvailable();
     static void Delete();
 
+    /// How a saved log file reaches the server: the game's sender installs itself, and without it nothing is sent.
+    static void SetFileSender(void (*send)(const std::string& localFilePath));
+    /// Whether logs may be sent unasked: the debug mode installs itself, and without it they may not.
+    static void SetSendingAllowed(bool (*allowed)());
+
 private:
     static std::shared_ptr<ILogTransport> TransportOfClass(const std::type_info& type);
 };

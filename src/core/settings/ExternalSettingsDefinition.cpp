@@ -1,11 +1,14 @@
 #include "core/settings/ExternalSettingsDefinition.h"
 
-#include "boot/bundles/AssetBundlesManager.h"
-#include "boot/bundles/Bundles.h"
 #include "engine/describe/Description.h"
 
 namespace game
 {
+namespace
+{
+bool (*bundlesAreUp)() = nullptr;
+AssetRef<ExternalSettingsDefinition> (*loadFromBundles)() = nullptr;
+}
 
 void ExternalSettingsDefinition::Describe(Description<ExternalSettingsDefinition>& d)
 {
@@ -83,7 +86,7 @@ const AssetRef<ExternalSettingsDefinition>& ExternalSettingsDefinition::instance
 void ExternalSettingsDefinition::Instantiate()
 {
     // Reading a switch early in the boot must not be what starts the bundles loading.
-    if (!loaded && AssetBundlesManager::isInstantiated())
+    if (!loaded && bundlesAreUp && bundlesAreUp())
         LoadFromBundles();
     if (!loaded)
         loaded = std::make_shared<ExternalSettingsDefinition>();
@@ -91,9 +94,14 @@ void ExternalSettingsDefinition::Instantiate()
 
 void ExternalSettingsDefinition::LoadFromBundles()
 {
-    loaded = AssetBundlesManager::instance()->LoadResource<ExternalSettingsDefinition>(Bundles::Data::common(),
-                                                                                       GetCacheIdentifier(), true);
+    loaded = loadFromBundles ? loadFromBundles() : nullptr;
     loadedFromBundles = loaded != nullptr;
+}
+
+void ExternalSettingsDefinition::SetBundleSource(bool (*isUp)(), AssetRef<ExternalSettingsDefinition> (*load)())
+{
+    bundlesAreUp = isUp;
+    loadFromBundles = load;
 }
 
 } // namespace game

@@ -18,6 +18,9 @@ public:
     static void Instantiate();
     static void LoadFromBundles();
     static std::string GetCacheIdentifier() { return "ExternalSettings"; }
+    /// How the asset is found in the bundles, and whether they are up yet: the bundle manager installs itself, and without it
+    /// the defaults stay.
+    static void SetBundleSource(bool (*isUp)(), AssetRef<ExternalSettingsDefinition> (*load)());
 
     static inline bool loadedFromBundles = false;
 

@@ -189,19 +189,4 @@ Routine WaitUntilWithTimer(Predicate predicate, float timer)
         co_await NextFrame();
 }
 
-GemColor ToPrefabName(GemColor match3Color)
-{
-    switch (match3Color)
-    {
-    case GemColor::Red:
-        return GemColor::Yellow;
-    case GemColor::Yellow:
-        return GemColor::White;
-    case GemColor::White:
-        return GemColor::Red;
-    default:
-        return match3Color;
-    }
-}
-
 }

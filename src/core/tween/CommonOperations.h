@@ -1,6 +1,5 @@
 #pragma once
 
-#include "board/gems/GemColor.h"
 #include "core/Game.h"
 
 #include <functional>
@@ -78,8 +77,5 @@ Routine WaitCoroutines(std::initializer_list<Waitable> coroutines)
 
 /// Ends when the predicate holds or the time has passed.
 Routine WaitUntilWithTimer(Predicate predicate, float timer);
-
-/// The colour under which the predatory flower names the templates of its keys.
-GemColor ToPrefabName(GemColor match3Color);
 
 }

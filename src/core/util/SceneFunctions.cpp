@@ -1,7 +1,5 @@
 #include "core/util/SceneFunctions.h"
 
-#include "board/gems/InfoOwner.h"
-#include "boot/loading/NavigationController.h"
 #include "core/util/CollectionsFunctions.h"
 #include "core/util/StringFunctions.h"
 #include "engine/base/Console.h"
@@ -18,19 +16,7 @@ namespace game
 namespace
 {
 
-struct NamedColor
-{
-    const char* name;
-    const char* particles;
-};
-
-constexpr std::array<NamedColor, 6> namedColors = {{{"Blue", "#0F80FF"},
-                                                    {"Green", "#00FF00"},
-                                                    {"Pink", "#FF00DE"},
-                                                    {"Red", "#FF0014"},
-                                                    {"White", "#FF0014"},
-                                                    {"Yellow", "#FFA220"}}};
-constexpr const char* anyColorParticles = "#9D52FF";
+constexpr std::array<const char*, 6> namedColors = {"Blue", "Green", "Pink", "Red", "White", "Yellow"};
 
 std::uint32_t LayerBit(int layer)
 {
@@ -66,34 +52,15 @@ void CameraFunctions::SetCullingMask(const Ref<Camera>& camera, int layer)
 
 std::string Functions::IntToColorName(int index)
 {
-    return CollectionsFunctions::IsIndexCorrect(namedColors, index) ? namedColors[index].name : "";
+    return CollectionsFunctions::IsIndexCorrect(namedColors, index) ? namedColors[index] : "";
 }
 
 int Functions::ColorNameToInt(std::string_view color)
 {
     for (int index = 0; index < static_cast<int>(namedColors.size()); ++index)
-        if (StringFunctions::ToLower(namedColors[index].name) == StringFunctions::ToLower(color))
+        if (StringFunctions::ToLower(namedColors[index]) == StringFunctions::ToLower(color))
             return index;
     return -1;
-}
-
-Color Functions::GetParticleColor(std::string_view color)
-{
-    const std::string name = StringFunctions::ToLower(color);
-    const int index = ColorNameToInt(name);
-    const bool isOfNoColor = name.empty() || name == "any" || (name == "white" && NavigationController::gemSet != 1);
-    return Color::Parse(isOfNoColor  ? anyColorParticles
-                        : index >= 0 ? namedColors[index].particles
-                                     : "")
-        .value_or(Color::Clear());
-}
-
-std::string Functions::GetNameForNamebase(const Ref<SceneObject>& sceneObject)
-{
-    if (!sceneObject)
-        return "";
-    const auto info = sceneObject->GetComponent<InfoOwner>();
-    return info ? info->namebaseName() : sceneObject->Name();
 }
 
 std::vector<Ref<SceneObject>> Functions::GetTransformChildren(const Ref<SceneObject>& transform)

@@ -33,11 +33,7 @@ namespace Functions
 std::string IntToColorName(int index);
 /// In any letter case; -1 for any other text.
 int ColorNameToInt(std::string_view color);
-/// Clear for a name that is no colour.
-Color GetParticleColor(std::string_view color);
 
-/// What goals and pools call the object, or else its own name.
-std::string GetNameForNamebase(const Ref<SceneObject>& sceneObject);
 std::vector<Ref<SceneObject>> GetTransformChildren(const Ref<SceneObject>& transform);
 /// For this renderer alone.
 void ChangeMaterialProperty(const Ref<Renderer>& renderer, const std::string& name, float value);

@@ -48,6 +48,7 @@ public:
         return Load<T>(file);
     }
 
+    // The records of the languages, read where they are defined.
     static std::optional<LabelDataLocale> LoadTextLabelData(const File& file);
     static std::optional<MissionNamesXml> LoadMissionNamesXml(const File& file);
     static std::optional<VariantNames> LoadVariantNames(const File& file);

@@ -35,6 +35,8 @@ class ScrollMechanic final : public BaseMechanic
 {
 public:
     std::string MechanicBundle() const override { return Bundles::Match3::Mechanics::scroll(); }
+    /// Asked third about a name that several mechanics might claim.
+    static constexpr int askingTurn = 3;
     std::string MechanicNamebase() const override { return "scroll"; }
 
     AssetPathPrefab GetPrefabPath(KindObject kind, const std::string& objectName) const override

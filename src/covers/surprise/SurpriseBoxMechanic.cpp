@@ -30,6 +30,8 @@ class SurpriseBoxMechanic final : public BaseMechanic
 {
 public:
     std::string MechanicBundle() const override { return Bundles::Match3::Mechanics::surprise_box(); }
+    /// Asked second about a name that several mechanics might claim.
+    static constexpr int askingTurn = 2;
     std::string MechanicNamebase() const override { return "SurpriseBox"; }
 
     bool IsTargetNameBelongsToMechanic(const std::string& targetName) const override

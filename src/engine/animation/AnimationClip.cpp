@@ -173,6 +173,20 @@ void AnimationState::Rewind()
     returning = finished = false;
 }
 
+void AnimationState::Seek(float normalizedTime)
+{
+    Rewind();
+    if (wrapMode == WrapMode::Once && normalizedTime >= 1)
+        normalizedTime = 1;
+    std::vector<ClipEvent> skipped;
+    Advance(normalizedTime * length() / std::max(std::abs(speed), 0.0001f), skipped);
+    if (length() <= 0 && normalizedTime >= 1)
+    {
+        passes = 1;
+        finished = wrapMode == WrapMode::Once;
+    }
+}
+
 void AnimationState::Advance(float seconds, std::vector<ClipEvent>& due)
 {
     // Thirty steps of a sixtieth must end a clip of half a second, whichever way the sum rounds.

@@ -86,6 +86,8 @@ public:
     bool isFinished() const { return finished; }
 
     void Rewind();
+    /// Goes to that many passes from the start, without sending events. A clip played once stops at its end.
+    void Seek(float normalizedTime);
     /// Moves on by scaled seconds, and appends the events passed on the way forward.
     void Advance(float seconds, std::vector<ClipEvent>& due);
 

@@ -65,7 +65,12 @@ bool Animator::HasState(NameHash state) const
     return controller && std::ranges::count(controller->states, state, &AnimatorController::State::hash) > 0;
 }
 
-void Animator::CrossFade(NameHash state, float seconds)
+std::vector<AnimatorController::Parameter> Animator::ParameterList() const
+{
+    return parameters.empty() && controller ? controller->parameters : parameters;
+}
+
+void Animator::CrossFadeInFixedTime(NameHash state, float seconds)
 {
     if (!HasState(state))
         return Console::Warn(Owner().Path() + " was asked for a state that its animator doesn't have");
@@ -73,19 +78,58 @@ void Animator::CrossFade(NameHash state, float seconds)
     requested = Transition{.to = static_cast<size_t>(found - controller->states.begin()), .fadeSeconds = seconds};
 }
 
+void Animator::JumpToEnd()
+{
+    // A state asked for but not yet entered is entered now, so that it is that one which ends.
+    if (const auto transition = std::exchange(requested, std::nullopt))
+        Enter(*transition);
+    if (!fader.current())
+        return;
+    fader.Settle();
+    fadingBy.reset();
+    fader.current()->Seek(1);
+    fader.Blend(rig, Owner());
+    rig.Write();
+}
+
+AnimatorStateInfo Animator::InfoOf(size_t state) const
+{
+    const auto& entered = controller->states.at(state);
+    return {entered.hash, entered.tag, fader.current() ? fader.current()->normalizedTime() : 0, entered.clip->length};
+}
+
 AnimatorStateInfo Animator::CurrentState() const
 {
     // With nothing to play there is nothing to wait for.
     if (!controller)
         return {.normalizedTime = 1};
-    const auto& state = controller->states.at(currentState);
-    return {state.hash, state.tag, fader.current() ? fader.current()->normalizedTime() : 0, state.clip->length};
+    return InfoOf(currentState);
+}
+
+std::optional<AnimatorTransitionInfo> Animator::CurrentTransition() const
+{
+    if (requested)
+        return AnimatorTransitionInfo{requested->name, 0};
+    if (!fader.isFading())
+        return std::nullopt;
+    return AnimatorTransitionInfo{fadingBy, fader.fadeProgress()};
 }
 
 void Animator::SetController(AssetRef<AnimatorController> value)
 {
+    if (value == controller)
+        return;
+    const auto kept = std::exchange(parameters, {});
     controller = std::move(value);
     Rebind();
+    for (auto& parameter : Parameters())
+    {
+        const auto same = std::ranges::find_if(kept, [&parameter](const auto& old) {
+            return old.name == parameter.name && old.kind == parameter.kind && !old.isTrigger();
+        });
+        if (same != kept.end())
+            parameter.value = same->value;
+    }
 }
 
 void Animator::Rebind()
@@ -93,6 +137,7 @@ void Animator::Rebind()
     parameters.clear();
     currentState = 0;
     requested.reset();
+    fadingBy.reset();
     fader.Clear();
     rig.Write();
 }
@@ -104,15 +149,17 @@ void Animator::Update(float seconds)
     if (!fader.current() && !requested)
     {
         const auto entry = TakeFirstOpen(controller->entries);
-        Enter(entry ? entry->to : 0, 0);
+        Enter(Transition{.to = entry ? entry->to : 0});
     }
     if (!requested && fader.current())
         requested = TakeFirstOpen(controller->states.at(currentState).transitions);
     if (const auto transition = std::exchange(requested, std::nullopt))
-        Enter(transition->to, transition->fadeSeconds);
+        Enter(*transition);
 
     std::vector<ClipEvent> due;
     fader.Advance(seconds * speed, due);
+    if (!fader.isFading())
+        fadingBy.reset();
     fader.Blend(rig, Owner());
     rig.Write();
     for (const ClipEvent& event : due)
@@ -131,30 +178,38 @@ std::optional<Animator::Transition> Animator::TakeFirstOpen(const std::vector<Tr
         if (progress < transition.exitTime || !std::ranges::all_of(transition.conditions, holds))
             continue;
         for (const auto& condition : transition.conditions)
-            if (values[condition.parameter].isTrigger)
+            if (values[condition.parameter].isTrigger())
                 values[condition.parameter].value = 0;
         return transition;
     }
     return std::nullopt;
 }
 
-void Animator::Enter(size_t state, float fadeSeconds)
+void Animator::Enter(const Transition& transition)
 {
-    // Held, because a behaviour may give the animator another controller.
+    // Held, because a behaviour or a listener may give the animator another controller.
     const auto held = controller;
     if (fader.current())
+    {
+        const AnimatorStateInfo left = InfoOf(currentState);
         for (const auto& behaviour : held->states.at(currentState).behaviours)
             behaviour->OnStateExit(*this);
+        if (held == controller)
+            onStateExit(left);
+    }
     if (held != controller)
         return;
 
-    const auto& entered = held->states.at(state);
+    const auto& entered = held->states.at(transition.to);
     auto playing = std::make_shared<AnimationState>(entered.name, entered.clip);
     playing->speed = entered.speed;
-    fader.Start(std::move(playing), fadeSeconds);
-    currentState = state;
+    fader.Start(std::move(playing), transition.fadeSeconds);
+    fadingBy = transition.name;
+    currentState = transition.to;
     for (const auto& behaviour : entered.behaviours)
         behaviour->OnStateEnter(*this);
+    if (held == controller)
+        onStateEnter(InfoOf(currentState));
 }
 
 }

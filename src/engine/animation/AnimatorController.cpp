@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace engine
@@ -44,13 +45,20 @@ public:
 private:
     using Transition = AnimatorController::Transition;
 
+    /// 2 is an int, 0.5 a float, false a bool; "trigger", "int", "float" and "bool" start at zero.
     static AnimatorController::Parameter ReadParameter(const std::string& name, const Data& value)
     {
-        if (value.IsString() && value.String() != "trigger")
-            value.Fail("a number, true, false or \"trigger\" is expected");
+        using Kind = AnimatorController::ParameterKind;
+        static const std::map<std::string, Kind> kinds{
+            {"float", Kind::Float}, {"int", Kind::Int}, {"bool", Kind::Bool}, {"trigger", Kind::Trigger}};
+        if (value.IsString() && !kinds.contains(value.String()))
+            value.Fail("a number, true, false, \"trigger\", \"int\", \"float\" or \"bool\" is expected");
         if (value.IsString())
-            return {name, 0, true};
-        return {name, value.IsBool() ? static_cast<float>(value.Bool()) : value.Float()};
+            return {name, 0, kinds.at(value.String())};
+        if (value.IsBool())
+            return {name, static_cast<float>(value.Bool()), Kind::Bool};
+        const float number = value.Float();
+        return {name, number, number == std::floor(number) ? Kind::Int : Kind::Float};
     }
 
     static AnimatorController::State ReadState(const std::string& name, const Data& data)
@@ -108,8 +116,10 @@ private:
 
     Transition ReadTransition(const Data& data) const
     {
-        data.AllowOnly({"from", "to", "when", "exitTime", "fade"});
+        data.AllowOnly({"name", "from", "to", "when", "exitTime", "fade"});
         Transition transition{StateNamed(data["to"])};
+        if (data.Has("name"))
+            transition.name = NameHash(data["name"].String());
         if (data.Has("when"))
             transition.conditions = ReadConditions(data["when"]);
         else
@@ -130,7 +140,7 @@ private:
         }
         // Without a trigger to use up, a state would be entered from itself again in every step.
         const bool usesTrigger = std::ranges::any_of(transition.conditions, [this](const auto& condition) {
-            return controller.parameters[condition.parameter].isTrigger;
+            return controller.parameters[condition.parameter].isTrigger();
         });
         for (size_t from = 0; from < controller.states.size(); ++from)
             if (usesTrigger || from != transition.to)
@@ -142,7 +152,8 @@ private:
         for (const Data& transition : data["transitions"].Items())
             state.transitions.push_back(ReadTransition(transition));
         if (!data["next"].IsNull())
-            state.transitions.push_back({StateNamed(data["next"]), {}, 1, data.Has("fade") ? data["fade"].Float() : 0});
+            state.transitions.push_back(
+                {StateNamed(data["next"]), std::nullopt, {}, 1, data.Has("fade") ? data["fade"].Float() : 0});
     }
 
     AnimatorController controller;

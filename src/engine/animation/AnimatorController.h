@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace engine
 {
@@ -42,11 +43,22 @@ public:
 class AnimatorController final : public Asset
 {
 public:
+    enum class ParameterKind
+    {
+        Float,
+        Int,
+        Bool,
+        /// A bool that the transition which uses it sets back.
+        Trigger
+    };
+
     struct Parameter
     {
         NameHash name;
         float value = 0;
-        bool isTrigger = false;
+        ParameterKind kind = ParameterKind::Float;
+
+        bool isTrigger() const { return kind == ParameterKind::Trigger; }
     };
 
     struct Condition
@@ -59,6 +71,8 @@ public:
     struct Transition
     {
         std::size_t to = 0;
+        /// What code may ask a running transition for; none when the content gives it no name.
+        std::optional<NameHash> name;
         std::vector<Condition> conditions;
         /// The normalised time that the state must have reached.
         float exitTime = 0;

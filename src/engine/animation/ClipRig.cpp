@@ -229,6 +229,14 @@ void ClipFader::Start(std::shared_ptr<AnimationState> state, float fadeSeconds)
     layers.push_back({std::move(state), fadeSeconds});
 }
 
+void ClipFader::Settle()
+{
+    if (layers.empty())
+        return;
+    layers.erase(layers.begin(), layers.end() - 1);
+    layers.back().elapsed = layers.back().fadeSeconds;
+}
+
 void ClipFader::Advance(float seconds, std::vector<ClipEvent>& due)
 {
     std::vector<ClipEvent> ofFadingClips;

@@ -54,6 +54,10 @@ public:
 
     AnimationState* current() const { return layers.empty() ? nullptr : layers.back().state.get(); }
     bool isFading() const { return !layers.empty() && layers.back().weight() < 1; }
+    /// How far the fade into the current clip has come, from 0 to 1.
+    float fadeProgress() const { return layers.empty() ? 1 : layers.back().weight(); }
+    /// Drops the clips being faded out, and shows the current one alone.
+    void Settle();
     /// Changes the length of the fade into the current clip.
     void SetFade(float seconds) { layers.back().fadeSeconds = seconds; }
 

@@ -27,19 +27,17 @@ Ref<SceneObject> ResolvePath(const Data& place, std::string_view path);
 
 Argument ReadArgument(const Data& data);
 
-/// A record of the registered class that "class" names.
+/// A new record of a class known at run time, seen as a base known here; null when the class is no record or no Base.
 template <class Base>
-std::shared_ptr<Base> ReadOfNamedClass(const Data& data)
+std::shared_ptr<Base> CreateRecordAs(const ClassInfo& info)
 {
-    const ClassInfo* info = ClassInfo::ByName(data["class"].String());
-    if (!info || !info->createRecord)
-        data["class"].Fail("unknown class " + data["class"].String());
-    const std::shared_ptr<void> record = info->createRecord();
-    info->ReadFields(data, record.get(), {"class"});
+    if (!info.createRecord)
+        return nullptr;
+    const std::shared_ptr<void> record = info.createRecord();
     try
     {
         // Only a catch can turn a pointer to a class known at run time into one to a base known here.
-        info->throwPointer(record.get());
+        info.throwPointer(record.get());
     }
     catch (Base* base) // NOLINT(misc-throw-by-value-catch-by-reference)
     {
@@ -48,7 +46,21 @@ std::shared_ptr<Base> ReadOfNamedClass(const Data& data)
     catch (...) // NOLINT(bugprone-empty-catch)
     {
     }
-    data["class"].Fail(info->name + " is no " + ShortClassName(typeid(Base)));
+    return nullptr;
+}
+
+/// A record of the registered class that "class" names.
+template <class Base>
+std::shared_ptr<Base> ReadOfNamedClass(const Data& data)
+{
+    const ClassInfo* info = ClassInfo::ByName(data["class"].String());
+    if (!info || !info->createRecord)
+        data["class"].Fail("unknown class " + data["class"].String());
+    const auto record = CreateRecordAs<Base>(*info);
+    if (!record)
+        data["class"].Fail(info->name + " is no " + ShortClassName(typeid(Base)));
+    info->ReadFields(data, dynamic_cast<void*>(record.get()), {"class"});
+    return record;
 }
 
 namespace detail

@@ -5,9 +5,9 @@
 #include "boot/bundles/Bundles.h"
 #include "boot/loading/NavigationController.h"
 #include "core/util/StringFunctions.h"
-#include "core/util/TextFunctions.h"
 #include "engine/platform/Application.h"
 #include "locale/LocaleController.h"
+#include "locale/TextFunctions.h"
 
 #include <filesystem>
 

@@ -1,25 +1,21 @@
 #include "mechanics/base/MechanicsInfo.h"
 
-#include "board/gems/NameBase.h"
+#include <algorithm>
+#include <limits>
 
 namespace game
 {
 namespace
 {
-/// Who is asked first about a name that several might claim. Any other mechanic comes after these, by its name.
-constexpr std::array<std::string_view, 8> askingOrder{NameBase::Basket,        NameBase::SurpriseBox, NameBase::Scroll,
-                                                      NameBase::Candle,        NameBase::OwlCage,     NameBase::PredatoryFlower,
-                                                      NameBase::IceAlarmClock, NameBase::Unicorn};
-
-std::pair<std::ptrdiff_t, std::string> TurnOf(const std::unique_ptr<BaseMechanic>& mechanic)
+struct Registration
 {
-    const std::string name = mechanic->MechanicNamebase();
-    return {std::ranges::find(askingOrder, name) - askingOrder.begin(), name};
-}
+    MechanicsInfo::Maker make;
+    MechanicsInfo::Turn turn;
+};
 
 struct MechanicsRegistry
 {
-    std::vector<MechanicsInfo::Maker> makers;
+    std::vector<Registration> registrations;
     std::vector<std::unique_ptr<BaseMechanic>> mechanics;
 
     /// Made on first use, since mechanics register before `main`.
@@ -31,20 +27,27 @@ struct MechanicsRegistry
 };
 }
 
-void MechanicsInfo::Register(Maker make)
+void MechanicsInfo::Register(Maker make, Turn turn)
 {
-    MechanicsRegistry::Get().makers.push_back(make);
+    MechanicsRegistry::Get().registrations.push_back({make, turn});
     Destroy();
 }
 
 void MechanicsInfo::InitIfNeed()
 {
-    auto& [makers, mechanics] = MechanicsRegistry::Get();
+    auto& [registrations, mechanics] = MechanicsRegistry::Get();
     if (!mechanics.empty())
         return;
-    for (const Maker make : makers)
-        mechanics.push_back(make());
-    std::ranges::stable_sort(mechanics, {}, TurnOf);
+    std::vector<std::pair<std::pair<int, std::string>, std::unique_ptr<BaseMechanic>>> made;
+    for (const auto& [make, turn] : registrations)
+    {
+        auto mechanic = make();
+        std::string name = mechanic->MechanicNamebase();
+        made.emplace_back(std::pair(turn.value_or(std::numeric_limits<int>::max()), std::move(name)), std::move(mechanic));
+    }
+    std::ranges::stable_sort(made, {}, [](const auto& entry) -> const auto& { return entry.first; });
+    for (auto& entry : made)
+        mechanics.push_back(std::move(entry.second));
 }
 
 const std::vector<std::unique_ptr<BaseMechanic>>& MechanicsInfo::GetMechanics()

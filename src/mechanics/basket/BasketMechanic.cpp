@@ -17,6 +17,8 @@ class BasketMechanic final : public BaseMechanic
 {
 public:
     std::string MechanicBundle() const override { return Bundles::Match3::Mechanics::basket(); }
+    /// Asked first about a name that several mechanics might claim.
+    static constexpr int askingTurn = 1;
     std::string MechanicNamebase() const override { return NameBase::Basket; }
     bool CounterDependsOnLives() const override { return true; }
 

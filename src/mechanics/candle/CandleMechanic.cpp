@@ -16,6 +16,8 @@ public:
     static constexpr const char* candleExtinctObjectName = "candle_extinct";
 
     std::string MechanicBundle() const override { return Bundles::Match3::Mechanics::candle(); }
+    /// Asked fourth about a name that several mechanics might claim.
+    static constexpr int askingTurn = 4;
     std::string MechanicNamebase() const override { return NameBase::Candle; }
     bool CounterDependsOnLives() const override { return false; }
     bool DragonflyFakeTarget() const override { return true; }

@@ -48,6 +48,8 @@ class IceAlarmClockMechanic final : public BaseMechanic
 {
 public:
     std::string MechanicBundle() const override { return Bundles::Match3::Mechanics::ice_alarm_clock(); }
+    /// Asked seventh about a name that several mechanics might claim.
+    static constexpr int askingTurn = 7;
     std::string MechanicNamebase() const override { return AnyClock; }
     bool NotStrictNamebaseComparison() const override { return true; }
 

@@ -30,4 +30,8 @@ struct DragonTileMap : ObjectTileMap
     Vec2i sizeCell{0};
 };
 
+/// One variant of the dragons' layer, "Dragons_2": its index and its dragons. The board's tile map keeps them in the order
+/// of the file.
+using DragonsLayer = std::pair<int, std::vector<DragonTileMap>>;
+
 }

@@ -14,6 +14,21 @@
 
 namespace game
 {
+GemColor CommonOperations::ToPrefabName(GemColor match3Color)
+{
+    switch (match3Color)
+    {
+    case GemColor::Red:
+        return GemColor::Yellow;
+    case GemColor::Yellow:
+        return GemColor::White;
+    case GemColor::White:
+        return GemColor::Red;
+    default:
+        return match3Color;
+    }
+}
+
 std::string PredatoryFlowerKeys::GetPrefabName(GemColor color, int flowerPhase)
 {
     return fmt::format(fmt::runtime(PrefabNameFormat), ToString(color), flowerPhase);
@@ -32,6 +47,8 @@ class PredatoryFlowerMechanic final : public TileBaseMechanic
 {
 public:
     std::string MechanicBundle() const override { return Bundles::Match3::Mechanics::predatory_flower(); }
+    /// Asked sixth about a name that several mechanics might claim.
+    static constexpr int askingTurn = 6;
     std::string MechanicNamebase() const override { return NameBase::PredatoryFlower; }
 
     AssetPathPrefab GetPrefabPath(KindObject kind, const std::string& objectName) const override

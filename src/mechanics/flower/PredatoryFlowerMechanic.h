@@ -24,4 +24,10 @@ struct PredatoryFlowerKeys
     /// when the board has no chances.
     static std::string GetRandomKeyColorConsiderChances(int flowerPhase, const Ref<BoardController>& board = nullptr);
 };
+
+namespace CommonOperations
+{
+/// The colour under which the predatory flower names the templates of its keys.
+GemColor ToPrefabName(GemColor match3Color);
+}
 }

@@ -47,6 +47,8 @@ class OwlMechanic final : public BaseMechanic
 {
 public:
     std::string MechanicBundle() const override { return Bundles::Match3::Mechanics::owl_cage(); }
+    /// Asked fifth about a name that several mechanics might claim.
+    static constexpr int askingTurn = 5;
     std::string MechanicNamebase() const override { return Cage; }
     bool CounterDependsOnLives() const override { return false; }
 

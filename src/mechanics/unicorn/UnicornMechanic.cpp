@@ -13,6 +13,8 @@ public:
     static constexpr const char* firstMeadow = "Unicorn_1";
 
     std::string MechanicBundle() const override { return Bundles::Match3::Mechanics::unicorn(); }
+    /// Asked eighth about a name that several mechanics might claim.
+    static constexpr int askingTurn = 8;
     std::string MechanicNamebase() const override { return NameBase::Unicorn; }
     bool NotStrictNamebaseComparison() const override { return true; }
 

@@ -1,8 +1,8 @@
 #include "ui/dialogs/WindowLearning.h"
 
-#include "core/util/TextFunctions.h"
 #include "engine/describe/Description.h"
 #include "engine/ui/Text.h"
+#include "locale/TextFunctions.h"
 
 namespace game
 {

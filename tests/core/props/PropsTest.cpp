@@ -1,5 +1,5 @@
-#include "core/props/InterfaceEffects.h"
 #include "core/props/SceneProps.h"
+#include "effects/interface/InterfaceEffects.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"

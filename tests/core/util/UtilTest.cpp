@@ -7,8 +7,9 @@
 #include "core/util/SceneFunctions.h"
 #include "core/util/StaticStrings.h"
 #include "core/util/StringFunctions.h"
-#include "core/util/TextFunctions.h"
+#include "effects/gems/GemParticleColor.h"
 #include "engine/platform/Files.h"
+#include "locale/TextFunctions.h"
 #include "support/Support.h"
 
 namespace game

@@ -211,3 +211,131 @@ TEST(Tween, EasesToItsEndUnlessKilledOrItsTargetGoes)
     Loop::Step(60);
     EXPECT_EQ(completed, 1);
 }
+
+TEST(Animator, ReadsBackEachKindOfParameterAndListsThemInOrder)
+{
+    const auto figure = SpawnFigure(R"("Animator": {"controller": {
+        "parameters": {"EmojiId": 2, "Rotation": 0.5, "Sit": false, "isTalk": "trigger", "Speed": "float"},
+        "states": {"Idle": {}}}})");
+    const auto animator = figure->GetComponent<Animator>();
+    using Kind = AnimatorController::ParameterKind;
+    std::vector<std::pair<bool, Kind>> kinds;
+    for (const auto& parameter : animator->ParameterList())
+        kinds.emplace_back(parameter.name == NameHash("isTalk"), parameter.kind);
+    EXPECT_THAT(kinds, ElementsAre(std::pair(false, Kind::Int), std::pair(false, Kind::Float), std::pair(false, Kind::Bool),
+                                   std::pair(true, Kind::Trigger), std::pair(false, Kind::Float)));
+
+    EXPECT_EQ(animator->GetInteger("EmojiId"), 2);
+    EXPECT_EQ(animator->GetFloat("Rotation"), 0.5f);
+    animator->SetInteger("EmojiId", 3);
+    animator->SetFloat("Rotation", -12.5f);
+    animator->SetBool("Sit", true);
+    animator->SetTrigger("isTalk");
+    EXPECT_EQ(animator->GetInteger("EmojiId"), 3);
+    EXPECT_EQ(animator->GetFloat("Rotation"), -12.5f);
+    EXPECT_TRUE(animator->GetBool("Sit"));
+    EXPECT_TRUE(animator->GetBool("isTalk"));
+    animator->ResetTrigger("isTalk");
+    EXPECT_FALSE(animator->GetBool("isTalk"));
+    EXPECT_FALSE(animator->GetBool("IsTalk")) << "names differ by case";
+}
+
+TEST(Animator, NamesItsTransitionsAndCrossFadesInFixedTime)
+{
+    const auto figure = SpawnFigure(R"("Animator": {"controller": {"parameters": {"isMove": "trigger"},
+        "states": {"Idle": {"clip": {"length": 4, "tracks": {"Body:y": 0}}},
+                   "Walk": {"tag": "Move", "clip": {"length": 8, "wrap": "Loop", "tracks": {"Body:y": 6}},
+                            "transitions": [{"to": "Idle", "when": "isMove", "fade": 1}]}},
+        "transitions": [{"name": "Move", "from": "Idle", "to": "Walk", "when": "isMove", "fade": 0.5}]}})");
+    const auto animator = figure->GetComponent<Animator>();
+    Loop::Step();
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_FALSE(animator->CurrentTransition());
+
+    animator->SetTrigger("isMove");
+    Loop::Step(15);
+    ASSERT_TRUE(animator->CurrentTransition());
+    EXPECT_TRUE(animator->CurrentTransition()->IsUserName("Move"));
+    EXPECT_NEAR(animator->CurrentTransition()->normalizedTime, 0.5f, 0.05f);
+    EXPECT_TRUE(animator->CurrentState().Is("Move"));
+    EXPECT_TRUE(animator->CurrentState().IsTag("Move"));
+    EXPECT_FALSE(animator->CurrentState().IsName("Move"));
+    EXPECT_NEAR(BodyHeight(figure), 3, 0.25f);
+    Loop::Step(16);
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_EQ(BodyHeight(figure), 6);
+
+    // A fade that code asks for lasts its seconds, whatever the length of the clip, and has no name.
+    animator->CrossFadeInFixedTime("Idle", 0.25f);
+    EXPECT_TRUE(animator->IsInTransition());
+    Loop::Step(8);
+    ASSERT_TRUE(animator->CurrentTransition());
+    EXPECT_FALSE(animator->CurrentTransition()->IsUserName("Move"));
+    EXPECT_TRUE(animator->CurrentState().Is("Idle"));
+    Loop::Step(8);
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_EQ(BodyHeight(figure), 0);
+}
+
+TEST(Animator, JumpsToTheEndOfAStateAndTellsOfEachStateEnteredAndLeft)
+{
+    const auto figure = SpawnFigure(R"("Animator": {"controller": {"parameters": {"poked": "trigger"},
+        "states": {"Cast": {"clip": {"length": 2, "tracks": {"Body:y": [[0, 0], [2, 4]]},
+                                     "events": [[1, "SetTrigger", "poked"]]}, "next": "Rest"},
+                   "Rest": {"clip": {"length": 1, "tracks": {"Body:y": 1},
+                                     "events": [[0.5, "SetTrigger", "poked"]]}}}}})");
+    const auto animator = figure->GetComponent<Animator>();
+    std::vector<std::string> told;
+    animator->onStateEnter.Add([&](const AnimatorStateInfo& state) { told.push_back(state.Is("Cast") ? "+Cast" : "+Rest"); });
+    animator->onStateExit.Add([&](const AnimatorStateInfo& state) { told.push_back(state.Is("Cast") ? "-Cast" : "-Rest"); });
+    Loop::Step();
+    animator->JumpToEnd();
+    EXPECT_EQ(animator->CurrentState().normalizedTime, 1);
+    EXPECT_EQ(BodyHeight(figure), 4);
+    EXPECT_FALSE(animator->GetBool("poked")) << "the event on the way was skipped";
+    EXPECT_THAT(told, ElementsAre("+Cast"));
+
+    Loop::Step();
+    EXPECT_TRUE(animator->CurrentState().Is("Rest"));
+    EXPECT_THAT(told, ElementsAre("+Cast", "-Cast", "+Rest"));
+    // A clip's event reaches the operation that a component of the tree describes.
+    Loop::Step(40);
+    EXPECT_TRUE(animator->GetBool("poked"));
+}
+
+TEST(Animator, AnotherControllerBeginsAfreshButKeepsTheParametersItShares)
+{
+    const auto figure =
+        SpawnFigure(R"("Animator": {"controller": {"parameters": {"Sit": false, "EmojiId": 0, "isTalk": "trigger"},
+        "states": {"Idle": {"clip": {"tracks": {"Body:y": 1}}, "transitions": [{"to": "Sitting", "when": "Sit"}]},
+                   "Sitting": {"clip": {"tracks": {"Body:y": 0.5}}}}}})");
+    const auto animator = figure->GetComponent<Animator>();
+    const auto own = animator->Controller();
+    const auto costume = support::LoadTemplate(FigureWith(R"("Animator": {"controller": {
+        "parameters": {"Sit": false, "EmojiId": 0.5, "isTalk": "trigger"},
+        "start": [{"to": "Perched", "when": "Sit"}],
+        "states": {"Hover": {"clip": {"tracks": {"Body:y": 3}}}, "Perched": {"clip": {"tracks": {"Body:y": 2}}}}}})"))
+                             ->GetComponent<Animator>()
+                             ->Controller();
+    animator->SetBool("Sit", true);
+    animator->SetInteger("EmojiId", 4);
+    Loop::Step(3);
+    EXPECT_TRUE(animator->CurrentState().Is("Sitting"));
+    animator->SetController(own);
+    Loop::Step();
+    EXPECT_TRUE(animator->CurrentState().Is("Sitting")) << "the same controller again changes nothing";
+
+    animator->SetTrigger("isTalk");
+    animator->SetController(costume);
+    EXPECT_TRUE(animator->GetBool("Sit"));
+    EXPECT_EQ(animator->GetFloat("EmojiId"), 0.5f) << "an int is not a float";
+    EXPECT_FALSE(animator->GetBool("isTalk"));
+    Loop::Step();
+    EXPECT_TRUE(animator->CurrentState().Is("Perched"));
+    EXPECT_EQ(BodyHeight(figure), 2);
+
+    animator->SetController(own);
+    Loop::Step(2);
+    EXPECT_TRUE(animator->CurrentState().Is("Sitting"));
+    EXPECT_EQ(BodyHeight(figure), 0.5f);
+}

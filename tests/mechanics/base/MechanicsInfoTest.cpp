@@ -2,6 +2,7 @@
 
 #include "board/files/BoardTileMap.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace game
@@ -53,6 +54,19 @@ TEST(Mechanics, TheFirstInTheAskingOrderClaimsANameWhicheverRegisteredFirst)
             EXPECT_EQ(ClaimantOf(unclaimed), "") << unclaimed;
         MechanicsInfo::Destroy();
     }
+}
+
+TEST(Mechanics, AreAskedInTheTurnsTheyRegisterWithAndTheOthersAfterThemByName)
+{
+    MechanicsInfo::Register([] { return Named("lantern", false); });
+    MechanicsInfo::Register([] { return Named("Ember", false); });
+    MechanicsInfo::Register([] { return Named("wick", false); }, 0);
+
+    std::vector<std::string> names;
+    for (const auto& mechanic : MechanicsInfo::GetMechanics())
+        names.push_back(mechanic->MechanicNamebase());
+    EXPECT_THAT(names, testing::ElementsAre("wick", "basket", "SurpriseBox", "scroll", "candle", "owlCage", "predatoryFlower",
+                                            "IceAlarmClock", "unicorn", "Ember", "lantern"));
 }
 
 TEST(Mechanics, ATileMechanicKnowsItsIconItsNamebaseAndItsTiles)

@@ -1,4 +1,4 @@
-#include "core/util/TextFunctions.h"
+#include "locale/TextFunctions.h"
 
 #include "core/util/StringFunctions.h"
 #include "engine/render/text/RichText.h"

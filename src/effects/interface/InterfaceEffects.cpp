@@ -1,4 +1,4 @@
-#include "core/props/InterfaceEffects.h"
+#include "effects/interface/InterfaceEffects.h"
 
 #include "board/generation/GenerationController.h"
 #include "core/frame/UpdateManager.h"

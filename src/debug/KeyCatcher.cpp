@@ -1,4 +1,4 @@
-#include "core/frame/KeyCatcher.h"
+#include "debug/KeyCatcher.h"
 
 #include "boot/loading/Controllers.h"
 #include "boot/loading/NavigationController.h"

@@ -1,4 +1,4 @@
-#include "core/effects/GreatTextController.h"
+#include "level/ending/GreatTextController.h"
 
 #include "boot/resources/CacheManager.h"
 #include "core/frame/Waits.h"

@@ -1,4 +1,4 @@
-#include "core/effects/CoinsFinishController.h"
+#include "level/ending/CoinsFinishController.h"
 
 #include "board/goals/ScoreController.h"
 #include "core/effects/CounterFlight.h"

@@ -1,0 +1,83 @@
+#include "engine/assets/Archive.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/describe/Data.h"
+#include "engine/scene/Scene.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fmt/format.h>
+
+namespace engine
+{
+namespace
+{
+
+constexpr int tracksOfEachKind = 10;
+constexpr double budgetMilliseconds = 0.05;
+constexpr float cutsceneSeconds = 20;
+
+/// Forty tracks, ten of each built-in kind, each with clips over the whole length, bound to an object of its own.
+std::string FortyTracks()
+{
+    std::string tracks;
+    for (int i = 0; i < tracksOfEachKind; ++i)
+        tracks += fmt::format(R"({0}{{"name": "Walker{1}", "kind": "Animation", "clips": [
+            {{"start": 0, "end": 9, "blendOut": 1, "clip": {{"length": 2, "wrap": "Loop", "tracks": {{"x": [0, 1, 0], "+rotation": [0, 10, 0]}}}}}},
+            {{"start": 8, "end": 20, "blendIn": 1, "clip": {{"length": 1, "tracks": {{"y": [0, 2]}}}}, "position": [1, 0, 0]}}]}},
+            {{"name": "Lamp{1}", "kind": "Activation", "clips": [{{"start": 1, "end": 5}}, {{"start": 7, "end": 19}}]}},
+            {{"name": "Radio{1}", "kind": "Audio", "clips": [{{"start": 0, "end": 20, "blendIn": 2, "audio": "bench/hush"}}]}},
+            {{"name": "Bell{1}", "kind": "Signal", "markers": [{{"time": 3, "signal": "Play"}}, {{"time": 12, "signal": "Stop"}}]}})",
+                              i == 0 ? "" : ",", i);
+    return R"({"tracks": [)" + tracks + "]}";
+}
+
+/// The budget is 0.05 ms for one evaluation of a director of 40 tracks, through the whole of its cutscene.
+void EvaluatingADirectorOf40Tracks(benchmark::State& state)
+{
+    using namespace std::string_literals;
+    Scenes::LoadEmpty("Bench");
+    const auto wave = "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\xa0\x0f\0\0"s +
+                      std::string(4000, '\x80');
+    Assets::Open(std::make_shared<AssetPack>(
+        "bench", std::make_shared<MemoryArchive>(std::map<std::string, std::string>{{"hush.ogg", wave}})));
+    const auto stage = SceneObject::Create("Stage");
+    for (int i = 0; i < tracksOfEachKind; ++i)
+    {
+        SceneObject::Create(fmt::format("Walker{}", i), stage);
+        SceneObject::Create(fmt::format("Lamp{}", i), stage);
+        SceneObject::Create(fmt::format("Radio{}", i), stage)->AddComponent<AudioSource>();
+        SceneObject::Create(fmt::format("Bell{}", i), stage)->AddComponent<AudioSource>();
+    }
+    const auto director = stage->AddComponent<PlayableDirector>();
+    director->timeline = TimelineAsset::Read(Data::Parse(FortyTracks(), "bench"), "bench");
+    director->BindByName(stage);
+    director->Play();
+
+    constexpr float step = 1.0f / Time::stepsPerSecond;
+    float time = 0;
+    std::chrono::steady_clock::duration spent{};
+    for ([[maybe_unused]] auto _ : state)
+    {
+        time = time + step < cutsceneSeconds ? time + step : 0;
+        const auto start = std::chrono::steady_clock::now();
+        director->SetTime(time);
+        director->Evaluate();
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    Scenes::LoadEmpty("Bench");
+
+    const double milliseconds = std::chrono::duration<double, std::milli>(spent).count() /
+                                static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["ms"] = milliseconds;
+    state.counters["ofBudget"] = milliseconds / budgetMilliseconds;
+    if (milliseconds > budgetMilliseconds)
+        state.SkipWithError(
+            fmt::format("over budget: {:.4f} ms an evaluation (budget {} ms)", milliseconds, budgetMilliseconds).c_str());
+}
+BENCHMARK(EvaluatingADirectorOf40Tracks)->Unit(benchmark::kMicrosecond);
+
+}
+}

@@ -1,0 +1,82 @@
+// What the build learns from the cutscenes: the names their tracks may bind, and the changes a rewind applies unplayed.
+
+#include "core/Game.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/DerivedFiles.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "engine/timeline/TrackNames.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace game
+{
+namespace
+{
+
+/// The map that cutscenes play on until the manor's areas come; the figures it is still to hold are listed beside it.
+constexpr std::string_view mapTemplate = "map/Map";
+constexpr std::string_view figuresToCome = "map/CutsceneNames";
+
+TrackNames::Bindable WhatTheMapHolds()
+{
+    TrackNames::Bindable bindable;
+    if (const auto map = Assets::Find<SceneObject>(mapTemplate))
+        bindable.trees.push_back(map);
+    if (const auto list = Assets::Find<TextAsset>(figuresToCome))
+    {
+        std::istringstream lines(list->text);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty())
+                bindable.names.push_back(line);
+    }
+    return bindable;
+}
+
+/// What playing one cutscene leaves changed for good, in the form the rewind reads.
+class CutsceneChanges final : public TrackChanges
+{
+public:
+    nlohmann::json record = nlohmann::json::object();
+};
+
+/// A mission of the story and the cutscene of each of its stages, in order.
+struct StoryMission
+{
+    int id = 0;
+    std::vector<AssetRef<TimelineAsset>> stages;
+};
+
+/// The missions of the chapters. There are no chapters in the content yet; when they come, they are read here, and the
+/// index of missions by day is derived from the same list beside the changes.
+std::vector<StoryMission> StoryMissions()
+{
+    return {};
+}
+
+std::string BakeCutscenesChanges()
+{
+    nlohmann::json missions = nlohmann::json::object();
+    for (const StoryMission& mission : StoryMissions())
+    {
+        auto& stages = missions[std::to_string(mission.id)]["cutscenesChanges"] = nlohmann::json::array();
+        for (const auto& stage : mission.stages)
+        {
+            CutsceneChanges changes;
+            for (const auto& track : stage->tracks)
+                if (!track->muted)
+                    track->DeclareChanges(changes);
+            stages.push_back(std::move(changes.record));
+        }
+    }
+    return nlohmann::json{{"dict", missions}, {"openingCutscenesChanges", nlohmann::json::array()}}.dump(2);
+}
+
+const bool registered = [] {
+    TrackNames::AddSource(WhatTheMapHolds);
+    DerivedFiles::Add({"common", "CutscenesChangesMap.json", BakeCutscenesChanges});
+    return true;
+}();
+
+}
+}

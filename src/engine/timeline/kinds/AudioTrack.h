@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/timeline/Mixer.h"
+
+#include <optional>
+
+namespace engine
+{
+class AudioSource;
+}
+
+namespace engine::tracks
+{
+
+/// Plays sounds on the bound object's AudioSource, which it gives back as it found it, or on a source of the director's
+/// own when it is unbound.
+class AudioTrack final : public Track
+{
+public:
+    static void Describe(Description<AudioTrack>& d);
+    TrackTarget Target() const override;
+    bool MayBeUnbound() const override { return true; }
+};
+
+/// A sound that starts with the clip and stops at its end; its volume follows the clip's weight.
+class AudioClip final : public Clip
+{
+public:
+    static void Describe(Description<AudioClip>& d);
+    void CheckContent() const override;
+    std::string DisplayName() const override;
+
+    AssetRef<engine::AudioClip> audio;
+    float volume = 1;
+    bool loop = false;
+};
+
+class AudioMixerBehaviour final : public Mixer
+{
+public:
+    void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
+    void OnDestroy(const MixerContext& context) override;
+
+private:
+    /// What a bound source played before the track took it, to be given back.
+    struct Before
+    {
+        AssetRef<engine::AudioClip> clip;
+        bool loop = false;
+        float volume = 1;
+        bool wasPlaying = false;
+    };
+
+    Ref<AudioSource> SourceFor(const MixerContext& context);
+    void Release(const Ref<AudioSource>& source);
+
+    Ref<AudioSource> own;
+    std::optional<Before> before;
+    /// The clip whose sound plays.
+    const AudioClip* playing = nullptr;
+};
+
+}

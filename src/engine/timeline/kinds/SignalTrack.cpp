@@ -1,0 +1,72 @@
+#include "engine/timeline/kinds/SignalTrack.h"
+
+#include "engine/base/Console.h"
+#include "engine/describe/Description.h"
+#include "engine/timeline/PlayableDirector.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace engine::tracks
+{
+namespace
+{
+bool Describes(const SceneObject& object, std::string_view operation)
+{
+    return std::ranges::any_of(object.Components(),
+                               [&](const auto& component) { return component->Class().FindOperation(operation) != nullptr; });
+}
+}
+
+void Marker::Describe(Description<Marker>& d)
+{
+    d.Field("time", &Marker::time);
+    d.Field("signal", &Marker::signal);
+}
+
+void SignalTrack::Describe(Description<SignalTrack>& d)
+{
+    d.Inherit<Track>();
+    d.Field("markers", &SignalTrack::markers);
+}
+
+void SignalTrack::CheckTarget(SceneObject& target) const
+{
+    for (const Marker& marker : markers)
+        if (!Describes(target, marker.signal))
+            throw ContentError(fmt::format("the marker at {} s calls {}, which nothing on {} describes", marker.time,
+                                           marker.signal, target.Name()));
+}
+
+float SignalTrack::EndTime() const
+{
+    float last = Track::EndTime();
+    for (const Marker& marker : markers)
+        last = std::max(last, marker.time);
+    return last;
+}
+
+void SignalMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> /*inputs*/)
+{
+    const auto& track = static_cast<const SignalTrack&>(context.GetTrack());
+    const auto previous = context.PreviousTime();
+    const float now = context.Time();
+    // Going back, to hold a clip, passes no marker; passing it again fires it again.
+    if (previous && now <= *previous)
+        return;
+    const auto object = context.Target<SceneObject>();
+    for (const Marker& marker : track.markers)
+    {
+        if ((previous && marker.time <= *previous) || marker.time > now)
+            continue;
+        if (!object)
+            context.Director().signalled(marker.signal);
+        else if (!object->SendMessage(marker.signal))
+            Console::Warn(fmt::format("{}: nothing describes {}", object->Path(), marker.signal));
+    }
+}
+
+}
+
+template class engine::Registered<engine::tracks::SignalTrack>;
+template class engine::Registered<engine::tracks::SignalMixerBehaviour>;

@@ -1,0 +1,258 @@
+#include "engine/render/Stage.h"
+
+#include "engine/figure/Figure.h"
+#include "engine/render/Bitmap.h"
+
+#include <fmt/format.h>
+
+namespace engine
+{
+namespace
+{
+
+constexpr Color yellow{1, 1, 0};
+/// One colour a column of ten pixels, each a sprite of its own: "red", "green", "blue", "white", "yellow".
+const std::vector<std::pair<std::string, Color>> swatches{
+    {"red", {1, 0, 0}}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}}, {"white", {1, 1, 1}}, {"yellow", yellow}};
+
+std::string Page()
+{
+    Bitmap page(10 * static_cast<int>(swatches.size()), 10);
+    for (int x = 0; x < page.width; ++x)
+        for (int y = 0; y < 10; ++y)
+            page.SetPixel(x, y, swatches[static_cast<std::size_t>(x / 10)].second);
+    return page.EncodeToPng();
+}
+
+/// A body of half a unit, standing on the figure's feet, and in front of it a leg that hangs from the hips. Each
+/// facing's body has its own colour; in SE a marker stands to the right of the body.
+std::string DollRig(const std::string& extraPart = "")
+{
+    const std::vector<std::pair<std::string, std::string>> bodies{
+        {"S", "red"}, {"SE", "red"}, {"E", "blue"}, {"NE", "yellow"}, {"N", "white"}};
+    std::string facings;
+    for (const auto& [facing, body] : bodies)
+    {
+        const std::string marker =
+            facing == "SE" ? R"(, {"sprite": "dolls/white", "bone": "Hips", "at": [0.4, 0.25], "scale": 0.3})" : "";
+        facings += fmt::format(R"({}"{}": {{"joints": {{"Hips": [0, 0], "Leg": [0, 0.5]}}, "parts": [
+            {{"sprite": "dolls/{}", "bone": "Hips"}}, {{"name": "Leg", "sprite": "dolls/green", "bone": "Leg", "pivot": [0.5, 1], "scale": [0.2, 0.8]}}{}{}]}})",
+                               facings.empty() ? "" : ", ", facing, body, marker, extraPart);
+    }
+    return R"({"swinging": ["Leg"], "facings": {)" + facings + "}}";
+}
+
+std::map<std::string, std::string> DollFiles(const std::string& rig = DollRig(), const std::string& figure = "")
+{
+    std::map<std::string, std::string> files{
+        {"page.png", Page()},
+        {"page.texture.json", fmt::format(R"({{"size": [{}, 10]}})", 10 * swatches.size())},
+        {"Doll.figure.json", rig},
+        {"Doll.template.json", R"({"components": {"Figure": {"rig": "dolls/Doll")" + figure +
+                                   R"(}}, "children": {"Hips": {"children": {"Leg": {}}}}})"}};
+    for (std::size_t i = 0; i < swatches.size(); ++i)
+        files[swatches[i].first + ".sprite.json"] =
+            fmt::format(R"({{"texture": "page", "rect": [{}, 0, 10, 10], "pixelsPerUnit": 20, "pivot": [0.5, 0]}})", 10 * i);
+    return files;
+}
+
+class Figures : public Stage
+{
+protected:
+    Ref<Figure> Doll(Vec3 position = {0, -0.5f, 0})
+    {
+        const auto pack = support::OpenPack("dolls", DollFiles());
+        const auto doll = Instantiate(pack->LoadOrThrow<SceneObject>("Doll"));
+        doll->SetPosition(position);
+        return doll->GetComponent<Figure>();
+    }
+};
+
+}
+
+TEST(Figure, ChoosesTheNearestFacingToItsYaw)
+{
+    const std::pair<float, Facing> cases[] = {
+        {0, Facing::S},       {22.4f, Facing::S},  {22.5f, Facing::SW}, {90, Facing::W},  {135, Facing::NW},
+        {180, Facing::N},     {200, Facing::N},    {215, Facing::NE},   {270, Facing::E}, {315, Facing::SE},
+        {337.4f, Facing::SE}, {337.5f, Facing::S}, {-10, Facing::S},    {-90, Facing::E}, {720 + 45, Facing::SW},
+    };
+    for (const auto& [yaw, facing] : cases)
+        EXPECT_EQ(Figure::FacingFor(yaw), facing) << yaw;
+    for (const auto& [shown, drawn] : {std::pair(Facing::SW, Facing::SE), {Facing::W, Facing::E}, {Facing::NW, Facing::NE}})
+    {
+        EXPECT_EQ(FigureRig::DrawnFor(shown), drawn);
+        EXPECT_TRUE(FigureRig::IsMirrored(shown));
+        EXPECT_FALSE(FigureRig::IsMirrored(drawn));
+    }
+}
+
+TEST_F(Figures, TurnsTheShorterWayAtItsSpeedThroughEveryFacingBetween)
+{
+    const auto doll = Doll();
+    const auto turn = [&](float to) {
+        std::vector<Facing> seen{doll->facing()};
+        doll->TurnTo(to);
+        int steps = 0;
+        for (; doll->IsTurning() && steps < 600; ++steps)
+        {
+            Loop::Step();
+            if (doll->facing() != seen.back())
+                seen.push_back(doll->facing());
+        }
+        return std::pair(seen, steps);
+    };
+    doll->turnSpeed = 360;
+    EXPECT_EQ(turn(180), std::pair(std::vector{Facing::S, Facing::SW, Facing::W, Facing::NW, Facing::N}, 30));
+    EXPECT_EQ(turn(-45), std::pair(std::vector{Facing::N, Facing::NE, Facing::E, Facing::SE}, 23));
+    EXPECT_EQ(doll->yaw, 315);
+    doll->SetYaw(10);
+    EXPECT_FALSE(doll->IsTurning());
+}
+
+TEST_F(Figures, MirrorsTheFacingsThatLookLeft)
+{
+    const auto doll = Doll();
+    doll->SetYaw(315);
+    EXPECT_THAT(At(0.4f, -0.25f), Shows(white));
+    EXPECT_THAT(At(-0.4f, -0.25f), Shows(black));
+    doll->SetYaw(45);
+    EXPECT_THAT(At(0.4f, -0.25f), Shows(black));
+    EXPECT_THAT(At(-0.4f, -0.25f), Shows(white));
+    EXPECT_THAT(At(0, -0.45f), Shows(red));
+}
+
+TEST_F(Figures, ALimbSwingsAndSpreadsAsSeenFromEachFacing)
+{
+    const auto doll = Doll();
+    const auto leg = doll->Owner().Find("Hips/Leg");
+    // Swung forward by 60 degrees, a leg of 0.4 reaches 0.35 ahead from the side and 0.2 down from the front.
+    leg->SetLocalEuler({0, 0, 60});
+    doll->SetYaw(270);
+    EXPECT_THAT(At(0.3f, -0.2f), Shows(green));
+    EXPECT_THAT(At(0, -0.45f), Shows(blue));
+    doll->SetYaw(90);
+    EXPECT_THAT(At(-0.3f, -0.2f), Shows(green)) << "forward is to the left when mirrored";
+    doll->SetYaw(0);
+    EXPECT_THAT(At(0, -0.05f), Shows(green));
+    EXPECT_THAT(At(0, -0.25f), Shows(red));
+    EXPECT_NEAR(doll->JointPosition("Leg").y, 0, 0.001f);
+
+    // Past the level it points up, from the front as well.
+    leg->SetLocalEuler({0, 0, 150});
+    EXPECT_THAT(At(0, 0.2f), Shows(green));
+
+    // Spread sideways, it turns from the front, and from the back the other way, and shortens from the side.
+    leg->SetLocalEuler({0, 90, 0});
+    EXPECT_THAT(At(0.3f, 0), Shows(green));
+    doll->SetYaw(180);
+    EXPECT_THAT(At(-0.3f, 0), Shows(green));
+    EXPECT_THAT(At(0.3f, 0), Shows(black));
+    doll->SetYaw(270);
+    EXPECT_THAT(At(0.3f, 0), Shows(black));
+    EXPECT_THAT(At(0, -0.2f), Shows(blue));
+}
+
+TEST_F(Figures, SwitchesPartsByNameInEveryFacing)
+{
+    const auto pack =
+        support::OpenPack("dolls", DollFiles(DollRig(R"(, {"name": "Staff", "sprite": "dolls/yellow", "bone": "Hips",
+        "at": [0.6, 0], "scale": [0.4, 2], "shown": false})"),
+                                             R"(, "parts": {"Leg": false})"));
+    const auto doll = Instantiate(pack->LoadOrThrow<SceneObject>("Doll"))->GetComponent<Figure>();
+    doll->Owner().SetPosition({0, -0.5f, 0});
+    doll->Owner().Find("Hips/Leg")->SetLocalEuler({0, 0, 90});
+    doll->SetYaw(270);
+    EXPECT_THAT(At(0.6f, 0), Shows(black));
+    EXPECT_THAT(At(0.3f, 0), Shows(black)) << "the template hides the leg";
+
+    doll->SetPartShown("Staff", true);
+    doll->SetPartShown("Leg", true);
+    EXPECT_THAT(At(0.6f, 0), Shows(yellow));
+    EXPECT_THAT(At(0.3f, 0), Shows(green));
+    doll->SetYaw(90);
+    EXPECT_THAT(At(-0.6f, 0), Shows(yellow));
+    EXPECT_TRUE(doll->IsPartShown("Staff"));
+    const auto copy = Instantiate(doll->OwnerRef())->GetComponent<Figure>();
+    EXPECT_TRUE(copy->IsPartShown("Staff") && copy->IsPartShown("Leg")) << "a copy shows what its source showed";
+    copy->Owner().SetActive(false);
+
+    const support::LogWatch log;
+    doll->SetPartShown("Broom", true);
+    EXPECT_THAT(log.text, testing::HasSubstr("\"Broom\""));
+}
+
+TEST_F(Figures, ColoursAndFadesAsOnePicture)
+{
+    const auto doll = Doll();
+    doll->Owner().Find("Hips/Leg")->SetLocalEuler({0, 0, 45});
+    doll->SetYaw(270);
+    const Vec2 bodyAlone{-0.15f, -0.4f};
+    const Vec2 legOverBody{0.1f, -0.1f};
+    EXPECT_THAT(At(bodyAlone.x, bodyAlone.y), Shows(blue));
+    EXPECT_THAT(At(legOverBody.x, legOverBody.y), Shows(green));
+
+    doll->color = {1, 0.5f, 0.5f, 1};
+    EXPECT_THAT(At(bodyAlone.x, bodyAlone.y), Shows(Color{0, 0, 0.5f}));
+    EXPECT_THAT(At(legOverBody.x, legOverBody.y), Shows(Color{0, 0.5f, 0}));
+
+    // Half faded, the leg shows over black as if the body were not behind it: no inner edge shows through.
+    doll->color = {1, 0.5f, 0.5f, 0.5f};
+    EXPECT_THAT(At(bodyAlone.x, bodyAlone.y), Shows(Color{0, 0, 0.25f}));
+    EXPECT_THAT(At(legOverBody.x, legOverBody.y), Shows(Color{0, 0.25f, 0}));
+    EXPECT_THAT(At(0.6f, -0.4f), Shows(black));
+    doll->color = {1, 1, 1, 0};
+    EXPECT_THAT(At(bodyAlone.x, bodyAlone.y), Shows(black));
+}
+
+TEST_F(Figures, TurnsThroughItsFacingsAsOneItemBetweenTwoObjectsOfTheMap)
+{
+    // The map's depth: smaller is nearer. A wall behind the figure and a post before it, over its left half.
+    Square(Color{0.5f, 0, 0.5f}, {0, 0, 12})->Owner().SetLocalScale({2, 2, 1});
+    Square(Color{0, 0.5f, 0.5f}, {-0.5f, 0, 8})->Owner().SetLocalScale({0.5f, 2, 1});
+    const auto doll = Doll({0, -0.5f, 10});
+    doll->SetPartShown("Leg", false);
+    doll->turnSpeed = 360;
+
+    const Vec2 body{0.15f, -0.3f};
+    const Vec2 post{-0.6f, -0.3f};
+    std::vector<Color> shown{At(body.x, body.y)};
+    doll->TurnTo(180);
+    while (doll->IsTurning())
+    {
+        Loop::Step();
+        EXPECT_THAT(At(post.x, post.y), Shows(Color{0, 0.5f, 0.5f}));
+        EXPECT_THAT(At(0.6f, 0.6f), Shows(Color{0.5f, 0, 0.5f}));
+        if (const Color now = At(body.x, body.y); !testing::Value(now, Shows(shown.back())))
+            shown.push_back(now);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(Shows(red), Shows(blue), Shows(yellow), Shows(white)));
+
+    // Nearer than the post, it covers it.
+    doll->Owner().SetPosition({0, -0.5f, 7});
+    EXPECT_THAT(At(-0.2f, -0.3f), Shows(white));
+}
+
+TEST(Figure, MistakesInItsDrawingAreNamedAtLoad)
+{
+    const std::pair<std::map<std::string, std::string>, std::string> cases[] = {
+        {DollFiles(DollRig(R"(, {"sprite": "dolls/purple", "bone": "Hips"})")), "purple"},
+        {DollFiles(DollRig(R"(, {"sprite": "dolls/red", "bone": "Tail"})")), "\"Tail\""},
+        {DollFiles(DollRig(), R"(, "parts": {"Broom": true})"), "\"Broom\""},
+        {DollFiles(R"({"facings": {"S": {"joints": {"Hips": [0, 0]}}}})"), "SE"},
+        {DollFiles(R"({"swinging": ["Tail"], "facings": {"S": {}, "SE": {}, "E": {}, "NE": {}, "N": {}}})"), "\"Tail\""},
+    };
+    for (const auto& [files, named] : cases)
+    {
+        const auto errors = support::OpenPack("dolls", files)->Check();
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(named))) << named;
+        EXPECT_THAT(errors, testing::Each(testing::HasSubstr("Doll."))) << named;
+    }
+
+    auto unknownBone = DollFiles(DollRig());
+    unknownBone["Doll.template.json"] = R"({"components": {"Figure": {"rig": "dolls/Doll"}}, "children": {"Hips": {}}})";
+    EXPECT_THAT(support::OpenPack("dolls", unknownBone)->Check(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"Leg\""), testing::HasSubstr("Doll.template.json"))));
+}
+
+}

@@ -1,0 +1,171 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/describe/Description.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "support/Support.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace timelinetest
+{
+/// Counts the rings that markers ask of it.
+class Bell final : public Component
+{
+public:
+    static void Describe(Description<Bell>& d) { d.Operation("Ring", &Bell::Ring); }
+    void Ring() { ++rings; }
+
+    int rings = 0;
+};
+}
+
+template class engine::Registered<timelinetest::Bell>;
+
+namespace
+{
+
+/// A director on the stage, playing the tracks; each track is bound to the stage's object of its name.
+Ref<PlayableDirector> PlayOnStage(const Ref<SceneObject>& stage, const std::string& tracks, float duration = 0)
+{
+    const auto director = stage->AddComponent<PlayableDirector>();
+    const std::string file =
+        fmt::format(R"({{"tracks": [{}]{}}})", tracks, duration > 0 ? fmt::format(R"(, "duration": {})", duration) : "");
+    director->timeline = TimelineAsset::Read(Data::Parse(file, "test"), "test");
+    director->BindByName(stage);
+    director->Play();
+    return director;
+}
+
+Ref<SceneObject> StageWith(std::initializer_list<const char*> names)
+{
+    const auto stage = SceneObject::Create("Stage");
+    for (const char* name : names)
+        SceneObject::Create(name, stage);
+    return stage;
+}
+
+void ExpectNear(const Vec3& actual, const Vec3& expected)
+{
+    EXPECT_LT(glm::distance(actual, expected), 0.05f) << fmt::format("({}, {}, {})", actual.x, actual.y, actual.z);
+}
+
+}
+
+TEST(TimelineKinds, ActivationShowsItsObjectInsideClipsAndLeavesTheEndStateItIsTold)
+{
+    for (const auto& [endState, activeAfter] :
+         {std::pair("Inactive", false), std::pair("Active", true), std::pair("Revert", true), std::pair("KeepAsIs", true)})
+    {
+        const auto stage = StageWith({"Lamp"});
+        const auto lamp = stage->Find("Lamp");
+        const auto director = PlayOnStage(stage, fmt::format(R"({{"name": "Lamp", "kind": "Activation", "endState": "{}",
+            "clips": [{{"start": 0.5, "end": 1}}, {{"start": 2, "end": 3}}]}})",
+                                                             endState));
+        support::StepSeconds(0.25f);
+        EXPECT_FALSE(lamp->ActiveSelf());
+        support::StepSeconds(0.5f);
+        EXPECT_TRUE(lamp->ActiveSelf());
+        director->Stop();
+        EXPECT_EQ(lamp->ActiveSelf(), activeAfter) << endState << ", stopped inside a clip";
+        DestroyImmediate(stage);
+    }
+}
+
+TEST(TimelineKinds, AnimationIsPlacedByItsOffsetsAndHoldsItsEndPoseUntilTheNextClip)
+{
+    const auto stage = StageWith({"Hero"});
+    const auto hero = stage->Find("Hero");
+    PlayOnStage(stage, R"({"name": "Hero", "kind": "Animation", "clips": [
+        {"start": 0, "end": 1, "clip": {"length": 1, "tracks": {"x": [0, 2]}}, "position": [1, 0.5, 0]},
+        {"start": 2, "end": 3, "clip": {"length": 1, "tracks": {"scale": [1, 3]}}, "position": [-4, 0, 0], "rotation": [0, 0, 90]}]})");
+    support::StepSeconds(0.5f);
+    ExpectNear(hero->LocalPosition(), {2, 0.5f, 0});
+    support::StepSeconds(1);
+    ExpectNear(hero->LocalPosition(), {3, 0.5f, 0});
+    support::StepSeconds(1);
+    ExpectNear(hero->LocalPosition(), {-4, 0, 0});
+    EXPECT_NEAR(hero->LocalEuler().z, 90, 1e-3f);
+    EXPECT_NEAR(hero->LocalScale().x, 2, 0.05f);
+}
+
+TEST(TimelineKinds, AnimationCutShortLeavesItsLastClipsEndPose)
+{
+    const auto stage = StageWith({"Hero"});
+    const auto hero = stage->Find("Hero");
+    const auto director = PlayOnStage(stage, R"({"name": "Hero", "kind": "Animation", "clips": [
+        {"start": 0, "end": 1, "clip": {"length": 1, "tracks": {"x": [0, 2]}}},
+        {"start": 4, "end": 5, "clip": {"length": 1, "tracks": {"y": [0, 7]}}, "position": [1, 0, 0]}]})");
+    support::StepSeconds(0.5f);
+    Destroy(director);
+    Loop::Step();
+    ExpectNear(hero->LocalPosition(), {1, 7, 0});
+}
+
+TEST(TimelineKinds, AudioPlaysOnTheBoundSourceOrOnOneOfTheDirectorsOwnAndEndsWithItsClip)
+{
+    using namespace std::string_literals;
+    const auto wave = "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\xa0\x0f\0\0"s +
+                      std::string(4000, '\x80');
+    const auto cues = support::OpenPack("cues", {{"hush.ogg", wave}, {"whisper.ogg", wave}});
+    const auto stage = StageWith({"Radio"});
+    const auto radio = stage->Find("Radio")->AddComponent<AudioSource>();
+    radio->clip = cues->Load<engine::AudioClip>("hush");
+    radio->loop = true;
+    radio->Play();
+    const auto director = PlayOnStage(stage, R"({"name": "Radio", "kind": "Audio", "clips": [
+        {"start": 0, "end": 2, "blendIn": 1, "audio": "cues/hush", "volume": 0.8, "loop": true}]},
+        {"name": "Narrator", "kind": "Audio", "unbound": true, "clips": [{"start": 0, "end": 1, "audio": "cues/hush"}]})");
+    const auto outputs = director->Outputs();
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs[0].trackName + " " + outputs[0].kind + " " + outputs[0].target.Name(), "Radio Audio AudioSource");
+    const auto whisper = cues->Load<engine::AudioClip>("whisper");
+    director->ReplaceAsset("hush", whisper);
+    support::StepSeconds(0.5f);
+    EXPECT_TRUE(radio->isPlaying());
+    EXPECT_EQ(radio->clip, whisper) << "a sound replaced by name plays in its place";
+    EXPECT_NEAR(radio->volume(), 0.4f, 0.02f);
+    const auto own = stage->GetComponent<AudioSource>();
+    ASSERT_TRUE(own) << "the unbound track plays on the director's object";
+    EXPECT_TRUE(own->isPlaying());
+
+    support::StepSeconds(2);
+    EXPECT_EQ(radio->clip->name, "hush") << "the radio plays its own sound again";
+    EXPECT_TRUE(radio->isPlaying());
+    EXPECT_EQ(radio->volume(), 1);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Stopped);
+    Loop::Step();
+    EXPECT_FALSE(stage->GetComponent<AudioSource>());
+}
+
+TEST(TimelineKinds, MarkersCallTheBoundObjectOrRaiseTheirSignalEachTimeTheyArePassed)
+{
+    const auto stage = StageWith({"Bell"});
+    const auto bell = stage->Find("Bell")->AddComponent<timelinetest::Bell>();
+    const auto director = PlayOnStage(stage, R"({"name": "Bell", "kind": "Signal", "markers": [{"time": 0, "signal": "Ring"},
+        {"time": 0.5, "signal": "Ring"}]}, {"name": "Markers", "kind": "Signal", "markers": [{"time": 0.5, "signal": "Shake"}]})",
+                                      2);
+    std::vector<std::string> raised;
+    director->signalled.Add([&](const std::string& signal) { raised.push_back(signal); });
+    support::StepSeconds(1);
+    EXPECT_EQ(bell->rings, 2);
+    EXPECT_THAT(raised, ElementsAre("Shake"));
+    director->SetTime(0.25f);
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(bell->rings, 3);
+    EXPECT_THAT(raised, ElementsAre("Shake", "Shake"));
+}
+
+TEST(TimelineKinds, ALoopPassesItsFirstMarkerAgainWithEachPass)
+{
+    const auto stage = StageWith({"Bell"});
+    const auto bell = stage->Find("Bell")->AddComponent<timelinetest::Bell>();
+    const auto director =
+        PlayOnStage(stage, R"({"name": "Bell", "kind": "Signal", "markers": [{"time": 0, "signal": "Ring"}]})", 1);
+    director->wrap = PlayableDirector::Wrap::Loop;
+    support::StepSeconds(2.5f);
+    EXPECT_EQ(bell->rings, 3);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
+}

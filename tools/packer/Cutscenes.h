@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace packer
+{
+/// What is wrong with the cutscenes of the packs, once all of them load: a track whose name nothing bears, a clip that
+/// its object cannot take. Each message begins with the file in its pack.
+std::vector<std::string> CutsceneProblems(const std::vector<std::string>& packNames);
+}
