@@ -263,7 +263,8 @@ public:
     std::shared_ptr<XmlScript> afterMainScript;
     /// Played after the stages of every mission; usually none.
     std::optional<Cutscene> afterMainCutScene;
-    Ref<LocationPauseController> pauseController;
+    /// Made by Init when missing.
+    std::shared_ptr<LocationPauseController> pauseController;
     std::shared_ptr<CutsceneTransitionManager> cutsceneTransitionManager;
 
 private:

@@ -1,6 +1,6 @@
 #include "maphud/days/FinishDayController.h"
 
-#include "core/effects/CoinsFinishController.h"
+#include "level/ending/CoinsFinishController.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/ui/Image.h"

@@ -63,7 +63,7 @@ public:
     /// "" names the object by its scene name.
     void Launch(const Ref<ChangingObjectScriptController>& changingObject, const std::string& parentName, bool isActivated,
                 const std::string& name, bool previewLink);
-    /// Switches an open redecoration menu to another object; the chosen index starts over.
+    /// Switches an open redecoration menu to another object; the chosen index and the previous look start over.
     void ChangePrefObject(const Ref<ChangingObjectScriptController>& changingObject, bool isActivated, const std::string& name);
     void OnChanged(int index);
     void Select();
@@ -133,7 +133,8 @@ private:
     Vec2 mainButtonStartPosition{0.0f};
 };
 
-/// The preview of an event's variants over the map: the camera flies to them and they show each variant in turn.
+/// The preview of an event's variants over the map: the camera flies to them and they show each variant in turn. A close by
+/// the system cancels the preview first.
 class MenuVariantsPreview : public InterfaceTouchReporter, public UIEntityBehavour
 {
 public:

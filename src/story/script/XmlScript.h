@@ -58,9 +58,10 @@ struct XmlAfterLevelRoot
     std::vector<MissionAfterLevel> missions;
 };
 
-struct CharacterParameter
+/// The XML form of a global action's need of figures of a name.
+struct CharacterCountXml
 {
-    static void DescribeXml(engine::XmlFields<CharacterParameter>& x);
+    static void DescribeXml(engine::XmlFields<CharacterCountXml>& x);
 
     std::string name;
     int count = 0;
@@ -74,7 +75,7 @@ struct GloabalActionParamters
     std::string mapName;
     std::string script;
     std::vector<PointInArray> points;
-    std::vector<CharacterParameter> characters;
+    std::vector<CharacterCountXml> characters;
 };
 
 struct MissionGlobal

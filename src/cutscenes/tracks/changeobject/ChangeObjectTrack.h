@@ -35,7 +35,7 @@ public:
 };
 
 /// Starts each clip's choice on the story runner, so that it outlives the cutscene, and holds the time a second before the clip's
-/// end until it is made.
+/// end (never before its start) until it is made.
 class ChangeObjectMixerBehaviour final : public Mixer
 {
 public:

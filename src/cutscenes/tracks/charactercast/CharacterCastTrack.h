@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/events/ModelEventController.h"
 #include "core/Game.h"
 #include "cutscenes/tracks/ClipFlags.h"
 #include "engine/timeline/Mixer.h"
@@ -24,15 +25,12 @@ public:
 class CharacterCastClip final : public Clip
 {
 public:
-    /// CastType None.
-    static constexpr int noCast = 999;
-
     static void Describe(Description<CharacterCastClip>& d);
 
     /// Given to the animator as a float.
     int castAnimation = 0;
-    /// The hero event controller's CastType: the spell's family of effects.
-    int castType = noCast;
+    /// The spell's family of effects.
+    HeroEventController::CastType castType = HeroEventController::CastType::None;
 };
 
 /// Casts as the playhead enters each clip.
