@@ -1,10 +1,10 @@
 #include "maphud/days/FinishDayController.h"
 
-#include "level/ending/CoinsFinishController.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/ending/CoinsFinishController.h"
 #include "map/LocationMapCanvasController.h"
 
 namespace game
