@@ -1,3 +1,4 @@
+#include "core/log/Logger.h"
 #include "engine/describe/Description.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,6 +25,20 @@ void TileHeight::Describe(Description<TileHeight>& d)
 void TileHeightMap::Describe(Description<TileHeightMap>& d)
 {
     d.Field("tiles", &TileHeightMap::_tiles);
+}
+
+std::map<PointInArray, int> TileHeightMap::tiles() const
+{
+    std::map<PointInArray, int> heights;
+    for (const TileHeight& tile : _tiles)
+    {
+        const PointInArray cell{tile.x, tile.y};
+        if (heights.contains(cell))
+            Logger::LogError("You already have tile in list of Tiles in TileHeightMap: (" + std::to_string(tile.x) + ", " +
+                             std::to_string(tile.y) + ")!");
+        heights[cell] = tile.height;
+    }
+    return heights;
 }
 
 void IsometricTile::Describe(Description<IsometricTile>& d)
