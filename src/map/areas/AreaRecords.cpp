@@ -6,6 +6,7 @@
 #include "map/areas/MapPartsController.h"
 #include "map/areas/TileHeightMap.h"
 #include "map/areas/TileMapData.h"
+#include "state/GameState.h"
 
 namespace game
 {
@@ -41,6 +42,14 @@ std::map<PointInArray, int> TileHeightMap::tiles() const
     return heights;
 }
 
+void TileLayerController::Describe(Description<TileLayerController>& /*d*/) {}
+
+void TileLayerController::OnWake()
+{
+    if (GameState::GetGlobalVariable(Owner().Name() + unloadSuffix))
+        Owner().SetActive(false);
+}
+
 void IsometricTile::Describe(Description<IsometricTile>& d)
 {
     d.Field("first", &IsometricTile::first);
@@ -52,4 +61,5 @@ void IsometricTile::Describe(Description<IsometricTile>& d)
 
 template class engine::Registered<game::TileHeightMap>;
 template class engine::Registered<game::IsometricTile>;
+template class engine::Registered<game::TileLayerController>;
 template class engine::Registered<game::MapGlobalParentController>;

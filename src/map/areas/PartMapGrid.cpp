@@ -108,24 +108,23 @@ bool PartMapController::GetPlace(int x, int y)
 
 void PartMapController::SetNotPath(int x, int y, bool partPoint)
 {
-    if (partPoint)
-    {
-        if (const auto it = mapArrayPart.find({x, y}); it != mapArrayPart.end())
-            it->second->pathClear = false;
-    }
-    else if (PathNode* cell = GetTile({x, y}))
-        cell->SetPathClear(false);
+    SetBlocked(x, y, partPoint, true);
 }
 
 void PartMapController::SetPath(int x, int y, bool partPoint)
 {
+    SetBlocked(x, y, partPoint, false);
+}
+
+void PartMapController::SetBlocked(int x, int y, bool partPoint, bool blocked)
+{
     if (partPoint)
     {
         if (const auto it = mapArrayPart.find({x, y}); it != mapArrayPart.end())
-            it->second->pathClear = true;
+            it->second->pathClear = !blocked;
     }
     else if (PathNode* cell = GetTile({x, y}))
-        cell->SetPathClear(true);
+        cell->SetPathClear(!blocked);
 }
 
 float PartMapController::GetTranslateZ()

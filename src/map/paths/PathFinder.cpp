@@ -53,16 +53,34 @@ bool Holds(const std::vector<PathNodePart*>& list, const PathNodePart* part)
     return std::find(list.begin(), list.end(), part) != list.end();
 }
 
-/// Walks the links back from the end; an end whose cell holds someone is cut back until it is free.
+/// The free sub-cell of the start's cell that a search begins from; none when an end is missing or the cell is full.
+PathNodePart* StartOfSearch(const PathFinder::Parts& parts, PointInArray& startPoint, PointInArray& targetPoint, bool scale)
+{
+    startPoint = Scaled(startPoint, scale);
+    targetPoint = Scaled(targetPoint, scale);
+    const auto startIt = parts.find(startPoint);
+    if (startIt == parts.end() || !parts.contains(targetPoint))
+        return nullptr;
+    Refresh(parts, targetPoint);
+    return startIt->second->Parent().GetFreePart();
+}
+
+/// Turns the walk collected from its end into one from its start; an end whose cell holds someone is cut back until it
+/// is free.
+PathFinder::Path FromEnd(PathFinder::Path path)
+{
+    while (!path.empty() && path.front()->Parent().CharacterContains())
+        path.erase(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(std::min(trimStep, path.size())));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 PathFinder::Path BuildPath(PathNodePart* end)
 {
     PathFinder::Path path;
     for (PathNodePart* part = end; part; part = part->CameFrom())
         path.push_back(part);
-    while (!path.empty() && path.front()->Parent().CharacterContains())
-        path.erase(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(std::min(trimStep, path.size())));
-    std::reverse(path.begin(), path.end());
-    return path;
+    return FromEnd(std::move(path));
 }
 
 /// A search entry of the exact variant: a sub-cell of its own that names the grid's sub-cell it stands for.
@@ -83,14 +101,7 @@ struct ExactEntry
 std::optional<PathFinder::Path> PathFinder::GetPathFast(const Parts& parts, PointInArray startPoint, PointInArray targetPoint,
                                                         bool isFlying, bool scale)
 {
-    startPoint = Scaled(startPoint, scale);
-    targetPoint = Scaled(targetPoint, scale);
-    const auto startIt = parts.find(startPoint);
-    if (startIt == parts.end() || !parts.contains(targetPoint))
-        return std::nullopt;
-    Refresh(parts, targetPoint);
-
-    PathNodePart* start = startIt->second->Parent().GetFreePart();
+    PathNodePart* start = StartOfSearch(parts, startPoint, targetPoint, scale);
     if (!start)
         return std::nullopt;
     std::vector<PathNodePart*> open{start};
@@ -129,14 +140,7 @@ std::optional<PathFinder::Path> PathFinder::GetPathFast(const Parts& parts, Poin
 std::optional<PathFinder::Path> PathFinder::GetPath(const Parts& parts, PointInArray startPoint, PointInArray targetPoint,
                                                     bool isFlying, bool scale)
 {
-    startPoint = Scaled(startPoint, scale);
-    targetPoint = Scaled(targetPoint, scale);
-    const auto startIt = parts.find(startPoint);
-    if (startIt == parts.end() || !parts.contains(targetPoint))
-        return std::nullopt;
-    Refresh(parts, targetPoint);
-
-    PathNodePart* free = startIt->second->Parent().GetFreePart();
+    PathNodePart* free = StartOfSearch(parts, startPoint, targetPoint, scale);
     if (!free)
         return std::nullopt;
     std::vector<std::unique_ptr<ExactEntry>> entries;
@@ -160,10 +164,7 @@ std::optional<PathFinder::Path> PathFinder::GetPath(const Parts& parts, PointInA
             Path path;
             for (ExactEntry* entry = current; entry; entry = entry->from)
                 path.push_back(entry->source);
-            while (!path.empty() && path.front()->Parent().CharacterContains())
-                path.erase(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(std::min(trimStep, path.size())));
-            std::reverse(path.begin(), path.end());
-            return path;
+            return FromEnd(std::move(path));
         }
         open.erase(open.begin() + static_cast<std::ptrdiff_t>(index));
         closed.push_back(current);
