@@ -1,6 +1,7 @@
 #include "characters/director/StageDirector.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/base/Characters.h"
+#include "characters/behaviours/BaseBehaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "support/Support.h"
 
@@ -76,6 +77,19 @@ TEST_F(Casting, AGlobalActionStopsAtTheFirstNameWithNobodyFree)
     EXPECT_EQ(director->GetCharactersForAllOrBreak(both).size(), 2u);
 }
 
+TEST_F(Casting, AFigureByItsPlaceInTheListMustBeFreeAndThere)
+{
+    Add("Pupil", 1, ScriptsPriority::Main);
+    const auto free = Add("Steward", 2, ScriptsPriority::Free);
+    EXPECT_FALSE(director->GetFreeCharacter(0));
+    EXPECT_EQ(director->GetFreeCharacter(1), free);
+    support::LogWatch log;
+    EXPECT_FALSE(director->GetFreeCharacter(2));
+    EXPECT_FALSE(director->GetFreeCharacter(-1));
+    EXPECT_NE(log.text.find("number is incorrect (list count 2, number 2)"), std::string::npos) << log.text;
+    EXPECT_NE(log.text.find("number is incorrect (list count 2, number -1)"), std::string::npos) << log.text;
+}
+
 TEST_F(Casting, PausingAnAreaPausesOnlyItsFigures)
 {
     const auto here = Add("Pupil", 1, ScriptsPriority::Free, "02_Hall");
@@ -85,6 +99,42 @@ TEST_F(Casting, PausingAnAreaPausesOnlyItsFigures)
     EXPECT_FALSE(elsewhere->isPaused);
     director->UnpauseOnMap("02_Hall");
     EXPECT_FALSE(here->isPaused);
+}
+
+/// A scene that only carries its chance.
+class Offer final : public BackgroundBehaviour
+{
+public:
+    explicit Offer(ChanceOfExecution chance) { chanceOfExecution = chance; }
+    void EnqueueForCharacter(const Ref<CharacterBaseScriptController>&) override {}
+    void Launch() override {}
+    void Stop() override {}
+    void Pause() override {}
+    void Unpause() override {}
+    bool IsEnded() override { return false; }
+    bool IsEnqueued() override { return false; }
+    bool IsPlaying() override { return false; }
+};
+
+TEST(AmbientPick, EveryChanceClassIsDrawnAndNothingComesOfNothing)
+{
+    using Chance = BackgroundBehaviour::ChanceOfExecution;
+    EXPECT_FALSE(StageDirector::GetRandomBehaviour({}));
+    Chance drawn{};
+    EXPECT_FALSE(BackgroundBehaviour::TryGetRandomChanceOfExecutionValue({}, drawn));
+
+    const std::vector<std::shared_ptr<BaseBehaviour>> offers{std::make_shared<Offer>(Chance::VeryLow),
+                                                             std::make_shared<Offer>(Chance::VeryHigh),
+                                                             std::make_shared<Offer>(Chance::VeryHigh)};
+    constexpr int draws = 2000;
+    std::map<BaseBehaviour*, int> picked;
+    for (int draw = 0; draw < draws; ++draw)
+        ++picked[StageDirector::GetRandomBehaviour(offers).get()];
+    ASSERT_EQ(picked.size(), offers.size());
+    // The rare class weighs about a tenth of the common one, and the two common scenes share its draws.
+    EXPECT_LT(picked[offers[0].get()], draws / 5);
+    EXPECT_GT(picked[offers[0].get()], draws / 40);
+    EXPECT_NEAR(picked[offers[1].get()], picked[offers[2].get()], draws / 8);
 }
 
 TEST(CastCounts, ComparesOnlyTheNamesBothCountsHave)

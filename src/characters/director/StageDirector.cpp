@@ -4,7 +4,7 @@
 #include "characters/base/Characters.h"
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/player/PlayerController.h"
-#include "engine/base/Console.h"
+#include "core/log/Logger.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -20,6 +20,7 @@ namespace
 
 /// How often the director looks for figures with nothing to do.
 constexpr float ambientRound = 10.0f;
+constexpr const char* logTag = "StageDirector";
 
 bool MapIsReady()
 {
@@ -185,11 +186,18 @@ Ref<CharacterBaseScriptController> StageDirector::GetFreeCharacter(int number)
 {
     if (number < 0 || number >= static_cast<int>(characterList.size()))
     {
-        Console::Error("No figure at " + std::to_string(number) + " among " + std::to_string(characterList.size()));
+        Logger::LogError("number is incorrect (list count " + std::to_string(characterList.size()) + ", number " +
+                             std::to_string(number) + ")",
+                         logTag);
         return nullptr;
     }
     const auto& character = characterList[number];
-    return character && character->ComparePriority(ScriptsPriority::Free) ? character : nullptr;
+    if (!character)
+    {
+        Logger::LogError("character is null (number " + std::to_string(number) + ")", logTag);
+        return nullptr;
+    }
+    return character->ComparePriority(ScriptsPriority::Free) ? character : nullptr;
 }
 
 bool StageDirector::isAllAvailable() const
