@@ -1,6 +1,5 @@
 #include "cutscenes/dialogs/AvatarController.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
-#include "cutscenes/frames/BlackLineController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
@@ -48,7 +47,7 @@ void CharacterDialog::Describe(Description<CharacterDialog>& d)
     d.Field("rectSplitScreen", &CharacterDialog::rectSplitScreen);
     d.Field("artParent", &CharacterDialog::artParent);
     d.Field("parent", &CharacterDialog::parent);
-    d.Field("blackLines", &CharacterDialog::blackLines);
+    // "blackLines" is described with the letterbox's own body, which a described reference needs whole.
     d.Field("windowNewTaskPref", &CharacterDialog::windowNewTaskPref);
     d.Field("widthRadius", &CharacterDialog::widthRadius);
     d.Field("heightAvatar", &CharacterDialog::heightAvatar);
