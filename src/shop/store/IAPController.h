@@ -46,6 +46,8 @@ public:
     void Init();
     void InitializePurchasing();
     bool isInitialized() const { return initialized; }
+    /// The store in use, once purchasing has started.
+    PurchaseStore* purchaseStore() const { return store.get(); }
 
     void InitProductSettings();
     /// Installs a catalogue read from this text.

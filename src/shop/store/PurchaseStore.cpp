@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -126,6 +127,8 @@ void TestStore::SetPrice(std::string currency, double value)
 
 void TestStore::WriteLedger() const
 {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(ledgerPath).parent_path(), ignored);
     std::ofstream file(ledgerPath, std::ios::trunc);
     for (const auto& entry : ledger)
         file << entry.purchase.productId << ' ' << entry.purchase.transactionId << ' ' << entry.approved << '\n';
