@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
@@ -20,6 +21,16 @@ int main()
 
         Application::UseRealBackends();
         Scenes::Load(game::SceneNames::start);
+        Loop::Step();
+        // Without its first scene the game has no boot, and so no dialog of its own either: it would stay a black window.
+        if (Scenes::Active().Name() != game::SceneNames::start)
+        {
+            const std::string reason =
+                "its data in " + Application::dataPath().string() + " is missing or damaged. Please install the game again.";
+            std::fprintf(stderr, "Lumenfold cannot start: %s\n", reason.c_str());
+            window.ShowError("Lumenfold cannot start", "Lumenfold cannot start: " + reason);
+            return EXIT_FAILURE;
+        }
         RunMainLoop(window);
         Application::UseSilentBackends();
         return EXIT_SUCCESS;

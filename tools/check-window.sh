@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# check-window.sh GAME: the game refuses a machine with no display in one line, and under Xvfb opens, resizes and closes.
+# check-window.sh GAME: the game refuses a machine with no display in one line, and under Xvfb one without its data;
+# there it also opens, resizes and closes.
 set -euo pipefail
 game=$1
 
@@ -18,6 +19,14 @@ if [ "${2:-}" != --under-xvfb ]; then
     SDL_VIDEODRIVER=x11 xvfb-run --auto-servernum --server-args="-screen 0 1920x1080x24" "$0" "$game" --under-xvfb
     exit
 fi
+
+# Without its data the game has no boot to show a dialog with: it says why and ends, and is never a black window.
+bare=$(mktemp -d)
+cp "$game" "$bare/"
+said=$(timeout 30 "$bare/$(basename "$game")" 2>&1) && fail "the game ran without its data"
+(($? != 124)) || fail "without its data the game did not end"
+[[ $said == *"cannot start: its data in $bare/data is missing"* ]] || fail "without its data the game said: $said"
+rm -rf "$bare"
 
 log=$XDG_DATA_HOME/errors
 "$game" 2>"$log" &

@@ -1,22 +1,124 @@
 #pragma once
 
 #include "core/Game.h"
+#include "map/camera/MouseCameraSettings.h"
 
 #include <algorithm>
+
+namespace engine
+{
+class Collider2D;
+}
 
 namespace game
 {
 
-/// The map's camera. It stands still, and only counts those who want it to.
+/// The map's camera: dragged with inertia, zoomed by pinch and wheel within the areas' zone, and moved by the story.
 class MouseCameraController final : public Component
 {
 public:
-    void Block() { ++blocks; }
-    void Unblock() { blocks = std::max(0, blocks - 1); }
-    bool isBlocked() const { return blocks > 0; }
+    enum class CameraSide
+    {
+        Left,
+        Top,
+        Bottom,
+        Right
+    };
 
-private:
-    int blocks = 0;
+    void Block() { ++blockCameraCounter; }
+    void Unblock() { blockCameraCounter = std::max(0, blockCameraCounter - 1); }
+    /// Someone still holds the camera with `Block`.
+    bool isBlockedByCounter() const { return blockCameraCounter > 0; }
+    void Activate();
+    /// Without counting.
+    void Disactivate();
+    void SaveCameraPosition();
+    void SetCameraPositionToPlayer();
+    /// 1.5 at the smallest size and 1 at the largest with the defaults: bubbles grow as the view closes in.
+    float zoomModifier() const;
+    /// The player's figure stands inside the view.
+    bool CheckPlayer();
+    /// The world point in the middle of that side of the screen.
+    Vec2 GetCameraOutside(CameraSide side);
+    /// Scrolls while the pointer rests at an edge of a full-screen view.
+    void HandleInFullScreen();
+    Ref<Camera> GetCamera() const { return main; }
+    const MouseCameraSettings& GetCameraSettings() const { return *mouseCameraSettings; }
+    float GetMultiplierResolution() const { return multiplierResolution; }
+    void InitMouseCameraSettings();
+    bool IsTouchSingle();
+    bool IsTouchEnd();
+    bool IsTouchActive();
+    bool IsTouchNone();
+    /// A coordinate that is not a number becomes 0, and z becomes the camera's -10.
+    static Vec3 CheckVector(Vec3 vector);
+    static bool CheckMagnitude(float magnitude);
+
+    /// A zoom is given in percent of the largest size.
+    Routine ZoomTo(float time, float value);
+    void SetZoom(int value);
+    Routine MoveToPoint(float time, Vec3 position);
+    /// Unless a move started here still runs.
+    void MoveTo(Vec3 position, float seconds);
+    Routine MoveAndZoomToPoint(float time, int value, Vec3 position);
+    void MoveAndZoomTo(Vec3 position, int value, float seconds);
+    /// Moves to the object, zooming unless zoom is 0, then follows it.
+    Routine SetTarget(Ref<SceneObject> newTarget, int zoom, float time);
+    void UnsetTarget();
+    /// Back to where the last scripted move began.
+    Routine BackCamera(float time);
+
+    static constexpr float cameraZ = -10.0f;
+    static constexpr float menuZoomPercent = 85.0f;
+    static constexpr float menuZoomSeconds = 0.85f;
+
+    /// Shared with the map's tap test; set from the screen diagonal when the camera starts.
+    static inline float minDragDistance = 2.5f;
+    static inline float maxDragDistance = 2.5f;
+
+    MouseCameraSettings* mouseCameraSettings = nullptr;
+    float maxZoom = 10.0f;
+    float multiplierResolution = 1.0f;
+    float speedMouse = 0.0f;
+    int framePerUpdate = 2;
+    int width = 0;
+    int height = 0;
+    Ref<Camera> main;
+
+    Ref<Collider2D> cameraZone;
+    Vec3 minXY{0.0f};
+    Vec3 maxXY{0.0f};
+    Vec3 backMinXY{0.0f};
+    Vec3 backMaxXY{0.0f};
+    /// The last position whose whole view lay inside the zone.
+    Vec3 inBoundsPosition{0.0f};
+
+    bool isActive = true;
+    /// Set by the story and saved: input is ignored.
+    bool isBlocked = false;
+    int blockCameraCounter = 0;
+    bool isClicked = false;
+    bool isDoubleTouch = false;
+    bool isSwipe = false;
+    bool isReturnMove = false;
+    bool touchSupported = false;
+    Vec3 firstPoint{0.0f};
+    Vec3 lastPoint{0.0f};
+    Vec3 currentPoint{0.0f};
+    float firstTime = 0.0f;
+    float lastTime = 0.0f;
+    float deltaTime = 0.0f;
+    float currentZoom = 0.0f;
+    Vec3 zoomStartPosition{0.0f};
+    Vec3 zoomTargetPosition{0.0f};
+    Vec3 smartMoveVector{0.0f};
+
+    Vec3 previousPosition{0.0f};
+    float previousZoom = 0.0f;
+    Ref<SceneObject> target;
+    bool isFollow = false;
+    RoutineHandle scriptMoveCamera;
+    RoutineHandle moveCamera;
 };
 
 }

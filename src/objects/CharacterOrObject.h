@@ -8,6 +8,12 @@
 
 namespace game
 {
+class CharacterBaseScriptController;
+class ChangingObjectMaskScriptController;
+class ChangingObjectScriptController;
+class PlayerController;
+class PrefabObjectController;
+class SceneObjectScriptController;
 
 /// A named point of interest of a map object.
 struct CharacterPoint
@@ -75,6 +81,13 @@ struct CharacterOrObject
 
     /// Becomes a copy of the other record.
     void InitTo(const CharacterOrObject* bufferObject);
+    // From a live element of the map; each kind writes the keys that it knows.
+    void InitTo(const PlayerController& player);
+    void InitTo(const CharacterBaseScriptController& character);
+    void InitTo(const SceneObjectScriptController& object);
+    void InitTo(const ChangingObjectScriptController& object);
+    void InitTo(const PrefabObjectController& object);
+    void InitTo(const ChangingObjectMaskScriptController& object);
 
     bool operator==(const CharacterOrObject&) const = default;
 

@@ -3,6 +3,7 @@
 #include "board/boosters/BoostersManager.h"
 #include "boot/bundles/AssetBundlesLoader.h"
 #include "boot/loading/Controllers.h"
+#include "boot/loading/LoadingScreen.h"
 #include "boot/loading/NavigationController.h"
 #include "core/log/Logger.h"
 #include "core/services/TimeController.h"
@@ -25,6 +26,7 @@
 #include "state/files/SavesBackupManager.h"
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
+#include "ui/hints/TextNotificationController.h"
 
 #include <functional>
 #include <set>
@@ -42,6 +44,9 @@ const JsonEncryptedSaveSerializer currentSaveSerializer{};
 
 /// The last load found files of a save and could not use them.
 bool saveWasUnreadable = false;
+
+/// The player has been told that saves fail; a save that succeeds again clears it, so that a later failure is told too.
+bool saveFailureTold = false;
 
 /// A part's file and the backup that holds its previous state.
 struct PartFiles
@@ -82,6 +87,16 @@ void DeleteFiles(const std::vector<std::string>& files)
     for (const std::string& file : files)
         if (std::error_code error; !fs::remove(file, error) && error)
             Logger::LogError("Can't delete " + file + ": " + error.message());
+}
+
+/// Once no loading screen covers the notice, which would hide it.
+Routine TellSaveFailure()
+{
+    co_await Until([] {
+        return !NavigationController::mainLoading() && !NavigationController::isInSceneChanging &&
+               !FindComponent<LoadingScreen>();
+    });
+    TextNotificationController::instance()->ShowNotificationLocalized("saveFailed");
 }
 
 /// Nothing when the file is missing, empty or unreadable; only the last is logged.
@@ -371,11 +386,16 @@ void GameState::SaveSync(bool ignoreIsChanged, bool updateVersion)
     try
     {
         InternalSave(ignoreIsChanged, updateVersion);
+        saveFailureTold = false;
     }
     catch (const std::exception& error)
     {
         // What was not written keeps its mark, so the next save tries again.
         Logger::LogError(std::string("Error in GameState.Save(): ") + error.what());
+        // Play goes on, but the player must know that what is won now may be lost; once, as saves come every few moves.
+        if (!std::exchange(saveFailureTold, true))
+            if (const auto notice = TextNotificationController::instance())
+                notice->StartCoroutine(TellSaveFailure());
     }
 }
 

@@ -211,7 +211,7 @@ TEST_F(Map, TheDimHoldsTheCameraUntilTheLastWindowHasClosed)
     EXPECT_TRUE(map().canvas->GetComponent<Image>()->Enabled());
     Escape();
     EXPECT_FALSE(map().canvas->GetComponent<Image>()->Enabled());
-    EXPECT_FALSE(Controllers::cameraController->isBlocked());
+    EXPECT_FALSE(Controllers::cameraController->isBlockedByCounter());
 }
 
 }

@@ -1,6 +1,10 @@
+#include "boot/loading/NavigationController.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/files/Codecs.h"
@@ -223,6 +227,33 @@ TEST(SaveFiles, ADamagedPartComesFromItsBackupWhichStaysGood)
         }
 }
 
+TEST(SaveFiles, APartHoldingAnotherPartsContentsComesFromItsBackupWhichStaysGood)
+{
+    for (std::size_t part = 0; part < partFiles.size(); ++part)
+        for (std::size_t other = 0; other < partFiles.size(); ++other)
+        {
+            if (other == part)
+                continue;
+            const auto mixUp = [&] {
+                fs::copy_file(InSaves(partFiles[other]), InSaves(partFiles[part]), fs::copy_options::overwrite_existing);
+            };
+            const std::string pair = partFiles[other] + " in place of " + partFiles[part];
+            StartWithTwoSaves();
+            mixUp();
+            const support::LogWatch log;
+            ASSERT_TRUE(Restart()) << pair;
+            std::vector<int> expected(partFiles.size(), 2);
+            expected[part] = 1;
+            EXPECT_EQ(Stamps(), expected) << pair;
+            EXPECT_THAT(log.text, HasSubstr(partFiles[part])) << pair;
+
+            SaveStamp(3);
+            mixUp();
+            ASSERT_TRUE(Restart()) << pair;
+            EXPECT_EQ(Stamps()[part], 1) << "the other part's file must not have replaced the backup: " << pair;
+        }
+}
+
 TEST(SaveFiles, AProcessKilledWhileSavingLeavesEveryPartOldOrNew)
 {
     StartWithTwoSaves();
@@ -298,6 +329,60 @@ TEST(SaveFiles, AFullDiskIsLoggedAndLeavesEveryPartReadable)
     GameState::SaveSync();
     ASSERT_TRUE(Restart());
     EXPECT_EQ(GameState::saveData().missionsSaveData().GetCurrentStage(5), 1);
+}
+
+/// The text of the notice over the screen a moment later, once it has risen; empty when none shows.
+std::string NoticeShown()
+{
+    support::StepSeconds(0.5f);
+    const auto plate = FindObject("TextNotificationController/Plate");
+    return plate && plate->GetComponent<CanvasGroup>()->alpha > 0 ? plate->Find("Label")->GetComponent<Text>()->text : "";
+}
+
+TEST(SaveFiles, ASaveThatCannotBeWrittenIsToldToThePlayerOnceUntilSavingWorksAgain)
+{
+    const std::pair<const char*, std::function<void()>> blocks[] = {
+        {"a folder in place of a part",
+         [] { fs::remove(InSaves("Dictionary.REC")), fs::create_directory(InSaves("Dictionary.REC")); }},
+        {"a file in place of the save folder",
+         [] {
+             fs::remove_all(GameState::GetSavesDirectory()),
+                 Files::WriteAtomically(fs::path(GameState::GetSavesDirectory()).parent_path(), "x");
+         }},
+    };
+    const std::string notice = LocaleController::instance().GetLabel("saveFailed");
+    ASSERT_NE(notice, "saveFailed") << "the notice has a text";
+    const fs::path folder = fs::path(GameState::GetSavesDirectory()).parent_path();
+    const fs::path files = folder.parent_path() / "SavesBeforeTheBlock";
+    for (const auto& [block, apply] : blocks)
+    {
+        StartWithTwoSaves();
+        fs::remove_all(files);
+        fs::copy(folder, files);
+        apply();
+        const support::LogWatch log;
+        // The start's loading screen would cover the notice: it waits for the screen to go.
+        NavigationController::loadingProgress = 50;
+        SaveStamp(3);
+        EXPECT_THAT(log.text, HasSubstr("Error in GameState.Save(): ")) << block;
+        EXPECT_EQ(NoticeShown(), "") << block;
+        NavigationController::loadingProgress = 100;
+        EXPECT_EQ(NoticeShown(), notice) << block;
+        support::StepSeconds(4);
+        SaveStamp(4);
+        EXPECT_EQ(NoticeShown(), "") << block << ": told once, not at every save";
+
+        fs::remove_all(folder);
+        fs::copy(files, folder);
+        SaveStamp(5);
+        EXPECT_TRUE(Restart()) << block;
+        EXPECT_THAT(Stamps(), testing::Each(5)) << block;
+        apply();
+        SaveStamp(6);
+        EXPECT_EQ(NoticeShown(), notice) << block << ": told again after saves had worked";
+        support::StepSeconds(4);
+        fs::remove_all(folder);
+    }
 }
 
 TEST(SaveFiles, AnUnreadableSaveIsKeptUntilThePlayerAsksForDeletion)

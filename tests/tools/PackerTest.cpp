@@ -5,6 +5,7 @@
 #include "support/Support.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -15,11 +16,33 @@ const std::string square =
     R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" data-scale="2" data-border="1 2 3 4">
     <rect width="20" height="20" fill="#ff0000"/><rect x="20" width="20" height="20" fill="url(#night)"/></svg>)svg";
 
+/// The tile sets that a level names, each with one tile.
+const std::pair<const char*, const char*> tileSets[] = {
+    {"Cells", "cell_1"}, {"Gems", "blue"}, {"Bombs", "horizontal"}, {"Markers", "generate"}, {"Mechanics", "box_1"}};
+
 std::string TextsOf(const std::string& tag, const std::string& french = "<fr>Jouer</fr>")
 {
     return fmt::format(
         "<texts><text tag='{}' builtIn='true'><en>Play</en><ru>Играть</ru><de>Los</de><es>Jugar</es>{}</text></texts>", tag,
         french);
+}
+
+/// A level of one board, all cells with a blue gem on each, whose goal is so many of that name.
+std::string LevelText(const std::string& goal, int count = 10)
+{
+    constexpr int cells = 11 * 8;
+    const auto layer = [](const char* name, int gid) {
+        return fmt::format(R"(<layer name="{}" width="11" height="8"><data encoding="csv">{}</data></layer>)", name,
+                           fmt::join(std::vector<int>(cells, gid), ","));
+    };
+    std::string references;
+    for (int set = 0; set < std::ssize(tileSets); ++set)
+        references += fmt::format(R"(<tileset firstgid="{}" source="../TileSets/{}.tsx"/>)", 1 + set, tileSets[set].first);
+    return fmt::format(R"(<map width="11" height="8"><properties>
+        <property name="Collect_FirstTarget" value="{}"/><property name="Collect_FirstTarget_Count" type="int" value="{}"/>
+        <property name="Limit_Type" value="moves"/><property name="Limit_Moves" type="int" value="20"/>
+        <property name="chanceBerry" type="int" value="20"/></properties>{}<group id="1">{}{}</group></map>)",
+                       goal, count, references, layer("Cells", 1), layer("Gems, Bombs, Mechanics", 2));
 }
 
 class Packer : public testing::Test
@@ -36,6 +59,13 @@ protected:
     void Write(const std::string& file, const std::string& text)
     {
         Files::WriteAtomically(folder.path() / "content" / file, text);
+    }
+
+    void WriteTileSets()
+    {
+        for (const auto& [name, tile] : tileSets)
+            Write(fmt::format("levels/TileSets/{}.tsx", name),
+                  fmt::format(R"(<tileset><tile id="0"><image source="../{}.svg"/></tile></tileset>)", tile));
     }
 
     /// What the packer complains of; empty when it succeeds.
@@ -89,12 +119,14 @@ TEST_F(Packer, TextsAndLevelsAreWhereTheGameLooksForThem)
 {
     Write("texts/menu.xml", TextsOf("play"));
     Write("levels/bundle.json", R"({"xmlPathPrefix": "Levels/"})");
-    Write("levels/Narrative/007.tmx", "<story/>");
-    Write("levels/Genie/007.tmx", "<genie/>");
+    WriteTileSets();
+    Write("levels/Narrative/007.tmx", LevelText("BlueGem"));
+    Write("levels/Genie/007.tmx", LevelText("BlueGem", 20));
     ASSERT_EQ(Pack(), "");
     EXPECT_THAT(Assets::Find<TextAsset>("ru/Labels")->text, HasSubstr("<Label tag=\"play\">Играть</Label>"));
     EXPECT_THAT(Assets::Find<TextAsset>("resources/Data/Text/fr/ResourcesLabels")->text, HasSubstr("Jouer"));
-    EXPECT_EQ(Assets::Find<TextAsset>("levels/Levels/Narrative/007.xml")->text, "<story/>");
+    EXPECT_EQ(Assets::Find<TextAsset>("levels/Levels/Narrative/007.xml")->text, LevelText("BlueGem"));
+    EXPECT_THAT(Assets::Find<TextAsset>("levels/Levels/TileSets/Gems.xml")->text, HasSubstr("<tileset"));
 }
 
 TEST_F(Packer, AVersionFollowsItsBundlesContentAlone)
@@ -134,7 +166,11 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
                     {"resources/GlobalMap/Meshes/Bent.mesh.json",
                      R"({"vertices": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 3]]})", "no vertex 3"},
                     {"gems/Flat.mesh.json", R"({"vertices": [[0, 0], [1, 1], [2, 2]], "triangles": [[0, 1, 2]]})", "no area"},
-                    {"story/Day.graph.json", R"({"nodes": {"Start": {"class": "NoSuchNode"}}})", "unknown class NoSuchNode"}};
+                    {"story/Day.graph.json", R"({"nodes": {"Start": {"class": "NoSuchNode"}}})", "unknown class NoSuchNode"},
+                    {"levels/Narrative/001.tmx", LevelText("NoSuchThing"), "NoSuchThing"},
+                    {"levels/Narrative/002.tmx", LevelText("BlueGem", 2147483647), "2147483647"},
+                    {"levels/Narrative/003.tmx", "<map/>", "has no cells"}};
+    WriteTileSets();
     for (const auto& mistake : mistakes)
         Write(mistake.file, mistake.text);
     const std::string errors = Pack();

@@ -1,6 +1,7 @@
 #include "Packer.h"
 
 #include "Cutscenes.h"
+#include "LevelFiles.h"
 #include "Outline.h"
 #include "Rasteriser.h"
 #include "TextTables.h"
@@ -22,6 +23,7 @@ namespace
 constexpr std::string_view outputRevision = "2";
 const std::string sharedFolder = "_shared";
 const std::string textsFolder = "texts";
+const std::string levelsFolder = "levels";
 const std::string bundleListFile = "bundles/BundlesAndroid.json";
 
 void WriteOutput(const fs::path& file, std::string_view bytes)
@@ -96,6 +98,7 @@ void Packer::Run(Problems& problems)
     WriteBundleList();
 
     Verify(problems);
+    CheckLevelFiles(folders[levelsFolder], problems);
     if (problems.all().empty() && WriteDerived(problems))
     {
         WriteOutput(stateFile, packs.dump());

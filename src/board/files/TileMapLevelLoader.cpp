@@ -2,8 +2,10 @@
 
 #include "board/files/BoardPieces.h"
 #include "board/files/BoardTileMap.h"
+#include "board/files/LevelFileCheck.h"
 #include "board/files/XmlOperations.h"
 #include "board/generation/GenerationChance.h"
+#include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
 #include "core/log/Logger.h"
 #include "core/util/StringFunctions.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace game
@@ -94,7 +97,9 @@ bool TileMapLevelLoader::LoadLevelExternal(LevelType levelType, int level)
 bool TileMapLevelLoader::LoadLevelExternal(const std::string& path)
 {
     tileSetsExternalDirectory = GetExternalLevelDirectoryFromPath(path) + "TileSets/";
-    return Read(XmlOperations::GetRootXMLExternal(path), path, Depth::Whole);
+    std::error_code missing;
+    return Read(XmlOperations::GetRootXMLExternal(path), path, Depth::Whole,
+                std::filesystem::is_directory(path, missing) ? "it is a folder, not a file" : noRoot);
 }
 
 bool TileMapLevelLoader::LoadLevelFromText(const std::string& text)
@@ -140,26 +145,42 @@ bool TileMapLevelLoader::ReadFromBundle(LevelType levelType, int level, Depth de
 {
     tileSetsExternalDirectory.clear();
     const std::string path = GetPathToLevelInBundle(levelType, level);
-    return Read(XmlOperations::GetRootXMLFromBundle(levelsBundle(), path), path, depth);
+    const XmlRoot root = XmlOperations::GetRootXMLFromBundle(levelsBundle(), path);
+    // The bundle's loader has said already that the file is missing, as it is past the last level; a damaged one is ours.
+    const bool isMissing =
+        !root && !AssetBundlesManager::instance()->LoadResource<TextAsset>(StringFunctions::ToLower(levelsBundle()), path, false);
+    return Read(root, path, depth, isMissing ? nullptr : noRoot);
 }
 
-bool TileMapLevelLoader::Read(const XmlRoot& root, std::string from, Depth depth)
+bool TileMapLevelLoader::Read(const XmlRoot& root, std::string from, Depth depth, const char* whyNoRoot)
 {
     xmlRoot = std::make_shared<XmlRoot>(root);
     source = std::move(from);
     listBoards.clear();
+    faults.clear();
     try
     {
         ReadProperties();
+        if (!root && !whyNoRoot)
+        {
+            faults = {fmt::format("Can't read the level {}: it is missing", source)};
+            levelTargets = {};
+            return false;
+        }
         if (!root)
-            throw LevelFileError("the file is missing or is no well-formed XML");
+            throw LevelFileError(whyNoRoot);
+        for (const std::string& fault :
+             LevelFileCheck::FaultsOfLevel(*xmlRoot, levelTargets, levelLimitations, *generationChances))
+            faults.push_back(fmt::format("The level {}: {}", source, fault));
         if (depth == Depth::Whole)
             ReadBoards();
+        TellFaults();
         return true;
     }
     catch (const std::exception& problem)
     {
-        Logger::LogError(fmt::format("Can't read the level {}: {}", source, problem.what()));
+        faults = {fmt::format("Can't read the level {}: {}", source, problem.what())};
+        Logger::LogError(faults.front());
         listBoards.clear();
         levelTargets = {};
         return false;
@@ -194,6 +215,15 @@ void TileMapLevelLoader::ReadProperties()
             initialGenerationParametres.Read(property);
     }
     generationChances->LoadFromXml(XmlOperations::GetNodes(xmlRoot->child("properties"), "property"));
+}
+
+void TileMapLevelLoader::TellFaults() const
+{
+    // The play window, the level and a restart each read the same file: the log says it once.
+    static std::set<std::string> told;
+    for (const std::string& fault : faults)
+        if (told.insert(fault).second)
+            Logger::LogError(fault);
 }
 
 XmlRoot TileMapLevelLoader::ReadTileSet(const std::string& name) const
@@ -242,12 +272,14 @@ void TileMapLevelLoader::ReadBoards()
         if (std::ranges::none_of(board->cells, holdsTile))
             throw LevelFileError(fmt::format("the board with the id {} has no cells", board->id));
         // Such a piece or tile stands for nothing, but the board still plays.
-        std::vector<std::string> faults;
+        std::vector<std::string> boardFaults;
         for (const BoardPieces* pieces : BoardPieces::All())
-            std::ranges::move(pieces->Faults(*board), std::back_inserter(faults));
-        std::ranges::move(board->TilesThatAreNoCovers(), std::back_inserter(faults));
-        for (const std::string& fault : faults)
-            Logger::LogError(fmt::format("The level {}, board {}: {}", source, board->id, fault));
+            std::ranges::move(pieces->Faults(*board), std::back_inserter(boardFaults));
+        std::ranges::move(board->TilesThatAreNoCovers(), std::back_inserter(boardFaults));
+        std::ranges::move(LevelFileCheck::FaultsOfBoard(element, *tileSets, *board, *generationChances),
+                          std::back_inserter(boardFaults));
+        for (const std::string& fault : boardFaults)
+            faults.push_back(fmt::format("The level {}, board {}: {}", source, board->id, fault));
     }
     std::ranges::stable_sort(listBoards, {}, &BoardTileMap::id);
 }

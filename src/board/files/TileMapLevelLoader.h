@@ -69,6 +69,8 @@ public:
     std::shared_ptr<GenerationChance> generationChances;
     /// Where the level came from, for messages.
     std::string source;
+    /// What is wrong in the file that was last read, as the log says it: why it could not be read, or what it plays without.
+    std::vector<std::string> faults;
 
 private:
     enum class Depth
@@ -80,9 +82,14 @@ private:
     static bool NeedsAutoCount(const LevelTargets& targets, std::size_t goal);
 
     bool ReadFromBundle(LevelType levelType, int level, Depth depth);
-    bool Read(const XmlRoot& root, std::string from, Depth depth);
+    static constexpr const char* noRoot = "the file is missing or is no well-formed XML";
+
+    /// Without a reason, a missing root has been reported by whoever looked for the file.
+    bool Read(const XmlRoot& root, std::string from, Depth depth, const char* whyNoRoot = noRoot);
     void ReadProperties();
     void ReadBoards();
+    /// Logs each fault the first time that any loader meets it.
+    void TellFaults() const;
     /// A development file's own tile set, or the game's when its folder has none.
     XmlRoot ReadTileSet(const std::string& name) const;
     std::shared_ptr<TileSets> ReadTileSets() const;

@@ -3,6 +3,7 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "core/util/StringFunctions.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Files.h"
 
 namespace game::XmlOperations
 {
@@ -19,8 +20,9 @@ XmlRoot RootOfAsset(const AssetRef<TextAsset>& asset)
 
 XmlRoot GetRootXMLExternal(const std::string& path)
 {
-    auto document = std::make_shared<pugi::xml_document>();
-    return document->load_file(path.c_str()) ? XmlRoot(std::move(document)) : XmlRoot();
+    // Read as bytes first: the XML reader takes the size of whatever it opens, and a folder's is no size of a file.
+    const auto text = Files::Read(path);
+    return text ? GetRootXMLFromText(*text) : XmlRoot();
 }
 
 XmlRoot GetRootXML(const std::string& resourcePath)

@@ -47,6 +47,12 @@ bool AssetBundlesLoader::IsLoadingFromCache() const
            std::ranges::all_of(assetBundlesList, &BundleCache::HasAnyVersion, &AssetBundleXmlInfo::bundleName);
 }
 
+void AssetBundlesLoader::Tell(const std::string& failure) const
+{
+    if (told.insert(failure).second)
+        Logger::LogError(failure);
+}
+
 void AssetBundlesLoader::InitContainers(bool forceInitialize)
 {
     timer = Timer();
@@ -81,14 +87,18 @@ Routine AssetBundlesLoader::LoadBundles(int streamMaxCount)
     if (std::exchange(loaded, false))
         co_await ProcessLoadBundles(streamMaxCount, GetQueueBundle(true));
     else
-        Logger::LogError("Unknown error while downloading group 1");
+        Tell("Unknown error while downloading group 1");
     isInMainLoading = false;
+    if (loaded)
+        told.clear();
 }
 
 Routine AssetBundlesLoader::LoadBundles(int streamMaxCount, Queue bundlesToDownload)
 {
     InitContainers(false);
     co_await ProcessLoadBundles(streamMaxCount, std::move(bundlesToDownload));
+    if (loaded)
+        told.clear();
 }
 
 AssetBundlesLoader::Queue AssetBundlesLoader::GetQueueBundle(bool ofEvents)
@@ -131,8 +141,8 @@ Routine AssetBundlesLoader::ProcessLoadBundles(int streamMaxCount, Queue queue)
     loaded = lostRequiredBundles.empty();
     if (loaded && timer)
         timer->Stop();
-    else
-        Logger::LogError(fmt::format("Has {} lost bundles!", lostRequiredBundles.size()));
+    else if (!loaded)
+        Tell(fmt::format("Has {} lost bundles!", lostRequiredBundles.size()));
 }
 
 Routine AssetBundlesLoader::CurrentBundleLoadings(int streamIndex)
@@ -156,8 +166,7 @@ Routine AssetBundlesLoader::DownloadAndCache(AssetBundleForLoadingInfo entry, in
                                                    true);
         if (record.loaded)
             co_return;
-        Logger::LogError(
-            fmt::format("An unknown error with local bundle {}, need to download it from the server", record.bundleName));
+        Tell(fmt::format("An unknown error with local bundle {}, need to download it from the server", record.bundleName));
     }
     co_await DownloadAndCacheThroughWebRequest(entry, streamIndex, AssetBundlesManager::currentPath() + record.path, false);
 }
@@ -185,7 +194,7 @@ Routine AssetBundlesLoader::DownloadAndCacheThroughWebRequest(AssetBundleForLoad
     }
     AddToLostBundles(entry);
     if (lostRequiredBundles.size() == 1)
-        Logger::LogError(request.error() + " " + fullPath);
+        Tell(request.error() + " " + fullPath);
 }
 
 void AssetBundlesLoader::ShowProgress(int streamIndex, float progress)

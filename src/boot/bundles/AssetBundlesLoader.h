@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <set>
 
 namespace game
 {
@@ -99,6 +100,9 @@ public:
     static inline RoutineHandle activeDownloadCoroutine;
 
 private:
+    /// Logs a failure the first time since the last load that ended well: the manager tries again twice a second, and
+    /// the same damaged file would fill the log.
+    void Tell(const std::string& failure) const;
     void InitContainers(bool forceInitialize);
     Routine LoadInBuildBundlesList();
     Routine LoadBundlesList();
@@ -124,5 +128,6 @@ private:
     Queue queueBundle;
     std::vector<float> bundleProgresses;
     DateTime startLoadTime;
+    mutable std::set<std::string> told;
 };
 }

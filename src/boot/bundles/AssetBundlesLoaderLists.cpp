@@ -58,13 +58,14 @@ int AssetBundlesLoader::inBuildAssetBundlesCount() const
 
 Routine AssetBundlesLoader::LoadInBuildBundlesList()
 {
-    const auto request = HttpRequest::Get(AssetBundlesManager::inBuildPath() + "/" + JsonBundlesListSerializer::fileName);
+    const std::string path = AssetBundlesManager::inBuildPath() + "/" + JsonBundlesListSerializer::fileName;
+    const auto request = HttpRequest::Get(path);
     co_await Until([&request] { return request.isDone(); });
     const auto list = UsableList(request.body());
     if (request.isNetworkError())
-        Logger::LogError("Error while downloading InBuildAssetBundleList: " + request.error());
+        Tell("Error while downloading InBuildAssetBundleList: " + request.error());
     else if (!list)
-        Logger::LogError("Could Not Load InBuild AssetBundles Dict");
+        Tell("Could Not Load InBuild AssetBundles Dict: " + path + " is damaged");
     inBuildList = std::make_shared<AssetBundlesContainer>(list.value_or(AssetBundlesContainer()));
 }
 
@@ -85,7 +86,7 @@ Routine AssetBundlesLoader::LoadBundlesList()
         list = ListWithoutServer(!server.empty());
     if (!list)
     {
-        Logger::LogError("Could Not Load AssetBundles List");
+        Tell("Could Not Load AssetBundles List");
         errors.push_back(AssetBundlesManager::Error::CouldNotLoadAssetBundlesList);
         co_return;
     }
@@ -101,7 +102,7 @@ std::optional<AssetBundlesContainer> AssetBundlesLoader::ListWithoutServer(bool 
 
     const auto savedBytes = Files::Read(SavedListFile());
     if (!savedBytes)
-        Logger::LogError("File " + SavedListFile().string() + "not found");
+        Tell("File " + SavedListFile().string() + "not found");
     auto saved = UsableList(savedBytes.value_or(""));
     if (buildHasList && (!saved || inBuildList->currentBundleVersion > saved->currentBundleVersion))
         return *inBuildList;

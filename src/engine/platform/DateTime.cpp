@@ -83,10 +83,55 @@ int DateTime::DaysInMonth(int year, int month)
     return static_cast<int>(static_cast<unsigned>((date::year(year) / month / date::last).day()));
 }
 
+namespace
+{
+/// Whether the text has the layout's shape. The date library reads the seconds into a number that it leaves unset when
+/// they are not there, and converts that number all the same, so only a text of the right shape may reach it.
+bool HasShapeOf(std::string_view text, std::string_view pattern)
+{
+    std::size_t at = 0;
+    const auto digits = [&](std::size_t fewest, std::size_t most) {
+        std::size_t count = 0;
+        for (; at < text.size() && count < most && text[at] >= '0' && text[at] <= '9'; ++at)
+            ++count;
+        return count >= fewest;
+    };
+    const auto literal = [&](char expected) { return at < text.size() && text[at] == expected && (++at, true); };
+    const auto time = [&](bool withSeconds) {
+        if (!digits(1, 2) || !literal(':') || !digits(1, 2))
+            return false;
+        return !withSeconds || (literal(':') && digits(1, 2) && (!literal('.') || digits(1, fractionDigits)));
+    };
+
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+    {
+        if (pattern[i] != '%')
+        {
+            if (!literal(pattern[i]))
+                return false;
+            continue;
+        }
+        const std::string_view field = pattern.substr(i + 1, pattern.substr(i + 1).starts_with('E') ? 2 : 1);
+        i += field.size();
+        const bool fits = field == "F"    ? digits(1, 4) && literal('-') && digits(1, 2) && literal('-') && digits(1, 2)
+                          : field == "T"  ? time(true)
+                          : field == "R"  ? time(false)
+                          : field == "Ez" ? (literal('+') || literal('-')) && digits(2, 2) && (!literal(':') || digits(2, 2))
+                          : field == "Y"  ? digits(1, 4)
+                                          : digits(1, 2);
+        if (!fits)
+            return false;
+    }
+    return at == text.size();
+}
+}
+
 std::optional<DateTime> DateTime::Parse(std::string_view text)
 {
     for (const auto& [pattern, kind] : dateLayouts)
     {
+        if (!HasShapeOf(text, pattern))
+            continue;
         std::istringstream stream{std::string(text)};
         stream.imbue(std::locale::classic());
         date::sys_time<TickDuration> moment;

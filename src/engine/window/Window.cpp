@@ -81,6 +81,12 @@ Window::~Window()
     GraphicsDevice::SetCurrent(nullptr);
 }
 
+void Window::ShowError(const std::string& title, const std::string& text) const
+{
+    // Without a display there is only the line that the caller writes.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), SDL_GL_GetCurrentWindow());
+}
+
 void Window::SetIcon(const Sprite& icon)
 {
     constexpr int iconPixels = 128;

@@ -19,6 +19,8 @@ public:
     ~Window();
 
     void SetIcon(const Sprite& icon);
+    /// A message of the system's own, for when the game has nothing left to draw one with; returns once it is closed.
+    void ShowError(const std::string& title, const std::string& text) const;
     void PollEvents();
     /// Draws the scene as it stands.
     void Present();

@@ -186,7 +186,9 @@ void SceneController::SaveData()
         GenieSettings::IncrementWinCount();
     else
     {
-        playing.SetCurrentLevel(std::min(NavigationController::lastLevel + 1, LevelConfig::instance()->GetMaxLevel()), true);
+        // A level file whose name gives no number is none of the story's, and opens none: the story stays where it was.
+        if (NavigationController::lastLevel >= 0)
+            playing.SetCurrentLevel(std::min(NavigationController::lastLevel + 1, LevelConfig::instance()->GetMaxLevel()), true);
         playing.EarnCrystals(1, false);
     }
     // What the bonus adds to this is paid by the level-complete view.

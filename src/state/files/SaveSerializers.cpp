@@ -218,12 +218,25 @@ std::string SaveJson::Write(const Record& record)
     return ToNode(record).dump(-1, ' ', false, SaveNode::error_handler_t::replace);
 }
 
+/// Every build writes all of a part's members, and no two parts share one, so a text that holds none of them is another
+/// part's, or none at all: taking it would give the part its defaults and write them over its good backup.
+template <class Record>
+bool HoldsItsOwnMembers(const SaveNode& node)
+{
+    Record blank;
+    bool holds = false;
+    Members(blank, [&](const std::string& name, const auto&) { holds |= node.contains(name); });
+    return holds;
+}
+
 template <class Record>
 Record SaveJson::Read(const std::string& text)
 {
     const SaveNode node = SaveNode::parse(text);
     if (!node.is_object())
         throw std::runtime_error("The text is no record");
+    if (!HoldsItsOwnMembers<Record>(node))
+        throw std::runtime_error("The text holds none of the members of this part: it is another part's, or none");
     Record record;
     FromNode(node, record);
     return record;

@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@ namespace
 {
 
 using support::LevelSketch;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -147,9 +149,99 @@ TEST_F(LevelFile, ABrokenFileIsRefusedWithItsReason)
         EXPECT_TRUE(loader.listBoards.empty());
     }
 
+    // A folder where the file should be is refused as such, and the reader does not take its size for a file's.
+    const std::string folder = testing::TempDir() + "folder.tmx";
+    std::filesystem::create_directories(folder);
+    {
+        const support::LogWatch log;
+        EXPECT_FALSE(loader.LoadLevelExternal(folder));
+        EXPECT_THAT(log.text, HasSubstr(folder + ": it is a folder, not a file"));
+    }
+
     const support::LogWatch log;
     EXPECT_EQ(TileMapLevelLoader::LoadLevelDataForWindow(LevelType::Narrative, 9999).levelTargets.numOfTasks(), 0);
     EXPECT_THAT(log.text, HasSubstr("Narrative/9999.xml"));
+    // A level past the last one is missing from the bundle, which its loader says: the level's reader says it no second time.
+    EXPECT_THAT(log.text, Not(HasSubstr("Can't read the level")));
+}
+
+/// The level's text with the values of one tile layer changed; each value is a gid, the bottom row last.
+std::string WithLayer(const std::string& tmx, std::string_view layer,
+                      const std::function<void(std::vector<std::string>&)>& change)
+{
+    pugi::xml_document document;
+    document.load_string(tmx.c_str());
+    for (const pugi::xpath_node found : document.select_nodes("//layer"))
+        if (found.node().attribute("name").value() == layer)
+        {
+            const pugi::xml_node data = found.node().child("data");
+            auto values = StringFunctions::Split(XmlOperations::GetInnerText(data), ',');
+            change(values);
+            data.text() = fmt::format("{}", fmt::join(values, ",")).c_str();
+        }
+    std::ostringstream text;
+    document.save(text);
+    return text.str();
+}
+
+TEST_F(LevelFile, AFileThatPlaysWithSomethingWrongIsReportedOnceWithWhatIsWrong)
+{
+    const auto sketch = [](const std::function<void(LevelSketch&)>& change = {}) {
+        LevelSketch level{"r g b r", "g b r g"};
+        level.Goal("BlueGem", 14).Moves(20);
+        if (change)
+            change(level);
+        return level.ToTmx();
+    };
+    const std::string sound = sketch();
+    constexpr int bottomLeft = 77;
+    const std::pair<std::string, const char*> damages[] = {
+        {WithLayer(sound, "Gems, Bombs, Mechanics", [](auto& gids) { gids[bottomLeft] = "2999"; }), "2999 on (0, 0)"},
+        {WithLayer(sound, "Cells", [](auto& gids) { gids[bottomLeft + 1] = "999"; }), "999 on (1, 0)"},
+        {WithLayer(sound, "Cells", [](auto& gids) { gids.erase(gids.begin() + 1, gids.begin() + 11); }), "holds 78 values"},
+        {sketch([](auto& level) { level.Moves(-5); }), "Limit_Moves is -5"},
+        {sketch([](auto& level) { level.Moves(0); }), "Limit_Moves is 0"},
+        {sketch([](auto& level) { level.Seconds(0); }), "Limit_Timer is 0"},
+        {sketch([](auto& level) { level.Set("Limit_Type", "banana").Set("Limit_Timer", "60"); }), R"(Limit_Type is "banana")"},
+        {sketch([](auto& level) { level.Colours(""); }), "no gem has a chance above 0"},
+        {sketch([](auto& level) { level.Set("chanceBerry", "-20"); }), "the chance -20"},
+        {sketch([](auto& level) { level.Goal("NoSuchThing", 3); }), R"(the goal "NoSuchThing")"},
+        {sketch([](auto& level) { level.Goal("BlueGem", 2147483647); }), "the goal count 2147483647"},
+        {StringFunctions::ReplaceAll(sound, R"(width="11")", R"(width="100000")"), "the map is 100000 by 8"},
+        {StringFunctions::ReplaceAll(sound, R"(height="8")", R"(height="-11")"), "the map is 11 by -11"},
+        {StringFunctions::ReplaceAll(sound, R"(width="11")", R"(width="0")"), "the map is 0 by 8"},
+    };
+    {
+        const support::LogWatch log;
+        ASSERT_TRUE(loader.LoadLevelFromText(sound));
+        EXPECT_THAT(loader.faults, ElementsAre());
+        EXPECT_THAT(log.text, Not(HasSubstr("The level ")));
+    }
+    for (const auto& [text, fault] : damages)
+    {
+        const support::LogWatch log;
+        ASSERT_TRUE(loader.LoadLevelFromText(text)) << fault << ": the level plays with what could be read";
+        EXPECT_FALSE(loader.listBoards.empty()) << fault;
+        ASSERT_TRUE(loader.LoadLevelFromText(text));
+        EXPECT_THAT(loader.faults, Contains(HasSubstr(fault)));
+        const auto logged = StringFunctions::Split(log.text, '\n');
+        EXPECT_EQ(std::ranges::count_if(logged,
+                                        [&](const std::string& line) {
+                                            return line.starts_with("The level of the replay") &&
+                                                   line.find(fault) != std::string::npos;
+                                        }),
+                  1)
+            << fault << ": the log says it once, with the file";
+    }
+
+    // What cannot be read is left out: the stray gem's cell is empty, and the other seven gems are where they were.
+    ASSERT_TRUE(loader.LoadLevelFromText(damages[0].first));
+    const auto& gems = loader.listBoards.at(0)->gems;
+    EXPECT_EQ(gems[0][0], "");
+    int placed = 0;
+    for (const auto& column : gems)
+        placed += static_cast<int>(std::ranges::count_if(column, [](const std::string& tile) { return !tile.empty(); }));
+    EXPECT_EQ(placed, 7);
 }
 
 TEST_F(LevelFile, AutomaticCountsAreTakenFromAllBoards)

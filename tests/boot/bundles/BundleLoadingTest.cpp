@@ -3,6 +3,7 @@
 #include "boot/bundles/BundlesListSerializer.h"
 #include "boot/loading/NavigationController.h"
 #include "core/settings/Definitions.h"
+#include "core/util/StringFunctions.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/platform/Application.h"
@@ -11,6 +12,9 @@
 #include "support/Support.h"
 
 #include <httplib.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace game;
 using testing::ElementsAre;
@@ -225,6 +229,54 @@ TEST_F(BundleLoading, ADamagedCopyInTheBuildOrTheCacheIsFetchedAgainWithoutARetr
     EXPECT_EQ(NoteAfterRestart(), "fresh");
     EXPECT_THAT(log.text, HasSubstr("An unknown error with local bundle gems"));
     EXPECT_THAT(log.text, testing::Not(HasSubstr("lost bundles")));
+}
+
+/// How many lines of the log hold this text.
+int LinesWith(const std::string& log, const std::string& text)
+{
+    const auto lines = StringFunctions::Split(log, '\n');
+    return static_cast<int>(
+        std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+/// Once the log holds the text, plays on for a second of real time, in which the files are read again many times over.
+bool TriedOverAndOverUntil(const support::LogWatch& log, const std::string& text)
+{
+    if (!support::StepUntilNetwork([&] { return LinesWith(log.text, text) > 0; }))
+        return false;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1); std::chrono::steady_clock::now() < end;)
+    {
+        Loop::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+TEST_F(BundleLoading, ADamagedFileOfTheBuildIsToldOnceByItsNameWhileTheLoadIsTriedAgain)
+{
+    // Without a server the build's copy is all there is, and the manager tries it again twice a second.
+    Definitions::instance()->Urls.BundlesRemotePath = "";
+    Files::WriteAtomically(build.path() / "bundles/gems", "scratched");
+    Restart();
+    ASSERT_TRUE(TriedOverAndOverUntil(log, "Has 1 lost bundles!"));
+    EXPECT_FALSE(loader->loaded);
+    const std::string bundle = (build.path() / "bundles/gems").string();
+    EXPECT_EQ(LinesWith(log.text, bundle + ": the bundle is damaged"), 1);
+    for (const char* failure :
+         {"An unknown error with local bundle gems", "Has 1 lost bundles!", "Unknown error while downloading"})
+        EXPECT_EQ(LinesWith(log.text, failure), 1) << failure;
+
+    Files::WriteAtomically(build.path() / "bundles/gems", BundleSaying("shipped"));
+    EXPECT_EQ(LoadedNote(), "shipped");
+
+    const std::string list = (build.path() / "bundles" / JsonBundlesListSerializer::fileName).string();
+    Files::WriteAtomically(list, R"({"androidAssetBundles": [{"bundleName": )");
+    Restart();
+    ASSERT_TRUE(TriedOverAndOverUntil(log, "Could Not Load AssetBundles List"));
+    EXPECT_FALSE(loader->loaded);
+    EXPECT_EQ(LinesWith(log.text, "Could Not Load InBuild AssetBundles Dict"), 1);
+    EXPECT_EQ(LinesWith(log.text, list + " is damaged"), 1) << "the damaged list is named";
+    EXPECT_EQ(LinesWith(log.text, "Could Not Load AssetBundles List"), 1);
 }
 
 TEST_F(BundleLoading, AnOptionalBundleDoesNotHoldTheStartAndComesLaterBehindAnOverlay)

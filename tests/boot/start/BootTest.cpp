@@ -9,6 +9,7 @@
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
@@ -203,6 +204,55 @@ TEST_F(Boot, AStageThatOverrunsOpensADialogWhichLeavesWhenItGoesOn)
     stuck->released = true;
     ASSERT_TRUE(support::StepUntil(HasAskedForMap));
     EXPECT_FALSE(Dialog());
+}
+
+/// The build's data with one file cut in half, and the rest as it is: folders of links to the build's files.
+class BootWithDamagedFile : public Boot
+{
+protected:
+    explicit BootWithDamagedFile(const std::filesystem::path& damaged)
+    {
+        namespace fs = std::filesystem;
+        Mirror(Application::dataPath(), "", damaged);
+        Application::SetDataPath(copy.path());
+    }
+
+private:
+    void Mirror(const std::filesystem::path& from, const std::filesystem::path& relative, const std::filesystem::path& damaged)
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(copy.path() / relative);
+        for (const fs::directory_entry& entry : fs::directory_iterator(from / relative))
+        {
+            const fs::path inner = relative / entry.path().filename();
+            if (inner == damaged)
+            {
+                const std::string bytes = Files::Read(entry.path()).value();
+                Files::WriteAtomically(copy.path() / inner, bytes.substr(0, bytes.size() / 2));
+            }
+            else if (entry.is_directory())
+                Mirror(from, inner, damaged);
+            else
+                fs::create_symlink(entry.path(), copy.path() / inner);
+        }
+    }
+
+    TemporaryDirectory copy;
+};
+
+class BootWithDamagedMap : public BootWithDamagedFile
+{
+protected:
+    BootWithDamagedMap() : BootWithDamagedFile("resources/Scenes/LocationMap.scene.json") {}
+};
+
+TEST_F(BootWithDamagedMap, EndsInTheDialogAndNotAtAHalfFullBar)
+{
+    const support::LogWatch log;
+    StartAgreed();
+    ASSERT_TRUE(support::StepUntil(HasAskedForMap));
+    ASSERT_TRUE(support::StepUntil([] { return DialogSays("unknownError"); }, 40.0f));
+    EXPECT_THAT(log.text, HasSubstr("LocationMap.scene.json"));
 }
 
 TEST_F(Boot, TheSaveIsWipedOnlyAfterTypingOK)

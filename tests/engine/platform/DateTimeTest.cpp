@@ -20,7 +20,10 @@ TEST(DateTime, SavedDatesComeBackWithTheirTicksAndZone)
     }
     EXPECT_EQ(DateTime::Parse("2024-03-01T01:00:00+03:00")->ToUniversalTime().ToIsoString(), "2024-02-29T22:00:00Z");
     EXPECT_EQ(DateTime::Parse("09.03.2024 07:05:00")->ToString("d/M/yy HH:mm:ss.ff"), "9/3/24 07:05:00.00");
-    for (const char* nonsense : {"", "soon", "2023-02-29T00:00:00", "2024-01-01T25:00:00", "2024-01-01T00:00:00 and more"})
+    EXPECT_EQ(DateTime::Parse("2024-3-1 7:05")->ToIsoString(), "2024-03-01T07:05:00");
+    // A time cut short once had its seconds read from nowhere.
+    for (const char* nonsense : {"", "soon", "2023-02-29T00:00:00", "2024-01-01T25:00:00", "2024-01-01T00:00:00 and more",
+                                 "2007-01-01T0/:00:00", "2007-01-01T00:00:", "2007-01-01T00:00:00.", "01.01.2007 00:0x"})
         EXPECT_FALSE(DateTime::Parse(nonsense)) << nonsense;
 }
 

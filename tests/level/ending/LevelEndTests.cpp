@@ -107,6 +107,22 @@ TEST_F(LevelEnd, ALastMoveWhoseCascadeFinishesTheGoalsWins)
     EXPECT_EQ(NavigationController::countLevelRepeats, 1);
 }
 
+TEST_F(LevelEnd, AWonLevelFileWithoutANumberOpensNoLevelOfTheStory)
+{
+    // A file whose name gives no number is no level of the story: a designer's sketch, or a random level of the soak.
+    constexpr int noNumber = -1;
+    Start(LevelSketch({"y g p w y", "p b b g p", "g y r b w", "r r w p g"}).Goal("BlueGem", 3).Moves(1), noNumber);
+    const int current = PlayingData::instance().currentLevel();
+    const int crystals = PlayingData::instance().crystals();
+    const support::LogWatch log;
+
+    MatchReds();
+    ASSERT_TRUE(Opens("CompleteBarFog"));
+    EXPECT_EQ(PlayingData::instance().currentLevel(), current);
+    EXPECT_EQ(PlayingData::instance().crystals(), crystals + 1);
+    EXPECT_THAT(log.text, Not(HasSubstr("Can't read the level")));
+}
+
 TEST_F(LevelEnd, TheOfferWaitsForTheLastBlastAndTheHeartStaysLost)
 {
     Start(LevelSketch({"y g V w y", "p w y g p", "W y H p V", "g p W y w"}).Moves(1));

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "characters/appearance/BaseAppearance.h"
+
+namespace engine
+{
+class AnimatorController;
+}
+
+namespace game
+{
+class CharacterScriptController;
+
+/// Shows or hides a renderer of a figure, swaps its material, or rescales a part.
+class CharacterAppearanceItem final : public BaseAppearanceItem
+{
+public:
+    static void Describe(Description<CharacterAppearanceItem>& d);
+
+    void Apply(BaseAppearancesController& controller) override;
+    void Revert(BaseAppearancesController& controller) override;
+
+    bool changeRenderer = false;
+    Ref<Renderer> renderer;
+    bool shouldBeDisabled = false;
+    /// Counts only while shouldBeDisabled is off.
+    bool shouldBeEnabled = false;
+    /// Counts only with changeRenderer.
+    bool changeMaterial = false;
+    AssetRef<Material> material;
+    bool changeScale = false;
+    Ref<SceneObject> transformForScale;
+    Vec3 scale{1.0f};
+};
+
+/// A costume of a figure: its changes, an animator of its own, and whether it keeps the figure out of ambient scenes.
+class CharacterAppearance final : public BaseAppearance
+{
+public:
+    static void Describe(Description<CharacterAppearance>& d);
+
+    void Apply(BaseAppearancesController& controller) override;
+    void Revert(BaseAppearancesController& controller) override;
+
+    bool disableBehaviours = false;
+    bool disableOutFromCurrentMap = false;
+    AssetRef<AnimatorController> overrideAnimator;
+    std::vector<std::shared_ptr<CharacterAppearanceItem>> items;
+    /// The animator that the override replaced.
+    AssetRef<AnimatorController> savedDefaultAnimatorController;
+};
+
+/// The costumes of a model figure.
+class CharacterAppearancesController final : public BaseAppearancesController
+{
+public:
+    static void Describe(Description<CharacterAppearancesController>& d);
+
+    void OnCreate() override;
+    std::vector<std::shared_ptr<BaseAppearance>> GetAppearances() override;
+    /// The figure on the same object, looked up once.
+    Ref<CharacterScriptController> GetController();
+
+    std::vector<std::shared_ptr<CharacterAppearance>> appearances;
+    Ref<CharacterScriptController> controller;
+};
+
+}

@@ -1,0 +1,257 @@
+#pragma once
+
+#include "characters/base/CoroutineManagerForCharacter.h"
+#include "characters/base/ScriptsPriority.h"
+#include "core/geometry/PointInArray.h"
+#include "engine/base/PriorityQueue.h"
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <stack>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class BoxCollider2D;
+}
+
+namespace game
+{
+class BaseAppearancesController;
+class BaseBehaviour;
+class PathNodePart;
+class TalkWindowController;
+struct ActionScript;
+struct CharacterOrObject;
+
+/// The base of every figure on the map: who it is, where it stands and walks, what it says, who holds it, and its
+/// ambient scenes. How it is drawn and animated is left to the kinds.
+class CharacterBaseScriptController : public Component
+{
+public:
+    using EventArguments = std::vector<std::any>;
+
+    CharacterBaseScriptController();
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    /// Empty once the object is destroyed; renaming a destroyed figure does nothing.
+    std::string name() const;
+    void SetName(const std::string& newName);
+    std::string nameId() const { return name() + "_" + std::to_string(id); }
+    /// The form in which cutscene tracks name the figure.
+    std::string nameIdInCutscene() const { return name() + "#" + std::to_string(id); }
+    /// The plain name, the name with its id after "_" or "#", or the id alone.
+    bool CompareName(const std::string& valueToCompare) const;
+    CoroutineManagerForCharacter& coroutines();
+
+    virtual void Init(const CharacterOrObject& charterOrObject, float engineTileWidth, float engineTileHeight, bool isHideMap);
+    virtual void ClearActions() {}
+    virtual void Init(int id, const std::string& name, PointInArray tileCoordinates, float appearDuration, int rotation,
+                      const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight);
+    virtual void Init(const ActionScript& action, const std::string& sortingLayerName, float engineTileWidth,
+                      float engineTileHeight);
+    /// The tail of the other three.
+    virtual void Init(const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight, float rotation);
+
+    // Walking along paths and between areas.
+    virtual void ChangeMapAndMoveToPoint(const EventArguments& objects);
+    virtual void ChangeMapAndMoveToPoint(PointInArray targetPoint, const std::string& targetMapName, int targetRotation,
+                                         std::optional<Vec2> targetVec, ScriptsPriority currentScriptsPriority);
+    virtual void MoveToPoint(const EventArguments& point);
+    virtual void SetAnimatorParametr(const std::string& /*name*/, bool /*value*/) {}
+    /// Stops walking and the figure's routines; the kinds go back to an idle animation.
+    virtual void StopAllAction(bool isClick, bool setIdle, const std::string& animationName);
+    virtual void SetPositionAndRotation(float x, float y, float rotation, int xInt, int yInt);
+    virtual void SetPositionAndRotation(int x, int y, float rotation);
+    virtual void SetPosition(int x, int y);
+    virtual void SetPosition(float x, float y);
+    virtual void OnClick() {}
+    virtual void PlayAnimation(const std::string& /*name*/, bool /*external*/, float /*seconds*/, float /*floatValue*/) {}
+    virtual void Talk(const std::string& text, const std::string& emoji, bool isDisappear, bool checkForPaused);
+    virtual void Thought(const std::string& text);
+    virtual int GetPathCount() const { return static_cast<int>(path.size()); }
+    virtual Vec2 GetNextPoint() const { return {pointXY.x, pointXY.y}; }
+    virtual void EnableModel() {}
+    virtual void DisableModel() {}
+    virtual void Enable();
+    virtual void Disable();
+    virtual void Pause();
+    virtual void unPause();
+    virtual Routine StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint,
+                              PointInArray finishPoint, bool runMoveCoroutine, bool _isChangeMap, bool isClickMove);
+    /// Plans, asks the priority again, and starts the step loop.
+    virtual Routine StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint,
+                              PointInArray finishPoint, Vec2 targetPosition);
+    virtual Routine LifeTimeCoroutine(bool objectMove);
+    virtual bool CheckCharacterIfObjectBuzy() { return false; }
+    virtual Routine StopCharacterIfObjectBuzy();
+    virtual Routine ChangeMapCoroutine(ScriptsPriority currentScriptsPriority, std::string objectName, std::string targetMapName);
+    virtual Routine ChangeMapCoroutineLong(ScriptsPriority currentScriptsPriority, PointInArray targetPoint,
+                                           std::string targetMapName, bool isClickMove);
+    virtual Routine ChangeMapCoroutineLong(ScriptsPriority currentScriptsPriority, PointInArray targetPoint,
+                                           std::string targetMapName, Vec2 targetVec);
+    virtual Routine ChangeMapCoroutine(ScriptsPriority currentScriptsPriority, PointInArray targetPoint,
+                                       std::string targetMapName, bool isClickMove);
+    virtual Routine ChangeMapCoroutine(ScriptsPriority currentScriptsPriority, PointInArray targetPoint,
+                                       std::string targetMapName, Vec2 targetVec);
+    /// Walks to the exit towards the target area and steps over.
+    virtual Routine ChangeMapCoroutineStart(ScriptsPriority currentScriptsPriority, std::string targetMapName,
+                                            std::string startMapName);
+    /// One step.
+    virtual Routine Move(bool objectMove);
+    virtual Routine CheckFinishMove(float time);
+    virtual Routine RotateCoroutine(int angle, float time);
+    virtual Routine WaitIdle(float time);
+    virtual void CalcVectors(bool next);
+    virtual Routine Appear(float time);
+    virtual bool CompareAnimationName(const std::string& /*animationName*/) { return true; }
+    virtual bool CompareAnimationName(int /*animationHash*/) { return true; }
+    virtual bool CompareTransactionName(const std::string& /*transitionName*/) { return true; }
+    virtual bool CompareTransactionName(int /*transitionHash*/) { return true; }
+    virtual void SetAnimation(const std::string& /*_name*/, int /*emojiId*/, bool /*forced*/) {}
+    virtual Routine Disappear(float time);
+    /// Applies the tint while the figure is hidden.
+    virtual void SetColor() {}
+    virtual Routine DestroyCoroutine(float time);
+    virtual Routine SetDark(float time, float darkValue);
+    virtual void SetDark(float /*darkValue*/) {}
+    /// One of the step sounds, at random.
+    virtual void PlayWalk();
+
+    /// The saved depth is kept only where keepSavedZ is set.
+    void SetPosition(float xEngine, float yEngine, int xTile, int yTile, std::optional<float> savedZ = std::nullopt);
+    void SetPosition(Vec2 enginePosition, PointInArray tileCoordinates);
+    void ClearVectors();
+    bool IsPathNotEmpty() const { return !path.empty(); }
+    bool IsMoving() const;
+    bool CheckLongWay(const std::string& startMap, const std::string& targetMap);
+    /// The areas between, nearest on top; none when no route joins them.
+    std::optional<std::stack<std::string>> FindLongWay(const std::string& startMap, const std::string& targetMap, int count,
+                                                       const std::string& prevMap);
+    void SetCurrentMapNameMousePosition(Vec3 mouseXYZ);
+
+    void Talk(const EventArguments& objects);
+    void Talk(const std::string& text, bool isDisappear, bool checkForPaused) { Talk(text, "", isDisappear, checkForPaused); }
+    void Thought(const EventArguments& objects);
+    void EndTalk(const std::any& nameObject);
+    /// Speaks the lines one after the other.
+    Routine ManyTalk(std::string text);
+
+    ScriptsPriority scriptPriority() const { return _scriptPriority; }
+    void SetScriptPriority(ScriptsPriority priority) { _scriptPriority = priority; }
+    bool ComparePriority(ScriptsPriority priority) const { return _scriptPriority == priority; }
+    /// Takes no ambient scenes, is not paused, and has none queued.
+    bool IsFree() const;
+    bool IsBehaviourInQueue(const std::shared_ptr<BaseBehaviour>& behaviour) const;
+    std::shared_ptr<BaseBehaviour> currentBehaviour() const;
+    void EnqueueBehaviour(const std::shared_ptr<BaseBehaviour>& behaviour);
+    void OnBehaviourStop(const std::shared_ptr<BaseBehaviour>& behaviour);
+    void LaunchNextBehaviour();
+    Routine WaitForDisappearAndPauseBehaviours();
+    void PauseAllBehaviours();
+    void UnpauseAllBehaviours();
+    void StopAllBehaviours();
+    /// Paused while no story script runs.
+    bool MovePauseCondition() const;
+
+    void UpdateDarkness();
+    void ChangeCurrentMapName(const std::string& mapName);
+    void AddEffect(const EventArguments& objects);
+    void DeleteEffect(const EventArguments& objects);
+    void DestoyObject(const EventArguments& nameObject);
+    void DestroyObject(float disappearDuration);
+
+    void PlaySound(const std::string& path);
+    void PlayLoopSound(const std::string& path);
+    /// Lets the clip play to its end.
+    void StopLoopSound(const std::string& path);
+
+    bool isHidden() const { return _isHidden; }
+    void SetIsHidden(bool hidden) { _isHidden = hidden; }
+    bool disableBehaviours() const { return _disableBehaviours; }
+    void SetDisableBehaviours(bool disable) { _disableBehaviours = disable; }
+    bool disableOutFromCurrentMap() const { return _disableOutFromCurrentMap; }
+    void SetDisableOutFromCurrentMap(bool disable) { _disableOutFromCurrentMap = disable; }
+
+    /// A red below this marks a darkened figure.
+    static constexpr float darkenedRed = 0.95f;
+
+    int id = 0;
+    Ref<TalkWindowController> sayDialog;
+    PathNodePart* currentPart = nullptr;
+    /// In sub-cells.
+    PointInArray targetPoint;
+    std::string textureOrAnimationName;
+    /// Areas, by their bits in the map's table of names, to which a cutscene that clears an area never sends the figure.
+    int ignoreMaps = 0;
+    bool unique = false;
+    Ref<SpriteRenderer> shadow;
+    Ref<BoxCollider2D> collider;
+    /// Where the bubble sits above the figure.
+    Vec3 offsetVector{0.0f};
+    PointInArray currentPoint;
+    std::string currentMapName;
+    Ref<SceneObject> myTransform;
+    Ref<SceneObject> mySceneObject;
+    float translateZ = 0.0f;
+    Color startColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color targetColor{1.0f, 1.0f, 1.0f, 0.0f};
+    bool isPaused = false;
+    bool isAction = false;
+    bool isActive = true;
+    bool isFlying = false;
+    bool isSpeaking = false;
+    Ref<AudioSource> audioSource;
+    float stepTime = 1.1f;
+    float flyTime = 0.3f;
+    float appearTime = 0.2f;
+    /// Given as the time of every walk request.
+    float disappearTime = 0.3f;
+    bool keepSavedZ = false;
+    float timeTalk = 4.5f;
+    bool isChangeMapMove = false;
+    /// The sub-cells still to walk, the next first.
+    std::vector<PathNodePart*> path;
+    int targetRotationAngle = 0;
+    Quat currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Quat targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 moveVector{0.0f};
+    float oneMoveVectorLength = 0.0f;
+    /// Scales a world displacement into cells.
+    Vec3 oneMoveVector{0.0f};
+    Vec3 moveVectorSecond{0.0f};
+    Vec3 moveVectorThird{0.0f};
+    RoutineHandle moveCoroutinePref;
+    RoutineHandle lifeTimeCoroutinePref;
+    RoutineHandle movingCoroutine;
+    RoutineHandle waitTalkCoroutinePref;
+    RoutineHandle checkPositionCoroutinePref;
+    Vec3 pointXY{0.0f};
+    Vec3 pointXYSecond{0.0f};
+    Vec3 pointXYThird{0.0f};
+    std::stack<std::string> longWay;
+    float defaultShadowAlpha = 0.0f;
+    /// Lowest number first.
+    PriorityQueue<std::shared_ptr<BaseBehaviour>> behavioursQueue;
+    std::shared_ptr<BaseBehaviour> lastBehaviour;
+    RoutineHandle appearingCoroutineInstance;
+    RoutineHandle disappearingCoroutineInstance;
+    RoutineHandle waitForDisappearAndPauseBehavioursCoroutineInstance;
+    Ref<BaseAppearancesController> appearancesController;
+
+protected:
+    ScriptsPriority _scriptPriority = ScriptsPriority::Free;
+
+private:
+    std::unique_ptr<CoroutineManagerForCharacter> _coroutinesManager;
+    bool _isHidden = false;
+    bool _disableBehaviours = false;
+    bool _disableOutFromCurrentMap = false;
+};
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "characters/model/CharacterScriptController.h"
+
+namespace game
+{
+
+/// A model figure that flies straight to its cell in hops, its shadow fading and widening below it.
+class FlyingObjectScriptController final : public CharacterScriptController
+{
+public:
+    static void Describe(Description<FlyingObjectScriptController>& d);
+
+    void OnWake() override;
+    void StopAllAction(bool isClick, bool setIdle, const std::string& animationName) override;
+    void PlayAnimation(const std::string& animationName, bool external, float seconds, float floatValue) override;
+    using CharacterScriptController::PlayAnimation;
+    Routine StartMove(ScriptsPriority currentScriptsPriority, float time, PointInArray startPoint, PointInArray finishPoint,
+                      bool runMoveCoroutine, bool isChangeMap, bool isClickMove) override;
+    Routine StartMove(ScriptsPriority currentScriptsPriority, float time, PointInArray startPoint, PointInArray finishPoint,
+                      Vec2 targetPosition) override;
+    Routine LifeTimeCoroutine(bool objectMove) override;
+    /// The landing turn.
+    Routine CheckFinishMove(float time) override;
+
+    Routine OwlMove(float time, PointInArray startPoint, PointInArray finishPoint, bool runMoveCoroutine, bool isChangeMap,
+                    bool isClickMove);
+    /// Flies one leg.
+    Routine Move(Vec3 targetPosition);
+    using CharacterScriptController::Move;
+    Routine StartRotation(float rotateTime, Vec3 targetPosition);
+    Vec3 GetLookVector(Vec3 targetPosition);
+    using CharacterScriptController::GetLookVector;
+    void MagicAppear(float seconds);
+    void MagicDisappear(float seconds);
+
+    /// Height of the model at the top of a hop; grows with the leg.
+    Vec3 yDelta{0.0f, 5.5f, 0.0f};
+    /// Before a leg's end, the landing starts.
+    float downTime = 1.0f;
+    bool isDown = false;
+};
+
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/model/Actions.h"
+
+#include <map>
+#include <queue>
+#include <utility>
+
+namespace game
+{
+class CharacterSubParticleSystemHelper;
+class ModelEventController;
+class TimelineBehaviourList;
+
+/// A figure drawn as an animated model: it turns as it walks, sidesteps others, fades its materials, and carries props.
+class CharacterScriptController : public CharacterBaseScriptController
+{
+public:
+    static void Describe(Description<CharacterScriptController>& d);
+    CharacterScriptController();
+
+    void OnWake() override;
+    void OnDestroy() override;
+    void ClearActions() override;
+    void Init(const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight, float rotation) override;
+    using CharacterBaseScriptController::Init;
+    void SetAnimatorParametr(const std::string& name, bool value) override;
+    void StopAllAction(bool isClick, bool setIdle, const std::string& animationName) override;
+    void SetPositionAndRotation(float x, float y, float rotation, int xInt, int yInt) override;
+    void SetPositionAndRotation(int x, int y, float rotation) override;
+    void OnClick() override;
+    /// One command of the animation table.
+    void PlayAnimation(const std::string& name, bool external, float seconds, float floatValue) override;
+    void Talk(const std::string& text, const std::string& emoji, bool isDisappear, bool checkForPaused) override;
+    using CharacterBaseScriptController::Talk;
+    void EnableModel() override;
+    void DisableModel() override;
+    void Pause() override;
+    void unPause() override;
+    Routine StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint, PointInArray finishPoint,
+                      bool runMoveCoroutine, bool isChangeMap, bool isClickMove) override;
+    Routine StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint, PointInArray finishPoint,
+                      Vec2 targetPosition) override;
+    Routine LifeTimeCoroutine(bool objectMove) override;
+    bool CheckCharacterIfObjectBuzy() override;
+    Routine StopCharacterIfObjectBuzy() override;
+    Routine Move(bool objectMove) override;
+    Routine CheckFinishMove(float time) override;
+    Routine RotateCoroutine(int angle, float time) override;
+    Routine WaitIdle(float time) override;
+    Routine Appear(float time) override;
+    /// The current state of the first layer has that short name or tag.
+    bool CompareAnimationName(const std::string& animationName) override;
+    bool CompareAnimationName(int animationHash) override;
+    /// The transition running on the first layer has that name.
+    bool CompareTransactionName(const std::string& transitionName) override;
+    bool CompareTransactionName(int transitionHash) override;
+    /// Fires the animator's trigger for the animation, unless it already plays and forced is off.
+    void SetAnimation(const std::string& name, int emojiId, bool forced) override;
+    Routine Disappear(float time) override;
+    void SetColor() override;
+    Routine SetDark(float time, float darkValue) override;
+    void SetDark(float darkValue) override;
+
+    virtual void Rotate(const EventArguments& objects);
+    virtual void PlayAnimation(const EventArguments& objects);
+    virtual void AttachToObject(const EventArguments& objects);
+    /// Takes the model's facing as the turning routines' start.
+    virtual void SetAnimationRotation(bool useCurrentRotation, int angle);
+    virtual void LoadTalkAnimationTable(const std::string& characterFileName);
+    virtual int GetEmojiId(const std::string& emoji);
+
+    void SetDefaultMoveValues();
+    /// Fills the corner points of the step.
+    void CalcVectors(Vec3 startPosition, Vec3 targetPosition);
+    using CharacterBaseScriptController::CalcVectors;
+    /// Another figure stands in the way.
+    bool CheckRay(Vec3 direction);
+    Vec3 CalcTranslateVector(Vec3 direction, float angle);
+    Routine CheckRayCoroutine(Vec3 direction, bool objectMove);
+    Routine MoveCoroutine(Vec3 startPosition, Vec3 targetPosition, float time);
+    Quat GetRotationWhileMoving(Vec3 startPosition, Vec3 targetPosition);
+    Vec3 GetLookVector(Vec3 startPosition, Vec3 targetPosition);
+
+    // Refused while a cutscene keeps the figure hidden, unless forced.
+    RoutineHandle StartAppear(float time) { return StartAppear(time, false); }
+    RoutineHandle StartAppear(float time, bool force);
+    RoutineHandle StartDisappear(float time) { return StartDisappear(time, false); }
+    RoutineHandle StartDisappear(float time, bool force);
+    RoutineHandle StartWaitAndDisappear(float timeWait, float time);
+    void SetRenderersEnabled(bool isEnabled);
+    Routine AttachToObjectCoroutine(Ref<SceneObject> target, float xU, float yU);
+    /// Shows and hides the props that a cutscene leaves behind.
+    void AppearAndDisappearNeededMeshes();
+
+    bool isForceHidden() const { return _isForceHidden; }
+    void SetIsForceHidden(bool hidden) { _isForceHidden = hidden; }
+
+    static constexpr float defaultRotateTime = 0.2f;
+    static constexpr float visibleStencil = 2.0f;
+    static constexpr float vanishedStencil = 1.44f;
+    static constexpr float shadowAlpha = 0.55f;
+
+    std::vector<Ref<Material>> materialList;
+    std::vector<Ref<Renderer>> objectMeshRendererList;
+    std::vector<Ref<Renderer>> activeMeshRenderersAtDisappear;
+    std::vector<std::pair<Actions, std::string>> actionListOnClick;
+    /// Emotion number by lower-case emotion name.
+    std::map<std::string, int> TalkAnimation;
+    std::vector<std::pair<Actions, std::string>> actionList;
+    bool checkAnimation = false;
+    /// The corner points of the step being walked.
+    std::queue<Vec3> targetPositionsQueue;
+    Ref<ModelEventController> modelEventController;
+    bool enableMask = false;
+    bool isSit = false;
+    bool isLie = false;
+    bool isStaff = false;
+    Ref<Animator> animator;
+    Ref<Animator> externalAnimator;
+    bool hasRotationParameter = false;
+    /// Its local rotation is the figure's facing; the figure's own object carries the position.
+    Ref<SceneObject> modelTransform;
+    Ref<CharacterSubParticleSystemHelper> characterSubParticleSystemHelper;
+    /// The longest a turn may take while walking.
+    float rotateTime = defaultRotateTime;
+    std::shared_ptr<TimelineBehaviourList> onClickBehaviours;
+    /// The sideways correction of the step, round another figure.
+    Vec3 translateVector{0.0f};
+    RoutineHandle waitAndDisappearCoroutineInstance;
+    std::vector<Ref<Renderer>> meshesToAppearAfterCutscene;
+    std::vector<Ref<Renderer>> meshesToDisappearAfterCutscene;
+
+private:
+    bool _isForceHidden = false;
+};
+
+/// The particles and trails of a model that fade with it.
+class CharacterSubParticleSystemHelper final : public Component
+{
+public:
+    static void Describe(Description<CharacterSubParticleSystemHelper>& d);
+
+    void onAppear(float time);
+    void OnHide(float time);
+    void SetEmission(bool active, float time);
+    Routine DisappearForEachParticle(Ref<ParticleSystem> particleSystem, float time);
+
+    std::vector<Ref<ParticleSystem>> particleSystems;
+    std::vector<Ref<TrailRenderer>> trails;
+};
+
+}

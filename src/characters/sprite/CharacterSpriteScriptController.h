@@ -1,0 +1,54 @@
+#pragma once
+
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/model/Actions.h"
+
+#include <utility>
+
+namespace game
+{
+
+/// A figure drawn as one sprite: it mirrors to turn and fades its picture.
+class CharacterSpriteScriptController final : public CharacterBaseScriptController
+{
+public:
+    static void Describe(Description<CharacterSpriteScriptController>& d);
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Init(const CharacterOrObject& charterOrObject, float engineTileWidth, float engineTileHeight, bool isHideMap) override;
+    void Init(const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight, float rotation) override;
+    using CharacterBaseScriptController::Init;
+    void SetPositionAndRotation(float x, float y, float rotation, int xInt, int yInt) override;
+    void SetPositionAndRotation(int x, int y, float rotation) override;
+    void OnClick() override;
+    Routine StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint, PointInArray finishPoint,
+                      bool runMoveCoroutine, bool isChangeMap, bool isClickMove) override;
+    Routine StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint, PointInArray finishPoint,
+                      Vec2 targetPosition) override;
+    Routine Move(bool objectMove) override;
+    Routine CheckFinishMove(float time) override;
+    Routine Appear(float time) override;
+    Routine Disappear(float time) override;
+    Routine SetDark(float time, float darkValue) override;
+    using CharacterBaseScriptController::SetDark;
+
+    /// Mirrors the sprite for an angle from 1 to 179.
+    virtual void Rotate(const EventArguments& objects);
+
+    void PlayAnimationInAnimator(const std::string& stateName);
+    void SetAnimation(const std::string& newAnimationName);
+    using CharacterBaseScriptController::SetAnimation;
+    void ClearActions() override;
+
+    std::vector<std::pair<Actions, std::string>> actionListOnClick;
+    std::vector<std::pair<Actions, std::string>> actionList;
+    Ref<SpriteRenderer> sprite;
+    float effectTime = 0.0f;
+    /// The state played when the figure is enabled.
+    std::string animationName;
+    Ref<Animator> animator;
+};
+
+}

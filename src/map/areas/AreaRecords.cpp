@@ -1,0 +1,40 @@
+#include "engine/describe/Description.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "map/areas/ChangeMapPoint.h"
+#include "map/areas/MapPartsController.h"
+#include "map/areas/TileHeightMap.h"
+#include "map/areas/TileMapData.h"
+
+namespace game
+{
+void ChangeMapPoint::Describe(Description<ChangeMapPoint>& d)
+{
+    d.Field("name", &ChangeMapPoint::name);
+    d.Field("point", &ChangeMapPoint::point);
+}
+
+void TileHeight::Describe(Description<TileHeight>& d)
+{
+    d.Field("x", &TileHeight::x);
+    d.Field("y", &TileHeight::y);
+    d.Field("height", &TileHeight::height);
+}
+
+void TileHeightMap::Describe(Description<TileHeightMap>& d)
+{
+    d.Field("tiles", &TileHeightMap::_tiles);
+}
+
+void IsometricTile::Describe(Description<IsometricTile>& d)
+{
+    d.Field("first", &IsometricTile::first);
+    d.Field("second", &IsometricTile::second);
+    d.Field("sprite", &IsometricTile::sprite);
+}
+
+}
+
+template class engine::Registered<game::TileHeightMap>;
+template class engine::Registered<game::IsometricTile>;
+template class engine::Registered<game::MapGlobalParentController>;

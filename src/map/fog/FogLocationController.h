@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/Game.h"
+
+#include <vector>
+
+namespace game
+{
+
+/// The fog over an area not yet opened: clouds and stars emitted over its fog cells, dispelled whole or in circles.
+class FogLocationController final : public Component
+{
+public:
+    static void Describe(Description<FogLocationController>& d);
+
+    void AddPositon(Vec3 position) { positions.push_back(position); }
+    void Enable(Vec2 centre);
+    void Disable();
+    void DoEmit();
+    void Disappear(bool instantly);
+    void CircleDisappear(Vec3 position, float time, float speedDivider, bool instantly);
+    void CircleDisappear(Vec3 position, float time, float speedDivider, float radius, bool instantly);
+    /// Fades the clouds within the radius.
+    void Disappear(float x, float y, float radius, bool instantly, float seconds);
+    void ClearPoints(Vec2 centre, float radius);
+
+    Ref<ParticleSystem> fogParticle;
+    Ref<ParticleSystem> StarsParticle;
+    float lifeTimeParticle = 5.0f;
+    float radius = 10.0f;
+    Vec2 center{0.0f};
+    bool isEnable = false;
+    float disappearTime = 2.0f;
+    std::vector<Vec3> positions;
+};
+
+/// The fog's particle systems that are run ahead before the fog is first seen.
+class FogOnMapContainer final : public Component
+{
+public:
+    static void Describe(Description<FogOnMapContainer>& d);
+
+    void SetSystemsEnabled(bool enabled);
+    void PrewarmAndPlay();
+
+    std::vector<Ref<ParticleSystem>> particleSystemsForPrewarm;
+};
+
+class CharacterBaseScriptController;
+
+/// Clears the fog round a figure as it walks.
+class DispelFogScript final : public Component
+{
+public:
+    static void Describe(Description<DispelFogScript>& d);
+    void OnEnable() override;
+
+    Ref<CharacterBaseScriptController> character;
+    float radius = 0.0f;
+    /// The interval, and the time a cloud takes to fade.
+    float seconds = 0.0f;
+
+private:
+    Routine Dispel();
+};
+
+/// One drifting cloud of fog.
+class FogMapController final : public Component
+{
+public:
+    static void Describe(Description<FogMapController>& d);
+
+    void Init(Vec3 position, float scale, float distanceFromCenter, float radius);
+    void Enable();
+    void Disable();
+    void Crush(bool instantly);
+    void EnableEffects(bool enabled);
+    /// The cloud sprite, or none.
+    void EnableSprite(bool enabled);
+    /// 0 to 3.
+    int GetRandomIterationNum();
+
+    AssetRef<Sprite> image;
+    Ref<SceneObject> mySceneObject;
+    Ref<SceneObject> spriteTransform;
+    Ref<SpriteRenderer> sprite;
+    Ref<ParticleSystem> cloudParticles;
+    Ref<ParticleSystem> starParticles;
+    Ref<SceneObject> myTransform;
+    RoutineHandle appearCoroutine;
+    RoutineHandle fluctuationCoroutine;
+    RoutineHandle blinkCoroutine;
+    float becameVisibleTime = 1.0f;
+    float disappearTime = 2.0f;
+    bool isDestroyed = false;
+    float myAlpha = 0.4f;
+
+private:
+    Routine Appear();
+    Routine Fluctuation();
+    Routine Blink();
+    Routine Disappear(float time);
+};
+
+}

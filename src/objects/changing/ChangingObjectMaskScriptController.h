@@ -1,0 +1,31 @@
+#pragma once
+
+#include "objects/changing/ChangingObjectScriptController.h"
+
+namespace game
+{
+
+/// A look revealed under a mask over its parent spot once the parent's first change has run.
+class ChangingObjectMaskScriptController final : public ChangingObjectScriptController
+{
+public:
+    static void Describe(Description<ChangingObjectMaskScriptController>& d);
+
+    void Init(const CharacterOrObject& record, float engineTileWidth, float engineTileHeight, bool isHideMap,
+              bool refreshMap) override;
+    void Init(const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight, bool isHideMap) override;
+    void Fill(const FillObject& fillObject) override;
+    void Preview(const EventArguments& objects) override;
+    using ChangingObjectScriptController::Preview;
+    void Select(const EventArguments& objects) override;
+    using ChangingObjectScriptController::Select;
+    Routine LoadSpriteAndCreateCollider(std::string path, std::string _name, bool createCollider) override;
+
+    void FindAndSetParent();
+
+    /// The parent's id, saved.
+    std::string parentID;
+    Ref<ChangingObjectScriptController> parentChangingObject;
+};
+
+}

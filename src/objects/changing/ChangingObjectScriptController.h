@@ -1,0 +1,116 @@
+#pragma once
+
+#include "objects/base/FillObject.h"
+#include "objects/scene/SceneObjectScriptController.h"
+
+namespace game
+{
+class ChangingGroupController;
+class ChangingVariant;
+class ChangingVariants;
+
+/// A spot of the map that the player renovates: ruined until a variant is chosen, then shown in that variant, with a
+/// change animation the first time and its linked spots following.
+class ChangingObjectScriptController : public SceneObjectScriptController
+{
+public:
+    static void Describe(Description<ChangingObjectScriptController>& d);
+
+    void Init(const CharacterOrObject& record, float engineTileWidth, float engineTileHeight, bool isHideMap,
+              bool refreshMap) override;
+    void Init(const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight, bool isHideMap) override;
+    void Fill(const FillObject& fillObject) override;
+    void OnWake() override;
+    void InitEventsSystem() override;
+    void OnDestroy() override;
+    /// The commands of the change animations.
+    void PlayAnimation(const EventArguments& objects) override;
+    using SceneObjectScriptController::PlayAnimation;
+    void OnClick() override;
+    /// Opens the variant menu for a renovated spot.
+    void OnLongClick() override;
+    Routine LoadSprite() override;
+    Routine OnClickAnimation() override;
+
+    /// A scripted variant; force plays the first change even inside a rewind.
+    virtual void Set(const EventArguments& objects);
+    /// The player's choice.
+    virtual void Select(const std::string& spriteName, bool firstRun);
+    virtual void Select(const EventArguments& objects);
+    virtual void Preview(const ChangingVariant& variant, bool firstRun, std::optional<bool> onlyPreview);
+    virtual void Preview(const std::string& spriteName, bool firstRun, std::optional<bool> onlyPreview);
+    virtual void Preview(const EventArguments& objects);
+    virtual void Lighting(const EventArguments& objects);
+    /// Back to the look from before the previews.
+    virtual void Cancel(bool showAnimation, bool deactivate);
+    virtual void Cancel(const EventArguments& objectName);
+    virtual Routine LoadSpriteAndCreateCollider(std::string path, std::string _name, bool createCollider);
+
+    /// texturesFolder, "_", the variant, and "_" texturesType when there is one.
+    std::string GetSpriteName(const std::string& spriteName) const;
+    /// Opens the variant menu for this spot.
+    void SelectSprite();
+    /// Answers a tap with the label that the spot cannot change yet.
+    void DontChange();
+    void LoadStartEffect();
+    /// A layer shows only while its parent's name is the chosen variant's sprite.
+    bool LayerTest(const std::string& variantName) const;
+
+    Routine Lighting();
+    Routine Show(float time);
+    Routine Hide(float time);
+    using SceneObjectScriptController::Hide;
+    Routine LightOff(float time);
+    Routine Appear(float time) override;
+    Routine Disappear(float time, bool isDestroy) override;
+    Routine Floor(float time);
+    /// The hop: a short jump with squash and stretch.
+    Routine ChangeSprite();
+    using SceneObjectScriptController::ChangeSprite;
+    Routine StartAnimation(bool isWaitSpriteCoroutine);
+    Routine LoadAnimation(bool isWaitSpriteCoroutine);
+    Routine ChangeSpriteByMask();
+    Routine OnlyPreviewCoroutine();
+    void Clone();
+    void Empty();
+    void SetLight(float value);
+    static float PingPong(float t, float min, float max);
+
+    static constexpr const char* changingObjectTag = "ChangingObject";
+    static constexpr const char* fallbackAnimationName = "Standart";
+    static constexpr float commandSeconds = 0.5f;
+
+    std::optional<std::string> texturesFolder;
+    /// "" means none.
+    std::optional<std::string> texturesType;
+    /// Linked spots of the same area, separated by commas.
+    std::string links;
+    bool isActivated = false;
+    bool isDisactivated = false;
+    /// A change, hop or tap animation runs.
+    bool isRun = false;
+    ChangeAnimationType changeAnimationType = ChangeAnimationType::Play;
+    std::optional<std::string> animationName;
+    /// The old look, for the change animations.
+    AssetRef<Sprite> tempSprite;
+    bool isLighting = false;
+    float lightValue = 1.0f;
+    float lightValueModifer = 0.15f;
+    float speed = 2.5f;
+    float timeBetweenAnimations = 0.0f;
+    float rate = 0.0f;
+    Ref<EffectController> effectLink;
+    Ref<ChangingGroupController> changingGroup;
+    RoutineHandle loadSpriteCoroutine;
+    /// The sprite asked for while a lookup ran: the last request wins, and loads when that lookup ends.
+    std::optional<std::string> pendingSpriteName;
+    /// Only one only-preview routine runs at a time.
+    RoutineHandle onlyPreviewCoroutine;
+    bool onlyPreview = false;
+    bool setTempSprite = true;
+    /// Where menus centre the camera; the object itself when not set.
+    Ref<SceneObject> cameraTarget;
+    AssetRef<game::ChangingVariants> ChangingVariants;
+};
+
+}

@@ -1,0 +1,3 @@
+#include "objects/changing/ChangingPrefabController.h"
+
+template class engine::Registered<game::ChangingPrefabAnimatorStateNotificator>;
