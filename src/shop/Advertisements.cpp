@@ -150,18 +150,6 @@ int Advertisements::ShownCount(VideoType type)
     return std::max(0, GameState::GetIntGlobalVariable(CounterName(videoNames.at(static_cast<std::size_t>(type)))));
 }
 
-std::optional<TestAdvertOutcome> ParseTestAdvertOutcome(std::string_view text)
-{
-    constexpr std::array<std::pair<std::string_view, TestAdvertOutcome>, 4> names = {{{"watched", TestAdvertOutcome::Watched},
-                                                                                      {"closed", TestAdvertOutcome::ClosedEarly},
-                                                                                      {"failed", TestAdvertOutcome::Failed},
-                                                                                      {"none", TestAdvertOutcome::NotLoaded}}};
-    for (const auto& [name, outcome] : names)
-        if (name == text)
-            return outcome;
-    return std::nullopt;
-}
-
 bool TestAdvertisements::ShowRewardedVideo(std::function<void(ShowBannerResult)> onResult, VideoType type)
 {
     if (outcome == TestAdvertOutcome::NotLoaded)

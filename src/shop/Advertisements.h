@@ -82,13 +82,12 @@ public:
 enum class TestAdvertOutcome
 {
     Watched,
-    ClosedEarly,
+    /// Closed before the reward.
+    Closed,
     Failed,
     /// No video ever loads, as without a service.
     NotLoaded
 };
-
-std::optional<TestAdvertOutcome> ParseTestAdvertOutcome(std::string_view text);
 
 /// The testers' adverts: a video that ends as chosen beforehand, after pausing the music as a real one does.
 class TestAdvertisements final : public Advertisements

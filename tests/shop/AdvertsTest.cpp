@@ -88,7 +88,7 @@ TEST_F(Adverts, EachOutcomeReachesTheCallerOnceAndShownVideosAreCounted)
         int counted;
     };
     const Case cases[] = {{TestAdvertOutcome::Watched, true, {ShowBannerResult::Finished}, 1},
-                          {TestAdvertOutcome::ClosedEarly, true, {ShowBannerResult::Skip}, 1},
+                          {TestAdvertOutcome::Closed, true, {ShowBannerResult::Skip}, 1},
                           {TestAdvertOutcome::Failed, true, {ShowBannerResult::Failed}, 0},
                           {TestAdvertOutcome::NotLoaded, false, {}, 0}};
     for (const auto& [outcome, shown, told, counted] : cases)
@@ -125,7 +125,7 @@ TEST_F(Adverts, AShowThatFailsGivesTheMusicBack)
     adverts.ShowRewardedVideo([&](ShowBannerResult) { pausedDuringShow = !sound->music->isPlaying(); }, VideoType::AddLife);
     EXPECT_TRUE(pausedDuringShow);
     EXPECT_TRUE(sound->music->isPlaying());
-    adverts.outcome = TestAdvertOutcome::ClosedEarly;
+    adverts.outcome = TestAdvertOutcome::Closed;
     adverts.ShowRewardedVideo([](ShowBannerResult) {}, VideoType::AddLife);
     EXPECT_TRUE(sound->music->isPlaying());
 }

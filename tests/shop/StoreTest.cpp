@@ -26,6 +26,10 @@ constexpr const char* catalogue = R"(<XmlRoot>
     <BonusItem name="infinity_lives">1</BonusItem>
   </BigCard>
   <SmallCard intId="21" id="unpriced" coins="1"/>
+  <BigCard intId="40" id="special" coins="300" hidden="true" name="specialOfferFirst">
+    <Cost currencyName="USD">0.99</Cost>
+    <BonusItem name="booster2">1</BonusItem>
+  </BigCard>
 </XmlRoot>)";
 
 /// Remembers what its window was told.
@@ -121,7 +125,7 @@ TEST_F(Store, CatalogueListsCardsByKindWhateverTheFileOrder)
     std::vector<std::string> ids;
     for (const auto* product : controller.productSettings().allProducts())
         ids.push_back(product->id);
-    EXPECT_THAT(ids, testing::ElementsAre("bundle", "coins", "unpriced", "offer"));
+    EXPECT_THAT(ids, testing::ElementsAre("bundle", "special", "coins", "unpriced", "offer"));
     const auto& bundle = controller.productSettings().bigCards.at(0);
     EXPECT_EQ(bundle.coins, 500);
     ASSERT_EQ(bundle.BonusItems.size(), 2u);
@@ -211,6 +215,21 @@ TEST_F(Store, APendingPurchasePaysWhenConfirmedAndComesBackAfterAKill)
     StartTestStore(TestStoreOutcome::Success);
     EXPECT_EQ(Bought(), 2);
     EXPECT_EQ(window.told.size(), 1u);
+}
+
+TEST_F(Store, AnOfferIsAHiddenCardThatTheStorePaysOnce)
+{
+    std::remove(ledger.c_str());
+    auto [controller, store] = StartTestStore(TestStoreOutcome::Success);
+    controller->BuyProductID("bundle", &window, true);
+    const int coinsBefore = Coins();
+    controller->BuyProductID("special", &window, false);
+    EXPECT_EQ(window.told, (std::vector<std::string>{"success bundle", "success special"}));
+    EXPECT_EQ(Saved(), std::make_pair(2, coinsBefore + 300));
+    EXPECT_EQ(DictionarySaveData::booster2Count(), 1);
+    EXPECT_EQ(GameState::saveData().playerSaveData().lastPurchasedBigCard, 10) << "an offer is not a card of the shop";
+    StartTestStore(TestStoreOutcome::Success);
+    EXPECT_EQ(Bought(), 2);
 }
 
 TEST_F(Store, ConfirmationComesOnlyAfterTheSave)

@@ -205,7 +205,7 @@ void IAPController::OnInitialized()
 
 void IAPController::OnInitializeFailed(InitializationFailureReason reason)
 {
-    Console::Error("OnInitializeFailed InitializationFailureReason:" + std::string(ToString(reason)));
+    Console::Error("OnInitializeFailed InitializationFailureReason:" + engine::EnumName(reason));
     lastInitializationError = reason;
     isInitializing = false;
 }
@@ -301,7 +301,7 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase)
 void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFailureReason reason)
 {
     Console::Error("OnPurchaseFailed: FAIL. Product: '" + purchase.productId +
-                   "', PurchaseFailureReason: " + std::string(ToString(reason)));
+                   "', PurchaseFailureReason: " + engine::EnumName(reason));
     if (!purchase.transactionId.empty())
         store->ConfirmPendingPurchase(purchase);
     SetTransaction(false);

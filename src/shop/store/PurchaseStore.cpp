@@ -4,27 +4,12 @@
 
 #include <algorithm>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
 namespace game
 {
-
-std::string_view ToString(InitializationFailureReason reason)
-{
-    constexpr std::array<std::string_view, 3> names = {"PurchasingUnavailable", "NoProductsAvailable", "AppNotKnown"};
-    return names.at(static_cast<std::size_t>(reason));
-}
-
-std::string_view ToString(PurchaseFailureReason reason)
-{
-    constexpr std::array<std::string_view, 8> names = {
-        "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
-        "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
-    return names.at(static_cast<std::size_t>(reason));
-}
 
 void AbsentStore::Initialize(StoreListener& storeListener, const std::vector<std::string>& /*productIds*/)
 {
@@ -36,18 +21,6 @@ void AbsentStore::InitiatePurchase(const std::string& id)
 {
     if (listener)
         listener->OnPurchaseFailed({id, ""}, PurchaseFailureReason::PurchasingUnavailable);
-}
-
-std::optional<TestStoreOutcome> ParseTestStoreOutcome(std::string_view text)
-{
-    constexpr std::array<std::pair<std::string_view, TestStoreOutcome>, 4> names = {{{"success", TestStoreOutcome::Success},
-                                                                                     {"cancel", TestStoreOutcome::Cancel},
-                                                                                     {"pending", TestStoreOutcome::Pending},
-                                                                                     {"failure", TestStoreOutcome::Failure}}};
-    for (const auto& [name, outcome] : names)
-        if (name == text)
-            return outcome;
-    return std::nullopt;
 }
 
 TestStore::TestStore(std::string path) : ledgerPath(std::move(path))

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/util/StringFunctions.h"
+#include "engine/base/EnumNames.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +29,15 @@ enum class PurchaseFailureReason
     Unknown
 };
 
-std::string_view ToString(InitializationFailureReason reason);
-std::string_view ToString(PurchaseFailureReason reason);
+/// The value whose name, in small letters, is the text: how testers name the stand-ins' outcomes.
+template <class E>
+std::optional<E> ParseOutcome(std::string_view text)
+{
+    for (const E value : engine::EnumValues<E>())
+        if (StringFunctions::ToLower(engine::EnumName(value)) == text)
+            return value;
+    return std::nullopt;
+}
 
 /// What the store knows of one product.
 struct StoreProduct
@@ -92,8 +102,6 @@ enum class TestStoreOutcome
     Pending,
     Failure
 };
-
-std::optional<TestStoreOutcome> ParseTestStoreOutcome(std::string_view text);
 
 /// The testers' store, with outcomes chosen beforehand. Purchases paid but not confirmed are kept in a file,
 /// and delivered again at the next start, as a real store does after the game was killed.

@@ -3,6 +3,7 @@
 #include "boot/loading/Controllers.h"
 #include "shop/Advertisements.h"
 #include "shop/store/IAPController.h"
+#include "shop/store/PurchaseStore.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/records/SaveData.h"
@@ -66,7 +67,7 @@ void ScriptStore(Script& script, Arguments& arguments)
         else
             RestartWithTestStore(store->outcome);
     }
-    else if (const auto outcome = game::ParseTestStoreOutcome(word))
+    else if (const auto outcome = game::ParseOutcome<game::TestStoreOutcome>(word))
     {
         if (store)
             store->outcome = *outcome;
@@ -93,9 +94,9 @@ void Buy(Script& script, Arguments& arguments)
 void ScriptAdverts(Script&, Arguments& arguments)
 {
     const std::string word = arguments.Word();
-    const auto outcome = game::ParseTestAdvertOutcome(word);
+    const auto outcome = game::ParseOutcome<game::TestAdvertOutcome>(word);
     if (!outcome)
-        throw CommandFailed("the test adverts know watched, closed, failed and none, not " + word);
+        throw CommandFailed("the test adverts know watched, closed, failed and notloaded, not " + word);
     auto adverts = std::dynamic_pointer_cast<game::TestAdvertisements>(game::Controllers::advertisements);
     if (!adverts)
     {
@@ -111,7 +112,7 @@ const Commands shopCommands{
      "starts the store anew as after a kill",
      ScriptStore},
     {"buy", "PRODUCT", "buys a product of the catalogue and prints how it ended", Buy},
-    {"advert", "OUTCOME", "rewarded videos come from test adverts: watched, closed, failed, none", ScriptAdverts},
+    {"advert", "OUTCOME", "rewarded videos come from test adverts: watched, closed, failed, notloaded", ScriptAdverts},
 };
 
 }
