@@ -18,4 +18,9 @@ void WindowManager::LaunchBank(bool fromMap)
     }));
 }
 
+void WindowManager::LaunchPurchaseCancel()
+{
+    LaunchDialogSimple(DialogSimpleButtons::Ok, "@purchaseCancelTitle", "@purchaseCancelInfo");
+}
+
 }

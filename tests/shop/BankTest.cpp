@@ -26,5 +26,16 @@ TEST(Bank, WithoutAStoreTheShopSaysAtOnceThatThereIsNoConnection)
     IAPController::Reset();
 }
 
+TEST(Bank, AFailedPurchaseIsToldInTheLanguageOfThePlayer)
+{
+    support::ShowCanvas("");
+    GameState::NewGame("");
+    ASSERT_TRUE(support::StepUntil([] { return AssetBundlesManager::instance()->areBundlesLoaded(); }));
+    LocaleController::instance().ChangeLanguage(Locale::ru);
+    WindowManager::instance()->LaunchPurchaseCancel();
+    support::StepSeconds(1.0f);
+    EXPECT_EQ(support::At<Text>("Head/Article")->text, "Покупка не прошла");
+}
+
 }
 }
