@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace game
@@ -17,6 +18,8 @@ public:
     void AddEvent(const std::string& name, int value);
     /// Opens the events' windows in order, each once the screen is free. With `wait` it lasts until the last has closed.
     Routine ExecuteEvents(bool wait);
+    /// How many events of that name wait.
+    int CountQueued(const std::string& name) const { return static_cast<int>(std::ranges::count(events, name, &Event::name)); }
 
 private:
     struct Event

@@ -4,7 +4,7 @@
 #include "boot/start/GameBuildConfig.h"
 #include "core/frame/SingletonGoInstancer.h"
 #include "core/log/Logger.h"
-#include "debug/bot/BotDebug.h"
+#include "core/services/Presentation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
@@ -29,7 +29,7 @@ constexpr int ambientPercent = 80;
 /// The bot tries its moves out in silence.
 bool IsBotSearching()
 {
-    return BotDebug::isFast || (SceneController::instance() && SceneController::instance()->isFake());
+    return Presentation::silent() || (SceneController::instance() && SceneController::instance()->isFake());
 }
 
 bool AreSoundBundlesReady()

@@ -2,6 +2,7 @@
 #include "board/goals/LimitationController.h"
 #include "boot/loading/NavigationController.h"
 #include "core/frame/UpdateManager.h"
+#include "core/services/Presentation.h"
 #include "debug/DebugMode.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/BotTurnController.h"
@@ -32,14 +33,16 @@ std::string EverythingALevelTouches()
     std::string observers;
     for (int interval = 0; interval <= 120; ++interval)
         observers += fmt::format("{} ", UpdateManager::instance()->ObserverCount(interval));
-    return fmt::format(
-        "{}\nroutines {}\nobservers {}\ndice {} {}\ngems {} score {} moves {} hearts {} over {} fast {} busy {} {} roots {}",
-        SceneSnapshot::SceneJson(), fmt::join(SceneSnapshot::RunningCoroutines(), ","), observers,
-        fmt::join(Random::Play().GetState(), ","), fmt::join(Random::Looks().GetState(), ","),
-        TestLevel::scene()->generationController->commonCount, Counters::instance()->GetScoreForBot(), BotDebug::WholeMoves,
-        GameState::GetVariable(TypesOfVariable::Heart), LimitationController::isOver, BotDebug::isFast,
-        ColourBombController::busyColors.size(), DragonflyFindTarget::employedCells().size(), Scenes::Roots().size());
+    return fmt::format("{}\nroutines {}\nobservers {}\ndice {} {}\ngems {} score {} moves {} hearts {} fast {} {} roots {}",
+                       SceneSnapshot::SceneJson(), fmt::join(SceneSnapshot::RunningCoroutines(), ","), observers,
+                       fmt::join(Random::Play().GetState(), ","), fmt::join(Random::Looks().GetState(), ","),
+                       TestLevel::scene()->generationController->commonCount, Counters::instance()->GetScoreForBot(),
+                       BotDebug::WholeMoves, GameState::GetVariable(TypesOfVariable::Heart), BotDebug::isFast,
+                       DragonflyFindTarget::employedCells().size(), Scenes::Roots().size());
 }
+
+/// A value of the level that only this file knows, as a mechanic's would be.
+LevelState<int> valueOfAMechanic{7};
 
 TEST(Bot, ASearchLeavesNoTraceOnARestingBoardOrAMovingOne)
 {
@@ -48,9 +51,11 @@ TEST(Bot, ASearchLeavesNoTraceOnARestingBoardOrAMovingOne)
     level.Settle();
     const auto expectNoTrace = [&level] {
         const std::string before = EverythingALevelTouches();
+        const LevelStateSnapshot levelValues;
         BotTurnController(level.scene()).FindBestMove();
         BotTurnController(level.scene()).FindRandomMove();
         EXPECT_EQ(EverythingALevelTouches(), before);
+        EXPECT_EQ(levelValues.Changed(), std::vector<std::string>{});
     };
 
     expectNoTrace();
@@ -76,6 +81,25 @@ TEST(Bot, TheCopyShowsTheBoardAsPlayHasLeftIt)
     const SceneCopy copy(level.scene(), Random(1));
     ASSERT_TRUE(level.scene()->isFake());
     EXPECT_EQ(player.Describe(), real);
+}
+
+TEST(Bot, TheCopyIsSilentStartsFromTheLevelsValuesAndPutsEveryOneBack)
+{
+    TestLevel level({"g b r y p", "b y g p b", "y g b r y"});
+    level.Settle();
+    *valueOfAMechanic = 3;
+    {
+        const SceneCopy copy(level.scene(), Random(1));
+        EXPECT_TRUE(Presentation::silent());
+        EXPECT_EQ(*valueOfAMechanic, 3);
+        valueOfAMechanic = 4;
+        LimitationController::isOver = true;
+        ColourBombController::busyColors->push_back("Red");
+    }
+    EXPECT_FALSE(Presentation::silent());
+    EXPECT_EQ(*valueOfAMechanic, 3);
+    EXPECT_FALSE(LimitationController::isOver);
+    EXPECT_TRUE(ColourBombController::busyColors->empty());
 }
 
 TEST(Bot, FindsTheSwapThatWins)

@@ -51,7 +51,7 @@ void ExpectNothingHeld(const TestLevel& level)
 {
     EXPECT_FALSE(level.scene()->status->isBlocked());
     EXPECT_FALSE(level.scene()->status->isFrozen());
-    EXPECT_TRUE(ColourBombController::busyColors.empty());
+    EXPECT_TRUE(ColourBombController::busyColors->empty());
     for (int column = 0; column < 6; ++column)
         for (int row = 0; row < 5; ++row)
         {
@@ -94,7 +94,7 @@ TEST(ColourBomb, TwoThatAreHitTogetherTakeTheTwoCommonestColours)
     const auto log = PrismLog::Start();
     for (const int column : {0, 5})
         level.At({column, 2}).gem->Crush(DestroyType::Bomb, KindBomb::Horizontal);
-    EXPECT_EQ(ColourBombController::busyColors, (std::vector<std::string>{"Blue", "Red"}));
+    EXPECT_EQ(*ColourBombController::busyColors, (std::vector<std::string>{"Blue", "Red"}));
     level.Settle();
     EXPECT_GT(log->kinds["BlueGem"], 0);
     EXPECT_GT(log->kinds["RedGem"], 0);
@@ -124,9 +124,9 @@ TEST(ColourBomb, GivesItsColourBackWhenItIsDestroyedWhileCharging)
     TestLevel level(PrismField("g w C y g w"));
     const auto bomb = level.At({2, 2}).gem;
     bomb->Crush(DestroyType::Match);
-    ASSERT_EQ(ColourBombController::busyColors.size(), 1u);
+    ASSERT_EQ(ColourBombController::busyColors->size(), 1u);
     DestroyImmediate(bomb->OwnerRef());
-    EXPECT_TRUE(ColourBombController::busyColors.empty());
+    EXPECT_TRUE(ColourBombController::busyColors->empty());
 }
 
 TEST(ColourBomb, LeavesTheSpecialThatItsPartnersMatchWouldHaveMade)

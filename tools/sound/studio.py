@@ -235,3 +235,16 @@ def wings(beats, step, pitch=700):
 
 def clap(pitch):
     return sum(hiss(0.012, pitch).at(early) * 0.5 for early in (0, 0.007)) + hiss(0.09, pitch, pitch * 0.8, width=0.5).at(0.014)
+
+
+def voice(name, overtones, syllables, wobble=0, room=0.1, loudness=SOFT):
+    """Registers a voice for talk: the clips name_1, name_2 ..., one a word. A word is a list of syllables, each
+    (seconds, start pitch, end pitch), sung one after the other with a short breath between."""
+    for index, word in enumerate(syllables, 1):
+        def make(word=word):
+            sung, start = 0, 0
+            for seconds, low, high in word:
+                sung = sung + glide(seconds, low, high, peak=0.2, wobble=wobble, overtones=overtones).at(start)
+                start += seconds + 0.01
+            return sung.room(room)
+        recipes.append((f"{name}_{index}", make, loudness, None))

@@ -5,9 +5,9 @@
 #include "board/components/SingleCellGemComponent.h"
 #include "board/gems/GemController.h"
 #include "board/goals/ScoreController.h"
+#include "core/services/Presentation.h"
 #include "core/tween/AnimatorFunctions.h"
 #include "covers/portals/GemInPortalController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
@@ -207,8 +207,7 @@ Routine AnimatorGemComponent::Hit(int currentLives, DestroyType type)
 Routine AnimatorGemComponent::ShowHit(int currentLives, DestroyType type)
 {
     co_await gemController()->WaitIfByMatch(type);
-    if (!BotDebug::isFast)
-        co_await Seconds(secondsBeforeHitShows);
+    co_await Presentation::Pause(secondsBeforeHitShows);
     co_await UpdateLivesParameterAndWaitForEnd(currentLives, maxTimeToWaitForAnimations, true);
 }
 

@@ -9,6 +9,7 @@
 #include "core/flags/AnimationFlag.h"
 #include "core/frame/CustomSceneBehaviour.h"
 #include "core/frame/IObserverModified.h"
+#include "core/frame/LevelState.h"
 
 #include <array>
 #include <memory>
@@ -56,9 +57,9 @@ public:
     static constexpr float defaultMaxSpeedOfDrop = 0.3f;
     static constexpr float defaultAcceleration = 0.017f;
 
-    static inline float maxSpeedOfDrop = defaultMaxSpeedOfDrop;
-    static inline float minSpeedOfDrop = 0.0f;
-    static inline float acceleration = defaultAcceleration;
+    static inline LevelState<float> maxSpeedOfDrop{defaultMaxSpeedOfDrop};
+    static inline LevelState<float> minSpeedOfDrop{0.0f};
+    static inline LevelState<float> acceleration{defaultAcceleration};
     /// Taken from the settings by the first object that wakes.
     static inline std::optional<int> framesBeforeFlagsUpdate;
 

@@ -6,6 +6,7 @@
 #include "board/goals/LimitationController.h"
 #include "board/turn/Match3EventManager.h"
 #include "board/turn/TurnController.h"
+#include "core/services/Presentation.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/GemMatchEffectController.h"
@@ -146,12 +147,9 @@ Routine GemController::CrushCoroutine(DestroyType type, std::optional<int> /*rel
     TrackedCoroutine animation;
     if (BeginCrush(type, damageCellBeforeCrush))
         animation = Destroying(type);
-    if (!BotDebug::isFast)
-    {
-        if (waitForCrushTime)
-            co_await Seconds(crushTime);
-        co_await animation;
-    }
+    if (waitForCrushTime)
+        co_await Presentation::Pause(crushTime);
+    co_await Presentation::Look(animation);
     AfterCrushActions();
     RemoveAfterCrush();
 }
@@ -161,8 +159,8 @@ Routine GemController::CrushAndCreateBombCoroutine(KindBomb bombType, DestroyTyp
     TrackedCoroutine animation;
     if (BeginCrush(type, damageCellBeforeCrush))
         animation = scalingDownForBomb ? StartScalingDown(crushTime) : Destroying(type);
-    if (!BotDebug::isFast && waitForCrushTime)
-        co_await Seconds(secondsBeforeSpecial);
+    if (waitForCrushTime)
+        co_await Presentation::Pause(secondsBeforeSpecial);
 
     // The cell is never freed in between, so nothing can fall into the special's place.
     const auto generation = SceneController::Generation();
@@ -170,8 +168,8 @@ Routine GemController::CrushAndCreateBombCoroutine(KindBomb bombType, DestroyTyp
         board->SetGem(myCell(), special);
     LightCell(coordinates(), lightOfNewSpecial);
 
-    if (!BotDebug::isFast && animation)
-        co_await animation;
+    if (animation)
+        co_await Presentation::Look(animation);
     SceneController::MarkBoardMoving();
     RemoveAfterCrush();
 }
@@ -181,11 +179,8 @@ Routine GemController::CrushToPositionCoroutine(Vec3 targetPosition, DestroyType
     TrackedCoroutine animation;
     if (BeginCrush(type, true))
         animation = StartCoroutine(MoveToEpicentr(targetPosition, secondsOfPull));
-    if (!BotDebug::isFast)
-    {
-        co_await Seconds(crushTime);
-        co_await animation;
-    }
+    co_await Presentation::Pause(crushTime);
+    co_await Presentation::Look(animation);
     AfterCrushActions();
     DestructWithoutScore();
 }

@@ -74,7 +74,7 @@ void GemController::SetDefaultSpeedParametres()
 
 void GemController::SetSpeed(float speed)
 {
-    speedOfDrop = Functions::MinMax(speed, minSpeedOfDrop, maxSpeedOfDrop);
+    speedOfDrop = Functions::MinMax(speed, *minSpeedOfDrop, *maxSpeedOfDrop);
 }
 
 bool GemController::CanGoNow() const

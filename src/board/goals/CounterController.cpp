@@ -10,7 +10,6 @@
 #include "core/tween/CommonOperations.h"
 #include "core/util/SceneFunctions.h"
 #include "debug/DebugMode.h"
-#include "debug/bot/BotDebug.h"
 #include "debug/replay/TurnsRecorderController.h"
 #include "engine/describe/Description.h"
 #include "engine/ui/Image.h"
@@ -137,8 +136,7 @@ void CounterController::Addition()
         ++count;
     if (!isDone())
     {
-        if (!BotDebug::isFast)
-            SoundManager::instance()->PlayCollectTargets();
+        SoundManager::instance()->PlayCollectTargets();
         Counters::instance()->collect().AddCollect(1);
         PlayCollectAnimation();
     }
@@ -195,8 +193,7 @@ Routine CounterController::Collected()
 
 Routine CounterController::ChangeOnDone()
 {
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayCollectDone();
+    SoundManager::instance()->PlayCollectDone();
     StartCoroutine(DisappearText());
     co_await AppearDone();
 }

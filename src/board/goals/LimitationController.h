@@ -3,6 +3,7 @@
 #include "board/files/LevelTargets.h"
 #include "core/frame/CustomSceneBehaviour.h"
 #include "core/frame/IObserverModified.h"
+#include "core/frame/LevelState.h"
 
 namespace game
 {
@@ -49,7 +50,7 @@ public:
     void CaptureRestMoves() { RestMoves = movesLeft; }
 
     /// The limit has run out, and the board takes no input.
-    static inline bool isOver = false;
+    static inline LevelState<bool> isOver{false};
 
     LimitType type = LimitType::Moves;
     int movesLeft = 0;

@@ -3,8 +3,8 @@
 #include "board/goals/LimitationController.h"
 #include "board/goals/ScoreController.h"
 #include "board/turn/CurrentLevel.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
-#include "debug/bot/BotDebug.h"
 #include "debug/replay/TurnsRecorderController.h"
 #include "engine/describe/Description.h"
 #include "level/hud/InterfaceController.h"
@@ -199,8 +199,8 @@ Routine TurnController::ChangeAndCheck(Vec2i start, Vec2i target)
     if (!success)
     {
         const auto swap = ChangeBlocks(start, target);
-        if (swap && !BotDebug::isFast)
-            co_await swap;
+        if (swap)
+            co_await Presentation::Look(swap);
         success = ResolveSwap(cells, gems, start, target);
     }
 
@@ -208,11 +208,9 @@ Routine TurnController::ChangeAndCheck(Vec2i start, Vec2i target)
         MatchSuccess();
     else if (CanCancelChange(start, target))
     {
-        if (!BotDebug::isFast)
-            co_await Seconds(pauseBeforeSwapBack);
+        co_await Presentation::Pause(pauseBeforeSwapBack);
         const auto swapBack = ChangeBlocks(start, target);
-        if (!BotDebug::isFast)
-            co_await swapBack;
+        co_await Presentation::Look(swapBack);
     }
     EndChanging(cells, gems, success);
 }

@@ -4,6 +4,7 @@
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/util/StringFunctions.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/box/BoxDebris.h"
@@ -186,8 +187,7 @@ Routine BoxController::CrushCoroutine(DestroyType type, std::optional<int> /*rel
         co_await Seconds(secondsAfterBreak);
     }
     ReleaseAbsorbedGemToBoard();
-    if (!BotDebug::isFast)
-        co_await While([this] { return animated(); });
+    co_await Presentation::Look(While([this] { return animated(); }));
     AfterCrushActions();
     Counters::instance()->blockers().AddCrush(1);
     Destruct();

@@ -5,6 +5,7 @@
 #include "core/frame/CoroutineManager.h"
 #include "core/geometry/Functions.h"
 #include "core/log/Logger.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/chains/ChainController.h"
@@ -173,8 +174,7 @@ Routine GemChainController::CrushCoroutine(DestroyType /*type*/, std::optional<i
     BeforeCrushActions();
     CrushChain();
     co_await FreeGem();
-    if (!BotDebug::isFast)
-        co_await Seconds(secondsAfterRelease);
+    co_await Presentation::Pause(secondsAfterRelease);
     FinishCrush();
 }
 

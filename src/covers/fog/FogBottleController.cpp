@@ -4,6 +4,7 @@
 #include "board/gems/NameBase.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "covers/base/ObjectCoroutineController.h"
 #include "covers/fog/FogController.h"
 #include "covers/fog/FogOnLevelController.h"
@@ -98,8 +99,7 @@ Routine FogBottleController::CrushCoroutine(DestroyType type, std::optional<int>
     const auto animation = BotDebug::isFast ? TrackedCoroutine() : Destroying(type);
     if (const auto cell = myCell())
         cell->SetBlocked(false, this);
-    if (!BotDebug::isFast)
-        co_await animation;
+    co_await Presentation::Look(animation);
     AfterCrushActions();
     LaunchSpread();
     Destruct();

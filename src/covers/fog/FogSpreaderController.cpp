@@ -1,6 +1,7 @@
 #include "covers/fog/FogSpreaderController.h"
 
 #include "board/cells/CellController.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/fog/FogOnLevelCreator.h"
 #include "debug/bot/BotDebug.h"
@@ -35,8 +36,7 @@ Routine FogSpreaderController::SpreadToDirection(Ref<CellController> startCell, 
          cell = cell->cellAroundInFact.GetCellAround(direction))
     {
         FogOnLevelCreator::CreateFogForCell(cell);
-        if (!BotDebug::isFast)
-            co_await Seconds(secondsPerCell);
+        co_await Presentation::Pause(secondsPerCell);
     }
 }
 }

@@ -3,6 +3,7 @@
 #include "board/gems/NameBase.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "covers/goo/GooController.h"
 #include "covers/goo/GooOnLevelController.h"
 #include "debug/bot/BotDebug.h"
@@ -62,8 +63,7 @@ bool GooBottleController::Init(bool anyway, bool useLaunchAnimation)
 
 Routine GooBottleController::ClickEffect()
 {
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayClickBottle();
+    SoundManager::instance()->PlayClickBottle();
     co_return;
 }
 
@@ -85,8 +85,7 @@ Routine GooBottleController::CrushCoroutine(DestroyType type, std::optional<int>
     if (const auto goo = GooController::Pour(myCell(), generatedGooLevel))
         goo->IgnoreFlow = true;
 
-    if (!BotDebug::isFast)
-        co_await animation;
+    co_await Presentation::Look(animation);
     AfterCrushActions();
     Destruct();
 }

@@ -64,8 +64,7 @@ void GooController::Flow(const Ref<CellController>& cell, float delayStart, floa
     if (!canFlow() || !cell)
         return;
     Counters::instance()->goo().AddFlow(1);
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayGooFlow();
+    SoundManager::instance()->PlayGooFlow();
     flowCoroutine = StartCoroutine(FlowCoroutine(cell, delayStart, delayAfterBubbles));
 }
 

@@ -2,6 +2,7 @@
 
 #include "boot/bundles/Bundles.h"
 #include "core/log/Logger.h"
+#include "core/services/Presentation.h"
 #include "core/util/StringFunctions.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/surprise/SurpriseBoxGemComponent.h"
@@ -71,8 +72,7 @@ Routine SurpriseBoxController::CrushCoroutine(DestroyType type, std::optional<in
         co_await Seconds(secondsUntilOpen);
     }
     logicComponent->StartReleaseOfAbsorbedGem();
-    if (!BotDebug::isFast)
-        co_await While([this] { return animated(); });
+    co_await Presentation::Look(While([this] { return animated(); }));
     logicComponent->FinishReleaseOfAbsorbedGem();
     AfterCrushActions();
     Counters::instance()->surpriseBoxes().AddCrush(1);

@@ -57,8 +57,7 @@ Routine SurpriseBoxGemComponent::ShowAbsorbedGem(Ref<GemController> gem)
 
 GemComponent::OverrideStatus SurpriseBoxGemComponent::DamageActions(DestroyType /*type*/)
 {
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayCrackSurpriseBox();
+    SoundManager::instance()->PlayCrackSurpriseBox();
     return None;
 }
 

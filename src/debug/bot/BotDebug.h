@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/Presentation.h"
+
 #include <vector>
 
 namespace game
@@ -29,8 +31,8 @@ public:
     static int GetLastMovesForWin();
 
     static inline bool isBot = false;
-    /// Falls, crushes and flights end inside the call that starts them.
-    static inline bool isFast = false;
+    /// Falls, crushes and flights end inside the call that starts them; the level is presented silent meanwhile.
+    static inline bool& isFast = Presentation::isSilent;
     static inline BotLevel currentLevel = BotLevel::RandomMoves;
     static inline float timePerMove = 0.5f;
     static inline bool canMakeMovesIfNonStatic = true;

@@ -1,15 +1,11 @@
 #include "debug/bot/SceneCopy.h"
 
 #include "board/boards/BoardsManager.h"
-#include "board/gems/GemController.h"
-#include "board/goals/LimitationController.h"
 #include "debug/bot/BotDebug.h"
-#include "effects/pooled/ShineController.h"
 #include "level/hud/InterfaceController.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "mechanics/base/Counters.h"
-#include "specials/colour/ColourBombController.h"
 
 namespace game
 {
@@ -22,30 +18,22 @@ void SceneCopy::SharedState::Keep(T& value)
 
 SceneCopy::SharedState::SharedState()
 {
+    // What the copy itself replaces; every other value of the level comes with the snapshot.
     Keep(Random::Play());
     Keep(Random::Looks());
-    Keep(BotDebug::isFast);
-    Keep(LimitationController::isOver);
-    Keep(ShineController::isShine);
-    Keep(ColourBombController::busyColors);
-    Keep(SceneController::fastClose);
-    Keep(SceneController::alreadyFastClosed);
-    Keep(GemController::maxSpeedOfDrop);
-    Keep(GemController::minSpeedOfDrop);
-    Keep(GemController::acceleration);
     restorers.emplace_back([kept = Counters::instance()] { Counters::SetInstance(kept); });
     restorers.emplace_back([kept = SceneController::instance()] { SceneController::SetInstance(kept); });
 }
 
 SceneCopy::SharedState::~SharedState()
 {
+    levelValues.Restore();
     for (const auto& restore : restorers)
         restore();
 }
 
 SceneCopy::SceneCopy(const Ref<SceneController>& original, const Random& dice)
 {
-    BotDebug::isFast = true;
     Random::Play() = dice;
     Counters::Reset();
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/frame/LevelState.h"
+#include "core/services/Presentation.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 
@@ -10,8 +12,8 @@ namespace game
 class Counters;
 class SceneController;
 
-/// A hidden copy of a running level, in fast mode and with counters of its own. While it exists it is the level's instance;
-/// when it ends, nothing that happened on it is left anywhere.
+/// A hidden copy of a running level, in fast mode on a silent presentation and with counters of its own. While it exists it is
+/// the level's instance; when it ends, nothing that happened on it is left anywhere.
 class SceneCopy
 {
 public:
@@ -22,7 +24,8 @@ public:
     SceneController& level() const;
 
 private:
-    /// Everything that the board's code keeps outside the scene, put back by the destructor.
+    /// Everything that the board's code keeps outside the scene, put back by the destructor: the level's own values and
+    /// what the copy replaces for its play.
     class SharedState
     {
     public:
@@ -34,6 +37,9 @@ private:
         template <class T>
         void Keep(T& value);
 
+        LevelStateSnapshot levelValues;
+        /// The copy plays in fast mode: nothing of it is heard or waited for.
+        Presentation::Silence silence;
         std::vector<std::function<void()>> restorers;
     };
 

@@ -3,6 +3,7 @@
 #include "board/cells/CellController.h"
 #include "board/gems/GemController.h"
 #include "core/geometry/Functions.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "debug/bot/BotDebug.h"
 #include "level/scene/SceneController.h"
@@ -169,8 +170,7 @@ GemEffectsDatabase::Keys GemEffectsDatabase::GetPositionsToStop(const Gem& gem, 
 Routine GemEffectsDatabase::DropAppearance(Gem gem, bool changeScale)
 {
     ShowShareOf(*gem, 0.0f, changeScale);
-    if (!BotDebug::isFast)
-        co_await Until([gem] { return !gem || gem->isMove; });
+    co_await Presentation::Look(Until([gem] { return !gem || gem->isMove; }));
     const auto showFully = [gem, changeScale] {
         if (gem)
             ShowShareOf(*gem, 1.0f, changeScale);

@@ -2,6 +2,7 @@
 
 #include "core/flags/CheckingTimer.h"
 #include "core/frame/IObserverModified.h"
+#include "core/frame/LevelState.h"
 #include "level/status/AdditionComponent.h"
 
 namespace game
@@ -19,7 +20,7 @@ public:
     static constexpr int framesBeforeTimerStart = 1;
 
     /// A sweep is running, and the gems keep their masks on.
-    static inline bool isShine = false;
+    static inline LevelState<bool> isShine{false};
 
     void OnEnable() override;
     void OnDisable() override;

@@ -5,6 +5,7 @@
 #include "core/flags/CheckingTimer.h"
 #include "core/flags/SimpleFlag.h"
 #include "core/frame/CustomSceneBehaviour.h"
+#include "core/frame/LevelState.h"
 #include "core/frame/UpdateManager.h"
 #include "core/frame/Waits.h"
 #include "engine/scene/Scene.h"
@@ -395,8 +396,8 @@ public:
     void CheckFinishLevelEvents(bool isSuccess, int levelAttempts);
 
     /// The player double-tapped the won level: its closing screens take every frame as a tap.
-    static inline bool fastClose = false;
-    static inline bool alreadyFastClosed = false;
+    static inline LevelState<bool> fastClose{false};
+    static inline LevelState<bool> alreadyFastClosed{false};
 
     Ref<SceneStatusController> status;
     Ref<SceneAdditionComponents> additionComponents;

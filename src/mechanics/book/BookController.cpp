@@ -7,6 +7,7 @@
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
@@ -141,8 +142,7 @@ Routine BookController::Finish()
 {
     const auto cell = myCell();
     SetDestroyed(true);
-    if (!BotDebug::isFast)
-        co_await While([&] { return cell->isChange.Get() || change() || move(); });
+    co_await Presentation::Look(While([&] { return cell->isChange.Get() || change() || move(); }));
 
     BeforeCrushActions();
     SetFrozen(true, this);

@@ -3,6 +3,7 @@
 #include "board/gems/GemController.h"
 #include "board/goals/LimitationController.h"
 #include "core/frame/UpdateManager.h"
+#include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/describe/Description.h"
@@ -151,12 +152,10 @@ Routine CandleOnLevelController::CrushAllCandlesIfNeed()
             if (gem->destroyed())
             {
                 Counters::instance()->blockers().AddCrush(1);
-                if (!BotDebug::isFast)
-                    SoundManager::instance()->PlayCollectTargets();
+                SoundManager::instance()->PlayCollectTargets();
             }
         }
-        if (!BotDebug::isFast)
-            co_await Seconds(delayBetweenCrushes);
+        co_await Presentation::Pause(delayBetweenCrushes);
     }
     if (staticHolder)
         staticHolder->SetHoldStaticArea(false);

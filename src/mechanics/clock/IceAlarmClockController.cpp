@@ -14,6 +14,7 @@
 #include "board/turn/TurnController.h"
 #include "boot/bundles/Bundles.h"
 #include "core/log/Logger.h"
+#include "core/services/Presentation.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/ice/GemIceController.h"
 #include "debug/bot/BotDebug.h"
@@ -276,8 +277,7 @@ Routine IceAlarmClockGemComponent::TimerTimeoutCoroutine()
     const auto cell = gem->myCell();
     const auto existingIce = PrepareMyCell(cell);
     ResetNeighbourBombsAnimation(cell);
-    if (!BotDebug::isFast)
-        co_await Seconds(delayBeforeFreezeEffect);
+    co_await Presentation::Pause(delayBeforeFreezeEffect);
 
     const auto ice = PrefabLoader::LoadSceneObject(KindObject::Mechanics, "Ice");
     if (ice)

@@ -80,8 +80,7 @@ GemComponent::OverrideStatus PredatoryFlowerGemComponent::DamageActions(DestroyT
     Counters::instance()->blockers().AddDamage(1);
     if (type == DestroyType::Mortar && animatorGemComponent)
         animatorGemComponent->UpdateLivesParameter(gemController()->lives, false);
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayCrackGrass();
+    SoundManager::instance()->PlayCrackGrass();
     return None;
 }
 

@@ -5,6 +5,7 @@
 #include "board/gems/NameBase.h"
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/tween/AnimatorFunctions.h"
 #include "core/tween/CommonOperations.h"
 #include "debug/bot/BotDebug.h"
@@ -141,8 +142,7 @@ Routine LukeController::ChangePotion()
 {
     const ScopedStaticHold hold(true);
     isChanging = true;
-    if (!BotDebug::isFast)
-        co_await While([this] { return static_cast<bool>(myPotion); });
+    co_await Presentation::Look(While([this] { return static_cast<bool>(myPotion); }));
     CreatePotion();
 
     if (myPotion && BotDebug::isFast)

@@ -236,8 +236,7 @@ void UnicornGemComponent::EscapeAtOnce()
 GemComponent::OverrideStatus UnicornGemComponent::DamageActions(DestroyType /*type*/)
 {
     Counters::instance()->blockers().AddDamage(1);
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayCrackGrass();
+    SoundManager::instance()->PlayCrackGrass();
     if (isEmpty())
         return None;
     if (BotDebug::isFast)

@@ -1,6 +1,7 @@
 #include "specials/base/BombCrushController.h"
 
 #include "board/cells/CellController.h"
+#include "core/services/Presentation.h"
 #include "debug/bot/BotDebug.h"
 #include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
@@ -39,8 +40,7 @@ bool BombCrushController::CanBeCombined(const Bomb& bomb1, const Bomb& bomb2)
 
 void BombCrushController::CombineBombs(const Bomb& bomb1, const Bomb& bomb2)
 {
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayMatchComboBomb();
+    SoundManager::instance()->PlayMatchComboBomb();
 
     const auto moved = std::ranges::find(combinings, bomb1->bombType, &Combining::kind);
     const auto met = std::ranges::find(combinings, bomb2->bombType, &Combining::kind);
@@ -144,8 +144,7 @@ Routine BombCrushController::CombinationCoroutine(std::string comboType, Bomb pa
     BeforeCrushActions(pair);
 
     const TrackedCoroutine absorb = AbsorbCoroutine(pair, isMoved);
-    if (!BotDebug::isFast)
-        co_await absorb;
+    co_await Presentation::Look(absorb);
 
     CheckAndCollect();
     pair->CheckAndCollect();

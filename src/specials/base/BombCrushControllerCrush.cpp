@@ -6,6 +6,7 @@
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
 #include "boot/bundles/AssetBundlesManager.h"
+#include "core/services/Presentation.h"
 #include "covers/fog/FogOnLevelController.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/CoinController.h"
@@ -27,8 +28,7 @@ bool BombCrushController::ConditionToCrush(DestroyType type, KindBomb bombType) 
 Routine BombCrushController::CrushCoroutine(DestroyType type, std::optional<int> /*relatedMove*/)
 {
     IncreaseWorkCounter();
-    if (!BotDebug::isFast)
-        co_await While([this] { return isMove || isInAppearanceAnimation; });
+    co_await Presentation::Look(While([this] { return isMove || isInAppearanceAnimation; }));
     // It could be hit again, or combined, while it waited. It goes off once.
     if (destroyed())
         co_return;

@@ -8,6 +8,7 @@
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
 #include "board/turn/TurnController.h"
+#include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/fog/FogOnLevelController.h"
 #include "debug/bot/BotDebug.h"
@@ -83,8 +84,7 @@ void BombGemDestroyer::Init(const Ref<CellController>& startCell, int disregardR
 
 Routine BombGemDestroyer::Pause(float seconds)
 {
-    if (!BotDebug::isFast)
-        co_await Seconds(seconds);
+    co_await Presentation::Pause(seconds);
 }
 
 Routine BombGemDestroyer::DestroyGems()

@@ -161,14 +161,14 @@ Ref<SceneObject> ColourBombController::TakeEffect(const std::string& name, Vec3 
 void ColourBombController::ClaimColor()
 {
     if (targetColor.empty())
-        targetColor = SceneController::instance()->FindMaxColor(busyColors);
-    claimedColor = busyColors.emplace_back(targetColor);
+        targetColor = SceneController::instance()->FindMaxColor(*busyColors);
+    claimedColor = busyColors->emplace_back(targetColor);
 }
 
 void ColourBombController::ReleaseColor()
 {
     if (const auto color = std::exchange(claimedColor, std::nullopt))
-        busyColors.erase(std::ranges::find(busyColors, *color));
+        busyColors->erase(std::ranges::find(*busyColors, *color));
 }
 
 void ColourBombController::FindTargets()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/frame/LevelState.h"
 #include "specials/base/BombCrushController.h"
 
 namespace engine
@@ -55,7 +56,7 @@ public:
     void AddToPotionList(const Gems& gems);
 
     /// The colours that charging bombs have claimed; one that chooses for itself avoids them.
-    static inline std::vector<std::string> busyColors;
+    static inline LevelState<std::vector<std::string>> busyColors;
 
     /// Empty lets the bomb choose the commonest.
     std::string targetColor;

@@ -5,6 +5,7 @@
 #include "board/gems/CellLightController.h"
 #include "board/generation/GenerationController.h"
 #include "board/turn/TurnController.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/fog/FogOnLevelController.h"
 #include "debug/bot/BotDebug.h"
@@ -105,8 +106,7 @@ Routine BombCrushController::WithColourCoroutine(Bomb pair, bool isMoved)
     if (pair)
         pair->CheckAndCollect();
     DicreaseWorkCounter();
-    if (!BotDebug::isFast)
-        co_await Seconds(pauseAfterSpecials);
+    co_await Presentation::Pause(pauseAfterSpecials);
 
     SceneController::MarkBoardMoving();
     HoldLevelStill(false);
@@ -147,8 +147,7 @@ ColourBombController::Target ColourBombController::TurnIntoSpecial(const Ref<Gem
     if (!special)
         return {gem, gem->lifeId()};
 
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayMatchBomb();
+    SoundManager::instance()->PlayMatchBomb();
     special->SetBlocked(true, this);
     special->SetFrozen(true, this);
     board->SetGem(place, special);
@@ -233,8 +232,7 @@ Routine ColourBombController::DestroyGemsDoubleColour(Bomb pair)
             if (fog && cell)
                 fog->creator().CreateFogForBomb(myCell(), cell);
         }
-        if (!BotDebug::isFast)
-            co_await Seconds(timeBetweenWaves);
+        co_await Presentation::Pause(timeBetweenWaves);
     }
 }
 }

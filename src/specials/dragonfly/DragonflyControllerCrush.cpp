@@ -2,6 +2,7 @@
 
 #include "board/turn/CurrentLevel.h"
 #include "board/turn/TurnController.h"
+#include "core/services/Presentation.h"
 #include "covers/jelly/JellyDestroyer.h"
 #include "debug/bot/BotDebug.h"
 #include "level/scene/SceneController.h"
@@ -87,8 +88,7 @@ Routine DragonflyController::InitialInCrush(Bomb pair, bool isMoved)
         pair->SetDestroyed(true);
     }
     BeginWork();
-    if (!BotDebug::isFast)
-        co_await While([this] { return isAppearance; });
+    co_await Presentation::Look(While([this] { return isAppearance; }));
 
     if (pair)
     {
@@ -115,8 +115,7 @@ Routine DragonflyController::DestroyInCrush(Bomb pair)
     StartCoroutine(DestroyCrossedGems());
     if (cell)
         cell->DamageCover(this);
-    if (!BotDebug::isFast)
-        co_await Seconds(shortestCrossSeconds);
+    co_await Presentation::Pause(shortestCrossSeconds);
     co_await Until([this] { return isCrossedDestroyComplete; });
 
     if (pairCell && pairCell->GetHost() == pairHost)
@@ -124,8 +123,7 @@ Routine DragonflyController::DestroyInCrush(Bomb pair)
         pairCell->SetBusy(false, pair);
         board->SetGem(pairCell, nullptr);
     }
-    if (!BotDebug::isFast)
-        co_await Seconds(pauseBeforeTakeOff);
+    co_await Presentation::Pause(pauseBeforeTakeOff);
     CheckBusyMyCell();
 
     StartCoroutine(DestroyTargetGem(singleFlightPoints, !pair));
@@ -148,8 +146,7 @@ Routine DragonflyController::BlastPair(Bomb pair)
     pair->isFogCarrier = isFogCarrier;
     pair->SetCoordinates(targetFinder().targetCoordinates());
     pair->Owner().SetPosition(Owner().Position());
-    if (!BotDebug::isFast)
-        SoundManager::instance()->PlayBombExplode(pair->bombType);
+    SoundManager::instance()->PlayBombExplode(pair->bombType);
     co_await pair->DestroyGems();
     // Out of sight of its own time-out, which would hand it to the pool before the dragonfly has done with it.
     pair->Owner().SetActive(false);
@@ -192,13 +189,12 @@ Routine DragonflyController::DestroyGems(int column, int row, KindBomb /*type*/)
     StartCoroutine(DestroyCrossedGems());
     if (const Cell cell = myCell())
         cell->DamageCover(this);
-    if (!BotDebug::isFast)
-        co_await Seconds(secondsToTakeOff);
+    co_await Presentation::Pause(secondsToTakeOff);
 
     co_await DestroyTargetGem(singleFlightPoints, true);
     co_await Until([this] { return isCrossedDestroyComplete; });
-    if (const Cell target = targetFinder().targetCell(); target && target->canProduceGem() && !BotDebug::isFast)
-        co_await Seconds(pauseAtProducingCell);
+    if (const Cell target = targetFinder().targetCell(); target && target->canProduceGem())
+        co_await Presentation::Pause(pauseAtProducingCell);
     SetBlockOnTargetCell(false);
 }
 

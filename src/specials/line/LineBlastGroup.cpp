@@ -2,6 +2,7 @@
 
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/AnimatedEffectController.h"
@@ -31,8 +32,7 @@ Routine LineBlastGroup::DestroyGems(Ref<CellController> startCell, bool isFogCar
         effectController->Owner().SetActive(!BotDebug::isFast);
         animationCoroutine = effectController->Launch();
     }
-    if (!BotDebug::isFast)
-        co_await Seconds(timeAfterStartAnimation());
+    co_await Presentation::Pause(timeAfterStartAnimation());
 
     std::vector<TrackedCoroutine> blasts;
     for (std::size_t i = 0; i < gemDestroyers.size(); ++i)

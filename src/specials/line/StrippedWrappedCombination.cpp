@@ -1,8 +1,8 @@
 #include "specials/line/StrippedWrappedCombination.h"
 
 #include "board/cells/CellController.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/describe/Description.h"
 #include "specials/base/BombGemDestroyer.h"
 
@@ -52,8 +52,7 @@ Routine StrippedWrappedCombination::DestroyGems(Ref<CellController> startCell, K
     const int first = mainType == KindBomb::Vertical ? 1 : 0;
 
     std::vector<TrackedCoroutine> blasts{launchBand(first)};
-    if (!BotDebug::isFast)
-        co_await Seconds(secondsBetweenBands);
+    co_await Presentation::Pause(secondsBetweenBands);
     blasts.push_back(launchBand(1 - first));
     co_await CommonOperations::WaitCoroutines(std::move(blasts));
     StartCoroutine(AutoDestruct());

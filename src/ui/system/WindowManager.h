@@ -88,6 +88,7 @@ public:
     /// The game has no store: this tells the player how coins are earned.
     void LaunchBank(bool fromMap);
     void LaunchNoLives();
+    void LaunchDailyRewards();
     void LaunchMoreLives() { LaunchNoLives(); }
     void LaunchGetBooster(Boosters booster);
     void LaunchBuyBooster(Boosters booster);

@@ -260,7 +260,7 @@ TEST(Limit, TheLastMoveAndTheLastSecondEndTheLevel)
         TestLevel level(sketch);
         EXPECT_FALSE(LimitationController::isOver);
         MatchTheReds(level);
-        EXPECT_TRUE(StepUntil([] { return LimitationController::isOver; }, 3.0f));
+        EXPECT_TRUE(StepUntil([] { return *LimitationController::isOver; }, 3.0f));
     }
 }
 }

@@ -146,7 +146,7 @@ TEST_F(EffectsInLevel, TheShineSweepsAfterFifteenQuietSecondsAndLeavesNoMaskOn)
     level->additionComponents->Add<ShineController>();
     const auto wait = [&](float seconds, bool isQuiet) {
         level->status->SetStaticArea(isQuiet);
-        return StepUntil([] { return ShineController::isShine; }, seconds);
+        return StepUntil([] { return *ShineController::isShine; }, seconds);
     };
     EXPECT_FALSE(wait(14.0f, true));
     EXPECT_FALSE(wait(0.1f, false));

@@ -3,8 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/figure/Figure.h"
+#include "engine/figure/FigureRig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace playtest
@@ -19,6 +21,33 @@ constexpr std::array rowOfYaws{0.0f, 315.0f, 270.0f, 225.0f, 180.0f, 135.0f, 90.
 constexpr float spacing = 1.2f;
 constexpr Color dusk{0.16f, 0.12f, 0.34f, 1};
 
+/// An empty scene at dusk, with a camera that takes in a row of that width.
+Ref<SceneObject> Sheet(const std::string& name, float rowWidth)
+{
+    const auto sheet = SceneObject::Create(name);
+    const auto camera = SceneObject::Create("Camera", sheet)->AddComponent<Camera>();
+    camera->Owner().SetTag("MainCamera");
+    camera->backgroundColor = dusk;
+    camera->orthographicSize = std::max(1.1f, rowWidth / 2 / (Screen::size().x / Screen::size().y));
+    camera->Owner().SetPosition({0, 0.6f, -10});
+    return sheet;
+}
+
+/// Puts an animator in a state, or sets one of its bools or triggers. False when it has neither of that name.
+bool Pose(const Ref<Animator>& animator, const std::string& state)
+{
+    if (!animator || state.empty())
+        return true;
+    const auto parameters = animator->ParameterList();
+    if (std::ranges::any_of(parameters, [&state](const auto& parameter) { return parameter.name == NameHash(state); }))
+        animator->SetBool(state, true);
+    else if (animator->HasState(state))
+        animator->Play(state);
+    else
+        return false;
+    return true;
+}
+
 /// Eight copies of a figure in a row, one for each facing, all in one state of their animator, or with one of its bools
 /// set (such as Sit), or one of its triggers fired.
 void ShowFigures(Script& script, Arguments& arguments)
@@ -30,12 +59,7 @@ void ShowFigures(Script& script, Arguments& arguments)
     const float alpha = arguments.empty() ? 1 : arguments.Number();
     const float rowWidth = spacing * static_cast<float>(rowOfYaws.size());
 
-    const auto sheet = SceneObject::Create("Figures");
-    const auto camera = SceneObject::Create("Camera", sheet)->AddComponent<Camera>();
-    camera->Owner().SetTag("MainCamera");
-    camera->backgroundColor = dusk;
-    camera->orthographicSize = std::max(1.1f, rowWidth / 2 / (Screen::size().x / Screen::size().y));
-    camera->Owner().SetPosition({0, 0.6f, -10});
+    const auto sheet = Sheet("Figures", rowWidth);
 
     for (std::size_t i = 0; i < rowOfYaws.size(); ++i)
     {
@@ -44,16 +68,64 @@ void ShowFigures(Script& script, Arguments& arguments)
         const auto figure = copy->GetComponent<Figure>();
         figure->SetYaw(rowOfYaws.at(i));
         figure->color.a = alpha;
-        const auto animator = copy->GetComponent<Animator>();
-        if (!animator || state.empty())
-            continue;
-        const auto parameters = animator->ParameterList();
-        if (std::ranges::any_of(parameters, [&state](const auto& parameter) { return parameter.name == NameHash(state); }))
-            animator->SetBool(state, true);
-        else if (animator->HasState(state))
-            animator->Play(state);
-        else
+        if (!Pose(copy->GetComponent<Animator>(), state))
             throw CommandFailed("the figure's animator has no state or parameter " + state);
+    }
+    script.Step();
+}
+
+/// A flat character mirrors its picture for these yaws, as it does on the map.
+constexpr float firstMirroredYaw = 1;
+constexpr float lastMirroredYaw = 180;
+
+/// Several characters side by side, all in one facing and one state, to compare their heights, colours and outlines. A
+/// character drawn as a flat picture stands among them, mirrored as the yaw asks. A word "+Part" shows the parts of that
+/// name on those who have them, as a costume or a prop does.
+void ShowLineup(Script& script, Arguments& arguments)
+{
+    const float yaw = arguments.Number();
+    std::vector<Ref<SceneObject>> sources;
+    std::vector<std::string> shownParts;
+    std::string state;
+    while (!arguments.empty())
+    {
+        const std::string word = arguments.Word();
+        if (word.starts_with('+'))
+        {
+            shownParts.push_back(word.substr(1));
+            continue;
+        }
+        if (word.find('/') == std::string::npos)
+        {
+            state = word;
+            break;
+        }
+        const auto source = Assets::Find<SceneObject>(word);
+        if (!source || (!source->GetComponent<Figure>() && !source->GetComponent<SpriteRenderer>()))
+            throw CommandFailed("there is no such character: " + word);
+        sources.push_back(source);
+    }
+    if (sources.empty())
+        throw CommandFailed("name at least one character");
+    const float rowWidth = spacing * static_cast<float>(sources.size());
+
+    const auto sheet = Sheet("Lineup", rowWidth);
+
+    for (std::size_t i = 0; i < sources.size(); ++i)
+    {
+        const auto copy = Instantiate(sources.at(i), sheet);
+        copy->SetPosition({(static_cast<float>(i) + 0.5f) * spacing - rowWidth / 2, 0, 0});
+        if (const auto figure = copy->GetComponent<Figure>())
+        {
+            figure->SetYaw(yaw);
+            for (const std::string& part : shownParts)
+                if (figure->rig->HasPart(part))
+                    figure->SetPartShown(part, true);
+        }
+        else
+            copy->GetComponent<SpriteRenderer>()->flipX = yaw >= firstMirroredYaw && yaw < lastMirroredYaw;
+        // A member whose animator knows no such state keeps its own.
+        Pose(copy->GetComponent<Animator>(), state);
     }
     script.Step();
 }
@@ -61,6 +133,8 @@ void ShowFigures(Script& script, Arguments& arguments)
 const Commands figureCommands{
     {"figure", "BUNDLE/NAME [STATE [ALPHA]]",
      "shows a figure in its eight facings, in a state of its animator or with a parameter set", ShowFigures},
+    {"lineup", "YAW BUNDLE/NAME|+PART... [STATE]",
+     "shows characters side by side in one facing, in a state of their animators or with a parameter set", ShowLineup},
 };
 
 }

@@ -1,0 +1,273 @@
+#!/usr/bin/python3
+"""Writes the variants tables beside the hero's drawings: the same cut of body in each cast member's colours, and the
+rigs of the cast, which wear those parts on the shared bones. Run it after changing a palette or the hero's rig.
+
+    content/hero/cast_palettes.py
+"""
+import json
+import re
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+CONTENT = HERE.parent
+
+# The hero's colours, as her drawings name them: a gradient and the outline drawn round it.
+SLOTS = {
+    "main": ("heroTeal", "#0c2c5c"),
+    "accent": ("heroPink", "#5c0838"),
+    "belt": ("heroPlum", "#2c1064"),
+    "light": ("heroCream", "#7a3c5c"),
+    "hair": ("heroHair", "#6b1c10"),
+    "skin": ("heroSkin", "#8a3a34"),
+    "iris": ("heroIris", None),
+    "stocking": ("figureStocking", "#8a3a5c"),
+}
+
+# Each look: for every slot it recolours, its outline and the three stops of its gradient, light to dark. The gradients
+# go to _shared/cast.svg as <look><Slot>.
+def slot(outline, *stops):
+    return (outline, stops)
+
+
+LOOKS = {
+    "mentor": {"main": slot("#1c0c4c", "#9c7cf0", "#5a3cc0", "#2c1c80"), "accent": slot("#3c0c5c", "#f0c0ff", "#b060e0", "#6c2c9c"),
+               "belt": slot("#3c2c00", "#fff0a0", "#ffc840", "#c08010"), "light": slot("#3c2c5c", "#ffffff", "#e8e4ff", "#b8b0e0"),
+               "hair": slot("#4c4c6c", "#ffffff", "#e4e4f4", "#a8a8c8"), "skin": slot("#7a3a2c", "#ffe4cc", "#f4c8a8", "#d8a080"),
+               "iris": slot(None, "#1c2c58", "#3c70c0", "#a0d8ff"), "stocking": slot("#2c1c4c", "#b8a8e8", "#7c64c8", "#4c3c98")},
+    "steward": {"main": slot("#1a1026", "#5c4c70", "#3a2c4c", "#1e1430"), "accent": slot("#4c0c1c", "#ff7c8c", "#c02c44", "#7c0c24"),
+                "belt": slot("#1a1026", "#5c4c70", "#3a2c4c", "#1e1430"), "light": slot("#4c3c4c", "#ffffff", "#f0ecf4", "#c8c0d0"),
+                "hair": slot("#2c2c3c", "#a8a8b8", "#70708c", "#40405c"), "skin": slot("#8a4a3c", "#ffe8d4", "#f8d0b4", "#e0a88c"),
+                "iris": slot(None, "#2c1c10", "#6c4c2c", "#b89c70"), "stocking": slot("#1a1026", "#5c4c70", "#3a2c4c", "#1e1430")},
+    "assistant": {"main": slot("#0c3c1c", "#8cf0a0", "#2cb860", "#0c7040"), "accent": slot("#5c2c00", "#ffd890", "#f09c2c", "#b05c0c"),
+                  "belt": slot("#3c1c0c", "#d89c6c", "#a0603c", "#6c3c1c"), "light": slot("#5c4c2c", "#ffffff", "#fff4d8", "#f0d8a8"),
+                  "hair": slot("#1c0c04", "#7c4c2c", "#4c2c14", "#2c1408"), "skin": slot("#5c2c14", "#e8b890", "#c88c60", "#a06840"),
+                  "iris": slot(None, "#2c1404", "#8c5020", "#e0b060"), "stocking": slot("#3c1c0c", "#ffe0c0", "#f0b890", "#c88c60")},
+    "pupil": {"main": slot("#5c0c0c", "#ff9c7c", "#f04c3c", "#b01c24"), "accent": slot("#0c1c5c", "#90c0ff", "#3c70e0", "#1c3ca0"),
+              "belt": slot("#2c1c0c", "#c89c6c", "#8c603c", "#5c3c1c"), "light": slot("#4c4c6c", "#ffffff", "#f0f4ff", "#c8d0e8"),
+              "hair": slot("#6c4c0c", "#fff4b0", "#ffd860", "#e0a020"), "skin": slot("#8a3a34", "#fff0dc", "#ffdcbc", "#ffc0a0"),
+              "iris": slot(None, "#1c3c20", "#48a040", "#c0f080"), "stocking": slot("#2c1c5c", "#c8d8ff", "#8ca8f0", "#5c70c8")},
+}
+STUDENTS = ["Boy1", "Boy2", "Boy3", "Girl1", "Girl2", "Girl3"]
+# The school's one uniform; each student has hair, skin and a scarf of their own.
+UNIFORM = {"main": slot("#0c1c4c", "#7c9cf0", "#3c5cc0", "#1c2c80"), "belt": slot("#1c0c2c", "#8c6ca8", "#5c3c7c", "#2c1c4c"),
+           "light": slot("#3c3c5c", "#ffffff", "#eef0ff", "#c8cce8"), "stocking": slot("#1c0c2c", "#6c6c9c", "#40406c", "#24244c")}
+STUDENT_LOOKS = [
+    (slot("#1c0c04", "#6c3c1c", "#3c1c0c", "#1c0c04"), slot("#5c2c14", "#d8a078", "#b07850", "#8c5430"), slot("#5c3c00", "#ffe890", "#f0c030", "#b08000")),
+    (slot("#4c2c14", "#c8a070", "#a07848", "#6c4c2c"), slot("#8a3a34", "#fff0dc", "#ffdcbc", "#ffc0a0"), slot("#0c3c1c", "#8cf0a0", "#2cb860", "#0c7040")),
+    (slot("#0c1430", "#4c5c8c", "#2c3c6c", "#1c2040"), slot("#8a3a34", "#ffecd8", "#ffd8b8", "#f4b898"), slot("#4c0c1c", "#ff8ca0", "#e03c5c", "#a01c3c")),
+    (slot("#2c0c14", "#5c2c3c", "#3c1424", "#200810"), slot("#7a3a2c", "#f0c8a0", "#dca47c", "#b8805c"), slot("#3c0c5c", "#f0c0ff", "#b060e0", "#6c2c9c")),
+    (slot("#5c3c1c", "#e8c8a0", "#c8a070", "#8c6440"), slot("#8a3a34", "#fff0dc", "#ffdcbc", "#ffc0a0"), slot("#0c3c4c", "#8cf0f0", "#2cb8c0", "#0c7080")),
+    (slot("#3c0c3c", "#c07cd0", "#803c98", "#4c1c60"), slot("#5c2c14", "#c88c60", "#a06840", "#7c4c2c"), slot("#5c2c00", "#ffd890", "#f09c2c", "#b05c0c")),
+]
+for student, (hair, skin, scarf) in zip(STUDENTS, STUDENT_LOOKS):
+    LOOKS[student.lower()] = dict(UNIFORM, hair=hair, skin=skin, accent=scarf, iris=slot(None, "#1c1c3c", "#4c5ca0", "#a8c0f0"))
+
+# The costumes that swap colours: a second look of the same parts, worn over the first as a part set.
+COSTUMES = {
+    "hero_dusk": {"main": slot("#2c0c4c", "#c890ff", "#8040d0", "#4c1c90"), "accent": slot("#5c2c00", "#ffe0a0", "#f0a030", "#b06010"),
+                  "belt": slot("#0c2c3c", "#8ce8ff", "#2ca0d0", "#0c6090"), "light": slot("#5c4c3c", "#fff8f0", "#f4e0d0", "#d8b8a0")},
+    "mentor_starry": {"main": slot("#0c1c3c", "#7cb8ff", "#2c64d0", "#0c2c80"), "accent": slot("#5c3c00", "#fff4b0", "#ffd040", "#c09010"),
+                      "belt": slot("#3c0c2c", "#ff90c4", "#d03c8c", "#8c1c5c")},
+    "assistant_apron": {"main": slot("#5c2c00", "#ffe0a0", "#f0a030", "#b06010"), "accent": slot("#0c3c1c", "#8cf0a0", "#2cb860", "#0c7040"),
+                        "light": slot("#7a3c5c", "#ffffff", "#fff0f4", "#f0c8d8")},
+}
+LOOKS.update(COSTUMES)
+
+
+# Those who are not on the hero's cut: the owl's feathers.
+OTHERS = {"owlFeather": ("#c08c6c", "#8c5440", "#5c2c2c"), "owlBreast": ("#fff8e4", "#f8e0c0", "#e0b890"),
+          "owlIris": ("#fff0a0", "#ffb830", "#e07010"), "owlWing": ("#a87060", "#6c3c3c", "#3c1c2c")}
+
+
+def gradient(look, slot_name):
+    return look.replace("_", "") + slot_name.capitalize()
+
+
+def write_gradients():
+    lines = ['<svg xmlns="http://www.w3.org/2000/svg">', "  <title>The colours of the manor's people</title>", "  <defs>"]
+    for look, slots in LOOKS.items():
+        for slot_name, (outline, stops) in slots.items():
+            offsets = zip((0, 0.5, 1), stops)
+            lines.append(f'    <linearGradient id="{gradient(look, slot_name)}" x2=".4" y2="1">'
+                         + "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in offsets) + "</linearGradient>")
+    for name, stops in OTHERS.items():
+        lines.append(f'    <linearGradient id="{name}" x2=".4" y2="1">'
+                     + "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in zip((0, 0.5, 1), stops)) + "</linearGradient>")
+    lines += ["  </defs>", "</svg>"]
+    (CONTENT / "_shared" / "cast.svg").write_text("\n".join(lines) + "\n")
+
+
+def replacements(look, drawing):
+    """The colours of the look that the drawing uses."""
+    text = (HERE / f"{drawing}.svg").read_text()
+    table = {}
+    for slot_name, (outline, stops) in LOOKS[look].items():
+        hero_gradient, hero_outline = SLOTS[slot_name]
+        if f"url(#{hero_gradient})" in text:
+            table[f"url(#{hero_gradient})"] = f"url(#{gradient(look, slot_name)})"
+        if slot_name == "accent":
+            table.update({trim: stops[1] for trim in TRIMS if trim in text})
+        if slot_name == "hair" and HAIR_STRAND in text:
+            table[HAIR_STRAND] = stops[-1]
+        if outline and hero_outline and hero_outline in text:
+            table[hero_outline] = outline
+    return table
+
+
+BODY = ["hero_arm", "hero_bodice", "hero_bodice_back", "hero_bodice_side", "hero_boot", "hero_boot_side", "hero_braid",
+        "hero_cape", "hero_cape_back", "hero_cape_side", "hero_head", "hero_head_e", "hero_head_n", "hero_head_ne",
+        "hero_head_se", "hero_lid_e", "hero_lids", "hero_skirt", "hero_skirt_back", "hero_skirt_side", "hero_thigh",
+        "hero_hat", "hero_staff"]
+HIDDEN = {"hero_hat_back": ["buckle"]}
+HAIR_STRAND = "#c04818"
+# What a look leaves out of the hero's drawings: the apron of her skirt, the locks beside her face.
+WITHOUT_APRON = {"hero_skirt": ["apron"], "hero_skirt_side": ["apron"]}
+# A man's short crop: neither the hair that falls behind her face nor the locks beside it.
+CROPPED = dict(WITHOUT_APRON, hero_head=["bob", "locks"], hero_head_se=["bob", "locks"], hero_head_e=["bob"])
+HIDES = {"mentor": WITHOUT_APRON, "mentor_starry": WITHOUT_APRON, "steward": CROPPED,
+         **{f"boy{i}": CROPPED for i in (1, 2, 3)}}
+# The lacing of her bodice and the trim of her boots, in each look's accent.
+TRIMS = ("#d8307c", "#f0408c")
+
+
+
+
+def variant_name(drawing, look):
+    return drawing.replace("hero_", look + "_", 1)
+
+
+def write_variants():
+    for drawing in BODY:
+        table = {drawing: {}}
+        if drawing == "hero_hat":
+            table["hero_hat_back"] = {"hide": HIDDEN["hero_hat_back"]}
+        for look in LOOKS:
+            entry = {"replace": replacements(look, drawing)}
+            if drawing in HIDES.get(look, {}):
+                entry["hide"] = HIDES[look][drawing]
+            table[variant_name(drawing, look)] = entry
+            if drawing == "hero_hat":
+                table[look + "_hat_back"] = {"replace": replacements(look, drawing), "hide": ["buckle"]}
+        (HERE / f"{drawing}.variants.json").write_text(json.dumps(table, indent=1) + "\n")
+
+
+def costume_part(costume):
+    return costume.split("_")[1].capitalize()
+
+
+COSTUME_PARTS = {costume_part(costume) for costume in COSTUMES}
+
+
+def load(path):
+    return json.loads(re.sub(r"^\s*//.*$", "", path.read_text(), flags=re.M))
+
+
+def rig(look, drop=(), extra=None, costume_looks=(), reshape=None):
+    """The hero's rig worn in a look's colours, without the parts named in `drop`, with `extra` parts per facing."""
+    hero = load(HERE / "Hero.figure.json")
+    for facing, view in hero["facings"].items():
+        parts = []
+        for part in view["parts"]:
+            sprite = part["sprite"].split("/")[1]
+            if any(sprite.startswith(d) for d in drop) or part.get("name") in COSTUME_PARTS:
+                continue
+            if sprite == "hero_hat_back":
+                sprite_name = look + "_hat_back"
+                parts.append(dict(part, sprite="hero/" + sprite_name))
+                for costume in costume_looks:
+                    parts.append(dict(part, sprite=f"hero/{costume}_hat_back", name=costume_part(costume), shown=False))
+                continue
+            if sprite not in BODY:
+                parts.append(part)
+                continue
+            part = dict(part, sprite="hero/" + variant_name(sprite, look))
+            for prefix, scale in (reshape or {}).items():
+                if sprite.startswith(prefix):
+                    part["scale"] = scale
+            parts.append(part)
+            for costume in costume_looks:
+                if part.get("name") or sprite.startswith(("hero_head", "hero_lid", "hero_mouth", "hero_braid")):
+                    continue
+                parts.append(dict(part, sprite="hero/" + variant_name(sprite, costume), name=costume_part(costume),
+                                  shown=False))
+        for item in (extra or {}).get(facing, []):
+            parts.insert(item.pop("index", len(parts)), item)
+        view["parts"] = parts
+    return hero
+
+
+# The cast on the hero's cut: bundle, name, look, scale of the figure, the hero's parts they do without, their costumes.
+CAST = [
+    ("hero", "Hero", "hero", None, [], ["hero_dusk"]),
+    ("orrin", "Orrin", "mentor", [1.08, 1.12, 1], ["hero_braid"], ["mentor_starry"]),
+    ("bertram", "Bertram", "steward", [0.94, 1.14, 1], ["hero_hat", "hero_braid", "hero_cape"], []),
+    ("wren", "Wren", "assistant", [1, 1, 1], ["hero_hat"], ["assistant_apron"]),
+    ("tilly", "Tilly", "pupil", [0.8, 0.8, 1], ["hero_hat"], []),
+] + [("students", name, name.lower(), [0.9, 0.92, 1], ["hero_hat"] + (["hero_braid"] if name.startswith("Boy") else []), [])
+     for name in STUDENTS]
+HAND = {"S": [0.16, 0.44], "SE": [0.135, 0.44], "E": [0.015, 0.44], "NE": [-0.135, 0.44], "N": [-0.16, 0.44]}
+FRONT = ("S", "SE", "E")
+
+
+def worn(sprite, bone, places, facings=FRONT):
+    """A piece worn on a bone: `places` gives, per facing, where it sits and how it is squeezed there."""
+    return {facing: dict({"sprite": sprite, "bone": bone}, **places[facing]) for facing in facings}
+
+
+def carried(sprite):
+    """The thing a figure carries about: in the hand, shown by the states that use it."""
+    return {facing: {"name": "Carry", "sprite": sprite, "bone": "HandL", "at": HAND[facing], "shown": False}
+            for facing in HAND}
+
+
+HEAD_TOP = {"S": {"at": [0, 0.925]}, "SE": {"at": [0.01, 0.925]}, "E": {"at": [0.02, 0.925], "scale": [0.95, 1]},
+            "NE": {"at": [0, 0.925]}, "N": {"at": [0, 0.925]}}
+EXTRAS = {
+    "Hero": [carried("hero/hero_book")],
+    "Orrin": [worn("orrin/orrin_beard", "Head", {"S": {"at": [0, 0.62]}, "SE": {"at": [0.04, 0.62], "scale": [0.9, 1]}}, ("S", "SE")),
+              worn("orrin/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book")],
+    "Bertram": [worn("bertram/bertram_moustache", "Head", {"S": {"at": [0, 0.925]}, "SE": {"at": [0.045, 0.925], "scale": [0.92, 1]},
+                                                            "E": {"at": [0.2, 0.925], "scale": [0.45, 1]}}),
+                worn("bertram/bertram_bowtie", "Body", {"S": {"at": [0, 0.69]}, "SE": {"at": [0.03, 0.69], "scale": [0.85, 1]},
+                                                         "E": {"at": [0.1, 0.69], "scale": [0.5, 1]}}),
+                carried("bertram/bertram_tray")],
+    "Wren": [worn("wren/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), carried("wren/wren_broom")],
+    "Tilly": [worn("tilly/tilly_bow", "Head", HEAD_TOP, tuple(HEAD_TOP)), carried("tilly/tilly_lantern")],
+}
+EXTRAS.update({student: [carried("hero/hero_book")] for student in STUDENTS})
+# Squeezed parts: a short coat's hem in place of a skirt.
+RESHAPE = {"Bertram": {"hero_skirt": [1, 0.7]}, **{f"Boy{i}": {"hero_skirt": [0.95, 0.62]} for i in (1, 2, 3)}}
+
+
+# Feet to crown, as the collider's outline, in units of the figure before its scale.
+OUTLINE = [[-0.2, 0], [0.2, 0], [0.26, 0.5], [0.24, 1.02], [0, 1.12], [-0.24, 1.02], [-0.26, 0.5]]
+
+
+def write_cast():
+    for bundle, name, look, scale, drop, costumes in CAST:
+        folder = CONTENT / bundle
+        folder.mkdir(exist_ok=True)
+        extra = {}
+        for piece in EXTRAS.get(name, []):
+            for facing, part in piece.items():
+                extra.setdefault(facing, []).append(part)
+        figure = rig(look, drop=drop, extra=extra, costume_looks=costumes, reshape=RESHAPE.get(name))
+        (folder / f"{name}.figure.json").write_text(
+            f"// {name} on the hero's cut, in the look \"{look}\"; written by content/hero/cast_palettes.py.\n"
+            + json.dumps(figure, indent=1) + "\n")
+        template = {"extends": "figures/Figure", "tag": "Player" if look == "hero" else "Character"}
+        if scale:
+            template["scale"] = scale
+        template["components"] = {"Figure": {"rig": f"{bundle}/{name}"}, "PolygonCollider2D": {"points": OUTLINE}}
+        (folder / f"{name}.template.json").write_text(
+            f"// {name} on the map, on the bones and the state graph that all figures share.\n"
+            + json.dumps(template, indent=1) + "\n")
+        appearances = {costume_part(c): {"parts": {costume_part(c): True}} for c in costumes}
+        if appearances:
+            (folder / f"{name}Appearances.json").write_text(json.dumps(appearances, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    write_gradients()
+    write_variants()
+    write_cast()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Game.h"
+#include "shop/BonusItem.h"
+
+namespace game
+{
+/// The gift for a player who has been away: after how many calendar days, and what.
+struct WelcomeBackBonusConfig final : SettingsAsset
+{
+    static void Describe(Description<WelcomeBackBonusConfig>& d);
+
+    /// 0 switches the gift off.
+    int daysToBonus = 0;
+    std::vector<BonusItem> bonusRewards;
+};
+
+/// When the welcome-back gift is due, by the server's clock and the date of the last start.
+class WelcomeBackBonus
+{
+public:
+    static constexpr const char* lastLaunchVariable = "lastLaunch";
+
+    static bool CanReceiveWelcomeBackBonus(bool setLocalTimeIfNoServer);
+    /// Notes this start; only while the server's time is known.
+    static void RecordLaunch();
+    /// The coins the view shows (the last coin entry wins) and the other gifts of its row.
+    static int CoinsOf(const std::vector<BonusItem>& rewards);
+    /// Grants every gift, the coins included, once the player has tapped.
+    static void Grant(const std::vector<BonusItem>& rewards);
+};
+}

@@ -1,0 +1,154 @@
+#include "support/Support.h"
+
+#include "engine/tilemap/TiledMap.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace
+{
+
+/// Every area that the manor ships, by the name that the map gives it; each lives in the bundle of its lower-cased name.
+const std::vector<std::string> areaNames{"01_Street",           "01_Area",       "05_pond", "06_laboratory", "02_hall",
+                                         "03_directors_office", "07_Secret_room"};
+/// What the map reads of every area, besides the layers that only draw.
+const std::vector<std::string> neededLayers{"Ground", "Objects", "Pass", "Fog"};
+constexpr int leastSpots = 30;
+constexpr const char* exitPrefix = "exit ";
+constexpr const char* spotPrefix = "spot ";
+
+std::string Lower(std::string text)
+{
+    for (char& letter : text)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
+
+AssetRef<TiledMap> AreaMap(const std::string& name)
+{
+    return Assets::Find<TiledMap>(Lower(name) + "/" + name);
+}
+
+Vec2i ParseCell(const std::string& text)
+{
+    Vec2i cell{0};
+    char comma = 0;
+    std::istringstream in(text);
+    in >> cell.x >> comma >> cell.y;
+    return in && comma == ',' ? cell : Vec2i{0};
+}
+
+using Cells = std::set<std::pair<int, int>>;
+
+std::pair<int, int> Key(Vec2i cell)
+{
+    return {cell.x, cell.y};
+}
+
+Cells CellsOf(const TiledLayer& layer)
+{
+    Cells cells;
+    for (const TiledLayer::Cell& placed : layer.cells)
+        cells.insert(Key(placed.cell));
+    return cells;
+}
+
+}
+
+TEST(ManorAreas, EveryAreaHasTheLayersZoneAndTitleThatTheMapReads)
+{
+    for (const std::string& name : areaNames)
+    {
+        SCOPED_TRACE(name);
+        const auto map = AreaMap(name);
+        ASSERT_TRUE(map);
+        for (const std::string& layer : neededLayers)
+            EXPECT_TRUE(map->FindLayer(layer)) << layer;
+        EXPECT_FALSE(map->properties["title"].empty());
+        EXPECT_TRUE(map->properties["open"] == "true" || map->properties["open"] == "false");
+
+        // The zone's corners hold every cell that is drawn, so nothing of the area lies outside its fog and bounds.
+        std::istringstream zone(map->properties["zone"]);
+        std::vector<Vec2i> corners;
+        for (std::string corner; zone >> corner;)
+            corners.push_back(ParseCell(corner));
+        ASSERT_EQ(corners.size(), 4u);
+        Vec2i low = corners[0], high = corners[0];
+        for (const Vec2i& corner : corners)
+        {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        for (const auto& [x, y] : CellsOf(*map->FindLayer("Ground")))
+            EXPECT_TRUE(x >= low.x && y >= low.y && x <= high.x && y <= high.y) << x << "," << y;
+        EXPECT_EQ(CellsOf(*map->FindLayer("Fog")), CellsOf(*map->FindLayer("Ground")));
+    }
+    // Only the street and the garden are open when the story starts.
+    EXPECT_EQ(AreaMap("01_Street")->properties["open"], "true");
+    EXPECT_EQ(AreaMap("01_Area")->properties["open"], "true");
+    EXPECT_EQ(AreaMap("02_hall")->properties["open"], "false");
+}
+
+TEST(ManorAreas, ExitsLieOnWalkableCellsAndLeadBack)
+{
+    for (const std::string& name : areaNames)
+    {
+        SCOPED_TRACE(name);
+        const auto map = AreaMap(name);
+        ASSERT_TRUE(map);
+        const auto walkable = CellsOf(*map->FindLayer("Pass"));
+        EXPECT_FALSE(walkable.contains({0, 0})) << "one can walk to the mark for no cell";
+        int exits = 0;
+        for (const auto& [key, value] : map->properties)
+        {
+            if (!key.starts_with(exitPrefix))
+                continue;
+            ++exits;
+            const std::string target = key.substr(std::string_view(exitPrefix).size());
+            const Vec2i cell = ParseCell(value);
+            EXPECT_NE(Key(cell), Key(Vec2i(0))) << key << " is no cell: " << value;
+            EXPECT_TRUE(walkable.contains(Key(cell))) << key << " at " << value << " is not walkable";
+            const auto other = AreaMap(target);
+            ASSERT_TRUE(other) << key << " leads to no area";
+            EXPECT_TRUE(other->properties.contains(exitPrefix + name)) << target << " has no way back";
+        }
+        EXPECT_GT(exits, 0);
+    }
+    // A new game puts the player on this cell of the street.
+    EXPECT_TRUE(CellsOf(*AreaMap("01_Street")->FindLayer("Pass")).contains({-5, -23}));
+}
+
+TEST(ManorAreas, SpotsHaveNamesOfTheirOwnAndStandOnTheirRuinedDrawing)
+{
+    std::map<std::string, std::string> areaOfSpot;
+    for (const std::string& name : areaNames)
+    {
+        SCOPED_TRACE(name);
+        const auto map = AreaMap(name);
+        ASSERT_TRUE(map);
+        for (const auto& [key, value] : map->properties)
+        {
+            if (!key.starts_with(spotPrefix))
+                continue;
+            const std::string spot = key.substr(std::string_view(spotPrefix).size());
+            const auto [earlier, isNew] = areaOfSpot.emplace(spot, name);
+            EXPECT_TRUE(isNew) << spot << " is also a spot of " << earlier->second;
+
+            std::istringstream in(value);
+            std::string cellText, layerName;
+            in >> cellText >> layerName;
+            const TiledLayer* layer = map->FindLayer(layerName);
+            ASSERT_TRUE(layer) << spot << " names no layer of the area: " << value;
+            const Vec2i cell = ParseCell(cellText);
+            // Cell (0, 0) is the map's mark for none, though the editor draws a tile there.
+            EXPECT_NE(Key(cell), Key(Vec2i(0))) << spot << " is on no cell: " << value;
+            EXPECT_TRUE(CellsOf(*layer).contains(Key(cell))) << spot << " has no drawing at " << value;
+        }
+    }
+    EXPECT_GE(areaOfSpot.size(), static_cast<std::size_t>(leastSpots));
+}

@@ -1,0 +1,55 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "playtest/script/Script.h"
+#include "server/ServerManager.h"
+#include "shop/rewards/DailyRewards.h"
+#include "support/Support.h"
+#include "ui/system/WindowManager.h"
+
+namespace game
+{
+namespace
+{
+
+class DailyGiftsWindow : public testing::Test
+{
+protected:
+    void SetUp() override { Play("start"); }
+    void TearDown() override { ServerManager::LastServerTime.reset(); }
+    void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines + "\nwait 60")) << script.error(); }
+    float Alpha(const std::string& path) { return script.Find(path)->GetComponent<CanvasGroup>()->alpha; }
+
+    playtest::Script script;
+};
+
+TEST_F(DailyGiftsWindow, DrawsNothingWithoutTheServerClockAndTheDaysGiftOnceWithIt)
+{
+    WindowManager::instance()->LaunchDailyRewards();
+    Play("wait 120");
+    EXPECT_EQ(Alpha("Window/NoConnection"), 1.0f);
+    EXPECT_EQ(Alpha("Window/Button"), 0.0f) << "nothing to collect";
+    EXPECT_EQ(DailyRewards::GetDailyRewards(), -1);
+    Play("key Escape\nwait 90");
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+
+    ServerManager::LastServerTime = DateTime(2026, 6, 1, 10, 0, 0, DateTimeKind::Utc);
+    WindowManager::instance()->LaunchDailyRewards();
+    Play("wait 150");
+    EXPECT_EQ(Alpha("Window/Rewards"), 1.0f);
+    EXPECT_EQ(DailyRewards::GetDailyRewards(), 1);
+    const int kind = DailyRewards::GetUsedBonusImage(0);
+    EXPECT_NE(kind, DailyRewards::noKind);
+    EXPECT_FALSE(script.Find("Day1/IconAmount")->GetComponent<Text>()->text.empty());
+    EXPECT_EQ(Alpha("Window/Button"), 1.0f);
+    Play("tap Window/Button\nwait 90");
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+    EXPECT_EQ(DailyRewards::GetUsedBonusImage(0), kind) << "collecting pays nothing more";
+
+    ServerManager::LastServerTime = ServerManager::LastServerTime->AddDays(1);
+    WindowManager::instance()->LaunchDailyRewards();
+    Play("wait 150");
+    EXPECT_TRUE(script.Find("Day1/Check")->ActiveInHierarchy()) << "yesterday shows as collected";
+    EXPECT_EQ(DailyRewards::GetDailyRewards(), 2);
+}
+}
+}
