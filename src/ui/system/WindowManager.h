@@ -57,6 +57,8 @@ public:
                             const std::string& okTag = "", bool isOverlay = false, std::function<void()> action = {},
                             std::function<void()> addAction = {});
     void LaunchNoConnection();
+    /// Tells the player a purchase did not go through.
+    void LaunchPurchaseCancel();
     void LaunchNoContent();
     void LaunchMessageView(const std::string& text);
     void LaunchQuitGame();
