@@ -1,4 +1,5 @@
 #include "state/changes/ChangeRecords.h"
+#include "state/files/SaveSerializers.h"
 #include "state/records/DictionarySaveData.h"
 #include "support/Support.h"
 
@@ -138,6 +139,31 @@ TEST(MapRecordChanges, AMapsChangedObjectsAreListedAsTheyCome)
     map.AddItem(CharacterOrObjectChangesItem::CreateFull(Lamp("b")));
     ASSERT_EQ(map.sceneObjectsList->size(), 2u);
     EXPECT_EQ(map.sceneObjectsList->back().globalStringVariables->front().value, "b");
+}
+
+TEST(MapRecordChanges, BakedChangesReadBackAsTheyWereWritten)
+{
+    CharacterOrObjectChangesItem gate;
+    gate.name = "Gate";
+    gate.mapName = "01_Area";
+    gate.id = 2;
+    gate.globalStringVariables = {{{Updated, "textureOrAnimationName", "gate_iron"}, {Deleted, "links", ""}}};
+    gate.globalFloatVariables = {{{Added, "xPos", 0.1f}}};
+    LocationSaveDataChangesItem map{.name = "01_Area", .firstRUN = true};
+    map.AddItem(gate);
+
+    const std::string text = SaveJson::Write(map);
+    EXPECT_THAT(text, testing::HasSubstr(R"("diffType":2,"key":"textureOrAnimationName","value":"gate_iron")"));
+    EXPECT_THAT(text, testing::HasSubstr(R"("globalVariables":null)")) << "an absent difference stays absent";
+    const auto read = SaveJson::Read<LocationSaveDataChangesItem>(text);
+    EXPECT_EQ(read.name, map.name);
+    EXPECT_TRUE(read.firstRUN);
+    EXPECT_EQ(read.sceneObjectsList, map.sceneObjectsList);
+
+    DictionarySaveDataChangesItem globals;
+    globals.globalDateVariables = {{{Added, "gateOpened", engine::DateTime(2026, 12, 29)}}};
+    EXPECT_EQ(SaveJson::Read<DictionarySaveDataChangesItem>(SaveJson::Write(globals)).globalDateVariables,
+              globals.globalDateVariables);
 }
 
 }
