@@ -142,6 +142,14 @@ public:
 
 private:
     void InCameraVisible(const std::vector<std::any>& corners);
+    /// The cell, made blocked with its nine sub-cells when the area has none there yet.
+    PathNode& CellAt(PointInArray cell);
+    /// Scans the passability and fine maps, and the fog map when asked.
+    void BuildCells(bool withFog);
+    /// Along x (0) or y (1).
+    std::pair<int, int> Range(int axis);
+    /// A sub-cell's own flag, or one block more or less on the cell.
+    void SetBlocked(int x, int y, bool partPoint, bool blocked);
 };
 
 }

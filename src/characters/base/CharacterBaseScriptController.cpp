@@ -1,0 +1,167 @@
+#include "characters/base/CharacterBaseScriptController.h"
+
+#include "boot/loading/Controllers.h"
+#include "boot/loading/NavigationController.h"
+#include "characters/behaviours/BaseBehaviour.h"
+#include "characters/director/StageDirector.h"
+#include "engine/base/Console.h"
+#include "engine/scene/SceneObject.h"
+#include "story/LuaController.h"
+
+namespace game
+{
+
+CharacterBaseScriptController::CharacterBaseScriptController() = default;
+
+void CharacterBaseScriptController::OnWake()
+{
+    myTransform = OwnerRef();
+    mySceneObject = OwnerRef();
+}
+
+void CharacterBaseScriptController::OnEnable()
+{
+    if (!myTransform)
+        myTransform = OwnerRef();
+    if (!mySceneObject)
+        mySceneObject = OwnerRef();
+}
+
+void CharacterBaseScriptController::OnDestroy() {}
+
+std::string CharacterBaseScriptController::name() const
+{
+    return mySceneObject ? mySceneObject->Name() : std::string();
+}
+
+void CharacterBaseScriptController::SetName(const std::string& newName)
+{
+    if (mySceneObject)
+        mySceneObject->SetName(newName);
+}
+
+bool CharacterBaseScriptController::CompareName(const std::string& valueToCompare) const
+{
+    return valueToCompare == name() || valueToCompare == nameId() || valueToCompare == nameIdInCutscene() ||
+           valueToCompare == std::to_string(id);
+}
+
+CoroutineManagerForCharacter& CharacterBaseScriptController::coroutines()
+{
+    if (!_coroutinesManager)
+        _coroutinesManager = std::make_unique<CoroutineManagerForCharacter>(Ref<Component>(this));
+    return *_coroutinesManager;
+}
+
+bool CharacterBaseScriptController::IsMoving() const
+{
+    return !path.empty() || movingCoroutine.IsRunning();
+}
+
+bool CharacterBaseScriptController::IsFree() const
+{
+    return !_disableBehaviours && !isPaused && behavioursQueue.empty();
+}
+
+bool CharacterBaseScriptController::IsBehaviourInQueue(const std::shared_ptr<BaseBehaviour>& behaviour) const
+{
+    return behavioursQueue.Contains(behaviour);
+}
+
+std::shared_ptr<BaseBehaviour> CharacterBaseScriptController::currentBehaviour() const
+{
+    const auto* head = behavioursQueue.Head();
+    return head ? *head : nullptr;
+}
+
+void CharacterBaseScriptController::EnqueueBehaviour(const std::shared_ptr<BaseBehaviour>& behaviour)
+{
+    if (StageDirector::forceDisableBehaviours || !behaviour)
+        return;
+    const std::shared_ptr<BaseBehaviour> previousHead = currentBehaviour();
+    behavioursQueue.Enqueue(behaviour, behaviour->GetPriority());
+    if (!previousHead)
+        behaviour->Launch();
+    else if (behaviour->IsPriorityHigher(*previousHead))
+        // The stopped scene reports back, which takes it out and launches the new head.
+        previousHead->Stop();
+    if (const auto head = currentBehaviour(); head && !head->IsPlaying())
+        head->Launch();
+    lastBehaviour = currentBehaviour();
+}
+
+void CharacterBaseScriptController::OnBehaviourStop(const std::shared_ptr<BaseBehaviour>& behaviour)
+{
+    behavioursQueue.Remove(behaviour);
+    if (!isPaused)
+        LaunchNextBehaviour();
+}
+
+void CharacterBaseScriptController::LaunchNextBehaviour()
+{
+    if (NavigationController::isInSceneChanging || NavigationController::isInMatch3 || StageDirector::forceDisableBehaviours)
+        return;
+    isPaused = false;
+    if (behavioursQueue.empty())
+    {
+        if (Controllers::stageDirector)
+            Controllers::stageDirector->EnqueueBehavioursForFreeCharacters();
+        else
+            Console::Error("stageDirector is null");
+    }
+    if (const auto head = currentBehaviour(); head && !head->IsPlaying())
+        head->Launch();
+    lastBehaviour = currentBehaviour();
+}
+
+void CharacterBaseScriptController::Pause()
+{
+    const RoutineHandle pending = StartCoroutine(WaitForDisappearAndPauseBehaviours());
+    // A pause with no fade to wait for has taken effect already, and leaves no handle behind.
+    waitForDisappearAndPauseBehavioursCoroutineInstance = pending.IsRunning() ? pending : RoutineHandle();
+    isPaused = true;
+}
+
+void CharacterBaseScriptController::unPause()
+{
+    isPaused = false;
+    if (waitForDisappearAndPauseBehavioursCoroutineInstance)
+    {
+        waitForDisappearAndPauseBehavioursCoroutineInstance.Stop();
+        waitForDisappearAndPauseBehavioursCoroutineInstance = {};
+    }
+    UnpauseAllBehaviours();
+}
+
+Routine CharacterBaseScriptController::WaitForDisappearAndPauseBehaviours()
+{
+    co_await While([this] { return disappearingCoroutineInstance.IsRunning(); });
+    PauseAllBehaviours();
+    waitForDisappearAndPauseBehavioursCoroutineInstance = {};
+}
+
+void CharacterBaseScriptController::PauseAllBehaviours()
+{
+    isPaused = true;
+    behavioursQueue.ForEach([](const std::shared_ptr<BaseBehaviour>& behaviour) { behaviour->Pause(); });
+}
+
+void CharacterBaseScriptController::UnpauseAllBehaviours()
+{
+    isPaused = false;
+    behavioursQueue.ForEach([](const std::shared_ptr<BaseBehaviour>& behaviour) { behaviour->Unpause(); });
+}
+
+void CharacterBaseScriptController::StopAllBehaviours()
+{
+    isPaused = true;
+    behavioursQueue.ForEach([](const std::shared_ptr<BaseBehaviour>& behaviour) { behaviour->Stop(); });
+    behavioursQueue.Clear();
+}
+
+bool CharacterBaseScriptController::MovePauseCondition() const
+{
+    return isPaused && (!Controllers::lua || Controllers::lua->isEnded());
+}
+
+}
