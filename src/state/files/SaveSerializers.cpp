@@ -1,6 +1,7 @@
 #include "state/files/SaveSerializers.h"
 
 #include "core/util/StringFunctions.h"
+#include "state/changes/ChangeRecords.h"
 #include "state/files/Codecs.h"
 #include "state/files/GameVersionConfig.h"
 #include "state/records/SaveData.h"
@@ -121,6 +122,41 @@ void Members(LocationSaveData& r, auto&& member)
     member("name", r.name);
     member("firstRUN", r.firstRUN);
     member("_sceneObjectsList", r.sceneObjectsList);
+}
+
+template <class Key, class Value>
+void Members(DictionaryDiffItem<Key, Value>& r, auto&& member)
+{
+    member("diffType", r.diffType);
+    member("key", r.key);
+    member("value", r.value);
+}
+
+void Members(DictionarySaveDataChangesItem& r, auto&& member)
+{
+    member("globalVariables", r.globalVariables);
+    member("globalIntVariables", r.globalIntVariables);
+    member("globalStringVariables", r.globalStringVariables);
+    member("globalFloatVariables", r.globalFloatVariables);
+    member("globalDateVariables", r.globalDateVariables);
+}
+
+void Members(CharacterOrObjectChangesItem& r, auto&& member)
+{
+    member("name", r.name);
+    member("mapName", r.mapName);
+    member("id", r.id);
+    member("globalVariables", r.globalVariables);
+    member("globalIntVariables", r.globalIntVariables);
+    member("globalStringVariables", r.globalStringVariables);
+    member("globalFloatVariables", r.globalFloatVariables);
+}
+
+void Members(LocationSaveDataChangesItem& r, auto&& member)
+{
+    member("name", r.name);
+    member("firstRUN", r.firstRUN);
+    member("sceneObjectsList", r.sceneObjectsList);
 }
 
 template <class T>
@@ -247,11 +283,17 @@ template std::string SaveJson::Write(const DictionarySaveData&);
 template std::string SaveJson::Write(const LocationsSetSaveData&);
 template std::string SaveJson::Write(const LocationSaveData&);
 template std::string SaveJson::Write(const MissionsSaveData&);
+template std::string SaveJson::Write(const DictionarySaveDataChangesItem&);
+template std::string SaveJson::Write(const CharacterOrObjectChangesItem&);
+template std::string SaveJson::Write(const LocationSaveDataChangesItem&);
 template SaveData SaveJson::Read(const std::string&);
 template DictionarySaveData SaveJson::Read(const std::string&);
 template LocationsSetSaveData SaveJson::Read(const std::string&);
 template LocationSaveData SaveJson::Read(const std::string&);
 template MissionsSaveData SaveJson::Read(const std::string&);
+template DictionarySaveDataChangesItem SaveJson::Read(const std::string&);
+template CharacterOrObjectChangesItem SaveJson::Read(const std::string&);
+template LocationSaveDataChangesItem SaveJson::Read(const std::string&);
 
 std::string JsonEncryptedSaveSerializer::Encode(const std::string& json) const
 {

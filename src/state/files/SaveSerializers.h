@@ -6,7 +6,8 @@
 namespace game
 {
 
-/// The JSON text of the save's records: SaveData, its three other parts, and a map's record.
+/// The JSON text of the save's records: SaveData, its three other parts, a map's record, and the change records that
+/// a cutscene's baked changes are made of.
 namespace SaveJson
 {
 template <class Record>
