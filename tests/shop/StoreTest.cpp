@@ -10,6 +10,7 @@
 #include "state/records/SaveData.h"
 #include "support/Support.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace game
@@ -115,7 +116,8 @@ protected:
         return {Bought(), Coins()};
     }
 
-    static inline const std::string ledger = "test-store-ledger.txt";
+    /// In the temporary folder of this test alone: tests run side by side from one working folder.
+    static inline const std::string ledger = (std::filesystem::temp_directory_path() / "test-store-ledger.txt").string();
     Window window;
 };
 
