@@ -87,6 +87,9 @@ public:
     void LaunchBank(bool fromMap);
     void LaunchNoLives();
     void LaunchDailyRewards();
+    void LaunchVaultWindow();
+    /// The vault's window as the vault is first activated: it explains, and its button only closes it.
+    void LaunchVaultWindowFirst();
     void LaunchMoreLives() { LaunchNoLives(); }
     void LaunchGetBooster(Boosters booster);
     void LaunchBuyBooster(Boosters booster);
