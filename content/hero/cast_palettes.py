@@ -236,7 +236,7 @@ EXTRAS = {
 }
 EXTRAS.update({student: [carried("hero/hero_book")] for student in STUDENTS})
 # Squeezed parts: a short coat's hem in place of a skirt.
-RESHAPE = {"Bertram": {"hero_skirt": [1, 0.7]}, **{f"Boy{i}": {"hero_skirt": [0.95, 0.62]} for i in (1, 2, 3)}}
+RESHAPE = {"Bertram": {"hero_skirt": [0.8, 0.78]}, **{f"Boy{i}": {"hero_skirt": [0.95, 0.62]} for i in (1, 2, 3)}}
 
 
 # Feet to crown, as the collider's outline, in units of the figure before its scale.

@@ -4,11 +4,52 @@
 
 namespace game
 {
-/// The intro movie, which the title plays when the build has the template "Video/Intro".
+class AppearOnClickText;
+class IntroTextController;
+class VideoPlayerController;
+
+/// The intro movie, which the title plays when the build has the template "Video/Intro": the picture and its sound with
+/// timed subtitles, skipped by two taps.
+///
+/// Play stays abstract until the intro's body lands, so that the title's call keeps linking.
 class StartMovieController : public Component
 {
 public:
-    /// Ends with the movie, or when it is skipped.
+    /// Ends when the canvases have faded in and the movie has ended or been skipped; none when it plays already.
     virtual RoutineHandle Play() = 0;
+    /// Fades out and goes; none when it does not play.
+    RoutineHandle Stop();
+    void StopVideo();
+
+protected:
+    void PlayVideo();
+    void SetActive(bool enable);
+    void SetClick(bool enable);
+    void StartClick();
+    void EndClick();
+    void UpdateClickCoordinates();
+    bool CanBeClicked() const;
+    void HandleClick();
+    void StopWaitingVideoEnd();
+    void StopCurrentAnimation();
+    void StopCoroutines();
+    void Destruct();
+    void InitCanvases();
+
+    /// The picture's canvas, with a fade group.
+    Ref<Canvas> videoCanvas;
+    Ref<Canvas> subsCanvas;
+    Ref<VideoPlayerController> videoPlayer;
+    Ref<IntroTextController> subs;
+    Ref<AppearOnClickText> skipText;
+    /// A press has started.
+    bool isClicked = false;
+    /// Where the press began, in screen pixels.
+    Vec2 clickCoordinates{0.0f};
+    bool active = false;
+    bool skipped = false;
+    RoutineHandle currentAnimation;
+    RoutineHandle waitingVideoEnd;
 };
+
 }

@@ -1,11 +1,20 @@
 #include "story/LuaController.h"
 
 #include "engine/describe/Description.h"
+#include "map/LocationMapCanvasController.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 
 namespace game
 {
+
+void LuaController::Describe(Description<LuaController>& d)
+{
+    d.Field("canvasButton", &LuaController::canvasButton);
+    d.Field("canvas", &LuaController::canvas);
+    d.Field("isPaused", &LuaController::isPaused);
+    d.Field("afterMainCutScene", &LuaController::afterMainCutScene);
+}
 
 Routine LuaController::LaunchStartMission()
 {

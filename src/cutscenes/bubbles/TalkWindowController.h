@@ -1,0 +1,176 @@
+#pragma once
+
+#include "core/Game.h"
+#include "core/frame/IObserverModified.h"
+#include "engine/ui/PointerEvents.h"
+
+#include <string>
+
+namespace game
+{
+class CharacterBaseScriptController;
+class MouseCameraController;
+enum class ScriptsPriority;
+
+/// A talk bubble over a character on the map. It follows its speaker, keeps clear of the screen's edges and of the panels,
+/// turns its tail towards the speaker, scales with the zoom, and goes after its reading time if asked.
+class TalkWindowController : public Component, public IObserverModified<int>, public PressHandler
+{
+public:
+    static void Describe(Description<TalkWindowController>& d);
+
+    /// Where the tail sits.
+    enum class PointerPosition
+    {
+        TopLeft,
+        TopRight,
+        BottomLeft,
+        BottomRight,
+        BottomEdge,
+        TopEdge,
+        LeftEdge,
+        RightEdge
+    };
+
+    /// Which border of the screen pushed the bubble.
+    enum class WindowPosition
+    {
+        Top,
+        Left,
+        Right,
+        Bottom,
+        None
+    };
+
+    /// Characters read a second.
+    static constexpr float symbolPerSecond = 7.0f;
+    static constexpr float minTimeTalk = 2.5f;
+    static constexpr int framesToMoveBeforeUpdate = 0;
+    static constexpr int framesToResizeBeforeUpdate = 5;
+    static constexpr float fadeTime = 0.15f;
+
+    /// Shows the text over its speaker. A paused speaker hides the bubble and stops its clock when checkForPaused is set.
+    /// Follows the speaker every frame, and resizes for the zoom every sixth.
+    void UpdateByObservable(int key, float deltaTime) override;
+    /// A tap on the bubble passes to the map.
+    void OnPointerUp(const PointerEventData& data) override;
+    void OnPointerClick(const PointerEventData& data) override;
+
+    virtual void Init(const std::string& text, const Ref<CharacterBaseScriptController>& master, bool isDisappearForEndTime,
+                      bool checkForPaused);
+    /// Vanishes and goes; a speaker held by its tap is freed.
+    void Destroy();
+    Routine AppearTalkWindow();
+    Routine DisappearTalkWindow();
+    virtual void ChangeText(const std::string& text);
+    virtual void Resize(const std::string& text);
+    /// At the camera's zoom.
+    void SetScale();
+    void SetScale(float scale);
+    void ChangeScale();
+    void SetZeroPadding();
+    static float GetTimeTalk(const std::string& text);
+    static bool CheckInQuad(Vec2 objectPosition, Vec2 quadPosition, Vec2 quadSize);
+    PointerPosition GetPositionPointer(Vec2 masterScreenPosition, Vec2 windowScreenPosition) const;
+
+    virtual Routine Appear();
+    virtual Routine Disappear(bool isDestroy);
+    virtual Routine WaitWhileTalk();
+    Routine ChangeScale(float startScale, float targetScale, float time);
+
+protected:
+    virtual void InitOther();
+    virtual void SetPosition();
+    virtual void SetPointerPosition();
+
+    Ref<Text> text;
+    Ref<RectTransform> rectPointer;
+    int topPaddng = 180;
+    int bottomPadding = 350;
+    /// Set anew by each Init.
+    int leftPadding = 270;
+    int rightPadding = 270;
+    int leftBottomPadding = 350;
+    int rightBottomPadding = 275;
+    int leftTopPadding = 850;
+    int rightTopPadding = 500;
+    /// How far the bubble may pass a screen edge.
+    int framePadding = 5;
+    /// Shows only "...".
+    bool isSmall = false;
+    Ref<SceneObject> master;
+    Ref<CharacterBaseScriptController> masterCharacter;
+    Ref<MouseCameraController> cameraController;
+    Ref<RectTransform> rect;
+    Ref<RectTransform> canvasRect;
+    Ref<CanvasGroup> group;
+    float smallEdgePadding = 1.4f;
+    float edgePadding = 31.3f;
+    /// The head above the speaker's position.
+    Vec3 offsetVector{0.0f};
+    Vec2 screenBotomLeftPosition{0.0f};
+    Vec2 screenTopRightPosition{0.0f};
+    Vec2 translateVector{0.0f};
+    bool isInit = false;
+    PointerPosition pointerPosition = PointerPosition::BottomEdge;
+    WindowPosition windowPosition = WindowPosition::None;
+    bool isDisappearForEndTime = false;
+    bool isDisappearCoroutine = false;
+    float xRotate = 0.0f;
+    float yRotate = 0.0f;
+    float zRotate = 0.0f;
+    /// Seconds left.
+    float timeTalk = 4.5f;
+    float ofsetValue = 20.0f;
+    Vec2 currentSize{0.0f};
+    float cameraZoomModifier = 1.0f;
+    Vec3 masterViewportPosition{0.0f};
+    Vec2 worldObjectScreenPosition{0.0f};
+    Vec2 windowScreenPosition{0.0f};
+    ScriptsPriority scriptPriorityMaster{};
+    RoutineHandle waitCoroutine;
+    RoutineHandle changeSizeCoroutine;
+    bool _checkForPaused = false;
+};
+
+/// A thought: a picture in a cloud with two small puffs.
+class TalkCloudWindowController final : public TalkWindowController
+{
+public:
+    static void Describe(Description<TalkCloudWindowController>& d);
+
+    /// Chooses the picture.
+    void ChangeText(const std::string& text) override;
+    void Resize(const std::string& text) override;
+    Routine Appear() override;
+    Routine Disappear(bool isDestroy) override;
+
+protected:
+    void InitOther() override;
+    void SetPosition() override;
+    void SetPointerPosition() override;
+
+    Ref<Image> emojiImage;
+    Ref<RectTransform> cloudOne;
+    Ref<RectTransform> cloudTwo;
+    Ref<RectTransform> cloudMain;
+};
+
+/// A student's bubble: a picture in place of words.
+class TalkStudentWindowController final : public TalkWindowController
+{
+public:
+    static void Describe(Description<TalkStudentWindowController>& d);
+
+    void ChangeText(const std::string& text) override;
+    void Resize(const std::string& text) override;
+
+protected:
+    void InitOther() override;
+    void SetPosition() override;
+    void SetPointerPosition() override;
+
+    Ref<Image> emojiImage;
+};
+
+}

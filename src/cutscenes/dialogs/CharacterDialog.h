@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/Game.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game
+{
+class AvatarController;
+class BlackLineController;
+class Dialog;
+class DialogArt;
+class MissionNode;
+class WindowNewTaskController;
+struct Say;
+
+/// The dialog window: the speakers slide in slot by slot on their sides, the speaker lights up and the others dim, the
+/// text types in a few characters a step, and a tap completes the line or goes on to the next.
+class CharacterDialog final : public Component
+{
+public:
+    static void Describe(Description<CharacterDialog>& d);
+
+    static constexpr const char* clearColorTag = "<color=#00000000>";
+    static constexpr const char* markColorTag = "<color=#2A88D0FF>";
+    static constexpr const char* endColorTag = "</color>";
+
+    /// Once, before Say.
+    void Init(AssetRef<Dialog> dialog);
+    /// Plays every line; ends after the last.
+    Routine Say();
+    /// Ends when the player asks for the next line. Taps count only once typing has begun; a line waits for its speaker's
+    /// slot, at most the stagger, and one with no avatar types at once.
+    Routine Say(game::Say line);
+    /// Acts as a tap.
+    void Skip();
+    /// The dialog ends after this line.
+    void Close();
+    void Disppear();
+    void LaunchNewTask(const MissionNode& task, float seconds, const Ref<CharacterDialog>& owner);
+    Routine ShowTasks();
+    void StartTimer();
+    void NewTaskCheckAndDestroy();
+    /// Expands the story's macros: the player's name, as typed, and the marks, italics and line breaks.
+    static std::string MarkText(const std::string& text);
+
+    Routine ShowTextInDialogTableAndNewTasks();
+    Routine AppearText();
+    std::string GetNextTextPart(int textLength) const;
+    std::string GetNextTextPartIfNotEndAndShowTask(int textLength);
+    std::string GetNextTextPartIfHasTag(int textLength) const;
+    std::string GetNextTextPartIfEnd(int textLength) const;
+    void ShowTriangleInDialogTable();
+    Routine TriangleAnimation();
+
+    // Layout and transitions.
+    void InitSplitScreen(const std::string& pictureName);
+    /// Places the name plate by the speaker, transparent until the text table fades it in.
+    void SetNamePosition(const std::string& speaker);
+    Routine AppearCoroutine(float time);
+    Routine AppearCharacter(int slot, float time, Vec2 leftStart, Vec2 rightStart, Vec2 leftTarget, Vec2 rightTarget);
+    Routine AppearDialog(float time, bool showText);
+    Routine AppearAvatar(float time, Ref<AvatarController> avatar);
+    Routine DisappearAvatar(float time, Ref<AvatarController> avatar);
+    Routine AppearSplitScreen(float time);
+    Routine OnSayStartSplitScreen(float time);
+    Routine OnSayEndSplitScreen(float time);
+    Routine DisappearSplitScreen(float time);
+    Routine DisppearCoroutine(float time);
+    Routine DisappearCharacter(int slot, float time, Vec2 leftStart, Vec2 rightStart, Vec2 leftTarget, Vec2 rightTarget);
+    Routine DisappearDialog(float time);
+
+    // Set in the template.
+    int symbolPerIteration = 5;
+    Ref<Text> text;
+    Ref<Text> buttonText;
+    Ref<Text> nickName;
+    Ref<SceneObject> leftAvatars;
+    Ref<SceneObject> rightAvatars;
+    Ref<Image> triangle;
+    Ref<Image> background;
+    Ref<Button> skipButton;
+    Ref<CanvasGroup> dialogBackground;
+    Ref<CanvasGroup> nameGroup;
+    Ref<CanvasGroup> splitScreenGroup;
+    Ref<RectTransform> rectDialog;
+    Ref<RectTransform> rectNickName;
+    /// The name plate's pointer towards the speaker.
+    Ref<RectTransform> rectTarget;
+    Ref<RectTransform> rectSplitScreen;
+    Ref<RectTransform> artParent;
+    /// The window's root; destroying it removes the window.
+    Ref<Canvas> parent;
+    Ref<BlackLineController> blackLines;
+    AssetRef<Template> windowNewTaskPref;
+    /// Between the avatars' slots.
+    float widthRadius = 250.0f;
+    /// The avatars' feet line.
+    float heightAvatar = 250.0f;
+    bool useSplitScreen = false;
+    Color activeColor;
+    Color hideColor{0.65f, 0.65f, 0.65f, 1.0f};
+    Vec3 hideSize{0.85f};
+    Vec3 activeSize{0.95f};
+
+private:
+    std::vector<Ref<AvatarController>> leftCharacters;
+    std::vector<Ref<AvatarController>> rightCharacters;
+    std::map<std::string, Ref<AvatarController>> characters;
+    std::vector<Ref<DialogArt>> arts;
+    AssetRef<Dialog> dialog;
+    std::vector<Ref<WindowNewTaskController>> windowNewTasks;
+    bool breakSay = false;
+    /// The line after its macros.
+    std::string dialogText;
+    /// dialogText with every mark colour made clear, of the same length, so that typed words never move.
+    std::string bufferDialogText;
+    Ref<AvatarController> currentAvatar;
+    int currentSymbol = 0;
+    int leftCount = 0;
+    int rightCount = 0;
+    Vec2 startBackgroundPosition{0.0f};
+    Vec2 appearBackgroundPosition{0.0f};
+    Vec2 targetBackgroundPosition{0.0f};
+    bool skip = false;
+    /// Shown, and taking taps.
+    bool isAppear = false;
+    /// Typing of the current line has begun.
+    bool isTyping = false;
+};
+
+}

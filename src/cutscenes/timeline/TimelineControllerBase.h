@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/Game.h"
+
+#include <map>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace engine
+{
+class AnimatorController;
+class PlayableDirector;
+}
+
+namespace game
+{
+class CharacterBaseScriptController;
+struct UPoint;
+
+/// Binds a cutscene's tracks to the map's characters, objects and effects by their names. A track's name reads
+/// root[#id][.child...]: the object of that name (and id, -1 without one), then its children by name, so "Bench#2.Lamp"
+/// is the Lamp under the bench of id 2.
+///
+/// Its destroy hook comes with its body.
+class TimelineControllerBase : public Component
+{
+public:
+    static void Describe(Description<TimelineControllerBase>& d);
+
+    /// Never bound.
+    static constexpr const char* MarkersStreamName = "Markers";
+
+    /// For an ambient behaviour's fresh copy: binds with these characters searched first.
+    void Init(const std::vector<Ref<CharacterBaseScriptController>>& characters);
+    /// Binds every track that has no live target.
+    void RebindOutputs();
+    bool AreAllOutputsBinded() const;
+    /// The target of that track name, as the track's kind of target; none when the name finds nothing.
+    Ref<Object> FindObjectOnScene(const std::string& trackName, const std::type_info* objectType);
+    Ref<SceneObject> FindSceneObjectWithNameAndId(const std::string& name, int id);
+    /// Fills the cache: the objects of map objects, then of characters, then of effects.
+    const std::vector<Ref<SceneObject>>& findAllSceneObjects();
+    /// A freshly bound character is held by the main story for the cutscene.
+    void BlockIfCharacter(const Ref<Object>& obj);
+    /// The characters that the tracks bind, gathered once.
+    const std::vector<Ref<CharacterBaseScriptController>>& Characters();
+    virtual std::vector<std::string> GetUsedCharacterNames() const { return usedCharactersNames; }
+    /// Empty without a controller on the object.
+    static std::vector<std::string> GetUsedCharacterNames(const Ref<SceneObject>& controllerSceneObject);
+    void SetCurrentPointsInCharacters();
+    static void SetCurrentPointsInCharacter(const Ref<CharacterBaseScriptController>& characterController, bool externalSettings);
+    /// For content that binds it to the end of a cutscene.
+    void OnCutsceneStop();
+    void DisableAnimators();
+    void UnsetExternalAnimatorControllers();
+    /// For the sound tester's builds: the cutscene's sounds from local files.
+    Routine ReplaceAudioClipsToLocalFiles();
+
+    /// Its own object's when none is set.
+    Ref<PlayableDirector> director;
+
+protected:
+    std::vector<Ref<SceneObject>> sceneObjects;
+    std::vector<Ref<CharacterBaseScriptController>> targetCharacters;
+    std::vector<Ref<CharacterBaseScriptController>> characters;
+    bool charactersGathered = false;
+    std::map<std::string, AssetRef<AnimatorController>> externalAnimatorControllers;
+    /// Shown in the sound tester's list while the scene lives.
+    std::vector<std::string> debugFoundSoundClips;
+    std::vector<std::string> usedCharactersNames;
+};
+
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/Game.h"
+#include "ui/system/UIEntityBehavour.h"
+
+#include <vector>
+
+namespace game
+{
+class LuaController;
+class MouseCameraController;
+class ProgressBarTasksController;
+class Toggle;
+class ViewMenuTaskBaseController;
+
+/// The task book: a page of task cards with the day's progress bar, and a page of messages. It rises over the map and
+/// hides the map's buttons while it is open.
+class MenuTasksController : public Component, public UIEntityBehavour
+{
+public:
+    static void Describe(Description<MenuTasksController>& d);
+
+    /// The book's pages, by their index among its views.
+    enum class View
+    {
+        Tasks,
+        Messages
+    };
+
+    static constexpr float unlockDelay = 0.3f;
+
+    std::string prefabName() const override;
+    std::vector<RoutineHandle> ActiveCoroutines() const override { return {currentAnimationCanvas, currentAnimationWindow}; }
+    /// On the Tasks page, as after a hide.
+    void Launch() override;
+    void Hide() override;
+    void CloseBySystem() override { CloseByUser(); }
+    /// Only when the player may: not blocked, not waiting, and the map's interface free.
+    void CloseByUser() override;
+
+    /// Opened by a day's end, the Tasks page shows no advert, adds no cards and shows the bar full.
+    virtual void Launch(View view, bool changingToNewDay);
+    virtual void AddToQueue(bool account);
+    virtual void RemoveFromQueue(bool account);
+    virtual void HideInterface();
+    virtual void UnhideInterface();
+    virtual void Relaunch();
+    virtual void BlockCamera();
+    virtual void UnblockCamera();
+    virtual Routine DisappearCanvas();
+    virtual Routine DisappearWindow();
+
+    void Close(bool forceClose);
+    void CloseClickAnyway();
+    /// A card's stage starts: the book goes for good and leaves the map's interface to the story.
+    void OnLaunchScript();
+    void SetBlocked(bool status) { blockInterface = status; }
+    bool isBlocked() const { return blockInterface; }
+    void SetScroll(bool enable);
+    void SetCanSwitchView(bool enable);
+    void SwitchView(int viewCount);
+    /// The shown page waits on an animation.
+    bool isWait() const;
+    bool IsLoad() const { return isAppear; }
+    /// (0, 0) without a chest.
+    Vec2 GetChestPosition() const;
+    Vec2 GetChestSizeDelta() const;
+    void ChestHide();
+    void LockInterface(const Ref<SceneObject>& content);
+    Routine UnlockInterface(Ref<SceneObject> content);
+    void Init();
+    void CreateCanvas();
+    Routine CloseCoroutine(bool forceClose);
+    Routine DisappearCoroutine(bool isScript, bool destroy);
+
+    bool changingToNewDay() const { return isChangingToNewDay; }
+    const Ref<LuaController>& lua() const { return runner; }
+    int currentView = 0;
+
+    // Set in the template.
+    std::vector<Ref<ViewMenuTaskBaseController>> viewsList;
+    Ref<Image> canvasImage;
+    Ref<CanvasGroup> canvasGroup;
+    /// The child "BackButton"'s when none is set.
+    Ref<Button> closeButton;
+    Ref<CanvasGroup> group;
+    std::vector<Ref<Toggle>> toggles;
+    Ref<SceneObject> insetsObjects;
+    Ref<SceneObject> views;
+    Ref<Canvas> parentCanvas;
+    Ref<RectTransform> viewsRect;
+    Ref<RectTransform> insetsRect;
+    Ref<RectTransform> backButton;
+    Ref<RectTransform> rectSmallChest;
+    Ref<ProgressBarTasksController> progressBarController;
+    Color targetColor;
+
+private:
+    Ref<MouseCameraController> mainCamera;
+    float time = 0.2f;
+    bool isAppear = false;
+    bool isDisappear = false;
+    bool isDestroyed = false;
+    bool isDeletedFromQueue = true;
+    RoutineHandle currentAnimationWindow;
+    RoutineHandle currentAnimationCanvas;
+    RoutineHandle currentAnimationWindowDisappear;
+    RoutineHandle tableInterfaceCoroutine;
+    RoutineHandle buttonInterfaceCoroutine;
+    /// None when no switch runs.
+    RoutineHandle switchCoroutine;
+    bool blockInterface = false;
+    bool isChangingToNewDay = false;
+    Ref<LuaController> runner;
+    Vec2 backButtonStartPosition{0.0f};
+    Vec2 insetsRectStartPosition{0.0f};
+};
+
+}

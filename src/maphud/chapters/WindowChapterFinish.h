@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shop/BonusItem.h"
+#include "ui/system/WindowController.h"
+
+#include <vector>
+
+namespace game
+{
+class Chapter;
+class RewardsPanel;
+
+/// The window of a finished chapter: its picture and its rewards, paid once on any close.
+class WindowChapterFinish final : public WindowController
+{
+public:
+    static void Describe(Description<WindowChapterFinish>& d);
+
+    using WindowController::Launch;
+    void Launch(AssetRef<Chapter> chapter);
+    void LoadChapterRewards(const Chapter* chapter);
+
+protected:
+    void SetHead() override {}
+    void SetTasks() override {}
+    Routine MainCoroutine() override;
+
+private:
+    Ref<SceneObject> illustrationMountPoint;
+    Ref<RewardsPanel> rewardsPanel;
+    std::vector<BonusItem> chapterRewards;
+    /// The main button was accepted.
+    bool waitingForEndAnimation = false;
+    bool rewardsPaid = false;
+};
+
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/Game.h"
+#include "maphud/variants/InterfaceTouchReporter.h"
+#include "ui/system/UIEntityBehavour.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game
+{
+class ChangingGroupController;
+class ChangingObjectScriptController;
+class ChangingVariants;
+class LuaController;
+class MouseCameraController;
+class WindowSelectToggle;
+enum class GameEvent;
+
+/// One icon of the variant row.
+class WindowSelectVariantItem final : public Component
+{
+public:
+    static void Describe(Description<WindowSelectVariantItem>& d);
+
+    void SetValueChangedHandler(int index, std::function<void(int)> handler);
+    void SetBackgroundActivate();
+    void SetBackgroundDeactivate();
+    void SetIcon(const AssetRef<Sprite>& sprite);
+
+    Ref<Image> background;
+    Ref<Image> foreground;
+    AssetRef<Sprite> activateImagePref;
+    AssetRef<Sprite> deactivateImagePref;
+    Ref<WindowSelectToggle> foregroundToggle;
+
+private:
+    std::function<void(int)> onValueChangedHandler;
+    int toggleIndex = 0;
+};
+
+/// The menu in which the player previews and picks a look of a changing object, with the objects linked to it. Renovation
+/// shows the variants of a ruined spot; redecoration, of a renovated one, with names and prices. A close by the system
+/// cancels the preview first.
+class MenuSelect : public InterfaceTouchReporter, public UIEntityBehavour
+{
+public:
+    static void Describe(Description<MenuSelect>& d);
+
+    static constexpr float baseTime = 0.2f;
+
+    std::string prefabName() const override;
+    std::vector<RoutineHandle> ActiveCoroutines() const override { return {currentAnimation}; }
+    void Launch() override;
+    void Hide() override {}
+    void CloseBySystem() override;
+    void CloseByUser() override {}
+    virtual void AddToQueue(bool account);
+    virtual void RemoveFromQueue(bool account);
+
+    /// "" names the object by its scene name.
+    void Launch(const Ref<ChangingObjectScriptController>& changingObject, const std::string& parentName, bool isActivated,
+                const std::string& name, bool previewLink);
+    /// Switches an open redecoration menu to another object; the chosen index and the previous look start over.
+    void ChangePrefObject(const Ref<ChangingObjectScriptController>& changingObject, bool isActivated, const std::string& name);
+    void OnChanged(int index);
+    void Select();
+    void Cancel();
+    Routine CloseCoroutine();
+
+    /// The variants active for the object.
+    int ActualCount() const;
+    /// The chosen variant's number in the full list.
+    int FactNumber() const;
+    /// "" when the object, its variants or the number is missing.
+    static std::string GetCurrentVariant(const Ref<ChangingObjectScriptController>& link, int index);
+    static std::string GetSelectedVariant(const Ref<ChangingObjectScriptController>& master,
+                                          const Ref<ChangingObjectScriptController>& link);
+    static std::string GetFirstVariant(const Ref<ChangingObjectScriptController>& link) { return GetCurrentVariant(link, 0); }
+    Ref<WindowSelectVariantItem> GetPrevImage(int index) const;
+    Ref<SceneObject> GetMainButton() const;
+    void ActivateMainButton(bool active);
+    static AssetRef<TextAsset> GetTextAsset(const std::string& mapName, const std::string& texturesFolder);
+
+    const Ref<ChangingObjectScriptController>& changingObject() const { return master; }
+    int currentNumber = 0;
+    /// A tutorial waits for it to change.
+    int countClicks = 0;
+    /// Redecoration.
+    bool showValueAndDescription = false;
+    bool previewLink = false;
+
+    // Set in the template.
+    Ref<SceneObject> parent;
+    AssetRef<Template> variantItemPref;
+    Ref<RectTransform> variantItemsContainer;
+    Ref<Component> variantItemsLayoutGroup;
+    Ref<Component> variantItemsContentSizeFitter;
+    Ref<RectTransform> mainWindow;
+    Ref<RectTransform> descriptionTable;
+    Ref<SceneObject> descriptionTableObject;
+    Ref<CanvasGroup> magicFogBackgroundGroup;
+    Ref<RectTransform> closeButtonRect;
+    Ref<RectTransform> mainButtonRect;
+    Ref<Text> descriptionText;
+    /// The frame over the chosen item.
+    Ref<RectTransform> clipTransform;
+
+private:
+    Ref<ChangingObjectScriptController> master;
+    Ref<ChangingGroupController> changingGroup;
+    AssetRef<ChangingVariants> changingVariants;
+    Ref<LuaController> lua;
+    Ref<MouseCameraController> mainCamera;
+    std::vector<std::string> links;
+    std::vector<std::string> spritePaths;
+    std::vector<Ref<WindowSelectVariantItem>> createdVariantItems;
+    std::string invokeName;
+    std::optional<std::string> previousVariantName;
+    /// The character that casts the change; empty for none.
+    std::string parentName;
+    /// A select or cancel was accepted.
+    bool useButton = false;
+    bool isAppear = false;
+    bool isDeletedFromQueue = true;
+    float time = baseTime;
+    RoutineHandle currentAnimation;
+    RoutineHandle cameraMoveCoroutine;
+    Vec3 baseScales[3]{Vec3(1.0f), Vec3(1.0f), Vec3(1.0f)};
+    Vec2 closeButtonStartPosition{0.0f};
+    Vec2 mainButtonStartPosition{0.0f};
+};
+
+/// The preview of an event's variants over the map: the camera flies to them and they show each variant in turn. A close by
+/// the system cancels the preview first.
+class MenuVariantsPreview : public InterfaceTouchReporter, public UIEntityBehavour
+{
+public:
+    static void Describe(Description<MenuVariantsPreview>& d);
+
+    std::string prefabName() const override;
+    std::vector<RoutineHandle> ActiveCoroutines() const override { return {currentAnimation}; }
+    void Launch() override {}
+    void Hide() override {}
+    void CloseBySystem() override;
+    void CloseByUser() override {}
+    virtual void AddToQueue(bool /*account*/) { isDeletedFromQueue = false; }
+    virtual void RemoveFromQueue(bool /*account*/) { isDeletedFromQueue = true; }
+
+    void Launch(std::vector<AssetRef<ChangingVariants>> allVariants, GameEvent gameEvent);
+    void Cancel();
+    void CancelPreview();
+    void PreviewVariant(const AssetRef<ChangingVariants>& variants,
+                        const std::vector<Ref<ChangingObjectScriptController>>& objects);
+    Routine CloseCoroutine();
+
+    const std::vector<Ref<ChangingObjectScriptController>>& currentPreviewObjects() const { return previewObjects; }
+
+    // Set in the template.
+    Vec2 cameraPositionForPreview{0.0f};
+    /// Percent of the camera's largest zoom.
+    int cameraZoomForPreview = 0;
+    Ref<SceneObject> parent;
+    Ref<RectTransform> closeButtonRect;
+
+private:
+    GameEvent gameEvent{};
+    std::vector<Ref<ChangingObjectScriptController>> previewObjects;
+    Ref<LuaController> lua;
+    Ref<MouseCameraController> mainCamera;
+    bool useButton = false;
+    bool isDeletedFromQueue = true;
+    float time = MenuSelect::baseTime;
+    Vec2 closeButtonStartPosition{0.0f};
+    RoutineHandle currentAnimation;
+    RoutineHandle cameraMoveCoroutine;
+};
+
+}
