@@ -86,5 +86,19 @@ TEST_F(VaultWindow, BelowTheMiddleMarkTheButtonIsInactiveButTheFirstWindowCloses
     EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
     EXPECT_EQ(vault.capital(), 0);
 }
+TEST_F(VaultWindow, TheLevelEndBarPoursFourTimesTheLevelsCoinsAndGoes)
+{
+    SafeEventController::SetCapital(4990, true, false);
+    for (const char* why : {"clamped at the maximum", "a full vault takes nothing, yet the bar shows the level's part"})
+    {
+        WindowManager::instance()->LaunchVaultBar(12, false);
+        ASSERT_TRUE(script.Run("wait 2"));
+        EXPECT_EQ(vault.capital(), 5000) << why;
+        EXPECT_EQ(Text("Received/Text"), "+48");
+        EXPECT_EQ(Text("Picture/Bubble/Text"), "5000");
+        Play("wait 200");
+        EXPECT_FALSE(WindowManager::instance()->IsOpened(true)) << "the bar goes by itself";
+    }
+}
 }
 }

@@ -71,7 +71,8 @@ public:
     void LaunchFinishLevel(const Ref<LoadingController>& loader);
     // This build has neither the Genie's chain nor the vault.
     void LaunchGenieFinishLevel(const Ref<LoadingController>& loader) { LaunchFinishLevel(loader); }
-    void LaunchVaultBar(int /*coins*/, bool /*skipAnimations*/) {}
+    /// Pours four times the level's coins into the vault; a level cut short shows the same bar.
+    void LaunchVaultBar(int coins, bool skipAnimations);
     void LaunchTaskBar();
     void LaunchCompleteBar();
 
