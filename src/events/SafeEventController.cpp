@@ -30,6 +30,11 @@ SafeEventController& SafeEventController::instance()
     return controller;
 }
 
+bool SafeEventController::IsNeedToCollect()
+{
+    return PlayingData::instance().currentLevel() > instance().requiredLevel();
+}
+
 void SafeEventController::CheckAndActivate(bool saveNow)
 {
     if (PlayingData::instance().currentLevel() > instance().requiredLevel())

@@ -31,8 +31,8 @@ public:
     static SafeEventController& instance();
 
     static int GetCapitalFromMemory() { return GameState::GetIntGlobalVariable(capitalVariable, notActive); }
-    /// Whether a won level pours coins in. The level-end bar that shows it is not in the game yet.
-    static bool IsNeedToCollect() { return false; }
+    /// Whether a won level pours coins in: from the level after the required one on.
+    static bool IsNeedToCollect();
     /// Activates the vault once the current level is above the required one.
     static void CheckAndActivate(bool saveNow);
     static void StartNewGame() { GameState::SetIntGlobalVariable(capitalVariable, notActive); }

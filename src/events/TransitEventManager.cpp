@@ -2,6 +2,7 @@
 
 #include "board/boosters/Boosters.h"
 #include "core/log/Logger.h"
+#include "events/SafeEventController.h"
 #include "ui/system/WindowManager.h"
 
 namespace game
@@ -41,6 +42,10 @@ void TransitEventManager::Show(const Event& event)
         WindowManager::instance()->LaunchGetBooster(static_cast<Boosters>(event.value));
     else if (event.name == "NoLives")
         WindowManager::instance()->LaunchNoLives();
+    else if (event.name == SafeEventController::openWindowEvent)
+        WindowManager::instance()->LaunchVaultWindow();
+    else if (event.name == SafeEventController::openWindowFirstEvent)
+        WindowManager::instance()->LaunchVaultWindowFirst();
     else
         Logger::LogError("The map has no event called " + event.name);
 }

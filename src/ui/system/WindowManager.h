@@ -73,7 +73,8 @@ public:
     void LaunchFinishLevel(const Ref<LoadingController>& loader);
     // This build has neither the Genie's chain nor the vault.
     void LaunchGenieFinishLevel(const Ref<LoadingController>& loader) { LaunchFinishLevel(loader); }
-    void LaunchVaultBar(int /*coins*/, bool /*skipAnimations*/) {}
+    /// Pours four times the level's coins into the vault; a level cut short shows the same bar.
+    void LaunchVaultBar(int coins, bool skipAnimations);
     void LaunchTaskBar();
     void LaunchCompleteBar();
 
@@ -89,6 +90,9 @@ public:
     void LaunchBank(bool fromMap);
     void LaunchNoLives();
     void LaunchDailyRewards();
+    void LaunchVaultWindow();
+    /// The vault's window as the vault is first activated: it explains, and its button only closes it.
+    void LaunchVaultWindowFirst();
     void LaunchMoreLives() { LaunchNoLives(); }
     void LaunchGetBooster(Boosters booster);
     void LaunchBuyBooster(Boosters booster);

@@ -1,6 +1,7 @@
 #include "playtest/script/Script.h"
 
 #include "debug/DebugMode.h"
+#include "events/SafeEventController.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/ServerTime.h"
 #include "shop/rewards/WelcomeBackBonus.h"
@@ -39,9 +40,33 @@ void OpenGiftWindow(Script&, Arguments& arguments)
     game::WindowManager::instance()->LaunchDailyRewards();
 }
 
+void UseVault(Script& script, Arguments& arguments)
+{
+    const std::string what = arguments.Word();
+    auto& vault = game::SafeEventController::instance();
+    if (what == "window")
+        game::WindowManager::instance()->LaunchVaultWindow();
+    else if (what == "first")
+        game::WindowManager::instance()->LaunchVaultWindowFirst();
+    else if (what == "coins")
+    {
+        // The window then fills from what it showed last to the new capital.
+        vault.lastCapital = std::max(0, vault.capital());
+        game::SafeEventController::SetCapital(static_cast<int>(arguments.Integer()), true, false);
+    }
+    else if (what == "bar")
+        game::WindowManager::instance()->LaunchVaultBar(static_cast<int>(arguments.Integer()), false);
+    else if (what == "show")
+        script.output() << "vault " << vault.capital() << " of " << vault.maxCapital() << ", shown " << vault.lastCapital << '\n';
+    else
+        throw CommandFailed("vault takes window, first, coins N, bar N or show, not " + what);
+}
+
 const Commands rewardCommands{
     {"servertime", "on|off", "lets the calendar stand in for the game server's clock, or takes it away", SwitchServerTime},
     {"gifts", "", "prints the server time and whether the daily and welcome-back gifts are due", PrintDueGifts},
+    {"vault", "window|first|coins N|bar N|show",
+     "opens the vault's window (or its first one), sets its capital, plays the level-end bar of N coins, or prints it", UseVault},
     {"gift", "daily", "opens the daily gifts' window, as the map does when one is due", OpenGiftWindow},
 };
 

@@ -1,0 +1,393 @@
+#include "shop/rewards/WindowVault.h"
+
+#include "core/tween/AnimatorFunctions.h"
+#include "debug/DebugMode.h"
+#include "engine/animation/Animation.h"
+#include "engine/describe/Description.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "events/SafeEventController.h"
+#include "locale/LocaleController.h"
+#include "sound/SoundManager.h"
+#include "ui/system/WindowManager.h"
+
+#include <fmt/format.h>
+
+namespace game
+{
+namespace
+{
+/// The bubble counts this many coins a second when the vault fills.
+constexpr float coinsPerSecond = 600.0f;
+constexpr float emptyingSeconds = 0.5f;
+/// What a tester's Shift or tap adds.
+constexpr int testerAddition = 300;
+constexpr float percent = 100.0f;
+constexpr float coinsShownSeconds = 1.2f;
+constexpr float coinsFadeSeconds = 0.35f;
+const Color inactiveTint{0.6f, 0.6f, 0.6f, 1.0f};
+
+SafeEventController& Vault()
+{
+    return SafeEventController::instance();
+}
+
+std::string FormatLabel(const std::string& tag, int value)
+{
+    return fmt::format(fmt::runtime(LocaleController::instance().GetLabel(tag)), value);
+}
+}
+
+void WindowManager::LaunchVaultWindow()
+{
+    Open<WindowVaultController>("WindowVault");
+}
+
+void WindowManager::LaunchVaultWindowFirst()
+{
+    Open<WindowVaultController>("WindowVault", [](WindowVaultController& window) { window.LaunchFirst(); });
+}
+
+void CheckpointValueController::Describe(Description<CheckpointValueController>& d)
+{
+    d.Field("textArea", &CheckpointValueController::textArea);
+    d.Field("cost", &CheckpointValueController::cost);
+    d.Field("check", &CheckpointValueController::check);
+}
+
+void CheckpointValueController::Init(int score, bool done)
+{
+    textArea->text = std::to_string(score);
+    SetDone(done);
+}
+
+void CheckpointValueController::SetDone(bool done)
+{
+    isDone = done;
+    cost->SetActive(!done);
+    check->SetActive(done);
+}
+
+Routine CheckpointValueController::SetDoneWithAnimation(bool done)
+{
+    const bool changed = done != isDone;
+    SetDone(done);
+    auto animation = GetComponent<Animation>();
+    const char* clip = done ? "CheckpointDone" : "CheckpointUndone";
+    if (!changed || !animation || !animation->GetClip(clip))
+        co_return;
+    co_await While([animation] { return animation->IsPlaying(); });
+    SoundManager::instance()->PlayCollectDone();
+    co_await AnimatorFunctions::PlayToEnd(animation, clip);
+}
+
+void VaultCapitalBubbleController::Describe(Description<VaultCapitalBubbleController>& d)
+{
+    d.Field("canvasGroup", &VaultCapitalBubbleController::canvasGroup);
+    d.Field("scoreText", &VaultCapitalBubbleController::scoreText);
+}
+
+void VaultCapitalBubbleController::SetCapital(int value)
+{
+    capital = value;
+    scoreText->text = std::to_string(value);
+}
+
+void VaultCapitalBubbleController::Hide()
+{
+    canvasGroup->alpha = 0.0f;
+}
+
+void VaultCapitalBubbleController::Unhide()
+{
+    canvasGroup->alpha = 1.0f;
+}
+
+RoutineHandle VaultCapitalBubbleController::PlayChangeScore(int targetScore, float time)
+{
+    StopCurrentAnimation();
+    currentAnimation = StartCoroutine(ChangeScoreCoroutine(targetScore, time));
+    return currentAnimation;
+}
+
+void VaultCapitalBubbleController::StopCurrentAnimation()
+{
+    currentAnimation.Stop();
+}
+
+Routine VaultCapitalBubbleController::ChangeScoreCoroutine(int targetScore, float time)
+{
+    const int start = capital;
+    for (float elapsed = 0.0f; elapsed < time; elapsed += Time::Delta())
+    {
+        SetCapital(start + static_cast<int>(static_cast<float>(targetScore - start) * elapsed / time));
+        co_await NextFrame();
+    }
+    SetCapital(targetScore);
+}
+
+void VaultProgressInWindow::Describe(Description<VaultProgressInWindow>& d)
+{
+    d.Field("progressBar", &VaultProgressInWindow::progressBar);
+    d.Field("minCostArea", &VaultProgressInWindow::minCostArea);
+    d.Field("midCostArea", &VaultProgressInWindow::midCostArea);
+    d.Field("maxCostArea", &VaultProgressInWindow::maxCostArea);
+}
+
+void VaultProgressInWindow::Init()
+{
+    const SafeEventController& vault = Vault();
+    const int shown = vault.lastCapital;
+    minCostArea->Init(SafeEventController::minCapital, shown >= SafeEventController::minCapital);
+    midCostArea->Init(vault.midCapital(), vault.IsCanBeDevastated(shown));
+    maxCostArea->Init(vault.maxCapital(), vault.IsFull(shown));
+    UpdateProgressBar(vault.GetFakeProgress(shown));
+}
+
+void VaultProgressInWindow::UpdateProgressBar(float fill)
+{
+    progressBar->fillAmount = Vault().GetOffsetProgress(fill) / percent;
+}
+
+void VaultProgressInWindow::UpdateCostArea(float fill)
+{
+    const SafeEventController& vault = Vault();
+    StartCoroutine(minCostArea->SetDoneWithAnimation(fill > 0.0f));
+    StartCoroutine(midCostArea->SetDoneWithAnimation(fill >= vault.GetFakeProgress(vault.midCapital())));
+    StartCoroutine(maxCostArea->SetDoneWithAnimation(fill >= vault.GetFakeProgress(vault.maxCapital())));
+}
+
+float VaultProgressInWindow::progress() const
+{
+    return progressBar->fillAmount * percent;
+}
+
+RoutineHandle VaultProgressInWindow::PlayChangeProgress(float target, float time)
+{
+    running.Stop();
+    running = StartCoroutine(ChangeProgress(target, time));
+    return running;
+}
+
+Routine VaultProgressInWindow::ChangeProgress(float target, float time)
+{
+    const float from = progressBar->fillAmount;
+    const float to = Vault().GetOffsetProgress(target) / percent;
+    for (float elapsed = 0.0f; elapsed < time; elapsed += Time::Delta())
+    {
+        progressBar->fillAmount = from + (to - from) * elapsed / time;
+        co_await NextFrame();
+    }
+    progressBar->fillAmount = to;
+    // The marks follow the bar, so a mark is never checked before the bar has reached it.
+    UpdateCostArea(target);
+}
+
+void VaultInWindowController::Describe(Description<VaultInWindowController>& d)
+{
+    d.Field("hint", &VaultInWindowController::hint);
+    d.Field("image", &VaultInWindowController::image);
+    d.Field("progress", &VaultInWindowController::progress);
+    d.Field("bubbleCapital", &VaultInWindowController::bubbleCapital);
+    d.Field("windowController", &VaultInWindowController::windowController);
+    d.Field("group", &VaultInWindowController::group);
+    d.Field("pictures", &VaultInWindowController::pictures);
+}
+
+void VaultInWindowController::OnUpdate()
+{
+    if (Input::GetKeyUp(KeyCode::LeftShift))
+        AddCapitalByClick();
+}
+
+void VaultInWindowController::Init()
+{
+    progress->Init();
+    bubbleCapital->SetCapital(Vault().lastCapital);
+    Refresh();
+}
+
+void VaultInWindowController::Refresh()
+{
+    const SafeEventController& vault = Vault();
+    const int capital = std::max(0, vault.capital());
+    const char* tag = vault.IsFull(capital)              ? "collectandbuy3"
+                      : vault.IsCanBeDevastated(capital) ? "collectandbuy2"
+                                                         : "collectandbuy";
+    hint->text = FormatLabel(tag, vault.midCapital());
+    // Start, sufficient, final: the picture tells how far the vault has come.
+    if (pictures.size() == 3)
+        image->sprite = pictures[vault.IsFull(capital) ? 2 : vault.IsCanBeDevastated(capital) ? 1 : 0];
+    windowController->UpdateMainButton();
+}
+
+float VaultInWindowController::GetFillingTime() const
+{
+    return static_cast<float>(Vault().capital() - Vault().lastCapital) / coinsPerSecond;
+}
+
+void VaultInWindowController::PlayFillingSafe()
+{
+    const float time = std::max(0.0f, GetFillingTime());
+    SafeEventController& vault = Vault();
+    Refresh();
+    vault.lastCapital = vault.capital();
+    bubbleCapital->PlayChangeScore(vault.capital(), time);
+    progress->PlayChangeProgress(vault.progress(), time);
+}
+
+void VaultInWindowController::Devaste()
+{
+    bubbleCapital->PlayChangeScore(0, emptyingSeconds);
+    progress->PlayChangeProgress(0.0f, emptyingSeconds);
+    Refresh();
+}
+
+void VaultInWindowController::AddCapital(int addition)
+{
+    SafeEventController& vault = Vault();
+    vault.AddCapital(addition);
+    const float time = static_cast<float>(addition) / coinsPerSecond;
+    bubbleCapital->PlayChangeScore(std::max(0, vault.capital()), time);
+    progress->PlayChangeProgress(vault.progress(), time);
+    Refresh();
+}
+
+void VaultInWindowController::AddCapitalByClick()
+{
+    // A player's keyboard must not fill the vault: only testers may.
+    if (DebugMode::enabled())
+        AddCapital(testerAddition);
+}
+
+void VaultInWindowController::EnableDisplay(bool enable)
+{
+    group->alpha = enable ? 1.0f : 0.0f;
+}
+
+void WindowVaultController::Describe(Description<WindowVaultController>& d)
+{
+    d.Inherit<WindowController>();
+    d.Field("vault", &WindowVaultController::vault);
+    d.Field("coinsText", &WindowVaultController::coinsText);
+    d.Field("coinsGroup", &WindowVaultController::coinsGroup);
+}
+
+void WindowVaultController::Launch()
+{
+    vault->Init();
+    WindowController::Launch();
+}
+
+void WindowVaultController::LaunchFirst()
+{
+    isFirst = true;
+    Launch();
+}
+
+void WindowVaultController::UpdateMainButton()
+{
+    if (!mainButton)
+        return;
+    const bool active = !opening && (isFirst || Vault().IsCanBeDevastated());
+    mainButton->interactable = active;
+    if (auto picture = mainButton->GetComponent<Image>())
+        picture->color = active ? Color::White() : inactiveTint;
+    if (auto label = mainButton->Owner().GetComponentInChildren<Text>())
+        label->text = GetTextForButton();
+}
+
+std::string WindowVaultController::GetTextForButton() const
+{
+    auto& locale = LocaleController::instance();
+    return locale.GetLabel(isFirst ? "vaultContinue" : "vaultBuy");
+}
+
+Routine WindowVaultController::AppearWindow()
+{
+    co_await WindowController::AppearWindow();
+    if (Vault().capital() != Vault().lastCapital)
+        vault->PlayFillingSafe();
+}
+
+Routine WindowVaultController::MainCoroutine()
+{
+    if (isDestroyed || !mainButton || !mainButton->interactable)
+        co_return;
+    if (isFirst)
+    {
+        co_await CloseCoroutineByUser();
+        co_return;
+    }
+    Buy();
+}
+
+void WindowVaultController::Buy()
+{
+    // The test store stands in for the platform's only in the debug mode; a player has no store to reach.
+    if (DebugMode::enabled())
+        OnPurchaseSuccess();
+    else
+        OnPurchaseFailed(true);
+}
+
+void WindowVaultController::OnPurchaseSuccess()
+{
+    if (opening)
+        return;
+    opening = true;
+    StartCoroutine(OpeningCoroutine());
+}
+
+void WindowVaultController::OnPurchaseFailed(bool noConnection)
+{
+    CloseBySystem();
+    if (noConnection)
+        WindowManager::instance()->LaunchNoConnection();
+    else
+        WindowManager::instance()->LaunchMessageView(LocaleController::instance().GetLabel("vaultCancelled"));
+}
+
+void WindowVaultController::LongClick()
+{
+    if (DebugMode::enabled())
+        OnPurchaseSuccess();
+}
+
+Routine WindowVaultController::OpeningCoroutine()
+{
+    // The coins are in the wallet and saved before anything is shown, so no interruption can lose or repeat them.
+    const int paid = Vault().DeliverPurchase();
+    UpdateMainButton();
+    SoundManager::instance()->PlayCollectCoin();
+    co_await ReceivingCoroutine(paid);
+    CloseBySystem();
+}
+
+Routine WindowVaultController::ReceivingCoroutine(int capital)
+{
+    vault->Devaste();
+    co_await NextFrame();
+    if (!coinsGroup)
+        co_return;
+    coinsGroup->alpha = 1.0f;
+    coinsText->text = fmt::format("+{}", capital);
+    co_await Seconds(coinsShownSeconds);
+    for (float elapsed = 0.0f; elapsed < coinsFadeSeconds; elapsed += Time::Delta())
+    {
+        coinsGroup->alpha = 1.0f - elapsed / coinsFadeSeconds;
+        co_await NextFrame();
+    }
+    coinsGroup->alpha = 0.0f;
+}
+}
+
+template class engine::Registered<game::CheckpointValueController>;
+template class engine::Registered<game::VaultCapitalBubbleController>;
+template class engine::Registered<game::VaultProgressInWindow>;
+template class engine::Registered<game::VaultInWindowController>;
+template class engine::Registered<game::WindowVaultController>;

@@ -1,0 +1,104 @@
+#include "debug/DebugMode.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "events/SafeEventController.h"
+#include "playtest/script/Script.h"
+#include "state/PlayingData.h"
+#include "support/Support.h"
+#include "ui/system/WindowManager.h"
+
+namespace game
+{
+namespace
+{
+
+class VaultWindow : public testing::Test
+{
+protected:
+    void SetUp() override { Play("start"); }
+    void TearDown() override { DebugMode::enableStatus = false; }
+    void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines + "\nwait 60")) << script.error(); }
+    void Open(int capital)
+    {
+        vault.lastCapital = capital;
+        SafeEventController::SetCapital(capital, true, false);
+        WindowManager::instance()->LaunchVaultWindow();
+        Play("wait 120");
+    }
+    Ref<Button> MainButton() { return script.Find("Window/Button")->GetComponent<Button>(); }
+    std::string Text(const std::string& path) { return script.Find(path)->GetComponent<engine::Text>()->text; }
+
+    playtest::Script script;
+    SafeEventController& vault = SafeEventController::instance();
+};
+
+TEST_F(VaultWindow, APlayerWithoutAStoreKeepsTheCoinsAndHisShiftKeyAddsNone)
+{
+    DebugMode::enableStatus = false;
+    Open(3000);
+    ASSERT_TRUE(MainButton()->interactable) << "openable from the middle mark on";
+    Play("key LeftShift\nwait 30");
+    EXPECT_EQ(vault.capital(), 3000);
+
+    const int coins = PlayingData::instance().coins();
+    Play("tap Window/Button\nwait 120");
+    EXPECT_EQ(vault.capital(), 3000) << "no store to buy it from";
+    EXPECT_EQ(PlayingData::instance().coins(), coins);
+    EXPECT_TRUE(WindowManager::instance()->IsOpened(true)) << "the no-connection dialog tells why";
+}
+
+TEST_F(VaultWindow, BoughtOpenItPaysItsCapitalOnceAndEmpties)
+{
+    DebugMode::enableStatus = true;
+    Open(2800);
+    Play("key LeftShift\nwait 60");
+    EXPECT_EQ(vault.capital(), 3100) << "a tester's Shift adds 300";
+    Play("wait 60");
+    EXPECT_EQ(Text("Picture/Bubble/Text"), "3100");
+
+    const int coins = PlayingData::instance().coins();
+    Play("tap Window/Button");
+    EXPECT_EQ(PlayingData::instance().coins(), coins + 3100) << "paid and saved before the opening plays";
+    EXPECT_EQ(vault.capital(), 0);
+    EXPECT_EQ(Text("Window/Coins/Text"), "+3100");
+    EXPECT_FALSE(MainButton()->interactable) << "a second tap buys nothing";
+    Play("wait 150");
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+    EXPECT_EQ(PlayingData::instance().coins(), coins + 3100);
+}
+
+TEST_F(VaultWindow, BelowTheMiddleMarkTheButtonIsInactiveButTheFirstWindowCloses)
+{
+    DebugMode::enableStatus = true;
+    Open(1200);
+    EXPECT_FALSE(MainButton()->interactable);
+    Play("tap Window/Button\nwait 60");
+    EXPECT_EQ(vault.capital(), 1200);
+    Play("key Escape\nwait 90");
+
+    vault.lastCapital = 0;
+    SafeEventController::SetCapital(0, true, false);
+    WindowManager::instance()->LaunchVaultWindowFirst();
+    Play("wait 120");
+    EXPECT_TRUE(MainButton()->interactable);
+    EXPECT_EQ(Text("Window/Button/Text"), "Continue");
+    Play("tap Window/Button\nwait 90");
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+    EXPECT_EQ(vault.capital(), 0);
+}
+TEST_F(VaultWindow, TheLevelEndBarPoursFourTimesTheLevelsCoinsAndGoes)
+{
+    SafeEventController::SetCapital(4990, true, false);
+    for (const char* why : {"clamped at the maximum", "a full vault takes nothing, yet the bar shows the level's part"})
+    {
+        WindowManager::instance()->LaunchVaultBar(12, false);
+        ASSERT_TRUE(script.Run("wait 2"));
+        EXPECT_EQ(vault.capital(), 5000) << why;
+        EXPECT_EQ(Text("Received/Text"), "+48");
+        EXPECT_EQ(Text("Picture/Bubble/Text"), "5000");
+        Play("wait 200");
+        EXPECT_FALSE(WindowManager::instance()->IsOpened(true)) << "the bar goes by itself";
+    }
+}
+}
+}
