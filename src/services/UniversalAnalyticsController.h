@@ -46,6 +46,9 @@ public:
         TutorialMatch("finish", level, step, spentSeconds);
     }
     void TutorialMatch(const std::string& status, int level, int step, float spentSeconds) const;
+    /// A step of the map's tutorials, by its `LocationMapController::TutorialType`, is shown, or done.
+    void StartTutorialLocation(int type) const;
+    void FinishTutorialLocation(int type, float spentSeconds) const;
 
     void EstimateClick(int /*level*/) {}
     void EstimateSkip(int /*level*/) {}

@@ -17,7 +17,7 @@ namespace
 
 constexpr PointInArray newGameCell{-5, -23};
 
-void Play(playtest::Script& script, const std::string& lines)
+void PlayLines(playtest::Script& script, const std::string& lines)
 {
     ASSERT_TRUE(script.Run(lines)) << script.error();
 }
@@ -50,7 +50,7 @@ void OpenArea(const std::string& name, const std::string& file)
 TEST(MapStart, TheManorOpensOnTheStreetAndTheGardenWithTheRestClosedBehindTheirZones)
 {
     playtest::Script script;
-    Play(script, "start\nwait 10");
+    PlayLines(script, "start\nwait 10");
     auto& areas = LocationMapController::partMaps;
     ASSERT_EQ(areas.size(), 7u);
     for (const auto& [name, area] : areas)
@@ -112,7 +112,7 @@ TEST(MapStart, AMapWithoutItsPartsControllerStillBecomesReady)
     const auto bare = SceneObject::Create("Map");
     KeepAcrossScenes(bare);
     playtest::Script script;
-    Play(script, "start");
+    PlayLines(script, "start");
     EXPECT_TRUE(Controllers::locationMap()->isReady);
     EXPECT_EQ(Controllers::Map, bare);
     EXPECT_TRUE(LocationMapController::partMaps.empty());
@@ -134,7 +134,7 @@ TEST(MapStart, ASavedEffectsFolderMapsToItsChapterAndAChapterToItself)
 TEST(MapStart, TheCameraTakesTheZoneThatTheStoryNamedAndDropsTheOthers)
 {
     playtest::Script script;
-    Play(script, "start\nwait 10");
+    PlayLines(script, "start\nwait 10");
     const auto wide = SceneObject::Create("Wide");
     wide->SetTag("CameraZone");
     wide->AddComponent<BoxCollider2D>();
