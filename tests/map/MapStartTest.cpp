@@ -1,6 +1,9 @@
 #include "boot/loading/Controllers.h"
+#include "boot/loading/LoadingController.h"
+#include "boot/loading/SceneNames.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider2D.h"
+#include "level/scene/SceneController.h"
 #include "map/LocationMapController.h"
 #include "map/areas/MapPartsController.h"
 #include "map/areas/PartMapController.h"
@@ -146,4 +149,22 @@ TEST(MapStart, TheCameraTakesTheZoneThatTheStoryNamedAndDropsTheOthers)
 
     LocationMapController::SetCameraZone("");
     EXPECT_FALSE(map->GetCameraZone()) << "the default zone is gone, and no other stands in";
+}
+
+TEST(MapStart, ALevelAndBackFindsTheKeptManorAsItLeftIt)
+{
+    playtest::Script script;
+    PlayLines(script, "start");
+    const auto root = Controllers::Map;
+    const auto street = LocationMapController::partMaps.at("01_Street");
+    Controllers::locationMap()->LoadLevel(1);
+    ASSERT_TRUE(support::StepUntil([] { return static_cast<bool>(SceneController::instance()); }));
+    EXPECT_FALSE(root->ActiveSelf()) << "the manor rests while the level plays";
+
+    FindComponent<LoadingController>()->Loading(LevelType::None, -1, SceneNames::map, "", false, true);
+    ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));
+    EXPECT_EQ(Controllers::Map, root);
+    EXPECT_TRUE(root->ActiveInHierarchy());
+    EXPECT_EQ(LocationMapController::partMaps.at("01_Street"), street);
+    EXPECT_EQ(FindComponents<MapPartsController>(true).size(), 1u) << "no second manor is built";
 }
