@@ -26,15 +26,15 @@ void PlayLines(playtest::Script& script, const std::string& lines)
 }
 
 /// An isometric map of one layer, with its tile set, in a bundle of the area's lower-cased name.
-std::string AreaFile(const std::string& properties, const std::string& data)
+std::string AreaFile(const std::string& properties, const std::string& data, const std::string& layer = "Pass")
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.10" orientation="isometric" renderorder="right-down" width="2" height="1" tilewidth="256" tileheight="128" infinite="0">
  <properties>)" +
            properties + R"(</properties>
  <tileset firstgid="1" source="TileSets/Bare.tsx"/>
- <layer id="1" name="Pass" width="2" height="1"><data encoding="csv">)" +
-           data + R"(</data></layer>
+ <layer id="1" name=")" +
+           layer + R"(" width="2" height="1"><data encoding="csv">)" + data + R"(</data></layer>
 </map>)";
 }
 
@@ -90,14 +90,15 @@ TEST(MapStart, ADamagedMapAMissingTileAndAMissingZoneEachNameTheirFileAndTheOthe
     OpenArea("Broken", "<map orientation=\"isometric\"");
     OpenArea("Holey", AreaFile(R"(<property name="zone" value="0,0 0,-1 -1,-1 -1,0"/>)", "1,0"));
     OpenArea("Zoneless", AreaFile(R"(<property name="open" value="true"/>)", "0,0"));
+    OpenArea("Pathless", AreaFile(R"(<property name="zone" value="0,0 0,-1 -1,-1 -1,0"/>)", "0,0", "Ground"));
 
     const auto root = SceneObject::Create("Maps");
-    for (const char* name : {"Broken", "01_Street", "Holey", "Zoneless"})
+    for (const char* name : {"Broken", "01_Street", "Holey", "Zoneless", "Pathless"})
         SceneObject::Create(name, root);
     support::LogWatch log;
     TileMapLoader::BuildAreas(root);
 
-    for (const char* file : {"broken/Broken.tmx", "holey/Holey.tmx", "zoneless/Zoneless.tmx"})
+    for (const char* file : {"broken/Broken.tmx", "holey/Holey.tmx", "zoneless/Zoneless.tmx", "pathless/Pathless.tmx"})
         EXPECT_THAT(log.text, testing::HasSubstr(file));
     EXPECT_THAT(log.text, testing::HasSubstr("no tile set has the tile 1"));
     const auto parts = root->GetComponent<MapPartsController>();
