@@ -33,7 +33,7 @@ GROUND = {"g": "grass", "G": "grass_flowers", "T": "grass_tall", "c": "cobbles",
 # Lawns come in three shades, chosen by the cell, so that no pattern repeats across a lawn.
 LAWNS = ["grass", "grass_b", "grass_c"]
 FRINGED = {"water": "rim", "water_murky": "rim", "slabs": "grass", "gravel": "grass", "cobbles": "grass",
-           "path_overgrown": "grass"}
+           "path_overgrown": "grass", "carpet": "border"}
 # Path tiles lie on a layer of their own over the ground that they cover.
 BENEATH = {"slabs": "grass", "gravel": "grass", "path_overgrown": "grass", "cobbles": "grass", "carpet": "flagstones"}
 GRASSY = {"grass", "grass_flowers", "grass_tall", "bed"}
@@ -67,14 +67,14 @@ AREAS = [
                 "cccccccccccccccccccccccccc",
                 "ggggTgggggggggggggggTggggg",
                 "gggGgggGgggggggggggggGgggg"],
-     "things": ["..y...Y.e.......h...Y..p..",
+     "things": ["..h...e.j.......h...u..e..",
                 "....L......K.....L........",
                 "..........................",
                 "..........................",
                 "..........................",
                 "..........................",
                 ".....B....I...S.....C...I.",
-                "...j...n....e....j...n...."],
+                "Y..j...n....e....j...n...y"],
      "exits": {"01_Area": (11, 0)},
      "spots": [("street_lantern_west", 4, 1), ("street_lantern_east", 17, 1), ("street_bench", 5, 6),
                ("street_crates", 11, 1), ("street_sign", 14, 6), ("street_crate", 20, 6)]},
@@ -98,7 +98,7 @@ AREAS = [
                 ".........n",
                 "P.........",
                 "......L...",
-                ".Y.......H",
+                ".h.......H",
                 "...Q....j."],
      "exits": {"01_Street": (4, 9), "05_pond": (0, 5), "02_hall": (4, 0)},
      "spots": [("garden_path", 4, 5, "Paths"), ("garden_bed_west", 1, 2), ("garden_bed_east", 7, 2), ("garden_lantern_gate", 6, 7),
@@ -179,7 +179,8 @@ def ground_tile(area, column, row):
         c, r = column + dc, row + dr
         if 0 <= r < len(plan) and 0 <= c < len(plan[r]):
             other = GROUND[plan[r][c]]
-            if (kind == "rim" and other not in ("water", "water_murky")) or (kind == "grass" and other in GRASSY):
+            if ((kind == "rim" and other not in ("water", "water_murky")) or (kind == "grass" and other in GRASSY)
+                    or (kind == "border" and other != "carpet")):
                 sides.append(side)
     if not sides:
         return name
@@ -395,6 +396,8 @@ def main():
         width, height = len(area["ground"][0]), len(area["ground"])
         (ax, ay), (bx, by) = world_of(x, y), world_of(x + width, y + height)
         templates[f"View{area['name']}"] = view((ax + bx) / 2, (ay + by) / 2 + (3.0 if area.get("walls") else 1.5), USUAL_ZOOM)
+    # The manor's front, close to, as the painting shows it.
+    templates["ViewFacade"] = view(*world_of(5, -3), USUAL_ZOOM * 0.8)
     write(f"{ROOT}/map/Manor.templates.json",
           "// Every area of the manor where it lies, on its dusk backdrop; the views frame them all at once, or each area\n"
           "// at the map's usual zoom.\n" + json.dumps(templates, indent=2) + "\n")

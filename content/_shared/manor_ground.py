@@ -25,7 +25,18 @@ def fringe(sides, kind):
     out = []
     for side in sides:
         (x1, y1), (x2, y2), _ = EDGES[side]
-        if kind == "rim":
+        if kind == "border":
+            # A carpet's hem: a dark edge, a band of gold and a fringe of tassels along the sides where it ends.
+            inset = lambda p, q, t: (p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t)
+            c = (128, 64)
+            a, b = inset((x1, y1), c, 0.16), inset((x2, y2), c, 0.16)
+            out.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="#3c0c3c" stroke-width="14"/>'
+                       f'<line x1="{a[0]:.1f}" y1="{a[1]:.1f}" x2="{b[0]:.1f}" y2="{b[1]:.1f}" stroke="#ffd24a" stroke-width="5"/>'
+                       f'<line x1="{a[0]:.1f}" y1="{a[1] - 4:.1f}" x2="{b[0]:.1f}" y2="{b[1] - 4:.1f}" stroke="#fff6b8" stroke-width="1.5" opacity=".7"/>')
+            for i in range(1, 12):
+                x, y = x1 + (x2 - x1) * i / 12, y1 + (y2 - y1) * i / 12
+                out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3" fill="#ffd24a"/>')
+        elif kind == "rim":
             out.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{STONE[2]}" stroke-width="34" stroke-linecap="round"/>'
                        f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{STONE[1]}" stroke-width="24" stroke-linecap="round"/>'
                        f'<line x1="{x1}" y1="{y1 - 5}" x2="{x2}" y2="{y2 - 5}" stroke="{STONE[0]}" stroke-width="7" '
@@ -126,14 +137,14 @@ def draw_ground():
         boards.append(f'<ellipse cx="{cut2[0]:.0f}" cy="{cut2[1] - 4:.0f}" rx="4" ry="2" fill="#4c2020" opacity=".6"/>')
     boards.append(dabs(22, 10, "#f0b070", 0.2, (22, 3)))
     ART.add("boards", 256, 128, clip_shape("".join(boards), f'<polygon points="{diamond()}"/>'))
-    carpet = ART.gradient(["#c050a8", "#8c2c88", "#5c1c6c"], 0, 0, 1, 1)
-    inner = [point((128, 64), u, v) for u, v in ((-0.36, -0.36), (0.36, -0.36), (0.36, 0.36), (-0.36, 0.36))]
-    middle = [point((128, 64), u, v) for u, v in ((-0.16, 0), (0, -0.16), (0.16, 0), (0, 0.16))]
+    carpet = ART.gradient(["#b8489c", "#8c2c88", "#6c2078"], 0, 0, 1, 1)
+    lozenge = [point((128, 64), u, v) for u, v in ((-0.5, 0), (0, -0.5), (0.5, 0), (0, 0.5))]
+    middle = [point((128, 64), u, v) for u, v in ((-0.14, 0), (0, -0.14), (0.14, 0), (0, 0.14))]
     ART.add("carpet", 256, 128, f'<polygon points="{diamond()}" fill="{carpet}"/>'
-            f'<polygon points="{pts(inner)}" fill="none" stroke="#3c0c3c" stroke-width="7" opacity=".5"/>'
-            f'<polygon points="{pts(inner)}" fill="none" stroke="#ffd24a" stroke-width="3.5"/>'
-            f'<polygon points="{pts(middle)}" fill="#ff9cd0" stroke="#ffd24a" stroke-width="2.5" opacity=".85"/>'
-            + dabs(22, 10, "#ffc4e8", 0.18, (20, 6)))
+            f'<polygon points="{pts(lozenge)}" fill="none" stroke="#c8489c" stroke-width="3" opacity=".8"/>'
+            f'<polygon points="{pts(middle)}" fill="#ff9cd0" stroke="#ffd24a" stroke-width="2.5" opacity=".9"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#ffd24a" opacity=".8"/>' for x, y in ((128, 4), (128, 124), (6, 64), (250, 64)))
+            + dabs(22, 10, "#ffc4e8", 0.14, (20, 6)))
     # The dark hall's floor: flagstones of two shades, cold and dusty.
     flags = [f'<polygon points="{diamond()}" fill="#1c1444"/>']
     for k, (u, v) in enumerate(((-0.25, -0.25), (0.25, -0.25), (-0.25, 0.25), (0.25, 0.25))):

@@ -115,7 +115,7 @@ def boarded(wall, t0, t1, z0, z1):
                  f'M{crack[0]:.1f},{crack[1]:.1f} l12,10" stroke="#e8c8ff" stroke-width="2" fill="none" opacity=".8"/>']
     out.append(plank(wall.at(t0 - 0.05, z0 + (z1 - z0) * 0.28), wall.at(t1 + 0.05, z0 + (z1 - z0) * 0.62)))
     out.append(plank(wall.at(t0 - 0.05, z0 + (z1 - z0) * 0.7), wall.at(t1 + 0.05, z0 + (z1 - z0) * 0.34)))
-    out.append(shutter(wall, t1 + 0.02, t1 + 0.14, z0 - 14, z1 - 30, ("#58a8b8", "#2c6c88", "#1c2460"), swing=-16))
+    out.append(shutter(wall, t1 + 0.03, t1 + 0.16, z0 + 4, z1 - 22, ("#58a8b8", "#2c6c88", "#1c2460"), swing=-10))
     return "".join(out)
 
 
@@ -145,7 +145,7 @@ def roof(wall, t0, t1, eave_z, ridge_z, depth=1.0, colours=ROOF, overhang=0.1):
     r0, r1 = wall.at(t0, ridge_z, depth), wall.at(t1, ridge_z, depth)
     fill = ART.gradient([light, body, "#28508c", dark], 0.3, 0, 0.6, 1)
     shape = [e0, e1, r1, r0]
-    out = [poly([(x, y + 4) for x, y in shape], SHADOW, extra=' opacity=".35"'), poly(shape, fill, dark, OUTLINE)]
+    out = [poly([(x, y + 4) for x, y in shape], SHADOW, extra=' opacity=".35"'), poly(shape, fill, fill, 1.5)]
     rows = 9
     tiles = []
     for k in range(1, rows):

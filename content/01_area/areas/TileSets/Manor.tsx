@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="512" tileheight="900" tilecount="33" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="512" tileheight="900" tilecount="32" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="128" source="../../tiles/bed.svg"/>
@@ -89,15 +89,12 @@
   <image width="256" height="250" source="../../tiles/planter_empty.svg"/>
  </tile>
  <tile id="29">
-  <image width="384" height="560" source="../../tiles/tree_oak.svg"/>
- </tile>
- <tile id="30">
   <image width="512" height="900" source="../../tiles/window_boarded_r.svg"/>
  </tile>
- <tile id="31">
+ <tile id="30">
   <image width="256" height="128" source="../../tiles/walkable.svg"/>
  </tile>
- <tile id="32">
+ <tile id="31">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
 </tileset>
