@@ -4,6 +4,7 @@
 #include "boot/loading/NavigationController.h"
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/director/StageDirector.h"
+#include "core/services/EventManager.h"
 #include "engine/base/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "story/LuaController.h"
@@ -17,6 +18,7 @@ void CharacterBaseScriptController::OnWake()
 {
     myTransform = OwnerRef();
     mySceneObject = OwnerRef();
+    SubscribeToEvents(true);
 }
 
 void CharacterBaseScriptController::OnEnable()
@@ -27,7 +29,36 @@ void CharacterBaseScriptController::OnEnable()
         mySceneObject = OwnerRef();
 }
 
-void CharacterBaseScriptController::OnDestroy() {}
+void CharacterBaseScriptController::OnDestroy()
+{
+    SubscribeToEvents(false);
+}
+
+void CharacterBaseScriptController::SubscribeToEvents(bool subscribe)
+{
+    using Self = CharacterBaseScriptController;
+    const auto listen = [this, subscribe](const std::string& event, void (Self::*handler)(const EventArguments&)) {
+        if (subscribe)
+            EventManager::AddListenerArgs(event, this, handler);
+        else
+            EventManager::RemoveListenerArgs(event, this, handler);
+    };
+    listen("AddEffect", &Self::AddEffect);
+    listen("DeleteEffect", &Self::DeleteEffect);
+    // Through the kind's own handlers.
+    listen("MoveToPoint", static_cast<void (Self::*)(const EventArguments&)>(&Self::MoveToPoint));
+    listen("ChangeMapAndMoveToPoint", static_cast<void (Self::*)(const EventArguments&)>(&Self::ChangeMapAndMoveToPoint));
+    if (isSpeaking)
+    {
+        listen("Talk", static_cast<void (Self::*)(const EventArguments&)>(&Self::Talk));
+        listen("Thought", static_cast<void (Self::*)(const EventArguments&)>(&Self::Thought));
+        if (subscribe)
+            EventManager::AddListener("EndTalk", this, &Self::EndTalk);
+        else
+            EventManager::RemoveListener("EndTalk", this, &Self::EndTalk);
+    }
+    listen("DestoyObject", &Self::DestoyObject);
+}
 
 std::string CharacterBaseScriptController::name() const
 {
@@ -51,11 +82,6 @@ CoroutineManagerForCharacter& CharacterBaseScriptController::coroutines()
     if (!_coroutinesManager)
         _coroutinesManager = std::make_unique<CoroutineManagerForCharacter>(Ref<Component>(this));
     return *_coroutinesManager;
-}
-
-bool CharacterBaseScriptController::IsMoving() const
-{
-    return !path.empty() || movingCoroutine.IsRunning();
 }
 
 bool CharacterBaseScriptController::IsFree() const

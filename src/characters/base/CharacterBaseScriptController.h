@@ -180,6 +180,10 @@ public:
 
     /// A red below this marks a darkened figure.
     static constexpr float darkenedRed = 0.95f;
+    /// An area's darkness is the global float named as the area followed by this.
+    static constexpr const char* darknessSuffix = "_color";
+    /// The layer on which figures look for each other in their way.
+    static constexpr const char* charactersLayer = "Characters";
 
     int id = 0;
     Ref<TalkWindowController> sayDialog;
@@ -247,7 +251,17 @@ public:
 protected:
     ScriptsPriority _scriptPriority = ScriptsPriority::Free;
 
+    /// The talk events name a figure also by its second name.
+    bool IsAddressedToMe(const std::string& who) const;
+    /// Lets go of the story's streams that hold the figure, and of its bubble.
+    void BreakStreamsHoldingMe();
+
 private:
+    /// The areas of the long way, then the last leg; the long forms differ only in how each area is entered.
+    Routine CrossAreas(ScriptsPriority startPriority, PointInArray targetPoint, std::string targetMapName, bool isClickMove,
+                       std::optional<Vec2> targetVec);
+    void SubscribeToEvents(bool subscribe);
+
     std::unique_ptr<CoroutineManagerForCharacter> _coroutinesManager;
     bool _isHidden = false;
     bool _disableBehaviours = false;
