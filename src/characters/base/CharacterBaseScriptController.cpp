@@ -5,7 +5,9 @@
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "core/services/EventManager.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/base/Console.h"
+#include "engine/describe/Description.h"
 #include "engine/scene/SceneObject.h"
 #include "story/LuaController.h"
 
@@ -13,6 +15,35 @@ namespace game
 {
 
 CharacterBaseScriptController::CharacterBaseScriptController() = default;
+
+void CharacterBaseScriptController::Describe(Description<CharacterBaseScriptController>& d)
+{
+    d.Field("id", &CharacterBaseScriptController::id);
+    d.Field("ignoreMaps", &CharacterBaseScriptController::ignoreMaps);
+    d.Field("unique", &CharacterBaseScriptController::unique);
+    d.Field("shadow", &CharacterBaseScriptController::shadow);
+    d.Field("collider", &CharacterBaseScriptController::collider);
+    d.Field("offsetVector", &CharacterBaseScriptController::offsetVector);
+    d.Field("isFlying", &CharacterBaseScriptController::isFlying);
+    d.Field("isSpeaking", &CharacterBaseScriptController::isSpeaking);
+    d.Field("audioSource", &CharacterBaseScriptController::audioSource);
+    d.Field("stepTime", &CharacterBaseScriptController::stepTime);
+    d.Field("flyTime", &CharacterBaseScriptController::flyTime);
+    d.Field("appearTime", &CharacterBaseScriptController::appearTime);
+    d.Field("disappearTime", &CharacterBaseScriptController::disappearTime);
+    d.Field("keepSavedZ", &CharacterBaseScriptController::keepSavedZ);
+    d.Field("timeTalk", &CharacterBaseScriptController::timeTalk);
+}
+
+bool CharacterBaseScriptController::CompareAnimationName(NameHash /*animationHash*/)
+{
+    return true;
+}
+
+bool CharacterBaseScriptController::CompareTransactionName(NameHash /*transitionHash*/)
+{
+    return true;
+}
 
 void CharacterBaseScriptController::OnWake()
 {

@@ -15,6 +15,7 @@
 namespace engine
 {
 class BoxCollider2D;
+class NameHash;
 }
 
 namespace game
@@ -33,6 +34,7 @@ class CharacterBaseScriptController : public Component
 public:
     using EventArguments = std::vector<std::any>;
 
+    static void Describe(Description<CharacterBaseScriptController>& d);
     CharacterBaseScriptController();
 
     void OnWake() override;
@@ -110,9 +112,9 @@ public:
     virtual void CalcVectors(bool next);
     virtual Routine Appear(float time);
     virtual bool CompareAnimationName(const std::string& /*animationName*/) { return true; }
-    virtual bool CompareAnimationName(int /*animationHash*/) { return true; }
+    virtual bool CompareAnimationName(NameHash animationHash);
     virtual bool CompareTransactionName(const std::string& /*transitionName*/) { return true; }
-    virtual bool CompareTransactionName(int /*transitionHash*/) { return true; }
+    virtual bool CompareTransactionName(NameHash transitionHash);
     virtual void SetAnimation(const std::string& /*_name*/, int /*emojiId*/, bool /*forced*/) {}
     virtual Routine Disappear(float time);
     /// Applies the tint while the figure is hidden.
