@@ -84,11 +84,15 @@ void CharacterBaseScriptController::Init(const std::string& /*sortingLayerName*/
     // Figures find each other in their way on a layer of their own.
     mySceneObject->SetLayer(LayerByName(charactersLayer));
 
+    // The content's outline of the figure is its tap area; a speaking figure without one gets a box.
+    if (!collider)
+        collider = GetComponent<Collider2D>();
     if (isSpeaking && !collider)
     {
-        collider = mySceneObject->AddComponent<BoxCollider2D>();
-        collider->size = {engineTileWidth, tapAreaHeightInCells * engineTileHeight};
-        collider->offset = {0.0f, 1.0f};
+        const auto box = mySceneObject->AddComponent<BoxCollider2D>();
+        box->size = {engineTileWidth, tapAreaHeightInCells * engineTileHeight};
+        box->offset = {0.0f, 1.0f};
+        collider = box;
     }
     translateZ = LocationMapController::GetTarnslateZ(currentMapName);
     if (!shadow)

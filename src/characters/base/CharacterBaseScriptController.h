@@ -15,6 +15,7 @@
 namespace engine
 {
 class BoxCollider2D;
+class Collider2D;
 class NameHash;
 }
 
@@ -197,7 +198,7 @@ public:
     int ignoreMaps = 0;
     bool unique = false;
     Ref<SpriteRenderer> shadow;
-    Ref<BoxCollider2D> collider;
+    Ref<Collider2D> collider;
     /// Where the bubble sits above the figure.
     Vec3 offsetVector{0.0f};
     PointInArray currentPoint;

@@ -341,12 +341,18 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
         const auto partMap = LocationMapController::GetPartMapToMove(area, true);
         std::optional<PointInArray> entry;
         if (partMap)
+        {
             for (const auto& [connector, cell] : partMap->connectorList)
                 if (targetVec ? connector == "Center" : connector.find(area) != std::string::npos)
                 {
                     entry = cell;
                     break;
                 }
+            // Without a point of its own to make for, the figure makes for the door it comes in by, and walks on from there.
+            if (!entry)
+                if (const auto back = partMap->connectorList.find(currentMapName); back != partMap->connectorList.end())
+                    entry = back->second;
+        }
         if (!entry)
         {
             // An area on the way that has no way in: the figure goes no further than it is.
