@@ -9,7 +9,7 @@
 #include "map/areas/PartMapController.h"
 #include "support/Support.h"
 
-namespace game::testing
+namespace game
 {
 
 /// Areas of the map drawn in code, each an open floor of cells from (1, 1), registered with the map as its start does, and

@@ -10,8 +10,6 @@ namespace game
 namespace
 {
 
-using testing::TestManor;
-
 bool Near(Vec3 a, Vec3 b, float within)
 {
     return glm::length(Vec2(a - b)) < within;
@@ -28,7 +26,7 @@ void MoveToPoint(ScriptsPriority priority, const std::string& who, PointInArray 
     EventManager::Invoke("MoveToPoint", priority, who, cell);
 }
 
-class Walking : public ::testing::Test
+class Walking : public testing::Test
 {
 protected:
     void SetUp() override
@@ -146,7 +144,7 @@ TEST_F(Walking, TheRayFindsOtherFiguresOnlyAndTheSidestepsGoRoundFromOneSideToTh
 }
 
 /// Two areas side by side, their exits leading into each other, and a third behind the second.
-class ChangingAreas : public ::testing::Test
+class ChangingAreas : public testing::Test
 {
 protected:
     void SetUp() override
