@@ -9,12 +9,17 @@
 #include "engine/base/Console.h"
 #include "engine/describe/Description.h"
 #include "engine/scene/SceneObject.h"
+#include "map/LocationMapController.h"
 #include "story/LuaController.h"
 
 namespace game
 {
 
-CharacterBaseScriptController::CharacterBaseScriptController() = default;
+CharacterBaseScriptController::CharacterBaseScriptController()
+    : oneMoveVectorLength(glm::length(Vec2(LocationMapController::engineTileWidth, LocationMapController::engineTileHeight))),
+      oneMoveVector(1.0f / LocationMapController::engineTileWidth, 1.0f / LocationMapController::engineTileHeight, 0.0f)
+{
+}
 
 void CharacterBaseScriptController::Describe(Description<CharacterBaseScriptController>& d)
 {

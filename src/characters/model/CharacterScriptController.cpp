@@ -115,16 +115,30 @@ void CharacterScriptController::Init(const std::string& sortingLayerName, float 
                                      float rotation)
 {
     CharacterBaseScriptController::Init(sortingLayerName, engineTileWidth, engineTileHeight, rotation);
+    FindAnimator();
+    SetModelYaw(rotation);
+    SetAnimationRotation(true, 0);
+    CollectModel();
+    LoadTalkAnimationTable("");
+}
+
+void CharacterScriptController::FindAnimator()
+{
     if (!modelTransform)
     {
         animator = GetComponentInChildren<Animator>();
         if (animator)
+        {
             modelTransform = animator->OwnerRef();
+            if (!modelEventController)
+                modelEventController = animator->GetComponent<ModelEventController>();
+        }
     }
     FindModel();
-    SetModelYaw(rotation);
-    SetAnimationRotation(false, 0);
+}
 
+void CharacterScriptController::CollectModel()
+{
     materialList.clear();
     for (const auto& figure : mySceneObject->GetComponentsInChildren<Figure>())
     {
@@ -135,7 +149,6 @@ void CharacterScriptController::Init(const std::string& sortingLayerName, float 
     for (const auto& figure : mySceneObject->GetComponentsInChildren<Figure>(true))
         objectMeshRendererList.push_back(figure);
     activeMeshRenderersAtDisappear.clear();
-    LoadTalkAnimationTable("");
 }
 
 void CharacterScriptController::FindModel()

@@ -152,6 +152,12 @@ public:
     std::vector<Ref<Renderer>> meshesToAppearAfterCutscene;
     std::vector<Ref<Renderer>> meshesToDisappearAfterCutscene;
 
+protected:
+    /// The animator, the model that it poses and its event receiver, unless the content names them.
+    void FindAnimator();
+    /// The figures whose colour the fades drive, and the renderers that vanish with the figure.
+    void CollectModel();
+
 private:
     void FindModel();
     void SetModelColor(Color color);

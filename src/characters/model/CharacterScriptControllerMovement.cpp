@@ -126,7 +126,7 @@ Routine CharacterScriptController::Move(bool objectMove)
     else
         co_await WalkSegment(mySceneObject->Position() - moveVector, objectMove, time);
 
-    SetAnimationRotation(false, 0);
+    SetAnimationRotation(true, 0);
     if (IsPathNotEmpty())
     {
         isAction = false;
