@@ -37,11 +37,19 @@ namespace game
 namespace
 {
 constexpr int everyFrame = 0;
+/// Where a new game puts the player: a cell of the street.
+constexpr PointInArray newGameCell{-5, -23};
+constexpr const char* playerTag = "Player";
 constexpr int progressOnCreation = 50;
 /// Where a new game puts the player: a cell of the street.
 constexpr const char* charactersRootName = "Characters";
 constexpr const char* cameraZoneTag = "CameraZone";
 constexpr const char* cameraZoneVariable = "CameraZone";
+/// Where the camera stood when the map was left.
+constexpr const char* cameraXVariable = "CameraX";
+constexpr const char* cameraYVariable = "CameraY";
+/// The zone of the scene's content that bounds the camera while the story names no other.
+constexpr const char* defaultCameraZone = "defaultCameraZone";
 }
 
 void LocationMapController::Describe(Description<LocationMapController>& d)
@@ -95,9 +103,17 @@ void LocationMapController::LoadMap()
     if (const auto parts = Controllers::Map->GetComponent<MapPartsController>())
         parts->InitMaps();
 
+    const auto playerObject = FindObjectWithTag(playerTag);
+    const auto placed = playerObject ? playerObject : LoadPlayer();
+    SetPlayer(placed ? placed->GetComponent<PlayerController>() : nullptr);
+    if (const auto& hero = Controllers::Player)
+        hero->Init(newGameCell.x, newGameCell.y);
+
     if (!GameState::isNewGame())
     {
         const auto& locations = GameState::saveData().locationsSetSaveData();
+        for (const CharacterOrObject& record : locations.characters)
+            AddCharacter(record);
         for (Effect effect : locations.effectsList)
         {
             ReplaceFolder(effect);
@@ -205,7 +221,7 @@ Ref<Collider2D> LocationMapController::GetCameraZone()
 {
     std::string wanted = GameState::GetStringGlobalVariable(cameraZoneVariable);
     if (wanted.empty())
-        wanted = TileMapLoader::defaultCameraZone;
+        wanted = defaultCameraZone;
     Ref<SceneObject> chosen;
     // From the last found to the first, so that of several of the wanted name the first found wins.
     const auto zones = FindObjectsWithTag(cameraZoneTag);
@@ -243,11 +259,21 @@ void LocationMapController::CheckSoundManager()
 void LocationMapController::PrepositionPlayerAndCamera()
 {
     const auto& hero = Controllers::Player;
-    const auto& camera = Controllers::mainCamera;
-    if (!hero || !camera)
+    if (!hero)
         return;
-    const Vec3 at = hero->Owner().Position();
-    camera->Owner().SetPosition({at.x, at.y, MouseCameraController::cameraZ});
+    // Back on the map, the view is where the player left it: the camera has put itself there.
+    const bool viewKept = !GameState::isNewGame() && GameState::GetFloatGlobalVariable(cameraXVariable) &&
+                          GameState::GetFloatGlobalVariable(cameraYVariable);
+    if (viewKept)
+        return;
+    // The map's camera goes to the figure within its zone; a bare camera goes straight there.
+    if (const auto& cameraController = Controllers::cameraController)
+        cameraController->SetCameraPositionToPlayer();
+    else if (const auto& camera = Controllers::mainCamera)
+    {
+        const Vec3 at = hero->Owner().Position();
+        camera->Owner().SetPosition({at.x, at.y, MouseCameraController::cameraZ});
+    }
 }
 
 void LocationMapController::ClearMapInEdit()
@@ -256,6 +282,8 @@ void LocationMapController::ClearMapInEdit()
     std::vector<Ref<SceneObject>> doomed;
     for (const auto& parts : FindComponents<MapPartsController>(true))
         doomed.push_back(parts->OwnerRef());
+    for (const auto& hero : FindComponents<PlayerController>(true))
+        doomed.push_back(hero->OwnerRef());
     for (const auto& object : doomed)
         DestroyImmediate(object);
     partMaps.clear();

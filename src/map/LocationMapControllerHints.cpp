@@ -108,6 +108,13 @@ void LocationMapController::InitLoadedTutorialsIfNeed()
         loadedTutorials = bundles->LoadResource<LocationMapTutorials>(Bundles::Data::common(), "LocationMapTutorials");
 }
 
+Routine LocationMapController::TrainingSelectItem(Ref<MenuSelect> menu)
+{
+    InitLoadedTutorialsIfNeed();
+    if (loadedTutorials)
+        co_await loadedTutorials->LaunchTutorialSelectItem(this, menu);
+}
+
 bool LocationMapController::canStartTutorial() const
 {
     const auto& story = Controllers::lua;

@@ -19,7 +19,6 @@ namespace game
 void LocationMapController::InitButtons()
 {
     playButton = InitButton(playButton, "PlayButton", canvasButton ? canvasButton->OwnerRef() : nullptr);
-    taskButton = InitButton(taskButton, "TaskButton", canvasButton ? canvasButton->OwnerRef() : nullptr);
     topUIButtons = InitTopButtons(canvas ? canvas->OwnerRef() : nullptr);
     if (playButton)
         if (const auto button = playButton->GetComponent<Button>())

@@ -20,6 +20,9 @@
 #include "map/areas/PartMapController.h"
 #include "map/input/InputPointerController.h"
 #include "map/placers/LockLocationLabelController.h"
+#include "objects/changing/ChangingObjectScriptController.h"
+#include "objects/doors/DoorsController.h"
+#include "objects/scene/SceneObjectScriptController.h"
 #include "sound/SoundManager.h"
 #include "story/LuaController.h"
 #include "ui/system/ViewController.h"
@@ -30,6 +33,14 @@ namespace game
 namespace
 {
 constexpr int inputObserverKey = 0;
+/// A press rests this long on a changing spot before its pointer shows.
+constexpr float pointerShowSeconds = 0.15f;
+/// The pointer's sound of being nearly full.
+constexpr float pointerSoundSeconds = 0.7f;
+/// A release after this long, while the pointer shows, is a long click.
+constexpr float longClickSeconds = 0.75f;
+/// The pointer is full: the long click fires without waiting for the release.
+constexpr float pointerFullSeconds = 0.85f;
 constexpr const char* walkEvent = "MoveToPointClick";
 
 bool HasTag(const Ref<SceneObject>& object, std::initializer_list<std::string_view> tags)
@@ -93,6 +104,7 @@ void LocationMapController::HandleTouch()
         // A second tap that stays on the screen keeps the walk order fresh.
         if (touch.tapCount > 1)
             MousePlayerMove();
+        OnPointerHolding(position, {lastTouchCoordinate, 0.0f});
     }
     if (touch.phase == TouchPhase::Ended && canProcessUserInput())
     {
@@ -114,7 +126,9 @@ void LocationMapController::HandleMouse()
             Controllers::lua->isEnded())
             MousePlayerMove();
     }
-    if (!Input::GetMouseButton(MouseButton::Left))
+    if (Input::GetMouseButton(MouseButton::Left) && canProcessUserInput())
+        OnPointerHolding(mouse, lastClickCoordinate);
+    else
         wasTapped = false;
 
     if (Input::GetMouseButtonUp(MouseButton::Right) && Controllers::lua->isEnded() && !touchUI &&
@@ -129,9 +143,68 @@ void LocationMapController::HandleMouse()
     }
 }
 
+void LocationMapController::OnPointerHolding(Vec3 inputPosition, Vec3 previousPosition)
+{
+    const bool onChanging = CheckChangedElement2D(inputPosition);
+    const bool counts = onChanging && Moved(inputPosition, previousPosition) < MouseCameraController::maxDragDistance &&
+                        (!touchUI || inputPointer);
+    if (counts)
+        tapTime += Time::Delta();
+    else
+        ResetPointer();
+
+    const bool cameraLets = (Controllers::cameraController && Controllers::cameraController->isActive) ||
+                            blockInterface == BlockInterface::OnlyChangeObjects;
+    const auto& windows = WindowManager::existing();
+    const bool menuOpen = windows && windows->selectWindow;
+    if (tapTime > pointerShowSeconds && cameraLets && !menuOpen)
+    {
+        if (!inputPointer && onChanging && !touchUI && !wasTapped)
+        {
+            inputPointer = InstantiateInputPointer();
+            if (inputPointer)
+                inputPointer->SetPosition(inputPosition);
+            wasTapped = true;
+        }
+        if (inputPointer && !onChanging)
+            ResetPointer();
+        else if (inputPointer)
+            inputPointer->SetRect(tapTime / pointerFullSeconds);
+    }
+    if (tapTime > pointerSoundSeconds && inputPointer &&
+        !(SoundManager::instance()->source && SoundManager::instance()->source->isPlaying()))
+        SoundManager::instance()->PlayMapLongTapLoaded();
+    if (tapTime > pointerFullSeconds && inputPointer)
+        OnPointerHoldingComplete(inputPosition);
+}
+
+void LocationMapController::OnPointerHoldingComplete(Vec3 inputPosition)
+{
+    if (const auto hit = GetHitElement2D(inputPosition))
+        if (const auto changing = hit->GetComponent<ChangingObjectScriptController>())
+            changing->OnLongClick();
+    ResetPointer();
+}
+
 void LocationMapController::OnPointerUp(const Ref<SceneObject>& hit, Vec3 inputPosition, Vec3 previousPosition)
 {
-    if (Moved(inputPosition, previousPosition) >= MouseCameraController::minDragDistance)
+    const bool isTap = Moved(inputPosition, previousPosition) < MouseCameraController::minDragDistance;
+    if (HasTag(hit, {"ChangingObject", "SceneObject"}))
+    {
+        if (const auto sceneObject = hit->GetComponent<SceneObjectScriptController>())
+        {
+            if (tapTime < longClickSeconds && isTap)
+                sceneObject->OnClick();
+            else if (tapTime >= longClickSeconds && inputPointer)
+                sceneObject->OnLongClick();
+        }
+    }
+    else if (HasTag(hit, {PhotoSelect::tag}) && tapTime < longClickSeconds && isTap)
+    {
+        if (const auto photo = hit->GetComponent<PhotoSelect>())
+            photo->Show();
+    }
+    if (!isTap)
         return;
     if (HasTag(hit, {"Character", "Player"}))
     {
@@ -161,6 +234,15 @@ Ref<SceneObject> LocationMapController::GetHitElement2D(Vec3 screenPosition)
     if (!hit)
         hit = Physics2D::Raycast(Vec2(origin), Vec2(direction), std::numeric_limits<float>::infinity(), behind);
     return hit && hit->collider ? hit->collider->OwnerRef() : nullptr;
+}
+
+bool LocationMapController::CheckChangedElement2D(Vec3 screenPosition)
+{
+    const auto hit = GetHitElement2D(screenPosition);
+    if (!hit || hit->Tag() != "ChangingObject")
+        return false;
+    const auto changing = hit->GetComponent<ChangingObjectScriptController>();
+    return changing && changing->isActivated;
 }
 
 void LocationMapController::MousePlayerMove()

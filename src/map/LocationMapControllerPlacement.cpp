@@ -10,9 +10,15 @@
 #include "core/log/Logger.h"
 #include "core/services/EventManager.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Scene.h"
+#include "map/areas/PartMapController.h"
+#include "objects/CharacterOrObject.h"
+#include "objects/base/ObjectBaseScriptController.h"
+#include "objects/effects/EffectController.h"
 #include "sound/SoundManager.h"
 #include "state/records/LocationsSetSaveData.h"
 #include "story/LuaController.h"
+#include "story/script/ActionScript.h"
 
 #include <fmt/format.h>
 
@@ -21,6 +27,10 @@ namespace game
 namespace
 {
 constexpr const char* playerCharacterName = "Player";
+/// The player's figure is the hero's.
+constexpr const char* playerTemplate = "Hero";
+constexpr const char* playerObjectTag = "Player";
+constexpr const char* defaultSortingLayer = "Default";
 
 /// The chapter bundle that holds the effects of a saved day or chapter; a chapter's own name stays as it is.
 std::string ChapterOfFolder(const std::string& folder)
@@ -35,6 +45,23 @@ std::string ChapterOfFolder(const std::string& folder)
     const bool isChapter = lower.starts_with(chapter) && lower.size() > chapter.size() &&
                            std::ranges::all_of(lower.substr(chapter.size()), [](char c) { return std::isdigit(c) != 0; });
     return isChapter ? lower : "";
+}
+
+void PlaceEffect(const Ref<SceneObject>& effect, const std::string& effectName, const std::string& idle)
+{
+    effect->SetName(effectName);
+    if (idle.empty())
+        return;
+    if (const auto controller = effect->GetComponent<EffectController>())
+        controller->PlayIdle(idle);
+}
+
+Ref<PlayerController> FindPlayer()
+{
+    if (!Controllers::Player)
+        if (const auto tagged = FindObjectWithTag(playerObjectTag))
+            Controllers::Player = tagged->GetComponent<PlayerController>();
+    return Controllers::Player;
 }
 
 const StageDirector::CharacterList* DirectorCharacters()
@@ -53,16 +80,117 @@ Ref<SceneObject> LocationMapController::AddCharacterFromBundle(const std::string
 
 Ref<SceneObject> LocationMapController::LoadPlayer()
 {
-    return AddCharacterFromBundle(playerCharacterName);
+    const auto source =
+        AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::character(playerCharacterName), playerTemplate);
+    return source ? Instantiate(source) : nullptr;
+}
+
+Ref<CharacterBaseScriptController> LocationMapController::CheckCharacterInList(const std::string& name)
+{
+    const auto& director = Controllers::stageDirector;
+    const auto character = director ? director->GetCharacter(name) : nullptr;
+    return character && character->unique ? character : nullptr;
+}
+
+Ref<CharacterBaseScriptController> LocationMapController::AddCharacter(const CharacterOrObject& record)
+{
+    const std::string name = record.name.value_or("");
+    const auto object = AddCharacterFromBundle(name);
+    const auto character = object ? object->GetComponent<CharacterBaseScriptController>() : nullptr;
+    if (!character)
+    {
+        if (object)
+            Destroy(object);
+        return nullptr;
+    }
+    const std::string mapName = record.mapName.value_or("");
+    character->SetName(name);
+    character->currentMapName = mapName;
+    if (Controllers::Characters)
+        object->SetParent(Controllers::Characters);
+    character->ChangeCurrentMapName(mapName);
+    character->SetPosition(record.Get(CharacterOrObject::xPos), record.Get(CharacterOrObject::yPos),
+                           record.Get(CharacterOrObject::x), record.Get(CharacterOrObject::y),
+                           record.Get(CharacterOrObject::sortingOrder));
+    character->Init(record, engineTileWidth, engineTileHeight, false);
+    return character;
+}
+
+Ref<CharacterBaseScriptController> LocationMapController::AddCharacter(const std::string& name, const std::string& mapName,
+                                                                       const std::string& parentName, Vec2 position,
+                                                                       PointInArray cell, int rotation, float appearDuration,
+                                                                       int id)
+{
+    auto character = CheckCharacterInList(name);
+    if (!character)
+        if (const auto object = AddCharacterFromBundle(name))
+        {
+            character = object->GetComponent<CharacterBaseScriptController>();
+            if (!character)
+                Destroy(object);
+        }
+    if (!character)
+    {
+        Logger::LogError("Can't add character " + name + "!");
+        return nullptr;
+    }
+    character->SetName(name);
+    if (name == playerCharacterName)
+        character->Owner().SetParent(nullptr);
+    else if (Controllers::Characters)
+        character->Owner().SetParent(Controllers::Characters);
+    character->ChangeCurrentMapName(parentName.empty() ? mapName : parentName);
+    character->SetPosition(position, cell);
+    character->Init(id, name, cell, appearDuration, rotation, defaultSortingLayer, engineTileWidth, engineTileHeight);
+    return character;
+}
+
+Ref<CharacterBaseScriptController> LocationMapController::AddCharacter(const std::string& name, const std::string& mapName,
+                                                                       int rotation, float appearDuration, int id)
+{
+    return AddCharacter(name, mapName, mapName, Vec2{0.0f}, PointInArray::zero, rotation, appearDuration, id);
+}
+
+Ref<CharacterBaseScriptController> LocationMapController::AddCharacter(const std::string& name, const std::string& mapName,
+                                                                       const std::string& parentName, int rotation,
+                                                                       float appearDuration, int id)
+{
+    return AddCharacter(name, mapName, parentName, Vec2{0.0f}, PointInArray::zero, rotation, appearDuration, id);
+}
+
+Ref<CharacterBaseScriptController> LocationMapController::AddCharacter(const ActionScript& action)
+{
+    return AddCharacter(action.name, action.mapName, action.parent, {action.xU, action.yU}, {action.x, action.y}, action.rotation,
+                        action.seconds, action.id);
+}
+
+void LocationMapController::AddObject(const CharacterOrObject& record, const Ref<PartMapController>& partMap)
+{
+    const auto object = ObjectScriptControllerCreator::CreateObject(record.Get(CharacterOrObject::type), record.name.value_or(""),
+                                                                    record.Get(CharacterOrObject::folderName));
+    if (!object)
+        return;
+    const std::string parentName = record.Get(CharacterOrObject::parentName);
+    if (!parentName.empty())
+        object->SetParent(record.mapName.value_or(""), parentName);
+    object->Owner().SetPosition(
+        {record.Get(CharacterOrObject::xPos), record.Get(CharacterOrObject::yPos), record.Get(CharacterOrObject::sortingOrder)});
+    object->Init(record, engineTileWidth, engineTileHeight, !partMap || !partMap->isLoad, false);
 }
 
 void LocationMapController::AddEffect(const std::string& parent, const std::string& effectName, const std::string& folder,
-                                      const std::string& idle, bool /*async*/)
+                                      const std::string& idle, bool async)
 {
     if (!parent.empty())
     {
         // The figure of that name attaches it itself.
         EventManager::Invoke("AddEffect", std::any(parent), std::any(effectName), std::any(folder), std::any(idle));
+        return;
+    }
+    if (async)
+    {
+        if (const auto& map = Controllers::locationMap())
+            map->AddEffectAsync(parent, effectName, folder, idle);
         return;
     }
     const auto source =
@@ -72,7 +200,37 @@ void LocationMapController::AddEffect(const std::string& parent, const std::stri
         Logger::LogError("Don't find  effect " + effectName + " in assets " + folder);
         return;
     }
-    Instantiate(source)->SetName(effectName);
+    PlaceEffect(Instantiate(source), effectName, idle);
+}
+
+void LocationMapController::AddEffectAsync(const std::string& /*parent*/, const std::string& effectName,
+                                           const std::string& folder, const std::string& idle)
+{
+    StartCoroutine(AssetBundlesManager::instance()->LoadResourceAsync<SceneObject>(
+        Bundles::Data::Other::FindPrefab(folder), effectName, [effectName, idle](const Ref<SceneObject>& source) {
+            PlaceEffect(source ? Instantiate(source) : SceneObject::Create(effectName), effectName, idle);
+        }));
+}
+
+void LocationMapController::DeleteEffect(const std::string& name, const std::string& effectName, bool force)
+{
+    if (!name.empty())
+    {
+        EventManager::Invoke("DeleteEffect", std::any(name), std::any(effectName));
+        return;
+    }
+    auto effect = FindObject(effectName);
+    if (!effect)
+        effect = FindObject(effectName + "(Clone)");
+    if (!effect)
+        return;
+    const auto controller = effect->GetComponent<EffectController>();
+    if (!controller)
+        Destroy(effect);
+    else if (force)
+        controller->Destroy();
+    else
+        controller->WaitAndDestroy();
 }
 
 void LocationMapController::ReplaceFolder(Effect& effect)
@@ -104,6 +262,7 @@ Routine LocationMapController::AppearOrDisappearAll(AppearDisappearFunction func
     const bool appear = function == AppearDisappearFunction::Appear;
     const float duration = customDuration.value_or(appear ? charactersAppearSeconds : charactersDisappearSeconds);
     const std::string animation = appear ? "Appear" : "Disappear";
+    const auto hero = FindPlayer();
     if (const auto* characters = DirectorCharacters())
         for (const auto& character : *characters)
         {
@@ -118,7 +277,7 @@ Routine LocationMapController::AppearOrDisappearAll(AppearDisappearFunction func
                 character->DisableModel();
             character->PlayAnimation(animation, false, duration, 0.0f);
         }
-    if (const Ref<CharacterBaseScriptController> hero = Controllers::Player)
+    if (hero)
         hero->PlayAnimation(animation, false, duration, 0.0f);
     co_await Seconds(duration);
 }
@@ -126,7 +285,7 @@ Routine LocationMapController::AppearOrDisappearAll(AppearDisappearFunction func
 void LocationMapController::PauseAnimation(bool stopWait)
 {
     // Without the player there is only its sound to leave alone; the others still pause.
-    if (const auto& hero = Controllers::Player)
+    if (const auto hero = FindPlayer())
         SoundManager::instance()->PauseSound(hero->audioSource);
     if (!stopWait)
         return;
@@ -140,7 +299,7 @@ void LocationMapController::PauseAnimation(bool stopWait)
 
 void LocationMapController::UnPauseAnimation(bool stopWait)
 {
-    if (const auto& hero = Controllers::Player)
+    if (const auto hero = FindPlayer())
         SoundManager::instance()->UnPauseSound(hero->audioSource);
     if (!stopWait)
         return;
@@ -150,6 +309,34 @@ void LocationMapController::UnPauseAnimation(bool stopWait)
                 character->unPause();
     if (Controllers::lua)
         Controllers::lua->isPaused = false;
+}
+
+void LocationMapController::BlockCharactersInMainScript()
+{
+    const auto* characters = DirectorCharacters();
+    if (!characters || !Controllers::lua)
+        return;
+    for (const auto& character : *characters)
+        Controllers::lua->BlockCharacterInMainScript(LuaController::mainStreamId, character);
+}
+
+bool LocationMapController::CheckInPoint(const std::string& mapName, const std::string& characterName, int x, int y)
+{
+    const auto* characters = DirectorCharacters();
+    if (!characters)
+        return false;
+    const auto found = std::ranges::find_if(
+        *characters, [&](const auto& character) { return character && character->CompareName(characterName); });
+    if (found == characters->end())
+        return false;
+    const auto& character = *found;
+    // A figure that a running story never placed goes to the cell it waits for.
+    if (Controllers::lua && !Controllers::lua->isEnded() && character->currentPoint.isZero())
+    {
+        character->ChangeCurrentMapName(mapName);
+        character->SetPosition(x, y);
+    }
+    return character->currentPoint == PointInArray{x, y} && (mapName.empty() || character->currentMapName == mapName);
 }
 
 }

@@ -190,7 +190,7 @@ Routine LocationMapController::PlayStartCutsceneForNewGameIfNeed()
 
 Routine LocationMapController::PlayTutorials(bool afterMission)
 {
-    if (forceDisableTutorial)
+    if (LuaController::IsRewind() || forceDisableTutorial)
         co_return;
     InitLoadedTutorialsIfNeed();
     if (loadedTutorials)

@@ -75,7 +75,7 @@ TEST(MapStart, TheManorOpensOnTheStreetAndTheGardenWithTheRestClosedBehindTheirZ
     EXPECT_TRUE(street->GetPlace(newGameCell.x, newGameCell.y));
     const auto zone = Controllers::locationMap()->GetCameraZone();
     ASSERT_TRUE(zone);
-    EXPECT_EQ(zone->Owner().Name(), TileMapLoader::defaultCameraZone);
+    EXPECT_EQ(zone->Owner().Name(), "defaultCameraZone");
     for (const auto& [name, area] : areas)
         EXPECT_TRUE(zone->OverlapPoint(area->centerPosition)) << name;
     EXPECT_TRUE(zone->OverlapPoint(Vec2(LocationMapController::GetPosition("01_Street", newGameCell))));
@@ -93,7 +93,7 @@ TEST(MapStart, ADamagedMapAMissingTileAndAMissingZoneEachNameTheirFileAndTheOthe
     OpenArea("Pathless", AreaFile(R"(<property name="zone" value="0,0 0,-1 -1,-1 -1,0"/>)", "0,0", "Ground"));
 
     const auto root = SceneObject::Create("Maps");
-    for (const char* name : {"Broken", "01_Street", "Holey", "Zoneless", "Pathless"})
+    for (const char* name : {"Broken", "01_Street", "Backdrop", "Holey", "Zoneless", "Pathless"})
         SceneObject::Create(name, root);
     support::LogWatch log;
     TileMapLoader::BuildAreas(root);
@@ -104,10 +104,11 @@ TEST(MapStart, ADamagedMapAMissingTileAndAMissingZoneEachNameTheirFileAndTheOthe
     const auto parts = root->GetComponent<MapPartsController>();
     ASSERT_EQ(parts->partMapControllers.size(), 1u);
     EXPECT_EQ(parts->partMapControllers[0]->Owner().Name(), "01_Street");
+    EXPECT_TRUE(root->Find("Backdrop")) << "what has no map of its own is scenery, and stays";
+    EXPECT_EQ(root->ChildCount(), 2);
     parts->InitMaps();
     EXPECT_TRUE(LocationMapController::CheckPartMap("01_Street"));
     EXPECT_FALSE(LocationMapController::CheckPartMap("Holey"));
-    EXPECT_TRUE(root->Find(TileMapLoader::defaultCameraZone));
 }
 
 TEST(MapStart, AMapWithoutItsPartsControllerStillBecomesReady)
@@ -146,7 +147,7 @@ TEST(MapStart, TheCameraTakesTheZoneThatTheStoryNamedAndDropsTheOthers)
     const auto& map = Controllers::locationMap();
     EXPECT_EQ(map->GetCameraZone(), wide->GetComponent<Collider2D>());
     Loop::Step();
-    EXPECT_FALSE(Controllers::Map->Find(TileMapLoader::defaultCameraZone)) << "the zones not chosen go";
+    EXPECT_FALSE(FindObject("defaultCameraZone")) << "the zones not chosen go";
 
     LocationMapController::SetCameraZone("");
     EXPECT_FALSE(map->GetCameraZone()) << "the default zone is gone, and no other stands in";
@@ -157,6 +158,7 @@ TEST(MapStart, ALevelAndBackFindsTheKeptManorAsItLeftIt)
     playtest::Script script;
     PlayLines(script, "start");
     const auto root = Controllers::Map;
+    ASSERT_TRUE(LocationMapController::CheckPartMap("01_Street"));
     const auto street = LocationMapController::partMaps.at("01_Street");
     Controllers::locationMap()->LoadLevel(1);
     ASSERT_TRUE(support::StepUntil([] { return static_cast<bool>(SceneController::instance()); }));
@@ -166,6 +168,7 @@ TEST(MapStart, ALevelAndBackFindsTheKeptManorAsItLeftIt)
     ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));
     EXPECT_EQ(Controllers::Map, root);
     EXPECT_TRUE(root->ActiveInHierarchy());
+    ASSERT_TRUE(LocationMapController::CheckPartMap("01_Street"));
     EXPECT_EQ(LocationMapController::partMaps.at("01_Street"), street);
     EXPECT_EQ(FindComponents<MapPartsController>(true).size(), 1u) << "no second manor is built";
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "map/fog/FogLocationController.h"
 #include "map/hub/LocationMapEditController.h"
 #include "objects/base/ObjectBaseScriptController.h"
 #include "state/GameState.h"
@@ -68,6 +69,7 @@ void MapPartsController::InitMap(const Ref<PartMapController>& partMap)
     partMap->Init();
     partMap->Owner().BroadcastMessage("InitEventsSystem");
     partMap->Owner().BroadcastMessage("InitClickPoints");
+    partMap->SetColor();
     LocationMapController::partMaps[partMap->Owner().Name()] = partMap;
 }
 
@@ -118,9 +120,23 @@ Routine MapPartsController::ReplaceMap(Ref<PartMapController> partMap, bool call
     if (!source || !source->GetComponent<PartMapController>())
         co_return;
 
+    // The copy's fog starts warm, not from nothing: off while it is copied, then run ahead and played.
+    const auto templateFog = source->GetComponent<PartMapController>()->fogOnMapContainer;
+    const bool fogWasOn = templateFog && templateFog->Owner().ActiveInHierarchy();
+    if (fogWasOn)
+        templateFog->SetSystemsEnabled(false);
     const auto copy = Instantiate(source, OwnerRef());
     copy->SetLocalPosition(partMap->Owner().LocalPosition());
     copy->SetName(name);
+    if (fogWasOn)
+    {
+        templateFog->SetSystemsEnabled(true);
+        if (const auto copyFog = copy->GetComponent<PartMapController>()->fogOnMapContainer)
+        {
+            copyFog->SetSystemsEnabled(true);
+            copyFog->PrewarmAndPlay();
+        }
+    }
     const auto full = copy->GetComponent<PartMapController>();
     partMapControllers.push_back(full);
     LocationMapController::partMaps[name] = full;
@@ -148,7 +164,10 @@ void MapPartsController::LoadAllMaps()
 {
     for (const auto& partMap : partMapControllers)
         if (partMap)
+        {
             partMap->InitInEditor();
+            partMap->SetColor();
+        }
     GetNextId();
 }
 
@@ -168,6 +187,8 @@ void MapPartsController::UnloadAllMapsAndCheckLayers()
         if (partMap)
         {
             partMap->InitInEditor();
+            partMap->SetColor();
+            partMap->CheckTransform();
         }
     for (const auto& object : FindComponents<ObjectBaseScriptController>(true))
         object->Unload();

@@ -27,8 +27,6 @@ constexpr const char* exitPrefix = "exit ";
 /// Taps that reach a closed area land on its zone, which shows the area's lock label.
 constexpr const char* closedAreaTag = "Background";
 constexpr const char* closedAreaLayer = "Background";
-constexpr const char* cameraZoneTag = "CameraZone";
-constexpr const char* cameraZoneLayer = "CameraColliders";
 constexpr std::size_t zoneCorners = 4;
 
 std::optional<Vec2i> ParseCell(const std::string& text)
@@ -96,30 +94,6 @@ Ref<Tilemap> HiddenLayer(const Ref<SceneObject>& area, const AssetRef<TiledMap>&
     return tilemap;
 }
 
-/// The convex outline round the points, counter-clockwise.
-std::vector<Vec2> Hull(std::vector<Vec2> points)
-{
-    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    if (points.size() < 3)
-        return points;
-    const auto cross = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<Vec2> hull(2 * points.size());
-    std::size_t k = 0;
-    for (const Vec2& point : points)
-    {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], point) <= 0.0f)
-            --k;
-        hull[k++] = point;
-    }
-    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;)
-    {
-        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f)
-            --k;
-        hull[k++] = points[i];
-    }
-    hull.resize(k - 1);
-    return hull;
-}
 }
 
 std::string TileMapLoader::AreaMapAddress(const std::string& areaName)
@@ -184,21 +158,6 @@ bool TileMapLoader::BuildArea(const Ref<SceneObject>& area, const std::string& m
     return true;
 }
 
-Ref<SceneObject> TileMapLoader::CreateCameraZone(const Ref<SceneObject>& root)
-{
-    std::vector<Vec2> points;
-    for (const auto& part : root->GetComponentsInChildren<PartMapController>(true))
-        if (const auto zone = part->disableMask.As<PolygonCollider2D>())
-            for (const auto& path : zone->WorldPaths())
-                points.insert(points.end(), path.begin(), path.end());
-    const auto zoneObject = SceneObject::Create(defaultCameraZone, root);
-    zoneObject->SetPosition({});
-    zoneObject->SetTag(cameraZoneTag);
-    zoneObject->SetLayer(LayerByName(cameraZoneLayer));
-    zoneObject->AddComponent<PolygonCollider2D>()->points = Hull(points);
-    return zoneObject;
-}
-
 Ref<SceneObject> TileMapLoader::LoadMap()
 {
     const auto manor = Assets::Find<SceneObject>(manorTemplate);
@@ -210,15 +169,24 @@ Ref<SceneObject> TileMapLoader::LoadMap()
     return root;
 }
 
+bool TileMapLoader::IsArea(const std::string& name)
+{
+    const std::string address = AreaMapAddress(name);
+    const auto [pack, mapName] = Assets::Locate(address);
+    return pack && pack->ReadFile(TiledMap::suffix, mapName).has_value();
+}
+
 void TileMapLoader::BuildAreas(const Ref<SceneObject>& root)
 {
     const auto parts = root->GetOrAddComponent<MapPartsController>();
+    // What has no Tiled map of its name is scenery round the areas, and stays as it is.
     for (const auto& area : root->Children())
-        if (BuildArea(area, AreaMapAddress(area->Name())))
+        if (!IsArea(area->Name()))
+            continue;
+        else if (BuildArea(area, AreaMapAddress(area->Name())))
             parts->partMapControllers.push_back(area->GetComponent<PartMapController>());
         else
             DestroyImmediate(area);
-    CreateCameraZone(root);
 }
 
 }

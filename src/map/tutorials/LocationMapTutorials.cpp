@@ -225,6 +225,70 @@ Ref<SceneObject> TutorialSelectItem::CreateSelectButtonTraining(const Ref<SceneO
     return parent ? LocationMapController::CreateObject(selectButtonTrainingPrefab, parent) : nullptr;
 }
 
+Routine TutorialSelectItem::Launch(Ref<LocationMapController> locationMap, Ref<MenuSelect> menu)
+{
+    if (!menu || !locationMap || !NavigationController::isLocationTrainingOn())
+        co_return;
+    const auto self = shared_from_this();
+    locationMap->isTraining = true;
+    menu->ActivateMainButton(false);
+    const StepReport report(TutorialType::SelectItem);
+    std::vector<Ref<SceneObject>> selections;
+    for (int index = 0; index < variantsShown; ++index)
+        if (const auto image = menu->GetPrevImage(index))
+            selections.push_back(CreateSelectButtonTraining(image->OwnerRef()));
+    const auto hint = locationMap->InitializeHint(Hints::variant);
+    HoldCamera(true);
+    LocationMapController::SetBlockInterface(BlockInterface::Block);
+    co_await WaitIntro(selections.empty() ? nullptr : selections.front());
+
+    LocationMapController::SetBlockInterface(BlockInterface::OnlySelects);
+    const int clicks = menu->countClicks;
+    co_await Until([menu, clicks] { return !menu || menu->countClicks != clicks; });
+
+    report.Finish();
+    std::vector<RoutineHandle> fades;
+    for (const auto& selection : selections)
+        fades.push_back(locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, fadeSeconds, true)));
+    if (menu)
+        menu->ActivateMainButton(true);
+    co_await locationMap->ShowingHintArea(HintGroup(hint), false);
+    DestroyAll({hint});
+    for (std::size_t index = 0; index < selections.size(); ++index)
+    {
+        co_await fades[index];
+        DestroyAll({selections[index]});
+    }
+    HoldCamera(false);
+
+    co_await TrainingSelectApply(locationMap, menu);
+    locationMap->isTraining = false;
+}
+
+Routine TutorialSelectItem::TrainingSelectApply(Ref<LocationMapController> locationMap, Ref<MenuSelect> menu)
+{
+    if (!menu || !locationMap || !locationMap->canStartTutorial())
+        co_return;
+    const auto self = shared_from_this();
+    const StepReport report(TutorialType::ConfirmSelect);
+    const auto selection = CreateSelectButtonTraining(menu->GetMainButton());
+    if (const auto arrow = selection ? selection->Find("Arrow") : nullptr)
+        arrow->SetLocalPosition(arrow->LocalPosition() - Vec3{0.0f, confirmArrowDrop, 0.0f});
+    LocationMapController::SetBlockInterface(BlockInterface::Block);
+    HoldCamera(true);
+    co_await WaitIntro(selection);
+
+    LocationMapController::SetBlockInterface(BlockInterface::OnlyApplySelect);
+    // The menu stays registered while it is open, so this holds at once: the highlight goes with the menu.
+    co_await Until([] {
+        const auto& windows = WindowManager::existing();
+        return windows && windows->selectWindow;
+    });
+    report.Finish();
+    HoldCamera(false);
+    LocationMapController::SetBlockInterface(BlockInterface::Free);
+}
+
 void LocationMapTutorials::Describe(Description<LocationMapTutorials>& d)
 {
     d.Field("tutorialSelectItem", &LocationMapTutorials::tutorialSelectItem);
@@ -247,6 +311,16 @@ Routine LocationMapTutorials::LaunchTutorialsIfNeed(Ref<LocationMapController> l
             co_await tutorial->Launch(locationMap);
 }
 
+Routine LocationMapTutorials::LaunchTutorialSelectItem(Ref<LocationMapController> locationMap, Ref<MenuSelect> menu)
+{
+    const auto self = shared_from_this();
+    if (!tutorialSelectItem)
+    {
+        Logger::LogError("tutorialSelectItem is null");
+        co_return;
+    }
+    co_await tutorialSelectItem->Launch(std::move(locationMap), std::move(menu));
+}
 }
 
 template class engine::Registered<game::TutorialPlayButton>;
