@@ -10,6 +10,7 @@
 #include "boot/start/GameBuildConfig.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/base/Characters.h"
+#include "characters/director/StageDirector.h"
 #include "characters/player/PlayerController.h"
 #include "core/frame/UpdateManager.h"
 #include "engine/describe/Description.h"
@@ -93,6 +94,8 @@ void LocationMapController::LoadMap()
             AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::character("Player"), charactersRootName, false);
         Controllers::Characters = source ? Instantiate(source) : SceneObject::Create(charactersRootName);
         Controllers::Characters->SetName(charactersRootName);
+        // The figures' root carries their director, which the map's figures join as they are placed.
+        Controllers::Characters->GetOrAddComponent<StageDirector>();
         // The figures stay with the map while a level is played.
         KeepAcrossScenes(Controllers::Characters);
     }

@@ -73,16 +73,15 @@ const StageDirector::CharacterList* DirectorCharacters()
 
 Ref<SceneObject> LocationMapController::AddCharacterFromBundle(const std::string& characterName)
 {
+    const std::string templateName = characterName == playerCharacterName ? playerTemplate : characterName;
     const auto source =
-        AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::character(characterName), characterName);
+        AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::character(characterName), templateName);
     return source ? Instantiate(source) : nullptr;
 }
 
 Ref<SceneObject> LocationMapController::LoadPlayer()
 {
-    const auto source =
-        AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::character(playerCharacterName), playerTemplate);
-    return source ? Instantiate(source) : nullptr;
+    return AddCharacterFromBundle(playerCharacterName);
 }
 
 Ref<CharacterBaseScriptController> LocationMapController::CheckCharacterInList(const std::string& name)
