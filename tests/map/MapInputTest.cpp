@@ -2,10 +2,13 @@
 #include "characters/player/PlayerController.h"
 #include "core/services/EventManager.h"
 #include "engine/describe/Description.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "objects/changing/ChangingObjectScriptController.h"
 #include "playtest/script/Script.h"
 #include "story/LuaController.h"
 #include "support/Support.h"
@@ -130,4 +133,30 @@ TEST_F(MapInput, InputWaitsWhileAWindowIsOpenOrAStoryRuns)
     Controllers::lua->SetIsEnded(true);
     Play("rclick " + PixelOf(nearCell));
     EXPECT_TRUE(WalksTo(nearCell));
+}
+
+TEST_F(MapInput, ALongPressOnARenovatedSpotFillsItsMarkAndLongClicksItAtTheEnd)
+{
+    const Vec3 at = LocationMapController::GetPosition("01_Street", nearCell);
+    const auto spot = SceneObject::Create("Spot");
+    spot->SetTag("ChangingObject");
+    spot->SetPosition({at.x, at.y, 0.0f});
+    spot->AddComponent<BoxCollider2D>()->size = {1.0f, 1.0f};
+    const auto changing = spot->AddComponent<ChangingObjectScriptController>();
+    changing->isActivated = true;
+    const auto& map = Controllers::locationMap();
+
+    Input::QueueMouseMove(Vec2(Camera::main()->WorldToScreenPoint(at)));
+    Input::QueueMouseButton(MouseButton::Left, true);
+    support::StepSeconds(0.1f);
+    EXPECT_FALSE(map->inputPointer) << "no mark before 0.15 s";
+    support::StepSeconds(0.3f);
+    ASSERT_TRUE(map->inputPointer) << "the mark fills while the press rests";
+    support::StepSeconds(0.5f);
+    EXPECT_FALSE(map->inputPointer) << "full at 0.85 s: the spot was long-clicked without waiting for the release";
+    support::StepSeconds(0.3f);
+    EXPECT_FALSE(map->inputPointer) << "and while it still rests, no second mark comes";
+    Input::QueueMouseButton(MouseButton::Left, false);
+    support::StepSeconds(0.2f);
+    EXPECT_TRUE(listener->orders.empty()) << "a long press is no walk";
 }
