@@ -29,7 +29,6 @@ using namespace engine;
 
 constexpr int objects = 60;
 constexpr int walkers = 20;
-constexpr int framesToSettle = 3;
 /// The map's usual zoom: some 67 pixels to the unit on a screen 720 pixels high.
 constexpr float usualOrthographicSize = 5.4f;
 /// The garden before the facade, where the story starts.
@@ -97,14 +96,13 @@ void FrameOfTheManor(benchmark::State& state)
         Screen::Record(list);
         figures.Add("draw_calls", list.drawCalls());
         figures.Add("triangles", static_cast<double>(list.indices().size() / 3));
-        const auto frame = [&walking] {
-            WalkTheFigures(walking);
-            benchmark::DoNotOptimize(Screen::Capture());
-        };
-        // The manor at rest, as the player sees it after a moment: what stands still has been drawn and kept.
-        for (int frames = 0; frames < framesToSettle; ++frames)
-            frame();
-        bench::MeasureAgainstFloor(state, figures, frame, budgetToFloor);
+        bench::MeasureAgainstFloor(
+            state, figures,
+            [&walking] {
+                WalkTheFigures(walking);
+                benchmark::DoNotOptimize(Screen::Capture());
+            },
+            budgetToFloor);
     }
     Scenes::LoadEmpty("Bench");
 }
