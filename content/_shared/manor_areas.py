@@ -13,11 +13,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
-from manor_art import ART, FILTERS, TILE_H  # noqa: E402
+from manor_art import ART, FILTERS, TILE_H, Frame  # noqa: E402
 from manor_ground import EDGES, RIM_DEPTH, draw_ground, draw_rims, fringe  # noqa: E402
 from manor_things import draw_things  # noqa: E402
 from manor_walls import FACADE_KINDS, draw_walls  # noqa: E402
 from manor_backdrop import draw_backdrop  # noqa: E402
+from manor_variants import NAMES, TRANSLATIONS, draw_variants  # noqa: E402
 
 ROOT = "content"
 # How far the walls and the tallest things reach above the top corner of their area, in units.
@@ -236,8 +237,12 @@ def rims(area, taken):
 def tile_svg(name):
     w, h = ART.sizes[name]
     outline = ' data-outline="2"' if h > TILE_H else ""
+    group = VARIANT_GROUPS.get(name, name)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{w}" height="{h}"{outline}>'
-            f'<use href="#manor-{name}"/></svg>\n')
+            f'<use href="#manor-{group}"/></svg>\n')
+
+
+VARIANT_GROUPS = {}
 
 
 def tileset(name, tiles, ids, offset=0):
@@ -294,11 +299,18 @@ def write_area(area, taken):
     rim_tiles = sorted({t for row in layers["Rim"] for t in row if t})
     used = sorted({t for name, layer in layers.items() if name != "Rim" for row in layer for t in row
                    if t and t not in ("walkable", "fog")})
-    manor_tiles = used + ["walkable", "fog"]
+    variants = spot_variants(area, layers)
+    manor_tiles = used + ["walkable", "fog"] + [name for name, _ in variants]
     ids = {name: i for i, name in enumerate(manor_tiles)}
     rim_ids = {name: i for i, name in enumerate(rim_tiles)}
     for name in manor_tiles + rim_tiles:
         write(f"{ROOT}/{bundle}/tiles/{name}.svg", tile_svg(name))
+    icons_folder = f"{ROOT}/{bundle}/icons"
+    if os.path.isdir(icons_folder):
+        for old in os.listdir(icons_folder):
+            os.remove(os.path.join(icons_folder, old))
+    for name, group in variants:
+        write(f"{icons_folder}/{name}_icon.svg", icon_svg(group))
     write(f"{ROOT}/{bundle}/areas/TileSets/Manor.tsx", tileset("Manor", manor_tiles, ids))
     # The footing hangs below its cell, so its tile set shifts its pictures down by the depth of the footing.
     if rim_tiles:
@@ -351,6 +363,68 @@ def write_area(area, taken):
           + json.dumps(template, indent=2) + "\n")
 
 
+def spot_variants(area, layers):
+    """Each spot's three renovated looks, as tiles of the area's tile set that no layer places yet: (tile, group)."""
+    out = []
+    for spot in area["spots"]:
+        layer = spot[3] if len(spot) > 3 else "Objects"
+        ruined = layers[layer][spot[2]][spot[1]]
+        kind = max((k for k in NAMES if ruined == k or ruined.startswith(k + "_")), key=len)
+        sides = ruined[len(kind) + 1:] if ruined != kind else ""
+        for k in (1, 2, 3):
+            group = f"{kind}_v{k}"
+            if sides:
+                # A look of the ground keeps the edges of the ruin it replaces.
+                edged = f"{kind}_{sides}_v{k}"
+                if edged not in ART.groups:
+                    pairs = [sides[i:i + 2] for i in range(0, len(sides), 2)]
+                    ART.add(edged, *ART.sizes[group], ART.groups[group] + fringe(pairs, FRINGED[kind]))
+                group = edged
+            name = f"{spot[0]}_v{k}"
+            ART.sizes[name] = ART.sizes[group]
+            out.append((name, group))
+            VARIANT_GROUPS[name] = group
+            VARIANT_NAMES.append((name, NAMES[kind][k - 1]))
+            VARIANT_NAMES_BY_AREA.setdefault(area["name"], []).append((name, kind))
+        RUINED_OF[spot[0]] = ruined
+    return out
+
+
+VARIANT_NAMES = []
+VARIANT_NAMES_BY_AREA = {}
+RUINED_OF = {}
+
+
+def icon_svg(group):
+    """A square picture of a look for the menu: the thing itself, or for a wall the stretch round its window or door."""
+    w, h = ART.sizes[group]
+    if w == 256 and h == 128:
+        box = (0, -64, 256)
+    elif w == 512:
+        frame = Frame(w, h)
+        x, y = frame.p(0.5, 0, 150)
+        box = (x - 230, y - 230, 460)
+    elif h > 300 and ("_r" in group or "_l" in group) and (group.startswith("greenhouse") or group.startswith("wall")):
+        frame = Frame(w, h)
+        x, y = frame.p(0.5, 0, 150) if "_r" in group else frame.p(0, 0.5, 150)
+        box = (x - 170, y - 170, 340)
+    else:
+        side = max(w, h) + 16
+        box = ((w - side) / 2, h - side + 8, side)
+    x, y, side = box
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="{x:.0f} {y:.0f} {side:.0f} {side:.0f}">'
+            f'<use href="#manor-{group}"/></svg>\n')
+
+
+def write_variant_names():
+    rows = []
+    for name, english in VARIANT_NAMES:
+        ru, de, es, fr = TRANSLATIONS[english]
+        rows.append(f'  <text tag="{name}">\n    <en>{english}</en>\n    <ru>{ru}</ru>\n    <de>{de}</de>\n    <es>{es}</es>\n'
+                    f'    <fr>{fr}</fr>\n  </text>')
+    write(f"{ROOT}/texts/manor_variants.xml", '<texts table="VariantNames">\n' + "\n".join(rows).replace("'", "&apos;") + "\n</texts>\n")
+
+
 def world_of(column, row):
     """Where the top corner of a cell of the whole manor lies, in units."""
     return (1.28 * (column - row), -0.64 * (column + row))
@@ -364,12 +438,14 @@ def main():
     draw_rims()
     draw_walls()
     draw_things()
+    draw_variants()
     ART.add("walkable", 256, 128, '<polygon points="0,64 128,0 256,64 128,128" fill="#62d42c" opacity=".35"/>')
     ART.add("fog", 256, 128, '<polygon points="0,64 128,0 256,64 128,128" fill="#8c44a8" opacity=".5"/>')
     taken = occupied()
     for area in AREAS:
         write_area(area, taken)
     write(f"{ROOT}/_shared/manor.svg", ART.svg(FILTERS))
+    write_variant_names()
     # The whole manor at a glance: each area's top corner at its editor column and row of the whole manor, and its depth
     # set back by the same steps, so that what lies higher in the manor sorts behind across areas as within one.
     children = {}
@@ -396,6 +472,26 @@ def main():
         width, height = len(area["ground"][0]), len(area["ground"])
         (ax, ay), (bx, by) = world_of(x, y), world_of(x + width, y + height)
         templates[f"View{area['name']}"] = view((ax + bx) / 2, (ay + by) / 2 + (3.0 if area.get("walls") else 1.5), USUAL_ZOOM)
+    # Every spot's looks side by side, a few spots a picture: the ruin, then its three renovations, each with its icon.
+    spots = [(area["name"].lower(), name) for area in AREAS for name, _ in VARIANT_NAMES_BY_AREA[area["name"]]]
+    per_page = 3
+    for page in range(0, len(spots), per_page * 3):
+        children = {"Camera": {"position": [0, 0, -10], "tag": "MainCamera",
+                               "components": {"Camera": {"orthographicSize": 5.4, "backgroundColor": "#20184c"}}},
+                    "Backdrop": {"position": [0, 0, 50], "scale": 0.5,
+                                 "components": {"SpriteRenderer": {"sprite": "map/manor_backdrop", "sortingLayer": "Background", "sortingOrder": 50}}}}
+        for row, (bundle, name) in enumerate(spots[page:page + per_page * 3:3]):
+            spot = name[:-3]
+            for column, look in enumerate([RUINED_OF[spot]] + [f"{spot}_v{k}" for k in (1, 2, 3)]):
+                w, h = ART.sizes[VARIANT_GROUPS.get(look, look)]
+                scale = min(1.0, 2.3 / (h / 100), 3.2 / (w / 100))
+                x, y = -6.6 + column * 3.6, 2.6 - row * 3.0
+                children[f"{look}"] = {"position": [x, y - 1.2 + h / 200 * scale, 0], "scale": round(scale, 3),
+                                       "components": {"SpriteRenderer": {"sprite": f"{bundle}/{look}"}}}
+                if column:
+                    children[f"{look}_icon"] = {"position": [x + 1.45, y + 0.9, 0], "scale": 0.5,
+                                                "components": {"SpriteRenderer": {"sprite": f"{bundle}/{look}_icon"}}}
+        templates[f"Looks{page // (per_page * 3) + 1}"] = {"children": children}
     # The manor's front, close to, as the painting shows it.
     templates["ViewFacade"] = view(*world_of(5, -3), USUAL_ZOOM * 0.8)
     write(f"{ROOT}/map/Manor.templates.json",

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="438" tilecount="27" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="438" tilecount="51" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="290" source="../../tiles/armchair_dusty.svg"/>
@@ -81,5 +81,77 @@
  </tile>
  <tile id="26">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
+ </tile>
+ <tile id="27">
+  <image width="256" height="380" source="../../tiles/hall_fireplace_v1.svg"/>
+ </tile>
+ <tile id="28">
+  <image width="256" height="380" source="../../tiles/hall_fireplace_v2.svg"/>
+ </tile>
+ <tile id="29">
+  <image width="256" height="380" source="../../tiles/hall_fireplace_v3.svg"/>
+ </tile>
+ <tile id="30">
+  <image width="256" height="420" source="../../tiles/hall_clock_v1.svg"/>
+ </tile>
+ <tile id="31">
+  <image width="256" height="420" source="../../tiles/hall_clock_v2.svg"/>
+ </tile>
+ <tile id="32">
+  <image width="256" height="420" source="../../tiles/hall_clock_v3.svg"/>
+ </tile>
+ <tile id="33">
+  <image width="256" height="420" source="../../tiles/hall_shelf_v1.svg"/>
+ </tile>
+ <tile id="34">
+  <image width="256" height="420" source="../../tiles/hall_shelf_v2.svg"/>
+ </tile>
+ <tile id="35">
+  <image width="256" height="420" source="../../tiles/hall_shelf_v3.svg"/>
+ </tile>
+ <tile id="36">
+  <image width="256" height="290" source="../../tiles/hall_armchair_v1.svg"/>
+ </tile>
+ <tile id="37">
+  <image width="256" height="290" source="../../tiles/hall_armchair_v2.svg"/>
+ </tile>
+ <tile id="38">
+  <image width="256" height="290" source="../../tiles/hall_armchair_v3.svg"/>
+ </tile>
+ <tile id="39">
+  <image width="256" height="270" source="../../tiles/hall_table_v1.svg"/>
+ </tile>
+ <tile id="40">
+  <image width="256" height="270" source="../../tiles/hall_table_v2.svg"/>
+ </tile>
+ <tile id="41">
+  <image width="256" height="270" source="../../tiles/hall_table_v3.svg"/>
+ </tile>
+ <tile id="42">
+  <image width="256" height="420" source="../../tiles/hall_lamp_v1.svg"/>
+ </tile>
+ <tile id="43">
+  <image width="256" height="420" source="../../tiles/hall_lamp_v2.svg"/>
+ </tile>
+ <tile id="44">
+  <image width="256" height="420" source="../../tiles/hall_lamp_v3.svg"/>
+ </tile>
+ <tile id="45">
+  <image width="256" height="260" source="../../tiles/hall_candles_v1.svg"/>
+ </tile>
+ <tile id="46">
+  <image width="256" height="260" source="../../tiles/hall_candles_v2.svg"/>
+ </tile>
+ <tile id="47">
+  <image width="256" height="260" source="../../tiles/hall_candles_v3.svg"/>
+ </tile>
+ <tile id="48">
+  <image width="256" height="128" source="../../tiles/hall_carpet_v1.svg"/>
+ </tile>
+ <tile id="49">
+  <image width="256" height="128" source="../../tiles/hall_carpet_v2.svg"/>
+ </tile>
+ <tile id="50">
+  <image width="256" height="128" source="../../tiles/hall_carpet_v3.svg"/>
  </tile>
 </tileset>
