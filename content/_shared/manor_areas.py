@@ -492,6 +492,22 @@ def main():
                     children[f"{look}_icon"] = {"position": [x + 1.45, y + 0.9, 0], "scale": 0.5,
                                                 "components": {"SpriteRenderer": {"sprite": f"{bundle}/{look}_icon"}}}
         templates[f"Looks{page // (per_page * 3) + 1}"] = {"children": children}
+    # The manor's front in each of its looks: every window and the door renovated alike, as the map would show them.
+    garden = next(area for area in AREAS if area["name"] == "01_Area")
+    facade_spots = {spot[1]: spot[0] for spot in garden["spots"] if len(spot) > 3 and spot[3] == "BackWalls"}
+    for k in (1, 2, 3):
+        children = {"Camera": {"position": [round(v, 2) for v in world_of(5, -3)] + [-10], "tag": "MainCamera",
+                               "components": {"Camera": {"orthographicSize": round(USUAL_ZOOM * 0.8, 2), "backgroundColor": "#20184c"}}},
+                    "Manor": {"extends": "map/Manor"}}
+        for column, piece in enumerate(garden["walls"]["r"]):
+            if column not in facade_spots:
+                continue
+            name = f"{facade_spots[column]}_v{k}"
+            w, h = ART.sizes[name]
+            x, y = 1.28 * column, -0.64 * column - 0.64 + h / 200
+            children[name] = {"position": [round(x, 3), round(y, 3), round(100 - column - 0.5, 2)],
+                              "components": {"SpriteRenderer": {"sprite": f"01_area/{name}"}}}
+        templates[f"LooksFacade{k}"] = {"children": children}
     # The manor's front, close to, as the painting shows it.
     templates["ViewFacade"] = view(*world_of(5, -3), USUAL_ZOOM * 0.8)
     write(f"{ROOT}/map/Manor.templates.json",

@@ -216,18 +216,24 @@ def fountain(frame, stone, water=None, figure=None, extra=""):
 
 
 def statue(frame, stone, broken=True, extra=""):
+    """The courtyard's statue, a robed lady who once held up a lantern; broken, her head and arm lie in the grass."""
     b = frame.base
     out = [shadow(b, 70, 28), box(b, 0.22, 0.22, 80, stone), box(point(b, 0, 0, 80), 0.25, 0.25, 12, stone)]
     body = ART.gradient(list(stone), 0, 0, 1, 0)
     top = b[1] - 92
-    # A robed figure with a lantern raised; broken, it has lost its head and arm.
     out.append(f'<path d="M{b[0] - 30},{top} q-6,-80 14,-130 q18,-14 36,0 q20,50 14,130z" fill="{body}" stroke="{stone[2]}" stroke-width="{OUTLINE}" stroke-linejoin="round"/>')
     out.append(f'<path d="M{b[0] - 8},{top - 20} q4,-50 10,-90 M{b[0] + 12},{top - 16} q2,-40 4,-80" stroke="{stone[2]}" stroke-width="2.5" fill="none" opacity=".5"/>')
     if broken:
-        out.append(f'<path d="M{b[0] - 14},{top - 128} l10,-10 l10,6 l8,-8 l6,10" stroke="{stone[2]}" stroke-width="4" fill="{stone[1]}"/>')
-        out.append(f'<ellipse cx="{b[0] + 60}" cy="{b[1] + 10}" rx="20" ry="12" fill="{stone[1]}" stroke="{stone[2]}" stroke-width="4"/>'
-                   f'<path d="M{b[0] + 30},{b[1] + 20} l30,-10 l10,8" stroke="{stone[2]}" stroke-width="4" fill="{stone[0]}"/>')
-        out.append(dabs(3, 8, "#3c9c6c", 0.8, (8, 5), frame_y=b[1] - 170, area=(90, 170, 20, 110), margin=2))
+        # The neck broken off clean, a stump of the raised arm, and cracks down the robe.
+        out.append(f'<path d="M{b[0] - 6},{top - 128} l8,-12 l6,6 l8,-8 l4,12z" fill="{stone[1]}" stroke="{stone[2]}" stroke-width="4" stroke-linejoin="round"/>')
+        out.append(f'<path d="M{b[0] + 14},{top - 110} q14,-10 20,-26" stroke="{stone[2]}" stroke-width="16" fill="none" stroke-linecap="round"/>'
+                   f'<path d="M{b[0] + 14},{top - 110} q14,-10 20,-26" stroke="{stone[1]}" stroke-width="9" fill="none" stroke-linecap="round"/>')
+        out.append(f'<path d="M{b[0] - 14},{top - 90} l10,24 l-6,18 l8,22" stroke="{stone[2]}" stroke-width="3" fill="none"/>')
+        head = (b[0] + 62, b[1] + 4)
+        out.append(f'<circle cx="{head[0]}" cy="{head[1] - 12}" r="16" fill="{ART.radial(list(stone), [1, 1, 1], 0.35, 0.35)}" stroke="{stone[2]}" stroke-width="{OUTLINE}"/>'
+                   f'<path d="M{head[0] - 30},{head[1] + 4} q10,-14 30,-12 q-6,10 -30,12z" fill="{stone[1]}" stroke="{stone[2]}" stroke-width="4"/>')
+        out.append(dabs(3, 10, "#3c9c6c", 0.85, (9, 5), frame_y=b[1] - 200, area=(90, 170, 40, 150), margin=3))
+        out.append(tufts(4, 10, ["#3c9c6c", "#58a870"], height=22, frame_y=frame.h - 128))
     out.append(extra)
     return "".join(out)
 

@@ -220,7 +220,15 @@ def hedges():
     frame = Frame(256, 300)
     b = frame.base
     trimmed = shadow(b, 116, 44) + box(b, 0.42, 0.3, 96, ("#6cc080", "#1c7068", "#082c34"), top_colour=ART.gradient(["#b4f070", "#58b070"], 0, 0, 1, 1))
-    trimmed += dabs(70, 30, "#b4f070", 0.35, (8, 4), frame_y=frame.h - 128 - 96, margin=0.7)
+    # Clipped leaves all over it: small light flecks on the lit faces, darker on the shaded one, and a bright top.
+    rand = Rand(70)
+    for k in range(120):
+        u, z = rand.range(-0.4, 0.4), rand.range(6, 92)
+        p = point(b, u, -0.3, z) if k % 2 else point(b, -0.42, rand.range(-0.28, 0.28), z)
+        colour = rand.pick(["#8cd878", "#58b070", "#2c8c68"]) if k % 2 == 0 else rand.pick(["#3c9c6c", "#1c7068", "#145c5c"])
+        trimmed += f'<ellipse cx="{p[0]:.0f}" cy="{p[1]:.0f}" rx="6" ry="4" fill="{colour}" opacity=".8"/>'
+    trimmed += dabs(70, 30, "#d8ff9a", 0.45, (8, 4), frame_y=frame.h - 128 - 96, margin=0.7)
+    trimmed += flowers(71, 6, b[0], b[1] - 104, 60, 16, ["#ffffff", "#fffbb0"], 3)
     balls = shadow(b, 116, 44)
     for u, v, r in ((0.22, 0.2, 46), (-0.22, 0.2, 46), (0.22, -0.2, 46), (-0.22, -0.2, 46)):
         p = point(b, u, v)
