@@ -94,12 +94,12 @@ AREAS = [
      "things": ["..e..j..hH",
                 "..........",
                 ".E.....E..",
-                "L.........",
+                "L.n.....j.",
                 ".......B..",
                 ".........n",
-                "P.........",
+                "P.u....n..",
                 "......L...",
-                ".h.......H",
+                ".h....n..H",
                 "...Q....j."],
      "exits": {"01_Street": (4, 9), "05_pond": (0, 5), "02_hall": (4, 0)},
      "spots": [("garden_path", 4, 5, "Paths"), ("garden_bed_west", 1, 2), ("garden_bed_east", 7, 2), ("garden_lantern_gate", 6, 7),
@@ -462,7 +462,23 @@ def main():
     left, right = min(p[0] for p in corners), max(p[0] for p in corners)
     bottom, top = min(p[1] for p in corners), max(p[1] for p in corners) + WALL_REACH
     backdrop = draw_backdrop(AREAS, world_of, (left, bottom, right, top))
-    manor = {"children": {"Backdrop": backdrop, **children}}
+    # Fireflies over the lawns, as on the painting: a few to every area, drifting and blinking.
+    fireflies = {}
+    for area in AREAS:
+        if area["name"] in INDOOR:
+            continue
+        x, y = area["at"]
+        width, height = len(area["ground"][0]), len(area["ground"])
+        (ax, ay), (bx, by) = world_of(x, y), world_of(x + width, y + height)
+        cx, cy = (ax + bx) / 2, (ay + by) / 2
+        fireflies[f"Fireflies{area['name']}"] = {
+            "position": [round(cx, 2), round(cy + 0.6, 2), 0],
+            "components": {"ParticleSystem": {
+                "sprite": "map/firefly", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
+                "loop": True, "prewarm": True, "duration": 10, "shape": "Box", "box": [round(width * 0.9, 1), round(height * 0.5, 1)],
+                "rate": round(width * height / 12, 1), "lifetime": [5, 9], "speed": [0.08, 0.3], "size": [0.25, 0.5], "noise": 0.45,
+                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
+    manor = {"children": {"Backdrop": backdrop, **children, **fireflies}}
     # Its camera frames every area, the tallest pictures included, on a screen as narrow as 4:3.
     size = max((top - bottom) / 2, (right - left) / 2 / NARROWEST_SCREEN) * 1.04
     templates = {"Manor": manor, "ManorView": view((left + right) / 2, (bottom + top) / 2, size)}

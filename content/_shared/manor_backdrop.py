@@ -244,8 +244,15 @@ def cloud(cx, cy, size, rand):
 
 
 def tree_blob(x, y, r, rand):
-    colour = rand.pick([("#1c6068", "#3c946c"), ("#5c3c90", "#b868a8"), ("#143058", "#1c6068")])
-    return (f'<ellipse cx="{x:.0f}" cy="{y + r * 0.35:.0f}" rx="{r * 0.9:.0f}" ry="{r * 0.25:.0f}" fill="#140a30" opacity=".35"/>'
-            f'<rect x="{x - r * 0.08:.0f}" y="{y - r * 0.2:.0f}" width="{r * 0.16:.0f}" height="{r * 0.55:.0f}" fill="#2c1430"/>'
-            f'<circle cx="{x:.0f}" cy="{y - r * 0.5:.0f}" r="{r * 0.62:.0f}" fill="{colour[0]}"/>'
-            f'<circle cx="{x - r * 0.2:.0f}" cy="{y - r * 0.7:.0f}" r="{r * 0.36:.0f}" fill="{colour[1]}" opacity=".7"/>')
+    """A tree or a bush far out on the meadow: three lobes over a short trunk, lit at the top left, its shadow on the grass."""
+    body, light = rand.pick([("#1c6068", "#3c946c"), ("#185868", "#2c8270"), ("#3c2c78", "#8c5cb0"), ("#143c5c", "#1c6068")])
+    out = [f'<ellipse cx="{x:.0f}" cy="{y + r * 0.3:.0f}" rx="{r * 1.1:.0f}" ry="{r * 0.28:.0f}" fill="#0e2c48" opacity=".45"/>',
+           f'<rect x="{x - r * 0.08:.0f}" y="{y - r * 0.3:.0f}" width="{r * 0.16:.0f}" height="{r * 0.6:.0f}" fill="#2c1430"/>']
+    lobes = [(x - r * 0.45, y - r * 0.55, r * 0.55), (x + r * 0.45, y - r * 0.5, r * 0.55), (x, y - r * 0.9, r * 0.62)]
+    for cx, cy, cr in lobes:
+        out.append(f'<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{cr + 10:.0f}" fill="#0c1c3c"/>')
+    for cx, cy, cr in lobes:
+        out.append(f'<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{cr:.0f}" fill="{body}"/>')
+    for cx, cy, cr in lobes:
+        out.append(f'<circle cx="{cx - cr * 0.3:.0f}" cy="{cy - cr * 0.3:.0f}" r="{cr * 0.5:.0f}" fill="{light}" opacity=".7"/>')
+    return "".join(out)

@@ -22,19 +22,19 @@ def lantern_post(frame, glass, metal=IRON, cap=None, lit=False, flame=FLAME, hal
         out.append(pool_of_light((b[0], b[1] + 4), 130, 60, halo[1], 0.45))
     out.append(shadow(b, 30, 14))
     out.append(box(b, 0.1, 0.1, 26, metal))
-    out.append(post((b[0], b[1] - 26), 8, 150, metal))
-    cage = f'M{b[0] - 24},{top + 14} L{b[0] + 24},{top + 14} L{b[0] + 30},{top - 44} L{b[0] - 30},{top - 44}z'
+    out.append(post((b[0], b[1] - 26), 10, 150, metal))
+    cage = f'M{b[0] - 26},{top + 14} L{b[0] + 26},{top + 14} L{b[0] + 34},{top - 50} L{b[0] - 34},{top - 50}z'
     if lit:
         out.append(glow(b[0], top - 16, 110, halo, (0.7, 0.28, 0)))
     out.append(f'<path d="{cage}" fill="{glass}" stroke="{dark}" stroke-width="7" stroke-linejoin="round"/>')
     if lit:
         out.append(f'<ellipse cx="{b[0]}" cy="{top - 10}" rx="9" ry="15" fill="{ART.radial(list(flame), [1, 1, 0.6])}"/>'
                    f'<ellipse cx="{b[0]}" cy="{top - 6}" rx="4" ry="7" fill="#ffffff"/>')
-    out.append(line((b[0], top + 12), (b[0], top - 42), dark, 3) + line((b[0] - 27, top - 14), (b[0] + 27, top - 14), dark, 3))
+    out.append(line((b[0], top + 12), (b[0], top - 48), dark, 3) + line((b[0] - 30, top - 18), (b[0] + 30, top - 18), dark, 3))
     hat = cap or body
-    out.append(f'<path d="M{b[0] - 40},{top - 44} L{b[0] + 40},{top - 44} L{b[0]},{top - 84}z" fill="{ART.gradient([light, hat, dark], 0, 0, 1, 1)}" '
+    out.append(f'<path d="M{b[0] - 46},{top - 50} L{b[0] + 46},{top - 50} L{b[0]},{top - 94}z" fill="{ART.gradient([light, hat, dark], 0, 0, 1, 1)}" '
                f'stroke="{dark}" stroke-width="6" stroke-linejoin="round"/>'
-               f'<circle cx="{b[0]}" cy="{top - 90}" r="7" fill="{light}" stroke="{dark}" stroke-width="3"/>'
+               f'<circle cx="{b[0]}" cy="{top - 100}" r="8" fill="{light}" stroke="{dark}" stroke-width="3"/>'
                f'<rect x="{b[0] - 30}" y="{top + 10}" width="60" height="10" rx="4" fill="{ART.gradient([light, body], 0, 0, 0, 1)}" stroke="{dark}" stroke-width="3"/>')
     out.append(f'<path d="M{b[0] - 18},{top - 30} l9,-8" stroke="#ffffff" stroke-width="3" opacity=".55" stroke-linecap="round"/>')
     out.append(ornament)
