@@ -144,7 +144,7 @@ AREAS = [
     {"name": "02_hall", "title": "The hall", "at": (13, 1), "open": False,
      "walls": {"r": room("dark", "r", 8, doorway=2), "l": room("dark", "l", 8, doorway=3)},
      "ground": ["llllllll", "llllllll", "llkkkkll", "llkkkkll", "llkkkkll", "llkkkkll", "llllllll", "llllllll"],
-     "things": ["...X....", "O......R", "........", ".A......", "......T.", "...M....", "........", ".N......"],
+     "things": ["...X....", "O......R", "........", ".A......", "......T.", "...M....", ".......K", ".N......"],
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
      "spots": [("hall_fireplace", 3, 0), ("hall_clock", 0, 1), ("hall_shelf", 7, 1), ("hall_armchair", 1, 3),
                ("hall_table", 6, 4), ("hall_lamp", 3, 5), ("hall_candles", 1, 7), ("hall_carpet", 3, 3, "Paths")]},

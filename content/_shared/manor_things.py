@@ -451,7 +451,13 @@ DUSTY_BOOKS = ["#5c7cb8", "#4c8c6c", "#a04c5c", "#b89c5c", "#a0609c"]
 
 def draw_room_things():
     frame = Frame(256, 290)
-    ART.add("armchair_dusty", frame.w, frame.h, armchair(frame, VELVET, sheet=CLOTH))
+    # Faded velvet under years of dust: a torn seat, a cobweb between the arms.
+    b = frame.base
+    torn = (f'<path d="M{point(b, -0.1, 0.05, 60)[0]:.0f},{point(b, -0.1, 0.05, 60)[1]:.0f} l14,-6 l6,8 l12,-4" stroke="#fff8ec" stroke-width="4" fill="none"/>'
+            + f'<path d="M{point(b, -0.27, -0.24, 84)[0]:.0f},{point(b, -0.27, -0.24, 84)[1]:.0f} q30,-8 58,24 M{point(b, -0.27, -0.24, 84)[0]:.0f},{point(b, -0.27, -0.24, 84)[1]:.0f} q18,10 22,40" '
+               f'stroke="#e8e0ff" stroke-width="1.5" fill="none" opacity=".7"/>'
+            + dabs(11, 14, "#d8d0e8", 0.45, (9, 4), frame_y=b[1] - 200, area=(50, 210, 60, 190), margin=3))
+    ART.add("armchair_dusty", frame.w, frame.h, armchair(frame, ("#c8a0c0", "#7c4c7c", "#2c143c"), wood=WOOD_OLD, extra=torn))
     frame = Frame(256, 420)
     ART.add("shelf_dusty", frame.w, frame.h, bookcase(frame, WOOD_OLD, DUSTY_BOOKS, dusty=True))
     frame = Frame(256, 380)
