@@ -8,14 +8,16 @@ import os
 
 from manor_art import Rand
 
-SCALE = 0.3
+SCALE = 0.26
 MARGIN = 9.0
+# Wide enough that the whole manor's view on a screen as wide as 2.4:1 still stands on the backdrop.
+SIDE_MARGIN = 32.0
 SKY_HEIGHT = 16.0
 
 
 def draw_backdrop(areas, world_of, bounds):
     left, bottom, right, top = bounds
-    left, right = left - MARGIN * 1.6, right + MARGIN * 1.6
+    left, right = left - SIDE_MARGIN, right + SIDE_MARGIN
     bottom, top = bottom - MARGIN, top + SKY_HEIGHT
     w, h = (right - left) * 100, (top - bottom) * 100
 
