@@ -77,13 +77,14 @@ def crate_stacks():
     frame = Frame(256, 330)
     b = frame.base
     top = point(b, 0.08, 0.1, 84 + 64)
-    blooms = foliage(top[0], top[1] - 10, 44, 22, LEAF, 3, lobes=5) + flowers(11, 16, top[0], top[1] - 16, 40, 16, ["#ff5cbc", "#ffb0e0", "#ffffff"], 6)
+    blooms = foliage(top[0], top[1] - 16, 56, 30, LEAF, 3, lobes=6) + flowers(11, 22, top[0], top[1] - 22, 50, 22, ["#ff5cbc", "#ffb0e0", "#ffffff"], 7)
     apples = "".join(f'<circle cx="{top[0] + dx}" cy="{top[1] - 8 + dy}" r="10" fill="{ART.radial(["#ffa878", "#fa242c", "#5a0618"], [1, 1, 1], 0.35, 0.35)}" stroke="#5a0618" stroke-width="2.5"/>'
                      for dx, dy in ((-22, 4), (0, 8), (22, 4), (-10, -8), (12, -8), (0, -18)))
-    light = things.lantern_post(Frame(256, 340), ART.radial(list(FLAME), [1, 1, 1]), BRASS, lit=True)
-    small = f'<g transform="translate({top[0] - 128 * 0.45:.1f} {top[1] - 250 * 0.45:.1f}) scale(0.45)">{light}</g>'
+    lamp = walls.wall_lantern((top[0] + 4, top[1] - 30), lit=True)
+    lamp = f'<g transform="translate({top[0] + 4:.1f} {top[1] - 30:.1f}) scale(1.5) translate({-top[0] - 4:.1f} {-top[1] + 30:.1f})">{lamp}</g>'
+    small = lamp + flowers(12, 6, top[0], top[1] - 4, 30, 8, ["#ffffff", "#8fe4ff"], 4)
     looks = [things.crates(frame, OAK, stack=True, lid_open=False, extra=blooms),
-             things.crates(frame, PEN, stack=True, lid_open=False, extra=apples),
+             things.crates(frame, ("#ffb890", "#c85840", "#4c1414"), stack=True, lid_open=False, extra=apples),
              things.crates(frame, ("#8fe4ff", "#2c7cc0", "#0c2460"), stack=True, lid_open=False, extra=small)]
     for k, body in enumerate(looks, 1):
         add("crates", k, frame, body)
@@ -401,7 +402,9 @@ def room_things():
     for k, body in enumerate(looks, 1):
         add("shelf_dusty", k, frame, body)
     frame = Frame(256, 290)
-    looks = [things.armchair(frame, FLOWER), things.armchair(frame, TEAL), things.armchair(frame, EYE)]
+    looks = [things.armchair(frame, FLOWER, extra=pillow(frame, TEAL) + legs(frame, GOLD)),
+             things.armchair(frame, TEAL, extra=pillow(frame, EYE) + legs(frame, OAK)),
+             things.armchair(frame, ("#fff6b8", "#f0b838", "#6b3405"), extra=pillow(frame, FLOWER) + legs(frame, NIGHT_IRON))]
     for k, body in enumerate(looks, 1):
         add("armchair_dusty", k, frame, body)
     frame = Frame(256, 420)
@@ -437,6 +440,23 @@ def room_things():
     looks = [things.chest(frame, OAK, GOLD, open_lid=True), things.chest(frame, GLAZE, MARBLE), things.chest(frame, ("#c8a0ff", "#7038b0", "#2c0c5c"), GOLD, extra=runes)]
     for k, body in enumerate(looks, 1):
         add("chest_locked", k, frame, body)
+
+
+def pillow(frame, colours):
+    """A cushion propped against the chair's back, its corners puffed."""
+    c = point(frame.base, 0.12, 0.02, 92)
+    return (f'<path d="M{c[0] - 30:.0f},{c[1] + 6:.0f} q-4,-26 4,-30 q26,6 48,-2 q6,22 0,30 q-26,-4 -52,2z" fill="{ART.gradient(list(colours), 0, 0, 1, 1)}" '
+            f'stroke="{colours[2]}" stroke-width="4" stroke-linejoin="round"/>'
+            f'<circle cx="{c[0]:.0f}" cy="{c[1] - 8:.0f}" r="3" fill="{colours[2]}"/>'
+            f'<path d="M{c[0] - 22:.0f},{c[1] - 18:.0f} q10,-4 18,-2" stroke="#ffffff" stroke-width="3" fill="none" opacity=".6"/>')
+
+
+def legs(frame, colours):
+    out = []
+    for u, v in ((-0.25, -0.23), (0.25, -0.23)):
+        p = point(frame.base, u, v)
+        out.append(line(p, (p[0], p[1] + 12), colours[2], 10) + line(p, (p[0], p[1] + 11), colours[1], 5))
+    return "".join(out)
 
 
 def rug_flat(frame, colours, seed):
