@@ -512,8 +512,8 @@ def main():
     garden = next(area for area in AREAS if area["name"] == "01_Area")
     facade_spots = {spot[1]: spot[0] for spot in garden["spots"] if len(spot) > 3 and spot[3] == "BackWalls"}
     for k in (1, 2, 3):
-        children = {"Camera": {"position": [round(v, 2) for v in world_of(5, -3)] + [-10], "tag": "MainCamera",
-                               "components": {"Camera": {"orthographicSize": round(USUAL_ZOOM * 0.8, 2), "backgroundColor": "#20184c"}}},
+        children = {"Camera": {"position": [round(v, 2) for v in world_of(3, -2)] + [-10], "tag": "MainCamera",
+                               "components": {"Camera": {"orthographicSize": round(USUAL_ZOOM * 0.9, 2), "backgroundColor": "#20184c"}}},
                     "Manor": {"extends": "map/Manor"}}
         for column, piece in enumerate(garden["walls"]["r"]):
             if column not in facade_spots:
@@ -525,7 +525,7 @@ def main():
                               "components": {"SpriteRenderer": {"sprite": f"01_area/{name}"}}}
         templates[f"LooksFacade{k}"] = {"children": children}
     # The manor's front, close to, as the painting shows it.
-    templates["ViewFacade"] = view(*world_of(5, -3), USUAL_ZOOM * 0.8)
+    templates["ViewFacade"] = view(*world_of(3, -2), USUAL_ZOOM * 0.9)
     write(f"{ROOT}/map/Manor.templates.json",
           "// Every area of the manor where it lies, on its dusk backdrop; the views frame them all at once, or each area\n"
           "// at the map's usual zoom.\n" + json.dumps(templates, indent=2) + "\n")

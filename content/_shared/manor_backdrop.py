@@ -69,6 +69,8 @@ def draw_backdrop(areas, world_of, bounds):
         cx, cy = rand.range(0, w), rand.range(sky_base - 2200, sky_base - 900)
         out.append(cloud(cx, cy, rand.range(600, 1200), rand))
     # Far hills, pale and pink with distance; then the nearer, darker range and the forest's edge along the meadow.
+    out.append(ridge(w, h, sky_base - 900, 600, 3, "url(#bd-farthest)", rand))
+    out.append(f'<rect y="{sky_base - 900:.0f}" width="{w:.0f}" height="400" fill="url(#bd-mist)"/>')
     out.append(ridge(w, h, sky_base - 600, 700, 2, "url(#bd-far)", rand))
     out.append(ridge(w, h, sky_base - 250, 420, 4, "url(#bd-mid)", rand))
     out.append(forest(w, h, meadow, rand))
@@ -97,6 +99,8 @@ def draw_backdrop(areas, world_of, bounds):
   </linearGradient>
   <radialGradient id="bd-sun"><stop offset="0" stop-color="#fff6d0" stop-opacity=".9"/><stop offset=".25" stop-color="#ffc890" stop-opacity=".5"/><stop offset="1" stop-color="#ff80a0" stop-opacity="0"/></radialGradient>
   <radialGradient id="bd-moonglow"><stop offset="0" stop-color="#fff8e4" stop-opacity=".45"/><stop offset=".3" stop-color="#c8b4ff" stop-opacity=".15"/><stop offset="1" stop-color="#8c44a8" stop-opacity="0"/></radialGradient>
+  <linearGradient id="bd-farthest" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#c080c0"/><stop offset=".4" stop-color="#ffb0b0"/><stop offset="1" stop-color="#e890a8"/></linearGradient>
+  <linearGradient id="bd-mist" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffc8b8" stop-opacity="0"/><stop offset=".6" stop-color="#ffc8b8" stop-opacity=".45"/><stop offset="1" stop-color="#ffc8b8" stop-opacity="0"/></linearGradient>
   <linearGradient id="bd-far" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9058b4"/><stop offset=".5" stop-color="#f098a4"/><stop offset="1" stop-color="#b070b0"/></linearGradient>
   <linearGradient id="bd-mid" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5c44a0"/><stop offset=".5" stop-color="#b070b0"/><stop offset="1" stop-color="#5c44a0"/></linearGradient>
   <linearGradient id="bd-near" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#343c8c"/><stop offset=".3" stop-color="#6458a8"/><stop offset="1" stop-color="#20184c"/></linearGradient>

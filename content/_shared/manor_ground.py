@@ -37,13 +37,17 @@ def fringe(sides, kind):
                 x, y = x1 + (x2 - x1) * i / 12, y1 + (y2 - y1) * i / 12
                 out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3" fill="#ffd24a"/>')
         elif kind == "rim":
-            out.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{STONE[2]}" stroke-width="34" stroke-linecap="round"/>'
-                       f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{STONE[1]}" stroke-width="24" stroke-linecap="round"/>'
-                       f'<line x1="{x1}" y1="{y1 - 5}" x2="{x2}" y2="{y2 - 5}" stroke="{STONE[0]}" stroke-width="7" '
-                       f'stroke-linecap="round" opacity=".75"/>')
-            for i in range(1, 6):
-                x, y = x1 + (x2 - x1) * i / 6, y1 + (y2 - y1) * i / 6
-                out.append(f'<line x1="{x:.0f}" y1="{y - 11:.0f}" x2="{x + 2:.0f}" y2="{y + 11:.0f}" stroke="{STONE[2]}" stroke-width="2.5" opacity=".7"/>')
+            # Rounded stones round the water, lit on top, with their feet in the water's shade.
+            rand = Rand(len(side) * 7 + sum(map(ord, side)))
+            out.append(f'<line x1="{x1}" y1="{y1 + 6}" x2="{x2}" y2="{y2 + 6}" stroke="#0c2444" stroke-width="34" stroke-linecap="round" opacity=".5"/>')
+            for i in range(7):
+                t = (i + 0.5) / 7
+                x, y = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
+                rx, ry = rand.range(15, 20), rand.range(9, 12)
+                shade = rand.pick([STONE, ("#d8c8f0", "#8c7cc8", "#241c50"), ("#e8c8c0", "#a8849c", "#341838")])
+                out.append(f'<ellipse cx="{x:.1f}" cy="{y + 2:.1f}" rx="{rx + 3:.1f}" ry="{ry + 3:.1f}" fill="{shade[2]}"/>'
+                           f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{ART.gradient([shade[0], shade[1]], 0, 0, 0.4, 1)}"/>'
+                           f'<ellipse cx="{x - rx * 0.3:.1f}" cy="{y - ry * 0.4:.1f}" rx="{rx * 0.45:.1f}" ry="{ry * 0.3:.1f}" fill="#ffffff" opacity=".4"/>')
         else:
             # A ragged edge of lawn that spills over the path, with its shadow on the stones.
             rand = Rand(sum(map(ord, side)) + len(sides))

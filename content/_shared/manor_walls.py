@@ -231,7 +231,12 @@ def facade_piece(side, kind, seed, window=None, door_colours=None):
     frame = Frame(FACADE_W, FACADE_H)
     wall = Wall(side, frame)
     H = WALL_HEIGHT
-    out = [plain_wall(wall, H, PLASTER, cap=False)]
+    out = []
+    # A lit window or door throws warm light on the gravel before it.
+    if kind in ("window_lit", "renovated", "door"):
+        from manor_art import pool_of_light
+        out.append(pool_of_light(wall.at(0.5, 0, -0.42), 118, 46, "#ffc860", 0.42))
+    out.append(plain_wall(wall, H, PLASTER, cap=False))
     # Stone footing and quoins: the painting's warm stone round soft plaster.
     plinth = wall.quad(0, 1, 0, 34)
     out.append(poly(plinth, ART.gradient(["#c890a0", "#6c5094"], 0, 0, 0, 1), STONE_WARM[2], 4))
