@@ -272,6 +272,13 @@ def write_area(area, taken):
         name = BENEATH.get(kinds[r][c], ground[r][c])
         return lawn(c, r) if name == "grass" else name
 
+    # A street of setts: now and then one with moss in its joints or a puddle, where no edge is drawn over it.
+    for r in range(height):
+        for c in range(width):
+            if ground[r][c] == "cobbles":
+                pick = (c * 5 + r * 11 + c * r) % 9
+                ground[r][c] = "cobbles_b" if pick in (2, 6) else "cobbles_c" if pick == 4 else "cobbles"
+
     layers = {"Rim": rims(area, taken),
               "Ground": [[under(c, r) for c in range(width)] for r in range(height)],
               "Paths": [[ground[r][c] if kinds[r][c] in BENEATH else None for c in range(width)] for r in range(height)],

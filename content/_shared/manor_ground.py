@@ -104,6 +104,13 @@ def draw_ground():
                           f'<ellipse cx="{x - 4:.1f}" cy="{y - 3:.1f}" rx="9" ry="3.8" fill="#b0a0e8" opacity=".55"/>'
                           f'<path d="M{x + 6:.1f},{y + 7:.1f} q8,-2 11,-7" stroke="{RIM}" stroke-width="2" fill="none" opacity=".4"/>')
     ART.add("cobbles", 256, 128, clip_shape("".join(cobble), f'<polygon points="{diamond()}"/>'))
+    # The same setts with moss in their joints, or a puddle that holds the evening sky.
+    moss = dabs(51, 14, "#2c8270", 0.75, (9, 3)) + dabs(52, 8, "#58b070", 0.6, (5, 2))
+    ART.add("cobbles_b", 256, 128, clip_shape("".join(cobble), f'<polygon points="{diamond()}"/>') + moss)
+    puddle = ART.gradient(["#ffac78", "#8c44a8", "#3c2a8c"], 0, 0, 0.3, 1)
+    ART.add("cobbles_c", 256, 128, clip_shape("".join(cobble), f'<polygon points="{diamond()}"/>')
+            + f'<path d="M92,58 q20,-16 56,-6 q30,8 18,24 q-22,16 -58,6 q-30,-8 -16,-24z" fill="{puddle}" stroke="#241c50" stroke-width="3" opacity=".9"/>'
+            + '<path d="M104,60 q16,-8 34,-4" stroke="#fff8e4" stroke-width="2.5" fill="none" opacity=".6"/>')
     gravel = ART.gradient(["#c8a0a8", "#a07c98", "#8c6c8c"], 0, 0, 1, 1)
     ART.add("gravel", 256, 128, f'<polygon points="{diamond()}" fill="{gravel}" filter="url(#manor-mottle)"/>'
             + dabs(3, 60, "#f0d0c8", 0.55, (3, 2)) + dabs(4, 50, "#4c2440", 0.5, (3, 2)) + dabs(6, 20, "#ffffff", 0.3, (2, 1.5)))
@@ -169,7 +176,7 @@ def draw_ground():
 
 
 # The colour under each ground's diamond, drawn a little wider than the diamond, so that no seam shows between tiles.
-UNDERLAY = {"cobbles": "#241c50", "gravel": "#a07c98", "slabs": "#4c2440", "path_overgrown": GRASS_BASE, "water": "#2c7c90",
+UNDERLAY = {"cobbles": "#241c50", "cobbles_b": "#241c50", "cobbles_c": "#241c50", "gravel": "#a07c98", "slabs": "#4c2440", "path_overgrown": GRASS_BASE, "water": "#2c7c90",
             "water_murky": "#245c5c", "boards": "#7c4034", "carpet": "#8c2c88", "flagstones": "#1c1444", "terracotta": "#5c2438",
             "bed": "#5c2c40"}
 
