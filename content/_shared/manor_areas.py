@@ -44,8 +44,8 @@ THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "sig
           "T": "table_dusty", "W": "plant_withered", "A": "armchair_dusty", "R": "shelf_dusty", "X": "fireplace_cold",
           "O": "clock_stopped", "D": "desk_dusty", "Z": "chest_locked", "N": "candles_out", "M": "lamp_out",
           "g": "rug_rolled", "I": "lantern_lit", "Y": "tree_oak", "y": "tree_blossom", "p": "tree_pine", "h": "bush",
-          "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers"}
-WALKABLE_THINGS = {"rug_rolled"}
+          "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers", "s": "shards"}
+WALKABLE_THINGS = {"rug_rolled", "shards"}
 # Rooms stand on a stone footing where their floor ends; gardens on a lip of turf over earth.
 INDOOR = {"06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"}
 
@@ -136,7 +136,7 @@ AREAS = [
                "l": ["greenhouse_glass_l", "greenhouse_pane_l", "greenhouse_glass_l", "greenhouse_pane_l", "greenhouse_glass_l",
                      "greenhouse_pane_l", "greenhouse_glass_l"]},
      "ground": ["ttttttt", "tbbbbtt", "ttttttt", "tbbtttt", "tbbttbt", "ttttttb", "ttttttt"],
-     "things": ["......W", "..W....", ".....T.", "...C...", "......W", ".T.....", "...K..."],
+     "things": ["......W", "..W.s..", ".s...T.", "...C...", ".....sW", ".T.....", "...K..."],
      "exits": {"05_pond": (6, 3)},
      "spots": [("greenhouse_pane_north", 1, 0, "BackWalls"), ("greenhouse_pane_west", 0, 3, "SideWalls"),
                ("greenhouse_door", 2, 0, "BackWalls"), ("greenhouse_table", 5, 2), ("greenhouse_bench", 1, 5),

@@ -267,6 +267,21 @@ def potted(frame, pot, leaves):
     return shadow(b, 48, 20) + box(b, 0.15, 0.15, 52, pot) + box(point(b, 0, 0, 52), 0.17, 0.17, 8, pot) + inset_top(b, 0.15, 0.15, 60, "#4c2440") + leaves
 
 
+def shards(frame, seed):
+    """Glass fallen from the greenhouse's broken panes, glinting on the floor, and a few dry leaves among it."""
+    rand = Rand(seed)
+    out = []
+    for k in range(9):
+        x, y = rand.range(60, 196), frame.h - 128 + rand.range(36, 92)
+        size = rand.range(8, 18)
+        a = rand.range(0, 180)
+        out.append(f'<path d="M0,{-size:.0f} L{size * 0.6:.0f},{size * 0.4:.0f} L{-size * 0.5:.0f},{size * 0.5:.0f}z" fill="#78d8d8" fill-opacity=".7" '
+                   f'stroke="#123454" stroke-width="2" transform="translate({x:.0f} {y:.0f}) rotate({a:.0f}) scale(1 0.55)"/>'
+                   f'<path d="M{x - 2:.0f},{y - 3:.0f} l4,-2" stroke="#ffffff" stroke-width="2" opacity=".8"/>')
+    out.append(dabs(seed + 1, 5, WITHERED[1], 0.9, (7, 3), frame_y=frame.h - 128, margin=0.6))
+    return "".join(out)
+
+
 def draw_greenhouse_things():
     frame = Frame(256, 270)
     b = frame.base
@@ -281,6 +296,8 @@ def draw_greenhouse_things():
                      for dx in (-34, -18, 0, 16, 30))
     fallen = dabs(5, 5, WITHERED[1], 0.9, (7, 3), frame_y=frame.h - 128)
     ART.add("plant_withered", frame.w, frame.h, potted(frame, BRICK, leaves + fallen))
+    frame = Frame(256, 128)
+    ART.add("shards", frame.w, frame.h, shards(frame, 17))
 
 
 def armchair(frame, fabric, wood=WOOD, sheet=None, extra=""):
