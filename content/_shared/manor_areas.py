@@ -117,7 +117,7 @@ AREAS = [
                 "ggggvvvvT",
                 "gggggvvgg",
                 "gTggggGgg"],
-     "things": [".L.y...Y.",
+     "things": [".L...y.Y.",
                 "......U..",
                 ".........",
                 ".........",
