@@ -60,6 +60,8 @@ def room(style, side, count, doorway=None):
 
 AREAS = [
     {"name": "01_Street", "title": "The street", "at": (-7, 10), "open": True,
+     # A railing where the courtyard and the garden meet the street, open at the garden's gate and path.
+     "walls": {"r": [f"railing_r{k % 3}" if k not in (10, 11) else None for k in range(17)]},
      "ground": ["gggggggggggggggggggggggggg",
                 "gGggggggTgggggggggggGggggg",
                 "cccccccccccccccccccccccccc",
@@ -287,6 +289,8 @@ def write_area(area, taken):
               "Objects": [[THINGS.get(area["things"][r][c]) for c in range(width)] for r in range(height)]}
     for side, pieces in area.get("walls", {}).items():
         for k, piece in enumerate(pieces):
+            if not piece:
+                continue
             if side == "r":
                 layers["BackWalls"][0][k] = piece
             else:

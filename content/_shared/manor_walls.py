@@ -575,6 +575,27 @@ def greenhouse_pane(side, kind):
     return frame, "".join(out)
 
 
+def railing(side, seed):
+    """A low railing of wrought iron between stone posts, where a garden meets the street."""
+    frame = Frame(256, 128 + 150)
+    wall = Wall(side, frame)
+    out = [poly(wall.quad(0, 1, 0, 26), ART.gradient(["#c8b8ec", "#6c5cac"], 0, 0, 0, 1), STONE[2], 4),
+           line(wall.at(0, 26), wall.at(1, 26), "#e8e0ff", 3, 0.7)]
+    for k in range(1, 10):
+        t = k / 10
+        a, b = wall.at(t, 26), wall.at(t, 104)
+        out.append(line(a, b, IRON[2], 7) + line(a, b, IRON[1], 3))
+        out.append(f'<path d="M{b[0] - 4:.1f},{b[1] + 2:.1f} l4,-12 l4,12z" fill="{GOLD[1] if seed % 2 else IRON[1]}" stroke="{IRON[2]}" stroke-width="2"/>')
+    for z in (50, 92):
+        out.append(line(wall.at(0, z), wall.at(1, z), IRON[2], 6) + line(wall.at(0, z), wall.at(1, z), IRON[1], 2.5))
+    for t in (0.0, 1.0):
+        p = wall.at(t, 0)
+        from manor_art import box
+        out.append(box(p, 0.06, 0.06, 118, STONE))
+    out.append(ivy(wall, 0.4, 100, 70, seed + 40, width=0.3) if seed % 3 == 0 else "")
+    return frame, "".join(out)
+
+
 FACADE_KINDS = ["tower_round", "window_boarded", "wall_ivy", "window_boarded", "door_boarded", "window_lit", "window_broken",
                 "window_boarded", "wall_chimney", "tower_square"]
 
@@ -598,6 +619,9 @@ def draw_walls():
                 ART.add(f"wall_{style}_{side}{variant}", frame.w, frame.h, body)
             frame, body = room_wall(side, style, opening=True)
             ART.add(f"doorway_{style}_{side}", frame.w, frame.h, body)
+        for seed in range(3):
+            frame, body = railing(side, seed)
+            ART.add(f"railing_{side}{seed}", frame.w, frame.h, body)
         for kind in ("pane", "broken", "door"):
             frame, body = greenhouse_pane(side, kind)
             name = {"pane": f"greenhouse_glass_{side}", "broken": f"greenhouse_pane_{side}", "door": f"greenhouse_door_{side}"}[kind]
