@@ -6,6 +6,7 @@
 namespace game
 {
 class CharacterBaseScriptController;
+class TalkStudentWindowController;
 class TalkWindowController;
 
 /// What figures ask of the story runner, the bubbles and the map's effects, in one place.
@@ -25,10 +26,17 @@ enum class BubbleKind
 
 /// A new bubble of the kind under the map's canvas; none without its template or the canvas.
 Ref<TalkWindowController> NewBubble(BubbleKind kind);
+/// A student's bubble, a picture in place of words.
+Ref<TalkStudentWindowController> NewStudentBubble();
 bool IsSpeechBubble(const Ref<TalkWindowController>& bubble);
+bool IsStudentBubble(const Ref<TalkWindowController>& bubble);
 void ShowInBubble(const Ref<TalkWindowController>& bubble, const std::string& text,
                   const Ref<CharacterBaseScriptController>& figure, bool isDisappear, bool checkForPaused);
 void CloseBubble(const Ref<TalkWindowController>& bubble);
+
+/// A template or a text of the figures' bundles: through the bundles once they are up, else from the build's own packs.
+Ref<SceneObject> LoadTemplate(const std::string& bundle, const std::string& name);
+AssetRef<TextAsset> LoadText(const std::string& bundle, const std::string& name);
 
 /// Through the effect's own graceful end where it has one.
 void RemoveEffect(const Ref<SceneObject>& effect);
