@@ -3,6 +3,7 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/resources/LoadManager.h"
 #include "characters/base/CharacterBaseScriptController.h"
+#include "characters/behaviours/TimelineBehaviour.h"
 #include "core/util/StringFunctions.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
@@ -77,6 +78,24 @@ AssetRef<TextAsset> LoadText(const std::string& bundle, const std::string& name)
 {
     return Load<TextAsset>(bundle, name);
 }
+
+AssetRef<BehavioursContainer> LoadBehaviours(const std::string& bundle, const std::string& name)
+{
+    return Load<BehavioursContainer>(bundle, name);
+}
+
+std::vector<std::string> CastOfTimeline(const Ref<SceneObject>& /*timelineTemplate*/)
+{
+    return {};
+}
+
+Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& /*instance*/,
+                                   const std::vector<Ref<CharacterBaseScriptController>>& /*cast*/)
+{
+    return nullptr;
+}
+
+void SettleTimelineCast(const Ref<SceneObject>& /*instance*/) {}
 
 void RemoveEffect(const Ref<SceneObject>& effect)
 {
