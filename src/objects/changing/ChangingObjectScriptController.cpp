@@ -136,6 +136,10 @@ void ChangingObjectScriptController::Init(const CharacterOrObject& record, float
     sprite = refreshMap ? GetComponent<SpriteRenderer>() : Owner().GetOrAddComponent<SpriteRenderer>();
     if (!sprite)
         sprite = Owner().AddComponent<SpriteRenderer>();
+    // A spot of the area's content shows its ruined look from the start; the save's look replaces it at the load below.
+    const std::string wanted = isActivated ? GetSpriteName(textureName.value_or("")) : textureName.value_or("");
+    if (refreshMap && sprite->sprite && sprite->sprite->name != wanted)
+        sprite->sprite = nullptr;
     flipX = record.Get(CharacterOrObject::flipX);
     sprite->sortingLayer = SortingLayer(record.Get(CharacterOrObject::sortingLayerName));
     if (isHideMap)
