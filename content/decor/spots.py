@@ -82,17 +82,16 @@ def spot_object(area, spot, index):
         foot_lift = 0
     position = [round(centre[0], 3), round(centre[1] - STEP_Y + foot_lift, 3), 100 + x + y]
     spot_name = spot["name"]
-    controller = {"id": index, "currentMapName": area, "folderName": folder, "textureName": drawing, "loadSprite": True,
+    controller = {"id": index, "currentMapName": area, "sprite": ".", "folderName": folder, "textureName": drawing, "loadSprite": True,
                   "texturesFolder": spot_name, "ChangingVariants": f"decor/{spot_name}",
                   "changeAnimationType": kind}
     if animation:
         controller["animationName"] = animation
     if spot_name in LINKS:
         controller["links"] = LINKS[spot_name]
-    sprite = f"{folder}/{drawing}"
+    # The picture comes when the area loads it, and the outline to tap with it.
     return {"tag": "ChangingObject", "position": position,
-            "components": {"SpriteRenderer": {"sprite": sprite}, "PolygonCollider2D": {"sprite": sprite},
-                           "ChangingObjectScriptController": controller}}, folder
+            "components": {"SpriteRenderer": {}, "ChangingObjectScriptController": controller}}, folder
 
 
 def catalogue(spot_name, folder, index):

@@ -442,9 +442,7 @@ void MenuSelect::FocusCameraToObject(const Ref<ChangingObjectScriptController>& 
     if (cameraMoveCoroutine)
         cameraMoveCoroutine.Stop();
     const Vec3 point = object->cameraTarget ? object->cameraTarget->Position() : object->Owner().Position();
-    // AWAITS cameraMoveCoroutine = mainCamera->StartCoroutine(mainCamera->MoveAndZoomToPoint(cameraSeconds, cameraZoomPercent,
-    // point));
-    (void)point;
+    cameraMoveCoroutine = mainCamera->StartCoroutine(mainCamera->MoveAndZoomToPoint(cameraSeconds, cameraZoomPercent, point));
 }
 
 void MenuSelect::SetDescriptionTable()

@@ -104,9 +104,8 @@ void MenuVariantsPreview::Launch(std::vector<AssetRef<ChangingVariants>> allVari
     if (!Controllers::mainCamera)
         Controllers::mainCamera = Camera::main();
     if (mainCamera)
-        // AWAITS cameraMoveCoroutine = mainCamera->StartCoroutine(mainCamera->MoveAndZoomToPoint(MenuSelect::cameraSeconds,
-        // cameraZoomForPreview, Vec3(cameraPositionForPreview, 0)));
-        ;
+        cameraMoveCoroutine = mainCamera->StartCoroutine(
+            mainCamera->MoveAndZoomToPoint(MenuSelect::cameraSeconds, cameraZoomForPreview, Vec3(cameraPositionForPreview, 0)));
     currentAnimation = StartCoroutine(AppearWindow());
 }
 

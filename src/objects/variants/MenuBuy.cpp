@@ -66,9 +66,8 @@ void MenuBuy::Launch(const Ref<ChangingObjectScriptController>& changingObject, 
         const Vec3 point =
             changingObject->cameraTarget ? changingObject->cameraTarget->Position() : changingObject->Owner().Position();
         if (mainCamera)
-            // AWAITS cameraMoveCoroutine = mainCamera->StartCoroutine(mainCamera->MoveAndZoomToPoint(cameraSeconds,
-            // cameraZoomPercent, point));
-            (void)point;
+            cameraMoveCoroutine =
+                mainCamera->StartCoroutine(mainCamera->MoveAndZoomToPoint(cameraSeconds, cameraZoomPercent, point));
         changingObject->Preview(*offered, false, false);
     }
     WindowController::Launch();
@@ -102,8 +101,8 @@ Routine MenuBuy::PlayCutsceneAfterPurchase(Ref<LuaController> lua, AssetRef<Temp
                                            int cost)
 {
     // AWAITS lua->AddDelayedCutscene(cutscene);
-    // AWAITS lua->SetSaveAfterDelayedCutscenes(true);
     (void)cutscene;
+    lua->SetSaveAfterDelayedCutscenes(true);
     const auto& map = Controllers::locationMap();
     if (map && map->isReady && lua)
     {
