@@ -264,6 +264,7 @@ void MenuSelect::Launch()
     AddToQueue(true);
     if (const auto windows = WindowManager::instance())
         windows->RemoveFromHidedEntities(Ref<UIEntityBehavour>(this));
+    LocaleController::instance().InitAllLabels(OwnerRef());
     if (!showValueAndDescription)
         changingGroup = master->changingGroup;
     changingVariants = master->ChangingVariants;

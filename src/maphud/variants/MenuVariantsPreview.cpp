@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "events/GameEvent.h"
+#include "locale/LocaleController.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
 #include "maphud/variants/MenuSelect.h"
@@ -97,6 +98,7 @@ void MenuVariantsPreview::Launch(std::vector<AssetRef<ChangingVariants>> allVari
     AddToQueue(true);
     if (const auto windows = WindowManager::instance())
         windows->RemoveFromHidedEntities(Ref<UIEntityBehavour>(this));
+    LocaleController::instance().InitAllLabels(OwnerRef());
     previewObjects.clear();
     const auto objects = FindComponents<ChangingObjectScriptController>();
     for (const auto& variants : allVariants)
