@@ -49,6 +49,8 @@ public:
     }
     void TutorialMatch(const std::string& status, int level, int step, float spentSeconds) const;
 
+    /// "Mission_Complete": the mission's analytics name, the match-3 level and the stage's price.
+    void MissionComplete(const std::string& /*mission*/, int /*level*/, int /*price*/) const {}
     void EstimateClick(int /*level*/) {}
     void EstimateSkip(int /*level*/) {}
     void PurchaseBoosterByUser(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)
