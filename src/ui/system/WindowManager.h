@@ -10,6 +10,7 @@
 namespace game
 {
 class BarController;
+class Chapter;
 class LoadingController;
 class SheetController;
 class ViewController;
@@ -97,6 +98,13 @@ public:
     void LaunchGetBooster(Boosters booster);
     void LaunchBuyBooster(Boosters booster);
     void LaunchUseBooster();
+
+    /// The task book on a page (0 the tasks, 1 the messages); nothing while anything else is open or on its way.
+    void LaunchTasks(int view, bool changingToNewDay);
+    /// The window of a finished chapter: its picture and its rewards.
+    void LaunchChapterFinish(AssetRef<Chapter> chapter);
+    /// Says how crystals are earned, when a task costs more than the player has.
+    void LaunchNoCrystals();
 
     /// Whether a download of content that the player needs has started; the launcher then opens LaunchNoContent instead.
     bool TryDownloadRequiredBundlesIfNeed();
