@@ -39,6 +39,8 @@ public:
     void GameTutorialStep(int tutorialStep) const;
     void GameTutorialFinish() const;
     void GameTutorialSkip() const;
+    /// "Intro_Finished", "skipped" or "watched".
+    void IntroEnded(bool skipped) const;
     /// A step of a tutorial level is shown, or done.
     void StartTutorialMatch(int level, int step) const { TutorialMatch("start", level, step, 0.0f); }
     void FinishTutorialMatch(int level, int step, float spentSeconds) const

@@ -4,6 +4,8 @@
 #include "boot/loading/SceneNames.h"
 #include "boot/screens/GDPRConfirmScreen.h"
 #include "boot/title/MainMenuCanvasController.h"
+#include "cutscenes/StartMovieController.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "map/LocationMapController.h"
 
@@ -15,6 +17,18 @@ namespace
 bool IsCoveredByLoading()
 {
     return static_cast<bool>(engine::FindComponent<game::LoadingScreen>());
+}
+
+/// A new game opens with the intro; two taps skip it, as a player may.
+void SkipTheIntro(Script& script)
+{
+    if (!engine::FindComponent<game::StartMovieController>())
+        return;
+    const engine::Vec2 middle(static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2);
+    script.Click(middle);
+    script.Step();
+    script.Click(middle);
+    script.StepUntil([] { return !engine::FindComponent<game::StartMovieController>(); }, "the end of the intro");
 }
 
 void BootToTitle(Script& script, Arguments&)
@@ -33,6 +47,7 @@ void BootToTitle(Script& script, Arguments&)
             return title && !title->isAnimated() && !IsCoveredByLoading();
         },
         "the title");
+    SkipTheIntro(script);
 }
 
 void BootToMap(Script& script, Arguments& arguments)
@@ -45,7 +60,7 @@ void BootToMap(Script& script, Arguments& arguments)
 }
 
 const Commands startCommands{
-    {"title", "", "boots and agrees to the terms, until the title is ready", BootToTitle},
+    {"title", "", "boots and agrees to the terms, until the title is ready, and skips the intro of a new game", BootToTitle},
     {"start", "", "boots, agrees and passes the title, until the map is ready", BootToMap},
 };
 
