@@ -307,10 +307,14 @@ Routine AvatarController::ChangeEmoji(AssetRef<Sprite> sprite, std::string emoti
 
 Routine AvatarController::SetThought(std::string spriteName)
 {
+    // Without an animator of its own, the cloud is shown and hidden as it stands.
+    const auto cloud = thought ? thought->Owner().Parent() : nullptr;
     if (spriteName.empty())
     {
         if (cloudOfThought)
             cloudOfThought->SetBool("isEnabled", false);
+        else if (cloud)
+            cloud->SetActive(false);
         co_return;
     }
     AssetRef<Sprite> found;
@@ -321,6 +325,8 @@ Routine AvatarController::SetThought(std::string spriteName)
         thought->sprite = found;
     if (cloudOfThought)
         cloudOfThought->SetBool("isEnabled", true);
+    else if (cloud)
+        cloud->SetActive(true);
 }
 
 // The window.
