@@ -25,7 +25,7 @@ cast = [
 
 # The figures' space: two units of the drawings to an art pixel, the feet at the origin, y down.
 bust = (-150, -380, 300, 330)  # x, y, width, height of the cut, in the drawings' units
-pixels = (480, 528)  # the avatar's size in the canvas
+pixels = (660, 726)  # the avatar's size in the canvas
 
 skipped_parts = {"Book", "Carry", "Staff", "Dusk"}
 
@@ -129,7 +129,7 @@ def faces(parts, skin):
 def avatar_template(name, bundle, label, name_tag, emotions):
     template = {
         "components": {
-            "RectTransform": {"anchor": "BottomLeft", "pivot": [0.5, 0], "position": [300, 0], "size": list(pixels)},
+            "RectTransform": {"anchor": "BottomLeft", "pivot": [0.5, 0], "position": [330, 0], "size": list(pixels)},
             "CanvasGroup": {},
             "AvatarController": {
                 "body": "Body", "bodyFront": "BodyFront", "head": "Head", "headFront": "HeadFront",
@@ -162,7 +162,7 @@ def main():
         rig = strip_json((content / f"{figure}.figure.json").read_text())
         parts = [p for p in rig["facings"]["S"]["parts"] if p.get("name") not in skipped_parts and p.get("shown", True)]
         everything = [p for p in rig["facings"]["S"]["parts"] if p.get("name") not in skipped_parts]
-        body = "".join(placed(p) for p in parts if p["bone"] not in ("Blink", "Mouth"))
+        body = "".join(placed(p) for p in parts if p["bone"] not in ("Blink", "Mouth", "Book"))
         folder = content / bundle
         (folder / f"{name}Pose00.svg").write_text(svg(f"{name} in the dialog window", body))
         head = next(p for p in parts if p["bone"] == "Head" and p["sprite"].endswith("_head"))
