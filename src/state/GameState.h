@@ -9,6 +9,7 @@ namespace game
 struct BonusItem;
 class ISaveSerializer;
 class LocationSaveData;
+struct DeletedObject;
 class SaveData;
 struct SaveVersion;
 enum class Boosters;
@@ -66,6 +67,25 @@ public:
 
     static LocationSaveData& FindOrLoadLocation(const std::string& name);
     static void ChangeLocation(const std::string& name);
+
+    // The map's side of the save: its figures and objects captured into their records, removed objects, effects.
+    /// The player, the figures, and every map whose record is changed or never captured.
+    static void SaveLocationData();
+    /// The objects of that map, kind by kind, into its record.
+    static void SaveLocation(const std::string& name);
+    /// A later load leaves the object out.
+    static void DeleteObject(int id, const std::string& mapName, const std::string& name);
+    static bool FindObjectInDeleteObject(const DeletedObject& newDeletedObject);
+    /// An effect of type 0 is also placed on the map.
+    static void AddOnLocation(int type, const std::string& parentName, const std::string& mapName,
+                              const std::string& effectName, const std::string& folder, const std::string& idle, int id,
+                              bool async);
+    static void ChangeOnLocation(int type, const std::string& parentName, const std::string& mapName,
+                                 const std::string& effectName, const std::string& idle);
+    /// The parent matches as it is or by its text before the first "_".
+    static void DeleteFromLocation(int type, const std::string& parentName, const std::string& mapName,
+                                   const std::string& effectName, int id);
+    static void ClearEffectsList();
 
     /// Ends in a slash.
     static std::string GetSavesDirectory();

@@ -97,6 +97,12 @@ public:
     /// False when the character has that priority already; CharacterClick keeps its bubble.
     bool SetScriptPriority(const Ref<CharacterBaseScriptController>& character, ScriptsPriority priority);
     int GetStreamIdByObject(const std::string& objectName) const;
+    /// Where the stream's figure is to stand by the object it walks to, in order, and the object's area.
+    void SetClickPoints(int streamId, std::deque<UPoint> points, const std::string& mapName)
+    {
+        clickPoint[streamId] = std::move(points);
+        clickMapName[streamId] = mapName;
+    }
 
     // Cutscenes that wait, and opening cutscenes.
     void AddDelayedCutscene(AssetRef<Template> cutscene);

@@ -1,4 +1,5 @@
 #include "boot/loading/Controllers.h"
+#include "engine/render/Camera.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "map/LocationMapController.h"
@@ -75,7 +76,9 @@ TEST(StoryTracks, ARewindPassesOverTheStorysFlags)
 
 TEST(StoryTracks, TheInterfaceBlockGivesBackExactlyTheCameraHoldsItTook)
 {
-    const auto camera = SceneObject::Create("Camera")->AddComponent<MouseCameraController>();
+    const auto cameraObject = SceneObject::Create("Camera");
+    cameraObject->AddComponent<Camera>();
+    const auto camera = cameraObject->AddComponent<MouseCameraController>();
     Controllers::cameraController = camera;
     camera->Block(); // a window's hold, which no cutscene may take away
 
@@ -97,7 +100,9 @@ TEST(StoryTracks, TheInterfaceBlockGivesBackExactlyTheCameraHoldsItTook)
 
 TEST(StoryTracks, ACutsceneWhoseBlocksWereNeverReachedLeavesTheHoldsAlone)
 {
-    const auto camera = SceneObject::Create("Camera")->AddComponent<MouseCameraController>();
+    const auto cameraObject = SceneObject::Create("Camera");
+    cameraObject->AddComponent<Camera>();
+    const auto camera = cameraObject->AddComponent<MouseCameraController>();
     Controllers::cameraController = camera;
     camera->Block();
     LocationMapController::SetBlockInterface(BlockInterface::OnlyTasks);

@@ -1,55 +1,56 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/animation/AnimatorController.h"
 
 namespace game
 {
 
-/// The animator parameters and states that code names, hashed once.
+/// The animator parameters and states that code names, each hashed once, as the game is built.
 struct AnimatorProperties
 {
-    static const int IsMove;
-    static const int IsRun;
-    static const int IsIdle;
-    static const int IdleId;
-    static const int IsIdleOther;
-    static const int IsTalk;
-    static const int EmojiId;
-    static const int ReadBook;
-    static const int Sit;
-    static const int Spoon;
-    static const int Lie;
-    static const int Idle;
-    static const int Staff;
-    static const int CastSit;
-    static const int Wind;
-    static const int CastStand;
-    static const int CastLong;
-    static const int CastLong2;
-    static const int Move;
-    static const int Down;
-    static const int Rotation;
-    static const int CastAnimated;
-    static const int CastAnimation;
-    static const int FinishCast;
-    static const int IsNextStage;
-    static const int MissCast;
-    static const int CastLong3;
-    static const int Cast2Simple;
-    static const int Cast2;
-    static const int IsCrystal;
-    static const int IsCast;
-    static const int ShowMirror;
-    static const int HideMirror;
-    static const int Right;
-    static const int Mirror;
-    static const int LookMirror;
-    static const int Preview;
-    static const int Change;
-    static const int ChangeAnimated;
-    static const int Cancel;
-    static const int CastStart;
-    static const int CastEnd;
+    static constexpr NameHash IsMove{"isMove"};
+    static constexpr NameHash IsRun{"isRun"};
+    static constexpr NameHash IsIdle{"isIdle"};
+    static constexpr NameHash IdleId{"IdleId"};
+    static constexpr NameHash IsIdleOther{"isIdleOther"};
+    static constexpr NameHash IsTalk{"isTalk"};
+    static constexpr NameHash EmojiId{"EmojiId"};
+    static constexpr NameHash ReadBook{"ReadBook"};
+    static constexpr NameHash Sit{"Sit"};
+    static constexpr NameHash Spoon{"Spoon"};
+    static constexpr NameHash Lie{"Lie"};
+    static constexpr NameHash Idle{"Idle"};
+    static constexpr NameHash Staff{"Staff"};
+    static constexpr NameHash CastSit{"CastSit"};
+    static constexpr NameHash Wind{"Wind"};
+    static constexpr NameHash CastStand{"CastStand"};
+    static constexpr NameHash CastLong{"CastLong"};
+    static constexpr NameHash CastLong2{"CastLong2"};
+    static constexpr NameHash Move{"Move"};
+    static constexpr NameHash Down{"Down"};
+    static constexpr NameHash Rotation{"Rotation"};
+    static constexpr NameHash CastAnimated{"CastAnimated"};
+    static constexpr NameHash CastAnimation{"CastAnimation"};
+    static constexpr NameHash FinishCast{"FinishCast"};
+    static constexpr NameHash IsNextStage{"isNextStage"};
+    static constexpr NameHash MissCast{"MissCast"};
+    static constexpr NameHash CastLong3{"CastLong3"};
+    static constexpr NameHash Cast2Simple{"Cast2Simple"};
+    static constexpr NameHash Cast2{"Cast2"};
+    static constexpr NameHash IsCrystal{"isCrystal"};
+    static constexpr NameHash IsCast{"isCast"};
+    static constexpr NameHash ShowMirror{"ShowMirror"};
+    static constexpr NameHash HideMirror{"HideMirror"};
+    static constexpr NameHash Right{"Right"};
+    static constexpr NameHash Mirror{"Mirror"};
+    static constexpr NameHash LookMirror{"LookMirror"};
+    static constexpr NameHash Preview{"Preview"};
+    static constexpr NameHash Change{"Change"};
+    static constexpr NameHash ChangeAnimated{"ChangeAnimated"};
+    static constexpr NameHash Cancel{"Cancel"};
+    static constexpr NameHash CastStart{"CastStart"};
+    static constexpr NameHash CastEnd{"CastEnd"};
 };
 
 /// A testers' switch: each click fires every trigger of an animator and jumps its state to the end.

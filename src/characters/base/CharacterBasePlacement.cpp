@@ -1,17 +1,49 @@
+#include "characters/appearance/BaseAppearance.h"
 #include "characters/base/CharacterBaseScriptController.h"
+#include "characters/director/StageDirector.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
+#include "map/areas/PositionCalculator.h"
+#include "objects/CharacterOrObject.h"
+#include "sound/SoundManager.h"
+#include "story/script/ActionScript.h"
+#include "ui/system/WindowManager.h"
 
-// The parts of a figure that stand on the map's areas: setting up on a cell, walking, talking and fading. They wait for
-// the areas' grid and paths; until then a figure keeps its place and its requests end at once.
+// Setting a figure up on a cell of its area, placing it there, and the sounds that its clips ask for.
 
 namespace game
 {
-
-void CharacterBaseScriptController::Init(const CharacterOrObject& /*charterOrObject*/, float engineTileWidth,
-                                         float engineTileHeight, bool /*isHideMap*/)
+namespace
 {
-    Init("", engineTileWidth, engineTileHeight, 0.0f);
+
+/// A speaking figure's tap area: a cell wide and four cell heights tall, standing on its feet.
+constexpr float tapAreaHeightInCells = 4.0f;
+
+}
+
+void CharacterBaseScriptController::Init(const CharacterOrObject& charterOrObject, float engineTileWidth, float engineTileHeight,
+                                         bool /*isHideMap*/)
+{
+    id = charterOrObject.id;
+    currentMapName = charterOrObject.mapName.value_or("");
+    textureOrAnimationName = charterOrObject.Get(CharacterOrObject::textureName);
+    if (currentMapName.empty())
+        currentMapName = LocationMapController::defaultPartMapName;
+    // The map has put the figure where it stood; its cell follows from there.
+    currentPoint = LocationMapController::GetPointInArray(currentMapName, mySceneObject->Position(), false);
+
+    appearancesController = GetComponent<BaseAppearancesController>();
+    if (appearancesController)
+        appearancesController->ChangeCharacterAppearanceIfNeed(charterOrObject.Get(CharacterOrObject::characterAppearanceName));
+
+    Init(charterOrObject.Get(CharacterOrObject::sortingLayerName), engineTileWidth, engineTileHeight,
+         charterOrObject.Get(CharacterOrObject::rotation));
 }
 
 void CharacterBaseScriptController::Init(int newId, const std::string& newName, PointInArray tileCoordinates,
@@ -23,46 +55,92 @@ void CharacterBaseScriptController::Init(int newId, const std::string& newName, 
     currentPoint = tileCoordinates;
     textureOrAnimationName = newName;
     Init(sortingLayerName, engineTileWidth, engineTileHeight, static_cast<float>(rotation));
+
+    if (Controllers::stageDirector)
+        Controllers::stageDirector->AddCharacter(Ref<CharacterBaseScriptController>(this));
+
     _isHidden = true;
-    appearingCoroutineInstance = StartCoroutine(Appear(appearDuration));
+    // While a window covers the map the figure waits unseen; the map shows it when the window goes.
+    if (const auto windows = WindowManager::instance(); windows && windows->IsOpened(true))
+    {
+        SetColor();
+        return;
+    }
+    StartCoroutine(Appear(appearDuration));
 }
 
-void CharacterBaseScriptController::Init(const ActionScript& /*action*/, const std::string& sortingLayerName,
-                                         float engineTileWidth, float engineTileHeight)
+void CharacterBaseScriptController::Init(const ActionScript& action, const std::string& sortingLayerName, float engineTileWidth,
+                                         float engineTileHeight)
 {
-    Init(sortingLayerName, engineTileWidth, engineTileHeight, 0.0f);
+    Init(action.id, action.name, PointInArray(action.x, action.y), action.seconds, action.rotation, sortingLayerName,
+         engineTileWidth, engineTileHeight);
 }
 
-void CharacterBaseScriptController::Init(const std::string& /*sortingLayerName*/, float /*engineTileWidth*/,
-                                         float /*engineTileHeight*/, float /*rotation*/)
+void CharacterBaseScriptController::Init(const std::string& /*sortingLayerName*/, float engineTileWidth, float engineTileHeight,
+                                         float /*rotation*/)
 {
-    if (!shadow && mySceneObject)
+    oneMoveVectorLength = glm::length(Vec2(engineTileWidth, engineTileHeight));
+    oneMoveVector = {1.0f / engineTileWidth, 1.0f / engineTileHeight, 0.0f};
+    // Figures find each other in their way on a layer of their own.
+    mySceneObject->SetLayer(LayerByName(charactersLayer));
+
+    // The content's outline of the figure is its tap area; a speaking figure without one gets a box.
+    if (!collider)
+        collider = GetComponent<Collider2D>();
+    if (isSpeaking && !collider)
+    {
+        const auto box = mySceneObject->AddComponent<BoxCollider2D>();
+        box->size = {engineTileWidth, tapAreaHeightInCells * engineTileHeight};
+        box->offset = {0.0f, 1.0f};
+        collider = box;
+    }
+    translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+    if (!shadow)
         if (const auto child = mySceneObject->Find("Shadow"))
             shadow = child->GetComponent<SpriteRenderer>();
     if (shadow)
         defaultShadowAlpha = shadow->color.a;
+    if (!isFlying)
+        LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
 }
 
-void CharacterBaseScriptController::ChangeMapAndMoveToPoint(const EventArguments& /*objects*/) {}
-
-void CharacterBaseScriptController::ChangeMapAndMoveToPoint(PointInArray /*targetPoint*/, const std::string& /*targetMapName*/,
-                                                            int /*targetRotation*/, std::optional<Vec2> /*targetVec*/,
-                                                            ScriptsPriority /*currentScriptsPriority*/)
+void CharacterBaseScriptController::SetPosition(float xEngine, float yEngine, int xTile, int yTile, std::optional<float> savedZ)
 {
+    PositionCalculator calculator(currentMapName);
+    Vec3 position = calculator.Get(xEngine, yEngine, xTile, yTile);
+    if (savedZ && keepSavedZ)
+        position.z = *savedZ;
+    const Ref<SceneObject> target = myTransform ? myTransform : OwnerRef();
+    target->SetPosition(position);
+    currentPoint = xTile == 0 && yTile == 0 ? LocationMapController::GetPointInArray(currentMapName, position, false)
+                                            : PointInArray(xTile, yTile);
+    translateZ = LocationMapController::GetTarnslateZ(currentMapName);
 }
 
-void CharacterBaseScriptController::MoveToPoint(const EventArguments& /*point*/) {}
-
-void CharacterBaseScriptController::StopAllAction(bool /*isClick*/, bool /*setIdle*/, const std::string& /*animationName*/)
+void CharacterBaseScriptController::SetPosition(Vec2 enginePosition, PointInArray tileCoordinates)
 {
-    coroutines().StopAll();
-    path.clear();
-    isChangeMapMove = false;
+    SetPosition(enginePosition.x, enginePosition.y, tileCoordinates.x, tileCoordinates.y);
 }
 
-void CharacterBaseScriptController::SetPositionAndRotation(float /*x*/, float /*y*/, float /*rotation*/, int xInt, int yInt)
+void CharacterBaseScriptController::SetPosition(int x, int y)
 {
-    currentPoint = PointInArray(xInt, yInt);
+    currentPoint = PointInArray(x, y);
+    PositionCalculator calculator(currentMapName);
+    (myTransform ? myTransform : OwnerRef())->SetPosition(calculator.GetForCharacter(x, y));
+    translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+}
+
+void CharacterBaseScriptController::SetPosition(float x, float y)
+{
+    PositionCalculator calculator(currentMapName);
+    (myTransform ? myTransform : OwnerRef())->SetPosition({x, y, calculator.GetZ(x, y)});
+    currentPoint = LocationMapController::GetPointInArray(currentMapName, {x, y, 0.0f}, false);
+    translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+}
+
+void CharacterBaseScriptController::SetPositionAndRotation(float x, float y, float /*rotation*/, int xInt, int yInt)
+{
+    SetPosition(x, y, xInt, yInt);
 }
 
 void CharacterBaseScriptController::SetPositionAndRotation(int x, int y, float /*rotation*/)
@@ -70,140 +148,46 @@ void CharacterBaseScriptController::SetPositionAndRotation(int x, int y, float /
     SetPosition(x, y);
 }
 
-void CharacterBaseScriptController::SetPosition(int x, int y)
+namespace
 {
-    currentPoint = PointInArray(x, y);
+
+void PlayClip(const Ref<AudioSource>& source, const std::string& path, bool loop)
+{
+    if (!source)
+        return;
+    const auto clip = SoundManager::TryLoadClip(SoundManager::ClipNameOf(path));
+    if (!clip)
+        return;
+    source->clip = clip;
+    source->loop = loop;
+    source->Play();
 }
 
-void CharacterBaseScriptController::SetPosition(float /*x*/, float /*y*/) {}
+/// The step sounds of every figure, of which each step takes one at random.
+constexpr std::array stepSounds{"character_step_1", "character_step_2", "character_step_3", "character_step_4"};
 
-void CharacterBaseScriptController::Talk(const std::string& /*text*/, const std::string& /*emoji*/, bool /*isDisappear*/,
-                                         bool /*checkForPaused*/)
-{
 }
 
-void CharacterBaseScriptController::Thought(const std::string& /*text*/) {}
-
-void CharacterBaseScriptController::Enable()
+void CharacterBaseScriptController::PlaySound(const std::string& path)
 {
-    isActive = true;
+    PlayClip(audioSource, path, false);
 }
 
-void CharacterBaseScriptController::Disable()
+void CharacterBaseScriptController::PlayLoopSound(const std::string& path)
 {
-    isActive = false;
-    StopAllBehaviours();
+    PlayClip(audioSource, path, true);
 }
 
-Routine CharacterBaseScriptController::StartMove(ScriptsPriority /*currentScriptPriority*/, float /*time*/,
-                                                 PointInArray /*startPoint*/, PointInArray /*finishPoint*/,
-                                                 bool /*runMoveCoroutine*/, bool /*_isChangeMap*/, bool /*isClickMove*/)
+void CharacterBaseScriptController::StopLoopSound(const std::string& path)
 {
-    return Routine::Done();
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (audioSource && audioSource->clip && audioSource->clip->name == name)
+        audioSource->loop = false;
 }
 
-Routine CharacterBaseScriptController::StartMove(ScriptsPriority /*currentScriptPriority*/, float /*time*/,
-                                                 PointInArray /*startPoint*/, PointInArray /*finishPoint*/,
-                                                 Vec2 /*targetPosition*/)
+void CharacterBaseScriptController::PlayWalk()
 {
-    return Routine::Done();
+    PlaySound(stepSounds.at(static_cast<std::size_t>(Random::Looks().Index(stepSounds.size()))));
 }
-
-Routine CharacterBaseScriptController::LifeTimeCoroutine(bool /*objectMove*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::StopCharacterIfObjectBuzy()
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority /*currentScriptsPriority*/, std::string /*objectName*/,
-                                                          std::string /*targetMapName*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::ChangeMapCoroutineLong(ScriptsPriority /*currentScriptsPriority*/,
-                                                              PointInArray /*targetPoint*/, std::string /*targetMapName*/,
-                                                              bool /*isClickMove*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::ChangeMapCoroutineLong(ScriptsPriority /*currentScriptsPriority*/,
-                                                              PointInArray /*targetPoint*/, std::string /*targetMapName*/,
-                                                              Vec2 /*targetVec*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority /*currentScriptsPriority*/,
-                                                          PointInArray /*targetPoint*/, std::string /*targetMapName*/,
-                                                          bool /*isClickMove*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority /*currentScriptsPriority*/,
-                                                          PointInArray /*targetPoint*/, std::string /*targetMapName*/,
-                                                          Vec2 /*targetVec*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority /*currentScriptsPriority*/,
-                                                               std::string /*targetMapName*/, std::string /*startMapName*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::Move(bool /*objectMove*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::CheckFinishMove(float /*time*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::RotateCoroutine(int /*angle*/, float /*time*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::WaitIdle(float time)
-{
-    co_await Seconds(time);
-}
-
-void CharacterBaseScriptController::CalcVectors(bool /*next*/) {}
-
-Routine CharacterBaseScriptController::Appear(float /*time*/)
-{
-    _isHidden = false;
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::Disappear(float /*time*/)
-{
-    _isHidden = true;
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::DestroyCoroutine(float /*time*/)
-{
-    return Routine::Done();
-}
-
-Routine CharacterBaseScriptController::SetDark(float /*time*/, float darkValue)
-{
-    SetDark(darkValue);
-    return Routine::Done();
-}
-
-void CharacterBaseScriptController::PlayWalk() {}
 
 }

@@ -4,19 +4,57 @@
 #include "boot/loading/NavigationController.h"
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/director/StageDirector.h"
+#include "core/services/EventManager.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/base/Console.h"
+#include "engine/describe/Description.h"
 #include "engine/scene/SceneObject.h"
+#include "map/LocationMapController.h"
 #include "story/LuaController.h"
 
 namespace game
 {
 
-CharacterBaseScriptController::CharacterBaseScriptController() = default;
+CharacterBaseScriptController::CharacterBaseScriptController()
+    : oneMoveVectorLength(glm::length(Vec2(LocationMapController::engineTileWidth, LocationMapController::engineTileHeight))),
+      oneMoveVector(1.0f / LocationMapController::engineTileWidth, 1.0f / LocationMapController::engineTileHeight, 0.0f)
+{
+}
+
+void CharacterBaseScriptController::Describe(Description<CharacterBaseScriptController>& d)
+{
+    d.Field("id", &CharacterBaseScriptController::id);
+    d.Field("ignoreMaps", &CharacterBaseScriptController::ignoreMaps);
+    d.Field("unique", &CharacterBaseScriptController::unique);
+    d.Field("shadow", &CharacterBaseScriptController::shadow);
+    d.Field("collider", &CharacterBaseScriptController::collider);
+    d.Field("offsetVector", &CharacterBaseScriptController::offsetVector);
+    d.Field("isFlying", &CharacterBaseScriptController::isFlying);
+    d.Field("isSpeaking", &CharacterBaseScriptController::isSpeaking);
+    d.Field("audioSource", &CharacterBaseScriptController::audioSource);
+    d.Field("stepTime", &CharacterBaseScriptController::stepTime);
+    d.Field("flyTime", &CharacterBaseScriptController::flyTime);
+    d.Field("appearTime", &CharacterBaseScriptController::appearTime);
+    d.Field("disappearTime", &CharacterBaseScriptController::disappearTime);
+    d.Field("keepSavedZ", &CharacterBaseScriptController::keepSavedZ);
+    d.Field("timeTalk", &CharacterBaseScriptController::timeTalk);
+}
+
+bool CharacterBaseScriptController::CompareAnimationName(NameHash /*animationHash*/)
+{
+    return true;
+}
+
+bool CharacterBaseScriptController::CompareTransactionName(NameHash /*transitionHash*/)
+{
+    return true;
+}
 
 void CharacterBaseScriptController::OnWake()
 {
     myTransform = OwnerRef();
     mySceneObject = OwnerRef();
+    SubscribeToEvents(true);
 }
 
 void CharacterBaseScriptController::OnEnable()
@@ -27,7 +65,36 @@ void CharacterBaseScriptController::OnEnable()
         mySceneObject = OwnerRef();
 }
 
-void CharacterBaseScriptController::OnDestroy() {}
+void CharacterBaseScriptController::OnDestroy()
+{
+    SubscribeToEvents(false);
+}
+
+void CharacterBaseScriptController::SubscribeToEvents(bool subscribe)
+{
+    using Self = CharacterBaseScriptController;
+    const auto listen = [this, subscribe](const std::string& event, void (Self::*handler)(const EventArguments&)) {
+        if (subscribe)
+            EventManager::AddListenerArgs(event, this, handler);
+        else
+            EventManager::RemoveListenerArgs(event, this, handler);
+    };
+    listen("AddEffect", &Self::AddEffect);
+    listen("DeleteEffect", &Self::DeleteEffect);
+    // Through the kind's own handlers.
+    listen("MoveToPoint", static_cast<void (Self::*)(const EventArguments&)>(&Self::MoveToPoint));
+    listen("ChangeMapAndMoveToPoint", static_cast<void (Self::*)(const EventArguments&)>(&Self::ChangeMapAndMoveToPoint));
+    if (isSpeaking)
+    {
+        listen("Talk", static_cast<void (Self::*)(const EventArguments&)>(&Self::Talk));
+        listen("Thought", static_cast<void (Self::*)(const EventArguments&)>(&Self::Thought));
+        if (subscribe)
+            EventManager::AddListener("EndTalk", this, &Self::EndTalk);
+        else
+            EventManager::RemoveListener("EndTalk", this, &Self::EndTalk);
+    }
+    listen("DestoyObject", &Self::DestoyObject);
+}
 
 std::string CharacterBaseScriptController::name() const
 {
@@ -51,11 +118,6 @@ CoroutineManagerForCharacter& CharacterBaseScriptController::coroutines()
     if (!_coroutinesManager)
         _coroutinesManager = std::make_unique<CoroutineManagerForCharacter>(Ref<Component>(this));
     return *_coroutinesManager;
-}
-
-bool CharacterBaseScriptController::IsMoving() const
-{
-    return !path.empty() || movingCoroutine.IsRunning();
 }
 
 bool CharacterBaseScriptController::IsFree() const

@@ -15,6 +15,8 @@
 namespace engine
 {
 class BoxCollider2D;
+class Collider2D;
+class NameHash;
 }
 
 namespace game
@@ -33,6 +35,7 @@ class CharacterBaseScriptController : public Component
 public:
     using EventArguments = std::vector<std::any>;
 
+    static void Describe(Description<CharacterBaseScriptController>& d);
     CharacterBaseScriptController();
 
     void OnWake() override;
@@ -110,9 +113,9 @@ public:
     virtual void CalcVectors(bool next);
     virtual Routine Appear(float time);
     virtual bool CompareAnimationName(const std::string& /*animationName*/) { return true; }
-    virtual bool CompareAnimationName(int /*animationHash*/) { return true; }
+    virtual bool CompareAnimationName(NameHash animationHash);
     virtual bool CompareTransactionName(const std::string& /*transitionName*/) { return true; }
-    virtual bool CompareTransactionName(int /*transitionHash*/) { return true; }
+    virtual bool CompareTransactionName(NameHash transitionHash);
     virtual void SetAnimation(const std::string& /*_name*/, int /*emojiId*/, bool /*forced*/) {}
     virtual Routine Disappear(float time);
     /// Applies the tint while the figure is hidden.
@@ -180,6 +183,10 @@ public:
 
     /// A red below this marks a darkened figure.
     static constexpr float darkenedRed = 0.95f;
+    /// An area's darkness is the global float named as the area followed by this.
+    static constexpr const char* darknessSuffix = "_color";
+    /// The layer on which figures look for each other in their way.
+    static constexpr const char* charactersLayer = "Characters";
 
     int id = 0;
     Ref<TalkWindowController> sayDialog;
@@ -191,7 +198,7 @@ public:
     int ignoreMaps = 0;
     bool unique = false;
     Ref<SpriteRenderer> shadow;
-    Ref<BoxCollider2D> collider;
+    Ref<Collider2D> collider;
     /// Where the bubble sits above the figure.
     Vec3 offsetVector{0.0f};
     PointInArray currentPoint;
@@ -247,7 +254,17 @@ public:
 protected:
     ScriptsPriority _scriptPriority = ScriptsPriority::Free;
 
+    /// The talk events name a figure also by its second name.
+    bool IsAddressedToMe(const std::string& who) const;
+    /// Lets go of the story's streams that hold the figure, and of its bubble.
+    void BreakStreamsHoldingMe();
+
 private:
+    /// The areas of the long way, then the last leg; the long forms differ only in how each area is entered.
+    Routine CrossAreas(ScriptsPriority startPriority, PointInArray targetPoint, std::string targetMapName, bool isClickMove,
+                       std::optional<Vec2> targetVec);
+    void SubscribeToEvents(bool subscribe);
+
     std::unique_ptr<CoroutineManagerForCharacter> _coroutinesManager;
     bool _isHidden = false;
     bool _disableBehaviours = false;

@@ -27,6 +27,8 @@ public:
 
     /// Nothing starts, and no handle comes back, once the figure can no longer run routines.
     RoutineHandle Start(CoroutineType type, Routine enumerator);
+    /// A routine of no slot, stopped with all the others.
+    using LocalCoroutineManager::Start;
     void Stop(CoroutineType type);
     static std::string TypeToString(CoroutineType type);
 };

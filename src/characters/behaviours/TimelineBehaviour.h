@@ -58,9 +58,14 @@ public:
     /// The label and the names of the mask's figures.
     static std::string GetNameWithUsedCharacters(const std::string& label, int mask);
 
+    /// The area it leads to: the one named here, or else the point's.
+    std::string TargetArea() const;
+
     AssetRef<PointToMove> Point;
     /// Bit i stands for the i-th name of the configured figures.
     int Characters = 0;
+    /// A walk made for a tap knows its area by name, since the table of areas that points count in lacks some of them.
+    std::string targetMapName;
     Ref<CharacterBaseScriptController> enqueuedCharacter;
     bool isMoving = false;
     RoutineHandle moveCoroutine;

@@ -51,6 +51,7 @@ void StageDirector::Describe(Description<StageDirector>& d)
 
 void StageDirector::OnEnable()
 {
+    Controllers::stageDirector = Ref<StageDirector>(this);
     StartCoroutine(RunWhileEnabled(Ref<StageDirector>(this)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/animation/AnimatorController.h"
 
 #include <string>
 #include <vector>
@@ -67,9 +68,9 @@ public:
 
     /// The model that has its shadow found, not given.
     static constexpr const char* flyingModelName = "owl";
-    static const int AnimatorPropertyStaff;
-    static const int AnimatorPropertyIsCrystal;
-    static const int AnimatorPropertyMirror;
+    static constexpr NameHash AnimatorPropertyStaff{"Staff"};
+    static constexpr NameHash AnimatorPropertyIsCrystal{"isCrystal"};
+    static constexpr NameHash AnimatorPropertyMirror{"Mirror"};
 
     std::vector<Ref<ParticleSystem>> fireEffects;
     std::vector<Ref<ParticleSystem>> stickEffect;

@@ -7,6 +7,11 @@
 #include <queue>
 #include <utility>
 
+namespace engine
+{
+class Figure;
+}
+
 namespace game
 {
 class CharacterSubParticleSystemHelper;
@@ -52,10 +57,10 @@ public:
     Routine Appear(float time) override;
     /// The current state of the first layer has that short name or tag.
     bool CompareAnimationName(const std::string& animationName) override;
-    bool CompareAnimationName(int animationHash) override;
+    bool CompareAnimationName(NameHash animationHash) override;
     /// The transition running on the first layer has that name.
     bool CompareTransactionName(const std::string& transitionName) override;
-    bool CompareTransactionName(int transitionHash) override;
+    bool CompareTransactionName(NameHash transitionHash) override;
     /// Fires the animator's trigger for the animation, unless it already plays and forced is off.
     void SetAnimation(const std::string& name, int emojiId, bool forced) override;
     Routine Disappear(float time) override;
@@ -97,12 +102,27 @@ public:
     bool isForceHidden() const { return _isForceHidden; }
     void SetIsForceHidden(bool hidden) { _isForceHidden = hidden; }
 
+    /// The model's facing: the drawn figure's yaw, 0 towards the one who plays and 90 to the left.
+    float ModelYaw() const;
+    void SetModelYaw(float degrees);
+    Quat ModelRotation() const;
+    void SetModelRotation(const Quat& rotation);
+    static Quat YawRotation(float degrees);
+    /// In [0, 360).
+    static float YawOf(const Quat& rotation);
+    /// The animator is in, or fading into, its walk.
+    bool IsWalkingAnimation() const;
+    /// Emotion numbers by lower-case name, from entries such as "1,joy;"; what follows the last ";" is no entry.
+    static std::map<std::string, int> ParseTalkAnimationTable(std::string_view text);
+
     static constexpr float defaultRotateTime = 0.2f;
     static constexpr float visibleStencil = 2.0f;
     static constexpr float vanishedStencil = 1.44f;
     static constexpr float shadowAlpha = 0.55f;
+    static constexpr const char* stencilProperty = "_Stencil";
 
-    std::vector<Ref<Material>> materialList;
+    /// The drawn figures below the figure's object, whose colour the fades drive.
+    std::vector<Ref<Figure>> materialList;
     std::vector<Ref<Renderer>> objectMeshRendererList;
     std::vector<Ref<Renderer>> activeMeshRenderersAtDisappear;
     std::vector<std::pair<Actions, std::string>> actionListOnClick;
@@ -132,7 +152,24 @@ public:
     std::vector<Ref<Renderer>> meshesToAppearAfterCutscene;
     std::vector<Ref<Renderer>> meshesToDisappearAfterCutscene;
 
+protected:
+    /// The animator, the model that it poses and its event receiver, unless the content names them.
+    void FindAnimator();
+    /// The figures whose colour the fades drive, and the renderers that vanish with the figure.
+    void CollectModel();
+
 private:
+    void FindModel();
+    void SetModelColor(Color color);
+    void SetStencil(float value);
+    /// A segment's share of the step time: its length in cells.
+    float SegmentTime(float time, Vec3 segment) const;
+    /// Walks one segment of a step, stepping aside for whoever stands in the way.
+    Routine WalkSegment(Vec3 target, bool objectMove, float time);
+    Routine TurnModel(Quat from, Quat to, float time);
+    Routine WaitAndDisappear(float timeWait, float time);
+
+    Ref<Figure> model;
     bool _isForceHidden = false;
 };
 

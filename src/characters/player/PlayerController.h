@@ -56,6 +56,9 @@ public:
     /// Only the newest tap's walk goes on.
     int clickNumber = 0;
     int numberOfCastAnimations = 2;
+
+private:
+    void SubscribeAsPlayer(bool subscribe);
 };
 
 }

@@ -10,6 +10,10 @@
 namespace game
 {
 class BarController;
+class ChangingObjectScriptController;
+class ChangingVariant;
+class ChangingVariants;
+enum class GameEvent;
 class LoadingController;
 class SheetController;
 class ViewController;
@@ -96,6 +100,16 @@ public:
     void LaunchMoreLives() { LaunchNoLives(); }
     void LaunchGetBooster(Boosters booster);
     void LaunchBuyBooster(Boosters booster);
+
+    // The decor of the map's renovated spots (written beside the menus, in maphud/variants).
+    /// The variant menu; it fills the select slot.
+    void LaunchSelectAsync(const Ref<ChangingObjectScriptController>& changingObject, const std::string& parentName,
+                           bool isActivated, const std::string& name, bool previewLink);
+    /// The window that sells one look of a spot.
+    void LaunchBuyDecorAsync(const Ref<ChangingObjectScriptController>& changingObject, const ChangingVariant& variant,
+                             bool canBuy, std::function<void(int)> onBuy, std::function<void()> onCancel);
+    /// An event's looks shown on the map; the New Year's from its own bundle.
+    void LaunchVariantsPreview(std::vector<AssetRef<ChangingVariants>> allVariants, GameEvent gameEvent);
     void LaunchUseBooster();
 
     /// Whether a download of content that the player needs has started; the launcher then opens LaunchNoContent instead.

@@ -1,46 +1,73 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="320" tilecount="14" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="23" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
-  <image width="256" height="200" source="../../tiles/bench_broken.svg"/>
+  <image width="256" height="250" source="../../tiles/bench_broken.svg"/>
  </tile>
  <tile id="1">
-  <image width="256" height="128" source="../../tiles/cobbles.svg"/>
+  <image width="256" height="240" source="../../tiles/bush.svg"/>
  </tile>
  <tile id="2">
-  <image width="256" height="128" source="../../tiles/cobbles_bl.svg"/>
+  <image width="256" height="240" source="../../tiles/bush_bloom.svg"/>
  </tile>
  <tile id="3">
-  <image width="256" height="128" source="../../tiles/cobbles_tr.svg"/>
+  <image width="256" height="240" source="../../tiles/bush_violet.svg"/>
  </tile>
  <tile id="4">
-  <image width="256" height="200" source="../../tiles/crate.svg"/>
+  <image width="256" height="128" source="../../tiles/cobbles.svg"/>
  </tile>
  <tile id="5">
-  <image width="256" height="280" source="../../tiles/crates.svg"/>
+  <image width="256" height="128" source="../../tiles/cobbles_bl.svg"/>
  </tile>
  <tile id="6">
-  <image width="256" height="128" source="../../tiles/grass.svg"/>
+  <image width="256" height="128" source="../../tiles/cobbles_tr.svg"/>
  </tile>
  <tile id="7">
-  <image width="256" height="128" source="../../tiles/grass_flowers.svg"/>
+  <image width="256" height="220" source="../../tiles/crate.svg"/>
  </tile>
  <tile id="8">
-  <image width="256" height="128" source="../../tiles/grass_tall.svg"/>
+  <image width="256" height="330" source="../../tiles/crates.svg"/>
  </tile>
  <tile id="9">
-  <image width="256" height="320" source="../../tiles/lantern_lit.svg"/>
+  <image width="256" height="170" source="../../tiles/flowers.svg"/>
  </tile>
  <tile id="10">
-  <image width="256" height="320" source="../../tiles/lantern_out.svg"/>
+  <image width="256" height="128" source="../../tiles/grass.svg"/>
  </tile>
  <tile id="11">
-  <image width="256" height="256" source="../../tiles/signpost.svg"/>
+  <image width="256" height="128" source="../../tiles/grass_b.svg"/>
  </tile>
  <tile id="12">
-  <image width="256" height="128" source="../../tiles/walkable.svg"/>
+  <image width="256" height="128" source="../../tiles/grass_c.svg"/>
  </tile>
  <tile id="13">
+  <image width="256" height="128" source="../../tiles/grass_flowers.svg"/>
+ </tile>
+ <tile id="14">
+  <image width="256" height="128" source="../../tiles/grass_tall.svg"/>
+ </tile>
+ <tile id="15">
+  <image width="256" height="340" source="../../tiles/lantern_lit.svg"/>
+ </tile>
+ <tile id="16">
+  <image width="256" height="340" source="../../tiles/lantern_out.svg"/>
+ </tile>
+ <tile id="17">
+  <image width="256" height="240" source="../../tiles/lavender.svg"/>
+ </tile>
+ <tile id="18">
+  <image width="256" height="300" source="../../tiles/signpost.svg"/>
+ </tile>
+ <tile id="19">
+  <image width="384" height="560" source="../../tiles/tree_blossom.svg"/>
+ </tile>
+ <tile id="20">
+  <image width="384" height="560" source="../../tiles/tree_oak.svg"/>
+ </tile>
+ <tile id="21">
+  <image width="256" height="128" source="../../tiles/walkable.svg"/>
+ </tile>
+ <tile id="22">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
 </tileset>

@@ -1,0 +1,490 @@
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/base/CharacterNeighbours.h"
+#include "characters/base/EventArgument.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
+#include "map/areas/PathNode.h"
+#include "map/areas/PositionCalculator.h"
+#include "state/GameState.h"
+
+// Walking along the paths of an area, and from one area into another through their exits.
+
+namespace game
+{
+namespace
+{
+
+/// How long a turn on the spot takes.
+constexpr float turnOnTheSpotSeconds = 0.2f;
+/// A figure that has stepped into another area takes its light over this long, and rests as long at its target.
+constexpr float areaChangeSeconds = 2.5f;
+/// A route across areas crosses at most this many.
+constexpr int longestRoute = 5;
+/// Two segments this close in every coordinate make one straight run.
+constexpr float sameSegment = 1e-4f;
+
+bool SameVector(Vec3 a, Vec3 b)
+{
+    return glm::all(glm::lessThan(glm::abs(a - b), Vec3(sameSegment)));
+}
+
+}
+
+bool CharacterBaseScriptController::IsMoving() const
+{
+    return glm::length(moveVector) > 0.1f;
+}
+
+void CharacterBaseScriptController::BreakStreamsHoldingMe()
+{
+    CharacterNeighbours::BreakStreamsWith(Ref<CharacterBaseScriptController>(this));
+}
+
+void CharacterBaseScriptController::MoveToPoint(const EventArguments& point)
+{
+    const auto priority = EventArgument::Priority(point, 0);
+    const auto who = EventArgument::Text(point, 1);
+    const auto target = EventArgument::Cell(point, 2);
+    if (!isActive || !priority || *priority < scriptPriority() || !who || !CompareName(*who) || !target)
+        return;
+    targetRotationAngle = point.size() >= 4 ? EventArgument::Integer(point, 3).value_or(0) : 0;
+    if (!mySceneObject->ActiveSelf())
+        return;
+    if (const auto targetPosition = EventArgument::Point(point, 4))
+        coroutines().Start(CoroutineType::StartMove, StartMove(*priority, disappearTime, currentPoint, *target, *targetPosition));
+    else if (*target == currentPoint)
+        coroutines().Start(CoroutineType::StartMove, RotateCoroutine(targetRotationAngle, turnOnTheSpotSeconds));
+    else
+        coroutines().Start(CoroutineType::StartMove,
+                           StartMove(*priority, disappearTime, currentPoint, *target, true, false, false));
+}
+
+void CharacterBaseScriptController::ChangeMapAndMoveToPoint(const EventArguments& objects)
+{
+    const auto priority = EventArgument::Priority(objects, 0);
+    if (!priority || *priority < scriptPriority())
+        return;
+    const int rotation = objects.size() >= 5 ? EventArgument::Integer(objects, 4).value_or(0) : 0;
+    const std::optional<Vec2> targetPosition = objects.size() >= 6 ? EventArgument::Point(objects, 5) : std::nullopt;
+    const auto who = EventArgument::Text(objects, 1);
+    // Only the plain name or the id: cutscene forms of a name do not reach this event.
+    if (!who || (*who != name() && *who != std::to_string(id)))
+        return;
+    const auto target = EventArgument::Cell(objects, 2);
+    const auto area = EventArgument::Text(objects, 3);
+    if (!target || !area)
+        return;
+    ChangeMapAndMoveToPoint(*target, *area, rotation, targetPosition, *priority);
+}
+
+void CharacterBaseScriptController::ChangeMapAndMoveToPoint(PointInArray targetPoint, const std::string& targetMapName,
+                                                            int targetRotation, std::optional<Vec2> targetVec,
+                                                            ScriptsPriority currentScriptsPriority)
+{
+    if (!isActive)
+        return;
+    targetRotationAngle = targetRotation;
+    if (!mySceneObject->ActiveInHierarchy())
+        return;
+    if (targetMapName == currentMapName)
+    {
+        coroutines().Start(CoroutineType::StartMove,
+                           StartMove(currentScriptsPriority, disappearTime, currentPoint, targetPoint, true, false, false));
+        return;
+    }
+    if (!CheckLongWay(currentMapName, targetMapName))
+    {
+        coroutines().Start(CoroutineType::ChangeMap,
+                           targetVec ? ChangeMapCoroutine(currentScriptsPriority, targetPoint, targetMapName, *targetVec)
+                                     : ChangeMapCoroutine(currentScriptsPriority, targetPoint, targetMapName, false));
+        return;
+    }
+    if (!longWay.empty())
+    {
+        coroutines().Start(CoroutineType::ChangeMapLong,
+                           targetVec ? ChangeMapCoroutineLong(currentScriptsPriority, targetPoint, targetMapName, *targetVec)
+                                     : ChangeMapCoroutineLong(currentScriptsPriority, targetPoint, targetMapName, false));
+        return;
+    }
+    BreakStreamsHoldingMe();
+}
+
+Routine CharacterBaseScriptController::StartMove(ScriptsPriority /*currentScriptPriority*/, float /*time*/,
+                                                 PointInArray /*startPoint*/, PointInArray finishPoint, bool runMoveCoroutine,
+                                                 bool _isChangeMap, bool /*isClickMove*/)
+{
+    isChangeMapMove = false;
+    if (finishPoint == currentPoint)
+        co_return;
+    targetPoint = PointInArray(finishPoint.x * LocationMapController::partsPerCellSide,
+                               finishPoint.y * LocationMapController::partsPerCellSide);
+    auto found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    if (found.empty())
+    {
+        BreakStreamsHoldingMe();
+        StopAllAction(true, true, "Idle");
+        co_return;
+    }
+    path = std::move(found);
+    isChangeMapMove = _isChangeMap;
+    if (runMoveCoroutine && !lifeTimeCoroutinePref.IsRunning())
+        lifeTimeCoroutinePref = StartCoroutine(LifeTimeCoroutine(false));
+}
+
+Routine CharacterBaseScriptController::StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint,
+                                                 PointInArray finishPoint, Vec2 /*targetPosition*/)
+{
+    co_await StartMove(currentScriptPriority, time, startPoint, finishPoint, false, false, false);
+    if (currentScriptPriority < scriptPriority())
+    {
+        BreakStreamsHoldingMe();
+        StopAllAction(true, true, "Idle");
+        co_return;
+    }
+    if (IsPathNotEmpty() && !lifeTimeCoroutinePref.IsRunning())
+        lifeTimeCoroutinePref = StartCoroutine(LifeTimeCoroutine(true));
+}
+
+Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
+{
+    const Ref<CharacterBaseScriptController> self(this);
+    // The sub-cell the figure stands on; each step plans afresh from there, round whoever has stepped into the way.
+    std::optional<PointInArray> standing;
+    while (true)
+    {
+        if (path.empty())
+            break;
+        if (path.size() > 1)
+        {
+            if (targetPoint.isZero())
+                targetPoint = path.back()->TilePosition();
+            const PointInArray from = standing.value_or(path.front()->TilePosition());
+            path = LocationMapController::PathWaveFinder(currentMapName, from, targetPoint, isFlying, false);
+            if (!path.empty())
+                path.erase(path.begin());
+            if (path.empty())
+            {
+                StopAllAction(false, true, "Idle");
+                break;
+            }
+        }
+        ClearVectors();
+
+        PathNodePart* next = path.front();
+        pointXY = next->Position();
+        currentPoint = next->Parent().TilePosition;
+        standing = next->TilePosition();
+        next->SetCharacter(self);
+        path.erase(path.begin());
+        CalcVectors(false);
+        if (!isFlying)
+            LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+
+        if (!path.empty())
+        {
+            PathNodePart* after = path.front();
+            pointXYSecond = after->Position();
+            moveVectorSecond = pointXY - pointXYSecond;
+            // A turn, or a segment of another length, is walked as one step of two segments.
+            if (!SameVector(moveVector, moveVectorSecond))
+            {
+                currentPoint = after->Parent().TilePosition;
+                standing = after->TilePosition();
+                after->SetCharacter(self);
+                path.erase(path.begin());
+                CalcVectors(true);
+                if (!isFlying)
+                    LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+            }
+        }
+
+        moveCoroutinePref = StartCoroutine(Move(objectMove));
+        co_await moveCoroutinePref;
+        ClearVectors();
+    }
+    lifeTimeCoroutinePref = {};
+}
+
+Routine CharacterBaseScriptController::Move(bool /*objectMove*/)
+{
+    co_await CheckFinishMove(isFlying ? flyTime : stepTime);
+    isAction = false;
+}
+
+Routine CharacterBaseScriptController::CheckFinishMove(float /*time*/)
+{
+    if (IsPathNotEmpty())
+        co_return;
+    moveVector = Vec3(0.0f);
+    moveVectorSecond = Vec3(0.0f);
+    if (ComparePriority(ScriptsPriority::Click))
+        SetScriptPriority(ScriptsPriority::Free);
+    isChangeMapMove = false;
+    co_await NextFrame();
+}
+
+void CharacterBaseScriptController::CalcVectors(bool next)
+{
+    moveVector = (myTransform ? myTransform : OwnerRef())->Position() - pointXY;
+    if (next)
+        moveVectorSecond = pointXY - pointXYSecond;
+}
+
+void CharacterBaseScriptController::ClearVectors()
+{
+    moveVector = moveVectorSecond = moveVectorThird = Vec3(0.0f);
+    pointXY = pointXYSecond = pointXYThird = Vec3(0.0f);
+}
+
+void CharacterBaseScriptController::StopAllAction(bool /*isClick*/, bool /*setIdle*/, const std::string& /*animationName*/)
+{
+    coroutines().StopAll();
+    for (RoutineHandle* handle : {&movingCoroutine, &moveCoroutinePref, &lifeTimeCoroutinePref, &checkPositionCoroutinePref})
+    {
+        handle->Stop();
+        *handle = {};
+    }
+    path.clear();
+    ClearVectors();
+    isAction = false;
+}
+
+Routine CharacterBaseScriptController::RotateCoroutine(int /*angle*/, float /*time*/)
+{
+    co_await NextFrame();
+}
+
+Routine CharacterBaseScriptController::WaitIdle(float time)
+{
+    co_await Seconds(time);
+}
+
+Routine CharacterBaseScriptController::StopCharacterIfObjectBuzy()
+{
+    co_await NextFrame();
+}
+
+bool CharacterBaseScriptController::CheckLongWay(const std::string& startMap, const std::string& targetMap)
+{
+    const auto start = LocationMapController::GetPartMapToMove(startMap, false);
+    const auto target = LocationMapController::GetPartMapToMove(targetMap, false);
+    if (!start || !target || start->CheckTargetMap(targetMap))
+        return false;
+    longWay = {};
+    for (const auto& [connector, cell] : start->connectorList)
+    {
+        if (connector == startMap)
+            continue;
+        if (auto route = FindLongWay(connector, targetMap, 0, startMap))
+        {
+            longWay = std::move(*route);
+            return true;
+        }
+    }
+    return true;
+}
+
+std::optional<std::stack<std::string>> CharacterBaseScriptController::FindLongWay(const std::string& startMap,
+                                                                                  const std::string& targetMap, int count,
+                                                                                  const std::string& prevMap)
+{
+    if (count + 1 > longestRoute)
+        return std::nullopt;
+    const auto area = LocationMapController::GetPartMapToMove(startMap, false);
+    if (!area)
+        return std::nullopt;
+    for (const auto& [connector, cell] : area->connectorList)
+    {
+        if (connector == targetMap)
+        {
+            std::stack<std::string> route;
+            route.push(startMap);
+            return route;
+        }
+        if (connector == startMap || connector == prevMap)
+            continue;
+        if (auto route = FindLongWay(connector, targetMap, count + 1, startMap))
+        {
+            route->push(startMap);
+            return route;
+        }
+    }
+    return std::nullopt;
+}
+
+Routine CharacterBaseScriptController::ChangeMapCoroutineLong(ScriptsPriority currentScriptsPriority, PointInArray targetPoint,
+                                                              std::string targetMapName, bool isClickMove)
+{
+    return CrossAreas(currentScriptsPriority, targetPoint, std::move(targetMapName), isClickMove, std::nullopt);
+}
+
+Routine CharacterBaseScriptController::ChangeMapCoroutineLong(ScriptsPriority currentScriptsPriority, PointInArray targetPoint,
+                                                              std::string targetMapName, Vec2 targetVec)
+{
+    return CrossAreas(currentScriptsPriority, targetPoint, std::move(targetMapName), false, targetVec);
+}
+
+Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority, PointInArray targetPoint,
+                                                  std::string targetMapName, bool isClickMove, std::optional<Vec2> targetVec)
+{
+    if (longWay.empty())
+        co_return;
+    // The figure gets back the priority it had before the walk, not the one the request came with.
+    const ScriptsPriority priorityBefore = scriptPriority();
+    CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong);
+    while (!longWay.empty())
+    {
+        const std::string area = longWay.top();
+        longWay.pop();
+        const auto partMap = LocationMapController::GetPartMapToMove(area, true);
+        std::optional<PointInArray> entry;
+        if (partMap)
+        {
+            for (const auto& [connector, cell] : partMap->connectorList)
+                if (targetVec ? connector == "Center" : connector.find(area) != std::string::npos)
+                {
+                    entry = cell;
+                    break;
+                }
+            // Without a point of its own to make for, the figure makes for the door it comes in by, and walks on from there.
+            if (!entry)
+                if (const auto back = partMap->connectorList.find(currentMapName); back != partMap->connectorList.end())
+                    entry = back->second;
+        }
+        if (!entry)
+        {
+            // An area on the way that has no way in: the figure goes no further than it is.
+            longWay = {};
+            SetScriptPriority(priorityBefore);
+            BreakStreamsHoldingMe();
+            co_return;
+        }
+        co_await coroutines().Start(CoroutineType::ChangeMap,
+                                    ChangeMapCoroutine(ScriptsPriority::ChangeMapLong, *entry, area, false));
+        if (currentMapName != area)
+        {
+            longWay = {};
+            SetScriptPriority(priorityBefore);
+            co_return;
+        }
+    }
+    SetScriptPriority(priorityBefore);
+    co_await coroutines().Start(CoroutineType::ChangeMap,
+                                targetVec ? ChangeMapCoroutine(startPriority, targetPoint, targetMapName, *targetVec)
+                                          : ChangeMapCoroutine(startPriority, targetPoint, targetMapName, isClickMove));
+}
+
+Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority currentScriptsPriority, PointInArray targetPoint,
+                                                          std::string targetMapName, bool isClickMove)
+{
+    const std::string startArea = currentMapName;
+    ScriptsPriority priority = currentScriptsPriority;
+    if (isClickMove)
+    {
+        CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap);
+        priority = ScriptsPriority::ChangeMap;
+    }
+    co_await coroutines().Start(CoroutineType::StartChangeMap, ChangeMapCoroutineStart(priority, targetMapName, startArea));
+    if (currentMapName != targetMapName)
+        co_return;
+    if (LocationMapController::partMaps.contains(targetMapName))
+    {
+        const Vec3 here = mySceneObject->Position();
+        PositionCalculator calculator(targetMapName);
+        mySceneObject->SetPosition({here.x, here.y, calculator.GetZ(here.x, here.y)});
+    }
+    // Another script has taken the figure meanwhile; one of a lower priority (as an ambient walk's) has not.
+    if (priority < scriptPriority())
+        co_return;
+    co_await coroutines().Start(CoroutineType::StartMove,
+                                StartMove(priority, disappearTime, currentPoint, targetPoint, true, false, true));
+    co_await While([this] { return IsPathNotEmpty(); });
+    co_await While([this] { return isAction; });
+    co_await Seconds(areaChangeSeconds);
+}
+
+Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority currentScriptsPriority, PointInArray targetPoint,
+                                                          std::string targetMapName, Vec2 targetVec)
+{
+    const std::string startArea = currentMapName;
+    co_await coroutines().Start(CoroutineType::StartChangeMap,
+                                ChangeMapCoroutineStart(currentScriptsPriority, targetMapName, startArea));
+    if (currentMapName != targetMapName)
+        co_return;
+    co_await coroutines().Start(CoroutineType::StartMove,
+                                StartMove(currentScriptsPriority, disappearTime, currentPoint, targetPoint, targetVec));
+    co_await While([this] { return IsPathNotEmpty(); });
+    co_await While([this] { return isAction; });
+    co_await Seconds(areaChangeSeconds);
+    ClearActions();
+}
+
+Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority currentScriptsPriority, std::string objectName,
+                                                          std::string targetMapName)
+{
+    const Ref<SceneObject> object = FindObject(objectName);
+    const PointInArray exit = LocationMapController::GetOutMapPosition(currentMapName, targetMapName);
+    if (exit.isZero())
+        co_return;
+    const PointInArray here = LocationMapController::GetPointInArray(currentMapName, mySceneObject->Position(), false);
+    co_await coroutines().Start(CoroutineType::StartMove,
+                                StartMove(currentScriptsPriority, disappearTime, here, exit, true, false, false));
+    co_await While([this] { return IsPathNotEmpty(); });
+    currentMapName = targetMapName;
+    const PointInArray entered = LocationMapController::GetPointInArray(currentMapName, mySceneObject->Position(), false);
+    const PointInArray near =
+        object ? LocationMapController::GetPointInArrayAround(currentMapName, object->Position(), true) : entered;
+    co_await coroutines().Start(CoroutineType::StartMove,
+                                StartMove(currentScriptsPriority, disappearTime, entered, near, true, false, false));
+}
+
+Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority currentScriptsPriority, std::string targetMapName,
+                                                               std::string startMapName)
+{
+    const PointInArray exit = LocationMapController::GetOutMapPosition(currentMapName, targetMapName);
+    // No exit leads there: (0, 0) is no door, though it may be a cell one could walk to.
+    if (exit.isZero())
+    {
+        BreakStreamsHoldingMe();
+        co_return;
+    }
+    co_await coroutines().Start(CoroutineType::StartMove,
+                                StartMove(currentScriptsPriority, disappearTime, currentPoint, exit, true, true, false));
+    co_await While([this] { return IsPathNotEmpty(); });
+    co_await While([this] { return isAction; });
+
+    currentMapName = targetMapName;
+    translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+    const auto darkness = GameState::GetFloatGlobalVariable(currentMapName + darknessSuffix);
+    if (darkness && *darkness < darkenedRed)
+        StartCoroutine(SetDark(areaChangeSeconds, *darkness));
+    else if (startColor.r < darkenedRed)
+        StartCoroutine(SetDark(areaChangeSeconds, 1.0f));
+    currentPoint = LocationMapController::GetOutMapPosition(currentMapName, startMapName);
+    LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+}
+
+void CharacterBaseScriptController::SetCurrentMapNameMousePosition(Vec3 mouseXYZ)
+{
+    if (!LocationMapController::GetPointInArray(currentMapName, {mouseXYZ.x, mouseXYZ.y, 0.0f}, true).isZero())
+        return;
+    const Vec2 point(mouseXYZ.x, mouseXYZ.y);
+    const auto current = LocationMapController::GetPartMapToMove(currentMapName, true);
+    float best = current ? glm::distance(point, current->centerPosition) : std::numeric_limits<float>::max();
+    for (const auto& [areaName, area] : LocationMapController::partMaps)
+    {
+        if (!area || !area->isLoad)
+            continue;
+        const float distance = glm::distance(point, area->centerPosition);
+        if (distance < best)
+        {
+            best = distance;
+            currentMapName = areaName;
+        }
+    }
+    UpdateDarkness();
+}
+
+}

@@ -1,0 +1,613 @@
+#include "characters/events/ModelEventController.h"
+
+#include "characters/animator/AnimatorProperties.h"
+#include "characters/model/CharacterScriptController.h"
+#include "core/log/Logger.h"
+#include "core/util/StringFunctions.h"
+#include "effects/pooled/particles/ParticleHelpers.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/describe/Description.h"
+#include "engine/figure/Figure.h"
+#include "engine/math/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "sound/SoundManager.h"
+
+// A model's animation events. Its props are parts of its drawn figure, shown and hidden by name, or renderers that the
+// content names; its casts' particles, its shadow and its sounds go with it.
+
+namespace game
+{
+namespace
+{
+
+constexpr float shadowShownAlpha = 0.55f;
+constexpr std::array stepSounds{"character_step_1", "character_step_2", "character_step_3", "character_step_4"};
+
+void SetEmission(const std::vector<Ref<ParticleSystem>>& systems, bool on)
+{
+    for (const auto& system : systems)
+        if (system)
+            system->emission = on;
+}
+
+void PlayOn(const Ref<AudioSource>& source, const std::string& path, bool loop)
+{
+    if (!source)
+        return;
+    const auto clip = SoundManager::TryLoadClip(SoundManager::ClipNameOf(path));
+    if (!clip)
+        return;
+    source->clip = clip;
+    source->loop = loop;
+    source->Play();
+}
+
+/// A part of that name in the figure's drawing, however the animation spells its first letter.
+std::optional<std::string> PartNamed(const Ref<Figure>& figure, std::string name)
+{
+    if (!figure || !figure->rig || name.empty())
+        return std::nullopt;
+    if (figure->rig->HasPart(name))
+        return name;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return figure->rig->HasPart(name) ? std::optional(name) : std::nullopt;
+}
+
+}
+
+void ModelEventController::Describe(Description<ModelEventController>& d)
+{
+    d.Field("fireEffects", &ModelEventController::fireEffects);
+    d.Field("stickEffect", &ModelEventController::stickEffect);
+    d.Field("burstEffects", &ModelEventController::burstEffects);
+    d.Field("emisionEffects", &ModelEventController::emisionEffects);
+    d.Field("LongCastList1", &ModelEventController::LongCastList1);
+    d.Field("LongCastList2", &ModelEventController::LongCastList2);
+    d.Field("animator", &ModelEventController::animator);
+    d.Field("audioSource", &ModelEventController::audioSource);
+    d.Field("shadow", &ModelEventController::shadow);
+    d.Field("shadowImage", &ModelEventController::shadowImage);
+    d.Field("bigShadow", &ModelEventController::bigShadow);
+    d.Field("smallShadow", &ModelEventController::smallShadow);
+    d.Field("time", &ModelEventController::time);
+    for (const auto& [name, method] : std::initializer_list<std::pair<const char*, void (ModelEventController::*)(int)>>{
+             {"Staff", &ModelEventController::Staff},
+             {"Crystal", &ModelEventController::Crystal},
+             {"Book", &ModelEventController::Book},
+             {"Spoon", &ModelEventController::Spoon},
+             {"Stick", &ModelEventController::Stick},
+             {"Mirror", &ModelEventController::Mirror},
+             {"Bottle", &ModelEventController::Bottle},
+             {"Bottle2", &ModelEventController::Bottle2},
+             {"BottleFill", &ModelEventController::BottleFill},
+             {"BottleEmpty", &ModelEventController::BottleEmpty},
+             {"BottleDrink", &ModelEventController::BottleDrink},
+             {"Burst", &ModelEventController::Burst},
+             {"Fire", &ModelEventController::Fire}})
+        d.Operation(name, method);
+    for (const auto& [name, method] :
+         std::initializer_list<std::pair<const char*, void (ModelEventController::*)(const std::string&)>>{
+             {"ActivateMesh", &ModelEventController::ActivateMesh},
+             {"DeactivateMesh", &ModelEventController::DeactivateMesh},
+             {"StartEmision", &ModelEventController::StartEmision},
+             {"StopEmision", &ModelEventController::StopEmision},
+             {"StartEmission", &ModelEventController::StartEmission},
+             {"StopEmission", &ModelEventController::StopEmission},
+             {"PlaySound", &ModelEventController::PlaySound},
+             {"PlayLoopSound", &ModelEventController::PlayLoopSound},
+             {"StopLoopSound", &ModelEventController::StopLoopSound}})
+        d.Operation(name, method);
+    d.Operation("StopOnBurst", &ModelEventController::StopOnBurst);
+    d.Operation("ShadowOn", &ModelEventController::ShadowOn);
+    d.Operation("ShadowOff", &ModelEventController::ShadowOff);
+    d.Operation("StartAppear", &ModelEventController::StartAppear);
+    d.Operation("StartDisappear", &ModelEventController::StartDisappear);
+    d.Operation("PlayWalk", &ModelEventController::PlayWalk);
+    d.Operation("PlayClap", &ModelEventController::PlayClap);
+}
+
+void ModelEventController::OnWake()
+{
+    const Ref<SceneObject> grandparent = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
+    // The flier's shadow lies beside its model, not under it, so that the model can rise alone.
+    if (Owner().Name() == flyingModelName && grandparent)
+    {
+        shadow = grandparent->Find("Shadow");
+        if (shadow)
+        {
+            shadowImage = shadow->GetComponentInChildren<SpriteRenderer>();
+            bigShadow = shadow->LocalScale();
+        }
+    }
+    if (!parent)
+        parent = grandparent ? grandparent->GetComponent<CharacterScriptController>()
+                             : GetComponentInParent<CharacterScriptController>();
+    if (!audioSource && parent)
+        audioSource = parent->audioSource;
+    if (!audioSource && grandparent)
+        audioSource = grandparent->GetComponent<AudioSource>();
+    if (!animator)
+        animator = GetComponent<Animator>();
+}
+
+void ModelEventController::Enable()
+{
+    isActive = true;
+}
+
+void ModelEventController::Disable()
+{
+    isActive = false;
+    SetEmission(emisionEffects, false);
+    SetEmission(burstEffects, false);
+    SetEmission(LongCastList2, false);
+    SetEmission(LongCastList1, false);
+}
+
+Routine ModelEventController::DisappearAppearCoroutine(std::string names, float fadeTime, bool isAppear)
+{
+    const Ref<Figure> figure = GetComponentInParent<Figure>();
+    std::vector<std::string> parts;
+    for (const std::string& name : StringFunctions::Split(names, ','))
+        if (const auto part = PartNamed(figure, std::string(StringFunctions::Trim(name))))
+            parts.push_back(*part);
+    // A part of the drawing has no colour of its own: it comes at the fade's start and goes at its end.
+    if (isAppear)
+        for (const std::string& part : parts)
+            figure->SetPartShown(part, true);
+    co_await Seconds(fadeTime);
+    if (!isAppear && figure)
+        for (const std::string& part : parts)
+            figure->SetPartShown(part, false);
+}
+
+Routine ModelEventController::DisappearAppearCoroutine(float fadeTime, bool isAppear, std::vector<Ref<Renderer>> meshes)
+{
+    if (isAppear)
+        for (const auto& mesh : meshes)
+            if (mesh)
+                mesh->SetEnabled(true);
+    co_await Seconds(fadeTime);
+    if (!isAppear)
+        for (const auto& mesh : meshes)
+            if (mesh)
+                mesh->SetEnabled(false);
+}
+
+Routine ModelEventController::ChangeCoroutine(std::string names, std::string var, float changeTime)
+{
+    const auto wanted = StringFunctions::Split(names, ',');
+    std::vector<Ref<Figure>> meshes;
+    for (const auto& mesh : Owner().GetComponentsInChildren<Figure>())
+        if (std::ranges::find(wanted, mesh->Owner().Name()) != wanted.end())
+            meshes.push_back(mesh);
+    // No last assignment: the value stays where the last frame before the end left it.
+    for (float t = 0.0f; t < changeTime; t += Time::Delta())
+    {
+        for (const auto& mesh : meshes)
+            if (mesh)
+                mesh->OwnMaterial().SetFloat(var, t / changeTime);
+        co_await NextFrame();
+    }
+}
+
+void ModelEventController::Staff(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine("staff,stones", 0.5f, isAppear == 1));
+    if (animator)
+        animator->SetBool(AnimatorPropertyStaff, isAppear == 1);
+}
+
+void ModelEventController::Crystal(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine("stone", 0.5f, isAppear == 1));
+    if (animator)
+        animator->SetBool(AnimatorPropertyIsCrystal, isAppear == 1);
+}
+
+void ModelEventController::Book(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine("book", 0.2f, isAppear == 1));
+}
+
+void ModelEventController::Spoon(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine("spoon", 0.2f, isAppear == 1));
+}
+
+void ModelEventController::Stick(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine("Cone,stick,stick_stone", 0.1f, isAppear == 1));
+    StartCoroutine(DisappearAppearCoroutine("stick_body", 0.1f, isAppear != 1));
+}
+
+void ModelEventController::Mirror(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine("Mirror", 0.5f, isAppear == 1));
+    if (animator)
+        animator->SetBool(AnimatorPropertyMirror, isAppear == 1);
+}
+
+void ModelEventController::Bottle(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine("botle", 0.5f, isAppear == 1));
+}
+
+void ModelEventController::Bottle2(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine("botle.001", 0.5f, isAppear == 1));
+}
+
+void ModelEventController::BottleFill(int /*unused*/)
+{
+    StartCoroutine(ChangeCoroutine("botle", "_Devider", 1.0f));
+}
+
+void ModelEventController::BottleEmpty(int /*unused*/)
+{
+    StartCoroutine(ChangeCoroutine("botle.001", "_Devider", 1.0f));
+}
+
+void ModelEventController::BottleDrink(int /*unused*/)
+{
+    StartCoroutine(ChangeCoroutine("Bottle", "_Devider", 1.0f));
+}
+
+void ModelEventController::ActivateMesh(const std::string& names)
+{
+    const Ref<Figure> figure = GetComponentInParent<Figure>();
+    for (const std::string& name : StringFunctions::Split(names, ','))
+        if (const auto part = PartNamed(figure, std::string(StringFunctions::Trim(name))))
+        {
+            figure->SetPartShown(*part, true);
+            if (StringFunctions::ToLower(*part) == "staff" && animator)
+                animator->SetBool(AnimatorPropertyStaff, true);
+        }
+}
+
+void ModelEventController::DeactivateMesh(const std::string& names)
+{
+    const Ref<Figure> figure = GetComponentInParent<Figure>();
+    for (const std::string& name : StringFunctions::Split(names, ','))
+        if (const auto part = PartNamed(figure, std::string(StringFunctions::Trim(name))))
+        {
+            figure->SetPartShown(*part, false);
+            if (*part == "Mirror" && animator)
+                animator->SetBool(AnimatorPropertyMirror, false);
+        }
+}
+
+void ModelEventController::ActivateMeshes(const std::vector<Ref<Renderer>>& meshes)
+{
+    for (const auto& mesh : meshes)
+        if (mesh)
+            mesh->SetEnabled(true);
+}
+
+void ModelEventController::DeactivateMeshes(const std::vector<Ref<Renderer>>& meshes)
+{
+    for (const auto& mesh : meshes)
+    {
+        if (!mesh)
+        {
+            Logger::LogError("DeactivateMesh (" + Owner().Name() + "): mesh is null");
+            continue;
+        }
+        mesh->SetEnabled(false);
+    }
+}
+
+void ModelEventController::StartEmision(const std::string& group)
+{
+    StartEmission(group);
+}
+
+void ModelEventController::StopEmision(const std::string& group)
+{
+    StopEmission(group);
+}
+
+void ModelEventController::StartEmission(const std::string& group)
+{
+    if (!isActive)
+        return;
+    if (group.empty())
+        SetEmission(emisionEffects, true);
+    else if (group == "CastLong1")
+        SetEmission(LongCastList1, true);
+    else if (group == "CastLong2")
+        SetEmission(LongCastList2, true);
+    else if (group == "StickLight")
+        SetEmission(stickEffect, true);
+}
+
+void ModelEventController::StopEmission(const std::string& group)
+{
+    if (group.empty())
+        SetEmission(emisionEffects, false);
+    else if (group == "CastLong1")
+        SetEmission(LongCastList1, false);
+    else if (group == "CastLong2")
+        SetEmission(LongCastList2, false);
+    else if (group == "StickLight")
+        SetEmission(stickEffect, false);
+}
+
+void ModelEventController::StopOnBurst()
+{
+    for (const auto* group : {&emisionEffects, &LongCastList1, &LongCastList2})
+        for (const auto& system : *group)
+            if (system && system->emission)
+                system->emission = false;
+}
+
+void ModelEventController::Burst(int count)
+{
+    if (!isActive)
+        return;
+    StopOnBurst();
+    for (const auto& system : burstEffects)
+        if (system)
+            system->Emit(count);
+}
+
+void ModelEventController::Fire(int count)
+{
+    if (!isActive)
+        return;
+    StopOnBurst();
+    for (const auto& system : fireEffects)
+        if (system)
+            system->Emit(count);
+}
+
+void ModelEventController::ShadowOn()
+{
+    StartCoroutine(ShadowAppear());
+}
+
+void ModelEventController::ShadowOff()
+{
+    StartCoroutine(ShadowDisappear());
+}
+
+Routine ModelEventController::ShadowAppear()
+{
+    if (!shadow)
+    {
+        co_await NextFrame();
+        co_return;
+    }
+    for (float t = 0.0f; t < time; t += Time::Delta())
+    {
+        const float ratio = std::clamp(t / time, 0.0f, 1.0f);
+        shadow->SetLocalScale(Lerp(smallShadow, bigShadow, ratio));
+        if (shadowImage)
+            shadowImage->color = Color(1.0f, 1.0f, 1.0f, shadowShownAlpha * ratio);
+        co_await NextFrame();
+    }
+}
+
+Routine ModelEventController::ShadowDisappear()
+{
+    if (!shadow)
+    {
+        co_await NextFrame();
+        co_return;
+    }
+    for (float t = 0.0f; t < time; t += Time::Delta())
+    {
+        const float ratio = std::clamp(t / time, 0.0f, 1.0f);
+        shadow->SetLocalScale(Lerp(bigShadow, smallShadow, ratio));
+        if (shadowImage)
+            shadowImage->color = Color(1.0f, 1.0f, 1.0f, shadowShownAlpha * (1.0f - ratio));
+        co_await NextFrame();
+    }
+}
+
+void ModelEventController::StartAppear(float appearTime)
+{
+    if (parent)
+        parent->StartAppear(appearTime);
+}
+
+void ModelEventController::StartDisappear(float disappearTime)
+{
+    if (parent)
+        parent->StartDisappear(disappearTime);
+}
+
+void ModelEventController::PlaySound(const std::string& path)
+{
+    PlayOn(audioSource, path, false);
+}
+
+void ModelEventController::PlayLoopSound(const std::string& path)
+{
+    PlayOn(audioSource, path, true);
+}
+
+void ModelEventController::StopLoopSound(const std::string& path)
+{
+    if (audioSource && audioSource->clip && audioSource->clip->name == SoundManager::ClipNameOf(path))
+        audioSource->loop = false;
+}
+
+void ModelEventController::PlayWalk()
+{
+    if (audioSource)
+        PlaySound(stepSounds.at(static_cast<std::size_t>(Random::Looks().Index(stepSounds.size()))));
+}
+
+void ModelEventController::PlayClap()
+{
+    if (audioSource)
+        PlaySound("character_clap");
+}
+
+void HeroEventController::Describe(Description<HeroEventController>& d)
+{
+    d.Inherit<ModelEventController>();
+    d.Field("LongCastListSetColors1", &HeroEventController::LongCastListSetColors1);
+    d.Field("LongCastListSetColors2", &HeroEventController::LongCastListSetColors2);
+    d.Field("LongCastList3", &HeroEventController::LongCastList3);
+    d.Field("castAnimators", &HeroEventController::castAnimators);
+    d.Operation("StartCast", &HeroEventController::StartCast);
+    d.Operation("PlayCastLong", &HeroEventController::PlayCastLong);
+    d.Operation("PlayCast", &HeroEventController::PlayCast);
+    d.Operation("PlayGetObject", &HeroEventController::PlayGetObject);
+    d.Operation("PlayTalkJoke", &HeroEventController::PlayTalkJoke);
+    d.Operation("PlayTalkSad", &HeroEventController::PlayTalkSad);
+}
+
+void HeroEventController::StartEmission(const std::string& group)
+{
+    if (!isActive)
+        return;
+    const auto reroll = [](const std::vector<Ref<ParticleSystemSetColors>>& setters) {
+        for (const auto& setter : setters)
+            if (setter)
+                setter->Init();
+    };
+    if (group.empty())
+        SetEmission(emisionEffects, true);
+    else if (group == "CastLong1")
+    {
+        reroll(LongCastListSetColors1);
+        SetEmission(LongCastList1, true);
+    }
+    else if (group == "CastLong2")
+    {
+        reroll(LongCastListSetColors2);
+        SetEmission(LongCastList2, true);
+    }
+    else if (group == "CastLong3")
+        SetEmission(LongCastList3, true);
+    else if (group == "StickLight")
+        SetEmission(stickEffect, true);
+}
+
+void HeroEventController::StopEmission(const std::string& group)
+{
+    if (group.empty())
+        SetEmission(emisionEffects, false);
+    else if (group == "CastLong1")
+        SetEmission(LongCastList1, false);
+    else if (group == "CastLong2")
+        SetEmission(LongCastList2, false);
+    else if (group == "CastLong3")
+        SetEmission(LongCastList3, false);
+    else if (group == "StickLight")
+        SetEmission(stickEffect, false);
+    else if (group == "All")
+        for (const auto* systems : {&stickEffect, &LongCastList1, &LongCastList3, &LongCastList2, &emisionEffects})
+            SetEmission(*systems, false);
+}
+
+void HeroEventController::StartCast()
+{
+    if (!isActive || castType == CastType::None || static_cast<std::size_t>(castType) >= castAnimators.size())
+        return;
+    if (const auto& cast = castAnimators.at(static_cast<std::size_t>(castType)))
+        cast->SetTrigger(AnimatorProperties::CastStart);
+}
+
+void HeroEventController::StopCast()
+{
+    if (castType == CastType::None || static_cast<std::size_t>(castType) >= castAnimators.size())
+        return;
+    if (const auto& cast = castAnimators.at(static_cast<std::size_t>(castType)))
+        cast->SetTrigger(AnimatorProperties::CastEnd);
+    castType = CastType::None;
+}
+
+void HeroEventController::PlayCastLong()
+{
+    PlaySound("hero_cast_long");
+}
+
+void HeroEventController::PlayCast()
+{
+    PlaySound("object_magic");
+}
+
+void HeroEventController::PlayGetObject()
+{
+    PlaySound("hero_get_object");
+}
+
+void HeroEventController::PlayTalkJoke()
+{
+    PlaySound("hero_talk_joke");
+}
+
+void HeroEventController::PlayTalkSad()
+{
+    PlaySound("hero_talk_sad");
+}
+
+void StewardEventController::Describe(Description<StewardEventController>& d)
+{
+    d.Inherit<ModelEventController>();
+    d.Field("bottle", &StewardEventController::bottle);
+    d.Field("hammer", &StewardEventController::hammer);
+    d.Operation("Hammer", &StewardEventController::Hammer);
+    d.Operation("PlayHammerKnock", &StewardEventController::PlayHammerKnock);
+}
+
+void StewardEventController::Bottle(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {bottle}));
+}
+
+void StewardEventController::Hammer(int isAppear)
+{
+    StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {hammer}));
+}
+
+void StewardEventController::PlayHammerKnock()
+{
+    PlaySound("object_hammer_knock");
+}
+
+void GhostEventController::Describe(Description<GhostEventController>& d)
+{
+    d.Inherit<ModelEventController>();
+    d.Operation("PlayCastLong", &GhostEventController::PlayCastLong);
+    d.Operation("PlayWind", &GhostEventController::PlayWind);
+}
+
+void GhostEventController::PlayWalk()
+{
+    PlaySound("assistant_fly");
+}
+
+void GhostEventController::PlayCastLong()
+{
+    PlaySound("hero_cast_long");
+}
+
+void GhostEventController::PlayWind()
+{
+    PlaySound("object_magic");
+}
+
+void ChildEventController::Describe(Description<ChildEventController>& d)
+{
+    d.Inherit<ModelEventController>();
+}
+
+void ChildEventController::PlayWalk() {}
+
+}
+
+template class engine::Registered<game::ModelEventController>;
+template class engine::Registered<game::HeroEventController>;
+template class engine::Registered<game::StewardEventController>;
+template class engine::Registered<game::GhostEventController>;
+template class engine::Registered<game::ChildEventController>;

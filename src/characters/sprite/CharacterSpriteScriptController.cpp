@@ -1,0 +1,231 @@
+#include "characters/sprite/CharacterSpriteScriptController.h"
+
+#include "boot/loading/Controllers.h"
+#include "characters/base/CharacterNeighbours.h"
+#include "characters/base/EventArgument.h"
+#include "core/services/EventManager.h"
+#include "core/tween/CommonOperations.h"
+#include "engine/animation/Animator.h"
+#include "engine/describe/Description.h"
+#include "engine/math/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "map/LocationMapController.h"
+#include "objects/CharacterOrObject.h"
+#include "story/LuaController.h"
+
+// A figure drawn as one picture: it mirrors to face the other way, and dissolves when it sets off.
+
+namespace game
+{
+namespace
+{
+
+/// How far the dissolve of a figure setting off spreads, in the material's own measure.
+constexpr float dissolveRadius = 50.0f;
+constexpr const char* dissolveProperty = "radius";
+/// A walk's last step settles this long before the figure counts as standing.
+constexpr float settleSeconds = 0.2f;
+constexpr float noTurn = 0.1f;
+
+bool IsMirroredAngle(int angle)
+{
+    return angle >= 1 && angle < 180;
+}
+
+}
+
+void CharacterSpriteScriptController::Describe(Description<CharacterSpriteScriptController>& d)
+{
+    d.Inherit<CharacterBaseScriptController>();
+    d.Field("sprite", &CharacterSpriteScriptController::sprite);
+    d.Field("effectTime", &CharacterSpriteScriptController::effectTime);
+    d.Field("animationName", &CharacterSpriteScriptController::animationName);
+}
+
+void CharacterSpriteScriptController::OnWake()
+{
+    CharacterBaseScriptController::OnWake();
+    EventManager::AddListenerArgs("Rotate", this, &CharacterSpriteScriptController::Rotate);
+}
+
+void CharacterSpriteScriptController::OnEnable()
+{
+    CharacterBaseScriptController::OnEnable();
+    PlayAnimationInAnimator(animationName);
+}
+
+void CharacterSpriteScriptController::OnDestroy()
+{
+    CharacterBaseScriptController::OnDestroy();
+    EventManager::RemoveListenerArgs("Rotate", this, &CharacterSpriteScriptController::Rotate);
+}
+
+void CharacterSpriteScriptController::Init(const CharacterOrObject& charterOrObject, float engineTileWidth,
+                                           float engineTileHeight, bool isHideMap)
+{
+    animationName = charterOrObject.Get(CharacterOrObject::animationName);
+    PlayAnimationInAnimator(animationName);
+    CharacterBaseScriptController::Init(charterOrObject, engineTileWidth, engineTileHeight, isHideMap);
+}
+
+void CharacterSpriteScriptController::Init(const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight,
+                                           float rotation)
+{
+    CharacterBaseScriptController::Init(sortingLayerName, engineTileWidth, engineTileHeight, rotation);
+    if (!sprite)
+        sprite = GetComponent<SpriteRenderer>();
+    if (!sprite)
+        return;
+    if (!sortingLayerName.empty())
+        sprite->sortingLayer = sortingLayerName;
+    sprite->flipX = rotation > 0.0f && rotation < 180.0f;
+    translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+}
+
+void CharacterSpriteScriptController::SetPositionAndRotation(float x, float y, float rotation, int xInt, int yInt)
+{
+    CharacterBaseScriptController::SetPositionAndRotation(x, y, rotation, xInt, yInt);
+    if (sprite && std::abs(rotation) > noTurn)
+        sprite->flipX = IsMirroredAngle(static_cast<int>(rotation));
+}
+
+void CharacterSpriteScriptController::SetPositionAndRotation(int x, int y, float rotation)
+{
+    CharacterBaseScriptController::SetPositionAndRotation(x, y, rotation);
+    if (sprite && std::abs(rotation) > noTurn)
+        sprite->flipX = IsMirroredAngle(static_cast<int>(rotation));
+}
+
+void CharacterSpriteScriptController::Rotate(const EventArguments& objects)
+{
+    const auto who = EventArgument::Text(objects, 0);
+    const auto angle = EventArgument::Integer(objects, 1);
+    if (!isActive || !who || !CompareName(*who) || !angle || !sprite)
+        return;
+    sprite->flipX = IsMirroredAngle(*angle);
+}
+
+void CharacterSpriteScriptController::PlayAnimationInAnimator(const std::string& stateName)
+{
+    if (!animator)
+        animator = GetComponent<Animator>();
+    if (animator && !stateName.empty())
+        animator->Play(stateName);
+}
+
+void CharacterSpriteScriptController::SetAnimation(const std::string& newAnimationName)
+{
+    animationName = newAnimationName;
+    PlayAnimationInAnimator(animationName);
+}
+
+void CharacterSpriteScriptController::ClearActions()
+{
+    actionListOnClick.clear();
+    actionList.clear();
+}
+
+void CharacterSpriteScriptController::OnClick()
+{
+    if (!isSpeaking || (Controllers::lua && !Controllers::lua->isEnded()) || actionListOnClick.empty())
+        return;
+    if (!CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::CharacterClick))
+        return;
+    const std::size_t index = static_cast<std::size_t>(Random::Looks().Index(actionListOnClick.size()));
+    const auto action = actionListOnClick.at(index);
+    actionListOnClick.erase(actionListOnClick.begin() + static_cast<std::ptrdiff_t>(index));
+    if (action.first != Actions::Say && sayDialog)
+        CharacterNeighbours::CloseBubble(sayDialog);
+    if (isAction)
+        StopAllAction(true, true, "Idle");
+}
+
+Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint,
+                                                   PointInArray finishPoint, bool runMoveCoroutine, bool isChangeMap,
+                                                   bool /*isClickMove*/)
+{
+    float t = 0.0f;
+    co_await While([this] { return isAction; });
+    if (sprite)
+    {
+        while (t < time)
+        {
+            sprite->color = Lerp(startColor, targetColor, t / time);
+            sprite->OwnMaterial().SetFloat(dissolveProperty, dissolveRadius * t / time);
+            t += Time::Delta();
+            co_await NextFrame();
+        }
+        sprite->SetEnabled(false);
+    }
+    co_await coroutines().Start(CharacterBaseScriptController::StartMove(currentScriptPriority, time, startPoint, finishPoint,
+                                                                         runMoveCoroutine, isChangeMap, false));
+}
+
+Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint,
+                                                   PointInArray finishPoint, Vec2 /*targetPosition*/)
+{
+    co_await coroutines().Start(StartMove(currentScriptPriority, time, startPoint, finishPoint, false, false, false));
+    if (IsPathNotEmpty() && !lifeTimeCoroutinePref.IsRunning())
+        lifeTimeCoroutinePref = StartCoroutine(CharacterBaseScriptController::LifeTimeCoroutine(true));
+}
+
+Routine CharacterSpriteScriptController::Move(bool /*objectMove*/)
+{
+    const float time = stepTime;
+    isAction = true;
+    const Vec3 start = mySceneObject->Position();
+    const Vec3 target = start - moveVector;
+    float t = 0.0f;
+    // Every step takes the same time, whatever its length.
+    while (t < time)
+    {
+        if (!isPaused)
+        {
+            mySceneObject->SetPosition(Lerp(start, target, t / time));
+            t += Time::Delta();
+        }
+        co_await NextFrame();
+    }
+    co_await StartCoroutine(CheckFinishMove(time));
+    isAction = false;
+}
+
+Routine CharacterSpriteScriptController::CheckFinishMove(float /*time*/)
+{
+    if (IsPathNotEmpty())
+        co_return;
+    co_await Seconds(settleSeconds);
+    moveVector = Vec3(0.0f);
+    moveVectorSecond = Vec3(0.0f);
+    isChangeMapMove = false;
+    // The figure dissolved as it set off; where it has arrived it gathers again, or it would stay unseen for good.
+    if (sprite && !sprite->Enabled())
+    {
+        sprite->SetEnabled(true);
+        sprite->OwnMaterial().SetFloat(dissolveProperty, 0.0f);
+        co_await CommonOperations::ChangeColor(sprite, targetColor, startColor, disappearTime);
+    }
+}
+
+Routine CharacterSpriteScriptController::Appear(float time)
+{
+    if (sprite)
+        co_await CommonOperations::ChangeAlpha(sprite, 0.0f, 1.0f, time);
+}
+
+Routine CharacterSpriteScriptController::Disappear(float time)
+{
+    if (sprite)
+        co_await CommonOperations::ChangeAlpha(sprite, 1.0f, 0.0f, time);
+}
+
+Routine CharacterSpriteScriptController::SetDark(float time, float darkValue)
+{
+    if (sprite)
+        co_await CommonOperations::ChangeColor(sprite, startColor, Color(darkValue, darkValue, darkValue, 1.0f), time);
+}
+
+}
+
+template class engine::Registered<game::CharacterSpriteScriptController>;

@@ -1,0 +1,142 @@
+#include "characters/TestManor.h"
+#include "characters/behaviours/BaseBehaviour.h"
+#include "characters/director/StageDirector.h"
+#include "core/services/EventManager.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game
+{
+namespace
+{
+
+class Appearing : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manor.Area("01_Area", {0.0f, 0.0f, 0.0f}, 5, 5);
+        wren = manor.Put("wren/Wren", "Wren", "01_Area", {2, 2});
+        figure = wren->GetComponent<Figure>();
+    }
+
+    TestManor manor;
+    Ref<CharacterScriptController> wren;
+    Ref<Figure> figure;
+};
+
+TEST_F(Appearing, ACutscenesForcedVanishingHoldsUntilItsForcedReturn)
+{
+    ASSERT_TRUE(wren->StartDisappear(0.0f, true).IsRunning() == false);
+    EXPECT_TRUE(wren->isHidden());
+    EXPECT_TRUE(wren->isForceHidden());
+    EXPECT_EQ(figure->color.a, 0.0f);
+    EXPECT_FALSE(figure->Enabled());
+    EXPECT_EQ(wren->shadow->color.a, 0.0f);
+
+    EXPECT_FALSE(wren->StartAppear(1.0f)) << "an ordinary return is refused";
+    const RoutineHandle back = wren->StartAppear(0.5f, true);
+    ASSERT_TRUE(back.IsRunning());
+    EXPECT_FALSE(wren->StartAppear(0.5f, true)) << "one fade at a time";
+    support::StepSeconds(0.25f);
+    EXPECT_GT(figure->color.a, 0.3f);
+    EXPECT_LT(figure->color.a, 0.7f);
+    EXPECT_TRUE(figure->Enabled());
+    support::StepSeconds(0.4f);
+    EXPECT_EQ(figure->color, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_NEAR(wren->shadow->color.a, CharacterScriptController::shadowAlpha, 1e-6f);
+    EXPECT_FALSE(wren->appearingCoroutineInstance) << "a fade's handle goes with it";
+}
+
+TEST_F(Appearing, AFadeWithNothingToDoLeavesNoHandleForThePauseToWaitFor)
+{
+    EXPECT_FALSE(wren->StartAppear(0.3f)) << "it is in sight already";
+    EXPECT_FALSE(wren->appearingCoroutineInstance);
+    wren->StartDisappear(0.0f);
+    EXPECT_FALSE(wren->disappearingCoroutineInstance);
+
+    wren->Pause();
+    EXPECT_FALSE(wren->waitForDisappearAndPauseBehavioursCoroutineInstance) << "the pause took hold at once";
+    EXPECT_TRUE(wren->isPaused);
+}
+
+TEST_F(Appearing, APauseWaitsForTheVanishingAndAnUnpauseInTheSameFrameCancelsIt)
+{
+    wren->StartDisappear(0.5f);
+    wren->Pause();
+    EXPECT_TRUE(wren->waitForDisappearAndPauseBehavioursCoroutineInstance.IsRunning());
+    wren->unPause();
+    EXPECT_FALSE(wren->isPaused);
+    EXPECT_FALSE(wren->waitForDisappearAndPauseBehavioursCoroutineInstance);
+    support::StepSeconds(0.6f);
+    EXPECT_FALSE(wren->isPaused) << "the cancelled pause never took hold";
+}
+
+TEST_F(Appearing, DarknessCarriesIntoTheNextAppearanceAndPropsLeftOffStayOff)
+{
+    wren->SetDark(0.5f);
+    const auto prop = SceneObject::Create("Broom", wren->OwnerRef())->AddComponent<Figure>();
+    prop->rig = figure->rig;
+    wren->objectMeshRendererList.push_back(prop);
+    prop->SetEnabled(false);
+
+    wren->StartDisappear(0.0f);
+    wren->StartAppear(0.2f);
+    support::StepSeconds(0.3f);
+    EXPECT_EQ(figure->color, Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_TRUE(figure->Enabled());
+    EXPECT_FALSE(prop->Enabled());
+}
+
+TEST_F(Appearing, ADelayedVanishingIsCalledOffByAReturn)
+{
+    wren->StartWaitAndDisappear(2.0f, 0.3f);
+    support::StepSeconds(1.0f);
+    wren->StartAppear(0.2f);
+    support::StepSeconds(2.0f);
+    EXPECT_FALSE(wren->isHidden());
+}
+
+TEST_F(Appearing, ASwitchedOffFigureStopsWhereItStandsAndComesBackStill)
+{
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Wren"), PointInArray{5, 2});
+    support::StepSeconds(1.5f);
+    ASSERT_TRUE(wren->IsPathNotEmpty());
+    const Vec3 stopped = wren->Owner().Position();
+    wren->Disable();
+    EXPECT_FALSE(wren->Owner().ActiveSelf());
+    EXPECT_FALSE(wren->IsPathNotEmpty());
+    wren->Enable();
+    support::StepSeconds(1.0f);
+    EXPECT_EQ(wren->Owner().Position(), stopped);
+    EXPECT_TRUE(wren->isActive);
+    EXPECT_FALSE(wren->isPaused);
+}
+
+TEST_F(Appearing, AFigureTakenOffTheMapLeavesTheListAtOnceAndGoesAfterItsFade)
+{
+    const auto director = SceneObject::Create("StageDirector")->AddComponent<StageDirector>();
+    director->AddCharacter(Ref<CharacterBaseScriptController>(wren));
+    EventManager::Invoke("DestoyObject", std::string("Wren"), std::string("soon"));
+    EXPECT_EQ(director->characterList.size(), 1u) << "a duration that is no number leaves the figure";
+
+    EventManager::Invoke("DestoyObject", std::string("Wren_0"), 0.4f);
+    EXPECT_TRUE(director->characterList.empty());
+    support::StepSeconds(0.2f);
+    EXPECT_TRUE(wren) << "it fades first";
+    support::StepSeconds(0.4f);
+    EXPECT_FALSE(wren);
+}
+
+TEST_F(Appearing, EffectsHangOnTheFigureAndGoByTheirNameWithOrWithoutTheCopysMark)
+{
+    for (const char* name : {"Sparkles", "Sparkles(Clone)", "Lantern"})
+        SceneObject::Create(name, wren->OwnerRef());
+    EventManager::Invoke("DeleteEffect", std::string("Wren"), std::string("Sparkles"));
+    support::StepSeconds(0.1f);
+    EXPECT_FALSE(wren->Owner().Find("Sparkles"));
+    EXPECT_FALSE(wren->Owner().Find("Sparkles(Clone)"));
+    EXPECT_TRUE(wren->Owner().Find("Lantern"));
+}
+
+}
+}

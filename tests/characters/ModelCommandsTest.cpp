@@ -1,0 +1,165 @@
+#include "characters/TestManor.h"
+#include "characters/animator/AnimatorProperties.h"
+#include "characters/sprite/CharacterSpriteScriptController.h"
+#include "core/services/EventManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game
+{
+namespace
+{
+
+TEST(TalkTable, EntriesEndInSemicolonsAndNamesAreKeptInLowerCase)
+{
+    EXPECT_EQ(CharacterScriptController::ParseTalkAnimationTable(" 1,Joy; 2, sad ;"),
+              (std::map<std::string, int>{{"joy", 1}, {"sad", 2}}));
+    EXPECT_EQ(CharacterScriptController::ParseTalkAnimationTable("1,joy;2,sad"), (std::map<std::string, int>{{"joy", 1}}))
+        << "what follows the last semicolon is no entry";
+    EXPECT_EQ(CharacterScriptController::ParseTalkAnimationTable("x,joy;3;2,sad;"), (std::map<std::string, int>{{"sad", 2}}))
+        << "entries without their number are passed over";
+}
+
+TEST(TalkTable, AnEmotionOfTwoWordsFallsBackOnTheFirstThenTheSecond)
+{
+    const auto figure = SceneObject::Create("Orrin")->AddComponent<CharacterScriptController>();
+    figure->TalkAnimation = {{"joy", 1}, {"sad", 2}, {"very_sad", 3}};
+    struct Case
+    {
+        const char* emoji;
+        int id;
+    };
+    for (const Case c : {Case{"Very_Sad", 3}, {"JOY_sad", 1}, {"calm_sad", 2}, {"calm_still", 0}, {"sorrow", 0}})
+        EXPECT_EQ(figure->GetEmojiId(c.emoji), c.id) << c.emoji;
+}
+
+class Commands : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manor.Area("02_hall", {0.0f, 0.0f, 0.0f}, 6, 4);
+        bertram = manor.Put("bertram/Bertram", "Bertram", "02_hall", {2, 2});
+        animator = bertram->animator;
+        ASSERT_TRUE(animator);
+    }
+
+    bool Reaches(const char* state) const
+    {
+        return support::StepUntil([this, state] { return animator->CurrentState().Is(state) && !animator->IsInTransition(); }, 3);
+    }
+
+    TestManor manor;
+    Ref<CharacterScriptController> bertram;
+    Ref<Animator> animator;
+};
+
+TEST_F(Commands, EachEventPlaysItsCommandOnceAndOnlyForItsFigureAndAboveItsPriority)
+{
+    EventManager::Invoke("PlayAnimation", ScriptsPriority::Main, std::string("Orrin"), std::string("StartSit"));
+    EXPECT_FALSE(animator->GetBool(AnimatorProperties::Sit));
+    bertram->SetScriptPriority(ScriptsPriority::Main);
+    EventManager::Invoke("PlayAnimation", ScriptsPriority::Background, std::string("Bertram"), std::string("StartSit"));
+    EXPECT_FALSE(animator->GetBool(AnimatorProperties::Sit));
+    EventManager::Invoke("PlayAnimation", ScriptsPriority::Main, std::string("Bertram_0"), std::string("StartSit"));
+    EXPECT_TRUE(animator->GetBool(AnimatorProperties::Sit));
+    EventManager::Invoke("PlayAnimation", ScriptsPriority::Main, std::string("Bertram"), std::string("SetDark"), false, 0.2f,
+                         0.4f);
+    support::StepSeconds(0.4f);
+    EXPECT_NEAR(bertram->startColor.r, 0.4f, 1e-5f);
+}
+
+TEST_F(Commands, ANamedStateWaitsForNoWalkButIsDroppedWhileTheFigureWalks)
+{
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Bertram"), PointInArray{6, 2});
+    ASSERT_TRUE(support::StepUntil([this] { return bertram->IsWalkingAnimation(); }, 2));
+    bertram->PlayAnimation("Read", false, 0.05f, 0.0f);
+    support::StepSeconds(0.5f);
+    EXPECT_TRUE(bertram->IsWalkingAnimation());
+
+    ASSERT_TRUE(support::StepUntil([this] { return !bertram->IsPathNotEmpty() && !bertram->isAction; }, 15));
+    support::StepSeconds(1.0f);
+    bertram->PlayAnimation("Read", false, 0.05f, 0.0f);
+    EXPECT_TRUE(Reaches("Read"));
+}
+
+TEST_F(Commands, TalkGesturesCarryTheirEmotionAndARepeatIsIgnoredUnlessForced)
+{
+    bertram->TalkAnimation = {{"joy", 1}};
+    bertram->SetAnimation("Talk", 1, false);
+    EXPECT_EQ(animator->GetInteger(AnimatorProperties::EmojiId), 1);
+    EXPECT_TRUE(Reaches("TalkJoy"));
+    bertram->SetAnimation("Idle2", 0, false);
+    EXPECT_EQ(animator->GetInteger(AnimatorProperties::IdleId), 1);
+    EXPECT_TRUE(Reaches("Idle2"));
+}
+
+TEST_F(Commands, ATurnOrderedWhileSittingIsIgnoredAndAShortOneTakesTheLeastTime)
+{
+    bertram->isSit = true;
+    animator->SetBool(AnimatorProperties::Sit, true);
+    EventManager::Invoke("Rotate", std::string("Bertram"), 120);
+    support::StepSeconds(0.5f);
+    EXPECT_NEAR(bertram->ModelYaw(), 0.0f, 0.01f);
+
+    animator->SetBool(AnimatorProperties::Sit, false);
+    EventManager::Invoke("Rotate", std::string("Bertram"), 120, 0.1f);
+    support::StepSeconds(0.3f);
+    EXPECT_GT(bertram->ModelYaw(), 1.0f);
+    EXPECT_LT(bertram->ModelYaw(), 119.0f) << "a turn asked to take 0.1 s takes 0.4 s";
+    support::StepSeconds(0.2f);
+    EXPECT_NEAR(bertram->ModelYaw(), 120.0f, 0.01f);
+}
+
+TEST_F(Commands, LinesSpokenOneAfterAnotherLeaveTheFigureFreeToWalkHoweverTheyEnd)
+{
+    bertram->isPaused = true;
+    const RoutineHandle talk = bertram->StartCoroutine(bertram->ManyTalk("Good evening|Tea?|Very well"));
+    EXPECT_FALSE(talk.IsRunning());
+    EXPECT_FALSE(bertram->isAction) << "a paused figure says nothing and is not left busy";
+
+    bertram->isPaused = false;
+    bertram->SetScriptPriority(ScriptsPriority::Main);
+    bertram->StartCoroutine(bertram->ManyTalk("Good evening"));
+    EXPECT_FALSE(bertram->isAction);
+}
+
+TEST(SpriteFigure, ItMirrorsForAnglesFromOneToOneHundredAndSeventyNine)
+{
+    TestManor manor;
+    manor.Area("06_laboratory", {0.0f, 0.0f, 0.0f}, 4, 4);
+    const auto glimmer = manor.Put<CharacterSpriteScriptController>("glimmer/Glimmer", "Glimmer", "06_laboratory", {2, 2});
+    for (const auto& [angle, mirrored] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {179, true}, {180, false}})
+    {
+        EventManager::Invoke("Rotate", std::string("Glimmer"), angle);
+        EXPECT_EQ(glimmer->sprite->flipX, mirrored) << angle;
+    }
+    glimmer->SetPositionAndRotation(2, 2, 90.0f);
+    glimmer->SetPositionAndRotation(2, 2, 0.05f);
+    EXPECT_TRUE(glimmer->sprite->flipX) << "no turn below a tenth of a degree";
+    glimmer->SetPositionAndRotation(2, 2, 0.5f);
+    EXPECT_FALSE(glimmer->sprite->flipX);
+}
+
+TEST(SpriteFigure, EveryStepTakesItsStepTimeAndAPauseStopsTheClock)
+{
+    TestManor manor;
+    manor.Area("06_laboratory", {0.0f, 0.0f, 0.0f}, 6, 4);
+    const auto glimmer = manor.Put<CharacterSpriteScriptController>("glimmer/Glimmer", "Glimmer", "06_laboratory", {2, 2});
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Glimmer"), PointInArray{5, 2});
+    ASSERT_TRUE(support::StepUntil([&] { return glimmer->isAction; }, 2));
+    EXPECT_FALSE(glimmer->sprite->Enabled()) << "it dissolves as it sets off";
+    const Vec3 setOff = glimmer->Owner().Position();
+    glimmer->isPaused = true;
+    support::StepSeconds(2.0f);
+    EXPECT_EQ(glimmer->Owner().Position(), setOff);
+    glimmer->isPaused = false;
+    ASSERT_TRUE(support::StepUntil([&] { return !glimmer->IsPathNotEmpty() && !glimmer->isAction; }, 20));
+    EXPECT_EQ(glimmer->currentPoint, (PointInArray{5, 2}));
+    support::StepSeconds(1.0f);
+    EXPECT_TRUE(glimmer->sprite->Enabled()) << "and gathers again where it arrives";
+    EXPECT_NEAR(glimmer->sprite->color.a, 1.0f, 1e-5f);
+}
+
+}
+}

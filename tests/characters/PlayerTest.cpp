@@ -1,0 +1,110 @@
+#include "boot/loading/Controllers.h"
+#include "characters/TestManor.h"
+#include "characters/animator/AnimatorProperties.h"
+#include "characters/behaviours/TimelineBehaviour.h"
+#include "characters/events/ModelEventController.h"
+#include "characters/player/PlayerController.h"
+#include "core/services/EventManager.h"
+#include "engine/animation/Animator.h"
+#include "state/GameState.h"
+#include "state/records/SaveData.h"
+#include "story/LuaController.h"
+
+namespace game
+{
+namespace
+{
+
+class Player : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manor.Area("01_Street", {0.0f, 0.0f, 0.0f}, 8, 6);
+        Controllers::lua = SceneObject::Create("Story")->AddComponent<LuaController>();
+        GameState::saveData().SetNewGame(true);
+        hero = Instantiate(Assets::Find<SceneObject>("hero/Hero"))->GetComponent<PlayerController>();
+        hero->Init(2, 3);
+    }
+
+    void Tap(PointInArray cell, const std::string& area = "01_Street") { EventManager::Invoke("MoveToPointClick", cell, area); }
+
+    bool StandsOn(PointInArray cell, float seconds = 20.0f)
+    {
+        return support::StepUntil(
+            [&] { return hero->currentPoint == cell && !hero->IsPathNotEmpty() && !hero->isAction && hero->IsFree(); }, seconds);
+    }
+
+    TestManor manor;
+    Ref<PlayerController> hero;
+};
+
+TEST_F(Player, ANewGamePutsTheHeroInTheStreetAsThePlayersOnlyFigure)
+{
+    EXPECT_EQ(hero->name(), "Player");
+    EXPECT_EQ(Controllers::Player, hero);
+    EXPECT_EQ(hero->currentMapName, "01_Street");
+    EXPECT_EQ(hero->currentPoint, (PointInArray{2, 3}));
+    EXPECT_TRUE(glm::length(Vec2(hero->Owner().Position() - TestManor::CellPosition("01_Street", {2, 3}))) < 0.3f);
+}
+
+TEST_F(Player, ATapSendsTheHeroThereAndLeavesHerFreeAfterwards)
+{
+    Tap({6, 3});
+    ASSERT_TRUE(support::StepUntil([&] { return hero->IsWalkingAnimation(); }, 2));
+    EXPECT_FALSE(hero->IsFree()) << "the walk is hers until it is over";
+    ASSERT_TRUE(StandsOn({6, 3}));
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
+}
+
+TEST_F(Player, TapsWaitTheirTurnAndTooManyAreNotTaken)
+{
+    for (int x = 3; x <= 7; ++x)
+        Tap({x, 2});
+    EXPECT_EQ(hero->behavioursQueue.size(), 3u) << "the walk under way and two to follow";
+    ASSERT_TRUE(StandsOn({5, 2}, 40));
+}
+
+TEST_F(Player, AWalkThatCannotSetOffLeavesTheHeroFree)
+{
+    Controllers::lua = {};
+    Tap({6, 3});
+    EXPECT_TRUE(hero->behavioursQueue.empty());
+    EXPECT_TRUE(hero->IsFree());
+    support::StepSeconds(2.0f);
+    EXPECT_EQ(hero->currentPoint, (PointInArray{2, 3}));
+}
+
+TEST_F(Player, NamedCastsChooseTheirKindAndVariantAndEndFiveSecondsAfterTheirLastGesture)
+{
+    const auto casts = hero->heroEventController;
+    ASSERT_TRUE(casts);
+    casts->castAnimators.assign(7, hero->animator);
+    hero->PlayAnimation("StartCast_CastFire_1", false, 0.05f, 0.0f);
+    EXPECT_EQ(casts->castType, HeroEventController::CastType::CastFire);
+    EXPECT_EQ(hero->animator->GetFloat(AnimatorProperties::CastAnimation), 1.0f);
+    EXPECT_TRUE(hero->animator->GetBool(AnimatorProperties::CastAnimated));
+
+    hero->PlayAnimation("StartCast_CastLight_2", false, 0.05f, 0.0f);
+    EXPECT_EQ(casts->castType, HeroEventController::CastType::CastFire) << "only two variants of each";
+
+    hero->PlayAnimation("EndCast_", false, 0.05f, 0.0f);
+    EXPECT_FALSE(hero->animator->GetBool(AnimatorProperties::CastAnimated));
+    support::StepSeconds(4.9f);
+    EXPECT_EQ(casts->castType, HeroEventController::CastType::CastFire);
+    support::StepSeconds(0.2f);
+    EXPECT_EQ(casts->castType, HeroEventController::CastType::None);
+}
+
+TEST_F(Player, SheFacesRightForYawZeroAndFromHalfWayRoundOn)
+{
+    for (const auto& [yaw, right] :
+         std::vector<std::pair<int, bool>>{{0, true}, {90, false}, {179, false}, {180, true}, {270, true}})
+    {
+        hero->SetAnimationRotation(false, yaw);
+        EXPECT_EQ(hero->animator->GetBool(AnimatorProperties::Right), right) << yaw;
+    }
+}
+
+}
+}

@@ -1,0 +1,250 @@
+#include "characters/TestManor.h"
+#include "core/services/EventManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "map/areas/PathNode.h"
+#include "state/GameState.h"
+
+namespace game
+{
+namespace
+{
+
+bool Near(Vec3 a, Vec3 b, float within)
+{
+    return glm::length(Vec2(a - b)) < within;
+}
+
+/// A figure stands still: nothing left to walk and no step under way.
+bool Standing(const Ref<CharacterScriptController>& figure)
+{
+    return !figure->IsPathNotEmpty() && !figure->isAction && !figure->lifeTimeCoroutinePref.IsRunning();
+}
+
+void MoveToPoint(ScriptsPriority priority, const std::string& who, PointInArray cell)
+{
+    EventManager::Invoke("MoveToPoint", priority, who, cell);
+}
+
+class Walking : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manor.Area("01_Street", {0.0f, 0.0f, 0.0f}, 7, 5, {{"01_Area", {7, 3}}});
+        orrin = manor.Put("orrin/Orrin", "Orrin", "01_Street", {1, 3});
+    }
+
+    TestManor manor;
+    Ref<CharacterScriptController> orrin;
+};
+
+TEST_F(Walking, AFigureWalksToTheCellFacingItsWayAndRestsTurnedTowardsThePlayer)
+{
+    MoveToPoint(ScriptsPriority::Main, "Orrin", {5, 3});
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->IsWalkingAnimation(); }, 2)) << "it sets off in its walk";
+    support::StepSeconds(1.5f);
+    // Along the area's x, which leads up and to the right of the screen: it shows its back and its right side.
+    EXPECT_NEAR(orrin->ModelYaw(), 243.4f, 1.0f);
+
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->currentPoint == PointInArray{5, 3} && Standing(orrin); }, 10));
+    EXPECT_TRUE(Near(orrin->Owner().Position(), TestManor::CellPosition("01_Street", {5, 3}), 0.2f));
+    support::StepSeconds(1.0f);
+    EXPECT_NEAR(orrin->ModelYaw(), 315.0f, 0.01f) << "a walker facing away to the right rests turned to the front right";
+    EXPECT_TRUE(orrin->CompareAnimationName(NameHash("Idle")));
+}
+
+TEST_F(Walking, ARequestReachesAFigureHeldAtItsOwnPriorityOrBelow)
+{
+    struct Case
+    {
+        ScriptsPriority held;
+        ScriptsPriority request;
+        bool walks;
+    };
+    const Case cases[] = {{ScriptsPriority::Free, ScriptsPriority::Background, true},
+                          {ScriptsPriority::Click, ScriptsPriority::Click, true},
+                          {ScriptsPriority::Main, ScriptsPriority::CharacterClick, false}};
+    for (const Case& c : cases)
+    {
+        orrin->StopAllAction(false, false, "Idle");
+        orrin->SetPosition(1, 3);
+        orrin->SetScriptPriority(c.held);
+        MoveToPoint(c.request, "Orrin", {3, 3});
+        support::StepSeconds(1.0f);
+        EXPECT_EQ(orrin->IsPathNotEmpty() || orrin->isAction, c.walks) << static_cast<int>(c.request);
+    }
+}
+
+TEST_F(Walking, ARequestForItsOwnCellTurnsTheFigureOnTheSpot)
+{
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Orrin"), orrin->currentPoint, 90);
+    support::StepSeconds(0.1f);
+    EXPECT_GT(orrin->ModelYaw(), 0.0f);
+    EXPECT_LT(orrin->ModelYaw(), 90.0f) << "it turns, eased, rather than jumping";
+    support::StepSeconds(0.2f);
+    EXPECT_NEAR(orrin->ModelYaw(), 90.0f, 0.01f);
+    EXPECT_FALSE(orrin->IsPathNotEmpty());
+}
+
+TEST_F(Walking, AFigureStepsAroundAnotherWhoStandsInItsWay)
+{
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {3, 3});
+    // Right on the way, not at a spot of the cell beside it.
+    bertram->Owner().SetPosition(TestManor::CellPosition("01_Street", {3, 3}));
+    const Vec3 standing = bertram->Owner().Position();
+    MoveToPoint(ScriptsPriority::Main, "Orrin", {6, 3});
+    // How far it strays from the row of cells that leads straight through the one who stands there.
+    const Vec3 rowStart = TestManor::CellPosition("01_Street", {2, 3});
+    const Vec3 row = glm::normalize(TestManor::CellPosition("01_Street", {5, 3}) - rowStart);
+    float strayed = 0.0f;
+    const bool arrived = support::StepUntil(
+        [&] {
+            const Vec3 off = orrin->Owner().Position() - rowStart;
+            const Vec3 at = orrin->Owner().Position();
+            if (at.x > rowStart.x)
+                strayed = std::max(strayed, std::abs(off.x * row.y - off.y * row.x));
+            return orrin->currentPoint == PointInArray{6, 3} && Standing(orrin);
+        },
+        20);
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(strayed, 0.1f) << "it steps aside rather than through";
+    EXPECT_EQ(bertram->Owner().Position(), standing);
+}
+
+TEST_F(Walking, TheRayFindsOtherFiguresOnlyAndTheSidestepsGoRoundFromOneSideToTheOther)
+{
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {3, 3});
+    const Vec3 ahead = bertram->Owner().Position() - orrin->Owner().Position();
+    EXPECT_TRUE(orrin->CheckRay(ahead));
+    EXPECT_FALSE(orrin->CheckRay(-ahead)) << "its own outline, which the ray starts in, does not count";
+    EXPECT_FALSE(bertram->CheckRay(Vec3(0.0f, -ahead.y, 0.0f)));
+
+    // Blocked straight on, free at thirty degrees: it turns aside at once.
+    const RoutineHandle check = orrin->StartCoroutine(orrin->CheckRayCoroutine(ahead, false));
+    EXPECT_FALSE(check.IsRunning());
+    EXPECT_EQ(orrin->translateVector, orrin->CalcTranslateVector(ahead, 30.0f));
+
+    // Walls all round the front: it tries five times, a moment apart, and then goes the last way it tried.
+    const Vec3 side(-ahead.y, ahead.x, 0.0f);
+    for (const Vec3& at : {ahead, ahead + side, side, ahead - side, -side})
+    {
+        const auto wall = SceneObject::Create("Wall");
+        wall->SetTag("Character");
+        wall->SetLayer(LayerByName(CharacterBaseScriptController::charactersLayer));
+        wall->SetPosition(orrin->Owner().Position() + glm::normalize(at) * 0.8f);
+        wall->AddComponent<BoxCollider2D>()->size = {0.9f, 0.9f};
+    }
+    const RoutineHandle blocked = orrin->StartCoroutine(orrin->CheckRayCoroutine(ahead, false));
+    support::StepSeconds(2.4f);
+    EXPECT_TRUE(blocked.IsRunning());
+    EXPECT_TRUE(support::StepUntil([&] { return !blocked.IsRunning(); }, 0.8f));
+    const Vec3 widest = orrin->CalcTranslateVector(ahead, -60.0f);
+    EXPECT_NEAR(glm::distance(orrin->translateVector, widest), 0.0f, 1e-5f);
+}
+
+/// Two areas side by side, their exits leading into each other, and a third behind the second.
+class ChangingAreas : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manor.Area("01_Street", {0.0f, 0.0f, 0.0f}, 5, 5, {{"01_Area", {5, 3}}});
+        manor.Area("01_Area", {8.0f, 0.0f, 0.0f}, 5, 5, {{"01_Street", {1, 3}}, {"02_hall", {5, 2}}});
+        manor.Area("02_hall", {16.0f, 0.0f, 0.0f}, 4, 4, {{"01_Area", {1, 2}}});
+        orrin = manor.Put("orrin/Orrin", "Orrin", "01_Street", {2, 3});
+    }
+
+    void Send(const std::string& who, PointInArray cell, const std::string& area)
+    {
+        EventManager::Invoke("ChangeMapAndMoveToPoint", ScriptsPriority::Main, who, cell, area);
+    }
+
+    bool Arrives(const std::string& area, PointInArray cell, float seconds = 30.0f)
+    {
+        return support::StepUntil([&] { return orrin->currentMapName == area && orrin->currentPoint == cell && Standing(orrin); },
+                                  seconds);
+    }
+
+    TestManor manor;
+    Ref<CharacterScriptController> orrin;
+};
+
+TEST_F(ChangingAreas, AFigureSentByTheStoryWalksThroughTheDoorIntoTheNextAreasLightAndOnToItsCell)
+{
+    GameState::SetFloatGlobalVariable("01_Area_color", 0.6f);
+    for (const char* cutsceneForm : {"Orrin_0", "Orrin#0"})
+        Send(cutsceneForm, {3, 3}, "01_Area");
+    support::StepSeconds(1.0f);
+    EXPECT_FALSE(orrin->IsPathNotEmpty()) << "this event knows a figure by its name or its id only";
+
+    // Held by nobody, the figure takes a request of the main story all the way, past the doorway.
+    Send("0", {3, 3}, "01_Area");
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->currentMapName == "01_Area"; }, 10));
+    EXPECT_EQ(orrin->currentPoint, (PointInArray{1, 3})) << "it steps in at the door that leads back";
+    ASSERT_TRUE(Arrives("01_Area", {3, 3}));
+    support::StepSeconds(2.5f);
+    EXPECT_NEAR(orrin->startColor.r, 0.6f, 1e-4f);
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Free);
+
+    // Back in the street, whose light is plain, it brightens again.
+    Send("Orrin", {2, 2}, "01_Street");
+    ASSERT_TRUE(Arrives("01_Street", {2, 2}));
+    support::StepSeconds(2.5f);
+    EXPECT_NEAR(orrin->startColor.r, 1.0f, 1e-4f);
+}
+
+TEST_F(ChangingAreas, AFigureCrossesAnAreaBetweenAndGetsBackThePriorityItHadBefore)
+{
+    orrin->SetScriptPriority(ScriptsPriority::Background);
+    Send("Orrin", {3, 3}, "02_hall");
+    bool crossed = false;
+    ASSERT_TRUE(support::StepUntil(
+        [&] {
+            crossed = crossed || orrin->currentMapName == "01_Area";
+            return orrin->currentMapName == "02_hall" && orrin->currentPoint == PointInArray{3, 3} && Standing(orrin);
+        },
+        40));
+    EXPECT_TRUE(crossed);
+    support::StepSeconds(3.0f);
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Background);
+}
+
+TEST_F(ChangingAreas, RoutesAreFoundThroughFiveAreasAtMost)
+{
+    std::string previous = "02_hall";
+    for (int i = 1; i <= 5; ++i)
+    {
+        const std::string next = "room_" + std::to_string(i);
+        LocationMapController::partMaps[previous]->connectorList[next] = {1, 1};
+        manor.Area(next, {24.0f * static_cast<float>(i), 0.0f, 0.0f}, 2, 2, {{previous, {1, 1}}});
+        previous = next;
+    }
+    EXPECT_TRUE(orrin->CheckLongWay("01_Street", "room_3"));
+    EXPECT_EQ(orrin->longWay.size(), 4u) << "the area, the hall and the first two rooms";
+    EXPECT_EQ(orrin->longWay.top(), "01_Area");
+    EXPECT_TRUE(orrin->CheckLongWay("01_Street", "room_4"));
+    EXPECT_EQ(orrin->longWay.size(), 5u);
+    EXPECT_TRUE(orrin->CheckLongWay("01_Street", "room_5"));
+    EXPECT_TRUE(orrin->longWay.empty()) << "six areas on the way are too many";
+    EXPECT_FALSE(orrin->CheckLongWay("01_Street", "01_Area")) << "a neighbour needs no route";
+}
+
+TEST_F(ChangingAreas, WithNoDoorTowardsTheAreaTheFigureStaysWhereItIs)
+{
+    // An area whose cells take in (0, 0), and an area it has no door to that is not loaded yet.
+    manor.Area("07_Secret_room", {0.0f, 20.0f, 0.0f}, 3, 3);
+    const auto yard = manor.Area("05_pond", {0.0f, -20.0f, 0.0f}, 4, 4);
+    yard->passMap->SetTile({0, 0}, std::make_shared<const Tile>(Tile{"pass_map_1", {}, Vec2{0.0f}}));
+    yard->Init();
+    LocationMapController::partMaps["07_Secret_room"]->isLoad = false;
+    const auto wren = manor.Put("wren/Wren", "Wren", "05_pond", {2, 2});
+    EventManager::Invoke("ChangeMapAndMoveToPoint", ScriptsPriority::Main, std::string("Wren"), PointInArray{2, 2},
+                         std::string("07_Secret_room"));
+    support::StepSeconds(5.0f);
+    EXPECT_EQ(wren->currentMapName, "05_pond");
+    EXPECT_EQ(wren->currentPoint, (PointInArray{2, 2}));
+}
+
+}
+}
