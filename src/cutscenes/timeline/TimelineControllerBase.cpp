@@ -92,7 +92,8 @@ void TimelineControllerBase::RebindOutputs()
             continue;
         const auto track = std::find_if(director->timeline->tracks.begin(), director->timeline->tracks.end(),
                                         [&](const auto& candidate) { return candidate->name == output.trackName; });
-        if (track != director->timeline->tracks.end() && director->TargetOf(**track))
+        // A track that acts on nothing of the scene, or is bound already, is left as it is.
+        if (track != director->timeline->tracks.end() && ((*track)->unbound || director->TargetOf(**track)))
             continue;
         const Ref<Object> found = FindObjectOnScene(output.trackName, output.target.ComponentClass());
         if (!found)
@@ -108,7 +109,7 @@ bool TimelineControllerBase::AreAllOutputsBinded() const
     if (!director || !director->timeline)
         return true;
     for (const auto& track : director->timeline->tracks)
-        if (!track->Target().BindsNothing() && track->name != MarkersStreamName && !director->TargetOf(*track))
+        if (!track->Target().BindsNothing() && !track->unbound && track->name != MarkersStreamName && !director->TargetOf(*track))
             return false;
     return true;
 }
