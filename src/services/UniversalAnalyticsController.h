@@ -52,6 +52,8 @@ public:
     void StartTutorialLocation(int type) const;
     void FinishTutorialLocation(int type, float spentSeconds) const;
 
+    /// "Mission_Complete": the mission's analytics name, the match-3 level and the stage's price.
+    void MissionComplete(const std::string& /*mission*/, int /*level*/, int /*price*/) const {}
     void EstimateClick(int /*level*/) {}
     void EstimateSkip(int /*level*/) {}
     void PurchaseBoosterByUser(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)

@@ -3,6 +3,7 @@
 #include "boot/loading/SceneNames.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "level/scene/SceneController.h"
 #include "map/LocationMapController.h"
 #include "map/areas/MapPartsController.h"
@@ -93,8 +94,9 @@ TEST(MapStart, ADamagedMapAMissingTileAndAMissingZoneEachNameTheirFileAndTheOthe
     OpenArea("Pathless", AreaFile(R"(<property name="zone" value="0,0 0,-1 -1,-1 -1,0"/>)", "0,0", "Ground"));
 
     const auto root = SceneObject::Create("Maps");
-    for (const char* name : {"Broken", "01_Street", "Backdrop", "Holey", "Zoneless", "Pathless"})
+    for (const char* name : {"Broken", "01_Street", "Holey", "Zoneless", "Pathless"})
         SceneObject::Create(name, root);
+    SceneObject::Create("Backdrop", root)->AddComponent<SpriteRenderer>();
     support::LogWatch log;
     TileMapLoader::BuildAreas(root);
 

@@ -42,11 +42,9 @@ struct TileMapLoader
     /// The map's root, "Maps": the manor's areas with their grids, among the scenery round them. An area whose map is
     /// damaged or has no zone is logged with its file and left out; the others open.
     static Ref<SceneObject> LoadMap();
-    /// Makes the root's children that have a Tiled map of their name its areas, under its parts controller; one whose map
-    /// fails goes.
+    /// Makes the root's bare children its areas, under its parts controller; one whose map fails goes, and a child with
+    /// parts of its own is scenery and stays.
     static void BuildAreas(const Ref<SceneObject>& root);
-    /// The bundle of the name holds a Tiled map of it.
-    static bool IsArea(const std::string& name);
     /// Gives the area object its grid from the Tiled map at the address ("01_street/01_Street"): the passability and fog
     /// maps, the exits, whether it is open, and its zone, which stops taps on it while it is closed. False, with an error
     /// that names the file, when the map cannot be read or has no zone.

@@ -169,19 +169,14 @@ Ref<SceneObject> TileMapLoader::LoadMap()
     return root;
 }
 
-bool TileMapLoader::IsArea(const std::string& name)
-{
-    const std::string address = AreaMapAddress(name);
-    const auto [pack, mapName] = Assets::Locate(address);
-    return pack && pack->ReadFile(TiledMap::suffix, mapName).has_value();
-}
-
 void TileMapLoader::BuildAreas(const Ref<SceneObject>& root)
 {
     const auto parts = root->GetOrAddComponent<MapPartsController>();
     // What has no Tiled map of its name is scenery round the areas, and stays as it is.
     for (const auto& area : root->Children())
-        if (!IsArea(area->Name()))
+        // An area stands in the manor's template as a bare object for its Tiled map to fill; what comes with parts of
+        // its own (the backdrop, the fireflies over the lawns) is scenery round the areas.
+        if (!area->Components().empty())
             continue;
         else if (BuildArea(area, AreaMapAddress(area->Name())))
             parts->partMapControllers.push_back(area->GetComponent<PartMapController>());
