@@ -131,6 +131,8 @@ void LocationMapController::OnEnable()
 {
     if (!Controllers::lua)
         Controllers::lua = GetComponent<LuaController>();
+    if (!isOnlyLoadObjects && Controllers::lua)
+        Controllers::lua->Init();
     NavigationController::isInMatch3 = false;
     UpdateManager::instance()->AddObserver(this, everyFrame);
 }
@@ -285,6 +287,8 @@ void LocationMapController::ClearMapInEdit()
     std::vector<Ref<SceneObject>> doomed;
     for (const auto& parts : FindComponents<MapPartsController>(true))
         doomed.push_back(parts->OwnerRef());
+    for (const auto& group : FindComponents<CharacterGroupController>(true))
+        doomed.push_back(group->OwnerRef());
     for (const auto& hero : FindComponents<PlayerController>(true))
         doomed.push_back(hero->OwnerRef());
     for (const auto& object : doomed)

@@ -10,6 +10,7 @@
 #include "characters/director/StageDirector.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "engine/scene/Scene.h"
+#include "events/MessageQuereController.h"
 #include "events/TransitEventManager.h"
 #include "map/areas/MapPartsController.h"
 #include "map/tutorials/LocationMapTutorials.h"
@@ -23,6 +24,7 @@
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/fixes/SavesFixesManager.h"
+#include "state/restore/LocationsDataRestore.h"
 #include "story/LuaController.h"
 #include "ui/system/WindowManager.h"
 
@@ -87,6 +89,12 @@ Routine LocationMapController::StartSequence()
     AnalyticsTutorialController::OnLocationStart();
     co_await PlayStartCutsceneForNewGameIfNeed();
     co_await PlayTutorials(false);
+    const bool waitForWindows =
+        ExternalSettingsDefinition::loadedFromBundles && ExternalSettingsDefinition::instance()->waitForWindowsInLocationStart;
+    co_await Controllers::lua->RunDelayedCutscenes(false, waitForWindows);
+    if (GameState::GetMissionsReset() && messageQuere)
+        if (const auto systemEvents = messageQuere->RunSystemEventCoroutine())
+            co_await *systemEvents;
     co_await TransitEventManager::instance().ExecuteEvents(true);
     // A story that runs brings the HUD back itself when it ends.
     if (Controllers::lua->isEnded())
@@ -104,7 +112,7 @@ Routine LocationMapController::PrepareObjects()
     const bool isFirstLoad = isOnlyLoadObjects && NavigationController::FromStartScene;
     if (isFirstLoad)
         UniversalAnalyticsController::instance().StartMapInitialization();
-    co_await Controllers::lua->DownloadBundlesIfNeedAndReplaceMaps(false, false, nullptr);
+    co_await Controllers::lua->DownloadAvailableBundlesIfNeedAndReplaceMaps(false);
 
     // A map root without its parts controller has nothing to restore, and must not hold the start back.
     if (const auto parts = Controllers::Map ? Controllers::Map->GetComponent<MapPartsController>() : nullptr)
@@ -150,6 +158,8 @@ Routine LocationMapController::BackgroundStartLoading()
 Routine LocationMapController::RestoreMap(CheckingTimer coverTimer)
 {
     co_await Until([] { return ServerManager::instance().Initialized; });
+    if (!GameState::needToRewind)
+        TransitEventManager::instance().InitEvents();
     if (!GameState::isNewGame() && !GameState::needToRewind)
     {
         PlayingData::instance().TrySetLastLaunchDateToCurrent();
@@ -172,7 +182,10 @@ Routine LocationMapController::RestoreMap(CheckingTimer coverTimer)
     co_await ServerManager::instance().remoteCommandsManager->RunCommandsForMoment(RemoteCommandMoment::AfterLocation);
     co_await SavesFixesManager::instance().RunCommandsForMoment(RemoteCommandMoment::AfterLocation);
     if (!GameState::isNewGame())
+    {
+        co_await std::make_shared<LocationsDataRestore>(loader)->RestoreLocationIfNeed();
         co_await loader->Disloading();
+    }
 }
 
 Routine LocationMapController::PlayStartCutsceneForNewGameIfNeed()

@@ -32,6 +32,9 @@ public:
     void SelectDataDeletedScreen();
     void SelectLoadingSaveRestoring();
     void SelectLoadingSaveUpdating();
+    /// The template of the screens to come, to be put back after a screen of another kind.
+    const Ref<SceneObject>& screenTemplate() const { return loadingPref; }
+    void SetScreenTemplate(Ref<SceneObject> screen) { loadingPref = std::move(screen); }
 
     /// Shows the loading screen at once, so that a scene that has just loaded stays covered.
     virtual void LoadingScreenStart();
