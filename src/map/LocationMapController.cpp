@@ -17,6 +17,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "events/MessageQuereController.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/MouseCameraController.h"
 #include "map/areas/MapPartsController.h"
@@ -60,6 +61,9 @@ void LocationMapController::Describe(Description<LocationMapController>& d)
     d.Field("playButton", &LocationMapController::playButton);
     d.Field("taskButton", &LocationMapController::taskButton);
     d.Field("topUIButtons", &LocationMapController::topUIButtons);
+    d.Field("messageQuere", &LocationMapController::messageQuere);
+    d.Field("messageQuereLeft", &LocationMapController::messageQuereLeft);
+    d.Field("messageQuerePlay", &LocationMapController::messageQuerePlay);
 }
 
 void LocationMapController::OnWake()

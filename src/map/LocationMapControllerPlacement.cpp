@@ -9,6 +9,7 @@
 #include "characters/player/PlayerController.h"
 #include "core/log/Logger.h"
 #include "core/services/EventManager.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "map/areas/PartMapController.h"
@@ -270,6 +271,9 @@ Routine LocationMapController::AppearOrDisappearAll(AppearDisappearFunction func
                 Logger::LogError(fmt::format("character is null (function {})", animation));
                 continue;
             }
+            // Only a figure that has a bubble shows or hides it; the figure itself turns in any case.
+            if (character->sayDialog)
+                StartCoroutine(appear ? character->sayDialog->AppearTalkWindow() : character->sayDialog->DisappearTalkWindow());
             if (appear)
                 character->EnableModel();
             else
