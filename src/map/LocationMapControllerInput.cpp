@@ -230,10 +230,17 @@ Ref<SceneObject> LocationMapController::GetHitElement2D(Vec3 screenPosition)
         return nullptr;
     const auto [origin, direction] = camera->ScreenPointToRay(Vec2(screenPosition));
     const std::uint32_t behind = LayerMask({"CameraColliders", "Background"});
-    auto hit = Physics2D::Raycast(Vec2(origin), Vec2(direction), std::numeric_limits<float>::infinity(), ~behind);
-    if (!hit)
-        hit = Physics2D::Raycast(Vec2(origin), Vec2(direction), std::numeric_limits<float>::infinity(), behind);
-    return hit && hit->collider ? hit->collider->OwnerRef() : nullptr;
+    constexpr float unlimited = std::numeric_limits<float>::infinity();
+    if (const auto hit = Physics2D::Raycast(Vec2(origin), Vec2(direction), unlimited, ~behind); hit && hit->collider)
+        return hit->collider->OwnerRef();
+    // The camera's zone holds every point as a closed area's mask does: the mask is what the tap meant.
+    const auto hits = Physics2D::RaycastAll(Vec2(origin), Vec2(direction), unlimited, behind);
+    const int background = LayerByName("Background");
+    const auto mask = std::ranges::find_if(
+        hits, [&](const RaycastHit2D& hit) { return hit.collider && hit.collider->Owner().Layer() == background; });
+    if (mask != hits.end())
+        return mask->collider->OwnerRef();
+    return !hits.empty() && hits.front().collider ? hits.front().collider->OwnerRef() : nullptr;
 }
 
 bool LocationMapController::CheckChangedElement2D(Vec3 screenPosition)

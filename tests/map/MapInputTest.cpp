@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "map/placers/LockLocationLabelController.h"
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "playtest/script/Script.h"
 #include "story/LuaController.h"
@@ -159,4 +160,18 @@ TEST_F(MapInput, ALongPressOnARenovatedSpotFillsItsMarkAndLongClicksItAtTheEnd)
     Input::QueueMouseButton(MouseButton::Left, false);
     support::StepSeconds(0.2f);
     EXPECT_TRUE(listener->orders.empty()) << "a long press is no walk";
+}
+
+TEST_F(MapInput, ATapOnAClosedAreaShowsItsPlaqueButADragOverItDoesNot)
+{
+    // The closed hall, right of the street in the new game's view.
+    std::string area;
+    ASSERT_FALSE(LocationMapController::TryFindMap(Vec2(Camera::main()->ScreenToWorldPoint(Vec2{1000.0f, 420.0f})), area, false));
+    Play("click 1000 300\nwait 10");
+    EXPECT_TRUE(Controllers::locationMap()->lockLocationLabel);
+    Play("wait 150");
+    EXPECT_FALSE(Controllers::locationMap()->lockLocationLabel) << "it rises, fades and goes";
+    Play("drag 1000 300 700 300\nwait 10");
+    EXPECT_FALSE(Controllers::locationMap()->lockLocationLabel) << "a drag is the camera's";
+    EXPECT_TRUE(listener->orders.empty());
 }
