@@ -1,5 +1,6 @@
 #include "map/debug/MapDebugElements.h"
 
+#include "boot/loading/Controllers.h"
 #include "boot/start/QualityController.h"
 #include "core/frame/UpdateManager.h"
 #include "engine/describe/Description.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "map/areas/PartMapController.h"
 #include "map/areas/PathNode.h"
+#include "story/LuaController.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +20,8 @@ constexpr float debugTextSize = 20.0f;
 constexpr float debugTextScale = 0.01f;
 /// Over the area's own drawings.
 constexpr float overlayZ = 5.0f;
+/// The story's day after the current one.
+constexpr int nextDay = 0;
 }
 
 void TileMapCustomInfoItem::Describe(Description<TileMapCustomInfoItem>& d)
@@ -103,6 +107,28 @@ void TileMapCustomInfoRenderer::DestroyInstances()
     customInfoItemInstances.clear();
 }
 
+void ChangeDayCintroller::Describe(Description<ChangeDayCintroller>&) {}
+
+void ChangeDayCintroller::OnUpdate()
+{
+    if (!isClicked)
+    {
+        timer = 0.0f;
+        return;
+    }
+    timer += Time::Delta();
+    if (timer <= holdSeconds)
+        return;
+    timer = 0.0f;
+    const auto& story = Controllers::lua;
+    if (!story)
+        return;
+    if (Owner().Name() == "TaskButton")
+        story->NewGame(true);
+    else if (Owner().Name() == "BackButton")
+        story->ChangeDay(nextDay);
+}
+
 }
 
 namespace game::DebugComponents
@@ -147,4 +173,5 @@ void LocationElements::PlayQualityButtonClick()
 
 template class engine::Registered<game::TileMapCustomInfoItem>;
 template class engine::Registered<game::TileMapCustomInfoRenderer>;
+template class engine::Registered<game::ChangeDayCintroller>;
 template class engine::Registered<game::DebugComponents::LocationElements>;

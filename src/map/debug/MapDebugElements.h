@@ -54,6 +54,30 @@ private:
 
 }
 
+namespace game
+{
+
+/// A button of the map's HUD that, held for a second, starts a new game (on the task button) or moves the story to the
+/// next day (on the back button), and again every further second.
+class ChangeDayCintroller final : public Component, public PressHandler, public HoverHandler
+{
+public:
+    static void Describe(Description<ChangeDayCintroller>& d);
+    void OnUpdate() override;
+    void OnPointerDown(const PointerEventData&) override { isInside = isClicked = true; }
+    void OnPointerUp(const PointerEventData&) override { isInside = isClicked = false; }
+    void OnPointerExit(const PointerEventData&) override { isInside = isClicked = false; }
+    void OnPointerEnter(const PointerEventData&) override { isInside = true; }
+
+    static constexpr float holdSeconds = 1.0f;
+
+    bool isInside = false;
+    bool isClicked = false;
+    float timer = 0.0f;
+};
+
+}
+
 namespace game::DebugComponents
 {
 

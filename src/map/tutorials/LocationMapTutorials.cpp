@@ -5,14 +5,19 @@
 #include "core/log/Logger.h"
 #include "engine/animation/Animation.h"
 #include "engine/describe/Description.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
+#include "map/areas/TileMapData.h"
+#include "maphud/book/MenuTasksController.h"
 #include "maphud/variants/MenuSelect.h"
 #include "services/UniversalAnalyticsController.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
+#include "story/LuaController.h"
+#include "story/runner/CutsceneTransitionManager.h"
 #include "ui/system/WindowController.h"
 #include "ui/system/WindowManager.h"
 
@@ -25,6 +30,8 @@ using TutorialType = LocationMapController::TutorialType;
 /// The map's remarks that the lessons show.
 namespace Hints
 {
+constexpr int taskButton = 0;
+constexpr int task = 1;
 constexpr int playButton = 4;
 constexpr int playWindow = 5;
 constexpr int variant = 2;
@@ -215,6 +222,147 @@ Routine TutorialPlayButton::TrainingPlayClick(Ref<LocationMapController> locatio
     co_await Seconds(restSeconds);
 }
 
+void TutorialTaskButton::Describe(Description<TutorialTaskButton>& d)
+{
+    d.Inherit<LocationMapTutorial>();
+    d.Field("taskButtonTrainingPrefab", &TutorialTaskButton::taskButtonTrainingPrefab);
+    d.Field("taskTrainingPrefab", &TutorialTaskButton::taskTrainingPrefab);
+}
+
+Ref<SceneObject> TutorialTaskButton::CrateTaskButtonTraining(const LocationMapController& locationMap) const
+{
+    const auto button = locationMap.canvasButton ? locationMap.canvasButton->Owner().Find("TaskButton") : nullptr;
+    return button ? LocationMapController::CreateObject(taskButtonTrainingPrefab, button) : nullptr;
+}
+
+Ref<SceneObject> TutorialTaskButton::CreateTaskTraining() const
+{
+    const auto book = FindComponent<MenuTasksController>();
+    return book ? LocationMapController::CreateObject(taskTrainingPrefab, book->OwnerRef()) : nullptr;
+}
+
+Routine TutorialTaskButton::Launch(Ref<LocationMapController> locationMap)
+{
+    // Without its button there is nothing to point at, nor a book to wait for.
+    if (!locationMap || !locationMap->canStartTutorial() || !locationMap->taskButton)
+        co_return;
+    const auto self = shared_from_this();
+    locationMap->isTraining = true;
+    const StepReport report(TutorialType::TasksOpen);
+    const auto backing = locationMap->CreateBacking(locationMap->canvasButton ? locationMap->canvasButton->OwnerRef() : nullptr);
+    const auto selection = CrateTaskButtonTraining(*locationMap);
+    const auto hint = locationMap->InitializeHint(Hints::taskButton);
+    HoldCamera(true);
+    LocationMapController::SetBlockInterface(BlockInterface::Block);
+    co_await locationMap->AppearInterface();
+    co_await WaitIntro(selection);
+
+    LocationMapController::SetBlockInterface(BlockInterface::OnlyBook);
+    co_await Until([] { return static_cast<bool>(FindComponent<MenuTasksController>()); });
+    if (const auto book = FindComponent<MenuTasksController>())
+    {
+        book->SetScroll(false);
+        book->SetCanSwitchView(false);
+    }
+    report.Finish();
+    const RoutineHandle backingFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearBacking(selection, backing, backingFadeSeconds));
+    const RoutineHandle arrowFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, fadeSeconds, true));
+    const RoutineHandle hintFade = locationMap->StartCoroutine(locationMap->ShowingHintArea(HintGroup(hint), false));
+    co_await backingFade;
+    co_await arrowFade;
+    co_await hintFade;
+    DestroyAll({backing, selection, hint});
+    co_await Seconds(pauseSeconds);
+    HoldCamera(false);
+
+    co_await TrainingTaskItem(locationMap);
+    locationMap->isTraining = false;
+}
+
+Routine TutorialTaskButton::TrainingTaskItem(Ref<LocationMapController> locationMap)
+{
+    if (!locationMap || !locationMap->canStartTutorial())
+        co_return;
+    const auto self = shared_from_this();
+    const StepReport report(TutorialType::TaskSelect);
+    if (const auto& map = Controllers::locationMap())
+        map->StartCoroutine(map->DisappearButtonInterface(true, true));
+    const auto backing = locationMap->CreateBacking(locationMap->canvas ? locationMap->canvas->OwnerRef() : nullptr);
+    const auto selection = CreateTaskTraining();
+    const auto hint = locationMap->InitializeHint(Hints::task);
+    HoldCamera(true);
+    LocationMapController::SetBlockInterface(BlockInterface::Block);
+    co_await WaitIntro(selection);
+
+    LocationMapController::SetBlockInterface(BlockInterface::OnlyTasks);
+    // A task was paid for: any spending of crystals ends the step.
+    const int crystals = GameState::GetVariable(TypesOfVariable::Crystal);
+    co_await Until([crystals] { return GameState::GetVariable(TypesOfVariable::Crystal) < crystals; });
+
+    report.Finish();
+    const RoutineHandle backingFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearBacking(selection, backing, fadeSeconds));
+    const RoutineHandle arrowFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, fadeSeconds, true));
+    const RoutineHandle hintFade = locationMap->StartCoroutine(locationMap->ShowingHintArea(HintGroup(hint), false));
+    co_await backingFade;
+    co_await arrowFade;
+    co_await hintFade;
+    HoldCamera(false);
+    LocationMapController::SetBlockInterface(BlockInterface::Free);
+    DestroyAll({backing, selection, hint});
+}
+
+void TutorialTaskWindow::Describe(Description<TutorialTaskWindow>& d)
+{
+    d.Inherit<LocationMapTutorial>();
+}
+
+Routine TutorialTaskWindow::Launch(Ref<LocationMapController> locationMap)
+{
+    if (locationMap)
+        locationMap->RunTaskWindow();
+    co_return;
+}
+
+void TutorialRunCutscene::Describe(Description<TutorialRunCutscene>& d)
+{
+    d.Inherit<LocationMapTutorial>();
+    d.Field("cutsceneInfo", &TutorialRunCutscene::cutsceneInfo);
+}
+
+void TutorialRunCutscene::InitCutsceneTransitionManagerIfNeed()
+{
+    if (!cutsceneTransitionManager)
+        cutsceneTransitionManager = std::make_shared<CutsceneTransitionManager>();
+}
+
+Routine TutorialRunCutscene::Launch(Ref<LocationMapController> /*locationMap*/)
+{
+    const auto self = shared_from_this();
+    InitCutsceneTransitionManagerIfNeed();
+    co_await RunCutscene(cutsceneInfo);
+}
+
+Routine TutorialRunCutscene::RunCutscene(CutsceneTransitionInfo info)
+{
+    const auto self = shared_from_this();
+    const auto& story = Controllers::lua;
+    if (!story)
+    {
+        Logger::LogError("LuaController is null");
+        co_return;
+    }
+    story->SetIsEnded(false);
+    cutsceneTransitionManager->SetCutscene(std::move(info));
+    LocationMapController::ignoreIsEndedForInput = true;
+    co_await cutsceneTransitionManager->MakeTransitionToCutsceneIfNeed(TileMapLoader::defaultMapName);
+    LocationMapController::ignoreIsEndedForInput = false;
+    story->SetIsEnded(true);
+}
+
 void TutorialSelectItem::Describe(Description<TutorialSelectItem>& d)
 {
     d.Field("selectButtonTrainingPrefab", &TutorialSelectItem::selectButtonTrainingPrefab);
@@ -324,5 +472,8 @@ Routine LocationMapTutorials::LaunchTutorialSelectItem(Ref<LocationMapController
 }
 
 template class engine::Registered<game::TutorialPlayButton>;
+template class engine::Registered<game::TutorialTaskButton>;
+template class engine::Registered<game::TutorialTaskWindow>;
+template class engine::Registered<game::TutorialRunCutscene>;
 template class engine::Registered<game::TutorialSelectItem>;
 template class engine::Registered<game::LocationMapTutorials>;

@@ -2,6 +2,7 @@
 
 #include "boot/start/GameConfig.h"
 #include "core/Game.h"
+#include "story/runner/CutsceneTransition.h"
 
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@ namespace game
 {
 class LocationMapController;
 class MenuSelect;
+class CutsceneTransitionManager;
 
 /// One lesson of the map: when it may start, and the guided steps that it runs.
 class LocationMapTutorial : public SettingsAsset, public std::enable_shared_from_this<LocationMapTutorial>
@@ -48,6 +50,44 @@ public:
 
     AssetRef<Template> playButtonTrainingPrefab;
     AssetRef<Template> playClickTrainingPrefab;
+};
+
+/// Teaches the task button, and then the first task in the book.
+class TutorialTaskButton final : public LocationMapTutorial
+{
+public:
+    static void Describe(Description<TutorialTaskButton>& d);
+
+    Routine Launch(Ref<LocationMapController> locationMap) override;
+    Routine TrainingTaskItem(Ref<LocationMapController> locationMap);
+    Ref<SceneObject> CrateTaskButtonTraining(const LocationMapController& locationMap) const;
+    Ref<SceneObject> CreateTaskTraining() const;
+
+    AssetRef<Template> taskButtonTrainingPrefab;
+    AssetRef<Template> taskTrainingPrefab;
+};
+
+/// Opens the task book as its button would.
+class TutorialTaskWindow final : public LocationMapTutorial
+{
+public:
+    static void Describe(Description<TutorialTaskWindow>& d);
+
+    Routine Launch(Ref<LocationMapController> locationMap) override;
+};
+
+/// Plays a cutscene behind its transition, with the map's input let through meanwhile.
+class TutorialRunCutscene final : public LocationMapTutorial
+{
+public:
+    static void Describe(Description<TutorialRunCutscene>& d);
+
+    Routine Launch(Ref<LocationMapController> locationMap) override;
+    Routine RunCutscene(CutsceneTransitionInfo info);
+    void InitCutsceneTransitionManagerIfNeed();
+
+    CutsceneTransitionInfo cutsceneInfo;
+    std::shared_ptr<CutsceneTransitionManager> cutsceneTransitionManager;
 };
 
 /// Teaches picking a variant in the variant menu, and then confirming it.
