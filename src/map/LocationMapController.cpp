@@ -244,7 +244,9 @@ void LocationMapController::PrepositionPlayerAndCamera()
 {
     const auto& hero = Controllers::Player;
     const auto& camera = Controllers::mainCamera;
-    if (!hero || !camera)
+    // The view comes back where the player left it; only a map with no saved place starts on the player.
+    const bool placeSaved = GameState::GetFloatGlobalVariable("CameraX") && GameState::GetFloatGlobalVariable("CameraY");
+    if (!hero || !camera || placeSaved)
         return;
     const Vec3 at = hero->Owner().Position();
     camera->Owner().SetPosition({at.x, at.y, MouseCameraController::cameraZ});
