@@ -1,7 +1,13 @@
+#include "boot/loading/Controllers.h"
+#include "characters/TestManor.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/director/StageDirector.h"
+#include "engine/figure/Figure.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/TiledMap.h"
 #include "engine/tilemap/Tilemap.h"
+#include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
 #include "map/fog/FogLocationController.h"
 #include "playtest/script/Script.h"
@@ -166,6 +172,30 @@ TEST_F(AreaFog, DarknessGreysWhatTheAreaShowsAndIsSaved)
     Wait(2);
     EXPECT_EQ(candle->color, (Color{0.65f, 0.65f, 0.65f, 1.0f})) << "a closed area without a saved brightness is dim";
     EXPECT_EQ(GameState::GetFloatGlobalVariable("92_closed_test_color"), 0.65f);
+}
+
+}
+
+namespace
+{
+
+TEST_F(AreaFog, ADarkAreaDarkensTheFiguresStandingInItAndNoOthers)
+{
+    TestManor manor;
+    const auto dark = manor.Area("93_dark_test", {0.0f, 0.0f, 0.0f}, 4, 4);
+    manor.Area("94_lit_test", {20.0f, 0.0f, 0.0f}, 4, 4);
+    const auto inside = manor.Put("wren/Wren", "Wren", "93_dark_test", {2, 2});
+    const auto outside = manor.Put("tilly/Tilly", "Tilly", "94_lit_test", {2, 2});
+    if (!Controllers::stageDirector)
+        SceneObject::Create("StageDirector")->AddComponent<StageDirector>();
+    for (const auto& figure : {inside, outside})
+        Controllers::stageDirector->AddCharacter(Ref<CharacterBaseScriptController>(figure));
+
+    dark->EnableDark(true, false);
+    Wait(150);
+    EXPECT_NEAR(inside->GetComponent<Figure>()->color.r, 0.5f, 0.01f);
+    EXPECT_NEAR(inside->GetComponent<Figure>()->color.b, 0.5f, 0.01f);
+    EXPECT_NEAR(outside->GetComponent<Figure>()->color.r, 1.0f, 0.01f) << "a figure of another area keeps its light";
 }
 
 }
