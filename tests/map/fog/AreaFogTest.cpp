@@ -2,8 +2,10 @@
 #include "characters/TestManor.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/director/StageDirector.h"
+#include "engine/assets/Assets.h"
 #include "engine/figure/Figure.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/TiledMap.h"
 #include "engine/tilemap/Tilemap.h"
@@ -196,6 +198,31 @@ TEST_F(AreaFog, ADarkAreaDarkensTheFiguresStandingInItAndNoOthers)
     EXPECT_NEAR(inside->GetComponent<Figure>()->color.r, 0.5f, 0.01f);
     EXPECT_NEAR(inside->GetComponent<Figure>()->color.b, 0.5f, 0.01f);
     EXPECT_NEAR(outside->GetComponent<Figure>()->color.r, 1.0f, 0.01f) << "a figure of another area keeps its light";
+}
+
+}
+
+namespace
+{
+
+TEST_F(AreaFog, ASpriteCloudSwellsInWhenSeenAndACrushEndsItForGood)
+{
+    const auto source = Assets::Find<SceneObject>("all/FogCloud");
+    ASSERT_TRUE(source);
+    const auto cloud = Instantiate(source)->GetComponent<FogMapController>();
+    const Vec3 seen = Controllers::mainCamera->ViewportToWorldPoint({0.5f, 0.5f, 0.0f});
+    cloud->Init({seen.x, seen.y, 0.0f}, 1.0f, 0.0f, 0.0f);
+    Wait(60);
+    EXPECT_NEAR(cloud->sprite->color.a, 0.5f, 0.05f) << "in view, it swells in to half seen";
+
+    cloud->Crush(true);
+    Wait(2);
+    EXPECT_TRUE(cloud->isDestroyed);
+    EXPECT_FALSE(cloud->sprite->Enabled()) << "crushed at once, it is gone from sight";
+    cloud->Enable();
+    EXPECT_FALSE(cloud->sprite->Enabled()) << "and does not come back";
+    Wait(610);
+    EXPECT_FALSE(cloud) << "and gone ten seconds later";
 }
 
 }
