@@ -368,6 +368,8 @@ def write_area(area, taken):
         renderer = {"sortsEachTile": True} if name in ("SideWalls", "BackWalls", "Objects") else {}
         children[name] = {"components": {"Tilemap": {"map": f"{bundle}/{area['name']}", "layer": name},
                                          "TilemapRenderer": renderer}}
+    if area["name"] not in INDOOR:
+        children["Fireflies"] = fireflies(area)
     template = {"Area": {"children": children}}
     write(f"{ROOT}/{bundle}/Area.templates.json",
           f"// {area['title']}: its footing, ground, walls and what stands there now, as the editor shows them.\n"
@@ -436,6 +438,19 @@ def write_variant_names():
     write(f"{ROOT}/texts/manor_variants.xml", '<texts table="VariantNames">\n' + "\n".join(rows).replace("'", "&apos;") + "\n</texts>\n")
 
 
+def fireflies(area):
+    """Fireflies over an area's lawns, as on the painting: a few to every cell, drifting and blinking."""
+    width, height = len(area["ground"][0]), len(area["ground"])
+    # The middle of the area, in its own space: its top corner is its origin.
+    middle = (1.28 * (width - height) / 2, -0.64 * (width + height) / 2)
+    return {"position": [round(middle[0], 2), round(middle[1] + 0.6, 2), 0],
+            "components": {"ParticleSystem": {
+                "sprite": "map/firefly", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
+                "loop": True, "prewarm": True, "duration": 10, "shape": "Box", "box": [round(width * 0.9, 1), round(height * 0.5, 1)],
+                "rate": round(width * height / 12, 1), "lifetime": [5, 9], "speed": [0.08, 0.3], "size": [0.25, 0.5], "noise": 0.45,
+                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
+
+
 def world_of(column, row):
     """Where the top corner of a cell of the whole manor lies, in units."""
     return (1.28 * (column - row), -0.64 * (column + row))
@@ -473,23 +488,9 @@ def main():
     left, right = min(p[0] for p in corners), max(p[0] for p in corners)
     bottom, top = min(p[1] for p in corners), max(p[1] for p in corners) + WALL_REACH
     backdrop = draw_backdrop(AREAS, world_of, (left, bottom, right, top))
-    # Fireflies over the lawns, as on the painting: a few to every area, drifting and blinking.
-    fireflies = {}
-    for area in AREAS:
-        if area["name"] in INDOOR:
-            continue
-        x, y = area["at"]
-        width, height = len(area["ground"][0]), len(area["ground"])
-        (ax, ay), (bx, by) = world_of(x, y), world_of(x + width, y + height)
-        cx, cy = (ax + bx) / 2, (ay + by) / 2
-        fireflies[f"Fireflies{area['name']}"] = {
-            "position": [round(cx, 2), round(cy + 0.6, 2), 0],
-            "components": {"ParticleSystem": {
-                "sprite": "map/firefly", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
-                "loop": True, "prewarm": True, "duration": 10, "shape": "Box", "box": [round(width * 0.9, 1), round(height * 0.5, 1)],
-                "rate": round(width * height / 12, 1), "lifetime": [5, 9], "speed": [0.08, 0.3], "size": [0.25, 0.5], "noise": 0.45,
-                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
-    manor = {"children": {"Backdrop": backdrop, **children, **fireflies}}
+    # Every child of the manor is an area, which the map builds from the Tiled map of its name; the backdrop is the
+    # manor's own picture.
+    manor = {"components": backdrop, "children": children}
     # Its camera frames every area, the tallest pictures included, on a screen as narrow as 4:3.
     size = max((top - bottom) / 2, (right - left) / 2 / NARROWEST_SCREEN) * 1.04
     templates = {"Manor": manor, "ManorView": view((left + right) / 2, (bottom + top) / 2, size)}

@@ -110,14 +110,15 @@ def draw_backdrop(areas, world_of, bounds):
   <radialGradient id="bd-vignette" cx=".5" cy=".5" r=".72"><stop offset=".7" stop-color="#140a30" stop-opacity="0"/><stop offset="1" stop-color="#140a30" stop-opacity=".55"/></radialGradient>
   <filter id="bd-soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="30"/></filter>
 </defs>"""
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:.0f}" height="{h:.0f}" data-scale="{SCALE}">\n'
+    # The picture hangs on the manor's own origin: its pivot is where the origin falls in it.
+    pivot = ((0 - left) / (right - left), (0 - bottom) / (top - bottom))
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:.0f}" height="{h:.0f}" data-scale="{SCALE}" '
+           f'data-pivot="{pivot[0]:.5f} {pivot[1]:.5f}">\n'
            "  <title>The dusk round the manor: sky, hills, the forest's edge and the meadow</title>\n"
            + defs + "\n" + "\n".join(out) + "\n</svg>\n")
     with open("content/map/manor_backdrop.svg", "w") as file:
         file.write(svg)
-    centre = ((left + right) / 2, (bottom + top) / 2)
-    return {"position": [round(centre[0], 2), round(centre[1], 2), 200],
-            "components": {"SpriteRenderer": {"sprite": "map/manor_backdrop", "sortingLayer": "Background"}}}
+    return {"SpriteRenderer": {"sprite": "map/manor_backdrop", "sortingLayer": "Background"}}
 
 
 def convex_hull(points):
