@@ -121,7 +121,7 @@ def draw_backdrop(areas, world_of, bounds):
     <stop offset="0" stop-color="#3c946c"/><stop offset=".25" stop-color="#2a7c6c"/><stop offset=".7" stop-color="#1c6068"/><stop offset="1" stop-color="#164a60"/>
   </linearGradient>
   <radialGradient id="bd-vignette" cx=".5" cy=".5" r=".72"><stop offset=".7" stop-color="#140a30" stop-opacity="0"/><stop offset="1" stop-color="#140a30" stop-opacity=".55"/></radialGradient>
-  <filter id="bd-soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="30"/></filter>
+  <filter id="bd-soft" x="-20%" y="-60%" width="140%" height="220%"><feGaussianBlur stdDeviation="22"/></filter>
 </defs>"""
     # The picture hangs on the manor's own origin: its pivot is where the origin falls in it.
     pivot = ((0 - left) / (right - left), (0 - bottom) / (top - bottom))
@@ -268,8 +268,8 @@ def cloud(cx, cy, size, rand):
               size * rand.range(0.08, 0.14)) for _ in range(7)]
     body = "".join(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx:.0f}" ry="{ry:.0f}"/>' for x, y, rx, ry in lobes)
     under = "".join(f'<ellipse cx="{x:.0f}" cy="{y + ry * 0.55:.0f}" rx="{rx * 0.85:.0f}" ry="{ry * 0.45:.0f}"/>' for x, y, rx, ry in lobes)
-    return (f'<g opacity=".7"><g fill="#a05ca8">{body}</g></g>'
-            f'<g opacity=".45"><g fill="#ffb890">{under}</g></g>')
+    return (f'<g opacity=".7" filter="url(#bd-soft)"><g fill="#a05ca8">{body}</g></g>'
+            f'<g opacity=".5" filter="url(#bd-soft)"><g fill="#ffb890">{under}</g></g>')
 
 
 def tree_blob(x, y, r, rand):
