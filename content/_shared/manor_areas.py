@@ -307,6 +307,8 @@ def write_area(area, taken):
         walk.append(row)
     layers["Pass"] = walk
     layers["Fog"] = [["fog"] * width for _ in range(height)]
+    # Each spot's ruined drawing, which the spot's own object takes over from its layer (content/decor/spots.py).
+    spot_drawings = {spot[0]: layers[spot[3] if len(spot) > 3 else "Objects"][spot[2]][spot[1]] for spot in area["spots"]}
     rim_tiles = sorted({t for row in layers["Rim"] for t in row if t})
     used = sorted({t for name, layer in layers.items() if name != "Rim" for row in layer for t in row
                    if t and t not in ("walkable", "fog")})
@@ -339,7 +341,7 @@ def write_area(area, taken):
     properties += [(f"exit {target}", cell_text(*at)) for target, at in area["exits"].items()]
     for spot in area["spots"]:
         layer = spot[3] if len(spot) > 3 else "Objects"
-        properties.append((f"spot {spot[0]}", f"{cell_text(spot[1], spot[2])} {layer}"))
+        properties.append((f"spot {spot[0]}", f"{cell_text(spot[1], spot[2])} {layer} {spot_drawings[spot[0]]}"))
     props = "\n".join(f'  <property name="{n}" value="{v}"/>' for n, v in properties)
     body = []
     hidden = {"Pass", "Fog"}
@@ -370,6 +372,8 @@ def write_area(area, taken):
                                          "TilemapRenderer": renderer}}
     if area["name"] not in INDOOR:
         children["Fireflies"] = fireflies(area)
+    if os.path.exists(f"{ROOT}/{bundle}/Spots.templates.json"):
+        children["Spots"] = {"extends": f"{bundle}/Spots"}
     template = {"Area": {"children": children}}
     write(f"{ROOT}/{bundle}/Area.templates.json",
           f"// {area['title']}: its footing, ground, walls and what stands there now, as the editor shows them.\n"
