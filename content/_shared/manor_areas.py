@@ -44,7 +44,8 @@ THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "sig
           "T": "table_dusty", "W": "plant_withered", "A": "armchair_dusty", "R": "shelf_dusty", "X": "fireplace_cold",
           "O": "clock_stopped", "D": "desk_dusty", "Z": "chest_locked", "N": "candles_out", "M": "lamp_out",
           "g": "rug_rolled", "I": "lantern_lit", "Y": "tree_oak", "y": "tree_blossom", "p": "tree_pine", "h": "bush",
-          "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers", "s": "shards"}
+          "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers", "s": "shards", "w": "wheelbarrow",
+          "l": "ladder", "z": "gazebo"}
 WALKABLE_THINGS = {"rug_rolled", "shards"}
 # Rooms stand on a stone footing where their floor ends; gardens on a lip of turf over earth.
 INDOOR = {"06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"}
@@ -93,12 +94,12 @@ AREAS = [
                 "gggTogTggg",
                 "ggggoggggg",
                 "ggggoggggg"],
-     "things": ["..e..j..hH",
+     "things": ["..e..jl.hH",
                 "..........",
                 ".E.....E..",
                 "L.n.....j.",
                 ".......B..",
-                ".........n",
+                "......w..n",
                 "P.u....n..",
                 "......L...",
                 ".h....n..H",
@@ -126,7 +127,7 @@ AREAS = [
                 ".........",
                 ".......F.",
                 "..B......",
-                "........P",
+                "z.......P",
                 "...L.....",
                 "..j..n..u"],
      "exits": {"01_Area": (8, 5), "06_laboratory": (0, 3)},
