@@ -158,6 +158,20 @@ void DoubleTap(Script& script, Arguments& arguments)
     script.Step();
 }
 
+void DarkenArea(Script& script, Arguments& arguments)
+{
+    const std::string area = arguments.Word();
+    const float darkness = arguments.Number();
+    const auto found = LocationMapController::partMaps.find(area);
+    if (found == LocationMapController::partMaps.end())
+        throw CommandFailed("there is no such area");
+    GameState::SetFloatGlobalVariable(area + CharacterBaseScriptController::darknessSuffix, darkness);
+    for (const auto& figure : Controllers::stageDirector->characterList)
+        if (figure && figure->currentMapName == area)
+            figure->SetDark(darkness);
+    script.Step();
+}
+
 void FrameCell(Script& script, Arguments& arguments)
 {
     const std::string area = arguments.Word();
@@ -173,6 +187,7 @@ const Commands stageCommands{
     {"send", "NAME AREA X Y", "sends a figure to a cell of an area, as the story does", SendFigure},
     {"doubletap", "X Y", "double-taps a pixel of a staged manor: the hero walks there", DoubleTap},
     {"frame", "AREA X Y [SIZE]", "frames a cell of a staged area", FrameCell},
+    {"darken", "AREA VALUE", "darkens a staged area and its figures, 1 being the plain light", DarkenArea},
 };
 
 }
