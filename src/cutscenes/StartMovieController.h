@@ -10,13 +10,15 @@ class VideoPlayerController;
 
 /// The intro movie, which the title plays when the build has the template "Video/Intro": the picture and its sound with
 /// timed subtitles, skipped by two taps.
-///
-/// Play stays abstract until the intro's body lands, so that the title's call keeps linking.
-class StartMovieController : public Component
+class StartMovieController final : public Component
 {
 public:
+    static void Describe(Description<StartMovieController>& d);
+    void OnWake() override;
+    void OnUpdate() override;
+
     /// Ends when the canvases have faded in and the movie has ended or been skipped; none when it plays already.
-    virtual RoutineHandle Play() = 0;
+    RoutineHandle Play();
     /// Fades out and goes; none when it does not play.
     RoutineHandle Stop();
     void StopVideo();
@@ -35,6 +37,9 @@ protected:
     void StopCoroutines();
     void Destruct();
     void InitCanvases();
+    Routine WaitPlay(RoutineHandle fadeIn, RoutineHandle videoEnd);
+    Routine WaitVideoEnd();
+    Routine FadeOutAndGo(RoutineHandle fadeOut);
 
     /// The picture's canvas, with a fade group.
     Ref<Canvas> videoCanvas;
@@ -50,6 +55,8 @@ protected:
     bool skipped = false;
     RoutineHandle currentAnimation;
     RoutineHandle waitingVideoEnd;
+    /// The movie's own play, on its component.
+    RoutineHandle videoAnimation;
 };
 
 }

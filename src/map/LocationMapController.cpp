@@ -1,24 +1,35 @@
 #include "map/LocationMapController.h"
 
+#include "boot/bundles/AssetBundlesManager.h"
+#include "boot/bundles/Bundles.h"
 #include "boot/loading/Controllers.h"
 #include "boot/loading/LoadingController.h"
 #include "boot/loading/NavigationController.h"
 #include "boot/loading/SceneNames.h"
 #include "boot/resources/LoadManager.h"
 #include "boot/start/GameBuildConfig.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/base/Characters.h"
+#include "characters/player/PlayerController.h"
 #include "core/frame/UpdateManager.h"
 #include "engine/describe/Description.h"
-#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/MouseCameraController.h"
+#include "map/areas/MapPartsController.h"
+#include "map/areas/PartMapController.h"
+#include "map/areas/TileMapData.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/TopUIButonsController.h"
+#include "objects/CharacterOrObject.h"
+#include "sound/SoundManager.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
+#include "state/records/LocationsSetSaveData.h"
+#include "state/records/SaveData.h"
 #include "story/LuaController.h"
-#include "ui/system/ViewController.h"
 #include "ui/system/WindowManager.h"
 
 namespace game
@@ -27,6 +38,10 @@ namespace
 {
 constexpr int everyFrame = 0;
 constexpr int progressOnCreation = 50;
+/// Where a new game puts the player: a cell of the street.
+constexpr const char* charactersRootName = "Characters";
+constexpr const char* cameraZoneTag = "CameraZone";
+constexpr const char* cameraZoneVariable = "CameraZone";
 }
 
 void LocationMapController::Describe(Description<LocationMapController>& d)
@@ -34,6 +49,7 @@ void LocationMapController::Describe(Description<LocationMapController>& d)
     d.Field("canvasButton", &LocationMapController::canvasButton);
     d.Field("canvas", &LocationMapController::canvas);
     d.Field("playButton", &LocationMapController::playButton);
+    d.Field("taskButton", &LocationMapController::taskButton);
     d.Field("topUIButtons", &LocationMapController::topUIButtons);
 }
 
@@ -58,15 +74,36 @@ void LocationMapController::OnWake()
 
 void LocationMapController::LoadMap()
 {
-    if (!GameState::saveIsLoaded)
+    if (!GameState::saveIsLoaded || FindComponent<MapPartsController>(true))
         return;
+
+    Controllers::Characters = FindObject(charactersRootName);
+    if (!Controllers::Characters)
+    {
+        // A map whose figures need no root of their own has no template for it.
+        const auto source =
+            AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::character("Player"), charactersRootName, false);
+        Controllers::Characters = source ? Instantiate(source) : SceneObject::Create(charactersRootName);
+        Controllers::Characters->SetName(charactersRootName);
+        // The figures stay with the map while a level is played.
+        KeepAcrossScenes(Controllers::Characters);
+    }
+
     Controllers::Map = FindObject("Map");
     if (!Controllers::Map)
+        Controllers::Map = TileMapLoader::LoadMap();
+    if (const auto parts = Controllers::Map->GetComponent<MapPartsController>())
+        parts->InitMaps();
+
+    if (!GameState::isNewGame())
     {
-        const auto source =
-            LoadManager::instance()->LoadResource<SceneObject>(LoadSettings::Bundle("Map", Bundles::Location::map()));
-        Controllers::Map = source ? Instantiate(source) : SceneObject::Create("");
-        Controllers::Map->SetName("Maps");
+        const auto& locations = GameState::saveData().locationsSetSaveData();
+        for (Effect effect : locations.effectsList)
+        {
+            ReplaceFolder(effect);
+            if (effect.type == 0)
+                AddEffect(effect.parent, effect.name, effect.folder, effect.idleAnimation, false);
+        }
     }
     isLoad = true;
 }
@@ -84,17 +121,6 @@ void LocationMapController::OnDisable()
     UpdateManager::instance()->RemoveObserver(this, everyFrame);
 }
 
-void LocationMapController::UpdateByObservable(int key, float)
-{
-    if (key != everyFrame || !isReady || !canProcessUserInput() || !CheckOpenWindow())
-        return;
-    // The play window has closed by the time the cover fades in, and a dialog must not open beneath that.
-    // A view that is shown is not listed as open, and the Escape that dismisses it must not also ask to quit.
-    if (Input::GetKeyUp(KeyCode::Escape) && Controllers::lua->isEnded() && !isTraining && !LoadingController::loading() &&
-        !FindComponent<ViewController>())
-        WindowManager::instance()->LaunchQuitGame();
-}
-
 bool LocationMapController::canProcessUserInput() const
 {
     return Controllers::lua->isEnded() || ignoreIsEndedForInput;
@@ -110,6 +136,21 @@ void LocationMapController::SetCountAsyncLoads(int count)
 {
     countAsyncLoad = count;
     isLoadedAsync = true;
+}
+
+Ref<PlayerController> LocationMapController::player()
+{
+    return Controllers::Player;
+}
+
+void LocationMapController::SetPlayer(const Ref<PlayerController>& newPlayer)
+{
+    Controllers::Player = newPlayer;
+}
+
+void LocationMapController::OnInitialized()
+{
+    Initialized();
 }
 
 void LocationMapController::SaveMap()
@@ -158,6 +199,66 @@ void LocationMapController::LoadSelectMenu()
 {
     SaveMap();
     loader->Loading(LevelType::None, -1, SceneNames::levelPicker, "", false, true);
+}
+
+Ref<Collider2D> LocationMapController::GetCameraZone()
+{
+    std::string wanted = GameState::GetStringGlobalVariable(cameraZoneVariable);
+    if (wanted.empty())
+        wanted = TileMapLoader::defaultCameraZone;
+    Ref<SceneObject> chosen;
+    // From the last found to the first, so that of several of the wanted name the first found wins.
+    const auto zones = FindObjectsWithTag(cameraZoneTag);
+    for (auto it = zones.rbegin(); it != zones.rend(); ++it)
+        if ((*it)->Name() == wanted)
+            chosen = *it;
+        else
+            Destroy(*it);
+    return chosen ? chosen->GetComponent<Collider2D>() : nullptr;
+}
+
+void LocationMapController::SetCameraZone(const std::string& name)
+{
+    GameState::SetStringGlobalVariable(cameraZoneVariable, name);
+}
+
+Ref<SceneObject> LocationMapController::AddSceneObject(const std::string& /*path*/, const std::string& name,
+                                                       bool showErrorMessage)
+{
+    const auto source =
+        AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::Location::all(), name, showErrorMessage);
+    return source ? Instantiate(source) : SceneObject::Create(name);
+}
+
+Ref<SceneObject> LocationMapController::INST(const AssetRef<Template>& prefab)
+{
+    return prefab && prefab->root ? Instantiate(prefab->root, OwnerRef()) : nullptr;
+}
+
+void LocationMapController::CheckSoundManager()
+{
+    SoundManager::instance()->SetDefaultParametres();
+}
+
+void LocationMapController::PrepositionPlayerAndCamera()
+{
+    const auto& hero = Controllers::Player;
+    const auto& camera = Controllers::mainCamera;
+    if (!hero || !camera)
+        return;
+    const Vec3 at = hero->Owner().Position();
+    camera->Owner().SetPosition({at.x, at.y, MouseCameraController::cameraZ});
+}
+
+void LocationMapController::ClearMapInEdit()
+{
+    isLoad = false;
+    std::vector<Ref<SceneObject>> doomed;
+    for (const auto& parts : FindComponents<MapPartsController>(true))
+        doomed.push_back(parts->OwnerRef());
+    for (const auto& object : doomed)
+        DestroyImmediate(object);
+    partMaps.clear();
 }
 
 }

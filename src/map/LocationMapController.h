@@ -89,8 +89,8 @@ public:
     /// No window is open or on its way.
     static bool CheckOpenWindow();
     static void SetBlockInterface(BlockInterface status) { blockInterface = status; }
-    /// Nobody lives on the map, so there is nobody to hide or to pause.
-    void SetCharactersVisibilityAndPauseStatus(bool /*isEnabled*/, bool /*stopWait*/) {}
+    /// Shows or hides every figure, and wakes or pauses them.
+    void SetCharactersVisibilityAndPauseStatus(bool isEnabled, bool stopWait);
 
     /// The sprite loads of map objects that are in progress.
     static int countAsyncLoads() { return countAsyncLoad; }
@@ -152,6 +152,8 @@ public:
 
     static Ref<SceneObject> AddCharacterFromBundle(const std::string& characterName);
     static Ref<SceneObject> LoadPlayer();
+    /// The figure of that name when it is unique; empty otherwise.
+    static Ref<CharacterBaseScriptController> CheckCharacterInList(const std::string& name);
     static Ref<CharacterBaseScriptController> AddCharacter(const CharacterOrObject& record);
     static Ref<CharacterBaseScriptController> AddCharacter(const std::string& name, const std::string& mapName,
                                                            const std::string& parentName, Vec2 position, PointInArray cell,
@@ -287,12 +289,15 @@ private:
     void LoadMap();
     void InitButtons();
     void ShowMainProgress(int progress) const;
+    /// A HUD button takes a tap while it shows, one finger touches, no story runs and the map lets that input through.
+    bool LetsButtonThrough(const Ref<LocationMapInterfaceController>& button, BlockInterface only) const;
 
     Routine StartSequence();
     Routine PrepareObjects();
     Routine BackgroundStartLoading();
     Routine RestoreMap(CheckingTimer coverTimer);
     Routine PlayStartCutsceneForNewGameIfNeed();
+    Routine AppearOrDisappearAll(AppearDisappearFunction function, std::optional<float> customDuration);
 
     static inline int countAsyncLoad = 0;
     /// A load has been counted since this scene was made.

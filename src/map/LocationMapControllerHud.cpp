@@ -12,39 +12,64 @@
 #include "maphud/TopUIButonsController.h"
 #include "sound/SoundManager.h"
 #include "story/LuaController.h"
+#include "ui/system/WindowManager.h"
 
 namespace game
 {
-namespace
-{
-constexpr float hudSeconds = 0.2f;
-
-template <class Widget>
-Ref<Widget> PlaceWidget(const std::string& folder, const std::string& name, const Component& parent)
-{
-    const auto source = LoadManager::instance()->LoadResource<SceneObject>(ResourceFolders::GetPath(folder, name));
-    return source ? Instantiate(source, parent.OwnerRef())->GetComponent<Widget>() : nullptr;
-}
-}
-
 void LocationMapController::InitButtons()
 {
-    if (!topUIButtons)
-        topUIButtons = PlaceWidget<TopUIButonsController>(ResourceFolders::UI::views(), "TopUIButtons", *canvas);
-    if (!playButton)
-        playButton =
-            PlaceWidget<LocationMapInterfaceController>(ResourceFolders::UI::buttons(), "PlayButtonLocation", *canvasButton);
+    playButton = InitButton(playButton, "PlayButton", canvasButton ? canvasButton->OwnerRef() : nullptr);
+    taskButton = InitButton(taskButton, "TaskButton", canvasButton ? canvasButton->OwnerRef() : nullptr);
+    topUIButtons = InitTopButtons(canvas ? canvas->OwnerRef() : nullptr);
     if (playButton)
-    {
-        playButton->Owner().SetName("PlayButton");
-        playButton->GetComponent<Button>()->onClick.Add(this, [this] { ClickButtonLoadLevelWindow(); });
-    }
+        if (const auto button = playButton->GetComponent<Button>())
+            button->onClick.Add(this, [this] { ClickButtonLoadLevelWindow(); });
+    if (taskButton)
+        if (const auto button = taskButton->GetComponent<Button>())
+            button->onClick.Add(this, [this] { RunTaskWindow(); });
+}
+
+Ref<LocationMapInterfaceController> LocationMapController::InitButton(const Ref<LocationMapInterfaceController>& button,
+                                                                      const std::string& buttonName,
+                                                                      const Ref<SceneObject>& parent)
+{
+    if (button)
+        return button;
+    const auto source = LoadManager::instance()->LoadResource<LocationMapInterfaceController>(
+        ResourceFolders::GetPath(ResourceFolders::UI::buttons(), buttonName + "Location"));
+    if (!source || !parent)
+        return nullptr;
+    const auto made = Instantiate(source, parent);
+    made->Owner().SetName(buttonName);
+    return made;
+}
+
+Ref<TopUIButonsController> LocationMapController::InitTopButtons(const Ref<SceneObject>& parent)
+{
+    if (topUIButtons)
+        return topUIButtons;
+    const auto source = LoadManager::instance()->LoadResource<TopUIButonsController>(
+        ResourceFolders::GetPath(ResourceFolders::UI::views(), "TopUIButtons"));
+    return source && parent ? Instantiate(source, parent) : nullptr;
+}
+
+bool LocationMapController::LetsButtonThrough(const Ref<LocationMapInterfaceController>& button, BlockInterface only) const
+{
+    const bool isLetThrough = blockInterface == BlockInterface::Free || blockInterface == only;
+    return button && button->visible && Input::touchCount() <= 1 && Controllers::lua->isEnded() && isLetThrough;
+}
+
+void LocationMapController::RunTaskWindow()
+{
+    if (!LetsButtonThrough(taskButton, BlockInterface::OnlyBook))
+        return;
+    SoundManager::instance()->PlayButtonClick();
+    statistic.AddOpenTasks();
 }
 
 void LocationMapController::ClickButtonLoadLevelWindow()
 {
-    const bool isLetThrough = blockInterface == BlockInterface::Free || blockInterface == BlockInterface::OnlyPlayWindow;
-    if (!playButton || !playButton->visible || Input::touchCount() > 1 || !Controllers::lua->isEnded() || !isLetThrough)
+    if (!LetsButtonThrough(playButton, BlockInterface::OnlyPlayWindow))
         return;
     SoundManager::instance()->PlayButtonClick();
     LoadLevelWindow();
@@ -62,16 +87,24 @@ Routine LocationMapController::DisappearInterface()
     co_await CommonOperations::WaitCoroutines(transitions);
 }
 
-Routine LocationMapController::AppearButtonInterface(bool /*isTaskButton*/, bool isPlayButton)
+Routine LocationMapController::AppearButtonInterface(bool isTaskButton, bool isPlayButton)
 {
+    std::vector<RoutineHandle> transitions;
     if (isPlayButton && playButton && playButton->Owner().ActiveInHierarchy())
-        co_await playButton->Appear(hudSeconds);
+        transitions.emplace_back(StartCoroutine(playButton->Appear(hudSeconds)));
+    if (isTaskButton && taskButton && taskButton->Owner().ActiveInHierarchy())
+        transitions.emplace_back(StartCoroutine(taskButton->Appear(hudSeconds)));
+    co_await CommonOperations::WaitCoroutines(transitions);
 }
 
-Routine LocationMapController::DisappearButtonInterface(bool /*isTaskButton*/, bool isPlayButton)
+Routine LocationMapController::DisappearButtonInterface(bool isTaskButton, bool isPlayButton)
 {
-    if (playButton && playButton->Owner().ActiveInHierarchy())
-        co_await TopUIButonsController::SetElementAppearance(playButton, !isPlayButton, hudSeconds);
+    // A button that is not to be hidden is shown: the book hides the task button and keeps the play button.
+    std::vector<RoutineHandle> transitions;
+    for (const auto& [button, hide] : {std::pair{playButton, isPlayButton}, std::pair{taskButton, isTaskButton}})
+        if (button && button->Owner().ActiveInHierarchy())
+            transitions.emplace_back(StartCoroutine(hide ? button->Disappear(hudSeconds) : button->Appear(hudSeconds)));
+    co_await CommonOperations::WaitCoroutines(transitions);
 }
 
 RoutineHandle LocationMapController::AppearTableInterface()

@@ -6,10 +6,16 @@
 #include "boot/loading/NavigationController.h"
 #include "boot/loading/SceneNames.h"
 #include "boot/resources/CacheManager.h"
+#include "boot/start/GameConfig.h"
+#include "characters/director/StageDirector.h"
 #include "core/settings/ExternalSettingsDefinition.h"
-#include "core/tween/CommonOperations.h"
+#include "engine/scene/Scene.h"
 #include "events/TransitEventManager.h"
+#include "map/areas/MapPartsController.h"
+#include "map/tutorials/LocationMapTutorials.h"
 #include "maphud/TopUIButonsController.h"
+#include "objects/base/ObjectBaseScriptController.h"
+#include "server/CloudSaveManager.h"
 #include "server/ServerManager.h"
 #include "services/UniversalAnalyticsController.h"
 #include "services/statistics/AnalyticsTutorialController.h"
@@ -18,6 +24,7 @@
 #include "state/PlayingData.h"
 #include "state/fixes/SavesFixesManager.h"
 #include "story/LuaController.h"
+#include "ui/system/WindowManager.h"
 
 namespace game
 {
@@ -25,7 +32,7 @@ namespace
 {
 /// The cover stays this long at least, so that it never just flashes.
 constexpr float shortestStartSeconds = 1.5f;
-constexpr float firstSpriteLoadSeconds = 0.2f;
+/// Sprite loads still running after this long are not waited for.
 constexpr float spriteLoadsSeconds = 5.0f;
 constexpr int mapRestFrames = 3;
 
@@ -52,6 +59,7 @@ Routine LocationMapController::StartSequence()
     CheckingTimer coverTimer(shortestStartSeconds);
     coverTimer.Start();
     LoadingController::currentLoader = loader;
+    co_await NextFrame();
     co_await PrepareObjects();
 
     if (NavigationController::mainLoading())
@@ -64,20 +72,29 @@ Routine LocationMapController::StartSequence()
 
     co_await RestoreMap(coverTimer);
     isReady = true;
-    Initialized();
+    OnInitialized();
     SoundManager::instance()->StopMusic();
     SoundManager::instance()->StartMusic();
+    Controllers::lua->SetIsEnded(true);
+
+    if (CloudSaveManager::hasSavesForConfirmation())
+    {
+        co_await loader->Disloading();
+        co_await DisappearInterface();
+        co_await Until([] { return CheckOpenWindow(); });
+    }
 
     AnalyticsTutorialController::OnLocationStart();
-
     co_await PlayStartCutsceneForNewGameIfNeed();
+    co_await PlayTutorials(false);
     co_await TransitEventManager::instance().ExecuteEvents(true);
-    co_await AppearInterface();
+    // A story that runs brings the HUD back itself when it ends.
+    if (Controllers::lua->isEnded())
+        co_await AppearInterface();
 }
 
 Routine LocationMapController::PrepareObjects()
 {
-    co_await NextFrame();
     ShowMainProgress(Progress::started);
     if (topUIButtons)
         topUIButtons->UpdateValues();
@@ -88,11 +105,16 @@ Routine LocationMapController::PrepareObjects()
     if (isFirstLoad)
         UniversalAnalyticsController::instance().StartMapInitialization();
     co_await Controllers::lua->DownloadBundlesIfNeedAndReplaceMaps(false, false, nullptr);
+
+    // A map root without its parts controller has nothing to restore, and must not hold the start back.
+    if (const auto parts = Controllers::Map ? Controllers::Map->GetComponent<MapPartsController>() : nullptr)
+        parts->LoadSaveDataToMaps();
     if (isFirstLoad)
         UniversalAnalyticsController::instance().FinishMapInitialization();
     co_await CacheManager::instance()->PrecacheListsAsync();
 
     ExternalSettingsDefinition::Instantiate();
+    GameConfig::instance();
     LevelConfig::Instantiate();
     if (isFirstLoad)
     {
@@ -108,10 +130,20 @@ Routine LocationMapController::BackgroundStartLoading()
         ShowMainProgress(Progress::spritesWereReady);
         co_return;
     }
-    // A map may have no sprites to load at all.
-    co_await CommonOperations::WaitUntilWithTimer([] { return countAsyncLoad > 0; }, firstSpriteLoadSeconds);
+    // One break for both waits, so that content that starts no load cannot hold the title back for good; and a map
+    // without objects has nothing that could start one.
+    float breakTimer = FindComponents<ObjectBaseScriptController>(true).empty() ? 0.0f : spriteLoadsSeconds;
+    while (countAsyncLoad <= 0 && breakTimer > 0.0f)
+    {
+        co_await NextFrame();
+        breakTimer -= Time::Delta();
+    }
     ShowMainProgress(Progress::spritesLoading);
-    co_await CommonOperations::WaitUntilWithTimer([] { return countAsyncLoad <= 0; }, spriteLoadsSeconds);
+    while (countAsyncLoad > 0 && breakTimer > 0.0f)
+    {
+        co_await NextFrame();
+        breakTimer -= Time::Delta();
+    }
     ShowMainProgress(Progress::spritesLoaded);
 }
 
@@ -125,8 +157,10 @@ Routine LocationMapController::RestoreMap(CheckingTimer coverTimer)
             GameState::SaveAsync();
     }
 
-    SoundManager::instance()->SetDefaultParametres();
+    CheckSoundManager();
     SoundManager::instance()->StopMusic();
+    PrepositionPlayerAndCamera();
+    SetCharactersVisibilityAndPauseStatus(true, true);
     co_await Until([&] { return coverTimer.Check(); });
     if (!GameState::needToRewind)
     {
@@ -145,10 +179,30 @@ Routine LocationMapController::PlayStartCutsceneForNewGameIfNeed()
 {
     if (!GameState::isNewGame())
         co_return;
-    const RoutineHandle uncovering = StartCoroutine(loader->Disloading());
+    RoutineHandle uncovering;
+    if (loader)
+        uncovering = StartCoroutine(loader->Disloading());
     StartCoroutine(DisappearInterface());
-    co_await Controllers::lua->LaunchStartMission();
+    if (!forceDisableStartCutscene)
+        co_await Controllers::lua->LaunchStartMission();
     co_await uncovering;
+}
+
+Routine LocationMapController::PlayTutorials(bool afterMission)
+{
+    if (forceDisableTutorial)
+        co_return;
+    InitLoadedTutorialsIfNeed();
+    if (loadedTutorials)
+        co_await loadedTutorials->LaunchTutorialsIfNeed(this, afterMission);
+}
+
+Routine LocationMapController::RunAfterMainScriptsCoroutine()
+{
+    co_await PlayTutorials(true);
+    co_await TransitEventManager::instance().ExecuteEvents(true);
+    if (Controllers::stageDirector)
+        Controllers::stageDirector->EnqueueBehavioursForFreeCharacters();
 }
 
 }

@@ -12,6 +12,7 @@ class Collider2D;
 
 namespace game
 {
+class LocationStatistic;
 
 /// The map's camera: dragged with inertia, zoomed by pinch and wheel within the areas' zone, and moved by the story.
 class MouseCameraController final : public Component
@@ -25,8 +26,16 @@ public:
         Right
     };
 
-    void Block() { ++blockCameraCounter; }
-    void Unblock() { blockCameraCounter = std::max(0, blockCameraCounter - 1); }
+    static void Describe(Description<MouseCameraController>& d);
+    void OnWake() override;
+    void OnEnable() override { ApplyDefaultCameraSettings(); }
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+    /// Counted: the camera answers again once every `Block` has had its `Unblock`.
+    void Block();
+    void Unblock();
     /// Someone still holds the camera with `Block`.
     bool isBlockedByCounter() const { return blockCameraCounter > 0; }
     void Activate();
@@ -69,6 +78,8 @@ public:
     Routine BackCamera(float time);
 
     static constexpr float cameraZ = -10.0f;
+    /// How far a gesture may push the size past its bounds before it glides back.
+    static constexpr float zoomOvershoot = 0.3f;
     static constexpr float menuZoomPercent = 85.0f;
     static constexpr float menuZoomSeconds = 0.85f;
 
@@ -119,6 +130,57 @@ public:
     bool isFollow = false;
     RoutineHandle scriptMoveCamera;
     RoutineHandle moveCamera;
+
+    /// World units a second that a held arrow key pans at the largest size, and size steps a press of + or - zooms.
+    static constexpr float keyPanSpeed = 12.0f;
+    static constexpr float keyZoomSteps = 1.0f;
+
+private:
+    /// The world points of the view's corners: lower left, lower right, upper left, upper right.
+    struct View
+    {
+        Vec2 bl, br, tl, tr;
+    };
+
+    /// The start has placed the camera; until then nothing may activate it.
+    bool isStarted = false;
+
+    Routine Init();
+    Routine ActivateWhenReady();
+    void ApplyDefaultCameraSettings();
+    void HandleTouch();
+    void HandleWheel();
+    void HandleKeys();
+    void HandleMove();
+    void Release();
+    void ZoomStep(float offset, float speed, bool towardsPinch);
+    /// Glides the size back towards the bound at the rate in size units a second.
+    Routine SmartZoomCamera(float bound, float rate);
+    Routine MoveStep();
+    Routine SwipeCamera(Vec3 delta, float speed);
+    Routine ReturnMoveCamera(Vec3 step);
+    void StartReturnMove();
+    void CheckZoom();
+    /// Whether the view has left the zone; when it has and `putBack` is set, the camera returns to `inBoundsPosition`.
+    bool CheckScreenOut(bool putBack);
+    /// Finds the one-tile step back towards the zone that the view needs, into `smartMoveVector`.
+    bool CheckReturnMove();
+    /// Whether following the target would carry the view past the areas' box.
+    bool CheckFollowMove(Vec2 offset);
+    void Follow();
+
+    View GetView() const;
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 PointerPosition() const;
+    Vec3 Position() const { return Owner().Position(); }
+    void SetPosition(Vec3 position) { Owner().SetPosition(position); }
+    void MoveBy(Vec2 step);
+    float Size() const;
+    void SetSize(float size);
+    /// Without a zone every point is inside.
+    bool InZone(Vec2 point) const;
+    void RaiseVisible(Vec2 lowerLeft, Vec2 upperRight) const;
+    LocationStatistic* Statistic() const;
 };
 
 }

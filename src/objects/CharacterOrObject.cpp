@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/CollectionsFunctions.h"
+#include "engine/describe/Data.h"
 
 namespace game
 {
@@ -25,6 +26,30 @@ std::string CharacterOrObject::GetString(const std::string& key) const
 float CharacterOrObject::GetFloat(const std::string& key) const
 {
     return ValueUnder(globalFloatVaribles, key).value_or(0.0f);
+}
+
+CharacterPoint CharacterPoint::Read(const engine::Data& data)
+{
+    data.AllowOnly({"name", "cell", "at", "rotation"});
+    CharacterPoint read;
+    read.name = data["name"].String();
+    if (data.Has("rotation"))
+        read.point.rotation = data["rotation"].Int();
+    if (data.Has("cell"))
+    {
+        const auto cell = data["cell"].Items();
+        if (cell.size() != 2)
+            data["cell"].Fail("a cell is two numbers");
+        read.point.SetUPoint(cell[0].Int(), cell[1].Int());
+    }
+    if (data.Has("at"))
+    {
+        const auto at = data["at"].Items();
+        if (at.size() != 2)
+            data["at"].Fail("a position is two numbers");
+        read.point.SetUPoint(at[0].Float(), at[1].Float(), read.point.rotation);
+    }
+    return read;
 }
 
 UPoint CharacterOrObject::GetUPoint(const std::string& prefix) const

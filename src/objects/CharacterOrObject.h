@@ -2,6 +2,11 @@
 
 #include "core/geometry/UPoint.h"
 
+namespace engine
+{
+class Data;
+}
+
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +23,9 @@ class SceneObjectScriptController;
 /// A named point of interest of a map object.
 struct CharacterPoint
 {
+    /// {"name": "onClickPoint", "cell": [x, y], "rotation": 45}, or "at": [x, y] for a free position.
+    static CharacterPoint Read(const engine::Data& data);
+
     std::string name;
     UPoint point;
 };

@@ -31,6 +31,8 @@ public:
     {
     }
     virtual void GameTutorialSkip(const std::string& /*eventName*/) {}
+    /// skipped: "skipped" or "watched".
+    virtual void IntroEnded(const std::string& /*eventName*/, const std::string& /*skipped*/) {}
 };
 
 }

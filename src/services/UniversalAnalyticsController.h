@@ -39,6 +39,8 @@ public:
     void GameTutorialStep(int tutorialStep) const;
     void GameTutorialFinish() const;
     void GameTutorialSkip() const;
+    /// "Intro_Finished", "skipped" or "watched".
+    void IntroEnded(bool skipped) const;
     /// A step of a tutorial level is shown, or done.
     void StartTutorialMatch(int level, int step) const { TutorialMatch("start", level, step, 0.0f); }
     void FinishTutorialMatch(int level, int step, float spentSeconds) const
@@ -46,7 +48,12 @@ public:
         TutorialMatch("finish", level, step, spentSeconds);
     }
     void TutorialMatch(const std::string& status, int level, int step, float spentSeconds) const;
+    /// A step of the map's tutorials, by its `LocationMapController::TutorialType`, is shown, or done.
+    void StartTutorialLocation(int type) const;
+    void FinishTutorialLocation(int type, float spentSeconds) const;
 
+    /// "Mission_Complete": the mission's analytics name, the match-3 level and the stage's price.
+    void MissionComplete(const std::string& /*mission*/, int /*level*/, int /*price*/) const {}
     void EstimateClick(int /*level*/) {}
     void EstimateSkip(int /*level*/) {}
     void PurchaseBoosterByUser(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)

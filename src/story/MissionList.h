@@ -17,17 +17,15 @@ struct Day;
 
 /// The story's progress: the current chapter and day, the stages played in the day, and the missions open to the player.
 /// One state for the whole process, rebuilt from the save.
-///
-/// Until the chapters are built the player stays at the beginning of the first, with nothing to pay at a day's end.
 class MissionList
 {
 public:
     using MissionSearchFilter = BaseNodeFunctions::MissionSearchFilter;
 
     /// Rebuilds from the save unless that was done already.
-    static void Load(bool /*forceReload*/) {}
+    static void Load(bool forceReload);
     static void LoadInfoFromSaves();
-    static bool TryFindLastCompletedMission(int& foundStage, Day*& foundDay, Chapter*& foundChapter,
+    static bool TryFindLastCompletedMission(int& foundStage, Day*& foundDay, AssetRef<Chapter>& foundChapter,
                                             MissionNodePtr& lastCompletedMission);
     /// Adds the played stages of every started mission; the last started one in order is the last completed.
     static bool TryFindLastCompletedMission(const std::vector<MissionNodePtr>& missionNodes, int& foundStage,
@@ -35,7 +33,7 @@ public:
     static void ReloadChapter();
     static void LoadDayNode();
     /// Starts the story over, at the first day of the first chapter.
-    static void ResetCurrentState(const MissionNode* /*missionNode*/ = nullptr) {}
+    static void ResetCurrentState(const MissionNode* missionNode = nullptr);
     static AssetRef<Chapter> LoadChapterFromBundle(int chapterId, bool showErrorMessage);
     static AssetRef<Chapter> GetChapterByNumber(int chapterNumber);
     /// Chapters that are missing or have no days are passed over; each call loads them anew.
@@ -45,7 +43,9 @@ public:
 
     static int GetStage() { return stage; }
     static void IncreaseStage(int addedNumber);
-    static int GetChapter(int /*defaultValue*/ = 1) { return 1; }
+    /// Loads the first chapter when none is set; the default when there is still none.
+    static int GetChapter(int defaultValue = 1);
+    static const AssetRef<Chapter>& GetCurrentChapter() { return chapter; }
     /// 1 when no day is set.
     static int GetDay();
     static Day* GetCurrentDay();
@@ -97,14 +97,17 @@ public:
     static std::vector<MissionNodePtr> GetDayMissionsFromChapterNumber(int dayNumber, int chapterNumber);
     static MissionNodePtr GetMissionFromChapterAndDay(int missionId, int dayNumber, int chapterNumber);
     /// The chapters nearest the current one first.
-    static std::vector<MissionNodePtr> GetDayMission(int dayNumber, bool chapterNext);
+    static std::vector<MissionNodePtr> GetDayMission(int dayNumber, const Chapter* chapterNext);
     static AssetRef<Sprite> GetIcon(int id);
     static std::string GetDescription(int id);
     /// The fixed rewards of a finished day; chapter 0 is the current one, and a day it lacks is sought in the one before.
-    static std::vector<BonusItem> GetAfterDayBonus(int /*day*/, int /*chapter*/) { return {}; }
+    static std::vector<BonusItem> GetAfterDayBonus(int day, int chapter);
+    /// Sought where the fixed rewards are, so that a chapter's last day has its own too.
     static std::vector<RandomItem> GetRandomAfterDayBonus(int day, int chapter);
+    /// The finished day's record: in the current chapter, or in the one before when the day change crossed into a new one.
+    static const Day* FindFinishedDay(int day, int chapter);
     /// What finishing today pays, for the tooltip of the day's reward.
-    static std::vector<BonusItem> GetCurrentDayFinishItems() { return {}; }
+    static std::vector<BonusItem> GetCurrentDayFinishItems();
 
     /// The story's missions from the start mission to the end one, across days.
     static std::vector<MissionNodePtr> GetPreviousMission(int startMissionId, int endMissionId, MissionSearchFilter filter,
@@ -117,6 +120,10 @@ public:
                                                                    bool includeMission);
 
     static bool saveIsLoaded() { return isSaveLoaded; }
+    /// The current day's nodes, in the order of their links.
+    static const std::vector<BaseNodePtr>& GetDayNodes() { return dayMissionNodes; }
+    /// Forgets everything, as at the start of the process.
+    static void Clear();
 
     /// A day's end crossed into another chapter.
     static inline Signal<bool, const Chapter*, const Chapter*> ChapterChanged;

@@ -76,7 +76,9 @@ def fog_dispel():
 
 @clip(SOFT)
 def map_click_closed_part():
-    return run(MARIMBA, "E4 C4", 0.1, 0.08).muffled(1500)
+    """A padlock that will not give: two rattles of its shackle over a low, muffled no."""
+    rattle = lambda: strike(METAL, 1850, 0.05) + strike(METAL, 2450, 0.04).at(0.018) * 0.6
+    return (rattle() * 0.5 + rattle().at(0.09) * 0.4 + run(MARIMBA, "E4 C4", 0.1, 0.08).muffled(1500)).room(0.15)
 
 
 @clip(SOFT)

@@ -14,6 +14,7 @@ namespace game
 struct PointInArray
 {
     static const PointInArray zero, left, right, up, down;
+    static void Describe(Description<PointInArray>& d);
 
     Vec2i position() const { return {x, y}; }
     bool isZero() const { return x == 0 && y == 0; }

@@ -18,6 +18,8 @@ class TalkWindowController : public Component, public IObserverModified<int>, pu
 {
 public:
     static void Describe(Description<TalkWindowController>& d);
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// Where the tail sits.
     enum class PointerPosition
@@ -82,6 +84,12 @@ protected:
     virtual void InitOther();
     virtual void SetPosition();
     virtual void SetPointerPosition();
+    /// A tap on the player's bubble pushed to a border glides the camera to her.
+    void MoveToMaster();
+    /// Over the speaker's head, with no borders: thoughts and students' bubbles.
+    void PlacePicture();
+    Routine CommonFade(Ref<CanvasGroup> fading, float from, float to);
+    static AssetRef<Sprite> LoadBubblePicture(const std::string& name);
 
     Ref<Text> text;
     Ref<RectTransform> rectPointer;
@@ -138,6 +146,11 @@ class TalkCloudWindowController final : public TalkWindowController
 {
 public:
     static void Describe(Description<TalkCloudWindowController>& d);
+    /// The text names the picture, "bubble_" and it; an empty one draws a picture at random.
+    void Init(const std::string& text, const Ref<CharacterBaseScriptController>& master, bool isDisappearForEndTime,
+              bool checkForPaused) override;
+    /// Goes when its speaker does or is taken by another script; does not follow the zoom.
+    void UpdateByObservable(int key, float deltaTime) override;
 
     /// Chooses the picture.
     void ChangeText(const std::string& text) override;
@@ -151,6 +164,7 @@ protected:
     void SetPointerPosition() override;
 
     Ref<Image> emojiImage;
+    std::string pictureName;
     Ref<RectTransform> cloudOne;
     Ref<RectTransform> cloudTwo;
     Ref<RectTransform> cloudMain;
@@ -161,6 +175,8 @@ class TalkStudentWindowController final : public TalkWindowController
 {
 public:
     static void Describe(Description<TalkStudentWindowController>& d);
+    /// Goes when its speaker does or is taken by another script; does not follow the zoom.
+    void UpdateByObservable(int key, float deltaTime) override;
 
     void ChangeText(const std::string& text) override;
     void Resize(const std::string& text) override;

@@ -13,6 +13,7 @@ class BlackLineController final : public Component, public IBlackLines
 {
 public:
     static void Describe(Description<BlackLineController>& d);
+    void OnStart() override;
 
     static constexpr float slideTime = 0.2f;
 

@@ -39,6 +39,10 @@ public:
     Ref<SceneObject> blackOutMask;
     Vec2 startBlackOutVector{5000.0f, 5000.0f};
     Vec2 targetBlackOutVector{0.0f, 0.0f};
+
+private:
+    Routine Close(float time);
+    Routine Open(float time);
 };
 
 }

@@ -73,6 +73,9 @@ public:
         static constexpr float videoAspectRatio = 16.0f / 9.0f;
         static constexpr float minAspectRatioToMoveSubs = 1.4f;
 
+        /// Over a 16:9 picture fitted to the width, the subtitle sits above the black band below it.
+        void Position() const;
+
         Ref<RectTransform> mainRect;
         Ref<RectTransform> parentRect;
     };
@@ -86,6 +89,8 @@ public:
     Ref<Text> text;
 
 private:
+    Routine PlayPhrases();
+
     /// In the order of their fade-in.
     std::vector<Phrase> phrases;
     RoutineHandle animation;

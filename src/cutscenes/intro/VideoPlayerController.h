@@ -24,6 +24,8 @@ public:
     /// None when it does not play or has no player.
     RoutineHandle StopVideo();
     void StopCoroutines();
+    /// From the play until the fade-out begins.
+    bool isPlaying() const { return active; }
 
     Routine AppearCoroutine();
     Routine AppearVideo();
@@ -38,6 +40,8 @@ public:
     Ref<AudioSource> GetAudioSource() const;
 
     Ref<VideoPlayer> videoPlayer;
+    /// The image that shows the pictures; its alpha fades them.
+    Ref<Image> picture;
 
 private:
     RoutineHandle currentAnimation;

@@ -6,16 +6,17 @@
 namespace game
 {
 class CharacterScriptController;
+class SceneObjectScriptController;
 
 /// The controller of a story cutscene. Before the copy is made it opens areas and adds the characters, objects and effects
 /// that the cutscene lists; its start routine binds the tracks; when the copy goes, the finaliser leaves the map as the
 /// end of the cutscene would, the characters come back and what was added for it goes.
-///
-/// Its start routine and destroy hook come with their bodies.
 class TimelineController final : public TimelineControllerBase
 {
 public:
     static void Describe(Description<TimelineController>& d);
+    void OnStart() override;
+    void OnDestroy() override;
 
     /// Called on the template, before the copy is made.
     void PreInit();
@@ -24,7 +25,8 @@ public:
     void SetInitialized(bool value) { isInitialized = value; }
     /// Hands the behaviours that follow the cutscene to the stage director.
     bool TryRunBackgroundBehavioursIfNeed();
-    /// The characters that it adds.
+    bool isMissionCutscene() const override { return true; }
+    /// The characters that its tracks name.
     std::vector<std::string> GetUsedCharacterNames() const override;
 
     void ActivateMaps();
@@ -50,13 +52,19 @@ public:
     void AppearAllOtherCharactersBack();
     Vec2 GetCameraTrackFirstPosition() const;
 
-    std::vector<Ref<TimelineControllerBase>> behavioursToRunAfterMission;
+    /// Timeline templates of ambient scenes, handed to the stage director after the cutscene.
+    std::vector<AssetRef<Template>> behavioursToRunAfterMission;
     std::vector<CharacterAddRemoveSettings> characterAddRemoveSettings;
     std::vector<ObjectAddRemoveSetting> objectAddRemoveSettings;
     std::vector<MapActivateSettings> mapActivateSettings;
     std::vector<EffectAddRemoveSetting> effectAddRemoveSettings;
 
 private:
+    Routine StartRoutine();
+    /// Loads or unloads the sprites of the objects that the list marks for it.
+    void ChangeListedSprites(bool load);
+    static void SetSpriteLoaded(const Ref<SceneObjectScriptController>& object, bool load);
+
     bool isInitialized = false;
     /// In the order they were faded.
     std::vector<Ref<CharacterScriptController>> disappearedCharacters;

@@ -22,11 +22,11 @@ struct UPoint;
 /// root[#id][.child...]: the object of that name (and id, -1 without one), then its children by name, so "Bench#2.Lamp"
 /// is the Lamp under the bench of id 2.
 ///
-/// Its destroy hook comes with its body.
 class TimelineControllerBase : public Component
 {
 public:
     static void Describe(Description<TimelineControllerBase>& d);
+    void OnDestroy() override;
 
     /// Never bound.
     static constexpr const char* MarkersStreamName = "Markers";
@@ -45,7 +45,10 @@ public:
     void BlockIfCharacter(const Ref<Object>& obj);
     /// The characters that the tracks bind, gathered once.
     const std::vector<Ref<CharacterBaseScriptController>>& Characters();
-    virtual std::vector<std::string> GetUsedCharacterNames() const { return usedCharactersNames; }
+    /// A story's cutscene, rather than a figure's ambient scene.
+    virtual bool isMissionCutscene() const { return false; }
+    /// The content's list when it gives one, else the characters that the tracks name.
+    virtual std::vector<std::string> GetUsedCharacterNames() const;
     /// Empty without a controller on the object.
     static std::vector<std::string> GetUsedCharacterNames(const Ref<SceneObject>& controllerSceneObject);
     void SetCurrentPointsInCharacters();
@@ -61,6 +64,9 @@ public:
     Ref<PlayableDirector> director;
 
 protected:
+    /// The characters of the table that the tracks' names begin with, each once.
+    std::vector<std::string> UsedCharacterNamesOfTimeline() const;
+
     std::vector<Ref<SceneObject>> sceneObjects;
     std::vector<Ref<CharacterBaseScriptController>> targetCharacters;
     std::vector<Ref<CharacterBaseScriptController>> characters;

@@ -16,6 +16,8 @@ class MapPartsController final : public Component
 {
 public:
     static void Describe(Description<MapPartsController>& d);
+    /// Outlives the scene, unless the map is being edited.
+    void OnWake() override;
 
     void InitMaps();
     void InitMap(const Ref<PartMapController>& partMap);
@@ -40,6 +42,8 @@ public:
 class MapGlobalParentController final : public Component
 {
 public:
+    /// Outlives the scene, unless the map is being edited.
+    void OnWake() override;
     void SetEnabled(bool enabled);
 };
 

@@ -68,12 +68,14 @@ void PartMapController::OnWake()
 
 void PartMapController::OnEnable()
 {
-    SetActiveFogLayer(true);
+    if (isFog && fogLayer)
+        fogLayer->Enable(centerPosition);
 }
 
 void PartMapController::OnDisable()
 {
-    SetActiveFogLayer(false);
+    if (isFog && fogLayer)
+        fogLayer->Disable();
 }
 
 void PartMapController::OnDestroy()
@@ -85,11 +87,6 @@ void PartMapController::SetActiveFogLayer(bool enable)
 {
     if (fogLayer)
         fogLayer->Owner().SetActive(enable);
-}
-
-void PartMapController::InCameraVisible(const std::vector<std::any>& /*corners*/)
-{
-    // The areas do not switch what they show by the camera's rectangle: every open area stays loaded.
 }
 
 void PartMapController::Init()
@@ -113,6 +110,8 @@ void PartMapController::Init()
     for (const ChangeMapPoint& exit : changeMapInEditor)
         connectorList.try_emplace(exit.name, exit.cell());
     BuildCells(true);
+    InitFog(false);
+    BuildVisionQuad();
 }
 
 void PartMapController::InitInEditor()
@@ -124,6 +123,7 @@ void PartMapController::InitInEditor()
     centerPosition = {centre.x, centre.y};
     if (mapArray.empty())
         BuildCells(false);
+    BuildVisionQuad();
     LocationMapController::partMaps[Owner().Name()] = Ref<PartMapController>(this);
 }
 

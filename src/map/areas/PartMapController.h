@@ -142,6 +142,8 @@ public:
 
 private:
     void InCameraVisible(const std::vector<std::any>& corners);
+    /// Round the corner cells of the area's bounds, widened by a margin.
+    void BuildVisionQuad();
     /// The cell, made blocked with its nine sub-cells when the area has none there yet.
     PathNode& CellAt(PointInArray cell);
     /// Scans the passability and fine maps, and the fog map when asked.

@@ -28,13 +28,32 @@ public:
     Ref<SpriteRenderer> sprite;
 };
 
-/// Defaults of the map that the figures and the saved records read.
+/// Defaults of the map that the figures and the saved records read, and the building of the manor's areas from their
+/// Tiled maps.
 struct TileMapLoader
 {
     /// The area of a figure or a record that names none.
     static constexpr const char* defaultMapName = "01_Area";
     /// The tint of objects that lie in an area not yet opened.
     static constexpr Color hideColor{0.65f, 0.65f, 0.65f, 1.0f};
+    /// Every area of the manor where it lies, each the drawing of its bundle.
+    static constexpr const char* manorTemplate = "map/Manor";
+    /// The zone that bounds the camera while the story names no other.
+    static constexpr const char* defaultCameraZone = "defaultCameraZone";
+
+    /// The map's root, "Maps": the manor's areas with their grids, and the camera's zone round all of them. An area whose
+    /// map is damaged or has no zone is logged with its file and left out; the others open.
+    static Ref<SceneObject> LoadMap();
+    /// Makes the root's children its areas, under its parts controller; a child that is no area goes.
+    static void BuildAreas(const Ref<SceneObject>& root);
+    /// Gives the area object its grid from the Tiled map at the address ("01_street/01_Street"): the passability and fog
+    /// maps, the exits, whether it is open, and its zone, which stops taps on it while it is closed. False, with an error
+    /// that names the file, when the map cannot be read or has no zone.
+    static bool BuildArea(const Ref<SceneObject>& area, const std::string& mapAddress);
+    /// Where an area's Tiled map lies: in the bundle of its lower-cased name.
+    static std::string AreaMapAddress(const std::string& areaName);
+    /// The camera's zone under the root: the outline round every area's zone.
+    static Ref<SceneObject> CreateCameraZone(const Ref<SceneObject>& root);
 };
 
 }

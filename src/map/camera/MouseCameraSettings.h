@@ -1,13 +1,15 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/assets/Asset.h"
 
 namespace game
 {
 
 /// How the map's camera answers the player's drags, pinches and wheel; tuned for one screen size and scaled to others.
-struct MouseCameraSettings
+class MouseCameraSettings final : public SettingsAsset
 {
+public:
     static void Describe(Description<MouseCameraSettings>& d);
     /// The settings of the game's external settings, made with these defaults when it holds none.
     static MouseCameraSettings& Instance();

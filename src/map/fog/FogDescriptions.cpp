@@ -1,3 +1,4 @@
+#include "characters/base/CharacterBaseScriptController.h"
 #include "engine/describe/Description.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +22,13 @@ void FogOnMapContainer::Describe(Description<FogOnMapContainer>& d)
     d.Field("particleSystemsForPrewarm", &FogOnMapContainer::particleSystemsForPrewarm);
 }
 
+void DispelFogScript::Describe(Description<DispelFogScript>& d)
+{
+    d.Field("character", &DispelFogScript::character);
+    d.Field("radius", &DispelFogScript::radius);
+    d.Field("seconds", &DispelFogScript::seconds);
+}
+
 void FogMapController::Describe(Description<FogMapController>& d)
 {
     d.Field("image", &FogMapController::image);
@@ -36,4 +44,5 @@ void FogMapController::Describe(Description<FogMapController>& d)
 
 template class engine::Registered<game::FogLocationController>;
 template class engine::Registered<game::FogOnMapContainer>;
+template class engine::Registered<game::DispelFogScript>;
 template class engine::Registered<game::FogMapController>;

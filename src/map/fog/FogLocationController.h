@@ -12,8 +12,11 @@ class FogLocationController final : public Component
 {
 public:
     static void Describe(Description<FogLocationController>& d);
+    void OnEnable() override;
+    void OnDisable() override;
 
-    void AddPositon(Vec3 position) { positions.push_back(position); }
+    /// Also widens the radius to reach the point from the centre.
+    void AddPositon(Vec3 position);
     void Enable(Vec2 centre);
     void Disable();
     void DoEmit();
@@ -32,6 +35,16 @@ public:
     bool isEnable = false;
     float disappearTime = 2.0f;
     std::vector<Vec3> positions;
+
+private:
+    Routine EmitRepeatedly();
+    Routine EmitOnceTheMapIsUp();
+    /// Pushes the clouds away from the centre while they fade.
+    Routine PushAway(Ref<ParticleSystem> system, float time, Vec2 centre);
+    void StopEmitting();
+    std::vector<Ref<ParticleSystem>> Systems() const;
+
+    RoutineHandle emitting;
 };
 
 /// The fog's particle systems that are run ahead before the fog is first seen.
@@ -69,6 +82,8 @@ class FogMapController final : public Component
 {
 public:
     static void Describe(Description<FogMapController>& d);
+    void OnWake() override;
+    void OnUpdate() override;
 
     void Init(Vec3 position, float scale, float distanceFromCenter, float radius);
     void Enable();
@@ -96,10 +111,15 @@ public:
     float myAlpha = 0.4f;
 
 private:
-    Routine Appear();
-    Routine Fluctuation();
-    Routine Blink();
-    Routine Disappear(float time);
+    Routine Appear(float time, bool enableSprite);
+    Routine Fluctuations(int start, float delay);
+    Routine Blink(float delay);
+    Routine Disappear(float time, bool disableSprite);
+    Routine Crushing(float time);
+    Routine FadeAlpha(float from, float to, float time);
+    void StopRoutines();
+
+    bool wasVisible = false;
 };
 
 }

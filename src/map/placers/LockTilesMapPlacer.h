@@ -8,13 +8,17 @@
 
 namespace game
 {
+class LocationMapController;
 class ObjectBaseScriptController;
 
 /// Keeps figures off the sub-cells under something placed on an area, for as long as it stands there.
 class LockTilesMapPlacer : public Component
 {
 public:
+    static void Describe(Description<LockTilesMapPlacer>& d);
     void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     /// The area whose sub-cells the points name.
@@ -33,6 +37,13 @@ public:
 
     std::optional<std::vector<PointInArray>> objectPoints;
     std::optional<std::vector<Vec2i>> lockedPoints;
+
+private:
+    /// Takes the points once the map is ready, now or when it says so.
+    void HookMap();
+
+    /// The map whose readiness this placer waits for.
+    Ref<LocationMapController> hookedMap;
 };
 
 /// Locks the sub-cells under a map object, in the object's area.

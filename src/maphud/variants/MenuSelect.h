@@ -24,6 +24,11 @@ class WindowSelectVariantItem final : public Component
 {
 public:
     static void Describe(Description<WindowSelectVariantItem>& d);
+    void OnWake() override;
+    void OnDestroy() override;
+
+    /// The longest side of an icon in the row.
+    static constexpr float iconSide = 150.0f;
 
     void SetValueChangedHandler(int index, std::function<void(int)> handler);
     void SetBackgroundActivate();
@@ -50,7 +55,12 @@ public:
     static void Describe(Description<MenuSelect>& d);
 
     static constexpr float baseTime = 0.2f;
+    static constexpr float cameraSeconds = 0.85f;
+    static constexpr int cameraZoomPercent = 85;
 
+    void OnWake() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
     std::string prefabName() const override;
     std::vector<RoutineHandle> ActiveCoroutines() const override { return {currentAnimation}; }
     void Launch() override;
@@ -109,6 +119,25 @@ public:
     Ref<RectTransform> clipTransform;
 
 private:
+    std::string MapName() const;
+    /// The name of the chosen variant among the active ones.
+    std::string ChosenVariant() const;
+    /// A link's look for the chosen variant: the variant's own number in the link's list.
+    std::string LinkVariant(const std::string& link) const;
+    void BuildRow(int count);
+    void LoadTextFiles(bool changeMasterObjectPref);
+    void InitChangeObject(const AssetRef<ChangingVariants>& variants, bool changeMasterObjectPref);
+    void InitEmptyChangeObject();
+    void FocusCameraToObject(const Ref<ChangingObjectScriptController>& object);
+    void SetDescriptionTable();
+    void Lighting(bool on);
+    /// The object and its links go back to their own looks.
+    void CancelPreview(bool showAnimation);
+    Routine AppearWindow();
+    Routine DisappearForNextWindow(bool isDestroy, bool isNotBackNormalInterface);
+    Routine DisappearCoroutine(bool isDestroy);
+
+    Ref<CanvasGroup> panelGroup;
     Ref<ChangingObjectScriptController> master;
     Ref<ChangingGroupController> changingGroup;
     AssetRef<ChangingVariants> changingVariants;
@@ -139,6 +168,10 @@ class MenuVariantsPreview : public InterfaceTouchReporter, public UIEntityBehavo
 {
 public:
     static void Describe(Description<MenuVariantsPreview>& d);
+    void OnWake() override;
+    /// The back key closes it.
+    void OnUpdate() override;
+    void OnDestroy() override;
 
     std::string prefabName() const override;
     std::vector<RoutineHandle> ActiveCoroutines() const override { return {currentAnimation}; }
@@ -166,6 +199,9 @@ public:
     Ref<RectTransform> closeButtonRect;
 
 private:
+    Routine AppearWindow();
+
+    Ref<CanvasGroup> panelGroup;
     GameEvent gameEvent{};
     std::vector<Ref<ChangingObjectScriptController>> previewObjects;
     Ref<LuaController> lua;

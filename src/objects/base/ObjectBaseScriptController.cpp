@@ -1,7 +1,10 @@
 #include "objects/base/ObjectBaseScriptController.h"
 
+#include "boot/bundles/AssetBundlesManager.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "objects/changing/ChangingObjectMaskScriptController.h"
+#include "objects/prefab/PrefabObjectController.h"
 
 namespace game
 {
@@ -59,6 +62,33 @@ bool ObjectBaseScriptController::CompareNameId(const std::any& idToCompare) cons
 {
     const auto text = TextOf(idToCompare);
     return text && CompareNameId(*text);
+}
+
+bool ObjectBaseScriptController::IsTarget(const std::vector<std::any>& objects, int tests) const
+{
+    if (objects.empty())
+        return false;
+    const auto target = TextOf(objects.front());
+    if (!target)
+        return false;
+    return ((tests & ByName) && *target == Owner().Name()) || ((tests & ById) && CompareId(*target)) ||
+           ((tests & ByNameId) && CompareNameId(*target));
+}
+
+Ref<ObjectBaseScriptController> ObjectScriptControllerCreator::CreateObject(const std::string& stype,
+                                                                            const std::string& prefabName,
+                                                                            const std::string& floderName)
+{
+    if (stype == "PrefabObject")
+    {
+        if (const auto found = AssetBundlesManager::instance()->LoadResource<PrefabObjectController>(floderName, prefabName))
+            return Instantiate(found->OwnerRef())->GetComponent<PrefabObjectController>();
+    }
+    else if (stype == "ChangingObject")
+        return SceneObject::Create("")->AddComponent<ChangingObjectScriptController>();
+    else if (stype == "ChangingObjectMask")
+        return SceneObject::Create("")->AddComponent<ChangingObjectMaskScriptController>();
+    return SceneObject::Create("")->AddComponent<SceneObjectScriptController>();
 }
 
 }

@@ -38,6 +38,17 @@ public:
     bool CompareNameId(const std::string& idToCompare) const;
     bool CompareNameId(const std::any& idToCompare) const;
 
+    /// The tests by which an event's first argument names its targets.
+    enum TargetTest
+    {
+        ByName = 1,
+        ById = 2,
+        ByNameId = 4,
+        ByAny = ByName | ById | ByNameId
+    };
+    /// Whether the event's first argument passes one of the tests.
+    bool IsTarget(const std::vector<std::any>& objects, int tests) const;
+
     int id = 0;
     /// Also the prefix of the area events the object hears.
     std::string currentMapName;

@@ -23,6 +23,9 @@ public:
 
     void FindAndSetParent();
 
+    /// After the parent's first change, before the mask shows its look.
+    static constexpr float changeSettleSeconds = 2.5f;
+
     /// The parent's id, saved.
     std::string parentID;
     Ref<ChangingObjectScriptController> parentChangingObject;

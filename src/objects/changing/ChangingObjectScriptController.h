@@ -21,6 +21,7 @@ public:
     void Init(const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight, bool isHideMap) override;
     void Fill(const FillObject& fillObject) override;
     void OnWake() override;
+    void OnStart() override;
     void InitEventsSystem() override;
     void OnDestroy() override;
     /// The commands of the change animations.
@@ -55,6 +56,10 @@ public:
     void LoadStartEffect();
     /// A layer shows only while its parent's name is the chosen variant's sprite.
     bool LayerTest(const std::string& variantName) const;
+    /// Clears the area's own drawing of the spot from its layer, where the spot stands in the area's content.
+    void TakeOverAreaDrawing();
+    /// The names of `links`, trimmed.
+    std::vector<std::string> LinkNames() const;
 
     Routine Lighting();
     Routine Show(float time);
@@ -79,6 +84,9 @@ public:
     static constexpr const char* changingObjectTag = "ChangingObject";
     static constexpr const char* fallbackAnimationName = "Standart";
     static constexpr float commandSeconds = 0.5f;
+    static constexpr const char* objectClickSound = "map_click_object";
+    /// How far from its cell's middle a spot's drawing may stand, in units along x and y together.
+    static constexpr float maxDrawingDistance = 3.0f;
 
     std::optional<std::string> texturesFolder;
     /// "" means none.
@@ -104,13 +112,49 @@ public:
     RoutineHandle loadSpriteCoroutine;
     /// The sprite asked for while a lookup ran: the last request wins, and loads when that lookup ends.
     std::optional<std::string> pendingSpriteName;
+    bool pendingCollider = false;
+    /// The drawing that the content gave the spot, which the area's map also draws.
+    std::optional<std::string> ruinedDrawing;
     /// Only one only-preview routine runs at a time.
     RoutineHandle onlyPreviewCoroutine;
     bool onlyPreview = false;
     bool setTempSprite = true;
+    /// First-change routines under way (the masks below wait for them).
+    int changesRunning = 0;
     /// Where menus centre the camera; the object itself when not set.
     Ref<SceneObject> cameraTarget;
     AssetRef<game::ChangingVariants> ChangingVariants;
+
+protected:
+    /// Loads the look from the object's folder; a request made while a lookup runs loads once that one ends.
+    void LoadVariantSprite(const std::string& spriteName, bool createCollider);
+    void FinishStartEffect();
+    /// Neither a menu nor the "cannot change" label is up.
+    static bool MenuMayOpen();
+
+    /// One stage of a move: world positions and local scales, eased over its time.
+    struct MoveStage
+    {
+        Vec3 fromPosition, toPosition, fromScale, toScale;
+        float time;
+    };
+    /// The colour goes from alpha 0.75 to white during the first stage when asked.
+    Routine RunStages(std::vector<MoveStage> stages, bool fadeIn);
+    /// To 1.25 from the present scale at the first rate, a pause, then to the end at the second.
+    Routine SwellAndSettle(Vec3 end, float swellRate, float settleRate);
+
+    /// Counts a first-change routine for as long as its frame lives.
+    struct ChangeRunning
+    {
+        explicit ChangeRunning(ChangingObjectScriptController& spot) : spot(&spot) { ++spot.changesRunning; }
+        ChangeRunning(const ChangeRunning&) = delete;
+        ChangeRunning& operator=(const ChangeRunning&) = delete;
+        ~ChangeRunning() { --spot->changesRunning; }
+        ChangingObjectScriptController* spot;
+    };
+
+private:
+    Routine LoadPending();
 };
 
 }

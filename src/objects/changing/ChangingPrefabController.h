@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boot/resources/AssetHolder.h"
 #include "core/tween/AnimatorStateNotificator.h"
 #include "objects/changing/ChangingObjectScriptController.h"
 
@@ -72,6 +73,8 @@ public:
     using ChangingObjectScriptController::Cancel;
     void OnAnimatorStateEnter(State state) override;
     void OnAnimatorStateExit(State state) override;
+    /// The highlight pulses by the game's clock, after the frame's other updates.
+    void OnUpdate() override;
 
     void SelectWithComplete(const std::string& variantName, bool animated, bool forceComplete);
     void ChangeSprites(const std::string& variantName, bool forceComplete);
@@ -93,6 +96,29 @@ public:
     bool isSprites = true;
     std::vector<SpriteVariant> spriteVariants;
     std::vector<ObjectVariant> objectVariants;
+
+private:
+    /// What the sprite and object looks showed before the first preview, for a cancel on a spot with no chosen look.
+    struct LookBeforePreview
+    {
+        std::vector<AssetRef<Sprite>> sprites;
+        std::vector<bool> active;
+    };
+
+    void ClearTextureNameIfNeed();
+    void BuildCompleteLook(int variantIndex, bool forceComplete);
+    Routine RebindNextFrame();
+    /// The finished look, or the one shown during cutscenes and while deactivated.
+    std::optional<SceneObjectHolder> GetHolder(int variantIndex, bool forceComplete) const;
+    void TakeLookBeforePreview();
+    void RestoreLookBeforePreview();
+    void AddChangeEffect();
+    void RemoveChangeEffect();
+    void Trigger(const std::string& name);
+    Routine TriggerNextFrame(std::string name);
+    void SetLights(float value);
+
+    std::optional<LookBeforePreview> lookBeforePreview;
 };
 
 }

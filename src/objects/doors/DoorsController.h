@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/ui/PointerEvents.h"
 
 #include <any>
 #include <string>
@@ -32,15 +33,25 @@ public:
     std::string inputMap;
     std::string outputMap;
     bool isOpen = false;
-    /// Opens not yet matched by a close.
+    /// Opens not yet matched by a close; never below 0.
     int openCount = 0;
+
+private:
+    /// inputMap, "_", outputMap.
+    std::string VariableName() const;
+    /// The event names this door's two areas, in either order.
+    bool IsMine(const std::vector<std::any>& objects) const;
+    void PlayClip(const std::string& clip);
 };
 
 /// A spot on the map whose photo opens in a window when tapped.
-class PhotoSelect final : public Component
+class PhotoSelect final : public Component, public PressHandler
 {
 public:
     static void Describe(Description<PhotoSelect>& d);
+    void OnStart() override;
+    /// A press that began on the spot was released over it.
+    void OnPointerClick(const PointerEventData& data) override;
 
     void Show();
 

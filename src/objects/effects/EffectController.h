@@ -20,6 +20,8 @@ class EffectController : public Component
 {
 public:
     static void Describe(Description<EffectController>& d);
+    void OnWake() override;
+    void OnStart() override;
 
     void PlayIdle(const std::string& idleName);
     /// After the clip that plays.
@@ -68,6 +70,19 @@ public:
     std::vector<Ref<ParticleSystem>> clickEmmiters;
     int emmitCount = 10;
     std::optional<std::string> idle;
+    /// The effect answers taps on the object that carries it.
+    bool isClick = false;
+
+private:
+    Routine PlayStartSound();
+    Routine ShrinkAndGo();
+    Routine DetachAndCountDown();
+    /// Takes lifeTime down in steps of 0.1 s, then goes.
+    Routine CountDown();
+    /// "a|b" raises (a, b, true) for the story's area, "a|b|c" (a_b, c, true).
+    void RaiseForStoryArea(const std::string& suffix, const std::string& parameters);
+
+    std::function<void()> onLifeEnded;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "objects/scene/SceneObjectScriptController.h"
 
 #include <algorithm>
+#include <map>
 
 namespace game
 {
@@ -55,6 +56,10 @@ public:
     /// The atlas or bundle of each renderer's sprite.
     std::vector<std::string> paths;
     std::vector<std::string> spritePaths;
+
+private:
+    /// The atlas uses that the loads took, for Unload to give back.
+    std::map<std::string, int> entryUses;
 };
 
 }

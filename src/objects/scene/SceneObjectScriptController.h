@@ -88,6 +88,8 @@ public:
     virtual Routine ChangeSpriteCoroutine(AssetRef<Sprite> tempSprite);
     virtual Routine UpAppear(float time);
     virtual Routine LoadSprite();
+    /// One lookup at a time: a second one ends at once.
+    Routine FindSpriteInDirectoryAsync(std::string path, std::string _name);
     /// The tap's bounce.
     virtual Routine OnClickAnimation();
     virtual void FindSpriteInEditor(const std::string& path, const std::string& _name);
@@ -162,6 +164,20 @@ public:
     Ref<SceneObject> mySceneObject;
     /// Empty means the whole object.
     std::vector<Ref<SceneObject>> onClickAnimationTargets;
+
+protected:
+    /// An object saved without a picture takes its own at once, so that a fade or a drop-in shows it.
+    void ShowSavedSpriteIfEmpty();
+    /// The greying and its undoing: the own picture at once, the parts below it over the time.
+    Routine FadeToward(float time, Color grey, bool back);
+    /// Plays the clip once on the player and waits its length.
+    Routine PlayClip(AssetRef<AnimationClip> clip, Ref<Animation> player);
+    static std::string ToLowerText(const std::string& text);
+    /// Counts a use of the atlas that a lookup has taken, for Unload to give back.
+    void TakeAtlasUse(const std::string& atlasName);
+
+    std::string atlasUsed;
+    int atlasUses = 0;
 };
 
 }

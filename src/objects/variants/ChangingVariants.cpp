@@ -51,9 +51,7 @@ int ChangingVariant::GetVariantId(GameEvent gameEvent)
     return static_cast<int>(gameEvent);
 }
 
-// The changing object's type information is emitted with its first operation, which is written with its body; until then
-// the sanitizer's check of dynamic types cannot find it, so these two reads of its fields go unchecked.
-__attribute__((no_sanitize("vptr"))) bool ChangingVariant::IsActive(const ChangingObjectScriptController& controller) const
+bool ChangingVariant::IsActive(const ChangingObjectScriptController& controller) const
 {
     if (ActiveDefault)
         return true;
@@ -122,7 +120,7 @@ bool ChangingVariants::TryGetEventVariant(GameEvent gameEvent, const ChangingVar
     return TryGetVariant(std::string(named->first), changingVariant);
 }
 
-__attribute__((no_sanitize("vptr"))) Ref<ChangingObjectScriptController> ChangingVariants::GetObjectByChangingVariants(
+Ref<ChangingObjectScriptController> ChangingVariants::GetObjectByChangingVariants(
     const std::vector<Ref<ChangingObjectScriptController>>& objects) const
 {
     for (const auto& object : objects)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/log/Logger.h"
+#include "engine/base/EnumNames.h"
+
+#include <fmt/format.h>
 
 #include <functional>
 #include <map>
@@ -19,11 +22,35 @@ enum class DictionaryDiffType
     Deleted
 };
 
+namespace detail
+{
+/// A value as the change list prints it: flags as True and False, dates by the calendar.
+template <class Value>
+std::string DiffValueText(const Value& value)
+{
+    if constexpr (std::is_same_v<Value, bool>)
+        return value ? "True" : "False";
+    else if constexpr (requires { value.ToString(); })
+        return value.ToString();
+    else
+        return fmt::format("{}", value);
+}
+}
+
 /// One changed key of a dictionary, with its new value (the value type's default for a deletion).
 template <class Key, class Value>
 struct DictionaryDiffItem
 {
     bool operator==(const DictionaryDiffItem&) const = default;
+
+    /// "key => value (Kind)", and "key (Deleted)" for a deletion.
+    std::string ToString() const
+    {
+        const std::string keyText = detail::DiffValueText(key);
+        if (diffType == DictionaryDiffType::Deleted)
+            return fmt::format("{} ({})", keyText, engine::EnumName(diffType));
+        return fmt::format("{} => {} ({})", keyText, detail::DiffValueText(value), engine::EnumName(diffType));
+    }
 
     DictionaryDiffType diffType = DictionaryDiffType::None;
     Key key{};

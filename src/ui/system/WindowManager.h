@@ -10,6 +10,11 @@
 namespace game
 {
 class BarController;
+class ChangingObjectScriptController;
+class ChangingVariant;
+class ChangingVariants;
+class Chapter;
+enum class GameEvent;
 class LoadingController;
 class SheetController;
 class ViewController;
@@ -96,7 +101,24 @@ public:
     void LaunchMoreLives() { LaunchNoLives(); }
     void LaunchGetBooster(Boosters booster);
     void LaunchBuyBooster(Boosters booster);
+
+    // The decor of the map's renovated spots (written beside the menus, in maphud/variants).
+    /// The variant menu; it fills the select slot.
+    void LaunchSelectAsync(const Ref<ChangingObjectScriptController>& changingObject, const std::string& parentName,
+                           bool isActivated, const std::string& name, bool previewLink);
+    /// The window that sells one look of a spot.
+    void LaunchBuyDecorAsync(const Ref<ChangingObjectScriptController>& changingObject, const ChangingVariant& variant,
+                             bool canBuy, std::function<void(int)> onBuy, std::function<void()> onCancel);
+    /// An event's looks shown on the map; the New Year's from its own bundle.
+    void LaunchVariantsPreview(std::vector<AssetRef<ChangingVariants>> allVariants, GameEvent gameEvent);
     void LaunchUseBooster();
+
+    /// The task book on a page (0 the tasks, 1 the messages); nothing while anything else is open or on its way.
+    void LaunchTasks(int view, bool changingToNewDay);
+    /// The window of a finished chapter: its picture and its rewards.
+    void LaunchChapterFinish(AssetRef<Chapter> chapter);
+    /// Says how crystals are earned, when a task costs more than the player has.
+    void LaunchNoCrystals();
 
     /// Whether a download of content that the player needs has started; the launcher then opens LaunchNoContent instead.
     bool TryDownloadRequiredBundlesIfNeed();

@@ -132,7 +132,10 @@ TEST(Title, SpeaksTheLanguageThatIsChosenOnIt)
     GameState::NewGame("");
     Scenes::Load(SceneNames::title);
     playtest::Script script;
-    ASSERT_TRUE(script.Run("wait 90\ntap Language\nwait 60\ntap Languages/fr\nwait 60")) << script.error();
+    // A new game's title opens with the intro, which two taps skip.
+    ASSERT_TRUE(script.Run("size 1280 720\nwait 90\nclick 640 360\nwait 5\nclick 640 360\nwait 60\n"
+                           "tap Language\nwait 60\ntap Languages/fr\nwait 60"))
+        << script.error();
     EXPECT_EQ(FindObject("PlayButton/Text")->GetComponent<Text>()->text, "Jouer");
     EXPECT_FALSE(FindObject("Languages"));
 }

@@ -9,7 +9,7 @@ namespace game
 {
 class CharacterBaseScriptController;
 
-/// Makes objects of the scene follow the bound character while a clip lasts. It takes both clip kinds below.
+/// Makes objects of the scene follow the bound object while a clip lasts. It takes both clip kinds below.
 class AttachObjectTrack final : public Track
 {
 public:
@@ -22,7 +22,8 @@ class AttachObjectBaseClip : public Clip
 {
 public:
     static void Describe(Description<AttachObjectBaseClip>& d);
-    virtual void SetPosition(Vec3 /*position*/) const {}
+    /// The objects are searched in the cutscene's own copy, then in the scene.
+    virtual void SetPosition(Vec3 /*position*/, const Ref<SceneObject>& /*cutscene*/) const {}
 };
 
 /// Carries one object.
@@ -30,9 +31,10 @@ class AttachObjectClip final : public AttachObjectBaseClip
 {
 public:
     static void Describe(Description<AttachObjectClip>& d);
-    void SetPosition(Vec3 position) const override;
+    void SetPosition(Vec3 position, const Ref<SceneObject>& cutscene) const override;
 
-    Ref<SceneObject> attachingObject;
+    /// Named as a track names what it binds: "Root.child".
+    std::string attachingObject;
 };
 
 /// Carries several objects; empty entries are passed over.
@@ -40,9 +42,9 @@ class AttachObjectsClip final : public AttachObjectBaseClip
 {
 public:
     static void Describe(Description<AttachObjectsClip>& d);
-    void SetPosition(Vec3 position) const override;
+    void SetPosition(Vec3 position, const Ref<SceneObject>& cutscene) const override;
 
-    std::vector<Ref<SceneObject>> attachingObjects;
+    std::vector<std::string> attachingObjects;
 };
 
 class AttachObjectMixerBehaviour final : public Mixer

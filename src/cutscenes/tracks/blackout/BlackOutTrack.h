@@ -41,6 +41,7 @@ public:
 class BlackOutMixerBehaviour final : public Mixer
 {
 public:
+    void OnCreate(const MixerContext& context) override;
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
 

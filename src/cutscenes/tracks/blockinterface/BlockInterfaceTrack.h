@@ -43,6 +43,8 @@ public:
 private:
     ClipFlags clips;
     int blocksTaken = 0;
+    /// A clip has set the interface block, which the end gives back.
+    bool setsInterface = false;
 };
 
 }

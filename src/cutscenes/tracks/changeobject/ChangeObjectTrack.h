@@ -10,7 +10,7 @@
 
 namespace game
 {
-class ChangingPrefabController;
+class ChangingObjectScriptController;
 
 /// Lets the player choose a variant of the bound changing object, and holds the cutscene until the choice is made.
 class ChangeObjectTrack final : public Track
@@ -36,12 +36,12 @@ public:
 
 /// Starts each clip's choice on the story runner, so that it outlives the cutscene, and holds the time a second before the clip's
 /// end (never before its start) until it is made.
-class ChangeObjectMixerBehaviour final : public Mixer
+class ChangeObjectMixerBehaviour final : public Mixer, public std::enable_shared_from_this<ChangeObjectMixerBehaviour>
 {
 public:
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
-    Routine Change(Ref<ChangingPrefabController> changingObject, bool previewLink, int inputIndex, bool isRewind,
+    Routine Change(Ref<ChangingObjectScriptController> changingObject, bool previewLink, int inputIndex, bool isRewind,
                    std::string nextIdle, bool showTutorial);
 
 private:

@@ -26,6 +26,7 @@ class DialogClip final : public Clip
 {
 public:
     static void Describe(Description<DialogClip>& d);
+    void CheckContent() const override;
 
     AssetRef<Dialog> dialog;
     /// For the reader.
@@ -34,7 +35,7 @@ public:
 
 /// Starts each clip's dialog on the story runner and holds the time a second before the clip's end (never before its start) until
 /// the dialog is done; a dialog cut short is closed.
-class DialogMixerBehaviour final : public Mixer
+class DialogMixerBehaviour final : public Mixer, public std::enable_shared_from_this<DialogMixerBehaviour>
 {
 public:
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;

@@ -32,7 +32,7 @@ public:
 };
 
 /// Opens each clip's window once, on the story runner, and holds the time until the name is given.
-class EnterNameMixerBehaviour final : public Mixer
+class EnterNameMixerBehaviour final : public Mixer, public std::enable_shared_from_this<EnterNameMixerBehaviour>
 {
 public:
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;

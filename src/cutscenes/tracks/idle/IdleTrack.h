@@ -25,6 +25,8 @@ class IdleClip final : public Clip
 {
 public:
     static void Describe(Description<IdleClip>& d);
+    /// "No State" without a state.
+    std::string DisplayName() const override;
 
     std::string stateName;
     /// The changeable object's isDisactivated.

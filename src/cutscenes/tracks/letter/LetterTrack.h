@@ -31,11 +31,12 @@ public:
 };
 
 /// Opens each clip's letter once, on the story runner, and holds the time until it is gone.
-class LetterMixerBehaviour final : public Mixer
+class LetterMixerBehaviour final : public Mixer, public std::enable_shared_from_this<LetterMixerBehaviour>
 {
 public:
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
+    Routine Letter(AssetRef<LetterInfo> letter, int inputIndex);
 
 private:
     /// Shared with the routines of the letters.

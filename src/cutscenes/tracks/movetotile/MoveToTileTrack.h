@@ -31,6 +31,7 @@ public:
     static constexpr float defaultCooldown = 1.0f;
 
     static void Describe(Description<MoveToTileClip>& d);
+    void CheckContent() const override;
 
     std::vector<AssetRef<PointToMove>> targetPoints;
     /// For the content; the walk decides the facing.
@@ -45,13 +46,13 @@ public:
 
 /// Starts each clip's walk on the story runner and holds the time until it has arrived; the walk is stopped when the cutscene
 /// goes before.
-class MoveToTileMixerBehaviour final : public Mixer
+class MoveToTileMixerBehaviour final : public Mixer, public std::enable_shared_from_this<MoveToTileMixerBehaviour>
 {
 public:
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
-    Routine Move(Ref<CharacterBaseScriptController> character, UPoint target, std::shared_ptr<const MoveToTileClip> clip,
-                 int clipIndex);
+    Routine Move(Ref<CharacterBaseScriptController> character, AssetRef<PointToMove> target,
+                 std::shared_ptr<const MoveToTileClip> clip, int clipIndex);
     void ForceStopMove(const Ref<CharacterBaseScriptController>& character, int clipIndex);
     void EnableAnimator(const Ref<CharacterBaseScriptController>& character);
 

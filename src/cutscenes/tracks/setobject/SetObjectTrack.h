@@ -15,8 +15,7 @@ class SetObjectTrack final : public Track
 {
 public:
     static void Describe(Description<SetObjectTrack>& d);
-    TrackTarget Target() const override { return TrackTarget::Nothing(); }
-    bool MayBeUnbound() const override { return true; }
+    TrackTarget Target() const override;
 };
 
 /// The source object and those that follow it.

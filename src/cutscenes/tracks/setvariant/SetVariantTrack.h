@@ -25,6 +25,8 @@ class SetVariantClip final : public Clip
 {
 public:
     static void Describe(Description<SetVariantClip>& d);
+    /// "No Variant" without a name.
+    std::string DisplayName() const override;
 
     std::string variantName;
     /// For the content; the name decides.

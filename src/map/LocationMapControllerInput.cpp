@@ -1,0 +1,201 @@
+// The player's presses on the map: a tap on an object, a figure or a closed area, a long press on a spot that can change,
+// and a double click or a right click that walks the player's figure.
+#include "map/LocationMapController.h"
+
+#include "boot/loading/Controllers.h"
+#include "boot/loading/LoadingController.h"
+#include "boot/resources/LoadManager.h"
+#include "boot/resources/ResourceFolders.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/player/PlayerController.h"
+#include "core/services/EventManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "map/LocationMapCanvasController.h"
+#include "map/MouseCameraController.h"
+#include "map/areas/PartMapController.h"
+#include "map/input/InputPointerController.h"
+#include "map/placers/LockLocationLabelController.h"
+#include "sound/SoundManager.h"
+#include "story/LuaController.h"
+#include "ui/system/ViewController.h"
+#include "ui/system/WindowManager.h"
+
+namespace game
+{
+namespace
+{
+constexpr int inputObserverKey = 0;
+constexpr const char* walkEvent = "MoveToPointClick";
+
+bool HasTag(const Ref<SceneObject>& object, std::initializer_list<std::string_view> tags)
+{
+    return std::ranges::any_of(tags, [&](std::string_view tag) { return object->Tag() == tag; });
+}
+
+float Moved(Vec3 input, Vec3 previous)
+{
+    return glm::distance(Vec2(input), Vec2(previous));
+}
+
+Vec3 MousePoint()
+{
+    return {Input::mousePosition(), 0.0f};
+}
+
+bool IsTouchDevice()
+{
+    return Controllers::cameraController && Controllers::cameraController->touchSupported;
+}
+}
+
+void LocationMapController::UpdateByObservable(int key, float)
+{
+    if (key != inputObserverKey)
+        return;
+    if (!isReady || !canProcessUserInput() || !CheckOpenWindow())
+    {
+        if (!CheckOpenWindow() && inputPointer)
+            ResetPointer();
+        return;
+    }
+    // The play window has closed by the time the cover fades in, and a dialog must not open beneath that.
+    // A view that is shown is not listed as open, and the Escape that dismisses it must not also ask to quit.
+    if (Input::GetKeyUp(KeyCode::Escape) && Controllers::lua->isEnded() && !isTraining && !LoadingController::loading() &&
+        !FindComponent<ViewController>())
+        WindowManager::instance()->LaunchQuitGame();
+    if (IsTouchDevice())
+        HandleTouch();
+    else
+        HandleMouse();
+}
+
+void LocationMapController::HandleTouch()
+{
+    if (Input::touchCount() != 1)
+    {
+        wasTapped = Input::touchCount() != 0;
+        return;
+    }
+    const Touch& touch = Input::GetTouch(0);
+    const Vec3 position{touch.position, 0.0f};
+    if (touch.phase == TouchPhase::Began)
+    {
+        lastTouchCoordinate = touch.position;
+        touchUI = EventSystem::IsPointerOverInterface();
+    }
+    if ((touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) && canProcessUserInput())
+    {
+        // A second tap that stays on the screen keeps the walk order fresh.
+        if (touch.tapCount > 1)
+            MousePlayerMove();
+    }
+    if (touch.phase == TouchPhase::Ended && canProcessUserInput())
+    {
+        if (const auto hit = GetHitElement2D(position); hit && !touchUI)
+            OnPointerUp(hit, position, {lastTouchCoordinate, 0.0f});
+        ResetPointer();
+    }
+}
+
+void LocationMapController::HandleMouse()
+{
+    const Vec3 mouse = MousePoint();
+    if (Input::GetMouseButtonDown(MouseButton::Left) || Input::GetMouseButtonDown(MouseButton::Right))
+    {
+        lastClickCoordinate = mouse;
+        touchUI = EventSystem::IsPointerOverInterface();
+        // A double click walks the figure as a double tap does.
+        if (Input::GetMouseButtonDown(MouseButton::Left) && Input::clickCount(MouseButton::Left) > 1 && !touchUI &&
+            Controllers::lua->isEnded())
+            MousePlayerMove();
+    }
+    if (!Input::GetMouseButton(MouseButton::Left))
+        wasTapped = false;
+
+    if (Input::GetMouseButtonUp(MouseButton::Right) && Controllers::lua->isEnded() && !touchUI &&
+        Moved(mouse, lastClickCoordinate) < MouseCameraController::minDragDistance)
+        MousePlayerMove();
+
+    if (Input::GetMouseButtonUp(MouseButton::Left) && canProcessUserInput())
+    {
+        if (const auto hit = GetHitElement2D(mouse); hit && !EventSystem::IsPointerOverInterface())
+            OnPointerUp(hit, mouse, lastClickCoordinate);
+        ResetPointer();
+    }
+}
+
+void LocationMapController::OnPointerUp(const Ref<SceneObject>& hit, Vec3 inputPosition, Vec3 previousPosition)
+{
+    if (Moved(inputPosition, previousPosition) >= MouseCameraController::minDragDistance)
+        return;
+    if (HasTag(hit, {"Character", "Player"}))
+    {
+        if (const auto character = hit->GetComponentInParent<CharacterBaseScriptController>())
+            character->OnClick();
+    }
+    else if (HasTag(hit, {"Background"}) && !lockLocationLabel)
+    {
+        const auto path = ResourceFolders::GetPath(ResourceFolders::UI::elements(), "LockLocationLabel");
+        const auto source = LoadManager::instance()->LoadResource<LockLocationLabelController>(path);
+        if (source && canvas)
+        {
+            lockLocationLabel = Instantiate(source, canvas->OwnerRef());
+            lockLocationLabel->SetPosition(inputPosition);
+        }
+    }
+}
+
+Ref<SceneObject> LocationMapController::GetHitElement2D(Vec3 screenPosition)
+{
+    const auto& camera = Controllers::mainCamera;
+    if (!camera)
+        return nullptr;
+    const auto [origin, direction] = camera->ScreenPointToRay(Vec2(screenPosition));
+    const std::uint32_t behind = LayerMask({"CameraColliders", "Background"});
+    auto hit = Physics2D::Raycast(Vec2(origin), Vec2(direction), std::numeric_limits<float>::infinity(), ~behind);
+    if (!hit)
+        hit = Physics2D::Raycast(Vec2(origin), Vec2(direction), std::numeric_limits<float>::infinity(), behind);
+    return hit && hit->collider ? hit->collider->OwnerRef() : nullptr;
+}
+
+void LocationMapController::MousePlayerMove()
+{
+    const auto& hero = Controllers::Player;
+    const auto& camera = Controllers::mainCamera;
+    if (!hero || !hero->Owner().ActiveInHierarchy() || hero->isPaused || !camera)
+        return;
+    const Vec3 world = camera->ScreenToWorldPoint(Input::mousePosition());
+    std::string mapName;
+    if (!TryFindMap(hero, Vec2(world), mapName, true))
+        return;
+    const auto area = GetPartMapToMove(mapName, false);
+    if (!area)
+        return;
+    // Cell (0, 0) is the mark for none: there is nowhere to walk to.
+    const PointInArray cell = area->GetPointInArray(world, true);
+    if (cell.isZero())
+        return;
+    EventManager::Invoke(walkEvent, std::any(cell.x), std::any(cell.y), std::any(mapName));
+}
+
+Ref<InputPointerController> LocationMapController::InstantiateInputPointer()
+{
+    const auto path = ResourceFolders::GetPath(ResourceFolders::UI::pointers(), "InputPointer");
+    const auto source = LoadManager::instance()->LoadResource<InputPointerController>(path);
+    return source && canvasButton ? Instantiate(source, canvasButton->OwnerRef()) : nullptr;
+}
+
+void LocationMapController::ResetPointer()
+{
+    if (inputPointer)
+        Destroy(inputPointer->OwnerRef());
+    inputPointer = nullptr;
+    tapTime = 0.0f;
+}
+
+}

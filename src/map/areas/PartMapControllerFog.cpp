@@ -1,0 +1,300 @@
+// An area's fog, formed over its fog cells and dispelled by the story, and its darkness, which greys what it shows and
+// tells its figures to darken too.
+#include "boot/bundles/AssetBundlesManager.h"
+#include "boot/bundles/Bundles.h"
+#include "boot/loading/Controllers.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/director/StageDirector.h"
+#include "core/services/EventManager.h"
+#include "engine/figure/Figure.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tilemap/Tilemap.h"
+#include "map/areas/PartMapController.h"
+#include "map/fog/FogLocationController.h"
+#include "state/GameState.h"
+
+namespace game
+{
+namespace
+{
+constexpr const char* fogTemplateName = "FogOnMap";
+constexpr float darkFadeSeconds = 2.0f;
+/// How an area that is still closed looks before the story has darkened or lit it.
+constexpr float closedAreaBrightness = 0.65f;
+
+const Color areaWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+Color Grey(float value)
+{
+    return {value, value, value, 1.0f};
+}
+
+/// Something of the area that darkens: a sprite, a figure or a tile map, and the colours it goes between.
+struct Tint
+{
+    Ref<Component> target;
+    Color from;
+    Color to;
+};
+
+void Paint(const Ref<Component>& target, Color color)
+{
+    if (const auto sprite = target.As<SpriteRenderer>())
+        sprite->color = color;
+    else if (const auto figure = target.As<Figure>())
+        figure->color = color;
+    else if (const auto tiles = target.As<Tilemap>())
+        tiles->color = color;
+}
+
+/// Linear, as the other colour fades; a time of 0 or less paints the end at once.
+Routine FadeTints(std::vector<Tint> tints, float time)
+{
+    for (float elapsed = 0.0f; elapsed < time; elapsed += Time::Delta())
+    {
+        for (const Tint& tint : tints)
+            if (tint.target)
+                Paint(tint.target, Lerp(tint.from, tint.to, elapsed / time));
+        co_await NextFrame();
+    }
+    for (const Tint& tint : tints)
+        if (tint.target)
+            Paint(tint.target, tint.to);
+}
+
+std::vector<Ref<CharacterBaseScriptController>> DirectorsCharacters()
+{
+    const auto& director = Controllers::stageDirector;
+    return director
+               ? std::vector<Ref<CharacterBaseScriptController>>(director->characterList.begin(), director->characterList.end())
+               : std::vector<Ref<CharacterBaseScriptController>>{};
+}
+
+/// Tells a figure to darken to the value over the time, as its own animation.
+void DarkenFigure(const CharacterBaseScriptController& character, float time, float value)
+{
+    EventManager::Invoke("PlayAnimation", std::any(ScriptsPriority::Main), std::any(character.Owner().Name()),
+                         std::any(std::string("SetDark")), std::any(false), std::any(time), std::any(value));
+}
+}
+
+void PartMapController::InitFog(bool /*instantly*/)
+{
+    if (!isFog || isFogInitialized)
+        return;
+    if (!fogLayer)
+        fogLayer = CreateFogContainer();
+    if (fogLayer)
+    {
+        // Formed again, the fog starts from its cells afresh rather than adding them a second time.
+        fogLayer->positions.clear();
+        for (const PointInArray cell : mapArrayOrder)
+            if (const PathNode* node = GetTile(cell); node && node->isFog)
+                fogLayer->AddPositon(node->Position);
+        fogLayer->Enable(centerPosition);
+    }
+    isFogInitialized = true;
+}
+
+Ref<FogLocationController> PartMapController::CreateFogContainer()
+{
+    const auto source =
+        AssetBundlesManager::instance()->LoadResource<FogLocationController>(Bundles::Location::all(), fogTemplateName);
+    if (!source)
+        return nullptr;
+    const auto copy = Instantiate(source->OwnerRef(), OwnerRef());
+    copy->SetLocalPosition(Vec3(0.0f));
+    copy->SetName(fogTemplateName);
+    return copy->GetComponent<FogLocationController>();
+}
+
+void PartMapController::DeleteFog(bool instantly)
+{
+    GameState::SetGlobalVariable(Owner().Name() + fogDisableSuffix, true);
+    if (fogLayer)
+        fogLayer->Disappear(instantly);
+    isFogInitialized = false;
+}
+
+void PartMapController::DeleteFog(float seconds, float speedDivider, Vec3 position, bool instantly)
+{
+    GameState::SetGlobalVariable(Owner().Name() + fogDisableSuffix, true);
+    if (fogLayer)
+        fogLayer->CircleDisappear(position, seconds, speedDivider, instantly);
+    isFogInitialized = false;
+}
+
+void PartMapController::DeleteFog(float seconds, float speedDivider, Vec3 position, float radius, bool instantly)
+{
+    GameState::SetGlobalVariable(Owner().Name() + fogDisableSuffix, true);
+    if (fogLayer)
+        fogLayer->CircleDisappear(position, seconds, speedDivider, radius, instantly);
+    isFogInitialized = false;
+}
+
+void PartMapController::EnableFog(bool fog, bool instantly)
+{
+    isFog = fog;
+    if (fog)
+    {
+        GameState::SetGlobalVariable(Owner().Name() + fogDisableSuffix, false);
+        InitFog(instantly);
+    }
+    else
+        DeleteFog(instantly);
+}
+
+void PartMapController::EnableFog(bool fog, bool instantly, float seconds, float speedDivider, Vec3 position,
+                                  std::optional<float> radius)
+{
+    isFog = fog;
+    if (fog)
+    {
+        GameState::SetGlobalVariable(Owner().Name() + fogDisableSuffix, false);
+        InitFog(instantly);
+    }
+    else if (radius)
+        DeleteFog(seconds, speedDivider, position, *radius, instantly);
+    else
+        DeleteFog(seconds, speedDivider, position, instantly);
+}
+
+void PartMapController::DispelFogOnRadius(float x, float y, float radius, bool instantly, float seconds)
+{
+    isFog = false;
+    if (fogLayer)
+        fogLayer->Disappear(x, y, radius, instantly, seconds);
+}
+
+void PartMapController::DispelEffects(bool useDark, bool useFog, bool instantly)
+{
+    if (useDark)
+        EnableDark(false, instantly);
+    if (useFog)
+    {
+        isFog = false;
+        DeleteFog(instantly);
+    }
+}
+
+void PartMapController::DispelEffects(bool useDark, bool useFog, bool instantly, float seconds, float speedDivider, Vec3 position,
+                                      std::optional<float> radius)
+{
+    if (useDark)
+        EnableDark(false, instantly);
+    if (!useFog)
+        return;
+    isFog = false;
+    if (radius)
+        DeleteFog(seconds, speedDivider, position, *radius, instantly);
+    else
+        DeleteFog(seconds, speedDivider, position, instantly);
+}
+
+void PartMapController::FormEffects(bool useDark, bool useFog, bool instantly)
+{
+    if (useDark)
+        EnableDark(true, instantly);
+    if (useFog)
+    {
+        isFog = true;
+        GameState::SetGlobalVariable(Owner().Name() + fogDisableSuffix, false);
+        InitFog(instantly);
+    }
+}
+
+void PartMapController::EnableDark(bool enable, bool instantly)
+{
+    const Color target = enable ? Grey(darkGrey) : areaWhite;
+    colorValue = enable ? darkGrey : 1.0f;
+    GameState::SetFloatGlobalVariable(Owner().Name() + colorSuffix, colorValue);
+    const float time = instantly ? 0.0f : darkFadeSeconds;
+
+    std::vector<Tint> tints;
+    Color lastSprite = enable ? areaWhite : Grey(darkGrey);
+    for (const auto& sprite : Owner().GetComponentsInChildren<SpriteRenderer>())
+    {
+        tints.push_back({sprite, sprite->color, target});
+        lastSprite = sprite->color;
+    }
+    for (const auto& figure : Owner().GetComponentsInChildren<Figure>())
+        tints.push_back({figure, lastSprite, target});
+    for (const auto& tiles : Owner().GetComponentsInChildren<Tilemap>())
+        tints.push_back({tiles, tiles->color, target});
+    StartCoroutine(FadeTints(std::move(tints), time));
+
+    for (const auto& character : DirectorsCharacters())
+        if (character && character->currentMapName == Owner().Name())
+            DarkenFigure(*character, time, colorValue);
+}
+
+void PartMapController::SetDark(float darkValue)
+{
+    SetDark(darkValue, {}, {}, DirectorsCharacters());
+}
+
+void PartMapController::SetDark(float darkValue, const std::vector<Ref<SpriteRenderer>>& sprites,
+                                const std::vector<Ref<Renderer>>& meshes,
+                                const std::vector<Ref<CharacterBaseScriptController>>& characters)
+{
+    const Color color = Grey(darkValue);
+    GameState::SetFloatGlobalVariable(Owner().Name() + colorSuffix, darkValue);
+    for (const auto& sprite : sprites.empty() ? Owner().GetComponentsInChildren<SpriteRenderer>() : sprites)
+        if (sprite)
+            sprite->color = color;
+    if (meshes.empty())
+        for (const auto& figure : Owner().GetComponentsInChildren<Figure>())
+            figure->color = color;
+    else
+        for (const auto& mesh : meshes)
+            if (mesh)
+                Paint(mesh, color);
+    for (const auto& character : characters.empty() ? DirectorsCharacters() : characters)
+        if (character && character->currentMapName == Owner().Name())
+            character->SetDark(darkValue);
+}
+
+Routine PartMapController::SetDark(float darkValue, float time)
+{
+    const auto sprites = Owner().GetComponentsInChildren<SpriteRenderer>();
+    if (sprites.empty())
+        co_return;
+    const std::string key = Owner().Name() + colorSuffix;
+    const auto saved = GameState::GetFloatGlobalVariable(key);
+    const Color start = saved ? Grey(*saved) : areaWhite;
+    const Color target = Grey(darkValue);
+
+    std::vector<Ref<Component>> painted(sprites.begin(), sprites.end());
+    for (const auto& figure : Owner().GetComponentsInChildren<Figure>())
+        painted.emplace_back(figure);
+    for (const auto& tiles : Owner().GetComponentsInChildren<Tilemap>())
+        painted.emplace_back(tiles);
+    for (const auto& character : DirectorsCharacters())
+        if (character && character->currentMapName == Owner().Name())
+            DarkenFigure(*character, time, darkValue);
+
+    for (float elapsed = 0.0f; elapsed <= time; elapsed += Time::Delta())
+    {
+        for (const auto& target : painted)
+            if (target)
+                Paint(target, Lerp(start, Grey(darkValue), time > 0.0f ? elapsed / time : 1.0f));
+        co_await NextFrame();
+    }
+    for (const auto& each : painted)
+        if (each)
+            Paint(each, target);
+    GameState::SetFloatGlobalVariable(key, darkValue);
+}
+
+void PartMapController::SetColor()
+{
+    if (const auto saved = GameState::GetFloatGlobalVariable(Owner().Name() + colorSuffix))
+    {
+        StartCoroutine(SetDark(*saved, -1.0f));
+        colorValue = *saved;
+    }
+    else
+        StartCoroutine(SetDark(isLoad ? 1.0f : closedAreaBrightness, -1.0f));
+}
+
+}

@@ -1,0 +1,143 @@
+// The map's side of the save: what its figures and objects are now, the objects removed for good, and its effects.
+
+#include "boot/loading/Controllers.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/player/PlayerController.h"
+#include "core/log/Logger.h"
+#include "engine/scene/Scene.h"
+#include "map/LocationMapController.h"
+#include "objects/changing/ChangingObjectMaskScriptController.h"
+#include "objects/changing/ChangingPrefabController.h"
+#include "objects/prefab/PrefabObjectController.h"
+#include "state/GameState.h"
+#include "state/records/LocationsSetSaveData.h"
+#include "state/records/SaveData.h"
+
+#include <algorithm>
+
+namespace game
+{
+namespace
+{
+bool MapIsUp()
+{
+    return Controllers::Map && Controllers::Map->ActiveInHierarchy();
+}
+
+/// Every active object of exactly that class on the map, recorded by its own kind.
+template <class Kind>
+void CaptureKind(const std::string& mapName, std::vector<CharacterOrObject>& records)
+{
+    for (const auto& object : FindComponentsOfExactClass<Kind>())
+        if (object->currentMapName == mapName)
+            records.emplace_back().InitTo(*object);
+}
+
+/// The parent as it is, or its text before the first "_" (an effect on "Lamp_3" belongs to Lamp).
+bool ParentMatches(const std::string& recorded, const std::string& parentName)
+{
+    return recorded == parentName || recorded.substr(0, recorded.find('_')) == parentName;
+}
+}
+
+void GameState::SaveLocationData()
+{
+    if (!MapIsUp())
+        return;
+    LocationsSetSaveData& set = saveData().locationsSetSaveData();
+    // AWAITS if (const auto& player = Controllers::Player)
+    // AWAITS     set.player.InitTo(*player);
+    // AWAITS else
+    // AWAITS     Logger::LogError("Controllers.locationMap.player is null");
+    // AWAITS set.characters.clear();
+    // AWAITS for (const auto& character : FindComponents<CharacterBaseScriptController>())
+    // AWAITS     if (!character.Is<PlayerController>())
+    // AWAITS         set.characters.emplace_back().InitTo(*character);
+    std::vector<std::string> toCapture;
+    for (const LocationSaveData& location : set.locationSaveDataList)
+        if (location.isChanged || location.firstRUN)
+            toCapture.push_back(location.name);
+    for (const std::string& name : toCapture)
+        SaveLocation(name);
+    set.SetChanged();
+}
+
+void GameState::SaveLocation(const std::string& name)
+{
+    if (!MapIsUp())
+        return;
+    LocationSaveData& location = FindOrLoadLocation(name);
+    location.sceneObjectsList.clear();
+    CaptureKind<SceneObjectScriptController>(name, location.sceneObjectsList);
+    CaptureKind<PrefabObjectController>(name, location.sceneObjectsList);
+    CaptureKind<ChangingObjectScriptController>(name, location.sceneObjectsList);
+    CaptureKind<ChangingPrefabController>(name, location.sceneObjectsList);
+    CaptureKind<ChangingObjectMaskScriptController>(name, location.sceneObjectsList);
+    location.SetChanged();
+    location.firstRUN = false;
+}
+
+void GameState::DeleteObject(int id, const std::string& mapName, const std::string& name)
+{
+    const DeletedObject deleted{name, mapName, id};
+    if (!FindObjectInDeleteObject(deleted))
+        saveData().locationsSetSaveData().deletedObjectsList.push_back(deleted);
+    ChangeLocation(mapName);
+}
+
+bool GameState::FindObjectInDeleteObject(const DeletedObject& newDeletedObject)
+{
+    const auto& deleted = saveData().locationsSetSaveData().deletedObjectsList;
+    return std::ranges::find(deleted, newDeletedObject) != deleted.end();
+}
+
+void GameState::AddOnLocation(int type, const std::string& parentName, const std::string& /*mapName*/,
+                              const std::string& effectName, const std::string& folder, const std::string& idle, int id,
+                              bool async)
+{
+    auto& effects = saveData().locationsSetSaveData().effectsList;
+    if (std::ranges::any_of(effects, [&](const Effect& effect) {
+            return effect.type == type && effect.name == effectName && effect.parent == parentName && effect.id == id;
+        }))
+        return;
+    effects.push_back(
+        {.name = effectName, .parent = parentName, .folder = folder, .idleAnimation = idle, .id = id, .type = type});
+    saveData().locationsSetSaveData().SetChanged();
+    if (type == 0)
+        LocationMapController::AddEffect(parentName, effectName, folder, idle, async);
+}
+
+void GameState::ChangeOnLocation(int type, const std::string& parentName, const std::string& /*mapName*/,
+                                 const std::string& effectName, const std::string& idle)
+{
+    for (Effect& effect : saveData().locationsSetSaveData().effectsList)
+        if (effect.type == type && effect.name == effectName && effect.parent == parentName)
+        {
+            effect.idleAnimation = idle;
+            saveData().locationsSetSaveData().SetChanged();
+        }
+}
+
+void GameState::DeleteFromLocation(int type, const std::string& parentName, const std::string& /*mapName*/,
+                                   const std::string& effectName, int id)
+{
+    auto& effects = saveData().locationsSetSaveData().effectsList;
+    const auto removed = std::erase_if(effects, [&](const Effect& effect) {
+        return effect.type == type && effect.name == effectName && effect.id == id && ParentMatches(effect.parent, parentName);
+    });
+    if (removed > 0)
+        saveData().locationsSetSaveData().SetChanged();
+    // AWAITS if (type == 0)
+    // AWAITS     LocationMapController::DeleteEffect(parentName, effectName, false);
+}
+
+void GameState::ClearEffectsList()
+{
+    auto& effects = saveData().locationsSetSaveData().effectsList;
+    // AWAITS for (const Effect& effect : effects)
+    // AWAITS     LocationMapController::DeleteEffect(effect.parent, effect.name, false);
+    effects.clear();
+    saveData().locationsSetSaveData().SetChanged();
+}
+
+}

@@ -1,0 +1,111 @@
+#include "boot/title/MainMenuCanvasController.h"
+#include "cutscenes/StartMovieController.h"
+#include "cutscenes/intro/IntroTextController.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
+#include "playtest/script/Script.h"
+#include "services/StatisticSenderHandle.h"
+#include "services/UniversalAnalyticsController.h"
+#include "support/Support.h"
+
+using namespace game;
+
+namespace
+{
+
+class IntroSender final : public StatisticSenderHandle
+{
+public:
+    void IntroEnded(const std::string& eventName, const std::string& skipped) override
+    {
+        ends.push_back(eventName + " " + skipped);
+    }
+
+    std::vector<std::string> ends;
+};
+
+/// The title opens a new game with the intro.
+class Intro : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The title skips the intro of the new game; the player asks for it again.
+        Play("size 1280 720\ntitle");
+        ASSERT_FALSE(Movie());
+        UniversalAnalyticsController::instance().forceEnabled = true;
+        UniversalAnalyticsController::instance().AddSender(sender);
+        FindComponent<MainMenuCanvasController>()->LaunchIntro();
+        ASSERT_TRUE(Movie());
+    }
+
+    void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
+    void Tap() { Play("click 640 360"); }
+    static Ref<SceneObject> Movie() { return FindObject("Intro(Clone)"); }
+    static float Alpha(const std::string& path) { return FindObject(path)->GetComponent<CanvasGroup>()->alpha; }
+
+    std::shared_ptr<IntroSender> sender = std::make_shared<IntroSender>();
+    playtest::Script script;
+};
+
+}
+
+TEST_F(Intro, SubtitlesFadeInOnTheirWholeSecondAndOutAgain)
+{
+    // The first line fades in from 1 s over 20 frames (two thirds of a second) and out from 5 s.
+    const auto movie = FindObject("Video/Picture")->GetComponent<VideoPlayer>();
+    ASSERT_TRUE(support::StepUntil([&] { return Alpha("Subtitles/Line") > 0; }, 3));
+    EXPECT_NEAR(movie->time(), 1.0, 0.05) << "the subtitles keep to the movie's clock from its play";
+    EXPECT_THAT(FindObject("Subtitles/Line")->GetComponent<Text>()->text, testing::HasSubstr("Lumenfold"));
+    support::StepSeconds(1);
+    EXPECT_FLOAT_EQ(Alpha("Subtitles/Line"), 1);
+    support::StepSeconds(3.6f);
+    EXPECT_FLOAT_EQ(Alpha("Subtitles/Line"), 0) << "faded out over half a second from 5 s";
+}
+
+TEST_F(Intro, OneTapShowsTheHintWhichFadesWithoutASecond)
+{
+    Tap();
+    support::StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Alpha("Subtitles/Skip"), 1);
+    support::StepSeconds(2);
+    EXPECT_FLOAT_EQ(Alpha("Subtitles/Skip"), 0);
+    EXPECT_TRUE(Movie()) << "the intro plays on";
+    EXPECT_TRUE(sender->ends.empty());
+}
+
+TEST_F(Intro, TwoTapsSkipAndTheIntroGoesWithinASecond)
+{
+    Tap();
+    support::StepSeconds(0.5f);
+    Tap();
+    ASSERT_TRUE(support::StepUntil([] { return !Movie(); }, 1.2f));
+    EXPECT_THAT(sender->ends, testing::ElementsAre("Intro_Finished skipped"));
+}
+
+TEST_F(Intro, APressThatMovesIsNoTap)
+{
+    Play("drag 600 300 640 360");
+    support::StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Alpha("Subtitles/Skip"), 0);
+}
+
+TEST_F(Intro, AMovieWatchedToItsEndSaysSo)
+{
+    ASSERT_TRUE(support::StepUntil([] { return !Movie(); }, 40));
+    EXPECT_THAT(sender->ends, testing::ElementsAre("Intro_Finished watched"));
+}
+
+TEST(IntroSubtitles, SitAboveTheBandThatANarrowScreenLeavesBelowTheMovie)
+{
+    for (const auto [width, height, expected] : {std::tuple{1440.0f, 1080.0f, 75.0f}, std::tuple{1920.0f, 1080.0f, 184.0f}})
+    {
+        const auto parent = SceneObject::Create("Canvas")->AddComponent<RectTransform>();
+        parent->SetSize(Vec2(width, height));
+        const auto line = SceneObject::Create("Line", parent->OwnerRef())->AddComponent<RectTransform>();
+        IntroTextController::TextPositioner{line, parent}.Position();
+        EXPECT_NEAR(line->anchoredPosition().y, expected, 0.01f) << width << " x " << height;
+    }
+}

@@ -1,0 +1,171 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tilemap/TiledMap.h"
+#include "engine/tilemap/Tilemap.h"
+#include "map/areas/PartMapController.h"
+#include "map/fog/FogLocationController.h"
+#include "playtest/script/Script.h"
+#include "state/GameState.h"
+#include "support/Support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace game;
+
+namespace
+{
+
+constexpr const char* areaName = "90_fog_test";
+
+/// The running map with one more area of three by three cells, all of them under fog.
+class AreaFog : public testing::Test
+{
+protected:
+    void SetUp() override { Play("start\nwait 10"); }
+
+    void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
+    void Wait(int frames) { Play("wait " + std::to_string(frames)); }
+
+    static Ref<PartMapController> MakeArea(const std::string& name = areaName)
+    {
+        const auto root = SceneObject::Create(name);
+        const auto area = root->AddComponent<PartMapController>();
+        area->passMap = SceneObject::Create("Pass", root)->AddComponent<Tilemap>();
+        area->fogMap = SceneObject::Create("Fog", root)->AddComponent<Tilemap>();
+        const auto tile = std::make_shared<const Tile>(Tile{"pass_map_1", {}, Vec2{0.0f}});
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 3; ++y)
+            {
+                area->passMap->SetTile({x, y}, tile);
+                area->fogMap->SetTile({x, y}, tile);
+            }
+        return area;
+    }
+
+    static std::size_t Clouds(const PartMapController& area) { return area.fogLayer->fogParticle->particles.size(); }
+    static bool FogDisabled() { return GameState::GetGlobalVariable(std::string(areaName) + "_fog_disable"); }
+
+    playtest::Script script;
+};
+
+/// Two plays, one after the other, each starting the game from its files.
+class AreaFogOverTwoPlays : public AreaFog
+{
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(AreaFogOverTwoPlays, LiesOverItsCellsOpensInACircleAndTheNextStartRemembersItOpen)
+{
+    // The first play ends with its own process, as the game does when the player closes it.
+    if (const pid_t child = fork(); child == 0)
+    {
+        Play("start\nwait 10");
+        const auto area = MakeArea();
+        area->Init();
+        EXPECT_TRUE(area->isFog);
+        EXPECT_TRUE(area->isFogInitialized);
+        ASSERT_TRUE(area->fogLayer) << "the fog's template is in the bundles";
+        EXPECT_EQ(area->fogLayer->positions.size(), 9u);
+        Wait(2);
+        EXPECT_EQ(Clouds(*area), 9u) << "a cloud over each fog cell as soon as the map is up";
+        Wait(300);
+        EXPECT_GE(Clouds(*area), 18u) << "and more before the first have gone";
+
+        const Vec3 middle = area->GetPointInXY(1, 1);
+        area->DeleteFog(1.0f, 2.0f, middle, false);
+        EXPECT_TRUE(FogDisabled());
+        EXPECT_FALSE(area->isFogInitialized);
+        const auto& clouds = *area->fogLayer->fogParticle;
+        for (const Particle& cloud : clouds.particles)
+        {
+            const Vec3 at =
+                clouds.space == ParticleSystem::Space::World ? cloud.position : clouds.Owner().TransformPoint(cloud.position);
+            EXPECT_GE(glm::dot(Vec2(cloud.velocity), Vec2(at - middle)), 0.0f) << "the clouds part from the point";
+        }
+        Wait(70);
+        EXPECT_EQ(Clouds(*area), 0u) << "gone within the dispel's second";
+        Wait(400);
+        EXPECT_EQ(Clouds(*area), 0u) << "and none come after";
+        GameState::SaveSync(true);
+        std::_Exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    else
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first play failed";
+    }
+
+    Play("start\nwait 10");
+    const auto area = MakeArea();
+    area->Init();
+    EXPECT_FALSE(area->isFog);
+    EXPECT_FALSE(area->fogLayer) << "an area opened in an earlier play has no fog";
+}
+
+TEST_F(AreaFog, FormedAgainItComesBackOnceAndStaysForTheNextStart)
+{
+    const auto area = MakeArea();
+    area->Init();
+    area->DeleteFog(true);
+    Wait(2);
+    area->FormEffects(false, true, true);
+    EXPECT_FALSE(FogDisabled()) << "formed again, the fog is no longer recorded as gone";
+    EXPECT_EQ(area->fogLayer->positions.size(), 9u) << "each cell once";
+    Wait(330);
+    EXPECT_GT(Clouds(*area), 9u);
+
+    DestroyImmediate(area->OwnerRef());
+    const auto again = MakeArea();
+    again->Init();
+    EXPECT_TRUE(again->isFog);
+}
+
+TEST_F(AreaFog, ARadiusClearsItsCircleAndStopsTheWholeAreasClouds)
+{
+    const auto area = MakeArea();
+    area->Init();
+    Wait(30);
+    const Vec3 corner = area->GetPointInXY(0, 0);
+    area->DispelFogOnRadius(corner.x, corner.y, 0.5f, false, 0.5f);
+    EXPECT_FALSE(area->isFog);
+    EXPECT_FALSE(FogDisabled()) << "a figure's clearing is not the story's";
+    EXPECT_EQ(area->fogLayer->positions.size(), 8u);
+    EXPECT_FALSE(area->fogLayer->isEnable);
+    for (const Particle& cloud : area->fogLayer->fogParticle->particles)
+        if (glm::distance(Vec2(cloud.position), Vec2(corner)) <= 0.5f)
+            EXPECT_EQ(cloud.color.a, 0.0f);
+
+    area->FormEffects(false, true, false);
+    Wait(700);
+    EXPECT_EQ(Clouds(*area), 0u) << "formed right after a clearing, nothing new comes";
+}
+
+TEST_F(AreaFog, DarknessGreysWhatTheAreaShowsAndIsSaved)
+{
+    const auto area = MakeArea();
+    const auto lamp = SceneObject::Create("Lamp", area->OwnerRef())->AddComponent<SpriteRenderer>();
+    area->Init();
+    area->EnableDark(true, false);
+    Wait(130);
+    EXPECT_EQ(lamp->color, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(area->passMap->color, (Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_EQ(GameState::GetFloatGlobalVariable(std::string(areaName) + "_color"), 0.5f);
+
+    area->EnableDark(false, true);
+    Wait(2);
+    EXPECT_EQ(lamp->color, (Color{1.0f, 1.0f, 1.0f, 1.0f}));
+
+    const auto closed = MakeArea("92_closed_test");
+    const auto candle = SceneObject::Create("Candle", closed->OwnerRef())->AddComponent<SpriteRenderer>();
+    closed->isLoad = false;
+    closed->Init();
+    closed->SetColor();
+    Wait(2);
+    EXPECT_EQ(candle->color, (Color{0.65f, 0.65f, 0.65f, 1.0f})) << "a closed area without a saved brightness is dim";
+    EXPECT_EQ(GameState::GetFloatGlobalVariable("92_closed_test_color"), 0.65f);
+}
+
+}
