@@ -10,6 +10,7 @@ struct BonusItem;
 class ISaveSerializer;
 class LocationSaveData;
 struct DeletedObject;
+class MissionNode;
 class SaveData;
 struct SaveVersion;
 enum class Boosters;
@@ -77,15 +78,31 @@ public:
     static void DeleteObject(int id, const std::string& mapName, const std::string& name);
     static bool FindObjectInDeleteObject(const DeletedObject& newDeletedObject);
     /// An effect of type 0 is also placed on the map.
-    static void AddOnLocation(int type, const std::string& parentName, const std::string& mapName,
-                              const std::string& effectName, const std::string& folder, const std::string& idle, int id,
-                              bool async);
+    static void AddOnLocation(int type, const std::string& parentName, const std::string& mapName, const std::string& effectName,
+                              const std::string& folder, const std::string& idle, int id, bool async);
     static void ChangeOnLocation(int type, const std::string& parentName, const std::string& mapName,
                                  const std::string& effectName, const std::string& idle);
     /// The parent matches as it is or by its text before the first "_".
     static void DeleteFromLocation(int type, const std::string& parentName, const std::string& mapName,
                                    const std::string& effectName, int id);
     static void ClearEffectsList();
+
+    // The story's side: completed missions, the day or chapter whose window is still to be shown.
+    static void RunMission(const MissionNode* mission, bool isFastRun);
+    /// Handles the mission completed last, when it is still among the active ones; whether a day ended.
+    static bool CheckCompletedActiveMissions(bool isFastRun);
+    static bool CheckCompletedMissionInRewind(const MissionNode* mission, bool isFastRun, bool setMissionToComplete);
+    static bool TryGetFinishedDay(int& finishedDayNumber);
+    static void SetFinishedDay(int finishedDayNumber) { SetIntGlobalVariable(finishedDayVariable, finishedDayNumber); }
+    static void ResetFinishedDay() { SetFinishedDay(-1); }
+    static bool NewTaskAvailable();
+    /// 1 while no save is loaded.
+    static int GetCurrentDay();
+    /// The day follows from the story; nothing sets it.
+    static void SetCurrentDay(int /*day*/) {}
+
+    static constexpr const char* finishedDayVariable = "ShowAfterDayWindow";
+    static constexpr const char* finishedChapterVariable = "ShowAfterChapterWindow";
 
     /// Ends in a slash.
     static std::string GetSavesDirectory();
