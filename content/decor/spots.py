@@ -42,6 +42,8 @@ LINKS = {"facade_window_west": "facade_window_middle, facade_window_east",
 GROUPS = {"FacadeWindows": ["facade_window_west", "facade_window_middle", "facade_window_east"]}
 # A spot of several layers, one parent per look, each shown only in its look.
 LAYERED = {"hall_carpet"}
+# Spots whose looks are swapped and played by an animator (a picture for each look on one renderer).
+ANIMATED = {"street_sign"}
 
 
 def write(path, text):
@@ -143,6 +145,14 @@ def main():
                          "links": ", ".join(n for n in names if n != names[k])})
                     children[f"{spot['name']}_{look}"] = {"children": {names[k]: layer_obj}}
                 continue
+            if spot["name"] in ANIMATED:
+                controller = obj["components"].pop("ChangingObjectScriptController")
+                sprite = f"{folder}/{spot['drawing']}"
+                controller.update({"defaultAnimatorController": "decor/SpotAtRest", "changeAnimatorController": "decor/SpotChanging",
+                                   "isSprites": True,
+                                   "spriteVariants": [{"spriteRenderer": ".", "variants": [f"{folder}/{spot['name']}_{look}" for look in LOOKS]}]})
+                obj["components"] = {"SpriteRenderer": {"sprite": sprite}, "PolygonCollider2D": {"sprite": sprite},
+                                     "Animator": {"controller": "decor/SpotAtRest"}, "ChangingPrefabController": controller}
             if group:
                 children.setdefault(group, {"components": {"ChangingGroupController": {"animationName": "GroupGlow"}},
                                             "children": {}})["children"][spot["name"]] = obj
