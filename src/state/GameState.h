@@ -7,10 +7,10 @@ namespace game
 {
 
 struct BonusItem;
+class MissionNode;
 class ISaveSerializer;
 class LocationSaveData;
 struct DeletedObject;
-class MissionNode;
 class SaveData;
 struct SaveVersion;
 enum class Boosters;
@@ -87,23 +87,6 @@ public:
                                    const std::string& effectName, int id);
     static void ClearEffectsList();
 
-    // The story's side: completed missions, the day or chapter whose window is still to be shown.
-    static void RunMission(const MissionNode* mission, bool isFastRun);
-    /// Handles the mission completed last, when it is still among the active ones; whether a day ended.
-    static bool CheckCompletedActiveMissions(bool isFastRun);
-    static bool CheckCompletedMissionInRewind(const MissionNode* mission, bool isFastRun, bool setMissionToComplete);
-    static bool TryGetFinishedDay(int& finishedDayNumber);
-    static void SetFinishedDay(int finishedDayNumber) { SetIntGlobalVariable(finishedDayVariable, finishedDayNumber); }
-    static void ResetFinishedDay() { SetFinishedDay(-1); }
-    static bool NewTaskAvailable();
-    /// 1 while no save is loaded.
-    static int GetCurrentDay();
-    /// The day follows from the story; nothing sets it.
-    static void SetCurrentDay(int /*day*/) {}
-
-    static constexpr const char* finishedDayVariable = "ShowAfterDayWindow";
-    static constexpr const char* finishedChapterVariable = "ShowAfterChapterWindow";
-
     /// Ends in a slash.
     static std::string GetSavesDirectory();
     /// For a reset or a deletion that the player asks for: the copies of unreadable saves go too.
@@ -179,6 +162,41 @@ public:
     static int GetLastMission();
     /// 1 while no save is loaded.
     static int GetCurrentChapter();
+
+    // The story's side of the save.
+    /// Completes a mission that is not completed yet, keeps it as the task still to settle, and lets the story check
+    /// whether its day has ended.
+    static void RunMission(const std::shared_ptr<MissionNode>& mission, bool isFastRun);
+    /// Settles the completed task when it is still among the open missions. Whether a day ended.
+    static bool CheckCompletedActiveMissions(bool isFastRun);
+    /// Settles a mission's completion for the map and the book. Whether a day ended.
+    static bool CheckCompletedMissionInRewind(const std::shared_ptr<MissionNode>& mission, bool isFastRun,
+                                              bool setMissionToComplete);
+    /// The finished day whose end is still to be shown; false when none is.
+    static bool TryGetFinishedDay(int& finishedDayNumber);
+    static void SetFinishedDay(int finishedDayNumber);
+    static void ResetFinishedDay();
+    /// A finished day whose rewards are still to be paid, or -1. Kept apart from the day to be shown, so that a quit
+    /// between the book and the tap on the rewards loses nothing.
+    static int GetUnpaidDay();
+    /// A day that has been paid already is not owed again.
+    static void SetUnpaidDay(int dayNumber, int chapterNumber);
+    /// Pays an unpaid day's fixed rewards once, saving as it clears the mark.
+    static bool PayUnpaidDayIfNeed();
+    /// What the day-finished view hands out at the tap: paid, the debt cleared and saved at once; a day paid before is
+    /// not paid again.
+    static void PayFinishedDay(int dayNumber, const std::vector<BonusItem>& rewards);
+    /// A stage whose crystals are paid and whose cutscene has not yet been recorded as played; -1 when none.
+    static int GetPaidStageMission();
+    static int GetPaidStage();
+    /// Set with the payment, in the same save; cleared when the stage is recorded.
+    static void SetPaidStage(int missionId, int stage);
+    static bool NewTaskAvailable();
+    /// 1 while no save is loaded.
+    static int GetCurrentDay();
+    static void SetCurrentDay(int /*day*/) {}
+    /// Starts the story over while the player keeps the crystals the levels brought, currencies and settings.
+    static void ResetMissions(bool setMissionsResetFlag);
 
     /// A save is in memory and may be written.
     static inline bool saveIsLoaded = false;

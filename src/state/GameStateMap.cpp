@@ -45,14 +45,14 @@ void GameState::SaveLocationData()
     if (!MapIsUp())
         return;
     LocationsSetSaveData& set = saveData().locationsSetSaveData();
-    // AWAITS if (const auto& player = Controllers::Player)
-    // AWAITS     set.player.InitTo(*player);
-    // AWAITS else
-    // AWAITS     Logger::LogError("Controllers.locationMap.player is null");
-    // AWAITS set.characters.clear();
-    // AWAITS for (const auto& character : FindComponents<CharacterBaseScriptController>())
-    // AWAITS     if (!character.Is<PlayerController>())
-    // AWAITS         set.characters.emplace_back().InitTo(*character);
+    if (const auto& player = Controllers::Player)
+        set.player.InitTo(*player);
+    else
+        Logger::LogError("Controllers.locationMap.player is null");
+    set.characters.clear();
+    for (const auto& character : FindComponents<CharacterBaseScriptController>())
+        if (!character.Is<PlayerController>())
+            set.characters.emplace_back().InitTo(*character);
     std::vector<std::string> toCapture;
     for (const LocationSaveData& location : set.locationSaveDataList)
         if (location.isChanged || location.firstRUN)

@@ -100,18 +100,14 @@ void MenuBuy::Buy()
 Routine MenuBuy::PlayCutsceneAfterPurchase(Ref<LuaController> lua, AssetRef<Template> cutscene, std::function<void(int)> paid,
                                            int cost)
 {
-    // AWAITS lua->AddDelayedCutscene(cutscene);
-    (void)cutscene;
+    lua->AddDelayedCutscene(cutscene);
     lua->SetSaveAfterDelayedCutscenes(true);
     const auto& map = Controllers::locationMap();
     if (map && map->isReady && lua)
-    {
-        // AWAITS co_await lua->RunDelayedCutscenes(false, false);
-    }
+        co_await lua->RunDelayedCutscenes(false, false);
     if (paid)
         paid(cost);
     GameState::SaveAsync();
-    co_return;
 }
 
 void MenuBuy::Cancel()
