@@ -86,7 +86,7 @@ def spot_object(area, spot, index):
     spot_name = spot["name"]
     controller = {"id": index, "currentMapName": area, "sprite": ".", "folderName": folder, "textureName": drawing, "loadSprite": True,
                   "texturesFolder": spot_name, "ChangingVariants": f"decor/{spot_name}",
-                  "changeAnimationType": kind}
+                  "changeAnimationType": kind, "onClickAnimationType": "CURVES", "onClickCurvesAnimation": "all/TapBounce"}
     if animation:
         controller["animationName"] = animation
     if spot_name in LINKS:
