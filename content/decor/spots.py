@@ -42,6 +42,9 @@ LINKS = {"facade_window_west": "facade_window_middle, facade_window_east",
 GROUPS = {"FacadeWindows": ["facade_window_west", "facade_window_middle", "facade_window_east"]}
 # A spot of several layers, one parent per look, each shown only in its look.
 LAYERED = {"hall_carpet"}
+# Doors between two areas: the door's drawing stands in the doorway of a wall and opens and closes with the story.
+DOORS = {"02_hall": [{"name": "LibraryDoor", "cell": (0, -2), "doorway": "doorway_dark_r", "drawing": "decor/hall_door",
+                      "between": ("02_hall", "03_directors_office")}]}
 # Spots whose looks are swapped and played by an animator (a picture for each look on one renderer).
 ANIMATED = {"street_sign"}
 
@@ -158,6 +161,23 @@ def main():
                                             "children": {}})["children"][spot["name"]] = obj
             else:
                 children[spot["name"]] = obj
+        for door in DOORS.get(area, []):
+            x, y = door["cell"]
+            height = svg_size(f"{ROOT}/{bundle}/tiles/{door['doorway']}.svg")[1]
+            # Just before its doorway, so that it hides the dark of the opening.
+            position = [round(STEP_X * (x - y), 3), round(STEP_Y * (x + y) - STEP_Y + height / 200, 3), 100 + x + y - 0.01]
+            fade = lambda keys: {"length": keys[-1][0], "tracks": {"alpha": keys}}
+            children[door["name"]] = {
+                "position": position,
+                "components": {
+                    "SpriteRenderer": {"sprite": door["drawing"]},
+                    "Animation": {"clips": {
+                        "CastleIdle": {"length": 0.05, "tracks": {"alpha": [[0, 0], [0.05, 0]]}},
+                        "OpenDoor": {"length": 0.7, "tracks": {"alpha": [[0, 1], [0.15, 1], [0.7, 0, "InSine"]],
+                                                                "*scaleX": [[0, 1], [0.15, 1], [0.7, 0.35, "InOutSine"]]}},
+                        "CloseDoor": {"length": 0.6, "tracks": {"alpha": [[0, 0], [0.6, 1, "OutSine"]],
+                                                                 "*scaleX": [[0, 0.35], [0.6, 1, "OutBack"]]}}}},
+                    "DoorsController": {"inputMap": door["between"][0], "outputMap": door["between"][1]}}}
         write(f"{ROOT}/{bundle}/Spots.templates.json",
               "// The renovation spots of the area, made by content/decor/spots.py from the area's map: run it again, never edit.\n"
               + json.dumps({"Spots": {"children": children}}, indent=2) + "\n")
