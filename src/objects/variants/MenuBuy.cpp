@@ -80,7 +80,7 @@ void MenuBuy::Buy()
         return;
     if (changingObject)
     {
-        GameState::saveData().playerSaveData().AddPurchasedVariant(changingObject->id, offered->GetVariantId());
+        GameState::saveData().playerSaveData().AddPurchasedVariant(changingObject.Get(), &*offered);
         GameState::SetGlobalVariable(changingObject->Owner().Name() + "_" + offered->VariantName, true);
     }
     bought = true;
