@@ -45,6 +45,9 @@ LAYERED = {"hall_carpet"}
 # Doors between two areas: the door's drawing stands in the doorway of a wall and opens and closes with the story.
 DOORS = {"02_hall": [{"name": "LibraryDoor", "cell": (0, -2), "doorway": "doorway_dark_r", "drawing": "decor/hall_door",
                       "between": ("02_hall", "03_directors_office")}]}
+# Photo spots: a drawing on a cell whose tap shows a photograph in a window.
+PHOTOS = {"03_directors_office": [{"name": "OldPhoto", "cell": (-3, -5), "drawing": "decor/photo_easel",
+                                   "photo": "decor/photo_manor"}]}
 # Spots whose looks are swapped and played by an animator (a picture for each look on one renderer).
 ANIMATED = {"street_sign"}
 
@@ -178,6 +181,13 @@ def main():
                         "CloseDoor": {"length": 0.6, "tracks": {"alpha": [[0, 0], [0.6, 1, "OutSine"]],
                                                                  "*scaleX": [[0, 0.35], [0.6, 1, "OutBack"]]}}}},
                     "DoorsController": {"inputMap": door["between"][0], "outputMap": door["between"][1]}}}
+        for photo in PHOTOS.get(area, []):
+            x, y = photo["cell"]
+            children[photo["name"]] = {
+                "tag": "PhotoSelect",
+                "position": [round(STEP_X * (x - y), 3), round(STEP_Y * (x + y) - STEP_Y, 3), 100 + x + y],
+                "components": {"SpriteRenderer": {"sprite": photo["drawing"]}, "PolygonCollider2D": {"sprite": photo["drawing"]},
+                               "PhotoSelect": {"sprite": photo["photo"]}}}
         write(f"{ROOT}/{bundle}/Spots.templates.json",
               "// The renovation spots of the area, made by content/decor/spots.py from the area's map: run it again, never edit.\n"
               + json.dumps({"Spots": {"children": children}}, indent=2) + "\n")

@@ -52,8 +52,6 @@ void MenuBuy::Launch(const Ref<ChangingObjectScriptController>& changingObject, 
     }
     if (const auto button = Owner().Find("Button"))
         button->SetActive(canBuy);
-    if (title)
-        title->text = LocaleController::instance().GetVariantName(offered->Tag);
     if (const auto& holder = Owner().Parent())
         if (const auto backdrop = holder->GetComponent<Image>())
             StartCoroutine(CommonOperations::ChangeAlpha(backdrop, backdrop->color.a, 0.0f, backdropFadeSeconds));
@@ -71,6 +69,12 @@ void MenuBuy::Launch(const Ref<ChangingObjectScriptController>& changingObject, 
         changingObject->Preview(*offered, false, false);
     }
     WindowController::Launch();
+}
+
+void MenuBuy::SetHead()
+{
+    if (title && offered)
+        title->text = LocaleController::instance().GetVariantName(offered->Tag);
 }
 
 void MenuBuy::Buy()
