@@ -3,6 +3,7 @@
 #include "core/Game.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class CharacterDialog final : public Component
 {
 public:
     static void Describe(Description<CharacterDialog>& d);
+    void OnUpdate() override;
+    /// A tap: completes the typing, or ends a complete line. Ignored until the line's typing has begun.
+    void Tap();
 
     static constexpr const char* clearColorTag = "<color=#00000000>";
     static constexpr const char* markColorTag = "<color=#2A88D0FF>";
@@ -48,10 +52,11 @@ public:
 
     Routine ShowTextInDialogTableAndNewTasks();
     Routine AppearText();
-    std::string GetNextTextPart(int textLength) const;
-    std::string GetNextTextPartIfNotEndAndShowTask(int textLength);
-    std::string GetNextTextPartIfHasTag(int textLength) const;
-    std::string GetNextTextPartIfEnd(int textLength) const;
+    /// How many characters the next typing step shows: symbolPerIteration more, or all of them at the end. The text keeps
+    /// its layout and only the count of drawn characters grows, so no word moves and no character is cut in two.
+    int GetNextTextPart(int textLength);
+    /// Where the first marked word begins, in characters; none without a mark.
+    std::optional<int> MarkStart() const;
     void ShowTriangleInDialogTable();
     Routine TriangleAnimation();
 
@@ -106,6 +111,10 @@ public:
     Vec3 activeSize{0.95f};
 
 private:
+    /// Tells the map's character and the avatar about the line: its talk animation, its emotion and its pose.
+    void AnnounceLine(const game::Say& line);
+    Routine MoveSplitScreen(float time, Vec2 from, Vec2 to, bool setAlpha);
+
     std::vector<Ref<AvatarController>> leftCharacters;
     std::vector<Ref<AvatarController>> rightCharacters;
     std::map<std::string, Ref<AvatarController>> characters;
@@ -115,8 +124,8 @@ private:
     bool breakSay = false;
     /// The line after its macros.
     std::string dialogText;
-    /// dialogText with every mark colour made clear, of the same length, so that typed words never move.
-    std::string bufferDialogText;
+    /// The characters that dialogText shows, marks left out.
+    int dialogLength = 0;
     Ref<AvatarController> currentAvatar;
     int currentSymbol = 0;
     int leftCount = 0;
@@ -129,6 +138,7 @@ private:
     bool isAppear = false;
     /// Typing of the current line has begun.
     bool isTyping = false;
+    bool tasksShown = false;
 };
 
 }

@@ -1,7 +1,13 @@
 #include "cutscenes/dialogs/Dialog.h"
 
+#include "core/log/Logger.h"
+#include "core/util/StaticStrings.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
+#include "locale/LocaleController.h"
+#include "state/GameState.h"
+
+#include <algorithm>
 
 namespace game
 {
@@ -53,6 +59,71 @@ void Bubble::Describe(Description<Bubble>& d)
 void DialogArt::Describe(Description<DialogArt>& d)
 {
     d.Field("animator", &DialogArt::animator);
+}
+
+void DialogArt::StartAnimation(const std::string& name)
+{
+    constexpr float crossFade = 0.3f;
+    if (name == "Show")
+        isShow = true;
+    if (!animator)
+        animator = GetComponent<Animator>();
+    if (animator)
+        animator->CrossFadeInFixedTime(name, crossFade);
+}
+
+namespace
+{
+
+std::vector<std::string> Reversed(const std::vector<std::string>& side)
+{
+    std::vector<std::string> names(side.rbegin(), side.rend());
+    for (auto& name : names)
+        name = Dialog::FixPlayerToHero(name);
+    return names;
+}
+
+}
+
+std::vector<std::string> Dialog::GetLeftCharacters() const
+{
+    return Reversed(leftCharactersPriority);
+}
+
+std::vector<std::string> Dialog::GetRightCharacters() const
+{
+    return Reversed(rightCharactersPriority);
+}
+
+std::map<std::string, std::string> Dialog::GetInitialDialogCharacterBodies() const
+{
+    std::map<std::string, std::string> bodies;
+    for (const auto& info : initialDialogCharacterBodies)
+        bodies.emplace(FixPlayerToHero(StaticStrings::GetCharacterNameFromIndex(info.characterIndex)), info.body);
+    return bodies;
+}
+
+std::string Say::GetCharacter()
+{
+    const auto table = StaticStrings::Characters();
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(table.size()))
+    {
+        characterIndex = 0;
+        Logger::LogError("Во фразе с локализацией " + textTag + " некорректный персонаж");
+    }
+    return table.empty() ? std::string() : Dialog::FixPlayerToHero(table[static_cast<std::size_t>(characterIndex)]);
+}
+
+std::string Say::GetLocalizedText() const
+{
+    const auto* record = LocaleController::instance().GetDialogLocale(textTag, GameState::GetCurrentChapter());
+    return record ? record->text : textTag;
+}
+
+std::string Bubble::GetLocalizedText() const
+{
+    const auto* record = LocaleController::instance().GetMissionBubbleLocale(textTag);
+    return record ? record->text : textTag;
 }
 
 }

@@ -29,6 +29,9 @@ class Letter : public Component, public UIEntityBehavour
 {
 public:
     static void Describe(Description<Letter>& d);
+    void OnWake() override;
+    /// A press or the Escape key closes it.
+    void OnUpdate() override;
 
     std::string prefabName() const override;
     std::vector<RoutineHandle> ActiveCoroutines() const override { return {currentAnimation, currentAnimationCanvas}; }
@@ -48,6 +51,8 @@ public:
     Routine FlyCoins(bool isDestroy);
 
 protected:
+    Routine AppearCoroutine();
+
     Ref<Text> text;
     Ref<Text> label;
     Ref<Text> sign;

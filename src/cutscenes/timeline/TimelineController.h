@@ -25,7 +25,8 @@ public:
     void SetInitialized(bool value) { isInitialized = value; }
     /// Hands the behaviours that follow the cutscene to the stage director.
     bool TryRunBackgroundBehavioursIfNeed();
-    /// The characters that it adds.
+    bool isMissionCutscene() const override { return true; }
+    /// The characters that its tracks name.
     std::vector<std::string> GetUsedCharacterNames() const override;
 
     void ActivateMaps();

@@ -45,6 +45,8 @@ public:
     void BlockIfCharacter(const Ref<Object>& obj);
     /// The characters that the tracks bind, gathered once.
     const std::vector<Ref<CharacterBaseScriptController>>& Characters();
+    /// A story's cutscene, rather than a figure's ambient scene.
+    virtual bool isMissionCutscene() const { return false; }
     /// The content's list when it gives one, else the characters that the tracks name.
     virtual std::vector<std::string> GetUsedCharacterNames() const;
     /// Empty without a controller on the object.

@@ -1,0 +1,768 @@
+#include "cutscenes/bubbles/TalkWindowController.h"
+
+#include "boot/loading/Controllers.h"
+#include "boot/resources/LoadManager.h"
+#include "boot/resources/ResourceFolders.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/base/ScriptsPriority.h"
+#include "core/frame/UpdateManager.h"
+#include "core/geometry/Functions.h"
+#include "engine/describe/Description.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/text/RichText.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "locale/TextFunctions.h"
+#include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
+#include "sound/SoundManager.h"
+#include "story/LuaController.h"
+
+#include <cmath>
+
+namespace game
+{
+namespace
+{
+
+constexpr float growTime = 0.15f;
+constexpr float settleTime = 0.1f;
+constexpr float overshoot = 1.05f;
+constexpr float swellTime = 0.05f;
+constexpr float swell = 1.1f;
+constexpr float shrinkTime = 0.15f;
+constexpr float lingerAfterReading = 0.3f;
+constexpr float zoomChangeTime = 0.1f;
+constexpr float zoomStep = 0.1f;
+constexpr float cameraGlide = 0.85f;
+constexpr int lineFont = 38;
+constexpr int smallFont = 45;
+constexpr float cloudReadingTime = 3.5f;
+/// Where a thought or a student's bubble sits above the figure's feet, in world units.
+const Vec3 pictureHead(0.35f, 2.2f, 0.0f);
+
+Ref<Camera> MainCamera()
+{
+    return Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+}
+
+float Eased(float from, float to, float t, float duration)
+{
+    const float f = 0.5f + 0.5f * std::sin(pi * t / duration - pi / 2);
+    return from + (to - from) * f;
+}
+
+void SetUniformScale(SceneObject& object, float scale)
+{
+    object.SetLocalScale(Vec3(scale));
+}
+
+/// A side panel of the map's event icons, in the canvas's units from its top left: its position and size. The map shows no
+/// event icons beside it yet, so no panel takes room.
+std::pair<Vec2, Vec2> Panel(EventIconPosition /*side*/)
+{
+    return {Vec2(0.0f), Vec2(0.0f)};
+}
+
+Vec2 ViewportOf(Vec3 world)
+{
+    const auto camera = MainCamera();
+    return camera ? Vec2(camera->WorldToViewportPoint(world)) : Vec2(0.0f);
+}
+
+}
+
+void TalkWindowController::Describe(Description<TalkWindowController>& d)
+{
+    d.Field("text", &TalkWindowController::text);
+    d.Field("rectPointer", &TalkWindowController::rectPointer);
+    d.Field("topPaddng", &TalkWindowController::topPaddng);
+    d.Field("bottomPadding", &TalkWindowController::bottomPadding);
+    d.Field("leftBottomPadding", &TalkWindowController::leftBottomPadding);
+    d.Field("rightBottomPadding", &TalkWindowController::rightBottomPadding);
+    d.Field("leftTopPadding", &TalkWindowController::leftTopPadding);
+    d.Field("rightTopPadding", &TalkWindowController::rightTopPadding);
+    d.Field("framePadding", &TalkWindowController::framePadding);
+    d.Field("smallEdgePadding", &TalkWindowController::smallEdgePadding);
+    d.Field("edgePadding", &TalkWindowController::edgePadding);
+    d.Field("ofsetValue", &TalkWindowController::ofsetValue);
+    d.Field("timeTalk", &TalkWindowController::timeTalk);
+}
+
+void TalkWindowController::OnEnable()
+{
+    if (const auto updates = UpdateManager::instance())
+    {
+        updates->AddObserver(this, framesToMoveBeforeUpdate);
+        updates->AddObserver(this, framesToResizeBeforeUpdate);
+    }
+}
+
+void TalkWindowController::OnDisable()
+{
+    if (const auto updates = UpdateManager::instance())
+    {
+        updates->RemoveObserver(this, framesToMoveBeforeUpdate);
+        updates->RemoveObserver(this, framesToResizeBeforeUpdate);
+    }
+}
+
+float TalkWindowController::GetTimeTalk(const std::string& text)
+{
+    return std::max(static_cast<float>(text.size()) / symbolPerSecond, minTimeTalk);
+}
+
+bool TalkWindowController::CheckInQuad(Vec2 objectPosition, Vec2 quadPosition, Vec2 quadSize)
+{
+    return quadSize.x > 50 && quadPosition.x - objectPosition.x <= quadSize.x && quadPosition.y - objectPosition.y <= quadSize.y;
+}
+
+void TalkWindowController::Init(const std::string& line, const Ref<CharacterBaseScriptController>& speaker,
+                                bool disappearForEndTime, bool checkForPaused)
+{
+    waitCoroutine.Stop();
+    _checkForPaused = checkForPaused;
+    isDisappearForEndTime = disappearForEndTime;
+    cameraController = Controllers::cameraController;
+    leftPadding = static_cast<int>(Panel(EventIconPosition::Left).second.x);
+    rightPadding = static_cast<int>(Panel(EventIconPosition::Right).second.x);
+    if (!line.empty() && text)
+    {
+        text->text = Functions::Replace(line);
+        if (isDisappearForEndTime)
+            timeTalk = GetTimeTalk(text->text);
+    }
+    masterCharacter = speaker;
+    master = speaker ? speaker->OwnerRef() : nullptr;
+    if (speaker)
+        offsetVector = speaker->offsetVector;
+    if (!rect)
+        rect = GetComponent<RectTransform>();
+    if (!group)
+        group = GetComponent<CanvasGroup>();
+    if (!canvasRect && Owner().Parent())
+        canvasRect = Owner().Parent()->GetComponent<RectTransform>();
+    const Vec2 canvas = canvasRect ? canvasRect->size() : Vec2(1920, 1080);
+    screenBotomLeftPosition = -canvas / 2.0f;
+    screenTopRightPosition = canvas / 2.0f;
+    translateVector = Vec2(canvas.x / 2, -canvas.y / 2);
+    if (text && !isInit)
+        Resize(text->text);
+    // While a story script runs the bubble may come close to the interface's corners.
+    if (!Controllers::lua || !Controllers::lua->isEnded())
+        SetZeroPadding();
+    SetPosition();
+    if (const auto parent = Owner().Parent())
+        Owner().SetSiblingIndex(std::max(0, parent->ChildCount() - 5));
+    scriptPriorityMaster = speaker ? speaker->scriptPriority() : ScriptsPriority::Free;
+    if (!isDisappearCoroutine)
+        StartCoroutine(Appear());
+    else if (speaker && speaker->scriptPriority() == ScriptsPriority::CharacterClick)
+        speaker->SetScriptPriority(ScriptsPriority::Free);
+    InitOther();
+}
+
+void TalkWindowController::InitOther() {}
+
+void TalkWindowController::SetZeroPadding()
+{
+    framePadding = 5;
+    topPaddng = bottomPadding = leftPadding = rightPadding = 10;
+    leftBottomPadding = rightBottomPadding = leftTopPadding = rightTopPadding = 10;
+}
+
+void TalkWindowController::Destroy()
+{
+    if (!isDisappearCoroutine)
+        StartCoroutine(Disappear(true));
+    if (masterCharacter && masterCharacter->scriptPriority() == ScriptsPriority::CharacterClick)
+        masterCharacter->SetScriptPriority(ScriptsPriority::Free);
+}
+
+Routine TalkWindowController::AppearTalkWindow()
+{
+    if (group)
+        co_await CommonFade(group, group->alpha, 1);
+}
+
+Routine TalkWindowController::DisappearTalkWindow()
+{
+    if (group)
+        co_await CommonFade(group, group->alpha, 0);
+}
+
+Routine TalkWindowController::CommonFade(Ref<CanvasGroup> fading, float from, float to)
+{
+    for (float t = 0; t < fadeTime && fading; t += Time::Delta())
+    {
+        fading->alpha = std::lerp(from, to, t / fadeTime);
+        co_await NextFrame();
+    }
+    if (fading)
+        fading->alpha = to;
+}
+
+void TalkWindowController::ChangeText(const std::string& line)
+{
+    if (!text)
+        return;
+    text->text = Functions::Replace(line);
+    Resize(text->text);
+}
+
+void TalkWindowController::Resize(const std::string& line)
+{
+    if (!rect)
+        rect = GetComponent<RectTransform>();
+    if (!text || !rect)
+        return;
+    const auto textRect = text->GetComponent<RectTransform>();
+    Vec2 size(0.0f);
+    if (line == "...")
+    {
+        isSmall = true;
+        text->fontSize = smallFont;
+        size = Vec2(63, 45);
+        if (textRect)
+            textRect->SetOffsets(Vec2(0.0f), Vec2(0.0f));
+    }
+    else
+    {
+        isSmall = false;
+        text->fontSize = lineFont;
+        const float m = ofsetValue;
+        if (textRect)
+            textRect->SetOffsets(Vec2(m, m), Vec2(-m, -m));
+        const float p = text->preferredWidth();
+        const std::size_t n = RichText::Length(line);
+        if (n <= 3)
+            size = Vec2(150, 75);
+        else if (n <= 25)
+            size = Vec2(p, 2 * m + lineFont);
+        else if (n <= 50)
+            size = Vec2(2 * m + p / 2, 2 * m + 2 * lineFont);
+        else
+            size = Vec2(2 * m + p / 3, 2 * m + 3 * lineFont);
+    }
+    currentSize = size;
+    rect->SetSize(size);
+}
+
+void TalkWindowController::SetScale()
+{
+    SetScale(cameraController ? cameraController->zoomModifier() : 1.0f);
+}
+
+void TalkWindowController::SetScale(float scale)
+{
+    if (rect)
+        rect->SetSize(currentSize * scale);
+}
+
+void TalkWindowController::ChangeScale()
+{
+    if (!cameraController)
+        return;
+    const float now = cameraController->zoomModifier();
+    changeSizeCoroutine.Stop();
+    changeSizeCoroutine = StartCoroutine(ChangeScale(cameraZoomModifier, now, zoomChangeTime));
+    cameraZoomModifier = now;
+}
+
+Routine TalkWindowController::ChangeScale(float startScale, float targetScale, float time)
+{
+    for (float t = 0; t < time; t += Time::Delta())
+    {
+        SetScale(std::lerp(startScale, targetScale, t / time));
+        co_await NextFrame();
+    }
+    SetScale(targetScale);
+}
+
+void TalkWindowController::UpdateByObservable(int key, float /*deltaTime*/)
+{
+    if (key == framesToMoveBeforeUpdate)
+    {
+        if (master && MainCamera() && Vec3(ViewportOf(master->Position() + offsetVector), 0) != masterViewportPosition)
+            SetPosition();
+    }
+    else if (key == framesToResizeBeforeUpdate && cameraController &&
+             std::abs(cameraZoomModifier - cameraController->zoomModifier()) >= zoomStep)
+        ChangeScale();
+}
+
+void TalkWindowController::SetPosition()
+{
+    if (!rect)
+        return;
+    const Vec2 w = rect->size();
+    const Vec2 B = screenBotomLeftPosition;
+    const Vec2 T = screenTopRightPosition;
+    const Vec2 canvas = T - B;
+    windowPosition = WindowPosition::None;
+    const Vec2 v = master ? ViewportOf(master->Position() + offsetVector) : Vec2(0.0f);
+    masterViewportPosition = Vec3(v, 0);
+    const Vec2 P(v.x * canvas.x - T.x, v.y * canvas.y - T.y);
+    worldObjectScreenPosition = P;
+    Vec2 Q = P;
+    const auto frame = static_cast<float>(framePadding);
+
+    if (P.x < B.x + static_cast<float>(leftPadding))
+    {
+        if (P.x < B.x - frame)
+        {
+            Q = Vec2(B.x - frame, P.y);
+            windowPosition = WindowPosition::Left;
+        }
+        const auto [panelAt, panelSize] = Panel(EventIconPosition::Left);
+        if (CheckInQuad(Vec2(Q.x, Q.y + w.y), panelAt - translateVector, panelSize))
+        {
+            Q = Vec2(B.x + static_cast<float>(leftPadding), P.y);
+            windowPosition = WindowPosition::Left;
+        }
+    }
+    if (P.x > T.x - w.x - static_cast<float>(rightPadding))
+    {
+        if (Q.x > T.x - w.x + frame)
+        {
+            Q = Vec2(T.x - w.x + frame, P.y);
+            windowPosition = WindowPosition::Right;
+        }
+        const auto [panelAt, panelSize] = Panel(EventIconPosition::Right);
+        if (CheckInQuad(Vec2(Q.x + w.x, Q.y + w.y), panelAt - translateVector, panelSize))
+        {
+            Q = Vec2(T.x - w.x - static_cast<float>(rightPadding), P.y);
+            windowPosition = WindowPosition::Right;
+        }
+    }
+    if (P.y < B.y + static_cast<float>(bottomPadding))
+    {
+        if (P.y < B.y - frame)
+            Q.y = B.y - frame;
+        if (P.x < B.x + static_cast<float>(leftBottomPadding) || P.x > T.x - w.x - static_cast<float>(rightBottomPadding))
+            Q.y = B.y + static_cast<float>(bottomPadding);
+        windowPosition = WindowPosition::Bottom;
+    }
+    if (P.y > T.y - w.y - static_cast<float>(topPaddng))
+    {
+        if (P.y > T.y - w.y + frame)
+            Q.y = T.y - w.y + frame;
+        if (P.x < B.x + static_cast<float>(leftTopPadding) || P.x > T.x - w.x - static_cast<float>(rightTopPadding))
+            Q.y = T.y - w.y - static_cast<float>(topPaddng);
+        windowPosition = WindowPosition::Top;
+    }
+    windowScreenPosition = Q;
+    SetPointerPosition();
+    rect->SetAnchoredPosition(Q);
+}
+
+TalkWindowController::PointerPosition TalkWindowController::GetPositionPointer(Vec2 P, Vec2 Q) const
+{
+    const Vec2 size = rect ? rect->size() : currentSize;
+    const float w = size.x;
+    const float h = size.y;
+    const float e = edgePadding;
+    if (windowPosition == WindowPosition::None)
+        return PointerPosition::BottomLeft;
+    if (P.y <= Q.y && P.x <= Q.x - w + e)
+        return PointerPosition::BottomLeft;
+    if (P.y >= Q.y && P.x <= Q.x - w + e)
+        return PointerPosition::TopLeft;
+    if (P.y <= Q.y && P.x >= Q.x + w - e)
+        return PointerPosition::BottomRight;
+    if (P.y >= Q.y && P.x >= Q.x + w - e)
+        return PointerPosition::TopRight;
+    const float alongX = P.x - Q.x;
+    const float alongY = P.y - Q.y;
+    if (e <= alongX && alongX <= w - e && P.y <= Q.y)
+        return PointerPosition::BottomEdge;
+    if (e <= alongX && alongX <= w - e && P.y >= Q.y)
+        return PointerPosition::TopEdge;
+    if (P.x <= Q.x && e <= alongY && alongY <= h - e)
+        return PointerPosition::LeftEdge;
+    if (P.x >= Q.x && e <= alongY && alongY <= h - e)
+        return PointerPosition::RightEdge;
+    return P.y > Q.y + h / 2 ? PointerPosition::TopLeft : PointerPosition::BottomLeft;
+}
+
+void TalkWindowController::SetPointerPosition()
+{
+    const Vec2 P = worldObjectScreenPosition;
+    const Vec2 Q = windowScreenPosition;
+    pointerPosition = GetPositionPointer(P, Q);
+    if (!rectPointer)
+        return;
+    const float e = edgePadding;
+    const float s = smallEdgePadding;
+    const float w = rect ? rect->size().x : currentSize.x;
+    Vec2 anchor(0.0f);
+    Vec2 at(0.0f);
+    Vec3 turn(0.0f);
+    switch (pointerPosition)
+    {
+    case PointerPosition::TopLeft:
+        anchor = {0, 1}, at = {e, s}, turn = {180, 0, 0};
+        break;
+    case PointerPosition::TopRight:
+        anchor = {1, 1}, at = {-e, s}, turn = {180, 180, 0};
+        break;
+    case PointerPosition::BottomLeft:
+        anchor = {0, 0}, at = {e, -s}, turn = {0, 0, 0};
+        break;
+    case PointerPosition::BottomRight:
+        anchor = {1, 0}, at = {-e, -s}, turn = {0, 180, 0};
+        break;
+    case PointerPosition::BottomEdge:
+        anchor = {0, 0}, at = {P.x - Q.x, -s}, turn = {0, 0, 0};
+        break;
+    case PointerPosition::TopEdge:
+        anchor = {1, 1}, at = {P.x - Q.x - w, s}, turn = {180, 0, 0};
+        break;
+    case PointerPosition::LeftEdge:
+        anchor = {0, 0}, at = {-s, P.y - Q.y}, turn = {0, 180, 90};
+        break;
+    case PointerPosition::RightEdge:
+        anchor = {1, 0}, at = {s, P.y - Q.y}, turn = {0, 0, 90};
+        break;
+    }
+    xRotate = turn.x;
+    yRotate = turn.y;
+    zRotate = turn.z;
+    rectPointer->SetAnchors(anchor);
+    rectPointer->SetAnchoredPosition(at);
+    rectPointer->Owner().SetLocalEuler(turn);
+}
+
+Routine TalkWindowController::Appear()
+{
+    if (isInit)
+    {
+        co_await Disappear(false);
+        if (text)
+        {
+            text->SetEnabled(true);
+            Resize(text->text);
+        }
+    }
+    const bool hidden = [this] { return _checkForPaused && masterCharacter && masterCharacter->isPaused; }();
+    if (group)
+        group->alpha = 0;
+    SetUniformScale(Owner(), 0);
+    if (SoundManager::instantiated())
+        SoundManager::instance()->PlayDialogPopup();
+    for (const auto [from, to, duration, fades] :
+         {std::tuple{0.0f, overshoot, growTime, true}, std::tuple{overshoot, 1.0f, settleTime, false}})
+    {
+        for (float t = 0; t < duration; t += Time::Delta())
+        {
+            SetUniformScale(Owner(), Eased(from, to, t, duration));
+            const bool paused = _checkForPaused && masterCharacter && masterCharacter->isPaused;
+            if (fades && group)
+                group->alpha = paused ? 0.0f : t / duration;
+            SetPosition();
+            co_await NextFrame();
+        }
+        SetUniformScale(Owner(), to);
+        if (group)
+            group->alpha = (_checkForPaused && masterCharacter && masterCharacter->isPaused) ? 0.0f : 1.0f;
+    }
+    (void)hidden;
+    SetPosition();
+    SetScale();
+    if (cameraController)
+        cameraZoomModifier = cameraController->zoomModifier();
+    if (isDisappearForEndTime)
+        waitCoroutine = StartCoroutine(WaitWhileTalk());
+    isDisappearCoroutine = false;
+    isInit = true;
+}
+
+Routine TalkWindowController::Disappear(bool isDestroy)
+{
+    if (text)
+        text->SetEnabled(false);
+    isDisappearCoroutine = isDestroy;
+    const float startAlpha = group ? group->alpha : 1.0f;
+    for (float t = 0; t < swellTime; t += Time::Delta())
+    {
+        SetUniformScale(Owner(), 1 + (swell - 1) * std::clamp(Functions::SmoothLerp(t / swellTime), 0.0f, 1.0f));
+        co_await NextFrame();
+    }
+    SetUniformScale(Owner(), swell);
+    for (float t = 0; t < shrinkTime; t += Time::Delta())
+    {
+        SetUniformScale(Owner(), swell * (1 - std::clamp(Functions::SmoothLerp(t / shrinkTime), 0.0f, 1.0f)));
+        if (group)
+            group->alpha = startAlpha * (1 - t / shrinkTime);
+        co_await NextFrame();
+    }
+    SetUniformScale(Owner(), 0);
+    if (group)
+        group->alpha = 0;
+    if (isDestroy)
+        engine::Destroy(OwnerRef());
+}
+
+Routine TalkWindowController::WaitWhileTalk()
+{
+    while (timeTalk > 0)
+    {
+        if (!masterCharacter)
+            break;
+        const auto priority = masterCharacter->scriptPriority();
+        if (priority != scriptPriorityMaster && priority != ScriptsPriority::CharacterClick)
+        {
+            Destroy();
+            co_return;
+        }
+        if (!(_checkForPaused && masterCharacter->isPaused))
+            timeTalk -= Time::Delta();
+        co_await NextFrame();
+    }
+    co_await Seconds(lingerAfterReading);
+    Destroy();
+}
+
+void TalkWindowController::OnPointerUp(const PointerEventData& /*data*/)
+{
+    MoveToMaster();
+}
+
+void TalkWindowController::OnPointerClick(const PointerEventData& /*data*/)
+{
+    MoveToMaster();
+}
+
+void TalkWindowController::MoveToMaster()
+{
+    // Only the player's own bubble, pushed to a border, brings the camera to her, and only while no script runs.
+    if (!master || master->Tag() != "Player" || windowPosition == WindowPosition::None || !Controllers::lua ||
+        !Controllers::lua->isEnded() || !cameraController)
+        return;
+    cameraController->MoveTo(master->Position(), cameraGlide);
+}
+
+// The thought cloud.
+
+void TalkCloudWindowController::Describe(Description<TalkCloudWindowController>& d)
+{
+    d.Inherit<TalkWindowController>();
+    d.Field("emojiImage", &TalkCloudWindowController::emojiImage);
+    d.Field("cloudOne", &TalkCloudWindowController::cloudOne);
+    d.Field("cloudTwo", &TalkCloudWindowController::cloudTwo);
+    d.Field("cloudMain", &TalkCloudWindowController::cloudMain);
+}
+
+void TalkCloudWindowController::InitOther()
+{
+    timeTalk = cloudReadingTime;
+    ChangeText(pictureName);
+}
+
+void TalkCloudWindowController::Init(const std::string& line, const Ref<CharacterBaseScriptController>& speaker,
+                                     bool disappearForEndTime, bool checkForPaused)
+{
+    pictureName = line;
+    TalkWindowController::Init("", speaker, disappearForEndTime, checkForPaused);
+}
+
+void TalkCloudWindowController::ChangeText(const std::string& line)
+{
+    const std::string name = "bubble_" + (line.empty() ? std::to_string(Random::Looks().Range(1, 10)) : line);
+    if (emojiImage)
+        emojiImage->sprite = LoadBubblePicture(name);
+}
+
+void TalkCloudWindowController::Resize(const std::string& /*line*/)
+{
+    currentSize = Vec2(130, 95);
+    if (rect)
+        rect->SetSize(currentSize);
+    ChangeText("");
+}
+
+void TalkCloudWindowController::UpdateByObservable(int key, float /*deltaTime*/)
+{
+    if (key != framesToMoveBeforeUpdate)
+        return;
+    if (!masterCharacter || masterCharacter->scriptPriority() != scriptPriorityMaster)
+    {
+        if (!isDisappearCoroutine)
+            Destroy();
+        if (!masterCharacter)
+            return;
+    }
+    if (master && Vec3(ViewportOf(master->Position() + pictureHead), 0) != masterViewportPosition)
+        SetPosition();
+}
+
+void TalkCloudWindowController::SetPosition()
+{
+    PlacePicture();
+    SetPointerPosition();
+}
+
+void TalkWindowController::PlacePicture()
+{
+    if (!rect)
+        return;
+    const Vec2 canvas = screenTopRightPosition - screenBotomLeftPosition;
+    const Vec2 v = master ? ViewportOf(master->Position() + pictureHead) : Vec2(0.0f);
+    masterViewportPosition = Vec3(v, 0);
+    rect->SetAnchoredPosition(Vec2(v.x * canvas.x - canvas.x / 2, v.y * canvas.y - canvas.y / 2));
+}
+
+void TalkCloudWindowController::SetPointerPosition()
+{
+    if (!rectPointer)
+        return;
+    rectPointer->SetAnchors(Vec2(0.0f));
+    rectPointer->SetAnchoredPosition(Vec2(-13.8f, 0));
+    rectPointer->Owner().SetLocalEuler(Vec3(0, 180, 0));
+}
+
+Routine TalkCloudWindowController::Appear()
+{
+    if (isInit)
+        co_await Disappear(false);
+    if (group)
+        group->alpha = 0;
+    for (const auto& puff : {cloudOne, cloudTwo, cloudMain})
+        if (puff)
+            SetUniformScale(puff->Owner(), 0);
+    if (emojiImage)
+        emojiImage->color = Color::White().WithAlpha(0);
+    if (SoundManager::instantiated())
+        SoundManager::instance()->PlayDialogPopup();
+    if (group)
+        group->alpha = 1;
+    for (const auto& [puff, time] : {std::pair{cloudOne, 0.1f}, std::pair{cloudTwo, 0.1f}, std::pair{cloudMain, 0.15f}})
+    {
+        if (!puff)
+            continue;
+        const bool last = puff == cloudMain;
+        for (const auto [from, to, duration, tints] :
+             {std::tuple{0.0f, overshoot, 0.6f * time, false}, std::tuple{overshoot, 1.0f, 0.4f * time, last}})
+        {
+            for (float t = 0; t < duration; t += Time::Delta())
+            {
+                SetUniformScale(puff->Owner(), Eased(from, to, t, duration));
+                if (tints && emojiImage)
+                    emojiImage->color = Color::White().WithAlpha(Eased(0, 1, t, duration));
+                co_await NextFrame();
+            }
+            SetUniformScale(puff->Owner(), to);
+        }
+    }
+    if (emojiImage)
+        emojiImage->color = Color::White();
+    SetPosition();
+    if (isDisappearForEndTime)
+        waitCoroutine = StartCoroutine(WaitWhileTalk());
+    isDisappearCoroutine = false;
+    isInit = true;
+}
+
+Routine TalkCloudWindowController::Disappear(bool isDestroy)
+{
+    isDisappearCoroutine = isDestroy;
+    const float startAlpha = group ? group->alpha : 1.0f;
+    const auto scalePuffs = [this](float scale) {
+        for (const auto& puff : {cloudOne, cloudTwo, cloudMain})
+            if (puff)
+                SetUniformScale(puff->Owner(), scale);
+    };
+    for (float t = 0; t < swellTime; t += Time::Delta())
+    {
+        const float f = std::clamp(Functions::SmoothLerp(t / swellTime), 0.0f, 1.0f);
+        scalePuffs(1 + (swell - 1) * f);
+        if (emojiImage)
+            emojiImage->color = Color::White().WithAlpha(1 - f);
+        co_await NextFrame();
+    }
+    scalePuffs(swell);
+    for (float t = 0; t < shrinkTime; t += Time::Delta())
+    {
+        scalePuffs(swell * (1 - std::clamp(Functions::SmoothLerp(t / shrinkTime), 0.0f, 1.0f)));
+        if (group)
+            group->alpha = startAlpha * (1 - t / shrinkTime);
+        co_await NextFrame();
+    }
+    scalePuffs(0);
+    if (group)
+        group->alpha = 0;
+    if (isDestroy)
+        engine::Destroy(OwnerRef());
+}
+
+// The student's bubble.
+
+void TalkStudentWindowController::Describe(Description<TalkStudentWindowController>& d)
+{
+    d.Inherit<TalkWindowController>();
+    d.Field("emojiImage", &TalkStudentWindowController::emojiImage);
+}
+
+void TalkStudentWindowController::InitOther()
+{
+    ChangeText("...");
+}
+
+void TalkStudentWindowController::ChangeText(const std::string& /*line*/)
+{
+    if (emojiImage)
+        emojiImage->sprite = LoadBubblePicture("bubble_" + std::to_string(Random::Looks().Range(1, 5)));
+}
+
+void TalkStudentWindowController::Resize(const std::string& /*line*/)
+{
+    currentSize = Vec2(130, 95);
+    if (rect)
+        rect->SetSize(currentSize);
+    ChangeText("...");
+}
+
+void TalkStudentWindowController::UpdateByObservable(int key, float /*deltaTime*/)
+{
+    if (key != framesToMoveBeforeUpdate)
+        return;
+    if (!masterCharacter || masterCharacter->scriptPriority() != scriptPriorityMaster)
+    {
+        if (!isDisappearCoroutine)
+            Destroy();
+        if (!masterCharacter)
+            return;
+    }
+    if (master && Vec3(ViewportOf(master->Position() + pictureHead), 0) != masterViewportPosition)
+        SetPosition();
+}
+
+void TalkStudentWindowController::SetPosition()
+{
+    PlacePicture();
+    SetPointerPosition();
+}
+
+void TalkStudentWindowController::SetPointerPosition()
+{
+    if (!rectPointer)
+        return;
+    rectPointer->SetAnchors(Vec2(0.0f));
+    rectPointer->SetAnchoredPosition(Vec2(26.2f, rectPointer->anchoredPosition().y));
+    rectPointer->Owner().SetLocalEuler(Vec3(0.0f));
+}
+
+AssetRef<Sprite> TalkWindowController::LoadBubblePicture(const std::string& name)
+{
+    return LoadManager::instance()->LoadResource<Sprite>(ResourceFolders::GetPath(ResourceFolders::UI::Sprites::bubbles(), name));
+}
+
+}
+
+template class engine::Registered<game::TalkWindowController>;
+template class engine::Registered<game::TalkCloudWindowController>;
+template class engine::Registered<game::TalkStudentWindowController>;

@@ -1,0 +1,163 @@
+#include "boot/loading/Controllers.h"
+#include "cutscenes/frames/BlackOutController.h"
+#include "engine/describe/Description.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
+#include "map/LocationMapController.h"
+
+#include <algorithm>
+
+namespace game
+{
+namespace
+{
+
+Vec2 IrisLerp(Vec2 from, Vec2 to, float t)
+{
+    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
+}
+
+void SetIrisSize(const Ref<Image>& image, Vec2 size)
+{
+    if (image)
+        image->GetComponent<RectTransform>()->SetSizeDelta(size);
+}
+
+/// The point of the canvas, from its centre, that lies over the master; the
+/// centre without one.
+Vec2 IrisCentre(const Ref<SceneObject>& master, const Ref<RectTransform>& rect)
+{
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+    if (!master || !rect || !camera)
+        return Vec2(0.0f);
+    const Vec3 viewport = camera->WorldToViewportPoint(master->Position());
+    const Vec2 size = rect->size();
+    return Vec2(viewport.x * size.x - size.x / 2, viewport.y * size.y - size.y / 2);
+}
+
+Routine Fade(Ref<Text> text, Color from, Color to, float time)
+{
+    for (float t = 0; t < time && text; t += Time::Delta())
+    {
+        text->color = from + (to - from) * std::min(t / time, 1.0f);
+        co_await NextFrame();
+    }
+    if (text)
+        text->color = to;
+}
+
+} // namespace
+
+void BlackOutController::Describe(Description<BlackOutController>& d)
+{
+    d.Field("blackOutText", &BlackOutController::blackOutText);
+    d.Field("blackOut", &BlackOutController::blackOut);
+    d.Field("blackOutMask", &BlackOutController::blackOutMask);
+    d.Field("startBlackOutVector", &BlackOutController::startBlackOutVector);
+    d.Field("targetBlackOutVector", &BlackOutController::targetBlackOutVector);
+}
+
+RoutineHandle BlackOutController::BlackOutAppear(const Ref<SceneObject>& master, const Ref<RectTransform>& rect,
+                                                 float appearDuration)
+{
+    if (blackOut)
+        blackOut->GetComponent<RectTransform>()->SetAnchoredPosition(IrisCentre(master, rect));
+    return StartCoroutine(Close(appearDuration));
+}
+
+Routine BlackOutController::Close(float time)
+{
+    if (blackOutMask)
+        blackOutMask->SetActive(true);
+    for (float t = 0; t < time; t += Time::Delta())
+    {
+        SetIrisSize(blackOut, IrisLerp(startBlackOutVector, targetBlackOutVector, t / time));
+        co_await NextFrame();
+    }
+    SetIrisSize(blackOut, targetBlackOutVector);
+    if (Controllers::locationMap())
+        Controllers::locationMap()->PauseAnimation(false);
+}
+
+RoutineHandle BlackOutController::ShowBlackOutText(const std::string& text, float appearDuration)
+{
+    if (!blackOutText)
+        return nullptr;
+    blackOutText->Owner().SetActive(true);
+    blackOutText->text = LocaleController::instance().GetLabel(text);
+    return StartCoroutine(Fade(blackOutText, Color::White().WithAlpha(0), Color::White(), appearDuration));
+}
+
+void BlackOutController::SetBlackOutTextSize(int textSize)
+{
+    if (blackOutText)
+        blackOutText->fontSize = static_cast<float>(textSize);
+}
+
+RoutineHandle BlackOutController::BlackOutDisappear(const Ref<SceneObject>& master, const Ref<RectTransform>& rect,
+                                                    float disappearDuration)
+{
+    if (blackOut)
+        blackOut->GetComponent<RectTransform>()->SetAnchoredPosition(IrisCentre(master, rect));
+    return StartCoroutine(Open(disappearDuration));
+}
+
+Routine BlackOutController::Open(float time)
+{
+    if (Controllers::locationMap())
+        Controllers::locationMap()->UnPauseAnimation(false);
+    // A caption fades first; the iris opens after it.
+    if (blackOutText && blackOutText->Owner().ActiveSelf())
+    {
+        if (time > 0)
+            co_await Fade(blackOutText, Color::White(), Color::White().WithAlpha(0), time);
+        blackOutText->Owner().SetActive(false);
+    }
+    for (float t = 0; t < time; t += Time::Delta())
+    {
+        SetIrisSize(blackOut, IrisLerp(targetBlackOutVector, startBlackOutVector, t / time));
+        co_await NextFrame();
+    }
+    SetIrisSize(blackOut, startBlackOutVector);
+    if (blackOutMask)
+        blackOutMask->SetActive(false);
+    Destroy(OwnerRef());
+}
+
+void BlackOutController::SetBlackOut(float blackOutValue, float textValue, Vec2 targetPosition, const std::string& text)
+{
+    if (blackOut)
+        blackOut->GetComponent<RectTransform>()->SetAnchoredPosition(targetPosition);
+    if (blackOutValue > 0)
+    {
+        if (blackOutMask)
+            blackOutMask->SetActive(true);
+        SetIrisSize(blackOut, IrisLerp(startBlackOutVector, targetBlackOutVector, blackOutValue));
+    }
+    else
+    {
+        SetIrisSize(blackOut, startBlackOutVector);
+        if (blackOutMask)
+            blackOutMask->SetActive(false);
+    }
+    if (!blackOutText)
+        return;
+    if (textValue > 0)
+    {
+        blackOutText->Owner().SetActive(true);
+        blackOutText->text = text;
+        blackOutText->color = Color::White().WithAlpha(std::min(textValue, 1.0f));
+    }
+    else
+    {
+        blackOutText->color = Color::White().WithAlpha(0);
+        blackOutText->Owner().SetActive(false);
+    }
+}
+
+} // namespace game
+
+template class engine::Registered<game::BlackOutController>;

@@ -1,0 +1,81 @@
+#include "cutscenes/tracks/changesprite/ChangeSpriteTrack.h"
+
+#include "core/services/EventManager.h"
+#include "engine/describe/Description.h"
+#include "objects/scene/SceneObjectScriptController.h"
+
+namespace game
+{
+
+void ChangeSpriteTrack::Describe(Description<ChangeSpriteTrack>& d)
+{
+    d.Inherit<Track>();
+}
+
+TrackTarget ChangeSpriteTrack::Target() const
+{
+    return TrackTarget::ComponentOf<SceneObjectScriptController>();
+}
+
+void ChangeSpriteClip::Describe(Description<ChangeSpriteClip>& d)
+{
+    d.Inherit<Clip>();
+    d.Field("spriteName", &ChangeSpriteClip::spriteName);
+    d.Field("animated", &ChangeSpriteClip::animated);
+    d.Field("broadcast", &ChangeSpriteClip::broadcast);
+}
+
+void ChangeSpriteMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> inputs)
+{
+    const auto object = context.Target<SceneObjectScriptController>();
+    if (!object)
+        return;
+    clips.Init(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+    {
+        const float last = std::exchange(clips.lastInputWeights[i], inputs[i].weight);
+        const auto* clip = inputs[i].As<ChangeSpriteClip>();
+        // The sprite changes as the playhead leaves the clip.
+        if (!clip || inputs[i].weight >= last)
+            continue;
+        clips.isStarted[i] = true;
+        const std::string name = object->Owner().Name();
+        SceneObjectScriptController::EventArguments arguments{name, clip->spriteName};
+        if (clip->broadcast)
+        {
+            if (clip->animated)
+                arguments.emplace_back(true);
+            EventManager::Invoke(object->currentMapName + "ChangeSprite", arguments);
+        }
+        else
+        {
+            arguments.emplace_back(clip->animated);
+            object->ChangeSprite(arguments);
+        }
+    }
+}
+
+void ChangeSpriteMixerBehaviour::OnDestroy(const MixerContext& context)
+{
+    // Cut short, the object still takes the sprite of the last clip that it did
+    // not leave.
+    const auto object = context.Target<SceneObjectScriptController>();
+    if (!object || !context.IsEndingEarly())
+        return;
+    const auto& all = context.GetTrack().clips;
+    clips.Init(all.size());
+    for (std::size_t i = all.size(); i-- > 0;)
+        if (const auto* clip = dynamic_cast<const ChangeSpriteClip*>(all[i].get()))
+        {
+            if (!clips.isStarted[i])
+                object->ChangeSprite(
+                    SceneObjectScriptController::EventArguments{object->Owner().Name(), clip->spriteName, false});
+            return;
+        }
+}
+
+} // namespace game
+
+template class engine::Registered<game::ChangeSpriteTrack>;
+template class engine::Registered<game::ChangeSpriteClip>;
+template class engine::Registered<game::ChangeSpriteMixerBehaviour>;

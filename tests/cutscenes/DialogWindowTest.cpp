@@ -1,0 +1,128 @@
+#include "cutscenes/dialogs/CharacterDialog.h"
+#include "cutscenes/dialogs/Dialog.h"
+#include "engine/render/text/RichText.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "state/GameState.h"
+#include "support/Support.h"
+
+using namespace game;
+
+namespace
+{
+
+/// A dialog of the player's lines; a line without a text of the chapter shows its tag, which the tests write out.
+AssetRef<Dialog> LinesOfThePlayer(const std::vector<std::string>& lines)
+{
+    auto dialog = std::make_shared<Dialog>();
+    dialog->leftCharactersPriority = {"Player"};
+    for (const auto& line : lines)
+    {
+        game::Say say;
+        say.characterIndex = 0;
+        say.textTag = line;
+        dialog->says.push_back(say);
+    }
+    return dialog;
+}
+
+class DialogWindow : public testing::Test
+{
+protected:
+    void Open(const std::vector<std::string>& lines, const std::function<void()>& beforeSay = {})
+    {
+        const auto source = Assets::Find<SceneObject>("firstrun_ui/CharacterDialog");
+        ASSERT_TRUE(source);
+        window = Instantiate(source)->GetComponent<CharacterDialog>();
+        window->Init(LinesOfThePlayer(lines));
+        if (beforeSay)
+            beforeSay();
+        playing = window->StartCoroutine(window->Say());
+    }
+
+    std::string Shown() const { return window->text->text; }
+    std::optional<std::size_t> Visible() const { return window->text->visibleCharacters; }
+    bool Typing() const { return Visible().has_value(); }
+
+    Ref<CharacterDialog> window;
+    RoutineHandle playing;
+};
+
+}
+
+TEST_F(DialogWindow, TheFirstLineTypesAFewCharactersAStepWithoutMovingAWordAndTapsCompleteThenAdvance)
+{
+    Open({"The lanterns of the hall have been dark for years.", "Shall we light them?"});
+    ASSERT_TRUE(support::StepUntil([&] { return Typing() && *Visible() > 0; }, 2));
+    const std::string line = Shown();
+    EXPECT_EQ(line, "The lanterns of the hall have been dark for years.") << "the whole line is laid out from the start";
+    const std::size_t first = *Visible();
+    ASSERT_TRUE(support::StepUntil([&] { return *Visible() != first; }, 0.2f));
+    EXPECT_EQ(*Visible(), first + 5);
+    EXPECT_EQ(Shown(), line);
+
+    window->Tap();
+    support::StepSeconds(0.1f);
+    EXPECT_FALSE(Typing()) << "one tap shows the rest of the line at the next step";
+    EXPECT_EQ(Shown(), line);
+    window->Tap();
+    ASSERT_TRUE(support::StepUntil([&] { return Shown() == "Shall we light them?"; }, 1));
+    window->Tap();
+    support::StepSeconds(0.1f);
+    window->Tap();
+    ASSERT_TRUE(support::StepUntil([&] { return !playing.IsRunning(); }, 1)) << "the last tap ends the dialog";
+}
+
+TEST_F(DialogWindow, ATapBeforeTheLineTypesIsIgnored)
+{
+    Open({"One", "Two"}, [&] {
+        window->Tap();
+        window->Tap();
+    });
+    ASSERT_TRUE(support::StepUntil([&] { return Typing() || Shown() == "One"; }, 2));
+    EXPECT_EQ(Shown(), "One") << "the first line was not skipped unread";
+}
+
+TEST_F(DialogWindow, TypingCountsCharactersInEveryLanguage)
+{
+    const std::vector<std::string> lines = {"Welcome home, little witch!", "Добро пожаловать домой, юная ведьма!",
+                                            "Willkommen daheim, kleine Hexe – schön, dass du da bist!",
+                                            "¡Bienvenida a casa, pequeña bruja!", "Bienvenue chez toi, petite sorcière !"};
+    Open(lines);
+    for (const std::string& written : lines)
+    {
+        // French ties its "!" to the word before it.
+        const std::string line = CharacterDialog::MarkText(written);
+        ASSERT_TRUE(support::StepUntil([&] { return Shown() == line && Typing(); }, 3)) << line;
+        const auto length = RichText::Length(line);
+        std::size_t last = 0;
+        while (Typing())
+        {
+            EXPECT_LE(*Visible(), length) << line;
+            EXPECT_GE(*Visible(), last);
+            last = *Visible();
+            EXPECT_EQ(Shown(), line) << "the text itself never changes while it types";
+            support::StepSeconds(0.07f);
+        }
+        EXPECT_GT(last + 5, length) << "the last step before the whole line shows is within five characters of its end";
+        window->Tap();
+        support::StepSeconds(0.05f);
+    }
+}
+
+TEST(DialogRecords, SidesReadFromTheirLastEntryAndThePlayerIsTheHero)
+{
+    Dialog dialog;
+    dialog.leftCharactersPriority = {"Orrin", "Player", "Wren"};
+    EXPECT_EQ(dialog.GetLeftCharacters(), (std::vector<std::string>{"Wren", "Hero", "Orrin"}));
+    EXPECT_EQ(dialog.leftCharactersPriority.front(), "Orrin") << "the stored list is left as it was";
+
+    dialog.initialDialogCharacterBodies = {{0, "HeroPose02", 0}, {0, "HeroPose03", 0}};
+    EXPECT_EQ(dialog.GetInitialDialogCharacterBodies().at("Hero"), "HeroPose02") << "the first entry for a name wins";
+
+    game::Say say;
+    say.characterIndex = -1;
+    EXPECT_EQ(say.GetCharacter(), "Hero");
+    EXPECT_EQ(say.characterIndex, 0) << "the corrected index stays, so the error is logged once";
+}

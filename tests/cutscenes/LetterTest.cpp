@@ -1,0 +1,65 @@
+#include "cutscenes/letters/Letter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "story/chapters/Chapter.h"
+#include "support/Support.h"
+
+using namespace game;
+
+namespace
+{
+
+class LetterWindow : public testing::Test
+{
+protected:
+    Ref<Letter> Open(int coins, const std::string& tag = "letter_welcome")
+    {
+        auto chapter = std::make_shared<Chapter>();
+        chapter->number = 1;
+        auto info = std::make_shared<LetterInfo>();
+        info->letterChapter = chapter;
+        info->letterTag = tag;
+        info->coins = coins;
+        const auto letter = Instantiate(Assets::Find<SceneObject>("firstrun_ui/LetterView"))->GetComponent<Letter>();
+        letter->Launch(info);
+        return letter;
+    }
+
+    static std::string TextOf(const Ref<Letter>& letter, const std::string& path)
+    {
+        return letter->Owner().Find(path)->GetComponent<Text>()->text;
+    }
+};
+
+}
+
+TEST_F(LetterWindow, FliesInWithItsChaptersTextsAndGoesAtATapPayingWhatItCarries)
+{
+    GameState::NewGame("");
+    GameState::SetPlayerName("Mira", false);
+    const int before = GameState::GetVariable(TypesOfVariable::Coin);
+    const auto letter = Open(0);
+    EXPECT_EQ(TextOf(letter, "Sheet/Heading"), "Welcome to Lumenfold");
+    EXPECT_THAT(TextOf(letter, "Sheet/Body"), testing::StartsWith("Dear Mira, the manor"));
+    EXPECT_EQ(TextOf(letter, "Sheet/Sign"), "Orrin");
+    support::StepSeconds(0.7f);
+    const auto sheet = letter->Owner().Find("Sheet")->GetComponent<RectTransform>();
+    EXPECT_NEAR(sheet->anchoredPosition().x, 0, 0.01f) << "the fly-in of 0.65 s has set the sheet down";
+    EXPECT_NEAR(sheet->Owner().LocalScale().x, 1, 0.001f);
+
+    letter->Close();
+    letter->Close();
+    ASSERT_TRUE(support::StepUntil([&] { return !letter; }, 1));
+    EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Coin), before);
+}
+
+TEST_F(LetterWindow, BadLetterDataEndsTheLetterAtOnce)
+{
+    support::LogWatch log;
+    const auto letter = Open(0, "");
+    support::StepSeconds(0.1f);
+    EXPECT_FALSE(letter);
+    EXPECT_THAT(log.text, testing::HasSubstr("letterInfo has null or empty letterTag"));
+}
