@@ -400,7 +400,8 @@ void LuaController::HardResetCharacterGroupControllers()
 {
     if (Controllers::Characters && Controllers::Map)
         return;
-    // PENDING-GROUPS
+    for (const auto& group : FindComponents<CharacterGroupController>(true))
+        Destroy(group->OwnerRef());
 }
 
 void LuaController::ResetCharacters()
