@@ -62,9 +62,13 @@ void PrintStory(Script& script, Arguments&)
                             {"prices", prices}});
     }
     const auto& playing = game::PlayingData::instance();
-    const nlohmann::json story{{"chapter", MissionList::GetChapter()}, {"day", MissionList::GetDay()},
-                               {"stage", MissionList::GetStage()},     {"missions", missions},
-                               {"crystals", playing.crystals()},       {"coins", playing.coins()}};
+    const nlohmann::json story{{"chapter", MissionList::GetChapter()},
+                               {"day", MissionList::GetDay()},
+                               {"stage", MissionList::GetStage()},
+                               {"missions", missions},
+                               {"rests", Controllers::lua && Controllers::lua->isEnded()},
+                               {"crystals", playing.crystals()},
+                               {"coins", playing.coins()}};
     script.output() << story.dump() << '\n';
 }
 
