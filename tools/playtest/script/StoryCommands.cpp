@@ -11,6 +11,7 @@
 #include "level/status/SceneStatusController.h"
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
+#include "maphud/variants/MenuSelect.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "story/LuaController.h"
@@ -86,6 +87,14 @@ void SkipCutscene(Script& script, Arguments&)
     {
         if (waited > patienceFrames)
             throw CommandFailed("the cutscene did not end");
+        // A choice of looks on the way is made as the player would: the look the menu offers first.
+        const auto& windows = game::WindowManager::existing();
+        if (const auto menu = windows ? windows->selectWindow.As<game::MenuSelect>() : nullptr)
+        {
+            menu->Select();
+            script.Step(framesBetweenTaps);
+            continue;
+        }
         script.Click(middle);
         script.Step(framesBetweenTaps);
     }
