@@ -3,8 +3,13 @@
 #include "core/Game.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DerivedFiles.h"
+#include "engine/describe/Template.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TrackNames.h"
+#include "story/chapters/Chapter.h"
+#include "story/chapters/ChapterContent.h"
+#include "story/missions/MissionNode.h"
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -47,11 +52,23 @@ struct StoryMission
     std::vector<AssetRef<TimelineAsset>> stages;
 };
 
-/// The missions of the chapters. There are no chapters in the content yet; when they come, they are read here, and the
-/// index of missions by day is derived from the same list beside the changes.
+/// The missions of the chapters, each stage with the timeline of its cutscene (none for a stage without one).
 std::vector<StoryMission> StoryMissions()
 {
-    return {};
+    std::vector<StoryMission> missions;
+    for (const auto& chapter : ChapterContent::AllChapters())
+        for (const Day& day : chapter->days)
+            for (const auto& mission : day.GetMissionNodes())
+            {
+                StoryMission story{mission->id, {}};
+                for (const auto& stage : mission->stages)
+                {
+                    const auto director = stage.cutscenePrefab ? stage.cutscenePrefab->Get<PlayableDirector>() : nullptr;
+                    story.stages.push_back(director ? director->timeline : nullptr);
+                }
+                missions.push_back(std::move(story));
+            }
+    return missions;
 }
 
 std::string BakeCutscenesChanges()
@@ -63,9 +80,10 @@ std::string BakeCutscenesChanges()
         for (const auto& stage : mission.stages)
         {
             CutsceneChanges changes;
-            for (const auto& track : stage->tracks)
-                if (!track->muted)
-                    track->DeclareChanges(changes);
+            if (stage)
+                for (const auto& track : stage->tracks)
+                    if (!track->muted)
+                        track->DeclareChanges(changes);
             stages.push_back(std::move(changes.record));
         }
     }

@@ -1,16 +1,22 @@
 #include "state/GameState.h"
 
+#include "boot/bundles/AssetBundlesManager.h"
 #include "boot/loading/Controllers.h"
 #include "core/services/EventManager.h"
 #include "locale/LocaleController.h"
 #include "map/LocationMapController.h"
+#include "objects/CharacterOrObject.h"
 #include "shop/BonusItem.h"
+#include "state/PlayingData.h"
+#include "state/files/GameVersion.h"
+#include "state/records/DictionarySaveData.h"
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
 #include "story/missions/MissionNode.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game
 {
@@ -196,6 +202,82 @@ bool GameState::NewTaskAvailable()
 int GameState::GetCurrentDay()
 {
     return saveIsLoaded ? MissionList::GetDay() : 1;
+}
+
+}
+
+namespace game
+{
+
+void GameState::ResetMissions(bool setMissionsResetFlag)
+{
+    const bool bundlesExist = AssetBundlesManager::isInstantiated();
+    saveIsLoaded = true;
+    auto& save = saveData();
+    // What the player keeps: the crystals that the levels brought among them, currencies, lives, settings and the name.
+    using D = DictionarySaveData;
+    const int level = D::currentLevel();
+    const int crystals = D::crystals() + std::max(0, level - 1);
+    const int hearts = D::hearts();
+    const auto infiniteLivesEnd = D::infinityLifeEndTime();
+    const int coins = D::coins();
+    const bool music = D::music();
+    const bool sound = D::sound();
+    const DateTime startTime = D::startTime();
+    const std::array boosterViews{&D::booster1Count, &D::booster2Count, &D::booster3Count, &D::mortarCount};
+    std::vector<int> boosterCounts;
+    for (const auto* view : boosterViews)
+        boosterCounts.push_back((*view)());
+    const int locale = GetIntGlobalVariable("Locale", -1);
+    const int capital = D::capital();
+    const int estimateLevel = D::lastLevelWhenEstimateShown();
+    const bool estimated = D::userAlreadyEstimated();
+    const std::string playerName = GetPlayerName(false);
+    const int dailyRewards = D::dailyRewards();
+    const DateTime lastDay = D::lastDay();
+    const std::vector<int> usedBonuses = D::usedBonuses();
+
+    DeleteLocationsFiles();
+    save.locationsSetSaveData() = LocationsSetSaveData();
+    save.dictionarySaveData() = DictionarySaveData();
+    auto& player = save.locationsSetSaveData().player;
+    player.mapName = "01_Street";
+    player.SetInt(CharacterOrObject::x.text, -5);
+    player.SetInt(CharacterOrObject::y.text, -25);
+
+    D::crystals.Set(crystals);
+    D::hearts.Set(hearts);
+    if (infiniteLivesEnd)
+        D::infinityLifeEndTime.Set(infiniteLivesEnd);
+    D::coins.Set(coins);
+    D::music.Set(music);
+    D::sound.Set(sound);
+    D::startTime.Set(startTime);
+    for (std::size_t index = 0; index < boosterViews.size(); ++index)
+        boosterViews[index]->Set(boosterCounts[index]);
+    SetIntGlobalVariable("Locale", locale);
+    PlayingData::instance().SetCurrentLevel(level, bundlesExist);
+    D::capital.Set(capital);
+    D::lastLevelWhenEstimateShown.Set(estimateLevel);
+    D::userAlreadyEstimated.Set(estimated);
+    SetPlayerName(playerName, false);
+    D::dailyRewards.Set(dailyRewards);
+    D::lastDay.Set(lastDay);
+    D::usedBonuses.Set(usedBonuses);
+    SetStringGlobalVariable("Version", GameVersion::GetCurrentVersion().BuildVersion);
+    auto& dictionary = save.dictionarySaveData();
+
+    if (bundlesExist)
+    {
+        MissionList::Load(true);
+        LocaleController::instance().LoadBundlesLocalization(Locale::notSet);
+    }
+    save.locationsSetSaveData().SetChanged();
+    dictionary.SetChanged();
+    if (setMissionsResetFlag)
+        SetMissionsReset(true);
+    SaveSync(false, true);
+    saveIsLoaded = false;
 }
 
 }
