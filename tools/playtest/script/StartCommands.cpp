@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "map/LocationMapController.h"
+#include "story/LuaController.h"
 
 namespace playtest
 {
@@ -57,11 +58,13 @@ void BootToMap(Script& script, Arguments& arguments)
     script.Click(script.ScreenPointOf(*script.Find("PlayButton")));
     script.StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady && !IsCoveredByLoading(); },
                      "the map");
+    // A new game opens with its first cutscene; the map is the player's once it has played.
+    script.StepUntil([] { return !Controllers::lua || Controllers::lua->isEnded(); }, "the new game's opening");
 }
 
 const Commands startCommands{
     {"title", "", "boots and agrees to the terms, until the title is ready, and skips the intro of a new game", BootToTitle},
-    {"start", "", "boots, agrees and passes the title, until the map is ready", BootToMap},
+    {"start", "", "boots, agrees and passes the title, until the map is ready and a new game's opening has played", BootToMap},
 };
 
 }
