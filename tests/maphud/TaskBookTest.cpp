@@ -189,4 +189,21 @@ TEST_F(TaskBook, TheBookRefusesToCloseWhileItRisesAndLeavesTheHudToTheStory)
     LocationMapController::SetBlockInterface(BlockInterface::Free);
 }
 
+TEST_F(TaskBook, AHiddenBookComesBackOnItsTasksWithTheCardsItHad)
+{
+    Play("book");
+    const auto card = CardOf(101);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(WindowManager::instance()->HideAll());
+    Play("wait 90");
+    ASSERT_TRUE(Book()) << "hidden, it keeps its place";
+    EXPECT_FALSE(Book()->IsLoad());
+    ASSERT_TRUE(WindowManager::instance()->UnhideLast());
+    ASSERT_TRUE(support::StepUntil([] { return Book()->IsLoad(); }, 5.0f));
+    EXPECT_EQ(CardOf(101), card) << "its pages are not built again";
+    EXPECT_EQ(Cards().size(), 1u);
+    Play("key Escape\nwait 90");
+    EXPECT_FALSE(Book());
+}
+
 }

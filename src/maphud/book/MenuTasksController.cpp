@@ -120,7 +120,8 @@ void MenuTasksController::Init()
     if (!closeButton)
         if (const auto child = Owner().Find("BackButton"))
             closeButton = child->GetComponent<Button>();
-    if (closeButton)
+    // A book shown again after a hide keeps the handler it was given at its launch.
+    if (closeButton && !std::exchange(closeHandled, true))
         closeButton->onClick.Add(this, [this] { CloseByUser(); });
     runner = Controllers::locationMap()->GetComponent<LuaController>();
     if (!runner)
