@@ -121,22 +121,26 @@ TEST_F(TaskBook, CrystalsFlyOneByOneFromTheCounterAndThePriceIsTakenWithEach)
     const auto card = CardOf(102);
     ASSERT_TRUE(card);
     const int before = Crystals();
+    const auto counter = script.Find("CrystalTable/Value")->GetComponent<Text>();
     TapPrice(card);
-    std::vector<int> counts;
+    std::vector<std::string> shown;
     int flying = 0;
     for (int frame = 0; frame < 50; ++frame)
     {
         Play("wait 1");
-        counts.push_back(before - Crystals());
+        shown.push_back(counter->text);
         flying = std::max(flying, FlyingCrystals());
     }
-    EXPECT_EQ(counts.front(), 1) << "the first crystal leaves with the tap";
-    EXPECT_EQ(counts[16], 1) << "the second waits 0.3 s";
-    EXPECT_EQ(counts[19], 2);
+    EXPECT_EQ(Crystals(), before - 2) << "the price is taken at once";
+    EXPECT_EQ(GameState::GetPaidStageMission(), 102) << "and the stage marked paid in the same save";
+    EXPECT_EQ(shown.front(), std::to_string(before - 1)) << "the counter loses the first crystal as it leaves";
+    EXPECT_EQ(shown[16], std::to_string(before - 1)) << "the second waits 0.3 s";
+    EXPECT_EQ(shown[19], std::to_string(before - 2));
     EXPECT_EQ(flying, 2) << "both were in the air together";
     AwaitStage();
     EXPECT_EQ(Crystals(), before - 2);
     EXPECT_EQ(FlyingCrystals(), 0) << "every crystal goes once it has landed";
+    EXPECT_EQ(GameState::GetPaidStageMission(), -1) << "the played stage settles its payment";
 }
 
 TEST_F(TaskBook, AThreeStageTaskCountsItsStagesAndAnOpenTaskWaitsForBothBeforeIt)
@@ -154,6 +158,16 @@ TEST_F(TaskBook, AThreeStageTaskCountsItsStagesAndAnOpenTaskWaitsForBothBeforeIt
         EXPECT_EQ(card->progerssText->text, expected);
         EXPECT_TRUE(card->progressBar->ActiveSelf());
         Play("key Escape\nwait 90");
+        if (expected == "1/3")
+        {
+            // The game starts again from its files: the stage is still played, the next still to pay.
+            Play("start\nbook");
+            const auto again = CardOf(102);
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->progerssText->text, "1/3");
+            EXPECT_EQ(again->mission()->currentValue(), 1);
+            Play("key Escape\nwait 90");
+        }
     }
     Play("task lantern");
     AwaitStage();

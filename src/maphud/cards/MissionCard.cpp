@@ -245,7 +245,20 @@ Routine MissionController::RunMission(float time, int value)
     SoundManager::instance()->PlayButtonClick();
     LocationMapController::SetBlockInterface(BlockInterface::Block);
     if (kind == readyKind || kind == priceKind)
+    {
+        // The price is taken, and the stage marked as paid, in one save before the crystals fly: a game quit or killed
+        // in the air replays the stage without a second payment, and never loses the crystals. The counter still
+        // goes down one crystal at a time as they leave.
+        if (missionNode)
+        {
+            if (crystalTable)
+                crystalTable->SetText(GameState::GetVariable(TypesOfVariable::Crystal));
+            PlayingData::instance().SpendCrystals(value, false);
+            GameState::SetPaidStage(missionNode->GetID(), missionNode->currentStage());
+            GameState::SaveSync(true);
+        }
         co_await ActivationMissionCoroutine(time, value);
+    }
     if (window)
         window->OnLaunchScript();
     if (lua && missionNode)
@@ -282,7 +295,8 @@ Routine MissionController::RunCrystals(float time, int value)
     for (int i = 0; i < value; ++i)
     {
         StartCoroutine(RunCrystal(time * 0.6f));
-        PlayingData::instance().SpendCrystals(1, true);
+        if (crystalTable)
+            crystalTable->Add(-1);
         co_await Seconds(0.3f);
     }
 }
