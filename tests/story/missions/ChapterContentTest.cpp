@@ -1,4 +1,5 @@
 #include "story/chapters/ChapterContent.h"
+#include "boot/start/GameConfig.h"
 #include "engine/base/Fault.h"
 #include "story/chapters/Chapter.h"
 #include "story/missions/MissionNodeIndexMap.h"
@@ -68,7 +69,10 @@ TEST(ChapterContent, TheBuildRefusesAStoryThatCannotBePlayedThrough)
 
 TEST(ChapterContent, TheGamesOwnStoryIsSoundAndItsIndexIsInTheCommonBundle)
 {
-    EXPECT_TRUE(ChapterContent::Problems(ChapterContent::AllChapters()).empty());
+    EXPECT_TRUE(ChapterContent::Problems(ChapterContent::AllChapters(), GameConfig::instance().get()).empty());
+    GameConfig config;
+    config.lastMission.missionId = 999;
+    EXPECT_EQ(ChapterContent::Problems(ChapterContent::AllChapters(), &config).size(), 1u) << "an end that is no mission";
     MissionNodeIndexInfo info;
     ASSERT_TRUE(MissionNodeIndexMap::Instance().TryGetInfo(105, info));
     EXPECT_EQ(info.dayNumber, 2);
