@@ -154,6 +154,9 @@ void MenuTasksController::Launch(View view, bool changingToNewDay)
     Init();
     LocaleController::instance().InitAllLabels(Owner().Root());
     currentView = static_cast<int>(view);
+    // A page that this book does not have (the messages, without a social network) opens on the tasks.
+    if (currentView >= static_cast<int>(viewsList.size()))
+        currentView = static_cast<int>(View::Tasks);
     isChangingToNewDay = changingToNewDay;
     AddToQueue(true);
     if (const auto shown = shownView())
