@@ -78,6 +78,8 @@ TEST(ChapterContent, TheGamesOwnStoryIsSoundAndItsIndexIsInTheCommonBundle)
     EXPECT_EQ(info.dayNumber, 2);
     EXPECT_EQ(MissionNodeIndexMap::Instance().GetAllMissionIdsInSameDay(105), std::vector<int>({105, 106, 107}));
     EXPECT_EQ(MissionNodeIndexMap::Instance().GetAllMissionIdsInPreviousDays(105), std::vector<int>({101, 102, 103, 104}));
+    ASSERT_TRUE(MissionNodeIndexMap::Instance().TryGetInfo(203, info)) << "the second chapter goes on with the third day";
+    EXPECT_EQ(info.dayNumber, 3);
     EXPECT_TRUE(MissionNodeIndexMap::Instance().GetAllMissionIdsInPreviousDays(-1).empty());
 }
 
