@@ -512,7 +512,7 @@ Routine CharacterDialog::Say(game::Say line)
             avatar->SetSize(activeSize);
             avatar->avatarColor = activeColor;
             if (nickName)
-                nickName->SetPlainText(line.hideName ? "..." : avatar->GetName());
+                nickName->text = line.hideName ? "..." : avatar->GetName();
             avatar->StartCoroutine(avatar->SetEmoji(emotion, true));
             if (line.body.empty())
                 avatar->SetInitialBody();
@@ -537,7 +537,10 @@ Routine CharacterDialog::Say(game::Say line)
     {
         // A new speaker: its slot may still be sliding in, for at most the stagger of the slots.
         if (!avatar->Enabled())
-            co_await Until([avatar] { return !avatar || avatar->Enabled(); });
+        {
+            const float asked = Time::Now();
+            co_await Until([avatar, asked] { return !avatar || avatar->Enabled() || Time::Now() - asked >= slotStagger; });
+        }
         const auto old = currentAvatar;
         if (old)
         {
@@ -547,7 +550,7 @@ Routine CharacterDialog::Say(game::Say line)
         StartCoroutine(AppearAvatar(speakerChange, avatar));
         currentAvatar = avatar;
         if (nickName)
-            nickName->SetPlainText(line.hideName ? "..." : avatar->GetName());
+            nickName->text = line.hideName ? "..." : avatar->GetName();
         AnnounceLine(line);
         avatar->StartCoroutine(avatar->SetThought(line.thought));
         SetNamePosition(speaker);
