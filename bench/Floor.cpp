@@ -262,7 +262,10 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     // Never destroyed: by the time statics are, the driver may have been unloaded.
     static Floor& floor = *new Floor;
     floor.DrawFrame();
-    frame();
+    // The frame at rest: what stands still has been drawn, kept and is copied back from then on.
+    constexpr int framesToSettle = 3;
+    for (int settling = 0; settling < framesToSettle; ++settling)
+        frame();
     std::vector<double> floorTimes;
     std::vector<double> frameTimes;
     for ([[maybe_unused]] auto _ : state)

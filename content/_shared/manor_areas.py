@@ -13,11 +13,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
-from manor_art import ART, FILTERS, TILE_H  # noqa: E402
+from manor_art import ART, FILTERS, TILE_H, Frame  # noqa: E402
 from manor_ground import EDGES, RIM_DEPTH, draw_ground, draw_rims, fringe  # noqa: E402
 from manor_things import draw_things  # noqa: E402
 from manor_walls import FACADE_KINDS, draw_walls  # noqa: E402
 from manor_backdrop import draw_backdrop  # noqa: E402
+from manor_variants import NAMES, TRANSLATIONS, draw_variants  # noqa: E402
 
 ROOT = "content"
 # How far the walls and the tallest things reach above the top corner of their area, in units.
@@ -43,8 +44,8 @@ THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "sig
           "T": "table_dusty", "W": "plant_withered", "A": "armchair_dusty", "R": "shelf_dusty", "X": "fireplace_cold",
           "O": "clock_stopped", "D": "desk_dusty", "Z": "chest_locked", "N": "candles_out", "M": "lamp_out",
           "g": "rug_rolled", "I": "lantern_lit", "Y": "tree_oak", "y": "tree_blossom", "p": "tree_pine", "h": "bush",
-          "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers"}
-WALKABLE_THINGS = {"rug_rolled"}
+          "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers", "s": "shards"}
+WALKABLE_THINGS = {"rug_rolled", "shards"}
 # Rooms stand on a stone footing where their floor ends; gardens on a lip of turf over earth.
 INDOOR = {"06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"}
 
@@ -59,6 +60,8 @@ def room(style, side, count, doorway=None):
 
 AREAS = [
     {"name": "01_Street", "title": "The street", "at": (-7, 10), "open": True,
+     # A railing where the courtyard and the garden meet the street, open at the garden's gate and path.
+     "walls": {"r": [f"railing_r{k % 3}" if k not in (10, 11) else None for k in range(17)]},
      "ground": ["gggggggggggggggggggggggggg",
                 "gGggggggTgggggggggggGggggg",
                 "cccccccccccccccccccccccccc",
@@ -93,12 +96,12 @@ AREAS = [
      "things": ["..e..j..hH",
                 "..........",
                 ".E.....E..",
-                "L.........",
+                "L.n.....j.",
                 ".......B..",
                 ".........n",
-                "P.........",
+                "P.u....n..",
                 "......L...",
-                ".h.......H",
+                ".h....n..H",
                 "...Q....j."],
      "exits": {"01_Street": (4, 9), "05_pond": (0, 5), "02_hall": (4, 0)},
      "spots": [("garden_path", 4, 5, "Paths"), ("garden_bed_west", 1, 2), ("garden_bed_east", 7, 2), ("garden_lantern_gate", 6, 7),
@@ -116,7 +119,7 @@ AREAS = [
                 "ggggvvvvT",
                 "gggggvvgg",
                 "gTggggGgg"],
-     "things": [".L.y...Y.",
+     "things": [".L...y.Y.",
                 "......U..",
                 ".........",
                 ".........",
@@ -135,7 +138,7 @@ AREAS = [
                "l": ["greenhouse_glass_l", "greenhouse_pane_l", "greenhouse_glass_l", "greenhouse_pane_l", "greenhouse_glass_l",
                      "greenhouse_pane_l", "greenhouse_glass_l"]},
      "ground": ["ttttttt", "tbbbbtt", "ttttttt", "tbbtttt", "tbbttbt", "ttttttb", "ttttttt"],
-     "things": ["......W", "..W....", ".....T.", "...C...", "......W", ".T.....", "...K..."],
+     "things": ["......W", "..W.s..", ".s...T.", "...C...", ".....sW", ".T.....", "...K..."],
      "exits": {"05_pond": (6, 3)},
      "spots": [("greenhouse_pane_north", 1, 0, "BackWalls"), ("greenhouse_pane_west", 0, 3, "SideWalls"),
                ("greenhouse_door", 2, 0, "BackWalls"), ("greenhouse_table", 5, 2), ("greenhouse_bench", 1, 5),
@@ -143,7 +146,7 @@ AREAS = [
     {"name": "02_hall", "title": "The hall", "at": (13, 1), "open": False,
      "walls": {"r": room("dark", "r", 8, doorway=2), "l": room("dark", "l", 8, doorway=3)},
      "ground": ["llllllll", "llllllll", "llkkkkll", "llkkkkll", "llkkkkll", "llkkkkll", "llllllll", "llllllll"],
-     "things": ["...X....", "O......R", "........", ".A......", "......T.", "...M....", "........", ".N......"],
+     "things": ["...X....", "O......R", "........", ".A......", "......T.", "...M....", ".......K", ".N......"],
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
      "spots": [("hall_fireplace", 3, 0), ("hall_clock", 0, 1), ("hall_shelf", 7, 1), ("hall_armchair", 1, 3),
                ("hall_table", 6, 4), ("hall_lamp", 3, 5), ("hall_candles", 1, 7), ("hall_carpet", 3, 3, "Paths")]},
@@ -236,8 +239,12 @@ def rims(area, taken):
 def tile_svg(name):
     w, h = ART.sizes[name]
     outline = ' data-outline="2"' if h > TILE_H else ""
+    group = VARIANT_GROUPS.get(name, name)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{w}" height="{h}"{outline}>'
-            f'<use href="#manor-{name}"/></svg>\n')
+            f'<use href="#manor-{group}"/></svg>\n')
+
+
+VARIANT_GROUPS = {}
 
 
 def tileset(name, tiles, ids, offset=0):
@@ -267,6 +274,13 @@ def write_area(area, taken):
         name = BENEATH.get(kinds[r][c], ground[r][c])
         return lawn(c, r) if name == "grass" else name
 
+    # A street of setts: now and then one with moss in its joints or a puddle, where no edge is drawn over it.
+    for r in range(height):
+        for c in range(width):
+            if ground[r][c] == "cobbles":
+                pick = (c * 5 + r * 11 + c * r) % 9
+                ground[r][c] = "cobbles_b" if pick in (2, 6) else "cobbles_c" if pick == 4 else "cobbles"
+
     layers = {"Rim": rims(area, taken),
               "Ground": [[under(c, r) for c in range(width)] for r in range(height)],
               "Paths": [[ground[r][c] if kinds[r][c] in BENEATH else None for c in range(width)] for r in range(height)],
@@ -275,6 +289,8 @@ def write_area(area, taken):
               "Objects": [[THINGS.get(area["things"][r][c]) for c in range(width)] for r in range(height)]}
     for side, pieces in area.get("walls", {}).items():
         for k, piece in enumerate(pieces):
+            if not piece:
+                continue
             if side == "r":
                 layers["BackWalls"][0][k] = piece
             else:
@@ -291,14 +307,23 @@ def write_area(area, taken):
         walk.append(row)
     layers["Pass"] = walk
     layers["Fog"] = [["fog"] * width for _ in range(height)]
+    # Each spot's ruined drawing, which the spot's own object takes over from its layer (content/decor/spots.py).
+    spot_drawings = {spot[0]: layers[spot[3] if len(spot) > 3 else "Objects"][spot[2]][spot[1]] for spot in area["spots"]}
     rim_tiles = sorted({t for row in layers["Rim"] for t in row if t})
     used = sorted({t for name, layer in layers.items() if name != "Rim" for row in layer for t in row
                    if t and t not in ("walkable", "fog")})
-    manor_tiles = used + ["walkable", "fog"]
+    variants = spot_variants(area, layers)
+    manor_tiles = used + ["walkable", "fog"] + [name for name, _ in variants]
     ids = {name: i for i, name in enumerate(manor_tiles)}
     rim_ids = {name: i for i, name in enumerate(rim_tiles)}
     for name in manor_tiles + rim_tiles:
         write(f"{ROOT}/{bundle}/tiles/{name}.svg", tile_svg(name))
+    icons_folder = f"{ROOT}/{bundle}/icons"
+    if os.path.isdir(icons_folder):
+        for old in os.listdir(icons_folder):
+            os.remove(os.path.join(icons_folder, old))
+    for name, group in variants:
+        write(f"{icons_folder}/{name}_icon.svg", icon_svg(group))
     write(f"{ROOT}/{bundle}/areas/TileSets/Manor.tsx", tileset("Manor", manor_tiles, ids))
     # The footing hangs below its cell, so its tile set shifts its pictures down by the depth of the footing.
     if rim_tiles:
@@ -316,7 +341,7 @@ def write_area(area, taken):
     properties += [(f"exit {target}", cell_text(*at)) for target, at in area["exits"].items()]
     for spot in area["spots"]:
         layer = spot[3] if len(spot) > 3 else "Objects"
-        properties.append((f"spot {spot[0]}", f"{cell_text(spot[1], spot[2])} {layer}"))
+        properties.append((f"spot {spot[0]}", f"{cell_text(spot[1], spot[2])} {layer} {spot_drawings[spot[0]]}"))
     props = "\n".join(f'  <property name="{n}" value="{v}"/>' for n, v in properties)
     body = []
     hidden = {"Pass", "Fog"}
@@ -345,10 +370,74 @@ def write_area(area, taken):
         renderer = {"sortsEachTile": True} if name in ("SideWalls", "BackWalls", "Objects") else {}
         children[name] = {"components": {"Tilemap": {"map": f"{bundle}/{area['name']}", "layer": name},
                                          "TilemapRenderer": renderer}}
+    if os.path.exists(f"{ROOT}/{bundle}/Spots.templates.json"):
+        children["Spots"] = {"extends": f"{bundle}/Spots"}
     template = {"Area": {"children": children}}
     write(f"{ROOT}/{bundle}/Area.templates.json",
           f"// {area['title']}: its footing, ground, walls and what stands there now, as the editor shows them.\n"
           + json.dumps(template, indent=2) + "\n")
+
+
+def spot_variants(area, layers):
+    """Each spot's three renovated looks, as tiles of the area's tile set that no layer places yet: (tile, group)."""
+    out = []
+    for spot in area["spots"]:
+        layer = spot[3] if len(spot) > 3 else "Objects"
+        ruined = layers[layer][spot[2]][spot[1]]
+        kind = max((k for k in NAMES if ruined == k or ruined.startswith(k + "_")), key=len)
+        sides = ruined[len(kind) + 1:] if ruined != kind else ""
+        for k in (1, 2, 3):
+            group = f"{kind}_v{k}"
+            if sides:
+                # A look of the ground keeps the edges of the ruin it replaces.
+                edged = f"{kind}_{sides}_v{k}"
+                if edged not in ART.groups:
+                    pairs = [sides[i:i + 2] for i in range(0, len(sides), 2)]
+                    ART.add(edged, *ART.sizes[group], ART.groups[group] + fringe(pairs, FRINGED[kind]))
+                group = edged
+            name = f"{spot[0]}_v{k}"
+            ART.sizes[name] = ART.sizes[group]
+            out.append((name, group))
+            VARIANT_GROUPS[name] = group
+            VARIANT_NAMES.append((name, NAMES[kind][k - 1]))
+            VARIANT_NAMES_BY_AREA.setdefault(area["name"], []).append((name, kind))
+        RUINED_OF[spot[0]] = ruined
+    return out
+
+
+VARIANT_NAMES = []
+VARIANT_NAMES_BY_AREA = {}
+RUINED_OF = {}
+
+
+def icon_svg(group):
+    """A square picture of a look for the menu: the thing itself, or for a wall the stretch round its window or door."""
+    w, h = ART.sizes[group]
+    if w == 256 and h == 128:
+        box = (0, -64, 256)
+    elif w == 512:
+        frame = Frame(w, h)
+        x, y = frame.p(0.5, 0, 150)
+        box = (x - 230, y - 230, 460)
+    elif h > 300 and ("_r" in group or "_l" in group) and (group.startswith("greenhouse") or group.startswith("wall")):
+        frame = Frame(w, h)
+        x, y = frame.p(0.5, 0, 150) if "_r" in group else frame.p(0, 0.5, 150)
+        box = (x - 170, y - 170, 340)
+    else:
+        side = max(w, h) + 16
+        box = ((w - side) / 2, h - side + 8, side)
+    x, y, side = box
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="{x:.0f} {y:.0f} {side:.0f} {side:.0f}">'
+            f'<use href="#manor-{group}"/></svg>\n')
+
+
+def write_variant_names():
+    rows = []
+    for name, english in VARIANT_NAMES:
+        ru, de, es, fr = TRANSLATIONS[english]
+        rows.append(f'  <text tag="{name}">\n    <en>{english}</en>\n    <ru>{ru}</ru>\n    <de>{de}</de>\n    <es>{es}</es>\n'
+                    f'    <fr>{fr}</fr>\n  </text>')
+    write(f"{ROOT}/texts/manor_variants.xml", '<texts table="VariantNames">\n' + "\n".join(rows).replace("'", "&apos;") + "\n</texts>\n")
 
 
 def world_of(column, row):
@@ -364,12 +453,14 @@ def main():
     draw_rims()
     draw_walls()
     draw_things()
+    draw_variants()
     ART.add("walkable", 256, 128, '<polygon points="0,64 128,0 256,64 128,128" fill="#62d42c" opacity=".35"/>')
     ART.add("fog", 256, 128, '<polygon points="0,64 128,0 256,64 128,128" fill="#8c44a8" opacity=".5"/>')
     taken = occupied()
     for area in AREAS:
         write_area(area, taken)
     write(f"{ROOT}/_shared/manor.svg", ART.svg(FILTERS))
+    write_variant_names()
     # The whole manor at a glance: each area's top corner at its editor column and row of the whole manor, and its depth
     # set back by the same steps, so that what lies higher in the manor sorts behind across areas as within one.
     children = {}
@@ -386,7 +477,23 @@ def main():
     left, right = min(p[0] for p in corners), max(p[0] for p in corners)
     bottom, top = min(p[1] for p in corners), max(p[1] for p in corners) + WALL_REACH
     backdrop = draw_backdrop(AREAS, world_of, (left, bottom, right, top))
-    manor = {"children": {"Backdrop": backdrop, **children}}
+    # Fireflies over the lawns, as on the painting: a few to every area, drifting and blinking.
+    fireflies = {}
+    for area in AREAS:
+        if area["name"] in INDOOR:
+            continue
+        x, y = area["at"]
+        width, height = len(area["ground"][0]), len(area["ground"])
+        (ax, ay), (bx, by) = world_of(x, y), world_of(x + width, y + height)
+        cx, cy = (ax + bx) / 2, (ay + by) / 2
+        fireflies[f"Fireflies{area['name']}"] = {
+            "position": [round(cx, 2), round(cy + 0.6, 2), 0],
+            "components": {"ParticleSystem": {
+                "sprite": "map/firefly", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
+                "loop": True, "prewarm": True, "duration": 10, "shape": "Box", "box": [round(width * 0.9, 1), round(height * 0.5, 1)],
+                "rate": round(width * height / 12, 1), "lifetime": [5, 9], "speed": [0.08, 0.3], "size": [0.25, 0.5], "noise": 0.45,
+                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
+    manor = {"children": {"Backdrop": backdrop, **children, **fireflies}}
     # Its camera frames every area, the tallest pictures included, on a screen as narrow as 4:3.
     size = max((top - bottom) / 2, (right - left) / 2 / NARROWEST_SCREEN) * 1.04
     templates = {"Manor": manor, "ManorView": view((left + right) / 2, (bottom + top) / 2, size)}
@@ -396,8 +503,44 @@ def main():
         width, height = len(area["ground"][0]), len(area["ground"])
         (ax, ay), (bx, by) = world_of(x, y), world_of(x + width, y + height)
         templates[f"View{area['name']}"] = view((ax + bx) / 2, (ay + by) / 2 + (3.0 if area.get("walls") else 1.5), USUAL_ZOOM)
+    # Every spot's looks side by side, a few spots a picture: the ruin, then its three renovations, each with its icon.
+    spots = [(area["name"].lower(), name) for area in AREAS for name, _ in VARIANT_NAMES_BY_AREA[area["name"]]]
+    per_page = 3
+    for page in range(0, len(spots), per_page * 3):
+        children = {"Camera": {"position": [0, 0, -10], "tag": "MainCamera",
+                               "components": {"Camera": {"orthographicSize": 5.4, "backgroundColor": "#20184c"}}},
+                    "Backdrop": {"position": [0, 0, 50], "scale": 0.5,
+                                 "components": {"SpriteRenderer": {"sprite": "map/manor_backdrop", "sortingLayer": "Background", "sortingOrder": 50}}}}
+        for row, (bundle, name) in enumerate(spots[page:page + per_page * 3:3]):
+            spot = name[:-3]
+            for column, look in enumerate([RUINED_OF[spot]] + [f"{spot}_v{k}" for k in (1, 2, 3)]):
+                w, h = ART.sizes[VARIANT_GROUPS.get(look, look)]
+                scale = min(1.0, 2.3 / (h / 100), 3.2 / (w / 100))
+                x, y = -6.6 + column * 3.6, 2.6 - row * 3.0
+                children[f"{look}"] = {"position": [x, y - 1.2 + h / 200 * scale, 0], "scale": round(scale, 3),
+                                       "components": {"SpriteRenderer": {"sprite": f"{bundle}/{look}"}}}
+                if column:
+                    children[f"{look}_icon"] = {"position": [x + 1.45, y + 0.9, 0], "scale": 0.5,
+                                                "components": {"SpriteRenderer": {"sprite": f"{bundle}/{look}_icon"}}}
+        templates[f"Looks{page // (per_page * 3) + 1}"] = {"children": children}
+    # The manor's front in each of its looks: every window and the door renovated alike, as the map would show them.
+    garden = next(area for area in AREAS if area["name"] == "01_Area")
+    facade_spots = {spot[1]: spot[0] for spot in garden["spots"] if len(spot) > 3 and spot[3] == "BackWalls"}
+    for k in (1, 2, 3):
+        children = {"Camera": {"position": [round(v, 2) for v in world_of(3, -2)] + [-10], "tag": "MainCamera",
+                               "components": {"Camera": {"orthographicSize": round(USUAL_ZOOM * 0.9, 2), "backgroundColor": "#20184c"}}},
+                    "Manor": {"extends": "map/Manor"}}
+        for column, piece in enumerate(garden["walls"]["r"]):
+            if column not in facade_spots:
+                continue
+            name = f"{facade_spots[column]}_v{k}"
+            w, h = ART.sizes[name]
+            x, y = 1.28 * column, -0.64 * column - 0.64 + h / 200
+            children[name] = {"position": [round(x, 3), round(y, 3), round(100 - column - 0.5, 2)],
+                              "components": {"SpriteRenderer": {"sprite": f"01_area/{name}"}}}
+        templates[f"LooksFacade{k}"] = {"children": children}
     # The manor's front, close to, as the painting shows it.
-    templates["ViewFacade"] = view(*world_of(5, -3), USUAL_ZOOM * 0.8)
+    templates["ViewFacade"] = view(*world_of(3, -2), USUAL_ZOOM * 0.9)
     write(f"{ROOT}/map/Manor.templates.json",
           "// Every area of the manor where it lies, on its dusk backdrop; the views frame them all at once, or each area\n"
           "// at the map's usual zoom.\n" + json.dumps(templates, indent=2) + "\n")

@@ -8,14 +8,16 @@ import os
 
 from manor_art import Rand
 
-SCALE = 0.3
+SCALE = 0.26
 MARGIN = 9.0
+# Wide enough that the whole manor's view on a screen as wide as 2.4:1 still stands on the backdrop.
+SIDE_MARGIN = 32.0
 SKY_HEIGHT = 16.0
 
 
 def draw_backdrop(areas, world_of, bounds):
     left, bottom, right, top = bounds
-    left, right = left - MARGIN * 1.6, right + MARGIN * 1.6
+    left, right = left - SIDE_MARGIN, right + SIDE_MARGIN
     bottom, top = bottom - MARGIN, top + SKY_HEIGHT
     w, h = (right - left) * 100, (top - bottom) * 100
 
@@ -67,6 +69,8 @@ def draw_backdrop(areas, world_of, bounds):
         cx, cy = rand.range(0, w), rand.range(sky_base - 2200, sky_base - 900)
         out.append(cloud(cx, cy, rand.range(600, 1200), rand))
     # Far hills, pale and pink with distance; then the nearer, darker range and the forest's edge along the meadow.
+    out.append(ridge(w, h, sky_base - 900, 600, 3, "url(#bd-farthest)", rand))
+    out.append(f'<rect y="{sky_base - 900:.0f}" width="{w:.0f}" height="400" fill="url(#bd-mist)"/>')
     out.append(ridge(w, h, sky_base - 600, 700, 2, "url(#bd-far)", rand))
     out.append(ridge(w, h, sky_base - 250, 420, 4, "url(#bd-mid)", rand))
     out.append(forest(w, h, meadow, rand))
@@ -95,6 +99,8 @@ def draw_backdrop(areas, world_of, bounds):
   </linearGradient>
   <radialGradient id="bd-sun"><stop offset="0" stop-color="#fff6d0" stop-opacity=".9"/><stop offset=".25" stop-color="#ffc890" stop-opacity=".5"/><stop offset="1" stop-color="#ff80a0" stop-opacity="0"/></radialGradient>
   <radialGradient id="bd-moonglow"><stop offset="0" stop-color="#fff8e4" stop-opacity=".45"/><stop offset=".3" stop-color="#c8b4ff" stop-opacity=".15"/><stop offset="1" stop-color="#8c44a8" stop-opacity="0"/></radialGradient>
+  <linearGradient id="bd-farthest" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#c080c0"/><stop offset=".4" stop-color="#ffb0b0"/><stop offset="1" stop-color="#e890a8"/></linearGradient>
+  <linearGradient id="bd-mist" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffc8b8" stop-opacity="0"/><stop offset=".6" stop-color="#ffc8b8" stop-opacity=".45"/><stop offset="1" stop-color="#ffc8b8" stop-opacity="0"/></linearGradient>
   <linearGradient id="bd-far" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9058b4"/><stop offset=".5" stop-color="#f098a4"/><stop offset="1" stop-color="#b070b0"/></linearGradient>
   <linearGradient id="bd-mid" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5c44a0"/><stop offset=".5" stop-color="#b070b0"/><stop offset="1" stop-color="#5c44a0"/></linearGradient>
   <linearGradient id="bd-near" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#343c8c"/><stop offset=".3" stop-color="#6458a8"/><stop offset="1" stop-color="#20184c"/></linearGradient>
@@ -244,8 +250,15 @@ def cloud(cx, cy, size, rand):
 
 
 def tree_blob(x, y, r, rand):
-    colour = rand.pick([("#1c6068", "#3c946c"), ("#5c3c90", "#b868a8"), ("#143058", "#1c6068")])
-    return (f'<ellipse cx="{x:.0f}" cy="{y + r * 0.35:.0f}" rx="{r * 0.9:.0f}" ry="{r * 0.25:.0f}" fill="#140a30" opacity=".35"/>'
-            f'<rect x="{x - r * 0.08:.0f}" y="{y - r * 0.2:.0f}" width="{r * 0.16:.0f}" height="{r * 0.55:.0f}" fill="#2c1430"/>'
-            f'<circle cx="{x:.0f}" cy="{y - r * 0.5:.0f}" r="{r * 0.62:.0f}" fill="{colour[0]}"/>'
-            f'<circle cx="{x - r * 0.2:.0f}" cy="{y - r * 0.7:.0f}" r="{r * 0.36:.0f}" fill="{colour[1]}" opacity=".7"/>')
+    """A tree or a bush far out on the meadow: three lobes over a short trunk, lit at the top left, its shadow on the grass."""
+    body, light = rand.pick([("#1c6068", "#3c946c"), ("#185868", "#2c8270"), ("#3c2c78", "#8c5cb0"), ("#143c5c", "#1c6068")])
+    out = [f'<ellipse cx="{x:.0f}" cy="{y + r * 0.3:.0f}" rx="{r * 1.1:.0f}" ry="{r * 0.28:.0f}" fill="#0e2c48" opacity=".45"/>',
+           f'<rect x="{x - r * 0.08:.0f}" y="{y - r * 0.3:.0f}" width="{r * 0.16:.0f}" height="{r * 0.6:.0f}" fill="#2c1430"/>']
+    lobes = [(x - r * 0.45, y - r * 0.55, r * 0.55), (x + r * 0.45, y - r * 0.5, r * 0.55), (x, y - r * 0.9, r * 0.62)]
+    for cx, cy, cr in lobes:
+        out.append(f'<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{cr + 10:.0f}" fill="#0c1c3c"/>')
+    for cx, cy, cr in lobes:
+        out.append(f'<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{cr:.0f}" fill="{body}"/>')
+    for cx, cy, cr in lobes:
+        out.append(f'<circle cx="{cx - cr * 0.3:.0f}" cy="{cy - cr * 0.3:.0f}" r="{cr * 0.5:.0f}" fill="{light}" opacity=".7"/>')
+    return "".join(out)

@@ -37,13 +37,17 @@ def fringe(sides, kind):
                 x, y = x1 + (x2 - x1) * i / 12, y1 + (y2 - y1) * i / 12
                 out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3" fill="#ffd24a"/>')
         elif kind == "rim":
-            out.append(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{STONE[2]}" stroke-width="34" stroke-linecap="round"/>'
-                       f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{STONE[1]}" stroke-width="24" stroke-linecap="round"/>'
-                       f'<line x1="{x1}" y1="{y1 - 5}" x2="{x2}" y2="{y2 - 5}" stroke="{STONE[0]}" stroke-width="7" '
-                       f'stroke-linecap="round" opacity=".75"/>')
-            for i in range(1, 6):
-                x, y = x1 + (x2 - x1) * i / 6, y1 + (y2 - y1) * i / 6
-                out.append(f'<line x1="{x:.0f}" y1="{y - 11:.0f}" x2="{x + 2:.0f}" y2="{y + 11:.0f}" stroke="{STONE[2]}" stroke-width="2.5" opacity=".7"/>')
+            # Rounded stones round the water, lit on top, with their feet in the water's shade.
+            rand = Rand(len(side) * 7 + sum(map(ord, side)))
+            out.append(f'<line x1="{x1}" y1="{y1 + 6}" x2="{x2}" y2="{y2 + 6}" stroke="#0c2444" stroke-width="34" stroke-linecap="round" opacity=".5"/>')
+            for i in range(7):
+                t = (i + 0.5) / 7
+                x, y = x1 + (x2 - x1) * t, y1 + (y2 - y1) * t
+                rx, ry = rand.range(15, 20), rand.range(9, 12)
+                shade = rand.pick([STONE, ("#d8c8f0", "#8c7cc8", "#241c50"), ("#e8c8c0", "#a8849c", "#341838")])
+                out.append(f'<ellipse cx="{x:.1f}" cy="{y + 2:.1f}" rx="{rx + 3:.1f}" ry="{ry + 3:.1f}" fill="{shade[2]}"/>'
+                           f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{ART.gradient([shade[0], shade[1]], 0, 0, 0.4, 1)}"/>'
+                           f'<ellipse cx="{x - rx * 0.3:.1f}" cy="{y - ry * 0.4:.1f}" rx="{rx * 0.45:.1f}" ry="{ry * 0.3:.1f}" fill="#ffffff" opacity=".4"/>')
         else:
             # A ragged edge of lawn that spills over the path, with its shadow on the stones.
             rand = Rand(sum(map(ord, side)) + len(sides))
@@ -100,6 +104,13 @@ def draw_ground():
                           f'<ellipse cx="{x - 4:.1f}" cy="{y - 3:.1f}" rx="9" ry="3.8" fill="#b0a0e8" opacity=".55"/>'
                           f'<path d="M{x + 6:.1f},{y + 7:.1f} q8,-2 11,-7" stroke="{RIM}" stroke-width="2" fill="none" opacity=".4"/>')
     ART.add("cobbles", 256, 128, clip_shape("".join(cobble), f'<polygon points="{diamond()}"/>'))
+    # The same setts with moss in their joints, or a puddle that holds the evening sky.
+    moss = dabs(51, 14, "#2c8270", 0.75, (9, 3)) + dabs(52, 8, "#58b070", 0.6, (5, 2))
+    ART.add("cobbles_b", 256, 128, clip_shape("".join(cobble), f'<polygon points="{diamond()}"/>') + moss)
+    puddle = ART.gradient(["#ffac78", "#8c44a8", "#3c2a8c"], 0, 0, 0.3, 1)
+    ART.add("cobbles_c", 256, 128, clip_shape("".join(cobble), f'<polygon points="{diamond()}"/>')
+            + f'<path d="M92,58 q20,-16 56,-6 q30,8 18,24 q-22,16 -58,6 q-30,-8 -16,-24z" fill="{puddle}" stroke="#241c50" stroke-width="3" opacity=".9"/>'
+            + '<path d="M104,60 q16,-8 34,-4" stroke="#fff8e4" stroke-width="2.5" fill="none" opacity=".6"/>')
     gravel = ART.gradient(["#c8a0a8", "#a07c98", "#8c6c8c"], 0, 0, 1, 1)
     ART.add("gravel", 256, 128, f'<polygon points="{diamond()}" fill="{gravel}" filter="url(#manor-mottle)"/>'
             + dabs(3, 60, "#f0d0c8", 0.55, (3, 2)) + dabs(4, 50, "#4c2440", 0.5, (3, 2)) + dabs(6, 20, "#ffffff", 0.3, (2, 1.5)))
@@ -165,7 +176,7 @@ def draw_ground():
 
 
 # The colour under each ground's diamond, drawn a little wider than the diamond, so that no seam shows between tiles.
-UNDERLAY = {"cobbles": "#241c50", "gravel": "#a07c98", "slabs": "#4c2440", "path_overgrown": GRASS_BASE, "water": "#2c7c90",
+UNDERLAY = {"cobbles": "#241c50", "cobbles_b": "#241c50", "cobbles_c": "#241c50", "gravel": "#a07c98", "slabs": "#4c2440", "path_overgrown": GRASS_BASE, "water": "#2c7c90",
             "water_murky": "#245c5c", "boards": "#7c4034", "carpet": "#8c2c88", "flagstones": "#1c1444", "terracotta": "#5c2438",
             "bed": "#5c2c40"}
 

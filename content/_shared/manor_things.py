@@ -22,19 +22,19 @@ def lantern_post(frame, glass, metal=IRON, cap=None, lit=False, flame=FLAME, hal
         out.append(pool_of_light((b[0], b[1] + 4), 130, 60, halo[1], 0.45))
     out.append(shadow(b, 30, 14))
     out.append(box(b, 0.1, 0.1, 26, metal))
-    out.append(post((b[0], b[1] - 26), 8, 150, metal))
-    cage = f'M{b[0] - 24},{top + 14} L{b[0] + 24},{top + 14} L{b[0] + 30},{top - 44} L{b[0] - 30},{top - 44}z'
+    out.append(post((b[0], b[1] - 26), 10, 150, metal))
+    cage = f'M{b[0] - 26},{top + 14} L{b[0] + 26},{top + 14} L{b[0] + 34},{top - 50} L{b[0] - 34},{top - 50}z'
     if lit:
         out.append(glow(b[0], top - 16, 110, halo, (0.7, 0.28, 0)))
     out.append(f'<path d="{cage}" fill="{glass}" stroke="{dark}" stroke-width="7" stroke-linejoin="round"/>')
     if lit:
         out.append(f'<ellipse cx="{b[0]}" cy="{top - 10}" rx="9" ry="15" fill="{ART.radial(list(flame), [1, 1, 0.6])}"/>'
                    f'<ellipse cx="{b[0]}" cy="{top - 6}" rx="4" ry="7" fill="#ffffff"/>')
-    out.append(line((b[0], top + 12), (b[0], top - 42), dark, 3) + line((b[0] - 27, top - 14), (b[0] + 27, top - 14), dark, 3))
+    out.append(line((b[0], top + 12), (b[0], top - 48), dark, 3) + line((b[0] - 30, top - 18), (b[0] + 30, top - 18), dark, 3))
     hat = cap or body
-    out.append(f'<path d="M{b[0] - 40},{top - 44} L{b[0] + 40},{top - 44} L{b[0]},{top - 84}z" fill="{ART.gradient([light, hat, dark], 0, 0, 1, 1)}" '
+    out.append(f'<path d="M{b[0] - 46},{top - 50} L{b[0] + 46},{top - 50} L{b[0]},{top - 94}z" fill="{ART.gradient([light, hat, dark], 0, 0, 1, 1)}" '
                f'stroke="{dark}" stroke-width="6" stroke-linejoin="round"/>'
-               f'<circle cx="{b[0]}" cy="{top - 90}" r="7" fill="{light}" stroke="{dark}" stroke-width="3"/>'
+               f'<circle cx="{b[0]}" cy="{top - 100}" r="8" fill="{light}" stroke="{dark}" stroke-width="3"/>'
                f'<rect x="{b[0] - 30}" y="{top + 10}" width="60" height="10" rx="4" fill="{ART.gradient([light, body], 0, 0, 0, 1)}" stroke="{dark}" stroke-width="3"/>')
     out.append(f'<path d="M{b[0] - 18},{top - 30} l9,-8" stroke="#ffffff" stroke-width="3" opacity=".55" stroke-linecap="round"/>')
     out.append(ornament)
@@ -216,18 +216,24 @@ def fountain(frame, stone, water=None, figure=None, extra=""):
 
 
 def statue(frame, stone, broken=True, extra=""):
+    """The courtyard's statue, a robed lady who once held up a lantern; broken, her head and arm lie in the grass."""
     b = frame.base
     out = [shadow(b, 70, 28), box(b, 0.22, 0.22, 80, stone), box(point(b, 0, 0, 80), 0.25, 0.25, 12, stone)]
     body = ART.gradient(list(stone), 0, 0, 1, 0)
     top = b[1] - 92
-    # A robed figure with a lantern raised; broken, it has lost its head and arm.
     out.append(f'<path d="M{b[0] - 30},{top} q-6,-80 14,-130 q18,-14 36,0 q20,50 14,130z" fill="{body}" stroke="{stone[2]}" stroke-width="{OUTLINE}" stroke-linejoin="round"/>')
     out.append(f'<path d="M{b[0] - 8},{top - 20} q4,-50 10,-90 M{b[0] + 12},{top - 16} q2,-40 4,-80" stroke="{stone[2]}" stroke-width="2.5" fill="none" opacity=".5"/>')
     if broken:
-        out.append(f'<path d="M{b[0] - 14},{top - 128} l10,-10 l10,6 l8,-8 l6,10" stroke="{stone[2]}" stroke-width="4" fill="{stone[1]}"/>')
-        out.append(f'<ellipse cx="{b[0] + 60}" cy="{b[1] + 10}" rx="20" ry="12" fill="{stone[1]}" stroke="{stone[2]}" stroke-width="4"/>'
-                   f'<path d="M{b[0] + 30},{b[1] + 20} l30,-10 l10,8" stroke="{stone[2]}" stroke-width="4" fill="{stone[0]}"/>')
-        out.append(dabs(3, 8, "#3c9c6c", 0.8, (8, 5), frame_y=b[1] - 170, area=(90, 170, 20, 110), margin=2))
+        # The neck broken off clean, a stump of the raised arm, and cracks down the robe.
+        out.append(f'<path d="M{b[0] - 6},{top - 128} l8,-12 l6,6 l8,-8 l4,12z" fill="{stone[1]}" stroke="{stone[2]}" stroke-width="4" stroke-linejoin="round"/>')
+        out.append(f'<path d="M{b[0] + 14},{top - 110} q14,-10 20,-26" stroke="{stone[2]}" stroke-width="16" fill="none" stroke-linecap="round"/>'
+                   f'<path d="M{b[0] + 14},{top - 110} q14,-10 20,-26" stroke="{stone[1]}" stroke-width="9" fill="none" stroke-linecap="round"/>')
+        out.append(f'<path d="M{b[0] - 14},{top - 90} l10,24 l-6,18 l8,22" stroke="{stone[2]}" stroke-width="3" fill="none"/>')
+        head = (b[0] + 62, b[1] + 4)
+        out.append(f'<circle cx="{head[0]}" cy="{head[1] - 12}" r="16" fill="{ART.radial(list(stone), [1, 1, 1], 0.35, 0.35)}" stroke="{stone[2]}" stroke-width="{OUTLINE}"/>'
+                   f'<path d="M{head[0] - 30},{head[1] + 4} q10,-14 30,-12 q-6,10 -30,12z" fill="{stone[1]}" stroke="{stone[2]}" stroke-width="4"/>')
+        out.append(dabs(3, 10, "#3c9c6c", 0.85, (9, 5), frame_y=b[1] - 200, area=(90, 170, 40, 150), margin=3))
+        out.append(tufts(4, 10, ["#3c9c6c", "#58a870"], height=22, frame_y=frame.h - 128))
     out.append(extra)
     return "".join(out)
 
@@ -261,6 +267,21 @@ def potted(frame, pot, leaves):
     return shadow(b, 48, 20) + box(b, 0.15, 0.15, 52, pot) + box(point(b, 0, 0, 52), 0.17, 0.17, 8, pot) + inset_top(b, 0.15, 0.15, 60, "#4c2440") + leaves
 
 
+def shards(frame, seed):
+    """Glass fallen from the greenhouse's broken panes, glinting on the floor, and a few dry leaves among it."""
+    rand = Rand(seed)
+    out = []
+    for k in range(9):
+        x, y = rand.range(60, 196), frame.h - 128 + rand.range(36, 92)
+        size = rand.range(8, 18)
+        a = rand.range(0, 180)
+        out.append(f'<path d="M0,{-size:.0f} L{size * 0.6:.0f},{size * 0.4:.0f} L{-size * 0.5:.0f},{size * 0.5:.0f}z" fill="#78d8d8" fill-opacity=".7" '
+                   f'stroke="#123454" stroke-width="2" transform="translate({x:.0f} {y:.0f}) rotate({a:.0f}) scale(1 0.55)"/>'
+                   f'<path d="M{x - 2:.0f},{y - 3:.0f} l4,-2" stroke="#ffffff" stroke-width="2" opacity=".8"/>')
+    out.append(dabs(seed + 1, 5, WITHERED[1], 0.9, (7, 3), frame_y=frame.h - 128, margin=0.6))
+    return "".join(out)
+
+
 def draw_greenhouse_things():
     frame = Frame(256, 270)
     b = frame.base
@@ -275,6 +296,8 @@ def draw_greenhouse_things():
                      for dx in (-34, -18, 0, 16, 30))
     fallen = dabs(5, 5, WITHERED[1], 0.9, (7, 3), frame_y=frame.h - 128)
     ART.add("plant_withered", frame.w, frame.h, potted(frame, BRICK, leaves + fallen))
+    frame = Frame(256, 128)
+    ART.add("shards", frame.w, frame.h, shards(frame, 17))
 
 
 def armchair(frame, fabric, wood=WOOD, sheet=None, extra=""):
@@ -445,7 +468,13 @@ DUSTY_BOOKS = ["#5c7cb8", "#4c8c6c", "#a04c5c", "#b89c5c", "#a0609c"]
 
 def draw_room_things():
     frame = Frame(256, 290)
-    ART.add("armchair_dusty", frame.w, frame.h, armchair(frame, VELVET, sheet=CLOTH))
+    # Faded velvet under years of dust: a torn seat, a cobweb between the arms.
+    b = frame.base
+    torn = (f'<path d="M{point(b, -0.1, 0.05, 60)[0]:.0f},{point(b, -0.1, 0.05, 60)[1]:.0f} l14,-6 l6,8 l12,-4" stroke="#fff8ec" stroke-width="4" fill="none"/>'
+            + f'<path d="M{point(b, -0.27, -0.24, 84)[0]:.0f},{point(b, -0.27, -0.24, 84)[1]:.0f} q30,-8 58,24 M{point(b, -0.27, -0.24, 84)[0]:.0f},{point(b, -0.27, -0.24, 84)[1]:.0f} q18,10 22,40" '
+               f'stroke="#e8e0ff" stroke-width="1.5" fill="none" opacity=".7"/>'
+            + dabs(11, 14, "#d8d0e8", 0.45, (9, 4), frame_y=b[1] - 200, area=(50, 210, 60, 190), margin=3))
+    ART.add("armchair_dusty", frame.w, frame.h, armchair(frame, ("#c8a0c0", "#7c4c7c", "#2c143c"), wood=WOOD_OLD, extra=torn))
     frame = Frame(256, 420)
     ART.add("shelf_dusty", frame.w, frame.h, bookcase(frame, WOOD_OLD, DUSTY_BOOKS, dusty=True))
     frame = Frame(256, 380)

@@ -226,12 +226,17 @@ def wisteria(wall, t0, t1, z, seed):
     return "".join(out)
 
 
-def facade_piece(side, kind, seed):
+def facade_piece(side, kind, seed, window=None, door_colours=None):
     """One cell's stretch of the manor's front: two storeys, their windows and the roof above."""
     frame = Frame(FACADE_W, FACADE_H)
     wall = Wall(side, frame)
     H = WALL_HEIGHT
-    out = [plain_wall(wall, H, PLASTER, cap=False)]
+    out = []
+    # A lit window or door throws warm light on the gravel before it.
+    if kind in ("window_lit", "renovated", "door"):
+        from manor_art import pool_of_light
+        out.append(pool_of_light(wall.at(0.5, 0, -0.42), 118, 46, "#ffc860", 0.42))
+    out.append(plain_wall(wall, H, PLASTER, cap=False))
     # Stone footing and quoins: the painting's warm stone round soft plaster.
     plinth = wall.quad(0, 1, 0, 34)
     out.append(poly(plinth, ART.gradient(["#c890a0", "#6c5094"], 0, 0, 0, 1), STONE_WARM[2], 4))
@@ -251,12 +256,16 @@ def facade_piece(side, kind, seed):
         out.append(boarded(wall, *upper))
     elif kind == "door_boarded":
         out.append(door(wall, boarded_up=True))
+    elif kind == "door":
+        out.append(door(wall, boarded_up=False, colours=door_colours))
+    elif kind == "renovated":
+        out.append(window(wall, lower, upper))
     elif kind == "wall_ivy":
         out.append(dark_window(wall, *upper))
     elif kind == "wall_chimney":
         out.append(lit_window(wall, *upper, shutters=None, glow_size=44))
     out.append(eave_shadow(wall, 0, 1, H))
-    if kind == "door_boarded":
+    if kind in ("door_boarded", "door"):
         out.append(gable(wall, H, seed))
     else:
         out.append(roof(wall, 0, 1, H, H + 215, 1.05))
@@ -268,12 +277,12 @@ def facade_piece(side, kind, seed):
         out.append(ivy(wall, 0.5, H - 10, 250, seed, bloom=True))
     elif kind in ("window_boarded",) and seed % 2:
         out.append(ivy(wall, 0.12, H - 6, 200, seed))
-    if kind in ("window_lit", "door_boarded", "window_boarded") and seed % 3 != 1:
+    if kind in ("window_lit", "door_boarded", "window_boarded", "door", "renovated") and seed % 3 != 1:
         out.append(wisteria(wall, 0.05, 0.95, H - 4, seed))
     return frame, "".join(out)
 
 
-def door(wall, boarded_up):
+def door(wall, boarded_up, colours=None):
     """The front door under its porch: steps, a deep arch and the double door, boarded across while the manor sleeps."""
     out = []
     steps = []
@@ -284,10 +293,19 @@ def door(wall, boarded_up):
         steps.append(poly(s, "#6c5094", STONE[2], 4) + poly(top, ART.gradient(["#ffdcb0", "#c890a0"], 0, 0, 1, 1), STONE[2], 3))
     out += steps
     frame_colours = WOOD
-    body, shape = arch_window(wall, 0.24, 0.76, 36, 236, ART.gradient(["#c0405c", "#8c2c48", "#4c1430"], 0, 0, 1, 1),
-                              frame_colours, mullions=False)
+    leaf = list(colours) if colours else ["#c0405c", "#8c2c48", "#4c1430"]
+    body, shape = arch_window(wall, 0.24, 0.76, 36, 236, ART.gradient(leaf, 0, 0, 1, 1), frame_colours, mullions=False)
     out.append(body)
     out.append(line(wall.at(0.5, 36), wall.at(0.5, 226), "#3a1410", 4))
+    if not boarded_up:
+        # Panels on both leaves, a fanlight in the arch and a wreath or knocker at the middle.
+        for t0, t1 in ((0.29, 0.46), (0.54, 0.71)):
+            for z0, z1 in ((56, 120), (136, 196)):
+                out.append(poly(wall.quad(t0, t1, z0, z1), "none", leaf[2], 3))
+        fan = wall.at(0.5, 212)
+        out.append(glow(fan[0], fan[1], 50) + f'<ellipse cx="{fan[0]:.1f}" cy="{fan[1]:.1f}" rx="22" ry="12" fill="{ART.radial(list(FLAME), [1, 1, 1])}" stroke="{WOOD[2]}" stroke-width="3"/>')
+        ring = wall.at(0.5, 130, -0.01)
+        out.append(f'<circle cx="{ring[0]:.1f}" cy="{ring[1]:.1f}" r="12" fill="none" stroke="{GOLD[1]}" stroke-width="4"/>')
     for t in (0.32, 0.68):
         out.append(f'<circle cx="{wall.at(t + (0.04 if t < 0.5 else -0.04), 120)[0]:.1f}" cy="{wall.at(t, 120)[1]:.1f}" r="5" fill="{BRASS[1]}" stroke="{BRASS[2]}" stroke-width="2"/>')
     if boarded_up:
@@ -517,10 +535,19 @@ def greenhouse_pane(side, kind):
         t0, t1 = 0.04 + k * 0.32, 0.32 + k * 0.32
         pane = wall.quad(t0, t1, 38, H - 20)
         broken = kind == "broken" and k != 1
-        if kind == "door" and k == 1:
-            out.append(poly(wall.quad(t0 - 0.02, t1 + 0.02, 0, H - 40), "#0c1034", IRON[2], 5))
+        if kind.startswith("door") and k == 1:
+            leaf = {"door": ("#0c1034", IRON[2]), "door_teal": (ART.gradient(list(TEAL), 0, 0, 1, 1), TEAL[2]),
+                    "door_white": (glass, "#3c2c6c"), "door_gold": (ART.gradient(list(GOLD), 0, 0, 1, 1), GOLD[2])}[kind]
+            out.append(poly(wall.quad(t0 - 0.02, t1 + 0.02, 0, H - 40), leaf[0], leaf[1], 6))
+            if kind != "door":
+                out.append(poly(wall.quad(t0 + 0.04, t1 - 0.04, 120, H - 70), glass, leaf[1], 4))
+                knob = wall.at(t1 - 0.05, 110)
+                out.append(f'<circle cx="{knob[0]:.1f}" cy="{knob[1]:.1f}" r="5" fill="{GOLD[1]}" stroke="{GOLD[2]}" stroke-width="2"/>')
             continue
-        out.append(poly(pane, glass if not broken else "#123454", IRON[2], 5))
+        pane_fill = glass
+        if kind == "stained":
+            pane_fill = ART.gradient(["#fff6b8", "#ffc878", "#7cc070", "#2c9cb8"] if k % 2 else ["#ffd8ec", "#ff8cc8", "#8c44a8", "#2fa2ff"], 0, 0, 1, 1, [0.8, 0.7, 0.7, 0.8])
+        out.append(poly(pane, pane_fill if not broken else "#123454", IRON[2], 5))
         if broken:
             a, b = lerp(pane[3], pane[2], 0.3), lerp(pane[0], pane[1], 0.6)
             shard = [pane[3], pane[2], lerp(pane[2], pane[1], 0.3), b, lerp(a, b, 0.4)]
@@ -543,6 +570,29 @@ def greenhouse_pane(side, kind):
     out.append(line(wall.at(0, H - 20), wall.at(1, H - 20), IRON[2], 8) + line(wall.at(0, 180), wall.at(1, 180), IRON[2], 6))
     if kind == "broken":
         out.append(ivy(wall, 0.8, H - 30, 200, 77))
+    if kind == "roses":
+        out.append(ivy(wall, 0.2, H - 10, 260, 78, bloom=True) + ivy(wall, 0.85, H - 20, 220, 79, bloom=True))
+    return frame, "".join(out)
+
+
+def railing(side, seed):
+    """A low railing of wrought iron between stone posts, where a garden meets the street."""
+    frame = Frame(256, 128 + 150)
+    wall = Wall(side, frame)
+    out = [poly(wall.quad(0, 1, 0, 26), ART.gradient(["#c8b8ec", "#6c5cac"], 0, 0, 0, 1), STONE[2], 4),
+           line(wall.at(0, 26), wall.at(1, 26), "#e8e0ff", 3, 0.7)]
+    for k in range(1, 10):
+        t = k / 10
+        a, b = wall.at(t, 26), wall.at(t, 104)
+        out.append(line(a, b, IRON[2], 7) + line(a, b, IRON[1], 3))
+        out.append(f'<path d="M{b[0] - 4:.1f},{b[1] + 2:.1f} l4,-12 l4,12z" fill="{GOLD[1] if seed % 2 else IRON[1]}" stroke="{IRON[2]}" stroke-width="2"/>')
+    for z in (50, 92):
+        out.append(line(wall.at(0, z), wall.at(1, z), IRON[2], 6) + line(wall.at(0, z), wall.at(1, z), IRON[1], 2.5))
+    for t in (0.0, 1.0):
+        p = wall.at(t, 0)
+        from manor_art import box
+        out.append(box(p, 0.06, 0.06, 118, STONE))
+    out.append(ivy(wall, 0.4, 100, 70, seed + 40, width=0.3) if seed % 3 == 0 else "")
     return frame, "".join(out)
 
 
@@ -569,6 +619,9 @@ def draw_walls():
                 ART.add(f"wall_{style}_{side}{variant}", frame.w, frame.h, body)
             frame, body = room_wall(side, style, opening=True)
             ART.add(f"doorway_{style}_{side}", frame.w, frame.h, body)
+        for seed in range(3):
+            frame, body = railing(side, seed)
+            ART.add(f"railing_{side}{seed}", frame.w, frame.h, body)
         for kind in ("pane", "broken", "door"):
             frame, body = greenhouse_pane(side, kind)
             name = {"pane": f"greenhouse_glass_{side}", "broken": f"greenhouse_pane_{side}", "door": f"greenhouse_door_{side}"}[kind]

@@ -1,12 +1,27 @@
 #include "events/TransitEventManager.h"
 
 #include "board/boosters/Boosters.h"
+#include "boot/loading/Controllers.h"
 #include "core/log/Logger.h"
+#include "engine/base/EnumNames.h"
+#include "events/MessageQuereController.h"
 #include "events/SafeEventController.h"
+#include "shop/rewards/DailyRewards.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "state/records/MissionsSaveData.h"
+#include "state/records/SaveData.h"
 #include "ui/system/WindowManager.h"
+
+#include <algorithm>
 
 namespace game
 {
+namespace
+{
+/// The daily rewards are offered from this level on.
+constexpr int dailyRewardsFromLevel = 15;
+}
 
 TransitEventManager& TransitEventManager::instance()
 {
@@ -14,9 +29,63 @@ TransitEventManager& TransitEventManager::instance()
     return *manager;
 }
 
+void TransitEventManager::AddEvent(TypesOfEvents type, int value, float waitTime)
+{
+    if (CountQueued(type) > 0)
+        return;
+    events.push_back({type, value, waitTime});
+}
+
 void TransitEventManager::AddEvent(const std::string& name, int value)
 {
-    events.push_back({name, value});
+    // Always queued: several boosters may open at once, each with its window.
+    if (const auto type = ParseEnum<TypesOfEvents>(name))
+        events.push_back({*type, value, 0.0f});
+    else
+        Logger::LogError("The map has no event called " + name);
+}
+
+void TransitEventManager::SystemAddEvent(TypesOfEvents type, std::any value, float waitTime)
+{
+    if (type == TypesOfEvents::SystemEvent)
+    {
+        systemLetters.push_back(std::move(value));
+        events.push_back({type, 0, waitTime});
+    }
+    if (const auto& queue = Controllers::messageQuereController)
+        queue->AddToQuere(type);
+}
+
+std::any TransitEventManager::PopSystemValue(TypesOfEvents type)
+{
+    if (type != TypesOfEvents::SystemEvent || systemLetters.empty())
+        return {};
+    std::any letter = std::move(systemLetters.front());
+    systemLetters.pop_front();
+    return letter;
+}
+
+void TransitEventManager::InitEvents()
+{
+    if (!GameState::saveIsLoaded || GameState::isNewGame())
+        return;
+    const int level = PlayingData::instance().currentLevel();
+    const auto& missions = GameState::saveData().missionsSaveData().completedMissionsIdsList;
+    const bool missionDone = std::ranges::any_of(missions, [](const auto& entry) { return entry.second.Completed; });
+    if (!dailyRewardsAlreadyChecked && missionDone)
+    {
+        dailyRewardsAlreadyChecked = true;
+        if (level >= dailyRewardsFromLevel && DailyRewards::CheckDailyRewards(false))
+            AddEvent(TypesOfEvents::DailyRewards, 0, 0.5f);
+    }
+    // This build has no server letters to walk.
+    systemEventsAlreadyChecked = true;
+    if (SafeEventController::IsNeedToCollect())
+    {
+        SafeEventController::CheckAndActivate(false);
+        if (const auto& queue = Controllers::messageQuereController)
+            queue->AddToQuere(TypesOfEvents::Vault);
+    }
 }
 
 Routine TransitEventManager::ExecuteEvents(bool wait)
@@ -30,7 +99,11 @@ Routine TransitEventManager::ExecuteEvents(bool wait)
             break;
         const Event event = events.front();
         events.pop_front();
+        if (event.waitTime > 0.0f)
+            co_await Seconds(event.waitTime);
+        co_await While(isScreenTaken);
         Show(event);
+        co_await NextFrame();
     }
     if (wait)
         co_await While(isScreenTaken);
@@ -38,16 +111,47 @@ Routine TransitEventManager::ExecuteEvents(bool wait)
 
 void TransitEventManager::Show(const Event& event)
 {
-    if (event.name == "GetBooster")
-        WindowManager::instance()->LaunchGetBooster(static_cast<Boosters>(event.value));
-    else if (event.name == "NoLives")
-        WindowManager::instance()->LaunchNoLives();
-    else if (event.name == SafeEventController::openWindowEvent)
-        WindowManager::instance()->LaunchVaultWindow();
-    else if (event.name == SafeEventController::openWindowFirstEvent)
-        WindowManager::instance()->LaunchVaultWindowFirst();
-    else
-        Logger::LogError("The map has no event called " + event.name);
+    const auto windows = WindowManager::instance();
+    switch (event.type)
+    {
+    case TypesOfEvents::GetBooster:
+        return windows->LaunchGetBooster(static_cast<Boosters>(event.value));
+    case TypesOfEvents::NoLives:
+        return windows->LaunchNoLives();
+    case TypesOfEvents::OpenVaultWindow:
+        return windows->LaunchVaultWindow();
+    case TypesOfEvents::OpenVaultWindowFirst:
+        return windows->LaunchVaultWindowFirst();
+    case TypesOfEvents::DailyRewards:
+        return windows->LaunchDailyRewards();
+    case TypesOfEvents::EvaluateGameView:
+        return windows->LaunchEstimateGameView();
+    case TypesOfEvents::RunTaskWindow:
+        return windows->LaunchTasks(0, false);
+    case TypesOfEvents::HeartEvent:
+        return windows->LaunchTasks(1, false);
+    default:
+        Logger::LogError("The map cannot show the event " + EnumName(event.type));
+    }
+}
+
+int TransitEventManager::CountQueued(TypesOfEvents type) const
+{
+    return static_cast<int>(std::ranges::count(events, type, &Event::type));
+}
+
+int TransitEventManager::CountQueued(const std::string& name) const
+{
+    const auto type = ParseEnum<TypesOfEvents>(name);
+    return type ? CountQueued(*type) : 0;
+}
+
+void TransitEventManager::Clear()
+{
+    events.clear();
+    systemLetters.clear();
+    systemEventsAlreadyChecked = false;
+    dailyRewardsAlreadyChecked = false;
 }
 
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "events/TransitEventManager.h"
 #include "map/areas/MapPartsController.h"
+#include "map/tutorials/LocationMapTutorials.h"
 #include "maphud/TopUIButonsController.h"
 #include "objects/base/ObjectBaseScriptController.h"
 #include "server/CloudSaveManager.h"
@@ -187,9 +188,13 @@ Routine LocationMapController::PlayStartCutsceneForNewGameIfNeed()
     co_await uncovering;
 }
 
-Routine LocationMapController::PlayTutorials(bool /*afterMission*/)
+Routine LocationMapController::PlayTutorials(bool afterMission)
 {
-    co_return;
+    if (forceDisableTutorial)
+        co_return;
+    InitLoadedTutorialsIfNeed();
+    if (loadedTutorials)
+        co_await loadedTutorials->LaunchTutorialsIfNeed(this, afterMission);
 }
 
 Routine LocationMapController::RunAfterMainScriptsCoroutine()

@@ -48,7 +48,12 @@ public:
         TutorialMatch("finish", level, step, spentSeconds);
     }
     void TutorialMatch(const std::string& status, int level, int step, float spentSeconds) const;
+    /// A step of the map's tutorials, by its `LocationMapController::TutorialType`, is shown, or done.
+    void StartTutorialLocation(int type) const;
+    void FinishTutorialLocation(int type, float spentSeconds) const;
 
+    /// "Mission_Complete": the mission's analytics name, the match-3 level and the stage's price.
+    void MissionComplete(const std::string& /*mission*/, int /*level*/, int /*price*/) const {}
     void EstimateClick(int /*level*/) {}
     void EstimateSkip(int /*level*/) {}
     void PurchaseBoosterByUser(Boosters /*booster*/, int /*amount*/, int /*price*/, const std::string& /*level*/, int /*hearts*/)

@@ -7,6 +7,7 @@ namespace game
 {
 
 struct BonusItem;
+class MissionNode;
 class ISaveSerializer;
 class LocationSaveData;
 struct DeletedObject;
@@ -77,9 +78,8 @@ public:
     static void DeleteObject(int id, const std::string& mapName, const std::string& name);
     static bool FindObjectInDeleteObject(const DeletedObject& newDeletedObject);
     /// An effect of type 0 is also placed on the map.
-    static void AddOnLocation(int type, const std::string& parentName, const std::string& mapName,
-                              const std::string& effectName, const std::string& folder, const std::string& idle, int id,
-                              bool async);
+    static void AddOnLocation(int type, const std::string& parentName, const std::string& mapName, const std::string& effectName,
+                              const std::string& folder, const std::string& idle, int id, bool async);
     static void ChangeOnLocation(int type, const std::string& parentName, const std::string& mapName,
                                  const std::string& effectName, const std::string& idle);
     /// The parent matches as it is or by its text before the first "_".
@@ -162,6 +162,41 @@ public:
     static int GetLastMission();
     /// 1 while no save is loaded.
     static int GetCurrentChapter();
+
+    // The story's side of the save.
+    /// Completes a mission that is not completed yet, keeps it as the task still to settle, and lets the story check
+    /// whether its day has ended.
+    static void RunMission(const std::shared_ptr<MissionNode>& mission, bool isFastRun);
+    /// Settles the completed task when it is still among the open missions. Whether a day ended.
+    static bool CheckCompletedActiveMissions(bool isFastRun);
+    /// Settles a mission's completion for the map and the book. Whether a day ended.
+    static bool CheckCompletedMissionInRewind(const std::shared_ptr<MissionNode>& mission, bool isFastRun,
+                                              bool setMissionToComplete);
+    /// The finished day whose end is still to be shown; false when none is.
+    static bool TryGetFinishedDay(int& finishedDayNumber);
+    static void SetFinishedDay(int finishedDayNumber);
+    static void ResetFinishedDay();
+    /// A finished day whose rewards are still to be paid, or -1. Kept apart from the day to be shown, so that a quit
+    /// between the book and the tap on the rewards loses nothing.
+    static int GetUnpaidDay();
+    /// A day that has been paid already is not owed again.
+    static void SetUnpaidDay(int dayNumber, int chapterNumber);
+    /// Pays an unpaid day's fixed rewards once, saving as it clears the mark.
+    static bool PayUnpaidDayIfNeed();
+    /// What the day-finished view hands out at the tap: paid, the debt cleared and saved at once; a day paid before is
+    /// not paid again.
+    static void PayFinishedDay(int dayNumber, const std::vector<BonusItem>& rewards);
+    /// A stage whose crystals are paid and whose cutscene has not yet been recorded as played; -1 when none.
+    static int GetPaidStageMission();
+    static int GetPaidStage();
+    /// Set with the payment, in the same save; cleared when the stage is recorded.
+    static void SetPaidStage(int missionId, int stage);
+    static bool NewTaskAvailable();
+    /// 1 while no save is loaded.
+    static int GetCurrentDay();
+    static void SetCurrentDay(int /*day*/) {}
+    /// Starts the story over while the player keeps the crystals the levels brought, currencies and settings.
+    static void ResetMissions(bool setMissionsResetFlag);
 
     /// A save is in memory and may be written.
     static inline bool saveIsLoaded = false;

@@ -103,9 +103,8 @@ void GameState::AddOnLocation(int type, const std::string& parentName, const std
     effects.push_back(
         {.name = effectName, .parent = parentName, .folder = folder, .idleAnimation = idle, .id = id, .type = type});
     saveData().locationsSetSaveData().SetChanged();
-    // AWAITS if (type == 0)
-    // AWAITS     LocationMapController::AddEffect(parentName, effectName, folder, idle, async);
-    (void)async;
+    if (type == 0)
+        LocationMapController::AddEffect(parentName, effectName, folder, idle, async);
 }
 
 void GameState::ChangeOnLocation(int type, const std::string& parentName, const std::string& /*mapName*/,

@@ -58,6 +58,8 @@ public:
     static constexpr int maxStreamId = 100000;
 
     static void Describe(Description<LuaController>& d);
+    void OnStart() override;
+    void OnDestroy() override;
     /// Registers the runner and makes what is missing. It may run more than once and makes nothing twice.
     void Init();
 
@@ -69,6 +71,8 @@ public:
     /// No story script runs.
     bool isEnded() const { return ended; }
     void SetIsEnded(bool value) { ended = value; }
+    /// Captures the map into the save and writes it.
+    static void SaveMap();
     void BlockCamera();
     void UnblockCamera();
     /// With a parent, its child of that name; without, the scene object of that name anywhere; then its component.
@@ -178,13 +182,8 @@ public:
     /// Waits for the end of the run and finishes it for the player. It also runs for a mission without cutscenes.
     Routine WaitScriptIsEndedCoroutine(MissionNodePtr mission);
     Routine DownloadAvailableBundlesIfNeedAndReplaceMaps(bool callLoadOnMap);
-    // NOLINTBEGIN(performance-unnecessary-value-param): a routine keeps its parameters by value.
-    Routine DownloadBundlesIfNeedAndReplaceMaps(bool /*requiredOnly*/, bool /*callLoadOnMap*/,
-                                                std::shared_ptr<CoroutineResult<bool>> /*downloadStarted*/)
-    {
-        return Routine::Done();
-    }
-    // NOLINTEND(performance-unnecessary-value-param)
+    Routine DownloadBundlesIfNeedAndReplaceMaps(bool requiredOnly, bool callLoadOnMap,
+                                                std::shared_ptr<CoroutineResult<bool>> downloadStarted);
     RoutineHandle LaunchStandaloneMission(MissionNodePtr mission, TypesOfSkip skip);
     void CompleteMissionAfterLaunch();
 
@@ -228,7 +227,15 @@ public:
     Routine PlayAnimation(ActionScript action);
     /// Does not wait for its end.
     Routine ShakeCamera(ActionScript action);
+    /// Adds the figure, or takes the one on the map, and holds it for the stream.
+    void MapAdd(const ActionScript& action, int streamId);
     Routine MapAddAsync(ActionScript action, int streamId);
+    /// The fog of an area dissolves outward from a figure.
+    void DispelFogCircle(const ActionScript& action);
+    /// Gives a scene object a clip of the build's resources.
+    void AddAnimation(const ActionScript& action);
+    /// Runs as the stream's second routine, so that breaking the stream stops it.
+    Routine AwaitSecondCoroutine(int streamId, Routine routine);
     Routine MapWait(ActionScript action, int currentStreamId);
     /// Stands still while the story is paused.
     Routine Wait(float countdownValue, int currentStreamId);
@@ -274,6 +281,24 @@ public:
     std::shared_ptr<CutsceneTransitionManager> cutsceneTransitionManager;
 
 private:
+    Routine LaunchStandaloneMissionCoroutine(MissionNodePtr mission, TypesOfSkip skip);
+    Routine AddMissionAfterLaunch();
+    Routine RewindToCoroutine(MissionNodePtr startMission, MissionNodePtr endMission, std::shared_ptr<RewindSettings> settings,
+                              std::shared_ptr<LocationsRestoreStatus> restoreStatus);
+    Routine RewindToStandaloneCoroutine(MissionNodePtr previousMission, MissionNodePtr missionToRun,
+                                        std::shared_ptr<RewindSettings> settings,
+                                        std::shared_ptr<LocationsRestoreStatus> restoreStatus);
+    /// Sets the time scale and the runner's flags by the speed.
+    Routine RewindToStart(std::shared_ptr<RewindSettings> settings);
+    Routine RewindToProcessMission(std::shared_ptr<RewindSettings> settings,
+                                   std::shared_ptr<LocationsRestoreStatus> restoreStatus, MissionNodePtr runMission,
+                                   MissionNodePtr previousMission, bool firstMission, bool lastMission, bool completedStatus);
+    Routine RewindToFinish(std::shared_ptr<RewindSettings> settings, std::shared_ptr<LocationsRestoreStatus> restoreStatus,
+                           MissionNodePtr previousMission);
+    /// At the start of the map: plays a stage that was paid for but cut short by a quit, and pays a finished day whose
+    /// rewards a quit kept back.
+    Routine SettleInterruptedStory();
+
     static inline std::shared_ptr<RewindSettings> currentRewindSettings;
 
     bool ended = true;
@@ -292,6 +317,7 @@ private:
     std::map<int, std::string> clickMapName;
     std::map<int, ScriptsPriority> priority;
     int streamId = 1;
+    Subscription focusSubscription;
 };
 
 }

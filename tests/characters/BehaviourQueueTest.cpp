@@ -11,7 +11,7 @@ namespace game
 namespace
 {
 
-class Figure final : public CharacterBaseScriptController
+class Member final : public CharacterBaseScriptController
 {
 };
 
@@ -71,7 +71,7 @@ protected:
         return scene;
     }
 
-    Ref<Figure> figure = SceneObject::Create("Steward")->AddComponent<Figure>();
+    Ref<Member> figure = SceneObject::Create("Steward")->AddComponent<Member>();
     std::vector<std::string> journal;
 };
 

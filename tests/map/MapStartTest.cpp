@@ -1,6 +1,9 @@
 #include "boot/loading/Controllers.h"
+#include "boot/loading/LoadingController.h"
+#include "boot/loading/SceneNames.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider2D.h"
+#include "level/scene/SceneController.h"
 #include "map/LocationMapController.h"
 #include "map/areas/MapPartsController.h"
 #include "map/areas/PartMapController.h"
@@ -17,21 +20,21 @@ namespace
 
 constexpr PointInArray newGameCell{-5, -23};
 
-void Play(playtest::Script& script, const std::string& lines)
+void PlayLines(playtest::Script& script, const std::string& lines)
 {
     ASSERT_TRUE(script.Run(lines)) << script.error();
 }
 
 /// An isometric map of one layer, with its tile set, in a bundle of the area's lower-cased name.
-std::string AreaFile(const std::string& properties, const std::string& data)
+std::string AreaFile(const std::string& properties, const std::string& data, const std::string& layer = "Pass")
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <map version="1.10" orientation="isometric" renderorder="right-down" width="2" height="1" tilewidth="256" tileheight="128" infinite="0">
  <properties>)" +
            properties + R"(</properties>
  <tileset firstgid="1" source="TileSets/Bare.tsx"/>
- <layer id="1" name="Pass" width="2" height="1"><data encoding="csv">)" +
-           data + R"(</data></layer>
+ <layer id="1" name=")" +
+           layer + R"(" width="2" height="1"><data encoding="csv">)" + data + R"(</data></layer>
 </map>)";
 }
 
@@ -50,7 +53,7 @@ void OpenArea(const std::string& name, const std::string& file)
 TEST(MapStart, TheManorOpensOnTheStreetAndTheGardenWithTheRestClosedBehindTheirZones)
 {
     playtest::Script script;
-    Play(script, "start\nwait 10");
+    PlayLines(script, "start\nwait 10");
     auto& areas = LocationMapController::partMaps;
     ASSERT_EQ(areas.size(), 7u);
     for (const auto& [name, area] : areas)
@@ -87,14 +90,15 @@ TEST(MapStart, ADamagedMapAMissingTileAndAMissingZoneEachNameTheirFileAndTheOthe
     OpenArea("Broken", "<map orientation=\"isometric\"");
     OpenArea("Holey", AreaFile(R"(<property name="zone" value="0,0 0,-1 -1,-1 -1,0"/>)", "1,0"));
     OpenArea("Zoneless", AreaFile(R"(<property name="open" value="true"/>)", "0,0"));
+    OpenArea("Pathless", AreaFile(R"(<property name="zone" value="0,0 0,-1 -1,-1 -1,0"/>)", "0,0", "Ground"));
 
     const auto root = SceneObject::Create("Maps");
-    for (const char* name : {"Broken", "01_Street", "Holey", "Zoneless"})
+    for (const char* name : {"Broken", "01_Street", "Holey", "Zoneless", "Pathless"})
         SceneObject::Create(name, root);
     support::LogWatch log;
     TileMapLoader::BuildAreas(root);
 
-    for (const char* file : {"broken/Broken.tmx", "holey/Holey.tmx", "zoneless/Zoneless.tmx"})
+    for (const char* file : {"broken/Broken.tmx", "holey/Holey.tmx", "zoneless/Zoneless.tmx", "pathless/Pathless.tmx"})
         EXPECT_THAT(log.text, testing::HasSubstr(file));
     EXPECT_THAT(log.text, testing::HasSubstr("no tile set has the tile 1"));
     const auto parts = root->GetComponent<MapPartsController>();
@@ -112,7 +116,7 @@ TEST(MapStart, AMapWithoutItsPartsControllerStillBecomesReady)
     const auto bare = SceneObject::Create("Map");
     KeepAcrossScenes(bare);
     playtest::Script script;
-    Play(script, "start");
+    PlayLines(script, "start");
     EXPECT_TRUE(Controllers::locationMap()->isReady);
     EXPECT_EQ(Controllers::Map, bare);
     EXPECT_TRUE(LocationMapController::partMaps.empty());
@@ -134,7 +138,7 @@ TEST(MapStart, ASavedEffectsFolderMapsToItsChapterAndAChapterToItself)
 TEST(MapStart, TheCameraTakesTheZoneThatTheStoryNamedAndDropsTheOthers)
 {
     playtest::Script script;
-    Play(script, "start\nwait 10");
+    PlayLines(script, "start\nwait 10");
     const auto wide = SceneObject::Create("Wide");
     wide->SetTag("CameraZone");
     wide->AddComponent<BoxCollider2D>();
@@ -146,4 +150,22 @@ TEST(MapStart, TheCameraTakesTheZoneThatTheStoryNamedAndDropsTheOthers)
 
     LocationMapController::SetCameraZone("");
     EXPECT_FALSE(map->GetCameraZone()) << "the default zone is gone, and no other stands in";
+}
+
+TEST(MapStart, ALevelAndBackFindsTheKeptManorAsItLeftIt)
+{
+    playtest::Script script;
+    PlayLines(script, "start");
+    const auto root = Controllers::Map;
+    const auto street = LocationMapController::partMaps.at("01_Street");
+    Controllers::locationMap()->LoadLevel(1);
+    ASSERT_TRUE(support::StepUntil([] { return static_cast<bool>(SceneController::instance()); }));
+    EXPECT_FALSE(root->ActiveSelf()) << "the manor rests while the level plays";
+
+    FindComponent<LoadingController>()->Loading(LevelType::None, -1, SceneNames::map, "", false, true);
+    ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));
+    EXPECT_EQ(Controllers::Map, root);
+    EXPECT_TRUE(root->ActiveInHierarchy());
+    EXPECT_EQ(LocationMapController::partMaps.at("01_Street"), street);
+    EXPECT_EQ(FindComponents<MapPartsController>(true).size(), 1u) << "no second manor is built";
 }

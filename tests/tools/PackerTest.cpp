@@ -212,3 +212,29 @@ TEST_F(Packer, TheBakedCutsceneChangesAreDerivedIntoTheCommonBundle)
     ASSERT_EQ(Pack(), "");
     EXPECT_EQ(VersionOf("common"), version) << "the same changes give the same bundle";
 }
+
+TEST_F(Packer, AFiguresPartsShareAPageWhereTheyFit)
+{
+    // Four of these fill a page, so that six would leave one member of the cast split over two.
+    for (const char* part : {"hero_arm", "hero_leg", "hero_body", "mentor_arm", "mentor_leg", "mentor_body"})
+        Write(
+            fmt::format("cast/{}.svg", part),
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="700" height="700"><rect width="700" height="700" fill="#ff0000"/></svg>)");
+    std::string facings;
+    for (const char* facing : {"S", "SE", "E", "NE", "N"})
+        facings +=
+            fmt::format(R"({}"{}": {{"joints": {{"Hips": [0, 0]}}, "parts": [{{"sprite": "cast/hero_body", "bone": "Hips"}}]}})",
+                        facings.empty() ? "" : ", ", facing);
+    Write("cast/Cast.figure.json", R"({"swinging": [], "facings": {)" + facings + "}}");
+    ASSERT_EQ(Pack(), "");
+
+    for (const char* member : {"hero", "mentor"})
+    {
+        SCOPED_TRACE(member);
+        const auto arm = Assets::Find<Sprite>(fmt::format("cast/{}_arm", member));
+        ASSERT_TRUE(arm);
+        for (const char* part : {"leg", "body"})
+            EXPECT_EQ(Assets::Find<Sprite>(fmt::format("cast/{}_{}", member, part))->texture(), arm->texture());
+    }
+    EXPECT_NE(Assets::Find<Sprite>("cast/hero_arm")->texture(), Assets::Find<Sprite>("cast/mentor_arm")->texture());
+}

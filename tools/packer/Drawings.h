@@ -38,6 +38,8 @@ struct SpriteSource
     double pixelsPerUnit = 0.0;
     /// Above 0, the packer traces the outline of its opaque part, straightening it within this many texture pixels.
     double outlineTolerance = 0.0;
+    /// Sprites of one group that fit on a page share it, so that what is drawn together draws in one call.
+    std::string group;
 };
 
 /// The gradients, filters and shapes of content/_shared, which any drawing may refer to by id.

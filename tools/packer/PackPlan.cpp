@@ -13,6 +13,7 @@ namespace
 constexpr std::string_view settingsFile = "bundle.json";
 constexpr std::string_view variantsSuffix = ".variants.json";
 constexpr std::string_view areasFolder = "/areas/";
+constexpr std::string_view figureSuffix = ".figure.json";
 
 std::optional<SourceFile> FileBeside(const SourceFile& file, std::string_view suffix, const SourceFolder& folder)
 {
@@ -51,6 +52,12 @@ PackPlan::PackPlan(std::string name, const SourceFolder& folder, Entries generat
     for (const SourceFile& file : folder.files)
         if (file.relative != settingsFile && !IsForAuthors(file, folder))
             problems.Check(file.path, [&] { AddFile(file, folder, shared); });
+
+    // The parts of a figure are drawn one after another: the parts of each member of the cast ("hero_arm", "mentor_arm")
+    // share a page where they fit, so that a figure draws in one call rather than in one for each page it touches.
+    if (std::ranges::any_of(folder.files, [](const SourceFile& file) { return file.suffix() == figureSuffix; }))
+        for (SpriteSource& sprite : sprites)
+            sprite.group = sprite.name.substr(0, sprite.name.find('_'));
 
     DescribePages();
     for (const auto& [atlas, names] : atlases)

@@ -39,6 +39,8 @@ constexpr TableFormat tableFormats[] = {
     {"IntroHints", "Items", "Item"},
     {"MainLoadingHints", "Hints", "Hint"},
     {"Remarks", "Remarks", "Remark", "Assets/AssetBundleResources/Match3/Levels/Remarks/{language}/{table}.xml", "levels"},
+    // The hints of the map's tutorials, in each language's own bundle.
+    {"MapRemarks", "Remarks", "Remark", "Remarks.xml"},
     {"Dialogs", "DialogsLocale", "DialogLocale", "DialogsChapter{chapter}.xml", chapterPack},
     {"Bubbles", "BubblesLocale", "BubbleLocale", "BubblesChapter{chapter}.xml", chapterPack},
     {"Letters", "LettersLocale", "Letter", "LettersChapter{chapter}.xml", chapterPack},

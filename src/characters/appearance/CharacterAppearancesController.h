@@ -31,6 +31,11 @@ public:
     bool changeScale = false;
     Ref<SceneObject> transformForScale;
     Vec3 scale{1.0f};
+    /// Parts of the figure's drawing shown or hidden while the costume is worn; taken off, they are as they were.
+    std::map<std::string, bool> parts;
+
+private:
+    std::map<std::string, bool> partsBefore;
 };
 
 /// A costume of a figure: its changes, an animator of its own, and whether it keeps the figure out of ambient scenes.
@@ -63,6 +68,8 @@ public:
 
     std::vector<std::shared_ptr<CharacterAppearance>> appearances;
     Ref<CharacterScriptController> controller;
+    /// A text of costumes as part sets, {"Dusk": {"parts": {"Dusk": true}}}, read when no costume is set here.
+    std::string appearancesTable;
 };
 
 }

@@ -77,7 +77,7 @@ void CharacterBaseScriptController::AddEffect(const EventArguments& objects)
     if (!who || !CompareName(*who) || !effect)
         return;
     const std::string bundle = EffectsBundle(EventArgument::Text(objects, 2).value_or(""));
-    const auto source = LoadManager::instance()->LoadResource<SceneObject>(LoadSettings::Bundle(*effect, bundle));
+    const auto source = CharacterNeighbours::LoadTemplate(bundle, *effect);
     if (source)
         Instantiate(source, myTransform ? myTransform : OwnerRef());
 }

@@ -95,6 +95,8 @@ void CharacterBaseScriptController::Init(const std::string& /*sortingLayerName*/
         collider = box;
     }
     translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+    if (!appearancesController)
+        appearancesController = GetComponent<BaseAppearancesController>();
     if (!shadow)
         if (const auto child = mySceneObject->Find("Shadow"))
             shadow = child->GetComponent<SpriteRenderer>();

@@ -3,9 +3,16 @@
 #include "characters/base/ScriptsPriority.h"
 #include "core/Game.h"
 
+namespace engine
+{
+class PlayableDirector;
+}
+
 namespace game
 {
 class CharacterBaseScriptController;
+class BehavioursContainer;
+class TalkStudentWindowController;
 class TalkWindowController;
 
 /// What figures ask of the story runner, the bubbles and the map's effects, in one place.
@@ -25,10 +32,25 @@ enum class BubbleKind
 
 /// A new bubble of the kind under the map's canvas; none without its template or the canvas.
 Ref<TalkWindowController> NewBubble(BubbleKind kind);
+/// A student's bubble, a picture in place of words.
+Ref<TalkStudentWindowController> NewStudentBubble();
 bool IsSpeechBubble(const Ref<TalkWindowController>& bubble);
+bool IsStudentBubble(const Ref<TalkWindowController>& bubble);
 void ShowInBubble(const Ref<TalkWindowController>& bubble, const std::string& text,
                   const Ref<CharacterBaseScriptController>& figure, bool isDisappear, bool checkForPaused);
 void CloseBubble(const Ref<TalkWindowController>& bubble);
+
+/// A template or a text of the figures' bundles: through the bundles once they are up, else from the build's own packs.
+Ref<SceneObject> LoadTemplate(const std::string& bundle, const std::string& name);
+AssetRef<TextAsset> LoadText(const std::string& bundle, const std::string& name);
+AssetRef<BehavioursContainer> LoadBehaviours(const std::string& bundle, const std::string& name);
+
+/// The names of the figures that a cutscene template binds.
+std::vector<std::string> CastOfTimeline(const Ref<SceneObject>& timelineTemplate);
+/// Binds a copy of a cutscene to its cast; the copy's player, or none when it has no cutscene to play.
+Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& instance, const std::vector<Ref<CharacterBaseScriptController>>& cast);
+/// Leaves the cast as the cutscene's end would: each on the cell under it, idle, and on to its next scene.
+void SettleTimelineCast(const Ref<SceneObject>& instance);
 
 /// Through the effect's own graceful end where it has one.
 void RemoveEffect(const Ref<SceneObject>& effect);

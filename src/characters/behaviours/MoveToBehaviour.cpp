@@ -52,6 +52,7 @@ void MoveToBehaviour::Describe(Description<MoveToBehaviour>& d)
     d.Inherit<BackgroundBehaviour>();
     d.Field("Point", &MoveToBehaviour::Point);
     d.Field("Characters", &MoveToBehaviour::Characters);
+    d.Field("targetMapName", &MoveToBehaviour::targetMapName);
 }
 
 std::string MoveToBehaviour::TargetArea() const

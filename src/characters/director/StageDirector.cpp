@@ -32,7 +32,7 @@ Routine RunWhileEnabled(Ref<StageDirector> director)
     co_await Until(MapIsReady);
     for (const auto& [mapName, area] : LocationMapController::partMaps)
         if (area)
-            director->BehavioursContainers[mapName] = area->behavioursContainer;
+            director->BehavioursContainers[mapName] = StageDirector::AmbientOf(mapName, area);
     director->EnqueueBehavioursForFreeCharacters();
     while (director && director->Owner().ActiveInHierarchy())
     {

@@ -14,6 +14,7 @@ class BackgroundBehaviour;
 class BaseBehaviour;
 class BehavioursContainer;
 class CharacterBaseScriptController;
+class PartMapController;
 class PlayerController;
 struct CharacterParameter;
 
@@ -26,6 +27,7 @@ public:
 
     static void Describe(Description<StageDirector>& d);
     void OnEnable() override;
+    void OnStart() override;
 
     void Enable() override;
     void Disable() override;
@@ -76,6 +78,11 @@ public:
     std::map<std::string, AssetRef<BehavioursContainer>> BehavioursContainers;
     CharacterList blockedCharacters;
     bool isActive = false;
+
+    /// An area's scenes: its own, or else those the figures' bundle keeps under the area's name.
+    static AssetRef<BehavioursContainer> AmbientOf(const std::string& mapName, const Ref<PartMapController>& area);
+    static constexpr const char* ambientBundle = "figures";
+    static constexpr const char* ambientPrefix = "Ambient_";
 };
 
 }

@@ -4,12 +4,16 @@
 
 namespace game
 {
+class PathNode;
+class PositionCalculator;
 
 /// A model figure that flies straight to its cell in hops, its shadow fading and widening below it.
 class FlyingObjectScriptController final : public CharacterScriptController
 {
 public:
     static void Describe(Description<FlyingObjectScriptController>& d);
+    FlyingObjectScriptController();
+    ~FlyingObjectScriptController() override;
 
     void OnWake() override;
     void StopAllAction(bool isClick, bool setIdle, const std::string& animationName) override;
@@ -39,6 +43,17 @@ public:
     /// Before a leg's end, the landing starts.
     float downTime = 1.0f;
     bool isDown = false;
+
+private:
+    /// The bone that carries the drawn body: a hop lifts it, and the figure's own place stays on the ground.
+    Ref<SceneObject> Body();
+    Vec3 ModelHeight();
+    void SetModelHeight(Vec3 height);
+
+    Ref<SceneObject> body;
+    /// Cells of the flier's own for flights to a position, which leave the area's cells alone.
+    std::unique_ptr<PositionCalculator> ownCalculator;
+    std::vector<std::unique_ptr<PathNode>> ownCells;
 };
 
 }

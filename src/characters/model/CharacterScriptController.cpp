@@ -3,6 +3,7 @@
 #include "boot/loading/Controllers.h"
 #include "boot/resources/LoadManager.h"
 #include "characters/animator/AnimatorProperties.h"
+#include "characters/base/CharacterNeighbours.h"
 #include "characters/base/EventArgument.h"
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
@@ -327,8 +328,7 @@ void CharacterScriptController::LoadTalkAnimationTable(const std::string& charac
     if (!TalkAnimation.empty())
         return;
     const std::string character = characterFileName.empty() ? name() : characterFileName;
-    const auto table = LoadManager::instance()->LoadResource<TextAsset>(
-        LoadSettings::Bundle(character + "Animation", StringFunctions::ToLower(character)));
+    const auto table = CharacterNeighbours::LoadText(character, character + "Animation");
     if (table)
         TalkAnimation = ParseTalkAnimationTable(table->text);
 }

@@ -1,6 +1,7 @@
 #include "characters/player/PlayerController.h"
 
 #include "characters/animator/AnimatorProperties.h"
+#include "characters/appearance/BaseAppearance.h"
 #include "characters/base/CharacterNeighbours.h"
 #include "characters/base/Characters.h"
 #include "characters/base/EventArgument.h"
@@ -182,6 +183,7 @@ void PlayerController::OnDestroy()
 void PlayerController::Init(int heroInitPosX, int heroInitPosY)
 {
     PointInArray cell(heroInitPosX, heroInitPosY);
+    std::string wornBefore;
     FindAnimator();
     if (GameState::saveData().isNewGame)
         currentMapName = newGameArea;
@@ -193,6 +195,7 @@ void PlayerController::Init(int heroInitPosX, int heroInitPosY)
         if (currentMapName.empty())
             currentMapName = newGameArea;
         SetModelYaw(saved.Get(CharacterOrObject::rotation));
+        wornBefore = saved.Get(CharacterOrObject::characterAppearanceName);
     }
     if (!heroEventController)
         heroEventController = modelEventController.As<HeroEventController>();
@@ -208,6 +211,9 @@ void PlayerController::Init(int heroInitPosX, int heroInitPosY)
     LoadTalkAnimationTable(talkTable);
     SetPosition(cell.x, cell.y);
     SetAnimationRotation(true, 0);
+    appearancesController = GetComponent<BaseAppearancesController>();
+    if (appearancesController && !wornBefore.empty())
+        appearancesController->ChangeCharacterAppearanceIfNeed(wornBefore);
 }
 
 void PlayerController::MoveToPointClick(const EventArguments& objects)

@@ -146,6 +146,11 @@ bool TileMapLoader::BuildArea(const Ref<SceneObject>& area, const std::string& m
         Logger::LogError("The area " + file + " is missing");
         return false;
     }
+    if (!map->FindLayer(passLayer))
+    {
+        Logger::LogError("The area " + file + " has no layer " + passLayer + " of the cells one may walk on");
+        return false;
+    }
     const auto zone = ParseZone(map->properties["zone"]);
     if (!zone)
     {

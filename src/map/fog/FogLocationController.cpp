@@ -13,7 +13,9 @@
 #include "map/areas/PartMapController.h"
 #include "sound/SoundManager.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace game
 {
@@ -21,8 +23,6 @@ namespace
 {
 constexpr float cloudDrift = 0.35f;
 constexpr int cloudTurn = 60;
-const ParticleRange cloudSize{10.0f, 12.5f};
-const ParticleRange starSize{0.3f, 1.0f};
 /// Stars come one in so many clouds, on average.
 constexpr float starsPerCloud = 1.3f;
 /// The alpha a push-away takes off in its time, in steps of 1/255, and the world units it pushes.
@@ -152,7 +152,8 @@ void FogLocationController::DoEmit()
         {
             Particle made = cloud;
             made.position = SystemOf(*fogParticle, point);
-            made.size = cloudSize.Draw();
+            // The template's sizes fit its pictures to the cells they cover.
+            made.size = fogParticle->startSize.Draw();
             made.color = fogParticle->startColor.Draw();
             fogParticle->Emit(made);
         }
@@ -161,7 +162,7 @@ void FogLocationController::DoEmit()
             {
                 Particle made = cloud;
                 made.position = SystemOf(*StarsParticle, point);
-                made.size = starSize.Draw();
+                made.size = StarsParticle->startSize.Draw();
                 made.color = StarsParticle->startColor.Draw();
                 StarsParticle->Emit(made);
             }
@@ -202,54 +203,37 @@ Routine FogLocationController::PushAway(Ref<ParticleSystem> system, float time, 
 
 void FogLocationController::CircleDisappear(Vec3 position, float time, float speedDivider, bool instantly)
 {
-    SoundManager::instance()->PlayFogDispel();
-    const float lifetime = instantly ? 0.0f : time;
-    for (const auto& system : Systems())
-    {
-        SceneObject& owner = system->Owner();
-        owner.SetPosition({position.x, position.y, owner.Position().z});
-        system->startSpeed = 0.0f;
-        const Vec3 from{position.x, position.y, owner.Position().z};
-        for (Particle& particle : system->particles)
-        {
-            const float left = particle.startLifetime > 0.0f ? particle.remainingLifetime / particle.startLifetime : 0.0f;
-            particle.remainingLifetime = left * lifetime;
-            particle.startLifetime = lifetime;
-            const Vec3 world = WorldOf(*system, particle.position);
-            const Vec3 offset = world - from;
-            const Vec3 away = glm::length(offset) > 0.0f ? glm::normalize(offset) : Vec3(0.0f);
-            particle.velocity = system->space == ParticleSystem::Space::World
-                                    ? away * speedDivider
-                                    : SystemOf(*system, from + away * speedDivider) - SystemOf(*system, from);
-        }
-    }
-    StopEmitting();
+    CircleDisappear(position, time, speedDivider, std::numeric_limits<float>::infinity(), instantly);
 }
 
 void FogLocationController::CircleDisappear(Vec3 position, float time, float speedDivider, float radius, bool instantly)
 {
-    ClearPoints(Vec2(position), radius);
+    if (std::isfinite(radius))
+        ClearPoints(Vec2(position), radius);
     SoundManager::instance()->PlayFogDispel();
     const float lifetime = instantly ? 0.0f : time;
     for (const auto& system : Systems())
     {
+        // The system moves to the point; the clouds it holds stay where they are in the world.
+        std::vector<Vec3> places;
+        for (const Particle& particle : system->particles)
+            places.push_back(WorldOf(*system, particle.position));
         SceneObject& owner = system->Owner();
         owner.SetPosition({position.x, position.y, owner.Position().z});
         system->startSpeed = 0.0f;
         const Vec3 from{position.x, position.y, owner.Position().z};
-        for (Particle& particle : system->particles)
+        for (std::size_t i = 0; i < places.size(); ++i)
         {
-            const Vec3 world = WorldOf(*system, particle.position);
-            if (glm::distance(Vec2(world), Vec2(position)) > radius)
+            Particle& particle = system->particles[i];
+            particle.position = SystemOf(*system, places[i]);
+            if (glm::distance(Vec2(places[i]), Vec2(position)) > radius)
                 continue;
             const float left = particle.startLifetime > 0.0f ? particle.remainingLifetime / particle.startLifetime : 0.0f;
             particle.remainingLifetime = left * lifetime;
             particle.startLifetime = lifetime;
-            const Vec3 offset = world - from;
+            const Vec3 offset = places[i] - from;
             const Vec3 away = glm::length(offset) > 0.0f ? glm::normalize(offset) : Vec3(0.0f);
-            particle.velocity = system->space == ParticleSystem::Space::World
-                                    ? away * speedDivider
-                                    : SystemOf(*system, from + away * speedDivider) - SystemOf(*system, from);
+            particle.velocity = SystemOf(*system, from + away * speedDivider) - SystemOf(*system, from);
         }
     }
     StopEmitting();

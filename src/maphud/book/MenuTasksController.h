@@ -5,12 +5,16 @@
 
 #include <vector>
 
+namespace engine
+{
+class Toggle;
+}
+
 namespace game
 {
 class LuaController;
 class MouseCameraController;
 class ProgressBarTasksController;
-class Toggle;
 class ViewMenuTaskBaseController;
 
 /// The task book: a page of task cards with the day's progress bar, and a page of messages. It rises over the map and
@@ -28,6 +32,10 @@ public:
     };
 
     static constexpr float unlockDelay = 0.3f;
+
+    void OnWake() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
 
     std::string prefabName() const override;
     std::vector<RoutineHandle> ActiveCoroutines() const override { return {currentAnimationCanvas, currentAnimationWindow}; }
@@ -59,6 +67,10 @@ public:
     void SetScroll(bool enable);
     void SetCanSwitchView(bool enable);
     void SwitchView(int viewCount);
+    void ShowTasks() { SwitchView(static_cast<int>(View::Tasks)); }
+    void ShowMessages() { SwitchView(static_cast<int>(View::Messages)); }
+    /// The page that is shown; none without pages.
+    Ref<ViewMenuTaskBaseController> shownView() const;
     /// The shown page waits on an animation.
     bool isWait() const;
     bool IsLoad() const { return isAppear; }
@@ -70,6 +82,9 @@ public:
     Routine UnlockInterface(Ref<SceneObject> content);
     void Init();
     void CreateCanvas();
+    Routine LaunchCoroutine();
+    Routine AppearCanvas();
+    Routine AppearWindow();
     Routine CloseCoroutine(bool forceClose);
     Routine DisappearCoroutine(bool isScript, bool destroy);
 
@@ -96,6 +111,8 @@ public:
     Color targetColor;
 
 private:
+    Routine Switch(int viewCount);
+
     Ref<MouseCameraController> mainCamera;
     float time = 0.2f;
     bool isAppear = false;

@@ -5,10 +5,14 @@
 #include <functional>
 #include <vector>
 
+namespace engine
+{
+class ScrollView;
+}
+
 namespace game
 {
 class MenuTasksController;
-class ScrollView;
 
 /// A page of the task book: a scrolling row or column of cards that appear and leave one after another.
 class ViewMenuTaskBaseController : public Component
@@ -40,6 +44,11 @@ public:
     virtual Routine DisappearCards();
     virtual Routine AppearCard(Ref<RectTransform> card) = 0;
     virtual Routine DisappearCard(Ref<RectTransform> card) = 0;
+
+    /// Its cards have appeared at least once since it was built.
+    bool appeared() const { return isAppear; }
+    int cardCount() const { return count; }
+    const std::vector<Ref<RectTransform>>& cardList() const { return cards; }
 
     Ref<RectTransform> rectContent;
     /// The cards are its children.

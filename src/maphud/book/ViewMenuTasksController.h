@@ -1,11 +1,16 @@
 #pragma once
 
+#include "core/services/EventManager.h"
 #include "maphud/book/ViewMenuTaskBaseController.h"
 #include "story/missions/NodeRefs.h"
 
+#include <any>
+
 namespace game
 {
+class MissionController;
 class ProgressBarTasksController;
+enum class ShowBannerResult;
 
 /// The book's page of tasks: a card for each open mission, the day's progress bar, and a card when the story has nothing
 /// more for now. Cards fly in as missions open and out as they are completed.
@@ -16,6 +21,8 @@ public:
 
     /// Whence cards fly in, until the view knows its canvas's width.
     static constexpr float defaultStartCardPositionX = 2000.0f;
+
+    void OnDestroy() override;
 
     bool isWait() const override { return waitMissionComplete() || waitAddNewTask; }
     bool waitMissionComplete() const { return waitMissionsToCompleteCount > 0; }
@@ -33,6 +40,7 @@ public:
     void OnAddProgress(int missionId);
     void OnAddStage(int previousStage, int stage);
     void OnAddDay(int previousStage, int stage);
+    void OnAdvertisementResult(ShowBannerResult result);
 
     Routine AddItemWithAnimation(Ref<SceneObject> cloneItemTask, Ref<SceneObject> content, int count, float time, float width);
     Routine CompleteTaskWithAnimation(Ref<SceneObject> cloneItemTask, Ref<SceneObject> content, float time, bool isFirst);
@@ -46,10 +54,21 @@ public:
     /// "TaskCard".
     AssetRef<Template> itemTaskPref;
     AssetRef<Template> noContentMessageCardPref;
+    /// "AdvertisementCard" of the interface bundle when none is set.
+    AssetRef<Template> advertisementCardPref;
     Ref<ProgressBarTasksController> progressBarController;
     Ref<CanvasGroup> progressBarGroup;
 
 private:
+    /// A card made for the mission and bound to the book, still unplaced.
+    Ref<MissionController> MakeCard(const MissionNodePtr& mission);
+    void OnAddMissionEvent(const std::any& argument);
+    void OnCompleteMissionEvent(const std::any& argument);
+    void OnAddProgressEvent(const std::any& argument);
+    void OnAddStageEvent(const EventManager::EventArguments& arguments);
+    void OnAddDayEvent(const EventManager::EventArguments& arguments);
+
+    bool subscribed = false;
     Ref<CanvasGroup> noContentMessageCardGroup;
     float startCardPositionX = defaultStartCardPositionX;
     int waitMissionsToCompleteCount = 0;

@@ -5,6 +5,11 @@
 
 #include <vector>
 
+namespace engine
+{
+class ScrollView;
+}
+
 namespace game
 {
 class ButtonScroll;
@@ -35,13 +40,14 @@ public:
     /// After the book unlocks its cards, before they take taps again.
     static constexpr float unlockDelay = 0.3f;
 
+    /// The price button holds the book's scroll list still while it is pressed.
     void SetParameters(MissionNodePtr mission, const Ref<LuaController>& lua, const Ref<MenuTasksController>& view,
-                       const Ref<LocationMapController>& locationMap);
+                       const Ref<LocationMapController>& locationMap, const Ref<ScrollView>& scroll = nullptr);
     void SetType(int kind);
     Ref<SceneObject> GetButtonGroup(int kind) const;
     /// Kind 0, taking taps.
     void UpdateType();
-    /// The tap on the price button. Without enough crystals the offer opens and the card stays as it was.
+    /// The tap on the price button. Without enough crystals the offer opens and the card still takes a later tap.
     void LaunchScript();
     float GetWidth() const;
     float GetHeight() const;

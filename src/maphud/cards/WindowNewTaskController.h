@@ -20,6 +20,10 @@ public:
     /// Horizontal spacing of the cards shown together.
     static constexpr float cardSpacing = 400.0f;
 
+    void OnWake() override;
+    /// The card's place in a row of `together` cards, centred.
+    static Vec2 PlaceInRow(int place, int together, float spacing = cardSpacing);
+
     void Launch(const MissionNode& taskNode, float timeWait);
     void Launch(int id, float timeWait);
     /// Takes its place among `count` cards and appears.
@@ -29,6 +33,7 @@ public:
     void Destroy() { isDisappear = true; }
 
     Routine Appear(float timeWait);
+    Routine Disappear();
     Routine LoadIcon(AssetRef<Sprite> icon);
     Routine LoadIcon(int id);
 

@@ -24,6 +24,7 @@ protected:
     void SetHead() override {}
     void SetTasks() override {}
     Routine MainCoroutine() override;
+    Routine DisappearCoroutine(bool isDestroy) override;
 
 private:
     Ref<SceneObject> illustrationMountPoint;
@@ -31,7 +32,6 @@ private:
     std::vector<BonusItem> chapterRewards;
     /// The main button was accepted.
     bool waitingForEndAnimation = false;
-    bool rewardsPaid = false;
 };
 
 }

@@ -264,6 +264,7 @@ void MenuSelect::Launch()
     AddToQueue(true);
     if (const auto windows = WindowManager::instance())
         windows->RemoveFromHidedEntities(Ref<UIEntityBehavour>(this));
+    LocaleController::instance().InitAllLabels(OwnerRef());
     if (!showValueAndDescription)
         changingGroup = master->changingGroup;
     changingVariants = master->ChangingVariants;
@@ -442,9 +443,7 @@ void MenuSelect::FocusCameraToObject(const Ref<ChangingObjectScriptController>& 
     if (cameraMoveCoroutine)
         cameraMoveCoroutine.Stop();
     const Vec3 point = object->cameraTarget ? object->cameraTarget->Position() : object->Owner().Position();
-    // AWAITS cameraMoveCoroutine = mainCamera->StartCoroutine(mainCamera->MoveAndZoomToPoint(cameraSeconds, cameraZoomPercent,
-    // point));
-    (void)point;
+    cameraMoveCoroutine = mainCamera->StartCoroutine(mainCamera->MoveAndZoomToPoint(cameraSeconds, cameraZoomPercent, point));
 }
 
 void MenuSelect::SetDescriptionTable()

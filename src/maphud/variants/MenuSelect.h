@@ -168,6 +168,10 @@ class MenuVariantsPreview : public InterfaceTouchReporter, public UIEntityBehavo
 {
 public:
     static void Describe(Description<MenuVariantsPreview>& d);
+    void OnWake() override;
+    /// The back key closes it.
+    void OnUpdate() override;
+    void OnDestroy() override;
 
     std::string prefabName() const override;
     std::vector<RoutineHandle> ActiveCoroutines() const override { return {currentAnimation}; }
@@ -195,6 +199,9 @@ public:
     Ref<RectTransform> closeButtonRect;
 
 private:
+    Routine AppearWindow();
+
+    Ref<CanvasGroup> panelGroup;
     GameEvent gameEvent{};
     std::vector<Ref<ChangingObjectScriptController>> previewObjects;
     Ref<LuaController> lua;

@@ -12,6 +12,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/tilemap/TiledMap.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapRenderer.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
 #include "maphud/variants/MenuSelect.h"
@@ -133,6 +136,10 @@ void ChangingObjectScriptController::Init(const CharacterOrObject& record, float
     sprite = refreshMap ? GetComponent<SpriteRenderer>() : Owner().GetOrAddComponent<SpriteRenderer>();
     if (!sprite)
         sprite = Owner().AddComponent<SpriteRenderer>();
+    // A spot of the area's content shows its ruined look from the start; the save's look replaces it at the load below.
+    const std::string wanted = isActivated ? GetSpriteName(textureName.value_or("")) : textureName.value_or("");
+    if (refreshMap && sprite->sprite && sprite->sprite->name != wanted)
+        sprite->sprite = nullptr;
     flipX = record.Get(CharacterOrObject::flipX);
     sprite->sortingLayer = SortingLayer(record.Get(CharacterOrObject::sortingLayerName));
     if (isHideMap)
@@ -177,6 +184,49 @@ void ChangingObjectScriptController::OnWake()
 {
     SceneObjectScriptController::OnWake();
     isLighting = false;
+    ruinedDrawing = textureName;
+}
+
+void ChangingObjectScriptController::OnStart()
+{
+    TakeOverAreaDrawing();
+}
+
+void ChangingObjectScriptController::TakeOverAreaDrawing()
+{
+    // The area's map draws what stands on each of its cells; a spot placed in the area's content stands on its cell
+    // in its ruined drawing, which the spot now draws itself, so that a renovated look leaves nothing behind it.
+    const std::string drawing = ruinedDrawing.value_or("");
+    Ref<SceneObject> area = Owner().Parent();
+    while (area && !area->GetComponentInChildren<Tilemap>())
+        area = area->Parent();
+    if (!area || drawing.empty())
+        return;
+    const Vec2 at(Owner().Position());
+    for (const auto& layer : area->GetComponentsInChildren<Tilemap>(true))
+    {
+        // A flat layer (ground, paths) lies under everything: the spot's new look covers the cell there anyway.
+        if (const auto renderer = layer->GetComponent<TilemapRenderer>(); !renderer || !renderer->sortsEachTile)
+            continue;
+        std::optional<Vec2i> nearest;
+        float best = maxDrawingDistance;
+        for (const auto& [cell, placed] : layer->tiles())
+        {
+            if (!placed.tile || placed.tile->name != drawing)
+                continue;
+            const float distance = std::abs(layer->CellToWorld(cell).x - at.x) + std::abs(layer->CellToWorld(cell).y - at.y);
+            if (distance < best)
+            {
+                best = distance;
+                nearest = cell;
+            }
+        }
+        if (nearest)
+        {
+            layer->SetTile(*nearest, std::shared_ptr<const Tile>());
+            return;
+        }
+    }
 }
 
 void ChangingObjectScriptController::InitEventsSystem()

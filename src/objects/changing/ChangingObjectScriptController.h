@@ -21,6 +21,7 @@ public:
     void Init(const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight, bool isHideMap) override;
     void Fill(const FillObject& fillObject) override;
     void OnWake() override;
+    void OnStart() override;
     void InitEventsSystem() override;
     void OnDestroy() override;
     /// The commands of the change animations.
@@ -55,6 +56,8 @@ public:
     void LoadStartEffect();
     /// A layer shows only while its parent's name is the chosen variant's sprite.
     bool LayerTest(const std::string& variantName) const;
+    /// Clears the area's own drawing of the spot from its layer, where the spot stands in the area's content.
+    void TakeOverAreaDrawing();
     /// The names of `links`, trimmed.
     std::vector<std::string> LinkNames() const;
 
@@ -82,6 +85,8 @@ public:
     static constexpr const char* fallbackAnimationName = "Standart";
     static constexpr float commandSeconds = 0.5f;
     static constexpr const char* objectClickSound = "map_click_object";
+    /// How far from its cell's middle a spot's drawing may stand, in units along x and y together.
+    static constexpr float maxDrawingDistance = 3.0f;
 
     std::optional<std::string> texturesFolder;
     /// "" means none.
@@ -108,6 +113,8 @@ public:
     /// The sprite asked for while a lookup ran: the last request wins, and loads when that lookup ends.
     std::optional<std::string> pendingSpriteName;
     bool pendingCollider = false;
+    /// The drawing that the content gave the spot, which the area's map also draws.
+    std::optional<std::string> ruinedDrawing;
     /// Only one only-preview routine runs at a time.
     RoutineHandle onlyPreviewCoroutine;
     bool onlyPreview = false;

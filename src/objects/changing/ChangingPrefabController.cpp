@@ -43,8 +43,8 @@ void ChangingPrefabController::Init(const CharacterOrObject& record, float engin
 {
     ChangingObjectScriptController::Init(record, engineTileWidth, engineTileHeight, isHideMap, refreshMap);
     appearancesController = GetComponent<BaseAppearancesController>();
-    // AWAITS if (appearancesController)
-    // AWAITS     appearancesController->ChangeCharacterAppearanceIfNeed(record.Get(CharacterOrObject::characterAppearanceName));
+    if (appearancesController)
+        appearancesController->ChangeCharacterAppearanceIfNeed(record.Get(CharacterOrObject::characterAppearanceName));
     if (!isActivated && GameState::saveIsLoaded)
     {
         const auto& purchases = GameState::saveData().playerSaveData().purchasedVariants;

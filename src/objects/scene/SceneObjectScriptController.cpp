@@ -70,6 +70,11 @@ void SceneObjectScriptController::Describe(Description<SceneObjectScriptControll
     d.Field("flipX", &Self::flipX);
     d.Field("flipY", &Self::flipY);
     d.Field("onClickAnimationTargets", &Self::onClickAnimationTargets);
+    // The map reaches the objects of an area by these names.
+    d.Operation("Load", &Self::Load);
+    d.Operation("Unload", &Self::Unload);
+    d.Operation("InitEventsSystem", &Self::InitEventsSystem);
+    d.Operation("InitClickPoints", &Self::InitClickPoints);
     d.Operation("PlaySound", &Self::PlaySound);
     d.Operation("PlayLoopSound", &Self::PlayLoopSound);
     d.Operation("StopLoopSound", &Self::StopLoopSound);

@@ -130,8 +130,8 @@ void SceneObjectScriptController::RunOnClickBehaviour()
                                                         onClickBehaviours->behaviours.end());
     const auto picked = StageDirector::GetRandomBehaviour(offered);
     const auto behaviour = std::dynamic_pointer_cast<CharacterBehaviour>(picked);
-    // AWAITS if (behaviour && Controllers::stageDirector && Controllers::Player)
-    // AWAITS     behaviour->EnqueueForCharacter(Controllers::Player);
+    if (behaviour && Controllers::stageDirector && Controllers::Player)
+        behaviour->EnqueueForCharacter(Controllers::Player);
 }
 
 void SceneObjectScriptController::InitClickPoints()
@@ -187,7 +187,7 @@ void SceneObjectScriptController::SetTarget(const EventArguments& objects)
     if (!sprite || !sprite->sprite)
     {
         // Not shown, so there is no place by it to walk to: the waiting script goes on without it.
-        // AWAITS lua->BreakAsyncScript(streamId, false);
+        lua->BreakAsyncScript(streamId, false);
         return;
     }
     std::deque<UPoint> queue;

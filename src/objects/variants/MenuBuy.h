@@ -2,12 +2,15 @@
 
 #include "ui/system/WindowController.h"
 
+#include "objects/variants/ChangingVariants.h"
+
 #include <functional>
+#include <optional>
 
 namespace game
 {
 class ChangingObjectScriptController;
-class ChangingVariant;
+class LuaController;
 class MouseCameraController;
 
 /// Offers one locked look of a spot for its price, previewing it on the map while open.
@@ -28,6 +31,11 @@ public:
     /// Ends the offer without buying, taking the preview off the spot and its links.
     void Cancel();
 
+    static constexpr const char* templateName = "WindowBuyDecor";
+    static constexpr float backdropFadeSeconds = 0.01f;
+    static constexpr float cameraSeconds = 0.85f;
+    static constexpr int cameraZoomPercent = 85;
+
     Ref<Image> icon;
     Ref<Text> title;
     Ref<Text> price;
@@ -41,6 +49,13 @@ public:
     bool canBuy = false;
     bool bought = false;
     bool cancelEventSent = false;
+
+private:
+    /// On the story runner, so that it outlives the window: the cutscene plays, then the seller takes the price.
+    static Routine PlayCutsceneAfterPurchase(Ref<LuaController> lua, AssetRef<Template> cutscene, std::function<void(int)> paid,
+                                             int cost);
+
+    std::optional<ChangingVariant> offered;
 };
 
 }

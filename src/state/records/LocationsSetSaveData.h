@@ -44,8 +44,20 @@ public:
 class LocationsSetSaveData final : public BaseSaveData
 {
 public:
+    /// A record slot of the part, such as the player's.
+    using CharacterSlot = CharacterOrObject LocationsSetSaveData::*;
+
     LocationSaveData& Add(LocationSaveData location) { return locationSaveDataList.emplace_back(std::move(location)); }
     LocationSaveData* Find(const std::string& mapName);
+    CharacterOrObject& GetCharacter(CharacterSlot slot = &LocationsSetSaveData::player) { return this->*slot; }
+    /// Stores the record and marks the part changed.
+    void SetCharacter(CharacterSlot slot, CharacterOrObject value)
+    {
+        this->*slot = std::move(value);
+        SetChanged();
+    }
+    /// A fresh record in the slot.
+    void InitCharacter(CharacterSlot slot) { this->*slot = CharacterOrObject(); }
 
     CharacterOrObject player;
     std::vector<Effect> effectsList;

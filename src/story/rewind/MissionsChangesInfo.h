@@ -39,7 +39,8 @@ struct OpeningCutsceneChangesInfo
 /// The changes of a mission's stages, by stage index.
 struct MissionChangesInfo
 {
-    std::vector<CutsceneChangesInfo> cutscenesChanges;
+    /// A mission whose list is missing counts as baked with nothing to change.
+    std::optional<std::vector<CutsceneChangesInfo>> cutscenesChanges = std::vector<CutsceneChangesInfo>();
 };
 
 /// The baked end states of every stage of the story, which a Save rewind applies in place of the cutscenes. The build

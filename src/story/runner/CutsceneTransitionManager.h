@@ -2,13 +2,14 @@
 
 #include "story/runner/CutsceneTransition.h"
 
+#include <memory>
 #include <optional>
 
 namespace game
 {
 
 /// Holds the one opening cutscene that is due, and plays it behind its transition through the running story runner.
-class CutsceneTransitionManager
+class CutsceneTransitionManager : public std::enable_shared_from_this<CutsceneTransitionManager>
 {
 public:
     using TransitionType = game::TransitionType;

@@ -13,6 +13,7 @@ class BarController;
 class ChangingObjectScriptController;
 class ChangingVariant;
 class ChangingVariants;
+class Chapter;
 enum class GameEvent;
 class LoadingController;
 class SheetController;
@@ -111,6 +112,13 @@ public:
     /// An event's looks shown on the map; the New Year's from its own bundle.
     void LaunchVariantsPreview(std::vector<AssetRef<ChangingVariants>> allVariants, GameEvent gameEvent);
     void LaunchUseBooster();
+
+    /// The task book on a page (0 the tasks, 1 the messages); nothing while anything else is open or on its way.
+    void LaunchTasks(int view, bool changingToNewDay);
+    /// The window of a finished chapter: its picture and its rewards.
+    void LaunchChapterFinish(AssetRef<Chapter> chapter);
+    /// Says how crystals are earned, when a task costs more than the player has.
+    void LaunchNoCrystals();
 
     /// Whether a download of content that the player needs has started; the launcher then opens LaunchNoContent instead.
     bool TryDownloadRequiredBundlesIfNeed();

@@ -20,6 +20,8 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
     void OnPointerExit(const PointerEventData& event) override;
+    /// For a button made in a list that its template does not know.
+    void SetScrollRect(const Ref<ScrollView>& scroll) { scrollRect = scroll; }
 
 private:
     void AllowScrolling(bool allowed) const;

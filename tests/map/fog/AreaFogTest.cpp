@@ -16,7 +16,7 @@ using namespace game;
 namespace
 {
 
-constexpr const char* areaName = "05_pond";
+constexpr const char* areaName = "90_fog_test";
 
 /// The running map with one more area of three by three cells, all of them under fog.
 class AreaFog : public testing::Test
@@ -77,8 +77,13 @@ TEST_F(AreaFogOverTwoPlays, LiesOverItsCellsOpensInACircleAndTheNextStartRemembe
         area->DeleteFog(1.0f, 2.0f, middle, false);
         EXPECT_TRUE(FogDisabled());
         EXPECT_FALSE(area->isFogInitialized);
-        for (const Particle& cloud : area->fogLayer->fogParticle->particles)
-            EXPECT_GE(glm::dot(Vec2(cloud.velocity), Vec2(cloud.position - middle)), 0.0f) << "the clouds part from the point";
+        const auto& clouds = *area->fogLayer->fogParticle;
+        for (const Particle& cloud : clouds.particles)
+        {
+            const Vec3 at =
+                clouds.space == ParticleSystem::Space::World ? cloud.position : clouds.Owner().TransformPoint(cloud.position);
+            EXPECT_GE(glm::dot(Vec2(cloud.velocity), Vec2(at - middle)), 0.0f) << "the clouds part from the point";
+        }
         Wait(70);
         EXPECT_EQ(Clouds(*area), 0u) << "gone within the dispel's second";
         Wait(400);
@@ -153,14 +158,14 @@ TEST_F(AreaFog, DarknessGreysWhatTheAreaShowsAndIsSaved)
     Wait(2);
     EXPECT_EQ(lamp->color, (Color{1.0f, 1.0f, 1.0f, 1.0f}));
 
-    const auto closed = MakeArea("07_Secret_room");
+    const auto closed = MakeArea("92_closed_test");
     const auto candle = SceneObject::Create("Candle", closed->OwnerRef())->AddComponent<SpriteRenderer>();
     closed->isLoad = false;
     closed->Init();
     closed->SetColor();
     Wait(2);
     EXPECT_EQ(candle->color, (Color{0.65f, 0.65f, 0.65f, 1.0f})) << "a closed area without a saved brightness is dim";
-    EXPECT_EQ(GameState::GetFloatGlobalVariable("07_Secret_room_color"), 0.65f);
+    EXPECT_EQ(GameState::GetFloatGlobalVariable("92_closed_test_color"), 0.65f);
 }
 
 }

@@ -1,8 +1,13 @@
 #include "boot/loading/Controllers.h"
+#include "boot/resources/LoadManager.h"
+#include "boot/resources/ResourceFolders.h"
 #include "engine/tilemap/TiledMap.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/ui/CanvasGroup.h"
+#include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "map/placers/LockLocationLabelController.h"
 #include "map/placers/LockTilesMapPlacer.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -13,7 +18,7 @@ using namespace game;
 namespace
 {
 
-constexpr const char* areaName = "06_laboratory";
+constexpr const char* areaName = "91_placers_test";
 
 /// The running map with a registered area of four by four open cells.
 class Placers : public testing::Test
@@ -113,6 +118,30 @@ TEST_F(Placers, AnEffectLocksTheSubCellUnderItAndFreesTheOneItLeftWhenItMoves)
     EXPECT_TRUE(Free({4, 4})) << "the sub-cell left behind is free again";
     EXPECT_FALSE(Free({7, 5}));
     EXPECT_EQ(placer->currentPointInArray, (Vec2i{7, 5}));
+}
+
+}
+
+namespace
+{
+
+TEST_F(Placers, ALockLabelFadesInRisesFadesOutAndGoes)
+{
+    const auto source = LoadManager::instance()->LoadResource<LockLocationLabelController>(
+        ResourceFolders::GetPath(ResourceFolders::UI::elements(), "LockLocationLabel"));
+    ASSERT_TRUE(source) << "the label's template lies among the interface's elements";
+    const auto label = Instantiate(source, Controllers::locationMap()->canvas->OwnerRef());
+    label->SetPosition(Vec3{640.0f, 360.0f, 0.0f});
+    const Vec3 tapped = label->position;
+    const auto group = label->group;
+
+    Play("wait 45");
+    EXPECT_NEAR(group->alpha, 1.0f, 0.05f) << "fully shown after half its time";
+    EXPECT_NEAR(label->position.y - tapped.y, 0.25f * 0.75f, 0.02f);
+    Play("wait 45");
+    EXPECT_NEAR(group->alpha, 0.5f, 0.05f);
+    Play("wait 50");
+    EXPECT_FALSE(label) << "gone after 2.25 s";
 }
 
 }

@@ -1,5 +1,7 @@
 #include "playtest/script/Script.h"
 
+#include "map/LocationMapController.h"
+
 #include "engine/base/Console.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -21,7 +23,11 @@ using namespace engine;
 
 Script::Script() : Script(std::cout) {}
 
-Script::Script(std::ostream& output) : out(output) {}
+Script::Script(std::ostream& output) : out(output)
+{
+    // The map's lessons would hold its buttons for their own steps: a script asks for them with "tutorials on".
+    game::LocationMapController::forceDisableTutorial = true;
+}
 
 bool Script::Run(std::string_view text)
 {

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="31" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="52" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="250" source="../../tiles/bench_broken.svg"/>
@@ -93,5 +93,68 @@
  </tile>
  <tile id="30">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
+ </tile>
+ <tile id="31">
+  <image width="256" height="128" source="../../tiles/pond_water_v1.svg"/>
+ </tile>
+ <tile id="32">
+  <image width="256" height="128" source="../../tiles/pond_water_v2.svg"/>
+ </tile>
+ <tile id="33">
+  <image width="256" height="128" source="../../tiles/pond_water_v3.svg"/>
+ </tile>
+ <tile id="34">
+  <image width="288" height="330" source="../../tiles/courtyard_fountain_v1.svg"/>
+ </tile>
+ <tile id="35">
+  <image width="288" height="330" source="../../tiles/courtyard_fountain_v2.svg"/>
+ </tile>
+ <tile id="36">
+  <image width="288" height="330" source="../../tiles/courtyard_fountain_v3.svg"/>
+ </tile>
+ <tile id="37">
+  <image width="256" height="400" source="../../tiles/courtyard_statue_v1.svg"/>
+ </tile>
+ <tile id="38">
+  <image width="256" height="400" source="../../tiles/courtyard_statue_v2.svg"/>
+ </tile>
+ <tile id="39">
+  <image width="256" height="400" source="../../tiles/courtyard_statue_v3.svg"/>
+ </tile>
+ <tile id="40">
+  <image width="256" height="250" source="../../tiles/pond_bench_v1.svg"/>
+ </tile>
+ <tile id="41">
+  <image width="256" height="250" source="../../tiles/pond_bench_v2.svg"/>
+ </tile>
+ <tile id="42">
+  <image width="256" height="250" source="../../tiles/pond_bench_v3.svg"/>
+ </tile>
+ <tile id="43">
+  <image width="256" height="340" source="../../tiles/pond_lantern_v1.svg"/>
+ </tile>
+ <tile id="44">
+  <image width="256" height="340" source="../../tiles/pond_lantern_v2.svg"/>
+ </tile>
+ <tile id="45">
+  <image width="256" height="340" source="../../tiles/pond_lantern_v3.svg"/>
+ </tile>
+ <tile id="46">
+  <image width="256" height="340" source="../../tiles/courtyard_lantern_v1.svg"/>
+ </tile>
+ <tile id="47">
+  <image width="256" height="340" source="../../tiles/courtyard_lantern_v2.svg"/>
+ </tile>
+ <tile id="48">
+  <image width="256" height="340" source="../../tiles/courtyard_lantern_v3.svg"/>
+ </tile>
+ <tile id="49">
+  <image width="256" height="250" source="../../tiles/courtyard_planter_v1.svg"/>
+ </tile>
+ <tile id="50">
+  <image width="256" height="250" source="../../tiles/courtyard_planter_v2.svg"/>
+ </tile>
+ <tile id="51">
+  <image width="256" height="250" source="../../tiles/courtyard_planter_v3.svg"/>
  </tile>
 </tileset>

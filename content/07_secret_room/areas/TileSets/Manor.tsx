@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="438" tilecount="14" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="438" tilecount="26" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="128" source="../../tiles/boards.svg"/>
@@ -42,5 +42,41 @@
  </tile>
  <tile id="13">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
+ </tile>
+ <tile id="14">
+  <image width="256" height="240" source="../../tiles/secret_chest_v1.svg"/>
+ </tile>
+ <tile id="15">
+  <image width="256" height="240" source="../../tiles/secret_chest_v2.svg"/>
+ </tile>
+ <tile id="16">
+  <image width="256" height="240" source="../../tiles/secret_chest_v3.svg"/>
+ </tile>
+ <tile id="17">
+  <image width="256" height="420" source="../../tiles/secret_shelf_v1.svg"/>
+ </tile>
+ <tile id="18">
+  <image width="256" height="420" source="../../tiles/secret_shelf_v2.svg"/>
+ </tile>
+ <tile id="19">
+  <image width="256" height="420" source="../../tiles/secret_shelf_v3.svg"/>
+ </tile>
+ <tile id="20">
+  <image width="256" height="260" source="../../tiles/secret_candles_v1.svg"/>
+ </tile>
+ <tile id="21">
+  <image width="256" height="260" source="../../tiles/secret_candles_v2.svg"/>
+ </tile>
+ <tile id="22">
+  <image width="256" height="260" source="../../tiles/secret_candles_v3.svg"/>
+ </tile>
+ <tile id="23">
+  <image width="256" height="330" source="../../tiles/secret_crates_v1.svg"/>
+ </tile>
+ <tile id="24">
+  <image width="256" height="330" source="../../tiles/secret_crates_v2.svg"/>
+ </tile>
+ <tile id="25">
+  <image width="256" height="330" source="../../tiles/secret_crates_v3.svg"/>
  </tile>
 </tileset>

@@ -4,8 +4,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 namespace engine
 {
@@ -102,6 +104,8 @@ public:
     GLuint name = 0;
     Vec2i size{};
     std::uint64_t revision = 0;
+    /// Told apart from every other texture that the device made, though a name or an address may come again.
+    std::uint64_t serial = 0;
     std::shared_ptr<std::vector<unsigned>> released;
 };
 
@@ -141,7 +145,7 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     RealiseTexturesOf(list);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
-    Play(list, viewport);
+    Play(list, viewport, true);
 }
 
 Bitmap GlDevice::ReadPixels(const Texture& texture)
@@ -149,7 +153,7 @@ Bitmap GlDevice::ReadPixels(const Texture& texture)
     const auto* known = static_cast<const GlTexture*>(texture.onDevice.get());
     const bool isOnDevice = known && known->released == released && known->size == texture.size;
     if (!isOnDevice && texture.drawing())
-        Draw(ReadBackPicture(texture.size), *texture.drawing(), texture.size);
+        Draw(ReadBackPicture(texture.size), *texture.drawing(), texture.size, true);
     else
         Attach(Realise(texture, texture.size), texture.size);
     Bitmap bitmap(texture.width(), texture.height());
@@ -180,6 +184,7 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
     }
 
     auto made = std::make_unique<GlTexture>(released);
+    made->serial = ++texturesMade;
     made->size = size;
     made->revision = texture.revision;
     const GLuint name = made->name;
@@ -228,12 +233,12 @@ void GlDevice::DrawInto(unsigned name, const DrawList& list, Vec2i size)
     Draw(name, list, size);
 }
 
-void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size)
+void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size, bool keepsStill)
 {
     RealiseTexturesOf(list);
     Attach(name, size);
     glClearColor(0, 0, 0, 0);
-    Play(list, Rect::Between({}, size));
+    Play(list, Rect::Between({}, size), keepsStill);
 }
 
 void GlDevice::Attach(unsigned name, Vec2i size)
@@ -249,9 +254,11 @@ void GlDevice::Attach(unsigned name, Vec2i size)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer);
 }
 
-void GlDevice::Play(const DrawList& list, const Rect& viewport)
+void GlDevice::Play(const DrawList& list, const Rect& viewport, bool keepsStill)
 {
     using enum DrawList::Action;
+    Vec4 ground{};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, &ground[0]);
     glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
                static_cast<int>(viewport.height));
     glDisable(GL_SCISSOR_TEST);
@@ -265,7 +272,8 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport)
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
                  GL_STREAM_DRAW);
 
-    for (const auto& [state, firstIndex, indexCount] : list.batches())
+    const std::size_t restored = keepsStill ? RestoreStill(list, viewport, ground) : 0;
+    for (const auto& [state, firstIndex, indexCount] : std::span(list.batches()).subspan(restored))
     {
         ApplyScissor(state.clip, viewport);
         const GLboolean shows = state.action == Draw || state.action == Fill;
@@ -294,6 +302,168 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                        BufferOffset(firstIndex * sizeof(GLuint)));
     }
+}
+
+}
+
+namespace engine
+{
+namespace
+{
+/// A still part of fewer triangles than this is drawn again rather than copied: the copy costs a whole screen.
+constexpr std::uint32_t fewestStillTriangles = 64;
+
+/// Sums words up, as the FNV hash does bytes, only faster.
+class Sum
+{
+public:
+    void Add(std::uint64_t word) { value = (value ^ word) * 0x100000001b3ull; }
+    void Add(const void* data, std::size_t bytes)
+    {
+        const auto* words = static_cast<const std::uint32_t*>(data);
+        for (std::size_t i = 0; i < bytes / sizeof(std::uint32_t); ++i)
+            Add(words[i]);
+    }
+    std::uint64_t value = 0xcbf29ce484222325ull;
+};
+
+/// A batch that leaves nothing behind but its colours: no mask, no stencil.
+bool KeepsToColours(const DrawList::State& state)
+{
+    using enum DrawList::Action;
+    return (state.action == Draw || state.action == Fill) && state.maskDepth == 0 &&
+           state.spriteMask == SpriteMaskInteraction::None;
+}
+
+std::size_t CommonStart(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b)
+{
+    return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+}
+}
+
+std::size_t GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, const Vec4& ground)
+{
+    // Each batch from the first is summed up as long as it draws only colours from textures that are sure to stay.
+    std::vector<std::uint64_t> sums;
+    std::vector<std::uint32_t> trianglesBefore{0};
+    std::vector<std::shared_ptr<const Texture>> textures;
+    for (const DrawList::Batch& batch : list.batches())
+    {
+        const DrawList::State& state = batch.state;
+        if (!KeepsToColours(state))
+            break;
+        Sum sum;
+        sum.Add(static_cast<std::uint64_t>(state.action));
+        sum.Add(static_cast<std::uint64_t>(state.program));
+        sum.Add(&state.parameters, sizeof(state.parameters));
+        sum.Add(&state.clip, sizeof(state.clip));
+        bool lasting = true;
+        for (const Texture* texture : {state.texture, state.maskTexture})
+        {
+            if (!texture)
+            {
+                sum.Add(0);
+                continue;
+            }
+            auto held = texture->weak_from_this().lock();
+            const auto* known = static_cast<const GlTexture*>(texture->onDevice.get());
+            lasting = lasting && held && known;
+            if (!lasting)
+                break;
+            sum.Add(reinterpret_cast<std::uintptr_t>(texture));
+            sum.Add(known->serial);
+            sum.Add(texture->revision);
+            textures.push_back(std::move(held));
+        }
+        if (!lasting)
+            break;
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
+            sum.Add(&list.points()[list.indices()[i]], sizeof(DrawList::Point));
+        sums.push_back(sum.value);
+        trianglesBefore.push_back(trianglesBefore.back() + batch.indexCount / 3);
+    }
+
+    const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    const bool sameGround = kept.size == size && kept.ground == ground;
+    std::size_t still = sameGround && CommonStart(sums, kept.batches) == kept.batches.size() ? kept.batches.size() : 0;
+    const std::size_t steady = CommonStart(sums, lastStill);
+    lastStill = sums;
+    if (steady > still && trianglesBefore[steady] >= fewestStillTriangles)
+    {
+        sums.resize(steady);
+        kept.batches = std::move(sums);
+        kept.textures = std::move(textures);
+        KeepStill(list, steady, size, ground);
+        glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), size.x, size.y);
+        still = steady;
+    }
+    if (still == 0)
+        return 0;
+
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const auto x = static_cast<GLint>(viewport.x);
+    const auto y = static_cast<GLint>(viewport.y);
+    glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + size.x, y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    glEnable(GL_SCISSOR_TEST);
+    return still;
+}
+
+void GlDevice::KeepStill(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground)
+{
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!kept.framebuffer)
+        glGenFramebuffers(1, &kept.framebuffer);
+    if (!kept.picture || kept.size != size)
+    {
+        if (kept.picture)
+            released->push_back(kept.picture);
+        glGenTextures(1, &kept.picture);
+        glBindTexture(GL_TEXTURE_2D, kept.picture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        SetTextureSampling(false);
+    }
+    kept.size = size;
+    kept.ground = ground;
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.picture, 0);
+
+    // The same batches on the same ground and at the same size give the same pixels as drawn in place.
+    const Rect area = Rect::Between({}, Vec2(size));
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(ground.r, ground.g, ground.b, ground.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    for (const auto& [state, firstIndex, indexCount] : std::span(list.batches()).first(batches))
+    {
+        ApplyScissor(state.clip, area);
+        if (state.action == DrawList::Action::Fill)
+        {
+            glClearColor(state.parameters.r, state.parameters.g, state.parameters.b, state.parameters.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            continue;
+        }
+        programs.Use(state.program, state.parameters);
+        if (state.maskTexture)
+        {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, Realise(*state.maskTexture));
+            glActiveTexture(GL_TEXTURE0);
+        }
+        glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(firstIndex * sizeof(GLuint)));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glClearColor(ground.r, ground.g, ground.b, ground.a);
 }
 
 }

@@ -24,11 +24,16 @@ private:
     unsigned Realise(const Texture& texture, Vec2i size);
     void RealiseTexturesOf(const DrawList& list);
     void DrawInto(unsigned name, const DrawList& list, Vec2i size);
-    void Draw(unsigned name, const DrawList& list, Vec2i size);
+    void Draw(unsigned name, const DrawList& list, Vec2i size, bool keepsStill = false);
     /// A picture of this size kept for reading drawings back, so that each reading doesn't make and free one.
     unsigned ReadBackPicture(Vec2i size);
     void Attach(unsigned name, Vec2i size);
-    void Play(const DrawList& list, const Rect& viewport);
+    /// With `keepsStill`, what stood still since the last such picture comes from the kept copy of it.
+    void Play(const DrawList& list, const Rect& viewport, bool keepsStill);
+    /// Puts the kept still part of the picture in place, keeping it anew once it has stood still for a frame, and gives the
+    /// number of batches that it stands for.
+    std::size_t RestoreStill(const DrawList& list, const Rect& viewport, const Vec4& ground);
+    void KeepStill(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground);
 
     GlPrograms programs;
     unsigned framebuffer = 0;
@@ -36,6 +41,21 @@ private:
     Vec2i stencilSize{};
     unsigned readBack = 0;
     Vec2i readBackSize{};
+    /// The first batches of the last picture, as the drawing of each is summed up, and a copy of what they drew when they
+    /// stood still: the backgrounds under what moves, drawn again only when they change.
+    struct StillPart
+    {
+        std::vector<std::uint64_t> batches;
+        /// The textures that it was drawn from stay, so that no other takes their place and sum unseen.
+        std::vector<std::shared_ptr<const Texture>> textures;
+        unsigned picture = 0;
+        unsigned framebuffer = 0;
+        Vec2i size{};
+        Vec4 ground{};
+    };
+    std::vector<std::uint64_t> lastStill;
+    StillPart kept;
+    std::uint64_t texturesMade = 0;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Writes the manor's renovation spots: each area's content/<bundle>/Spots.templates.json (one changing object per spot,
+standing where the area's map puts it), each spot's catalogue of looks content/decor/<spot>.settings.json, and, for a spot
+whose looks are not drawn yet, stand-in looks in content/decor/looks/.
+
+A spot is a property of its area's map, "spot <name>" = "x,y Layer drawing" (content/_shared/manor_areas.py writes them).
+Its looks are the drawings <spot>_v1, <spot>_v2 and <spot>_v3, with the icons <spot>_v1_icon and so on, beside the area's
+tiles; once they are there, running this again makes the spot use them. Run from the repository's root, after
+manor_areas.py:  python3 content/decor/spots.py && python3 content/_shared/manor_areas.py
+"""
+
+import glob
+import json
+import os
+import re
+import xml.etree.ElementTree as ElementTree
+
+ROOT = "content"
+STEP_X, STEP_Y = 1.28, 0.64
+LOOKS = ["v1", "v2", "v3"]
+# The style of each look and the name the menu gives it (content/texts/decor.xml).
+STYLES = {"v1": "decor_gilded", "v2": "decor_verdant", "v3": "decor_twilight"}
+# How each look is tinted while it has no drawing of its own.
+STAND_IN = {
+    "v1": '<feColorMatrix type="matrix" values="1.1 0.25 0 0 0.06  0.1 0.95 0.1 0 0.04  0 0.1 0.6 0 0  0 0 0 1 0"/>',
+    "v2": '<feColorMatrix type="hueRotate" values="95"/><feComponentTransfer><feFuncR type="linear" slope="1.1"/>'
+          '<feFuncG type="linear" slope="1.15"/><feFuncB type="linear" slope="1.05"/></feComponentTransfer>',
+    "v3": '<feColorMatrix type="hueRotate" values="215"/><feComponentTransfer><feFuncR type="linear" slope="1.05"/>'
+          '<feFuncG type="linear" slope="0.95"/><feFuncB type="linear" slope="1.2"/></feComponentTransfer>',
+}
+
+# How each spot shows its first change, where it is not the shared change template.
+KINDS = {
+    "street_lantern_west": ("None", None), "street_lantern_east": ("None", None),
+    "garden_path": ("Load", "Standart"), "pond_water": ("NoneWithLoadEffect", None),
+    "courtyard_fountain": ("Mask", "Reveal"),
+}
+# Spots that follow another: the menu previews and applies the same look on them.
+LINKS = {"facade_window_west": "facade_window_middle, facade_window_east",
+         "greenhouse_pane_north": "greenhouse_pane_west"}
+# Spots that change as one group, under a parent that plays the group's glow.
+GROUPS = {"FacadeWindows": ["facade_window_west", "facade_window_middle", "facade_window_east"]}
+# A spot of several layers, one parent per look, each shown only in its look.
+LAYERED = {"hall_carpet"}
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as file:
+        file.write(text)
+
+
+def svg_size(path):
+    root = ElementTree.parse(path).getroot()
+    return float(root.get("width")), float(root.get("height"))
+
+
+def drawn(bundle, name):
+    return bool(glob.glob(f"{ROOT}/{bundle}/**/{name}.svg", recursive=True))
+
+
+def stand_in(drawing, bundle):
+    """The ruined drawing in the decor bundle, standing on its foot, and its three tinted looks."""
+    width, height = svg_size(f"{ROOT}/{bundle}/tiles/{drawing}.svg")
+    head = (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{width:g}" '
+            f'height="{height:g}" data-pivot="0.5 0" data-outline="2">')
+    write(f"{ROOT}/decor/looks/{drawing}.svg", f'{head}<use href="#manor-{drawing}"/></svg>\n')
+    return head
+
+
+def spot_object(area, spot, index):
+    x, y, layer, drawing = spot["x"], spot["y"], spot["layer"], spot["drawing"]
+    bundle = area.lower()
+    real = drawn(bundle, f"{spot['name']}_v1")
+    folder = bundle if real else "decor"
+    kind, animation = KINDS.get(spot["name"], ("Play", "Standart"))
+    centre = (STEP_X * (x - y), STEP_Y * (x + y))
+    # The drawing stands on the cell's bottom corner, as the area's tiles do.
+    if real:
+        foot_lift = svg_size(f"{ROOT}/{bundle}/tiles/{drawing}.svg")[1] / 200
+    else:
+        foot_lift = 0
+    position = [round(centre[0], 3), round(centre[1] - STEP_Y + foot_lift, 3), 100 + x + y]
+    spot_name = spot["name"]
+    controller = {"id": index, "currentMapName": area, "sprite": ".", "folderName": folder, "textureName": drawing, "loadSprite": True,
+                  "texturesFolder": spot_name, "ChangingVariants": f"decor/{spot_name}",
+                  "changeAnimationType": kind}
+    if animation:
+        controller["animationName"] = animation
+    if spot_name in LINKS:
+        controller["links"] = LINKS[spot_name]
+    # The picture comes when the area loads it, and the outline to tap with it.
+    return {"tag": "ChangingObject", "position": position,
+            "components": {"SpriteRenderer": {}, "ChangingObjectScriptController": controller}}, folder
+
+
+def catalogue(spot_name, folder, index):
+    variants = []
+    for look in LOOKS:
+        icon = f"{spot_name}_{look}_icon"
+        bundle = folder
+        variants.append({"VariantName": look,
+                         "Icon": f"{bundle}/{icon}" if folder != "decor" and drawn(bundle, icon) else f"{folder}/{spot_name}_{look}",
+                         "Tag": STYLES[look]})
+    return {"class": "ChangingVariants", "ObjectId": index, "Variants": variants}
+
+
+def main():
+    index = 100
+    for path in sorted(glob.glob(f"{ROOT}/*/areas/*.tmx")):
+        area = os.path.splitext(os.path.basename(path))[0]
+        bundle = area.lower()
+        spots = []
+        for prop in ElementTree.parse(path).getroot().iter("property"):
+            match = re.fullmatch(r"spot (\w+)", prop.get("name"))
+            if not match:
+                continue
+            cell, layer, drawing = prop.get("value").split(" ")
+            x, y = (int(v) for v in cell.split(","))
+            spots.append({"name": match.group(1), "x": x, "y": y, "layer": layer, "drawing": drawing})
+        if not spots:
+            continue
+        children = {}
+        for spot in spots:
+            index += 1
+            obj, folder = spot_object(area, spot, index)
+            if folder == "decor":
+                head = stand_in(spot["drawing"], bundle)
+                for look in LOOKS:
+                    write(f"{ROOT}/decor/looks/{spot['name']}_{look}.svg",
+                          f'{head}<filter id="look" color-interpolation-filters="sRGB">{STAND_IN[look]}</filter>'
+                          f'<g filter="url(#look)"><use href="#manor-{spot["drawing"]}"/></g></svg>\n')
+            write(f"{ROOT}/decor/{spot['name']}.settings.json", json.dumps(catalogue(spot["name"], folder, index), indent=2) + "\n")
+            group = next((g for g, members in GROUPS.items() if spot["name"] in members), None)
+            if spot["name"] in LAYERED:
+                # One parent per look, named after the look's drawing; its layer shows only while that look is chosen.
+                # The first layer is the spot that the story and the menu name; the others follow it.
+                names = [spot["name"]] + [f"{spot['name']}_{look}_layer" for look in LOOKS[1:]]
+                for k, look in enumerate(LOOKS):
+                    layer_obj = json.loads(json.dumps(obj))
+                    layer_obj["components"]["ChangingObjectScriptController"].update(
+                        {"id": index * 10 + k, "changeAnimationType": "Layer", "animationName": "Standart",
+                         "links": ", ".join(n for n in names if n != names[k])})
+                    children[f"{spot['name']}_{look}"] = {"children": {names[k]: layer_obj}}
+                continue
+            if group:
+                children.setdefault(group, {"components": {"ChangingGroupController": {"animationName": "GroupGlow"}},
+                                            "children": {}})["children"][spot["name"]] = obj
+            else:
+                children[spot["name"]] = obj
+        write(f"{ROOT}/{bundle}/Spots.templates.json",
+              "// The renovation spots of the area, made by content/decor/spots.py from the area's map: run it again, never edit.\n"
+              + json.dumps({"Spots": {"children": children}}, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Writes each area's ambient scenes, Ambient_<Area>.settings.json beside this file: who of the cast strolls where when
+nobody tells the story. The spots are taken from the areas' plans, so that each lies on a cell one may walk to."""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "_shared"))
+import manor_areas  # noqa: E402
+
+# The order of the configured names, whose place is a figure's bit in a mask.
+CAST = ["Player", "Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer", "Student"]
+
+# Each area: who lives there, and the (column, row) of the plan each of them strolls to, with how often.
+SCENES = {
+    "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low")],
+    "01_Area": [("Tilly", (5, 6), "High"), ("Tilly", (2, 3), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
+                ("owl", (8, 4), "Low")],
+    "05_pond": [("Tilly", (6, 4), "Medium"), ("Tilly", (1, 7), "Medium"), ("Glimmer", (6, 8), "Low")],
+    "06_laboratory": [("Glimmer", (2, 4), "Medium"), ("Glimmer", (5, 1), "Medium"), ("Orrin", (4, 3), "Low")],
+    "02_hall": [("Bertram", (5, 2), "High"), ("Bertram", (2, 6), "Medium"), ("Bertram", (6, 6), "Low")],
+    "03_directors_office": [("Orrin", (2, 3), "High"), ("Orrin", (5, 4), "Medium"), ("Orrin", (1, 1), "Low")],
+    "07_Secret_room": [("Orrin", (2, 2), "Medium"), ("Glimmer", (3, 3), "Medium")],
+}
+
+
+def walkable(area, column, row):
+    ground = area["ground"][row][column]
+    thing = area["things"][row][column]
+    return ground not in "wm" and (thing == "." or manor_areas.THINGS.get(thing) in manor_areas.WALKABLE_THINGS)
+
+
+def main():
+    areas = {area["name"]: area for area in manor_areas.AREAS}
+    for name, scenes in SCENES.items():
+        area = areas[name]
+        walks = []
+        for who, (column, row), chance in scenes:
+            if not walkable(area, column, row):
+                raise SystemExit(f"{name}: {who} cannot stand at column {column}, row {row}")
+            x, y = manor_areas.cell_of(column, row)
+            walks.append({"Point": {"TargetPoint": [x, y]}, "targetMapName": name, "Characters": 1 << CAST.index(who),
+                          "chanceOfExecution": chance, "priority": "Low"})
+        container = {"class": "BehavioursContainer", "moveToBehaviours": walks}
+        path = os.path.join(HERE, f"Ambient_{name}.settings.json")
+        with open(path, "w") as out:
+            out.write(f"// The ambient scenes of {area['title'].lower()}, written by ambient_scenes.py.\n")
+            out.write(json.dumps(container, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,213 @@
+#include "characters/appearance/ChangeCharacterAppearanceTrack.h"
+#include "characters/appearance/CharacterAppearancesController.h"
+#include "characters/model/CharacterScriptController.h"
+#include "core/log/Logger.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/Assets.h"
+#include "engine/describe/Data.h"
+#include "engine/describe/Description.h"
+#include "engine/figure/Figure.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+// The costumes of a model figure, and the cutscene track that puts them on.
+
+namespace game
+{
+
+void CharacterAppearanceItem::Describe(Description<CharacterAppearanceItem>& d)
+{
+    d.Field("changeRenderer", &CharacterAppearanceItem::changeRenderer);
+    d.Field("renderer", &CharacterAppearanceItem::renderer);
+    d.Field("shouldBeDisabled", &CharacterAppearanceItem::shouldBeDisabled);
+    d.Field("shouldBeEnabled", &CharacterAppearanceItem::shouldBeEnabled);
+    d.Field("changeMaterial", &CharacterAppearanceItem::changeMaterial);
+    d.Field("material", &CharacterAppearanceItem::material);
+    d.Field("changeScale", &CharacterAppearanceItem::changeScale);
+    d.Field("transformForScale", &CharacterAppearanceItem::transformForScale);
+    d.Field("scale", &CharacterAppearanceItem::scale);
+    d.Field("parts", &CharacterAppearanceItem::parts);
+}
+
+void CharacterAppearanceItem::Apply(BaseAppearancesController& controller)
+{
+    if (changeRenderer)
+    {
+        if (!renderer)
+            Logger::LogError("CharacterAppearanceItem: renderer is null");
+        else
+        {
+            if (shouldBeDisabled)
+                renderer->Owner().SetActive(false);
+            else if (shouldBeEnabled)
+                renderer->Owner().SetActive(true);
+            if (changeMaterial)
+                renderer->material = material;
+        }
+    }
+    if (changeScale)
+    {
+        if (!transformForScale)
+            Logger::LogError("CharacterAppearanceItem: transformForScale is null");
+        else
+            transformForScale->SetLocalScale(scale);
+    }
+    if (const auto figure = controller.GetComponentInChildren<Figure>(); figure && !parts.empty())
+    {
+        partsBefore.clear();
+        for (const auto& [part, shown] : parts)
+            if (figure->rig && figure->rig->HasPart(part))
+            {
+                partsBefore[part] = figure->IsPartShown(part);
+                figure->SetPartShown(part, shown);
+            }
+    }
+}
+
+void CharacterAppearanceItem::Revert(BaseAppearancesController& controller)
+{
+    // Renderers, materials and scales stay as the costume left them; its parts of the drawing go back.
+    if (const auto figure = controller.GetComponentInChildren<Figure>())
+        for (const auto& [part, shown] : partsBefore)
+            figure->SetPartShown(part, shown);
+    partsBefore.clear();
+}
+
+void CharacterAppearance::Describe(Description<CharacterAppearance>& d)
+{
+    d.Field("name", &CharacterAppearance::name);
+    d.Field("disableBehaviours", &CharacterAppearance::disableBehaviours);
+    d.Field("disableOutFromCurrentMap", &CharacterAppearance::disableOutFromCurrentMap);
+    d.Field("overrideAnimator", &CharacterAppearance::overrideAnimator);
+    d.Field("items", &CharacterAppearance::items);
+}
+
+void CharacterAppearance::Apply(BaseAppearancesController& controller)
+{
+    auto* characters = dynamic_cast<CharacterAppearancesController*>(&controller);
+    if (!characters)
+        return;
+    for (const auto& item : items)
+        if (item)
+            item->Apply(controller);
+    const auto figure = characters->GetController();
+    if (!figure)
+        return;
+    figure->SetDisableBehaviours(disableBehaviours);
+    figure->SetDisableOutFromCurrentMap(disableOutFromCurrentMap);
+    if (overrideAnimator && figure->animator)
+    {
+        // The figure's own graph is kept only once: a second costume with a graph of its own must not take its place.
+        if (!savedDefaultAnimatorController)
+            savedDefaultAnimatorController = figure->animator->Controller();
+        figure->animator->SetController(overrideAnimator);
+    }
+}
+
+void CharacterAppearance::Revert(BaseAppearancesController& controller)
+{
+    for (const auto& item : items)
+        if (item)
+            item->Revert(controller);
+    auto* characters = dynamic_cast<CharacterAppearancesController*>(&controller);
+    if (overrideAnimator && savedDefaultAnimatorController && characters)
+        if (const auto figure = characters->GetController(); figure && figure->animator)
+            figure->animator->SetController(savedDefaultAnimatorController);
+    savedDefaultAnimatorController = nullptr;
+}
+
+void CharacterAppearancesController::Describe(Description<CharacterAppearancesController>& d)
+{
+    d.Field("appearances", &CharacterAppearancesController::appearances);
+    d.Field("appearancesTable", &CharacterAppearancesController::appearancesTable);
+}
+
+void CharacterAppearancesController::OnCreate()
+{
+    BaseAppearancesController::OnCreate();
+    GetController();
+    if (!appearances.empty() || appearancesTable.empty())
+        return;
+    const auto table = Assets::Find<TextAsset>(appearancesTable);
+    if (!table)
+        return Logger::LogError("CharacterAppearancesController: no costumes at " + appearancesTable);
+    for (const auto& [costume, look] : Data::Parse(table->text, appearancesTable).Members())
+    {
+        auto item = std::make_shared<CharacterAppearanceItem>();
+        if (look.Has("parts"))
+            for (const auto& [part, shown] : look["parts"].Members())
+                item->parts[part] = shown.Bool();
+        auto appearance = std::make_shared<CharacterAppearance>();
+        appearance->name = costume;
+        appearance->items.push_back(std::move(item));
+        appearances.push_back(std::move(appearance));
+    }
+}
+
+std::vector<std::shared_ptr<BaseAppearance>> CharacterAppearancesController::GetAppearances()
+{
+    return {appearances.begin(), appearances.end()};
+}
+
+Ref<CharacterScriptController> CharacterAppearancesController::GetController()
+{
+    if (!controller)
+        controller = GetComponent<CharacterScriptController>();
+    return controller;
+}
+
+void ChangeCharacterAppearanceBehaviour::Describe(Description<ChangeCharacterAppearanceBehaviour>& d)
+{
+    d.Field("appearanceName", &ChangeCharacterAppearanceBehaviour::appearanceName);
+}
+
+void ChangeCharacterAppearanceTrack::Describe(Description<ChangeCharacterAppearanceTrack>& d)
+{
+    d.Inherit<Track>();
+}
+
+TrackTarget ChangeCharacterAppearanceTrack::Target() const
+{
+    return TrackTarget::ComponentOf<BaseAppearancesController>();
+}
+
+void ChangeCharacterAppearanceClip::Describe(Description<ChangeCharacterAppearanceClip>& d)
+{
+    d.Inherit<Clip>();
+    d.Field("template", &ChangeCharacterAppearanceClip::settings);
+}
+
+void ChangeCharacterAppearanceMixerBehaviour::OnCreate(const MixerContext& context)
+{
+    isAlreadySet.assign(context.GetTrack().clips.size(), false);
+}
+
+void ChangeCharacterAppearanceMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> inputs)
+{
+    const auto controller = context.Target<BaseAppearancesController>();
+    if (!controller)
+        return;
+    if (isAlreadySet.size() < inputs.size())
+        isAlreadySet.assign(inputs.size(), false);
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+    {
+        const auto* clip = inputs[i].As<ChangeCharacterAppearanceClip>();
+        if (!clip || inputs[i].weight <= 0 || isAlreadySet[i])
+            continue;
+        // A clip without a costume shows "No appearance" and puts nothing on.
+        if (!clip->settings.appearanceName.empty())
+            controller->ChangeCharacterAppearanceIfNeed(clip->settings.appearanceName);
+        std::fill(isAlreadySet.begin(), isAlreadySet.end(), false);
+        isAlreadySet[i] = true;
+    }
+}
+
+}
+
+template class engine::Registered<game::CharacterAppearanceItem>;
+template class engine::Registered<game::CharacterAppearance>;
+template class engine::Registered<game::CharacterAppearancesController>;
+template class engine::Registered<game::ChangeCharacterAppearanceTrack>;
+template class engine::Registered<game::ChangeCharacterAppearanceClip>;
+template class engine::Registered<game::ChangeCharacterAppearanceMixerBehaviour>;

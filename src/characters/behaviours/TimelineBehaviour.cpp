@@ -1,0 +1,173 @@
+#include "characters/behaviours/TimelineBehaviour.h"
+
+#include "boot/loading/Controllers.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/base/CharacterNeighbours.h"
+#include "characters/director/StageDirector.h"
+#include "debug/DebugMode.h"
+#include "engine/describe/Description.h"
+#include "engine/describe/Template.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/timeline/PlayableDirector.h"
+
+#include <fmt/format.h>
+
+// An ambient scene played as a cutscene by the figures that it binds, once each of them is ready for it.
+
+namespace game
+{
+
+void TimelineBehaviour::Describe(Description<TimelineBehaviour>& d)
+{
+    d.Inherit<BackgroundBehaviour>();
+    d.Field("timelinePrefab", &TimelineBehaviour::timelinePrefab);
+}
+
+void TimelineBehaviourList::Describe(Description<TimelineBehaviourList>& d)
+{
+    d.Field("behaviours", &TimelineBehaviourList::behaviours);
+}
+
+void BehavioursContainer::Describe(Description<BehavioursContainer>& d)
+{
+    d.Field("timelineBehaviours", &BehavioursContainer::timelineBehaviours);
+    d.Field("moveToBehaviours", &BehavioursContainer::moveToBehaviours);
+}
+
+std::optional<std::string> TimelineBehaviour::GetTimelinePrefabName() const
+{
+    if (!timelinePrefab)
+        return std::nullopt;
+    return timelinePrefab->name;
+}
+
+std::optional<std::string> TimelineBehaviour::GetTimelineNameWithUsedCharacters() const
+{
+    const auto name = GetTimelinePrefabName();
+    if (!name)
+        return std::nullopt;
+    const auto cast = CharacterNeighbours::CastOfTimeline(timelinePrefab->root);
+    return fmt::format("{} || {}", *name, fmt::join(cast, ", "));
+}
+
+std::vector<std::string> TimelineBehaviour::GetUsedCharacterNames()
+{
+    return timelinePrefab ? CharacterNeighbours::CastOfTimeline(timelinePrefab->root) : std::vector<std::string>();
+}
+
+bool TimelineBehaviour::IsCharacterUsed(const std::string& characterName)
+{
+    const auto names = GetUsedCharacterNames();
+    return std::ranges::find(names, characterName) != names.end();
+}
+
+void TimelineBehaviour::EnqueueForCharacter(const Ref<CharacterBaseScriptController>& character)
+{
+    if (!character)
+        return;
+    const auto names = GetUsedCharacterNames();
+    std::vector<Ref<CharacterBaseScriptController>> cast{character};
+    const auto& director = Controllers::stageDirector;
+    for (const std::string& name : names)
+    {
+        if (!director)
+            break;
+        // Free ones first; among equals the director's order.
+        Ref<CharacterBaseScriptController> found;
+        for (const bool wantFree : {true, false})
+        {
+            for (const auto& other : director->characterList)
+                if (other && other->CompareName(name) && other->currentMapName == character->currentMapName &&
+                    std::ranges::find(cast, other) == cast.end() && other->IsFree() == wantFree)
+                {
+                    found = other;
+                    break;
+                }
+            if (found)
+                break;
+        }
+        if (found)
+            cast.push_back(found);
+    }
+    // The figure stands for its own name; every other name must have found its member in this area.
+    if (cast.size() != names.size())
+        return;
+    currentCharacters = cast;
+    for (const auto& member : cast)
+        member->EnqueueBehaviour(shared_from_this());
+}
+
+void TimelineBehaviour::Launch()
+{
+    if (timelinePrefab)
+        DebugMode::cutscenesList().Add(timelinePrefab->name);
+    // The scene begins once it heads the queue of every member.
+    for (const auto& member : currentCharacters)
+        if (!member || member->currentBehaviour().get() != this)
+            return;
+    if (timelineSceneObject || !timelinePrefab || !timelinePrefab->root)
+        return;
+    timelineSceneObject = Instantiate(timelinePrefab->root);
+    const Ref<PlayableDirector> player = CharacterNeighbours::BindTimeline(timelineSceneObject, currentCharacters);
+    if (!player)
+        return Stop();
+    const auto self = shared_from_this();
+    player->stopped.Add(timelineSceneObject, [self] { self->Stop(); });
+    player->Play();
+}
+
+void TimelineBehaviour::Stop()
+{
+    const auto self = shared_from_this();
+    if (timelinePrefab)
+        DebugMode::cutscenesList().Remove(timelinePrefab->name);
+    if (const Ref<SceneObject> instance = timelineSceneObject)
+    {
+        timelineSceneObject = {};
+        CharacterNeighbours::SettleTimelineCast(instance);
+        Destroy(instance);
+    }
+    const auto members = currentCharacters;
+    currentCharacters.clear();
+    for (const auto& member : members)
+        if (member)
+        {
+            DebugMode::cutscenesList().Remove(member->nameIdInCutscene());
+            member->OnBehaviourStop(self);
+        }
+}
+
+void TimelineBehaviour::Pause()
+{
+    if (timelineSceneObject)
+        if (const auto player = timelineSceneObject->GetComponentInChildren<PlayableDirector>())
+            player->Pause();
+}
+
+void TimelineBehaviour::Unpause()
+{
+    if (timelineSceneObject)
+        if (const auto player = timelineSceneObject->GetComponentInChildren<PlayableDirector>())
+            player->Resume();
+}
+
+bool TimelineBehaviour::IsEnded()
+{
+    return !timelineSceneObject && currentCharacters.empty();
+}
+
+bool TimelineBehaviour::IsEnqueued()
+{
+    return !currentCharacters.empty() && !timelineSceneObject;
+}
+
+bool TimelineBehaviour::IsPlaying()
+{
+    return static_cast<bool>(timelineSceneObject);
+}
+
+}
+
+template class engine::Registered<game::TimelineBehaviour>;
+template class engine::Registered<game::MoveToBehaviour>;
+template class engine::Registered<game::BehavioursContainer>;

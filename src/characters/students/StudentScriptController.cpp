@@ -1,0 +1,164 @@
+#include "characters/students/StudentScriptController.h"
+
+#include "boot/loading/Controllers.h"
+#include "boot/resources/LoadManager.h"
+#include "characters/base/CharacterNeighbours.h"
+#include "characters/events/ModelEventController.h"
+#include "core/props/SceneProps.h"
+#include "core/services/EventManager.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
+#include "engine/animation/Animator.h"
+#include "engine/describe/Description.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "map/LocationMapController.h"
+#include "story/LuaController.h"
+
+// A pupil of the manor: a figure in one of six looks that sits about, takes no taps, and chats in pictures while nobody
+// tells the story and somebody can see it.
+
+namespace game
+{
+namespace
+{
+
+constexpr const char* studentsBundle = "students";
+constexpr Vec2 colliderSize{0.65f, 0.65f};
+/// The three sizes a student comes in, about its drawing's own.
+constexpr std::array sizes{0.0115f / 0.012f, 1.0f, 0.0125f / 0.012f};
+
+bool StoryRuns()
+{
+    return Controllers::lua && !Controllers::lua->isEnded();
+}
+
+}
+
+void StudentScriptController::Describe(Description<StudentScriptController>& d)
+{
+    d.Inherit<CharacterScriptController>();
+    d.Operation("SetStudentScale", &StudentScriptController::SetStudentScale);
+}
+
+void StudentScriptController::OnWake()
+{
+    CharacterScriptController::OnWake();
+    using Base = CharacterBaseScriptController;
+    EventManager::AddListenerArgs("Talk", this, static_cast<void (Base::*)(const EventArguments&)>(&Base::Talk));
+    EventManager::AddListenerArgs("Thought", this, static_cast<void (Base::*)(const EventArguments&)>(&Base::Thought));
+    EventManager::AddListener("EndTalk", this, &Base::EndTalk);
+}
+
+void StudentScriptController::OnDestroy()
+{
+    CharacterScriptController::OnDestroy();
+    using Base = CharacterBaseScriptController;
+    EventManager::RemoveListenerArgs("Talk", this, static_cast<void (Base::*)(const EventArguments&)>(&Base::Talk));
+    EventManager::RemoveListenerArgs("Thought", this, static_cast<void (Base::*)(const EventArguments&)>(&Base::Thought));
+    EventManager::RemoveListener("EndTalk", this, &Base::EndTalk);
+}
+
+Ref<SceneObject> StudentScriptController::LoadRandomStudentSkin()
+{
+    const std::string skin = skins.at(static_cast<std::size_t>(Random::Looks().Index(skins.size())));
+    isSpeaking = false;
+    isSit = true;
+    const auto source = CharacterNeighbours::LoadTemplate(studentsBundle, skin);
+    return source ? Instantiate(source, OwnerRef()) : nullptr;
+}
+
+void StudentScriptController::Init(const std::string& /*sortingLayerName*/, float /*engineTileWidth*/, float /*engineTileHeight*/,
+                                   float rotation)
+{
+    const auto skin = LoadRandomStudentSkin();
+    if (!skin)
+    {
+        // Without its look a student has nothing to show; it stands on its cell unseen.
+        currentPoint = LocationMapController::GetPointInArray(currentMapName, Owner().Position(), false);
+        return;
+    }
+    skin->SetLocalPosition(Vec3(0.0f));
+    animator = skin->GetComponentInChildren<Animator>();
+    modelEventController = animator ? animator->GetComponent<ModelEventController>() : nullptr;
+    modelTransform = animator ? animator->OwnerRef() : skin;
+    FindAnimator();
+    SetModelYaw(rotation);
+    Owner().SetTag("Character");
+    Owner().SetLayer(LayerByName(charactersLayer));
+    SetAnimationRotation(true, 0);
+    translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+    if (!shadow)
+        if (const auto child = skin->Find("Shadow"))
+            shadow = child->GetComponent<SpriteRenderer>();
+    currentPoint = LocationMapController::GetPointInArray(currentMapName, Owner().Position(), false);
+    if (!isFlying)
+        LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+    CollectModel();
+    if (!collider)
+        collider = skin->GetComponent<Collider2D>();
+    if (!collider)
+        CreateCollider();
+}
+
+void StudentScriptController::CreateCollider()
+{
+    const auto box = Owner().AddComponent<BoxCollider2D>();
+    box->size = colliderSize;
+    box->offset = Vec2(0.0f);
+    collider = box;
+}
+
+void StudentScriptController::SetStudentScale()
+{
+    if (!modelTransform)
+        return;
+    const float size = sizes.at(static_cast<std::size_t>(Random::Looks().Index(sizes.size())));
+    modelTransform->SetLocalScale(modelTransform->LocalScale() * size);
+}
+
+int StudentScriptController::GetEmojiId(const std::string& /*body_emoji*/)
+{
+    return Random::Looks().Range(0, 2);
+}
+
+bool StudentScriptController::IsInScreen()
+{
+    const auto flag = GetComponent<InOutScreenFlagController>();
+    return !flag || flag->isInScreen();
+}
+
+Ref<TalkStudentWindowController> StudentScriptController::CreateTalkWindow()
+{
+    return CharacterNeighbours::NewStudentBubble();
+}
+
+void StudentScriptController::Talk(const std::string& text, const std::string& emoji, bool isDisappear, bool checkForPaused)
+{
+    if (isPaused || StoryRuns() || !IsInScreen())
+        return;
+    if (sayDialog && !CharacterNeighbours::IsStudentBubble(sayDialog))
+    {
+        CharacterNeighbours::CloseBubble(sayDialog);
+        sayDialog = {};
+    }
+    if (!sayDialog)
+        sayDialog = CreateTalkWindow();
+    if (sayDialog)
+        CharacterNeighbours::ShowInBubble(sayDialog, text, Ref<CharacterBaseScriptController>(this), isDisappear, checkForPaused);
+    SetAnimation("Talk", emoji.empty() ? 0 : GetEmojiId(emoji), false);
+}
+
+bool StudentScriptController::RunAction(std::pair<Actions, std::string> studentsAction)
+{
+    if ((modelEventController && !modelEventController->isActive) || scriptPriority() >= ScriptsPriority::Background ||
+        StoryRuns() || isPaused)
+        return false;
+    if (studentsAction.first == Actions::PlayAnimation && !isAction)
+        SetAnimation(studentsAction.second, 0, false);
+    return true;
+}
+
+}
+
+template class engine::Registered<game::StudentScriptController>;

@@ -1,0 +1,254 @@
+#include "map/tutorials/LocationMapTutorials.h"
+
+#include "boot/loading/Controllers.h"
+#include "boot/loading/NavigationController.h"
+#include "core/log/Logger.h"
+#include "engine/animation/Animation.h"
+#include "engine/describe/Description.h"
+#include "engine/ui/CanvasGroup.h"
+#include "map/LocationMapCanvasController.h"
+#include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
+#include "maphud/variants/MenuSelect.h"
+#include "services/UniversalAnalyticsController.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "ui/system/WindowController.h"
+#include "ui/system/WindowManager.h"
+
+namespace game
+{
+namespace
+{
+using TutorialType = LocationMapController::TutorialType;
+
+/// The map's remarks that the lessons show.
+namespace Hints
+{
+constexpr int playButton = 4;
+constexpr int playWindow = 5;
+constexpr int variant = 2;
+}
+
+constexpr float backingFadeSeconds = 0.15f;
+constexpr float fadeSeconds = 0.3f;
+constexpr float pauseSeconds = 0.1f;
+/// The confirm button's arrow stands lower than a variant's.
+constexpr float confirmArrowDrop = 30.0f;
+constexpr int variantsShown = 3;
+
+void HoldCamera(bool hold)
+{
+    const auto& camera = Controllers::cameraController;
+    if (!camera)
+        return;
+    if (hold)
+        camera->Block();
+    else
+        camera->Unblock();
+}
+
+bool IsWindowOpenOrLoading()
+{
+    const auto& windows = WindowManager::existing();
+    return windows && windows->IsOpened(true);
+}
+
+/// While the highlight plays in, the player waits.
+Routine WaitIntro(Ref<SceneObject> selection)
+{
+    const auto animation = selection ? selection->GetComponent<Animation>() : nullptr;
+    co_await While([animation] { return animation && animation->IsPlaying(); });
+}
+
+Ref<CanvasGroup> HintGroup(const Ref<SceneObject>& hint)
+{
+    return hint && hint->ChildCount() > 0 ? hint->Child(0)->GetComponent<CanvasGroup>() : nullptr;
+}
+
+void DestroyAll(std::initializer_list<Ref<SceneObject>> objects)
+{
+    for (const auto& object : objects)
+        if (object)
+            Destroy(object);
+}
+
+/// Reports the start of a step and keeps its real time for the finish.
+class StepReport
+{
+public:
+    explicit StepReport(TutorialType type) : type(type), start(Time::Unscaled())
+    {
+        UniversalAnalyticsController::instance().StartTutorialLocation(static_cast<int>(type));
+    }
+    void Finish(float end = Time::Unscaled()) const
+    {
+        UniversalAnalyticsController::instance().FinishTutorialLocation(static_cast<int>(type), end - start);
+    }
+
+private:
+    TutorialType type;
+    float start;
+};
+}
+
+void LocationMapTutorial::Describe(Description<LocationMapTutorial>& d)
+{
+    d.Field("useLevel", &LocationMapTutorial::useLevel);
+    d.Field("neededLevel", &LocationMapTutorial::neededLevel);
+    d.Field("useLastMission", &LocationMapTutorial::useLastMission);
+    d.Field("neededLastMission", &LocationMapTutorial::neededLastMission);
+    d.Field("useGlobalVariable", &LocationMapTutorial::useGlobalVariable);
+    d.Field("neededGlobalVariable", &LocationMapTutorial::neededGlobalVariable);
+    d.Field("canLaunchAfterMission", &LocationMapTutorial::canLaunchAfterMission);
+    d.Field("forceRunInEditor", &LocationMapTutorial::forceRunInEditor);
+}
+
+bool LocationMapTutorial::CanLaunchTutorial(bool afterMission) const
+{
+    if (afterMission && !canLaunchAfterMission)
+        return false;
+    if (useLevel && PlayingData::instance().currentLevel() != neededLevel)
+        return false;
+    if (useLastMission && GameState::GetLastMission() != neededLastMission.missionId)
+        return false;
+    return !useGlobalVariable || GameState::GetGlobalVariable(neededGlobalVariable);
+}
+
+void TutorialPlayButton::Describe(Description<TutorialPlayButton>& d)
+{
+    d.Inherit<LocationMapTutorial>();
+    d.Field("playButtonTrainingPrefab", &TutorialPlayButton::playButtonTrainingPrefab);
+    d.Field("playClickTrainingPrefab", &TutorialPlayButton::playClickTrainingPrefab);
+}
+
+Ref<SceneObject> TutorialPlayButton::CratePlayButtonTraining(const LocationMapController& locationMap) const
+{
+    const auto button = locationMap.canvasButton ? locationMap.canvasButton->Owner().Find("PlayButton") : nullptr;
+    return button ? LocationMapController::CreateObject(playButtonTrainingPrefab, button) : nullptr;
+}
+
+Ref<SceneObject> TutorialPlayButton::CreatePlayClickTraining() const
+{
+    const auto& windows = WindowManager::existing();
+    const auto window = windows ? windows->windows.active() : nullptr;
+    if (!window)
+        return nullptr;
+    // Round the window's own play button, wherever the window has put it.
+    const auto button = window->Owner().Find("Button");
+    return LocationMapController::CreateObject(playClickTrainingPrefab, button ? button : window->OwnerRef());
+}
+
+Routine TutorialPlayButton::Launch(Ref<LocationMapController> locationMap)
+{
+    if (!locationMap || !locationMap->canStartTutorial())
+        co_return;
+    const auto self = shared_from_this();
+    locationMap->isTraining = true;
+    co_await While(IsWindowOpenOrLoading);
+
+    const StepReport report(TutorialType::PlayOpen);
+    const auto backing = locationMap->CreateBacking(locationMap->canvasButton ? locationMap->canvasButton->OwnerRef() : nullptr);
+    const auto selection = CratePlayButtonTraining(*locationMap);
+    const auto hint = locationMap->InitializeHint(Hints::playButton);
+    HoldCamera(true);
+    LocationMapController::SetBlockInterface(BlockInterface::Block);
+    co_await locationMap->AppearInterface();
+    co_await WaitIntro(selection);
+
+    // The play button opens the play window.
+    LocationMapController::SetBlockInterface(BlockInterface::OnlyPlayWindow);
+    co_await Until([] {
+        const auto& windows = WindowManager::existing();
+        return windows && windows->IsOpened(UIEntityKind::Window);
+    });
+
+    if (const auto window = WindowManager::instance()->windows.active())
+        window->SetCloseButtonInteractable(false);
+    report.Finish();
+    const RoutineHandle backingFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearBacking(selection, backing, backingFadeSeconds));
+    const RoutineHandle arrowFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, fadeSeconds, true));
+    const RoutineHandle hintFade = locationMap->StartCoroutine(locationMap->ShowingHintArea(HintGroup(hint), false));
+    co_await backingFade;
+    co_await arrowFade;
+    co_await hintFade;
+    HoldCamera(false);
+    DestroyAll({backing, selection, hint});
+    co_await Seconds(pauseSeconds);
+
+    co_await TrainingPlayClick(locationMap);
+    locationMap->isTraining = false;
+}
+
+Routine TutorialPlayButton::TrainingPlayClick(Ref<LocationMapController> locationMap)
+{
+    if (!locationMap || !locationMap->canStartTutorial())
+        co_return;
+    const auto self = shared_from_this();
+    const StepReport report(TutorialType::PlaySelect);
+    const auto backing = locationMap->CreateBacking(locationMap->canvas ? locationMap->canvas->OwnerRef() : nullptr);
+    const auto selection = CreatePlayClickTraining();
+    const auto hint = locationMap->InitializeHint(Hints::playWindow);
+    HoldCamera(true);
+    LocationMapController::SetBlockInterface(BlockInterface::Block);
+    co_await WaitIntro(selection);
+
+    LocationMapController::SetBlockInterface(BlockInterface::OnlyPlayWindow);
+    // The report counts the time until the player could act, not until the press.
+    const float couldAct = Time::Unscaled();
+    co_await While(IsWindowOpenOrLoading);
+
+    report.Finish(couldAct);
+    const RoutineHandle backingFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearBacking(selection, backing, fadeSeconds));
+    const RoutineHandle arrowFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, fadeSeconds, true));
+    const RoutineHandle hintFade = locationMap->StartCoroutine(locationMap->ShowingHintArea(HintGroup(hint), false));
+    co_await backingFade;
+    co_await arrowFade;
+    co_await hintFade;
+    HoldCamera(false);
+    LocationMapController::SetBlockInterface(BlockInterface::Free);
+    DestroyAll({backing, selection, hint});
+    co_await Seconds(restSeconds);
+}
+
+void TutorialSelectItem::Describe(Description<TutorialSelectItem>& d)
+{
+    d.Field("selectButtonTrainingPrefab", &TutorialSelectItem::selectButtonTrainingPrefab);
+}
+
+Ref<SceneObject> TutorialSelectItem::CreateSelectButtonTraining(const Ref<SceneObject>& parent) const
+{
+    return parent ? LocationMapController::CreateObject(selectButtonTrainingPrefab, parent) : nullptr;
+}
+
+void LocationMapTutorials::Describe(Description<LocationMapTutorials>& d)
+{
+    d.Field("tutorialSelectItem", &LocationMapTutorials::tutorialSelectItem);
+    d.Field("tutorials", &LocationMapTutorials::tutorials);
+}
+
+Routine LocationMapTutorials::LaunchTutorialsIfNeed(Ref<LocationMapController> locationMap, bool afterMission)
+{
+    const auto self = shared_from_this();
+    if (!locationMap)
+        locationMap = Controllers::locationMap();
+    if (!locationMap)
+    {
+        Logger::LogError("locationMap is null");
+        co_return;
+    }
+    // Each lesson's conditions are asked just before its turn, after the one before it has ended.
+    for (const auto& tutorial : tutorials)
+        if (tutorial && tutorial->CanLaunchTutorial(afterMission))
+            co_await tutorial->Launch(locationMap);
+}
+
+}
+
+template class engine::Registered<game::TutorialPlayButton>;
+template class engine::Registered<game::TutorialSelectItem>;
+template class engine::Registered<game::LocationMapTutorials>;

@@ -1,0 +1,471 @@
+#include "maphud/book/MenuTasksController.h"
+
+#include "boot/loading/Controllers.h"
+#include "core/tween/CommonOperations.h"
+#include "engine/describe/Description.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
+#include "events/GameEventController.h"
+#include "locale/LocaleController.h"
+#include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
+#include "maphud/book/ProgressBarTasksController.h"
+#include "maphud/book/ViewMenuTaskBaseController.h"
+#include "maphud/cards/MissionController.h"
+#include "sound/SoundManager.h"
+#include "story/LuaController.h"
+#include "ui/system/CanvasForWindowController.h"
+#include "ui/system/WindowManager.h"
+
+#include <numbers>
+
+namespace game
+{
+namespace
+{
+constexpr float dimSeconds = 0.5f;
+/// Where the back button and the insets wait below the screen.
+constexpr Vec2 belowScreen{0.0f, -300.0f};
+constexpr Vec2 overshoot{0.0f, 25.0f};
+
+bool IsMapReady()
+{
+    const auto& map = Controllers::locationMap();
+    return map && map->isReady;
+}
+
+float EaseOut(float t, float duration)
+{
+    return std::clamp(std::sin(t / duration * std::numbers::pi_v<float> / 2.0f), 0.0f, 1.0f);
+}
+}
+
+void MenuTasksController::Describe(Description<MenuTasksController>& d)
+{
+    d.Field("viewsList", &MenuTasksController::viewsList);
+    d.Field("canvasImage", &MenuTasksController::canvasImage);
+    d.Field("canvasGroup", &MenuTasksController::canvasGroup);
+    d.Field("closeButton", &MenuTasksController::closeButton);
+    d.Field("group", &MenuTasksController::group);
+    d.Field("toggles", &MenuTasksController::toggles);
+    d.Field("insetsObjects", &MenuTasksController::insetsObjects);
+    d.Field("views", &MenuTasksController::views);
+    d.Field("parentCanvas", &MenuTasksController::parentCanvas);
+    d.Field("viewsRect", &MenuTasksController::viewsRect);
+    d.Field("insetsRect", &MenuTasksController::insetsRect);
+    d.Field("backButton", &MenuTasksController::backButton);
+    d.Field("rectSmallChest", &MenuTasksController::rectSmallChest);
+    d.Field("progressBarController", &MenuTasksController::progressBarController);
+    d.Operation("CloseByUser", &MenuTasksController::CloseByUser);
+    d.Operation("CloseClickAnyway", &MenuTasksController::CloseClickAnyway);
+    d.Operation("ShowTasks", &MenuTasksController::ShowTasks);
+    d.Operation("ShowMessages", &MenuTasksController::ShowMessages);
+}
+
+void MenuTasksController::OnWake()
+{
+    targetColor = canvasImage ? canvasImage->color : Color(0.0f, 0.0f, 0.0f, 0.4f);
+    if (backButton)
+        backButtonStartPosition = backButton->anchoredPosition();
+    if (insetsRect)
+        insetsRectStartPosition = insetsRect->anchoredPosition();
+}
+
+void MenuTasksController::OnUpdate()
+{
+    const auto view = shownView();
+    // A window over the book takes the key for itself.
+    if (isAppear && view && view->appeared() && Input::GetKeyUp(KeyCode::Escape) &&
+        !WindowManager::instance()->windows.isOpened())
+        CloseByUser();
+}
+
+void MenuTasksController::OnDestroy()
+{
+    if (!isDeletedFromQueue)
+        if (const auto& manager = WindowManager::existing())
+            manager->RemoveTasksMenu(true);
+}
+
+std::string MenuTasksController::prefabName() const
+{
+    std::string name = Owner().Root()->Name();
+    if (const auto clone = name.find("(Clone)"); clone != std::string::npos)
+        name.erase(clone, 7);
+    std::erase(name, ' ');
+    return name;
+}
+
+Ref<ViewMenuTaskBaseController> MenuTasksController::shownView() const
+{
+    return currentView >= 0 && currentView < static_cast<int>(viewsList.size()) ? viewsList[static_cast<std::size_t>(currentView)]
+                                                                                : nullptr;
+}
+
+void MenuTasksController::Init()
+{
+    isDestroyed = false;
+    isAppear = false;
+    isDisappear = false;
+    if (!IsMapReady())
+        return;
+    SoundManager::instance()->FadeOutAudioObjects();
+    if (!group)
+        group = GetComponent<CanvasGroup>();
+    if (!closeButton)
+        if (const auto child = Owner().Find("BackButton"))
+            closeButton = child->GetComponent<Button>();
+    if (closeButton)
+        closeButton->onClick.Add(this, [this] { CloseByUser(); });
+    runner = Controllers::locationMap()->GetComponent<LuaController>();
+    if (!runner)
+        runner = Controllers::lua;
+    blockInterface = true;
+    mainCamera = Controllers::cameraController;
+    CreateCanvas();
+}
+
+void MenuTasksController::CreateCanvas()
+{
+    if (const auto& root = Owner().Parent())
+    {
+        if (!canvasImage)
+            canvasImage = root->GetComponent<Image>();
+        if (const auto window = root->GetComponent<CanvasForWindowController>())
+            window->Init();
+    }
+    if (parentCanvas && Controllers::mainCamera)
+        parentCanvas->worldCamera = Controllers::mainCamera;
+}
+
+void MenuTasksController::Launch()
+{
+    Launch(View::Tasks, false);
+}
+
+void MenuTasksController::Launch(View view, bool changingToNewDay)
+{
+    Init();
+    LocaleController::instance().InitAllLabels(Owner().Root());
+    currentView = static_cast<int>(view);
+    isChangingToNewDay = changingToNewDay;
+    AddToQueue(true);
+    if (const auto shown = shownView())
+        shown->Instantiate();
+    WindowManager::instance()->RemoveFromHidedEntities(this);
+    if (currentView < static_cast<int>(toggles.size()) && toggles[static_cast<std::size_t>(currentView)])
+        toggles[static_cast<std::size_t>(currentView)]->SetIsOn(true, false);
+    HideInterface();
+    BlockCamera();
+    StartCoroutine(LaunchCoroutine());
+}
+
+Routine MenuTasksController::LaunchCoroutine()
+{
+    if (group)
+        group->alpha = 1.0f;
+    currentAnimationCanvas = StartCoroutine(AppearCanvas());
+    currentAnimationWindow = StartCoroutine(AppearWindow());
+    co_await Seconds(time);
+    if (const auto shown = shownView())
+        StartCoroutine(shown->AppearCards());
+    co_await Seconds(0.1f);
+    SoundManager::instance()->PlayWindowOpenClose();
+}
+
+Routine MenuTasksController::AppearCanvas()
+{
+    if (!canvasImage)
+        co_return;
+    const Color start(targetColor.r, targetColor.g, targetColor.b, 0.0f);
+    for (float t = 0.0f; t < dimSeconds;)
+    {
+        t += Time::Delta();
+        canvasImage->color = Lerp(start, targetColor, std::min(t / dimSeconds, 1.0f));
+        co_await NextFrame();
+    }
+    canvasImage->color = targetColor;
+}
+
+Routine MenuTasksController::AppearWindow()
+{
+    const std::array<Vec2, 3> back{belowScreen, backButtonStartPosition + overshoot, backButtonStartPosition};
+    const std::array<Vec2, 3> insets{belowScreen, insetsRectStartPosition + overshoot, insetsRectStartPosition};
+    const std::array<float, 2> durations{time, time * 0.5f};
+    const auto place = [&](int key, float e) {
+        if (backButton)
+            backButton->SetAnchoredPosition(Lerp(back[key], back[key + 1], e));
+        if (insetsRect)
+            insetsRect->SetAnchoredPosition(Lerp(insets[key], insets[key + 1], e));
+    };
+    place(0, 0.0f);
+    co_await Seconds(0.2f);
+    for (int k = 0; k < 2; ++k)
+    {
+        for (float t = 0.0f; t < durations[k]; t += Time::Delta())
+        {
+            place(k, EaseOut(t, durations[k]));
+            co_await NextFrame();
+        }
+        if (k == 0)
+        {
+            if (group)
+                group->alpha = 1.0f;
+            if (canvasGroup)
+                canvasGroup->blocksRaycasts = true;
+        }
+    }
+    co_await tableInterfaceCoroutine;
+    co_await buttonInterfaceCoroutine;
+    isAppear = true;
+    SetBlocked(false);
+}
+
+void MenuTasksController::HideInterface()
+{
+    if (!IsMapReady())
+        return;
+    const auto& map = Controllers::locationMap();
+    tableInterfaceCoroutine = map->SetAppearance(true, true, true, true, GameEventController::IsRunningEventCurrency(), 0.2f);
+    buttonInterfaceCoroutine = map->StartCoroutine(map->DisappearButtonInterface(true, false));
+}
+
+void MenuTasksController::UnhideInterface()
+{
+    if (!IsMapReady() || WindowManager::instance()->IsOpened(true) || WindowManager::instance()->isThereHided())
+        return;
+    const auto& map = Controllers::locationMap();
+    tableInterfaceCoroutine = map->AppearTableInterface();
+    buttonInterfaceCoroutine = map->StartCoroutine(map->AppearButtonInterface(true, true));
+}
+
+void MenuTasksController::BlockCamera()
+{
+    if (IsMapReady() && mainCamera)
+        mainCamera->Block();
+}
+
+void MenuTasksController::UnblockCamera()
+{
+    if (IsMapReady() && mainCamera)
+        mainCamera->Unblock();
+}
+
+void MenuTasksController::AddToQueue(bool account)
+{
+    isDeletedFromQueue = false;
+    WindowManager::instance()->AddTasksMenu(this, account);
+}
+
+void MenuTasksController::RemoveFromQueue(bool account)
+{
+    isDeletedFromQueue = true;
+    WindowManager::instance()->RemoveTasksMenu(account);
+}
+
+void MenuTasksController::Relaunch()
+{
+    currentAnimationCanvas = StartCoroutine(AppearCanvas());
+    currentAnimationWindow = StartCoroutine(AppearWindow());
+}
+
+bool MenuTasksController::isWait() const
+{
+    const auto view = shownView();
+    return view && view->isWait();
+}
+
+void MenuTasksController::CloseByUser()
+{
+    const auto& map = Controllers::locationMap();
+    if (isDestroyed || blockInterface || (map && map->isTraining))
+        return;
+    SoundManager::instance()->PlayButtonClick();
+    const auto view = shownView();
+    if (isDisappear || (view && (!view->appeared() || view->isWait())))
+        return;
+    StartCoroutine(CloseCoroutine(false));
+}
+
+void MenuTasksController::Close(bool forceClose)
+{
+    if (isDestroyed || isDisappear)
+        return;
+    const auto view = shownView();
+    if (!forceClose && (blockInterface || (view && (!view->appeared() || view->isWait()))))
+        return;
+    StartCoroutine(CloseCoroutine(forceClose));
+}
+
+void MenuTasksController::CloseClickAnyway()
+{
+    SoundManager::instance()->PlayButtonClick();
+    if (!isDisappear)
+        StartCoroutine(CloseCoroutine(false));
+}
+
+Routine MenuTasksController::CloseCoroutine(bool forceClose)
+{
+    if (!forceClose && LocationMapController::blockInterface != BlockInterface::Free)
+        co_return;
+    isDisappear = true;
+    const auto view = shownView();
+    co_await While([view] { return view && view->isWait(); });
+    co_await Until([this] { return isAppear; });
+    co_await Until([view] { return !view || view->appeared(); });
+    co_await While([view] { return view && view->isWait(); });
+    co_await DisappearCoroutine(false, true);
+    co_await tableInterfaceCoroutine;
+    co_await buttonInterfaceCoroutine;
+}
+
+Routine MenuTasksController::DisappearCoroutine(bool isScript, bool destroy)
+{
+    SoundManager::instance()->FadeInAudioObjects();
+    currentAnimationWindowDisappear = StartCoroutine(DisappearWindow());
+    co_await Seconds(0.1f);
+    SoundManager::instance()->PlayWindowOpenClose();
+    co_await currentAnimationWindowDisappear;
+    if (destroy)
+        RemoveFromQueue(true);
+    if (!isScript)
+        UnhideInterface();
+    UnblockCamera();
+    co_await DisappearCanvas();
+    isAppear = false;
+    isDestroyed = true;
+    if (destroy)
+    {
+        const Ref<SceneObject> root = canvasImage ? canvasImage->OwnerRef() : nullptr;
+        engine::Destroy(OwnerRef());
+        engine::Destroy(root);
+    }
+}
+
+Routine MenuTasksController::DisappearWindow()
+{
+    std::vector<RoutineHandle> moves;
+    if (const auto view = shownView())
+        moves.push_back(StartCoroutine(view->DisappearCards()));
+    const std::vector<float> durations{time * 0.25f, time * 0.5f};
+    const auto keys = [](Vec2 rest) { return std::vector<Vec3>{Vec3(rest, 0), Vec3(rest + overshoot, 0), Vec3(belowScreen, 0)}; };
+    if (backButton)
+        moves.push_back(StartCoroutine(CommonOperations::Moving(backButton, keys(backButtonStartPosition), durations, true)));
+    if (insetsRect)
+        moves.push_back(StartCoroutine(CommonOperations::Moving(insetsRect, keys(insetsRectStartPosition), durations, true)));
+    co_await CommonOperations::WaitCoroutines(moves);
+    isAppear = false;
+    SetBlocked(false);
+    if (group)
+        group->alpha = 0.0f;
+}
+
+Routine MenuTasksController::DisappearCanvas()
+{
+    if (canvasImage)
+    {
+        const Color start = canvasImage->color;
+        const Color end(start.r, start.g, start.b, 0.0f);
+        for (float t = 0.0f; t < dimSeconds;)
+        {
+            t += Time::Delta();
+            canvasImage->color = Lerp(start, end, std::min(t / dimSeconds, 1.0f));
+            co_await NextFrame();
+        }
+        canvasImage->color = end;
+    }
+    if (canvasGroup)
+        canvasGroup->blocksRaycasts = false;
+}
+
+void MenuTasksController::Hide()
+{
+    if (const auto& root = Owner().Parent())
+        if (const auto window = root->GetComponent<CanvasForWindowController>())
+            window->DicreaseCanvasSortingLayer();
+    WindowManager::instance()->AddToHidedEntities(this);
+    StartCoroutine(DisappearCoroutine(false, false));
+}
+
+void MenuTasksController::OnLaunchScript()
+{
+    if (progressBarController)
+        progressBarController->DeactivateParticleSystem();
+    StartCoroutine(DisappearCoroutine(true, true));
+}
+
+void MenuTasksController::SetScroll(bool enable)
+{
+    if (const auto view = shownView())
+        view->SetScroll(enable);
+}
+
+void MenuTasksController::SetCanSwitchView(bool enable)
+{
+    for (const auto& toggle : toggles)
+        if (toggle)
+            toggle->interactable = enable;
+}
+
+void MenuTasksController::SwitchView(int viewCount)
+{
+    if (viewCount >= static_cast<int>(viewsList.size()) || viewCount == currentView || switchCoroutine)
+        return;
+    switchCoroutine = StartCoroutine(Switch(viewCount));
+}
+
+Routine MenuTasksController::Switch(int viewCount)
+{
+    SetCanSwitchView(false);
+    if (const auto shown = shownView())
+        co_await shown->DisappearCards();
+    if (const auto next = viewsList[static_cast<std::size_t>(viewCount)])
+        co_await next->AppearCards();
+    currentView = viewCount;
+    SetCanSwitchView(true);
+    switchCoroutine = nullptr;
+}
+
+Vec2 MenuTasksController::GetChestPosition() const
+{
+    return rectSmallChest ? Vec2(rectSmallChest->Owner().Position()) : Vec2(0.0f);
+}
+
+Vec2 MenuTasksController::GetChestSizeDelta() const
+{
+    return rectSmallChest ? rectSmallChest->sizeDelta() : Vec2(0.0f);
+}
+
+void MenuTasksController::ChestHide()
+{
+    if (rectSmallChest)
+        rectSmallChest->Owner().SetActive(false);
+}
+
+void MenuTasksController::LockInterface(const Ref<SceneObject>& content)
+{
+    if (!content)
+        return;
+    for (const auto& child : content->Children())
+        if (const auto card = child->GetComponent<MissionController>())
+            card->isActive = false;
+}
+
+Routine MenuTasksController::UnlockInterface(Ref<SceneObject> content)
+{
+    co_await Seconds(unlockDelay);
+    if (!content)
+        co_return;
+    for (const auto& child : content->Children())
+        if (const auto card = child->GetComponent<MissionController>())
+            card->isActive = true;
+}
+
+}
+
+template class engine::Registered<game::MenuTasksController>;

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace game
+{
+
+/// The player's friends on the social network, for the lives they send each other. This build signs in to no network:
+/// the player is never connected and no friend asks for or sends a life.
+class FacebookAPIController
+{
+public:
+    static bool isConnected() { return false; }
+    /// Friends who asked the player for a life.
+    static int sendHeart() { return 0; }
+    /// Lives that friends sent the player.
+    static int receiveHeart() { return 0; }
+    static bool heartAvailable() { return false; }
+};
+
+}

@@ -1,0 +1,220 @@
+#include "story/LuaController.h"
+
+#include "boot/loading/Controllers.h"
+#include "characters/director/StageDirector.h"
+#include "map/LocationMapCanvasController.h"
+#include "map/LocationMapController.h"
+#include "state/GameState.h"
+#include "state/records/SaveData.h"
+#include "story/MissionList.h"
+#include "story/chapters/Chapter.h"
+#include "story/runner/CutsceneTransitionManager.h"
+#include "story/runner/StoryWindows.h"
+#include "ui/system/WindowManager.h"
+
+namespace game
+{
+
+namespace
+{
+
+constexpr const char* finishedChapterVariable = "ShowAfterChapterWindow";
+constexpr float blackoutSeconds = 1.0f;
+constexpr float blackoutHoldSeconds = 0.5f;
+/// Frames of quiet, with nothing open or loading, after which the task book is taken not to come.
+constexpr int framesToWaitForBook = 30;
+
+bool anyWindow()
+{
+    const auto& windows = WindowManager::existing();
+    return windows && windows->IsOpened(true);
+}
+
+Ref<UIEntityBehavour> taskBook()
+{
+    const auto& windows = WindowManager::existing();
+    return windows ? windows->tasksWindow : nullptr;
+}
+
+void LaunchBook(bool changingToNewDay)
+{
+    if (StoryWindows::launchTasks)
+        StoryWindows::launchTasks(changingToNewDay);
+}
+
+/// Waits for the book that the day's end opened, and for its animations for its animations. When another window keeps it from
+/// opening, it is asked for again once all is quiet; when it still does not come, the day's end goes on without it.
+Routine OpenBookForNewDay()
+{
+    for (int attempt = 0; attempt < 2 && !taskBook(); ++attempt)
+    {
+        if (attempt > 0)
+            LaunchBook(true);
+        int quietFrames = 0;
+        while (!taskBook() && quietFrames < framesToWaitForBook)
+        {
+            quietFrames = anyWindow() ? 0 : quietFrames + 1;
+            co_await NextFrame();
+        }
+    }
+    if (!taskBook())
+    {
+        // What the book does as it opens on the new day: the task that ended the day is settled, so that the day's end
+        // is not set off a second time. It is no longer among the open tasks, which are the new day's.
+        const int completedTask = GameState::saveData().missionsSaveData().idCompletedTask;
+        GameState::CheckCompletedMissionInRewind(MissionList::FindMissionById(completedTask), false, true);
+        co_return;
+    }
+    co_await While([] { return taskBook() && StoryWindows::isBookWaiting && StoryWindows::isBookWaiting(); });
+}
+
+/// For the testers' list: the HUD leaves, the window shows, the HUD comes back.
+Routine WithoutInterface(Routine shown)
+{
+    const auto& map = Controllers::locationMap();
+    if (map)
+        co_await map->DisappearInterface();
+    co_await std::move(shown);
+    if (const auto& current = Controllers::locationMap())
+        co_await current->AppearInterface();
+}
+
+}
+
+std::optional<RoutineHandle> LuaController::StartDayOverIfNeed()
+{
+    int finishedDay = -1;
+    if (!GameState::TryGetFinishedDay(finishedDay))
+        return std::nullopt;
+    return StartCoroutine(DayOver(finishedDay));
+}
+
+Routine LuaController::DayOver(int finishedDayNumber)
+{
+    const bool fastRun = IsFastRun();
+    if (!fastRun)
+    {
+        // The day's rewards are owed from here on, whatever happens before the player collects them.
+        if (GameState::GetUnpaidDay() == -1)
+        {
+            GameState::SetUnpaidDay(finishedDayNumber, MissionList::GetChapter());
+            GameState::SaveSync(true);
+        }
+        LocationMapController::SetBlockInterface(BlockInterface::Block);
+        LaunchBook(true);
+        // Every figure is held by the main story until the new day is shown.
+        if (Controllers::stageDirector)
+            for (const auto& character : Controllers::stageDirector->characterList)
+                BlockCharacterInMainScript(mainStreamId, character);
+        SetIsEnded(false);
+        co_await OpenBookForNewDay();
+        co_await ShowFinishDayScreen(finishedDayNumber);
+        // Rewards the view could not hand out are paid now rather than lost.
+        GameState::PayUnpaidDayIfNeed();
+        co_await FinishChapterIfNeed();
+    }
+
+    const bool wasEnded = isEnded();
+    if (const auto transition = StartMakeTransitionToNextDayIfNeed(finishedDayNumber))
+        co_await *transition;
+    else if (!fastRun && MissionList::GetDay() == finishedDayNumber)
+        co_await ShowBlackout();
+    // The passage into the day leaves the flag as it found it; only the end of the day's end sets it.
+    SetIsEnded(wasEnded);
+    if (fastRun)
+        co_return;
+
+    FreePeople(mainStreamId);
+    if (const auto& current = Controllers::locationMap())
+        co_await current->AppearInterface();
+    SetIsEnded(true);
+    LaunchBook(false);
+    LocationMapController::SetBlockInterface(BlockInterface::Free);
+    SaveMap();
+}
+
+Routine LuaController::ShowFinishDayScreen(int finishedDayNumber)
+{
+    const Ref<Component> view =
+        StoryWindows::launchFinishDay ? StoryWindows::launchFinishDay(canvas, finishedDayNumber) : nullptr;
+    if (!view)
+    {
+        // Without the view the book would stay open over the map, and the chapter's window could never open.
+        if (const auto book = taskBook())
+            book->CloseBySystem();
+        co_return;
+    }
+    co_await While([view] { return static_cast<bool>(view); });
+}
+
+Routine LuaController::FinishChapterIfNeed()
+{
+    const int chapter = GameState::GetIntGlobalVariable(finishedChapterVariable, -1);
+    if (chapter == -1)
+        co_return;
+    co_await ShowFinishChapterWindow(chapter);
+    GameState::SetIntGlobalVariable(finishedChapterVariable, -1);
+}
+
+Routine LuaController::ShowFinishChapterWindow(int chapterToShowWindow)
+{
+    const auto chapter = MissionList::GetChapterByNumber(chapterToShowWindow);
+    const auto& windows = WindowManager::existing();
+    if (!chapter || !windows)
+        co_return;
+    if (!StoryWindows::launchChapterFinish)
+        co_return;
+    StoryWindows::launchChapterFinish(chapter);
+    co_await While([] { return anyWindow(); });
+}
+
+std::optional<RoutineHandle> LuaController::StartMakeTransitionToNextDayIfNeed(int finishedDayNumber)
+{
+    if (MissionList::GetDay() == finishedDayNumber)
+        return std::nullopt;
+    return StartCoroutine(MakeTransitionToNextDayIfNeed());
+}
+
+Routine LuaController::MakeTransitionToNextDayIfNeed()
+{
+    const Day* day = MissionList::GetCurrentDay();
+    if (!day || !day->transitionInfo)
+        co_return;
+    AddAfterMissionCutscene(*day->transitionInfo);
+    if (IsFastRun() || !cutsceneTransitionManager)
+        co_return;
+    if (const auto& map = Controllers::locationMap())
+        co_await map->DisappearInterface();
+    const bool wasEnded = isEnded();
+    SetIsEnded(false);
+    co_await cutsceneTransitionManager->MakeTransitionToCutsceneIfNeed("");
+    SetIsEnded(wasEnded);
+}
+
+Routine LuaController::ShowBlackout()
+{
+    if (const auto& map = Controllers::locationMap())
+        co_await map->DisappearInterface();
+    if (!canvasButton)
+        co_return;
+    co_await canvasButton->BlackOutAppear(nullptr, blackoutSeconds);
+    co_await Seconds(blackoutHoldSeconds);
+    co_await canvasButton->BlackOutDisappear(nullptr, blackoutSeconds);
+}
+
+void LuaController::StartTestShowFinishDayScreen()
+{
+    StartCoroutine(WithoutInterface(ShowFinishDayScreen(1)));
+}
+
+void LuaController::StartShowFinishChapterWindow(int chapterNumber)
+{
+    StartCoroutine(WithoutInterface(ShowFinishChapterWindow(chapterNumber)));
+}
+
+void LuaController::ChangeDay(int day)
+{
+    GameState::SetCurrentDay(day == 0 ? GameState::GetCurrentDay() + 1 : day);
+}
+
+}

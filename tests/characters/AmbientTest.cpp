@@ -1,0 +1,110 @@
+#include "boot/loading/Controllers.h"
+#include "characters/TestManor.h"
+#include "characters/behaviours/TimelineBehaviour.h"
+#include "characters/director/StageDirector.h"
+#include "core/geometry/PointToMove.h"
+#include "core/util/StaticStrings.h"
+#include "story/LuaController.h"
+
+namespace game
+{
+namespace
+{
+
+std::shared_ptr<MoveToBehaviour> WalkTo(PointInArray cell, const std::vector<std::string>& cast)
+{
+    auto walk = std::make_shared<MoveToBehaviour>();
+    walk->Point = std::make_shared<PointToMove>();
+    walk->Point->TargetPoint = {cell.x, cell.y};
+    walk->targetMapName = "02_hall";
+    walk->Characters = StaticStrings::GetCharactersMask(cast);
+    return walk;
+}
+
+class Ambient : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manor.Area("02_hall", {0.0f, 0.0f, 0.0f}, 7, 7);
+        story = SceneObject::Create("Story")->AddComponent<LuaController>();
+        Controllers::lua = story;
+        director = SceneObject::Create("StageDirector")->AddComponent<StageDirector>();
+        orrin = manor.Put("orrin/Orrin", "Orrin", "02_hall", {2, 2});
+        bertram = manor.Put("bertram/Bertram", "Bertram", "02_hall", {6, 6});
+        container = std::make_shared<BehavioursContainer>();
+        director->BehavioursContainers["02_hall"] = container;
+    }
+
+    TestManor manor;
+    Ref<LuaController> story;
+    Ref<StageDirector> director;
+    Ref<CharacterScriptController> orrin;
+    Ref<CharacterScriptController> bertram;
+    std::shared_ptr<BehavioursContainer> container;
+};
+
+TEST_F(Ambient, AFreeFigureWalksItsAreasScenesOneAfterAnotherAndNotTheSameTwiceRunning)
+{
+    container->moveToBehaviours = {WalkTo({5, 2}, {"Orrin"}), WalkTo({2, 5}, {"Orrin"})};
+    std::set<PointInArray> visited;
+    std::vector<std::shared_ptr<BaseBehaviour>> played;
+    director->EnqueueBehavioursForFreeCharacters();
+    ASSERT_FALSE(orrin->IsFree());
+    // As one scene ends the figure asks for the next, at once.
+    support::StepUntil(
+        [&] {
+            if (!orrin->IsPathNotEmpty() && !orrin->isAction)
+                visited.insert(orrin->currentPoint);
+            if (const auto now = orrin->currentBehaviour(); now && (played.empty() || played.back() != now))
+                played.push_back(now);
+            return played.size() >= 4;
+        },
+        60);
+    ASSERT_EQ(played.size(), 4u);
+    for (std::size_t i = 1; i < played.size(); ++i)
+        EXPECT_NE(played[i], played[i - 1]);
+    EXPECT_EQ(visited, (std::set<PointInArray>{{5, 2}, {2, 5}}));
+    EXPECT_EQ(bertram->currentPoint, (PointInArray{6, 6})) << "the scenes are Orrin's alone";
+}
+
+TEST_F(Ambient, NothingIsHandedOutWhileTheStoryRunsAndAStoryWalkStopsTheScene)
+{
+    container->moveToBehaviours = {WalkTo({5, 2}, {"Orrin"})};
+    story->SetIsEnded(false);
+    director->EnqueueBehavioursForFreeCharacters();
+    EXPECT_TRUE(orrin->IsFree());
+
+    story->SetIsEnded(true);
+    director->EnqueueBehavioursForFreeCharacters();
+    ASSERT_FALSE(orrin->IsFree());
+    // The story takes the figure: its scene is dropped.
+    orrin->StopAllBehaviours();
+    EXPECT_TRUE(orrin->behavioursQueue.empty());
+}
+
+TEST_F(Ambient, OneSceneGoesToTheFirstFigureOfTheListThatItSuits)
+{
+    const auto shared = WalkTo({4, 4}, {"Orrin", "Bertram"});
+    container->moveToBehaviours = {shared};
+    director->EnqueueBehavioursForFreeCharacters();
+    EXPECT_TRUE(orrin->IsBehaviourInQueue(shared));
+    EXPECT_TRUE(bertram->IsFree());
+}
+
+TEST_F(Ambient, AnAreaOutOfSightHoldsItsFiguresWhereTheyAreUntilItIsSeenAgain)
+{
+    container->moveToBehaviours = {WalkTo({6, 2}, {"Orrin"})};
+    director->EnqueueBehavioursForFreeCharacters();
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->isAction; }, 3));
+    director->PauseOnMap("02_hall");
+    support::StepSeconds(0.1f);
+    const Vec3 held = orrin->Owner().Position();
+    support::StepSeconds(2.0f);
+    EXPECT_EQ(orrin->Owner().Position(), held);
+    director->UnpauseOnMap("02_hall");
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->currentPoint == PointInArray{6, 2} && !orrin->isAction; }, 30));
+}
+
+}
+}

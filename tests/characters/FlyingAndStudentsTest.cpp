@@ -1,0 +1,121 @@
+#include "boot/loading/Controllers.h"
+#include "characters/TestManor.h"
+#include "characters/flying/FlyingObjectScriptController.h"
+#include "characters/students/StudentScriptController.h"
+#include "core/services/EventManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "story/LuaController.h"
+
+namespace game
+{
+namespace
+{
+
+class Flier : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manor.Area("05_pond", {0.0f, 0.0f, 0.0f}, 8, 8);
+        owl = manor.Put<FlyingObjectScriptController>("owl/owl", "owl", "05_pond", {2, 2});
+        hips = owl->Owner().Find("Hips");
+    }
+
+    TestManor manor;
+    Ref<FlyingObjectScriptController> owl;
+    Ref<SceneObject> hips;
+};
+
+TEST_F(Flier, ItHopsStraightToTheCellAsHighAsTheWayIsLongWhileItsShadowFadesAndWidens)
+{
+    ASSERT_TRUE(hips);
+    const float shadowAlpha = owl->shadow->color.a;
+    EXPECT_EQ(LocationMapController::partMaps.at("05_pond")->GetPlaceCount(2, 2), 0) << "a flier takes no cell";
+
+    // 1.1 high for every cell diagonal flown.
+    const Vec3 target = LocationMapController::partMaps.at("05_pond")->GetTile({4, 4})->Part(DirPart::Center).Position();
+    const float diagonals = glm::length(Vec2(target - owl->Owner().Position())) / owl->oneMoveVectorLength;
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("owl"), PointInArray{4, 4});
+    ASSERT_TRUE(support::StepUntil([&] { return owl->isAction; }, 3));
+    float highest = 0.0f;
+    float faintest = shadowAlpha;
+    float widest = 0.0f;
+    const bool landed = support::StepUntil(
+        [&] {
+            highest = std::max(highest, hips->LocalPosition().y);
+            faintest = std::min(faintest, owl->shadow->color.a);
+            widest = std::max(widest, owl->shadow->Owner().LocalScale().x);
+            return !owl->isAction;
+        },
+        5);
+    ASSERT_TRUE(landed);
+    EXPECT_NEAR(highest, 1.1f * diagonals, 0.1f);
+    EXPECT_LT(faintest, shadowAlpha * 0.1f);
+    EXPECT_GT(widest, 1.3f);
+    EXPECT_EQ(owl->currentPoint, (PointInArray{4, 4}));
+    EXPECT_EQ(hips->LocalPosition(), Vec3(0.0f)) << "it lands on its ground point";
+    EXPECT_EQ(owl->Owner().Position(), target);
+    support::StepSeconds(1.2f);
+    EXPECT_NEAR(owl->shadow->color.a, shadowAlpha, 1e-4f) << "its shadow comes back";
+}
+
+TEST_F(Flier, StoppedInTheAirItDropsBackOntoItsGroundPoint)
+{
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("owl"), PointInArray{7, 7});
+    ASSERT_TRUE(support::StepUntil([&] { return hips->LocalPosition().y > 1.0f; }, 5));
+    owl->StopAllAction(false, true, "Idle");
+    EXPECT_EQ(hips->LocalPosition(), Vec3(0.0f));
+}
+
+TEST_F(Flier, ACellThatTheAreaDoesNotHoldIsNowhereToFly)
+{
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("owl"), PointInArray{40, 40});
+    support::StepSeconds(2.0f);
+    EXPECT_FALSE(owl->IsPathNotEmpty());
+    EXPECT_EQ(owl->currentPoint, (PointInArray{2, 2}));
+}
+
+class Students : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manor.Area("02_hall", {0.0f, 0.0f, 0.0f}, 4, 4);
+        Controllers::lua = SceneObject::Create("Story")->AddComponent<LuaController>();
+    }
+
+    TestManor manor;
+};
+
+TEST_F(Students, EachWearsOneOfTheSixLooksTakesItsCellAndNoTaps)
+{
+    std::set<std::string> looks;
+    for (int i = 0; i < 40; ++i)
+    {
+        const auto student = manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
+        ASSERT_EQ(student->Owner().ChildCount(), 1);
+        looks.insert(student->Owner().Child(0)->Name());
+        EXPECT_TRUE(student->isSit);
+        EXPECT_FALSE(student->isSpeaking);
+        EXPECT_TRUE(student->animator);
+        EXPECT_TRUE(student->collider);
+        EXPECT_EQ(student->Owner().Tag(), "Character");
+    }
+    EXPECT_EQ(looks.size(), StudentScriptController::skins.size());
+}
+
+TEST_F(Students, TheyActOnlyWhileNobodyTellsTheStoryAndTheyAreNotHeld)
+{
+    const auto student = manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
+    EXPECT_TRUE(student->RunAction({Actions::Say, "hello"}));
+    student->SetScriptPriority(ScriptsPriority::Background);
+    EXPECT_FALSE(student->RunAction({Actions::PlayAnimation, "Idle2"}));
+    student->SetScriptPriority(ScriptsPriority::Free);
+    Controllers::lua->SetIsEnded(false);
+    EXPECT_FALSE(student->RunAction({Actions::PlayAnimation, "Idle2"}));
+    Controllers::lua->SetIsEnded(true);
+    EXPECT_TRUE(student->RunAction({Actions::PlayAnimation, "Idle2"}));
+}
+
+}
+}

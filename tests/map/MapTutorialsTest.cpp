@@ -1,0 +1,183 @@
+#include "boot/loading/Controllers.h"
+#include "engine/routine/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "map/LocationMapController.h"
+#include "map/hub/LocationPauseController.h"
+#include "map/tutorials/LocationMapTutorials.h"
+#include "playtest/script/Script.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "support/Support.h"
+#include "ui/system/WindowController.h"
+#include "ui/system/WindowManager.h"
+
+using namespace game;
+
+namespace
+{
+
+void RunLines(playtest::Script& script, const std::string& lines)
+{
+    ASSERT_TRUE(script.Run(lines)) << script.error();
+}
+
+bool Shows(const playtest::Script& script, const std::string& path)
+{
+    try
+    {
+        return static_cast<bool>(script.Find(path));
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+/// A lesson that notes when it is asked and runs, and lasts a second.
+class ProbeTutorial final : public LocationMapTutorial
+{
+public:
+    explicit ProbeTutorial(std::vector<std::string>& journal, std::string name) : journal(journal), name(std::move(name)) {}
+
+    Routine Launch(Ref<LocationMapController>) override
+    {
+        const auto self = shared_from_this();
+        journal.push_back(name + " starts");
+        co_await Seconds(1.0f);
+        journal.push_back(name + " ends");
+        // The next lesson's conditions are asked only now.
+        GameState::SetGlobalVariable("SecondMayRun", true);
+    }
+
+    std::vector<std::string>& journal;
+    std::string name;
+};
+
+}
+
+TEST(MapTutorials, ALessonStartsOnlyWhileItsConditionsHold)
+{
+    PlayingData::instance().SetCurrentLevel(3, false);
+    struct Case
+    {
+        const char* what;
+        std::function<void(LocationMapTutorial&)> set;
+        bool afterMission;
+        bool expected;
+    };
+    const std::vector<Case> cases{
+        {"no conditions", [](auto&) {}, false, true},
+        {"after a mission, not allowed", [](auto&) {}, true, false},
+        {"after a mission, allowed", [](auto& t) { t.canLaunchAfterMission = true; }, true, true},
+        {"its level", [](auto& t) { t.useLevel = true, t.neededLevel = 3; }, false, true},
+        {"another level", [](auto& t) { t.useLevel = true, t.neededLevel = 1; }, false, false},
+        {"a variable that is false", [](auto& t) { t.useGlobalVariable = true, t.neededGlobalVariable = "Unset"; }, false, false},
+        {"no mission finished yet",
+         [](auto& t) { t.useLastMission = true, t.neededLastMission.missionId = GameState::GetLastMission(); }, false, true},
+        {"another last mission", [](auto& t) { t.useLastMission = true, t.neededLastMission.missionId = 4242; }, false, false},
+    };
+    std::vector<std::string> journal;
+    for (const Case& c : cases)
+    {
+        ProbeTutorial tutorial(journal, c.what);
+        c.set(tutorial);
+        EXPECT_EQ(tutorial.CanLaunchTutorial(c.afterMission), c.expected) << c.what;
+    }
+}
+
+TEST(MapTutorials, LessonsRunOneAfterAnotherEachAskedWhenItsTurnComes)
+{
+    playtest::Script script;
+    RunLines(script, "start");
+    std::vector<std::string> journal;
+    auto first = std::make_shared<ProbeTutorial>(journal, "first");
+    auto second = std::make_shared<ProbeTutorial>(journal, "second");
+    second->useGlobalVariable = true;
+    second->neededGlobalVariable = "SecondMayRun";
+    auto list = std::make_shared<LocationMapTutorials>();
+    list->tutorials = {first, second};
+
+    const auto& map = Controllers::locationMap();
+    const RoutineHandle run = map->StartCoroutine(list->LaunchTutorialsIfNeed(map, false));
+    support::StepSeconds(1.5f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first starts", "first ends", "second starts"}));
+    ASSERT_TRUE(support::StepUntil([&] { return !run.IsRunning(); }, 2.0f));
+    EXPECT_EQ(journal.back(), "second ends");
+}
+
+TEST(MapTutorials, ThePlayLessonMarksThePlayButtonAndThenThePlayWindowsOwn)
+{
+    playtest::Script script;
+    RunLines(script, "tutorials on\nstart\nwait 60");
+    const auto& map = Controllers::locationMap();
+    EXPECT_TRUE(map->isTraining);
+    EXPECT_TRUE(Shows(script, "PlayButton/PlayButtonTraining(Clone)"));
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlyPlayWindow);
+    EXPECT_EQ(script.Find("TrainingCanvas(Clone)/Hint/Card/Text")->GetComponent<Text>()->text.find("Play") != std::string::npos,
+              true);
+
+    // Nothing but the play button answers.
+    RunLines(script, "tap HeartTable\nwait 30");
+    EXPECT_FALSE(WindowManager::instance()->windows.active());
+    RunLines(script, "tap CanvasButton/PlayButton\nwait 60");
+    const auto window = WindowManager::instance()->windows.active();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(Shows(script, "PlayButton/PlayButtonTraining(Clone)")) << "the first half's pieces are gone";
+    EXPECT_TRUE(Shows(script, "Button/PlayClickTraining(Clone)"));
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlyPlayWindow);
+    EXPECT_TRUE(map->isTraining);
+}
+
+TEST(MapTutorials, AHintTakesItsPlaceAndTheTextOfItsTag)
+{
+    const auto rect = SceneObject::Create("Hint")->AddComponent<RectTransform>();
+    rect->SetAnchors({0.2f, 0.3f});
+    rect->SetAnchoredPosition({7.0f, 8.0f});
+    LocationMapController::PositionHint(rect, Remark::Position::none);
+    EXPECT_EQ(rect->anchorMin(), (Vec2{0.2f, 0.3f}));
+    EXPECT_EQ(rect->anchoredPosition(), (Vec2{7.0f, 8.0f}));
+    const std::vector<std::tuple<Remark::Position, Vec2, Vec2>> places{
+        {Remark::Position::down, {0.5f, 0.0f}, {0.0f, 100.0f}},
+        {Remark::Position::in_taskwindow, {0.5f, 1.0f}, {0.0f, -120.0f}},
+        {Remark::Position::middle, {0.5f, 0.5f}, {0.0f, 0.0f}},
+        {Remark::Position::up, {0.5f, 1.0f}, {0.0f, -155.0f}}};
+    for (const auto& [position, anchor, at] : places)
+    {
+        LocationMapController::PositionHint(rect, position);
+        EXPECT_EQ(rect->anchorMax(), anchor);
+        EXPECT_EQ(rect->anchoredPosition(), at);
+    }
+
+    playtest::Script script;
+    RunLines(script, "start");
+    const auto& map = Controllers::locationMap();
+    map->InitLoadedTutorialsIfNeed();
+    const auto hint = map->InitializeHint(4);
+    ASSERT_TRUE(hint);
+    EXPECT_THAT(hint->Child(0)->GetComponentInChildren<Text>()->text, testing::HasSubstr("earn them in a level"));
+    EXPECT_FALSE(map->InitializeHint(99)) << "a tag that the remarks lack";
+}
+
+TEST(MapTutorials, APauseNestsAndAFocusLossPausesOnlyWhatAPauseWould)
+{
+    LocationPauseController pause;
+    // No cutscene plays: a pause changes nothing, but the focus still remembers that it paused.
+    pause.OnApplicationFocus(false);
+    EXPECT_TRUE(pause.pausedByFocus);
+    EXPECT_EQ(pause.pauseCount, 0);
+    Loop::Step();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    pause.OnApplicationFocus(true);
+    EXPECT_FALSE(pause.pausedByFocus);
+    pause.OnApplicationFocus(true);
+    EXPECT_FALSE(pause.pausedByFocus) << "a gain without a loss changes nothing";
+
+    // An unpause finds the game stopped and lets it go.
+    Time::SetScale(0.0f);
+    Loop::Step();
+    pause.UnpauseLocation();
+    Loop::Step();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(pause.pauseCount, 0);
+}

@@ -1,0 +1,261 @@
+#include "boot/bundles/AssetBundlesManager.h"
+#include "core/services/EventManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "objects/changing/ChangingObjectMaskScriptController.h"
+#include "objects/doors/DoorsController.h"
+#include "support/Support.h"
+
+namespace game
+{
+namespace
+{
+/// The garden's atlas holds the ruined bench and two looks of grass, which stand in for a spot's looks: the looks of
+/// the folder "grass" are "flowers" (grass_flowers) and "tall" (grass_tall).
+CharacterOrObject SpotRecord(const std::string& name, ChangeAnimationType kind, int id)
+{
+    CharacterOrObject record;
+    record.name = name;
+    record.mapName = "01_Area";
+    record.id = id;
+    record.Set(CharacterOrObject::type, "ChangingObject");
+    record.Set(CharacterOrObject::textureName, "bench_broken");
+    record.Set(CharacterOrObject::folderName, "01_area");
+    record.Set(CharacterOrObject::loadSprite, true);
+    record.Set(CharacterOrObject::texturesFolder, "grass");
+    record.Set(CharacterOrObject::changeAnimationType, static_cast<int>(kind));
+    record.Set(CharacterOrObject::animationName, kind == ChangeAnimationType::Mask ? "Reveal" : "Standart");
+    return record;
+}
+
+template <class Spot = ChangingObjectScriptController>
+Ref<Spot> MakeSpot(const CharacterOrObject& record, const Ref<SceneObject>& parent = nullptr)
+{
+    const auto spot = SceneObject::Create("", parent)->AddComponent<Spot>();
+    spot->Init(record, 1.28f, 0.64f, false, false);
+    spot->InitEventsSystem();
+    return spot;
+}
+
+std::string Shown(const Ref<SpriteRenderer>& renderer)
+{
+    return renderer && renderer->sprite ? renderer->sprite->name : "nothing";
+}
+
+void Raise(const std::string& suffix, std::vector<std::any> arguments)
+{
+    EventManager::Invoke("01_Area" + suffix, arguments);
+}
+
+class ChangingSpot : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(support::StepUntil([] { return AssetBundlesManager::instance()->areBundlesLoaded(); }));
+    }
+};
+
+TEST_F(ChangingSpot, EachKindShowsTheFirstChoiceInItsOwnWayAndRemembersThatItHasRun)
+{
+    struct Case
+    {
+        ChangeAnimationType kind;
+        ChangeAnimationType savedKind;
+        /// The change template stays below the spot and shows the look in its place.
+        bool templateShowsTheLook;
+    };
+    const Case cases[] = {
+        {ChangeAnimationType::Play, ChangeAnimationType::NoneWithLoadEffect, false},
+        {ChangeAnimationType::Load, ChangeAnimationType::NoneWithLoadEffect, true},
+        {ChangeAnimationType::Mask, ChangeAnimationType::NoneWithLoadEffect, false},
+        {ChangeAnimationType::None, ChangeAnimationType::None, false},
+        {ChangeAnimationType::NoneWithLoadEffect, ChangeAnimationType::NoneWithLoadEffect, false},
+        {ChangeAnimationType::Layer, ChangeAnimationType::Layer, false},
+    };
+    int id = 10;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("kind " + std::to_string(static_cast<int>(c.kind)));
+        // A layer belongs to the parent named after its look.
+        const auto parent = SceneObject::Create("Grass_Flowers");
+        const auto spot = MakeSpot(SpotRecord("Bed", c.kind, ++id), parent);
+        ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "bench_broken"; }));
+
+        Raise("Preview", {std::string("Bed"), std::string("flowers"), true});
+        ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "grass_flowers"; })) << "the menu shows the look";
+        EXPECT_EQ(spot->tempSprite ? spot->tempSprite->name : "", "bench_broken") << "and keeps the old one for the change";
+        Raise("Select", {std::string("Bed"), std::string("flowers"), true});
+        EXPECT_TRUE(spot->isActivated);
+        support::StepSeconds(4.0f);
+
+        EXPECT_EQ(spot->changeAnimationType, c.savedKind);
+        EXPECT_FALSE(spot->isRun);
+        EXPECT_EQ(spot->textureName, "flowers");
+        if (c.templateShowsTheLook)
+        {
+            EXPECT_FALSE(spot->sprite->Enabled());
+            const auto fresh = spot->Owner().Find("Standart(Clone)/new");
+            ASSERT_TRUE(fresh);
+            EXPECT_EQ(Shown(fresh->GetComponent<SpriteRenderer>()), "grass_flowers");
+        }
+        else
+        {
+            EXPECT_TRUE(spot->sprite->Enabled());
+            EXPECT_EQ(Shown(spot->sprite), "grass_flowers");
+            EXPECT_EQ(spot->sprite->maskInteraction, SpriteMaskInteraction::None);
+            EXPECT_EQ(spot->Owner().ChildCount(), 0) << "the change's template is gone";
+        }
+
+        // A later choice only swaps the look.
+        Raise("Select", {std::string("Bed"), std::string("tall"), false});
+        support::StepSeconds(0.5f);
+        if (c.kind == ChangeAnimationType::Layer)
+            EXPECT_EQ(spot->textureName, "") << "the other look is another parent's layer";
+        else if (!c.templateShowsTheLook)
+        {
+            EXPECT_EQ(Shown(spot->sprite), "grass_tall");
+            EXPECT_EQ(spot->Owner().ChildCount(), 0);
+        }
+
+        // From its record alone, a restart shows the chosen look at once, with no change played again.
+        CharacterOrObject saved;
+        saved.InitTo(*spot);
+        Destroy(parent);
+        support::StepSeconds(0.05f);
+        const auto again = SceneObject::Create("Grass_Flowers");
+        const auto restored = MakeSpot(saved, again);
+        support::StepSeconds(0.2f);
+        EXPECT_TRUE(restored->isActivated);
+        EXPECT_EQ(restored->changeAnimationType, c.savedKind);
+        if (c.kind == ChangeAnimationType::Layer)
+            EXPECT_EQ(restored->textureName, "") << "the layer of another look stays empty";
+        else
+            EXPECT_EQ(Shown(restored->sprite), "grass_tall");
+        EXPECT_EQ(restored->Owner().ChildCount(), 0);
+        Destroy(again);
+        support::StepSeconds(0.05f);
+    }
+}
+
+TEST_F(ChangingSpot, QuickBrowsingEndsOnTheLastLookAskedFor)
+{
+    const auto spot = MakeSpot(SpotRecord("Bed", ChangeAnimationType::Play, 3));
+    ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "bench_broken"; }));
+    for (const char* look : {"flowers", "tall", "flowers", "tall"})
+        Raise("Preview", {std::string("Bed"), std::string(look), true});
+    support::StepSeconds(1.0f);
+    EXPECT_EQ(Shown(spot->sprite), "grass_tall");
+}
+
+TEST_F(ChangingSpot, ACancelledFirstPreviewLeavesTheSpotRuinedInItsOldFolder)
+{
+    auto record = SpotRecord("Bed", ChangeAnimationType::Play, 4);
+    record.Set(CharacterOrObject::folderName, "bench_Old");
+    const support::LogWatch log; // the folders hold nothing: only their names matter here
+    const auto spot = MakeSpot(record);
+    Raise("Preview", {std::string("Bed"), std::string("flowers"), true});
+    EXPECT_EQ(spot->folderName, "bench_New");
+    Raise("Cancel", {std::string("Bed"), true});
+    EXPECT_EQ(spot->folderName, "bench_Old") << "a save made now keeps it ruined";
+    EXPECT_FALSE(spot->isActivated);
+
+    // A renovated spot that is told to forget its look goes back too.
+    Raise("Set", {std::string("Bed"), std::string("tall"), true});
+    EXPECT_EQ(spot->folderName, "bench_New");
+    Raise("Cancel", {std::string("Bed"), false, true});
+    EXPECT_FALSE(spot->isActivated);
+    EXPECT_EQ(spot->folderName, "bench_Old");
+}
+
+TEST_F(ChangingSpot, ASetOnARenovatedSpotShowsItsNewLookAndAnUnforcedOneWaitsForTheStory)
+{
+    const auto spot = MakeSpot(SpotRecord("Bed", ChangeAnimationType::None, 5));
+    Raise("Set", {std::string("Bed"), std::string("flowers"), false});
+    EXPECT_FALSE(spot->isActivated) << "without force a ruined spot stays as it is";
+    Raise("Set", {std::string("Bed"), std::string("flowers"), true});
+    ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "grass_flowers"; }));
+    Raise("Set", {std::string("Bed"), std::string("tall"), false});
+    EXPECT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "grass_tall"; }));
+}
+
+TEST_F(ChangingSpot, APreviewFollowsTheLinksOnceAndOnlyRenovatedLinksShowIt)
+{
+    auto master = SpotRecord("WindowWest", ChangeAnimationType::None, 21);
+    master.Set(CharacterOrObject::links, " WindowMiddle ,WindowEast");
+    auto middle = SpotRecord("WindowMiddle", ChangeAnimationType::None, 22);
+    middle.Set(CharacterOrObject::links, "WindowWest"); // round in a circle
+    middle.Set(CharacterOrObject::isActivated, true);
+    middle.Set(CharacterOrObject::textureName, "flowers");
+    const auto west = MakeSpot(master);
+    const auto centre = MakeSpot(middle);
+    const auto east = MakeSpot(SpotRecord("WindowEast", ChangeAnimationType::None, 23));
+    support::StepSeconds(0.5f);
+    ASSERT_EQ(Shown(centre->sprite), "grass_flowers");
+
+    Raise("Preview", {std::string("WindowWest"), std::string("tall"), true});
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(Shown(west->sprite), "grass_tall");
+    EXPECT_EQ(Shown(centre->sprite), "grass_tall") << "a renovated link follows";
+    EXPECT_EQ(Shown(east->sprite), "bench_broken") << "a ruined link waits for its own first choice";
+
+    Raise("Cancel", {std::string("WindowMiddle"), true});
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(Shown(centre->sprite), "grass_flowers") << "a cancel brings back the chosen look";
+}
+
+TEST_F(ChangingSpot, AMaskWaitsOnlyWhileItsParentChanges)
+{
+    const auto courtyard = SceneObject::Create("Courtyard");
+    const auto parentSpot = MakeSpot(SpotRecord("Fountain", ChangeAnimationType::Play, 31), courtyard);
+    auto maskRecord = SpotRecord("FountainFront", ChangeAnimationType::None, 32);
+    maskRecord.Set(CharacterOrObject::type, "ChangingObjectMask");
+    maskRecord.Set(CharacterOrObject::parentID, "31");
+    maskRecord.Set(CharacterOrObject::isActivated, true);
+    const auto mask = MakeSpot<ChangingObjectMaskScriptController>(maskRecord, courtyard);
+    ASSERT_EQ(mask->parentChangingObject.Get(), parentSpot.Get());
+    EXPECT_EQ(mask->Owner().Parent().Get(), parentSpot->OwnerRef().Get()) << "it moves below its parent";
+
+    Raise("Preview", {std::string("Fountain"), std::string("flowers"), true});
+    Raise("Preview", {std::string("FountainFront"), std::string("flowers"), true});
+    EXPECT_EQ(Shown(mask->sprite), "nothing") << "a preview of the parent hides it";
+
+    Raise("Select", {std::string("Fountain"), std::string("flowers"), true});
+    Raise("Select", {std::string("FountainFront"), std::string("flowers"), true});
+    support::StepSeconds(0.5f);
+    EXPECT_GT(parentSpot->changesRunning, 0);
+    EXPECT_EQ(Shown(mask->sprite), "nothing") << "the parent's change plays first";
+    ASSERT_TRUE(support::StepUntil([&] { return parentSpot->changesRunning == 0; }));
+    support::StepSeconds(2.0f);
+    EXPECT_EQ(Shown(mask->sprite), "nothing") << "then 2.5 s pass";
+    EXPECT_TRUE(support::StepUntil([&] { return Shown(mask->sprite) == "grass_flowers"; }, 2.0f));
+
+    // With its parent at rest it does not wait for a change that never comes.
+    Raise("Select", {std::string("FountainFront"), std::string("tall"), false});
+    EXPECT_TRUE(support::StepUntil([&] { return Shown(mask->sprite) == "grass_tall"; }, 0.5f));
+}
+
+TEST_F(ChangingSpot, SpotsOfAGroupChangingTogetherLoadTheGroupOnce)
+{
+    const auto row = SceneObject::Create("Row");
+    const auto group = row->AddComponent<ChangingGroupController>();
+    group->animationName = "GroupGlow";
+    const auto first = MakeSpot(SpotRecord("PaneA", ChangeAnimationType::None, 41), row);
+    const auto second = MakeSpot(SpotRecord("PaneB", ChangeAnimationType::Play, 42), row);
+    EXPECT_EQ(second->changingGroup.Get(), group.Get());
+    first->StartCoroutine(group->Play());
+    second->StartCoroutine(group->Play());
+    support::StepSeconds(0.1f);
+    ASSERT_TRUE(group->animation());
+    EXPECT_EQ(row->Find("GroupGlow") ? 1 : 0, 1) << "one copy of the group's effect";
+    EXPECT_FALSE(group->isFinish()) << "its clip plays";
+    support::StepSeconds(1.5f);
+    EXPECT_TRUE(group->isFinish());
+    int copies = 0;
+    for (const auto& child : row->ChildList())
+        copies += child->Name() == "GroupGlow";
+    EXPECT_EQ(copies, 1);
+}
+
+}
+}

@@ -1,0 +1,179 @@
+#include "playtest/script/Script.h"
+
+#include "boot/loading/Controllers.h"
+#include "characters/director/StageDirector.h"
+#include "characters/model/CharacterScriptController.h"
+#include "characters/player/PlayerController.h"
+#include "core/services/EventManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/tilemap/TiledMap.h"
+#include "engine/tilemap/Tilemap.h"
+#include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
+#include "state/GameState.h"
+#include "state/records/SaveData.h"
+#include "story/LuaController.h"
+
+// The manor's areas laid out and walkable, without the rest of the map, to watch its people: where they walk, how they
+// turn, step aside, pass behind furniture and take an area's darkness.
+
+namespace playtest
+{
+namespace
+{
+
+using namespace game;
+
+constexpr const char* exitPrefix = "exit ";
+constexpr float framedSize = 4.5f;
+
+Vec2i ReadCell(const std::string& text)
+{
+    Vec2i cell{0};
+    char comma = 0;
+    std::istringstream in(text);
+    in >> cell.x >> comma >> cell.y;
+    return cell;
+}
+
+/// Each area of the manor's layout gets its grid, from the passable and fogged layers of its map, and its exits.
+void MakeWalkable(const Ref<SceneObject>& manor)
+{
+    for (const auto& areaObject : manor->Children())
+    {
+        const auto ground = areaObject->Find("Ground");
+        const auto drawn = ground ? ground->GetComponent<Tilemap>() : nullptr;
+        if (!drawn || !drawn->map)
+            continue;
+        const auto layer = [&](const char* name) {
+            const auto tiles = SceneObject::Create(name, areaObject)->AddComponent<Tilemap>();
+            tiles->map = drawn->map;
+            tiles->layer = name;
+            tiles->Reload();
+            return tiles;
+        };
+        const auto area = areaObject->AddComponent<PartMapController>();
+        area->passMap = layer("Pass");
+        area->fogMap = layer("Fog");
+        for (const auto& [key, value] : drawn->map->properties)
+            if (key.starts_with(exitPrefix))
+                area->changeMapInEditor.push_back({key.substr(std::string_view(exitPrefix).size()), ReadCell(value)});
+        area->isLoad = true;
+        area->Init();
+        LocationMapController::partMaps[areaObject->Name()] = area;
+    }
+}
+
+Ref<Camera> StageCamera()
+{
+    if (const auto camera = Camera::main())
+        return camera;
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->Owner().SetTag("MainCamera");
+    camera->backgroundColor = Color(0.1f, 0.09f, 0.35f, 1.0f);
+    return camera;
+}
+
+/// Frames a cell of an area.
+void Frame(const std::string& area, PointInArray cell, float size)
+{
+    const Vec3 at = LocationMapController::GetPosition(area, cell);
+    const auto camera = StageCamera();
+    camera->orthographicSize = size;
+    camera->Owner().SetPosition({at.x, at.y + 0.6f, -10.0f});
+}
+
+PointInArray ReadPoint(Arguments& arguments)
+{
+    const int x = static_cast<int>(arguments.Integer());
+    const int y = static_cast<int>(arguments.Integer());
+    return {x, y};
+}
+
+void Stage(Script& script, Arguments& arguments)
+{
+    const auto source = Assets::Find<SceneObject>("map/Manor");
+    if (!source)
+        throw CommandFailed("there is no manor to lay out");
+    MakeWalkable(Instantiate(source));
+    Controllers::lua = SceneObject::Create("Story")->AddComponent<LuaController>();
+    SceneObject::Create("StageDirector")->AddComponent<StageDirector>();
+    const std::string area = arguments.empty() ? "01_Area" : arguments.Word();
+    const PointInArray cell = arguments.empty() ? PointInArray{-5, -4} : ReadPoint(arguments);
+    Frame(area, cell, arguments.empty() ? framedSize : arguments.Number());
+
+    // The hero, as a new game puts her in the street, and then where the stage wants her.
+    GameState::saveData().SetNewGame(true);
+    const auto hero = Instantiate(Assets::Find<SceneObject>("hero/Hero"))->GetComponent<PlayerController>();
+    hero->Init(-5, -23);
+    hero->ChangeCurrentMapName(area);
+    hero->SetPosition(cell.x, cell.y);
+    Controllers::stageDirector->AddCharacter(hero);
+    script.Step();
+}
+
+void PutFigure(Script& script, Arguments& arguments)
+{
+    const std::string address = arguments.Word();
+    const std::string area = arguments.Word();
+    const PointInArray cell = ReadPoint(arguments);
+    const auto source = Assets::Find<SceneObject>(address);
+    if (!source || !LocationMapController::partMaps.contains(area))
+        throw CommandFailed("there is no such figure or area");
+    const auto object = Instantiate(source);
+    const auto figure = object->GetComponent<CharacterBaseScriptController>();
+    if (!figure)
+        throw CommandFailed(address + " is no figure of the map");
+    const std::string name = address.substr(address.find('/') + 1);
+    object->SetName(name);
+    figure->currentMapName = area;
+    figure->Init(0, name, cell, 0.3f, arguments.empty() ? 45 : static_cast<int>(arguments.Integer()), "Default",
+                 LocationMapController::engineTileWidth, LocationMapController::engineTileHeight);
+    figure->SetPosition(cell.x, cell.y);
+    figure->UpdateDarkness();
+    script.Step();
+}
+
+void SendFigure(Script& script, Arguments& arguments)
+{
+    const std::string who = arguments.Word();
+    const std::string area = arguments.Word();
+    const PointInArray cell = ReadPoint(arguments);
+    EventManager::Invoke("ChangeMapAndMoveToPoint", ScriptsPriority::Main, who, cell, area);
+    script.Step();
+}
+
+void DoubleTap(Script& script, Arguments& arguments)
+{
+    const Vec2 screen = Script::ReadScreenPoint(arguments);
+    const Vec3 world = StageCamera()->ScreenToWorldPoint(screen);
+    std::string area;
+    if (!LocationMapController::TryFindMap(Vec2(world.x, world.y), area, true))
+        throw CommandFailed("no area lies under that pixel");
+    const PointInArray cell = LocationMapController::GetPointInArray(area, world, true);
+    script.output() << "{\"area\": \"" << area << "\", \"cell\": [" << cell.x << ", " << cell.y << "]}\n";
+    EventManager::Invoke("MoveToPointClick", cell, area);
+    script.Step();
+}
+
+void FrameCell(Script& script, Arguments& arguments)
+{
+    const std::string area = arguments.Word();
+    const PointInArray cell = ReadPoint(arguments);
+    Frame(area, cell, arguments.empty() ? framedSize : arguments.Number());
+    script.Step();
+}
+
+const Commands stageCommands{
+    {"stage", "[AREA X Y [SIZE]]",
+     "lays out the manor's areas, walkable, with the hero on a cell, and frames her; without the rest of the map", Stage},
+    {"put", "BUNDLE/NAME AREA X Y [YAW]", "puts a figure of the map on a cell of a staged area", PutFigure},
+    {"send", "NAME AREA X Y", "sends a figure to a cell of an area, as the story does", SendFigure},
+    {"doubletap", "X Y", "double-taps a pixel of a staged manor: the hero walks there", DoubleTap},
+    {"frame", "AREA X Y [SIZE]", "frames a cell of a staged area", FrameCell},
+};
+
+}
+}
