@@ -333,3 +333,4 @@ std::vector<Ref<SceneObject>> TimelineController::FindSceneObjectsWithName(const
 }
 
 } // namespace game
+template class engine::Registered<game::TimelineController>;
