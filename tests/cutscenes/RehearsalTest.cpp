@@ -1,6 +1,8 @@
 #include "boot/loading/Controllers.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
+#include "cutscenes/timeline/TimelineController.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "map/LocationMapController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -63,4 +65,33 @@ TEST_F(Rehearsal, EveryKindOfTrackPlaysInTheGardenAndTheSceneWaitsForThePlayer)
     ASSERT_TRUE(support::StepUntil([&] { return !run.IsRunning(); }, 10));
     EXPECT_TRUE(GameState::GetGlobalVariable("RehearsalPlayed"));
     EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free) << "the scene gives back the block it took";
+}
+
+TEST_F(Rehearsal, AWalkHoldsTheSceneUntilTheFigureHasArrivedOrGivenUp)
+{
+    Play("size 1280 720\nstart\nwait 60");
+    const auto pack = support::OpenPack(
+        "walk", {{"Bench.settings.json", R"({ "class": "PointToMove", "TargetMapIndex": 3, "TargetPoint": [3, 3] })"},
+                 {"Walk.timeline.json", R"({ "tracks": [ { "name": "Orrin", "kind": "MoveToTile", "clips": [
+        { "start": 0, "end": 1, "targetPoints": ["walk/Bench"], "DelayToStartWait": 0.5, "SecondsLeftToTimeout": 1, "CooldownTime": 0.5 } ] } ] })"}});
+    const auto figure = Instantiate(Assets::Find<SceneObject>("orrin/Orrin"));
+    figure->SetName("Orrin");
+    const auto object = SceneObject::Create("Walk");
+    const auto director = object->AddComponent<PlayableDirector>();
+    director->timeline = Assets::Find<TimelineAsset>("walk/Walk");
+    const auto controller = object->AddComponent<TimelineController>();
+    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
+    ASSERT_EQ(director->GetBinding("Orrin"), figure);
+    director->Play();
+
+    // The walk is watched from 1.5 s (the pause and the delay) and given up at the latest 1 s later.
+    float latest = 0;
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        Play("wait 1");
+        latest = std::max(latest, director->time());
+    }
+    EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
+    EXPECT_LT(latest, 1.0f) << "within 0.2 s of its end the clip starts over while the walk runs";
+    ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 5));
 }
