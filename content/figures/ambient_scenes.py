@@ -16,7 +16,7 @@ CAST = ["Player", "Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer", "Studen
 # Each area: who lives there, and the (column, row) of the plan each of them strolls to, with how often.
 SCENES = {
     "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low")],
-    "01_Area": [("Tilly", (5, 6), "High"), ("Tilly", (2, 3), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
+    "01_Area": [("Tilly", (5, 6), "High"), ("Tilly", (2, 4), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
                 ("owl", (8, 4), "Low")],
     "05_pond": [("Tilly", (6, 4), "Medium"), ("Tilly", (1, 7), "Medium"), ("Glimmer", (6, 8), "Low")],
     "06_laboratory": [("Glimmer", (2, 4), "Medium"), ("Glimmer", (5, 1), "Medium"), ("Orrin", (4, 3), "Low")],

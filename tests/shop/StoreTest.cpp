@@ -219,6 +219,39 @@ TEST_F(Store, APendingPurchasePaysWhenConfirmedAndComesBackAfterAKill)
     EXPECT_EQ(window.told.size(), 1u);
 }
 
+TEST_F(Store, APurchaseSavedButKilledBeforeTheStoreHeardOfItIsNotGrantedAgain)
+{
+    /// The game is killed between its save and the store's confirmation: the store never hears of it.
+    class KilledBeforeConfirming final : public PurchaseStore
+    {
+    public:
+        void Initialize(StoreListener& listener, const std::vector<std::string>& ids) override
+        {
+            inner.Initialize(listener, ids);
+        }
+        std::optional<StoreProduct> Product(const std::string& id) const override { return inner.Product(id); }
+        void InitiatePurchase(const std::string& id) override { inner.InitiatePurchase(id); }
+        void ConfirmPendingPurchase(const StorePurchase& /*purchase*/) override {}
+
+    private:
+        TestStore inner{ledger};
+    };
+    std::remove(ledger.c_str());
+    const int coinsBefore = Coins();
+    Start(std::make_unique<KilledBeforeConfirming>()).BuyProductID("coins", &window, false);
+    EXPECT_EQ(Saved(), std::make_pair(1, coinsBefore + 1000));
+
+    // The next start delivers it again; the save knows its transaction, and the store now forgets it.
+    StartTestStore(TestStoreOutcome::Success);
+    EXPECT_EQ(Saved(), std::make_pair(1, coinsBefore + 1000));
+    auto [controller, store] = StartTestStore(TestStoreOutcome::Success);
+    EXPECT_EQ(Bought(), 1);
+
+    // A new purchase of the same product still pays.
+    controller->BuyProductID("coins", &window, false);
+    EXPECT_EQ(Saved(), std::make_pair(2, coinsBefore + 2000));
+}
+
 TEST_F(Store, AnOfferIsAHiddenCardThatTheStorePaysOnce)
 {
     std::remove(ledger.c_str());

@@ -214,7 +214,11 @@ void TileMapLoader::BuildAreas(const Ref<SceneObject>& root)
 {
     const auto parts = root->GetOrAddComponent<MapPartsController>();
     for (const auto& area : root->Children())
-        if (BuildArea(area, AreaMapAddress(area->Name())))
+        // An area stands in the manor's template as a bare object for its Tiled map to fill; what comes with parts of
+        // its own (the backdrop, the fireflies over the lawns) is scenery round the areas.
+        if (!area->Components().empty())
+            continue;
+        else if (BuildArea(area, AreaMapAddress(area->Name())))
             parts->partMapControllers.push_back(area->GetComponent<PartMapController>());
         else
             DestroyImmediate(area);

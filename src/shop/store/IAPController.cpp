@@ -10,6 +10,7 @@
 #include "state/PlayingData.h"
 #include "state/records/SaveData.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game
@@ -293,8 +294,21 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase)
     // the next start.
     if (!currentProductId.empty() && purchase.productId != currentProductId)
         return;
+    // Granted and saved already, and the game stopped before the store heard of it: the store only has to forget it.
+    if (WasGranted(purchase.transactionId))
+    {
+        store->ConfirmPendingPurchase(purchase);
+        if (purchase.productId == currentProductId)
+        {
+            SetTransaction(false);
+            TellSuccess(purchase.productId);
+        }
+        return;
+    }
     PurchaseRevenue(purchase.productId);
+    grantingTransaction = purchase.transactionId;
     OnProductPurchaseComplete(purchase.productId);
+    grantingTransaction.clear();
     store->ConfirmPendingPurchase(purchase);
 }
 
@@ -325,7 +339,9 @@ void IAPController::ReceiveProductRewards(const SimpleProduct& product)
 {
     const auto* small = dynamic_cast<const SmallCard*>(&product);
     const auto* big = dynamic_cast<const BigCard*>(&product);
-    GameState::saveData().playerSaveData().AddPurchasedProduct(product.intId, big && !big->hidden);
+    auto& saved = GameState::saveData().playerSaveData();
+    saved.AddPurchasedProduct(product.intId, big && !big->hidden);
+    saved.purchasedProducts.back().transactionId = grantingTransaction;
     if (small)
         PlayingData::instance().PurchaseCoins(small->coins, true);
     if (big)
@@ -341,6 +357,14 @@ std::optional<float> IAPController::PurchaseRevenue(std::string_view productId)
         return std::nullopt;
     }
     return static_cast<float>(product->GetCurrentLocaleCost("USD")) * storeRate;
+}
+
+bool IAPController::WasGranted(const std::string& transactionId)
+{
+    if (transactionId.empty() || !GameState::saveIsLoaded)
+        return false;
+    const auto& bought = GameState::saveData().playerSaveData().purchasedProducts;
+    return std::ranges::find(bought, transactionId, &ProductPurchaseInfo::transactionId) != bought.end();
 }
 
 void IAPController::SetTransaction(bool status)

@@ -95,6 +95,8 @@ private:
     static constexpr float storeRate = 0.7f;
 
     void SetTransaction(bool status);
+    /// Whether the save holds a purchase paid by this transaction.
+    static bool WasGranted(const std::string& transactionId);
     void OnProductPurchaseComplete(const std::string& id);
     void TellSuccess(const std::string& id);
     void TellFailure(bool noConnection);
@@ -106,6 +108,8 @@ private:
     bool isInitializing = false;
     bool isInCheckingForAvailable = false;
     IAPResult* windowResult = nullptr;
+    /// The transaction whose products are being granted, kept with them in the save.
+    static inline std::string grantingTransaction;
 };
 
 }

@@ -2,10 +2,13 @@
 
 #include "engine/base/Console.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <utility>
 
 namespace game
@@ -57,7 +60,7 @@ void TestStore::InitiatePurchase(const std::string& id)
 {
     if (!Product(id))
         return listener->OnPurchaseFailed({id, ""}, PurchaseFailureReason::ProductUnavailable);
-    const StorePurchase purchase{id, "test-" + std::to_string(nextTransaction++)};
+    const StorePurchase purchase{id, NewTransactionId()};
     switch (outcome)
     {
     case TestStoreOutcome::Cancel:
@@ -72,6 +75,13 @@ void TestStore::InitiatePurchase(const std::string& id)
         WriteLedger();
         return listener->ProcessPurchase(purchase);
     }
+}
+
+std::string TestStore::NewTransactionId()
+{
+    // Unique across starts, as a real store's are: the save tells a purchase granted once by its transaction.
+    static std::random_device source;
+    return fmt::format("test-{}-{:08x}{:08x}", nextTransaction++, source(), source());
 }
 
 void TestStore::ApprovePending()

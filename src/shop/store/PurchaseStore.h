@@ -133,6 +133,7 @@ private:
     };
 
     void WriteLedger() const;
+    std::string NewTransactionId();
 
     std::string ledgerPath;
     std::vector<Entry> ledger;

@@ -30,6 +30,7 @@ void Members(ProductPurchaseInfo& r, auto&& member)
 {
     member("id", r.id);
     member("buyDateTime", r.buyDateTime);
+    member("transactionId", r.transactionId);
 }
 
 void Members(VariantPurchaseInfo& r, auto&& member)

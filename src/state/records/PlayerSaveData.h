@@ -3,6 +3,7 @@
 #include "engine/platform/DateTime.h"
 #include "state/records/BaseSaveData.h"
 
+#include <string>
 #include <vector>
 
 namespace game
@@ -12,6 +13,8 @@ struct ProductPurchaseInfo
 {
     int id = 0;
     engine::DateTime buyDateTime;
+    /// The store's name for the payment; empty for a purchase granted before the save kept it.
+    std::string transactionId;
 };
 
 struct VariantPurchaseInfo

@@ -7,7 +7,11 @@
 #include "cutscenes/StartMovieController.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
+#include "state/GameState.h"
+#include "story/LuaController.h"
 
 namespace playtest
 {
@@ -57,11 +61,20 @@ void BootToMap(Script& script, Arguments& arguments)
     script.Click(script.ScreenPointOf(*script.Find("PlayButton")));
     script.StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady && !IsCoveredByLoading(); },
                      "the map");
+    // A new game opens with the manor waking; the player meets the map once it has played and the play button is back.
+    script.StepUntil(
+        [] {
+            const auto& map = *Controllers::locationMap();
+            const bool opening = game::GameState::isNewGame() || (Controllers::lua && !Controllers::lua->isEnded());
+            const auto& play = map.playButton;
+            return !opening && (!play || !play->rect || (play->visible && play->rect->anchoredPosition() == play->startPosition));
+        },
+        "the opening of the map");
 }
 
 const Commands startCommands{
     {"title", "", "boots and agrees to the terms, until the title is ready, and skips the intro of a new game", BootToTitle},
-    {"start", "", "boots, agrees and passes the title, until the map is ready", BootToMap},
+    {"start", "", "boots, agrees and passes the title, until the map is ready and a new game's opening has played", BootToMap},
 };
 
 }
