@@ -82,6 +82,8 @@ TEST_F(Rehearsal, AWalkHoldsTheSceneUntilTheFigureHasArrivedOrGivenUp)
     const auto controller = object->AddComponent<TimelineController>();
     ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
     ASSERT_EQ(director->GetBinding("Orrin"), figure);
+    // A task's run holds the story as running, and a walk's clock counts only then.
+    Controllers::lua->SetIsEnded(false);
     director->Play();
 
     // The walk is watched from 1.5 s (the pause and the delay) and given up at the latest 1 s later.
