@@ -1,6 +1,7 @@
 // What the build learns from the cutscenes: the names their tracks may bind, and the changes a rewind applies unplayed.
 
 #include "core/Game.h"
+#include "core/util/StaticStrings.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DerivedFiles.h"
 #include "engine/describe/Template.h"
@@ -11,6 +12,8 @@
 #include "story/chapters/ChapterContent.h"
 #include "story/missions/MissionNode.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -19,7 +22,7 @@ namespace game
 namespace
 {
 
-/// The map that cutscenes play on until the manor's areas come; the figures it is still to hold are listed beside it.
+/// The map that cutscenes play on, the manor's areas with their objects, and the figures that come onto it, listed beside.
 constexpr std::string_view mapTemplate = "map/Map";
 constexpr std::string_view figuresToCome = "map/CutsceneNames";
 
@@ -28,6 +31,17 @@ TrackNames::Bindable WhatTheMapHolds()
     TrackNames::Bindable bindable;
     if (const auto map = Assets::Find<SceneObject>(mapTemplate))
         bindable.trees.push_back(map);
+    // An area's object bears the area's name on the map; its template holds the area's objects.
+    for (const auto areaName : StaticStrings::Maps)
+    {
+        std::string bundle(areaName);
+        std::transform(bundle.begin(), bundle.end(), bundle.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (const auto area = Assets::Find<SceneObject>(bundle + "/Area"))
+        {
+            bindable.trees.push_back(area);
+            bindable.names.emplace_back(areaName);
+        }
+    }
     if (const auto list = Assets::Find<TextAsset>(figuresToCome))
     {
         std::istringstream lines(list->text);
