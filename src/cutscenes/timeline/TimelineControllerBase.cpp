@@ -394,3 +394,5 @@ void TimelineControllerBase::OnDestroy()
 }
 
 } // namespace game
+
+template class engine::Registered<game::TimelineControllerBase>;

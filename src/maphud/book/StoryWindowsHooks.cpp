@@ -1,5 +1,5 @@
-// How the story runner opens the windows of a day's and a chapter's end: the task book, the day-finished view and the
-// chapter-finish window are the map's HUD, which installs them here.
+// How the story runner opens the day-finished view, which is the map's HUD's and is installed here; the task book and the
+// chapter-finish window open through the window manager.
 
 #include "boot/bundles/Bundles.h"
 #include "boot/loading/Controllers.h"
@@ -7,22 +7,13 @@
 #include "boot/resources/LoadSettings.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
-#include "maphud/book/MenuTasksController.h"
 #include "maphud/days/FinishDayController.h"
-#include "story/chapters/Chapter.h"
 #include "story/runner/StoryWindows.h"
-#include "ui/system/WindowManager.h"
 
 namespace game
 {
 namespace
 {
-
-Ref<MenuTasksController> OpenBook()
-{
-    const auto& windows = WindowManager::existing();
-    return windows && windows->tasksWindow ? windows->tasksWindow.As<MenuTasksController>() : nullptr;
-}
 
 Ref<Component> LaunchFinishDay(const Ref<LocationMapCanvasController>& canvas, int finishedDayNumber)
 {
@@ -40,19 +31,7 @@ Ref<Component> LaunchFinishDay(const Ref<LocationMapCanvasController>& canvas, i
 }
 
 const bool installed = [] {
-    StoryWindows::launchTasks = [](bool changingToNewDay) {
-        if (const auto& windows = WindowManager::existing())
-            windows->LaunchTasks(static_cast<int>(MenuTasksController::View::Tasks), changingToNewDay);
-    };
-    StoryWindows::isBookWaiting = [] {
-        const auto book = OpenBook();
-        return book && book->isWait();
-    };
     StoryWindows::launchFinishDay = LaunchFinishDay;
-    StoryWindows::launchChapterFinish = [](const AssetRef<Chapter>& chapter) {
-        if (const auto& windows = WindowManager::existing())
-            windows->LaunchChapterFinish(chapter);
-    };
     return true;
 }();
 
