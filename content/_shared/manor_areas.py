@@ -44,7 +44,8 @@ THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "sig
           "T": "table_dusty", "W": "plant_withered", "A": "armchair_dusty", "R": "shelf_dusty", "X": "fireplace_cold",
           "O": "clock_stopped", "D": "desk_dusty", "Z": "chest_locked", "N": "candles_out", "M": "lamp_out",
           "g": "rug_rolled", "I": "lantern_lit", "Y": "tree_oak", "y": "tree_blossom", "p": "tree_pine", "h": "bush",
-          "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers", "s": "shards"}
+          "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers", "s": "shards", "w": "wheelbarrow",
+          "l": "ladder", "z": "gazebo"}
 WALKABLE_THINGS = {"rug_rolled", "shards"}
 # Rooms stand on a stone footing where their floor ends; gardens on a lip of turf over earth.
 INDOOR = {"06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"}
@@ -93,12 +94,12 @@ AREAS = [
                 "gggTogTggg",
                 "ggggoggggg",
                 "ggggoggggg"],
-     "things": ["..e..j..hH",
+     "things": ["..e..jl.hH",
                 "..........",
                 ".E.....E..",
                 "L.n.....j.",
                 ".......B..",
-                ".........n",
+                "......w..n",
                 "P.u....n..",
                 "......L...",
                 ".h....n..H",
@@ -126,7 +127,7 @@ AREAS = [
                 ".........",
                 ".......F.",
                 "..B......",
-                "........P",
+                "z.......P",
                 "...L.....",
                 "..j..n..u"],
      "exits": {"01_Area": (8, 5), "06_laboratory": (0, 3)},
@@ -150,7 +151,7 @@ AREAS = [
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
      "spots": [("hall_fireplace", 3, 0), ("hall_clock", 0, 1), ("hall_shelf", 7, 1), ("hall_armchair", 1, 3),
                ("hall_table", 6, 4), ("hall_lamp", 3, 5), ("hall_candles", 1, 7), ("hall_carpet", 3, 3, "Paths")]},
-    {"name": "03_directors_office", "title": "The library", "at": (13, -10), "open": False,
+    {"name": "03_directors_office", "title": "The library", "at": (24, 1), "open": False,
      "walls": {"r": room("library", "r", 7), "l": room("library", "l", 7)},
      "ground": ["fffffff", "fffffff", "ffkkkff", "ffkkkff", "ffkkkff", "fffffff", "fffffff"],
      "things": [".R.R.X.", "......R", "...D..R", "A......", ".......", "M....g.", "......."],
@@ -158,7 +159,7 @@ AREAS = [
      "spots": [("library_shelf_west", 1, 0), ("library_shelf_middle", 3, 0), ("library_fireplace", 5, 0),
                ("library_shelf_east", 6, 1), ("library_desk", 3, 2), ("library_armchair", 0, 3), ("library_lamp", 0, 5),
                ("library_rug", 5, 5)]},
-    {"name": "07_Secret_room", "title": "The secret room", "at": (24, 3), "open": False,
+    {"name": "07_Secret_room", "title": "The secret room", "at": (21, 11), "open": False,
      "walls": {"r": room("secret", "r", 5), "l": room("secret", "l", 5)},
      "ground": ["fffff", "fllff", "fllff", "fffff", "fffff"],
      "things": [".Z.R.", ".....", "N....", ".....", "..K.."],
@@ -370,6 +371,8 @@ def write_area(area, taken):
         renderer = {"sortsEachTile": True} if name in ("SideWalls", "BackWalls", "Objects") else {}
         children[name] = {"components": {"Tilemap": {"map": f"{bundle}/{area['name']}", "layer": name},
                                          "TilemapRenderer": renderer}}
+    if area["name"] not in INDOOR:
+        children["Fireflies"] = fireflies(area)
     if os.path.exists(f"{ROOT}/{bundle}/Spots.templates.json"):
         children["Spots"] = {"extends": f"{bundle}/Spots"}
     template = {"Area": {"children": children}}
@@ -440,6 +443,19 @@ def write_variant_names():
     write(f"{ROOT}/texts/manor_variants.xml", '<texts table="VariantNames">\n' + "\n".join(rows).replace("'", "&apos;") + "\n</texts>\n")
 
 
+def fireflies(area):
+    """Fireflies over an area's lawns, as on the painting: a few to every cell, drifting and blinking."""
+    width, height = len(area["ground"][0]), len(area["ground"])
+    # The middle of the area, in its own space: its top corner is its origin.
+    middle = (1.28 * (width - height) / 2, -0.64 * (width + height) / 2)
+    return {"position": [round(middle[0], 2), round(middle[1] + 0.6, 2), 0],
+            "components": {"ParticleSystem": {
+                "sprite": "map/firefly", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
+                "loop": True, "prewarm": True, "duration": 10, "shape": "Box", "box": [round(width * 0.9, 1), round(height * 0.5, 1)],
+                "rate": round(width * height / 12, 1), "lifetime": [5, 9], "speed": [0.08, 0.3], "size": [0.25, 0.5], "noise": 0.45,
+                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
+
+
 def world_of(column, row):
     """Where the top corner of a cell of the whole manor lies, in units."""
     return (1.28 * (column - row), -0.64 * (column + row))
@@ -477,23 +493,9 @@ def main():
     left, right = min(p[0] for p in corners), max(p[0] for p in corners)
     bottom, top = min(p[1] for p in corners), max(p[1] for p in corners) + WALL_REACH
     backdrop = draw_backdrop(AREAS, world_of, (left, bottom, right, top))
-    # Fireflies over the lawns, as on the painting: a few to every area, drifting and blinking.
-    fireflies = {}
-    for area in AREAS:
-        if area["name"] in INDOOR:
-            continue
-        x, y = area["at"]
-        width, height = len(area["ground"][0]), len(area["ground"])
-        (ax, ay), (bx, by) = world_of(x, y), world_of(x + width, y + height)
-        cx, cy = (ax + bx) / 2, (ay + by) / 2
-        fireflies[f"Fireflies{area['name']}"] = {
-            "position": [round(cx, 2), round(cy + 0.6, 2), 0],
-            "components": {"ParticleSystem": {
-                "sprite": "map/firefly", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
-                "loop": True, "prewarm": True, "duration": 10, "shape": "Box", "box": [round(width * 0.9, 1), round(height * 0.5, 1)],
-                "rate": round(width * height / 12, 1), "lifetime": [5, 9], "speed": [0.08, 0.3], "size": [0.25, 0.5], "noise": 0.45,
-                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
-    manor = {"children": {"Backdrop": backdrop, **children, **fireflies}}
+    # Every child of the manor is an area, which the map builds from the Tiled map of its name; the backdrop is the
+    # manor's own picture.
+    manor = {"components": backdrop, "children": children}
     # Its camera frames every area, the tallest pictures included, on a screen as narrow as 4:3.
     size = max((top - bottom) / 2, (right - left) / 2 / NARROWEST_SCREEN) * 1.04
     templates = {"Manor": manor, "ManorView": view((left + right) / 2, (bottom + top) / 2, size)}

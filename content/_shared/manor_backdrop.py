@@ -32,7 +32,7 @@ def draw_backdrop(areas, world_of, bounds):
         for c, r in ((x, y), (x + cw, y), (x, y + ch), (x + cw, y + ch)):
             corners.append(px(*world_of(c, r)))
     hull = convex_hull(corners)
-    grown = grow(hull, 300)
+    grown = grow(hull, 220)
     # Past the manor's far side the meadow meets the forest; toward the viewer it runs on out of the picture.
     leftmost = min(range(len(grown)), key=lambda k: grown[k][0])
     rightmost = max(range(len(grown)), key=lambda k: grown[k][0])
@@ -49,30 +49,43 @@ def draw_backdrop(areas, world_of, bounds):
             if k == rightmost:
                 break
             k = (k - 1) % len(grown)
-    meadow = [(0, chain[0][1] + 300)] + chain + [(w, chain[-1][1] + 300), (w, h), (0, h)]
+    # Beyond the manor on either side the land falls gently away; nowhere does the meadow's edge climb steeper than a hill.
+    fall, steepest = 0.3, 0.45
+    edge = [(0, chain[0][1] + chain[0][0] * fall)] + chain + [(w, chain[-1][1] + (w - chain[-1][0]) * fall)]
+    samples = [(w * k / 160, horizon_at(edge + [(w, h), (0, h)], w * k / 160) + 80) for k in range(161)]
+    smooth = [(x, min(y2 + steepest * abs(x - x2) for x2, y2 in samples)) for x, y in samples]
+    chain = smooth
+    meadow = smooth + [(w, h), (0, h)]
     top_edge = [p for p in meadow if p[1] <= centre_y(meadow)]
     high = min(y for _, y in meadow)
     rand = Rand(17)
     out = [f'<rect width="{w:.0f}" height="{h:.0f}" fill="url(#bd-sky)"/>']
     sky_base = high
+    # The horizon slopes with the manor's far side: the sky, the hills and the forest follow it.
+    ground_line = lambda x: horizon_at(meadow, min(max(x, 1), w - 1))
+    slope = math.degrees(math.atan2(chain[-1][1] - chain[0][1], chain[-1][0] - chain[0][0]))
     # Stars and the moon in the top of the sky.
-    for k in range(220):
-        x, y = rand.range(0, w), rand.range(0, max(300, sky_base - 1400))
+    for k in range(260):
+        x = rand.range(0, w)
+        y = rand.range(0, max(300, ground_line(x) - 1800))
         r = rand.range(4, 10)
         out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="#fff4e8" opacity="{rand.range(0.35, 0.95):.2f}"/>')
-    mx, my = w * 0.72, max(700, sky_base - 1600)
+    mx = w * 0.72
+    my = max(700, ground_line(mx) - 2000)
     out.append(f'<circle cx="{mx:.0f}" cy="{my:.0f}" r="900" fill="url(#bd-moonglow)"/>'
                f'<path d="M{mx - 140:.0f},{my - 200:.0f} a240,240 0 1 0 300,330 a200,200 0 1 1 -300,-330z" fill="#fff8e4"/>')
     # The sun just gone down, a glow on the horizon to the left.
-    out.append(f'<ellipse cx="{w * 0.2:.0f}" cy="{sky_base - 500:.0f}" rx="3000" ry="1400" fill="url(#bd-sun)"/>')
-    for k in range(10):
-        cx, cy = rand.range(0, w), rand.range(sky_base - 2200, sky_base - 900)
+    sx = w * 0.22
+    out.append(f'<ellipse cx="{sx:.0f}" cy="{ground_line(sx) - 700:.0f}" rx="3000" ry="1400" fill="url(#bd-sun)"/>')
+    for k in range(12):
+        cx = rand.range(0, w)
+        cy = ground_line(cx) - rand.range(1300, 2600)
         out.append(cloud(cx, cy, rand.range(600, 1200), rand))
-    # Far hills, pale and pink with distance; then the nearer, darker range and the forest's edge along the meadow.
-    out.append(ridge(w, h, sky_base - 900, 600, 3, "url(#bd-farthest)", rand))
-    out.append(f'<rect y="{sky_base - 900:.0f}" width="{w:.0f}" height="400" fill="url(#bd-mist)"/>')
-    out.append(ridge(w, h, sky_base - 600, 700, 2, "url(#bd-far)", rand))
-    out.append(ridge(w, h, sky_base - 250, 420, 4, "url(#bd-mid)", rand))
+    # Far hills, pale and pink with distance, a band of mist, then the nearer, darker range with trees on its crest.
+    out.append(ridge(w, h, lambda x: ground_line(x) - 1000, 560, 3, "url(#bd-farthest)", rand))
+    out.append(ridge(w, h, lambda x: ground_line(x) - 950, 0, 0, "url(#bd-mist)", rand, height=520))
+    out.append(ridge(w, h, lambda x: ground_line(x) - 650, 620, 2, "url(#bd-far)", rand, crest="#f0b0c0"))
+    out.append(ridge(w, h, lambda x: ground_line(x) - 300, 380, 4, "url(#bd-mid)", rand, crest="#c890d0"))
     out.append(forest(w, h, meadow, rand))
     out.append(f'<polygon points="{" ".join(f"{x:.0f},{y:.0f}" for x, y in meadow)}" fill="url(#bd-lawn)" stroke="url(#bd-lawn)" '
                f'stroke-width="260" stroke-linejoin="round"/>')
@@ -93,13 +106,13 @@ def draw_backdrop(areas, world_of, bounds):
             out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{rand.range(6, 11):.0f}" fill="{rand.pick(["#ffb0e0", "#fffbb0", "#c8a0ff"])}" opacity=".8"/>')
     out.append(f'<rect width="{w:.0f}" height="{h:.0f}" fill="url(#bd-vignette)"/>')
     defs = f"""<defs>
-  <linearGradient id="bd-sky" x1="0" y1="0" x2="0" y2="{sky_base + 400:.0f}" gradientUnits="userSpaceOnUse">
+  <linearGradient id="bd-sky" x1="{w / 2:.0f}" y1="{ground_line(w / 2) - 5200:.0f}" x2="{w / 2:.0f}" y2="{ground_line(w / 2) + 200:.0f}" gradientUnits="userSpaceOnUse" gradientTransform="rotate({slope:.2f} {w / 2:.0f} {ground_line(w / 2):.0f})">
     <stop offset="0" stop-color="#1a1858"/><stop offset=".35" stop-color="#3c2a8c"/><stop offset=".62" stop-color="#8c44a8"/>
     <stop offset=".8" stop-color="#e8709c"/><stop offset=".92" stop-color="#ffac78"/><stop offset="1" stop-color="#ffe0a0"/>
   </linearGradient>
   <radialGradient id="bd-sun"><stop offset="0" stop-color="#fff6d0" stop-opacity=".9"/><stop offset=".25" stop-color="#ffc890" stop-opacity=".5"/><stop offset="1" stop-color="#ff80a0" stop-opacity="0"/></radialGradient>
   <radialGradient id="bd-moonglow"><stop offset="0" stop-color="#fff8e4" stop-opacity=".45"/><stop offset=".3" stop-color="#c8b4ff" stop-opacity=".15"/><stop offset="1" stop-color="#8c44a8" stop-opacity="0"/></radialGradient>
-  <linearGradient id="bd-farthest" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#c080c0"/><stop offset=".4" stop-color="#ffb0b0"/><stop offset="1" stop-color="#e890a8"/></linearGradient>
+  <linearGradient id="bd-farthest" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#b478b8"/><stop offset=".45" stop-color="#e8a0b4"/><stop offset="1" stop-color="#c888b0"/></linearGradient>
   <linearGradient id="bd-mist" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffc8b8" stop-opacity="0"/><stop offset=".6" stop-color="#ffc8b8" stop-opacity=".45"/><stop offset="1" stop-color="#ffc8b8" stop-opacity="0"/></linearGradient>
   <linearGradient id="bd-far" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9058b4"/><stop offset=".5" stop-color="#f098a4"/><stop offset="1" stop-color="#b070b0"/></linearGradient>
   <linearGradient id="bd-mid" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5c44a0"/><stop offset=".5" stop-color="#b070b0"/><stop offset="1" stop-color="#5c44a0"/></linearGradient>
@@ -108,16 +121,17 @@ def draw_backdrop(areas, world_of, bounds):
     <stop offset="0" stop-color="#3c946c"/><stop offset=".25" stop-color="#2a7c6c"/><stop offset=".7" stop-color="#1c6068"/><stop offset="1" stop-color="#164a60"/>
   </linearGradient>
   <radialGradient id="bd-vignette" cx=".5" cy=".5" r=".72"><stop offset=".7" stop-color="#140a30" stop-opacity="0"/><stop offset="1" stop-color="#140a30" stop-opacity=".55"/></radialGradient>
-  <filter id="bd-soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="30"/></filter>
+  <filter id="bd-soft" x="-20%" y="-60%" width="140%" height="220%"><feGaussianBlur stdDeviation="22"/></filter>
 </defs>"""
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:.0f}" height="{h:.0f}" data-scale="{SCALE}">\n'
+    # The picture hangs on the manor's own origin: its pivot is where the origin falls in it.
+    pivot = ((0 - left) / (right - left), (0 - bottom) / (top - bottom))
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:.0f}" height="{h:.0f}" data-scale="{SCALE}" '
+           f'data-pivot="{pivot[0]:.5f} {pivot[1]:.5f}">\n'
            "  <title>The dusk round the manor: sky, hills, the forest's edge and the meadow</title>\n"
            + defs + "\n" + "\n".join(out) + "\n</svg>\n")
     with open("content/map/manor_backdrop.svg", "w") as file:
         file.write(svg)
-    centre = ((left + right) / 2, (bottom + top) / 2)
-    return {"position": [round(centre[0], 2), round(centre[1], 2), 200],
-            "components": {"SpriteRenderer": {"sprite": "map/manor_backdrop", "sortingLayer": "Background"}}}
+    return {"SpriteRenderer": {"sprite": "map/manor_backdrop", "sortingLayer": "Background"}}
 
 
 def convex_hull(points):
@@ -212,15 +226,24 @@ def inside(quad, p):
     return True
 
 
-def ridge(w, h, base, amplitude, waves, fill, rand):
-    points = [(0, h)]
+def ridge(w, h, base, amplitude, waves, fill, rand, crest=None, height=None):
+    """A range of hills along a base line; with a crest colour, its top is ragged with far trees, lit along its edge."""
     phase = rand.range(0, 6)
-    for k in range(81):
-        x = w * k / 80
-        y = base - amplitude * (0.5 + 0.3 * math.sin(phase + x / w * waves * 6.283) + 0.2 * math.sin(phase * 2 + x / w * waves * 15))
-        points.append((x, y))
-    points.append((w, h))
-    return f'<polygon points="{" ".join(f"{x:.0f},{y:.0f}" for x, y in points)}" fill="{fill}"/>'
+    top = []
+    steps = 480 if crest else 120
+    for k in range(steps + 1):
+        x = w * k / steps
+        y = base(x) - amplitude * (0.5 + 0.3 * math.sin(phase + x / w * waves * 6.283) + 0.2 * math.sin(phase * 2 + x / w * waves * 15))
+        if crest:
+            # Crowns of far trees: small rounded bumps of uneven height.
+            y -= abs(math.sin(x / 37.0 + phase)) * 38 + abs(math.sin(x / 13.0 + phase * 3)) * 14
+        top.append((x, y))
+    bottom = [(x, y + height) for x, y in reversed(top)] if height else [(w, h), (0, h)]
+    out = [f'<polygon points="{" ".join(f"{x:.0f},{y:.0f}" for x, y in top + bottom)}" fill="{fill}"/>']
+    if crest:
+        out.append(f'<polyline points="{" ".join(f"{x:.0f},{y + 8:.0f}" for x, y in top[::2])}" fill="none" stroke="{crest}" '
+                   f'stroke-width="12" stroke-linejoin="round" opacity=".5"/>')
+    return "".join(out)
 
 
 def treeline(horizon, h, fill, rand, lift, size):
@@ -240,13 +263,13 @@ def treeline(horizon, h, fill, rand, lift, size):
 
 
 def cloud(cx, cy, size, rand):
-    out = [f'<g opacity=".75">']
-    for k in range(6):
-        x, y = cx + rand.range(-size, size), cy + rand.range(-size * 0.15, size * 0.15)
-        out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{size * rand.range(0.35, 0.6):.0f}" ry="{size * rand.range(0.12, 0.2):.0f}" fill="#b060a8"/>')
-        out.append(f'<ellipse cx="{x:.0f}" cy="{y + size * 0.06:.0f}" rx="{size * 0.3:.0f}" ry="{size * 0.06:.0f}" fill="#ffac78" opacity=".7"/>')
-    out.append("</g>")
-    return "".join(out)
+    """A long evening cloud: one soft violet body, lit peach along its underside by the sun gone down."""
+    lobes = [(cx + rand.range(-size, size), cy + rand.range(-size * 0.08, size * 0.08), size * rand.range(0.3, 0.55),
+              size * rand.range(0.08, 0.14)) for _ in range(7)]
+    body = "".join(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx:.0f}" ry="{ry:.0f}"/>' for x, y, rx, ry in lobes)
+    under = "".join(f'<ellipse cx="{x:.0f}" cy="{y + ry * 0.55:.0f}" rx="{rx * 0.85:.0f}" ry="{ry * 0.45:.0f}"/>' for x, y, rx, ry in lobes)
+    return (f'<g opacity=".7" filter="url(#bd-soft)"><g fill="#a05ca8">{body}</g></g>'
+            f'<g opacity=".5" filter="url(#bd-soft)"><g fill="#ffb890">{under}</g></g>')
 
 
 def tree_blob(x, y, r, rand):

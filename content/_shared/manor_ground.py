@@ -161,7 +161,7 @@ def draw_ground():
     for k, (u, v) in enumerate(((-0.25, -0.25), (0.25, -0.25), (-0.25, 0.25), (0.25, 0.25))):
         p = point((128, 64), u, v)
         c = [point(p, -0.235, -0.235), point(p, 0.235, -0.235), point(p, 0.235, 0.235), point(p, -0.235, 0.235)]
-        shade = ART.gradient(["#6c5cac", "#4c4498", "#3c3480"] if (u + v) % 1 == 0 else ["#5c4c98", "#3c3480", "#2c2870"], 0, 0, 1, 1)
+        shade = ART.gradient(["#584c98", "#3c3480", "#2c2868"] if (u + v) % 1 == 0 else ["#4c4090", "#30286c", "#221c58"], 0, 0, 1, 1)
         flags.append(poly(c, shade))
         flags.append(f'<polyline points="{pts([c[3], c[0], c[1]])}" fill="none" stroke="#b0a0e8" stroke-width="2" opacity=".45"/>')
     flags.append(dabs(23, 12, "#c8b8e8", 0.18, (14, 4)))

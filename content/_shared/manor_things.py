@@ -582,7 +582,81 @@ def draw_vegetation():
     ART.add("flowers", frame.w, frame.h, flower_patch(frame, 9, ["#ff8cc8", "#ffe07a", "#ffffff", "#c8a0ff"]))
 
 
+def wheelbarrow(frame):
+    """A blue wheelbarrow left by the path, heaped with flowers, as on the painting."""
+    b = frame.base
+    out = [shadow(b, 86, 30)]
+    tray = [point(b, -0.3, -0.16, 30), point(b, 0.24, -0.2, 36), point(b, 0.3, 0.16, 70), point(b, -0.24, 0.2, 64)]
+    lip = [point(b, -0.34, -0.2, 62), point(b, 0.28, -0.24, 70), point(b, 0.34, 0.2, 96), point(b, -0.28, 0.24, 90)]
+    body = ART.gradient(["#8fe4ff", "#2c8cc8", "#0c2460"], 0, 0, 1, 1)
+    out.append(poly([tray[0], tray[1], lip[1], lip[0]], body, "#0c2460", OUTLINE))
+    out.append(poly([tray[1], tray[2], lip[2], lip[1]], ART.gradient(["#2c8cc8", "#0c2460"], 0, 0, 1, 1), "#0c2460", OUTLINE))
+    out.append(foliage((lip[0][0] + lip[2][0]) / 2, (lip[0][1] + lip[2][1]) / 2 - 8, 56, 22, LEAF, 7, lobes=6))
+    out.append(flowers(8, 18, (lip[0][0] + lip[2][0]) / 2, (lip[0][1] + lip[2][1]) / 2 - 12, 50, 16, ["#ff5cbc", "#ffb0e0", "#ffffff", "#c8a0ff"], 6))
+    wheel = point(b, -0.38, -0.02, 18)
+    out.append(f'<circle cx="{wheel[0]:.0f}" cy="{wheel[1]:.0f}" r="20" fill="none" stroke="#3a1410" stroke-width="9"/>'
+               f'<circle cx="{wheel[0]:.0f}" cy="{wheel[1]:.0f}" r="20" fill="none" stroke="{WOOD[1]}" stroke-width="4"/>'
+               + line((wheel[0] - 14, wheel[1]), (wheel[0] + 14, wheel[1]), WOOD[1], 3) + line((wheel[0], wheel[1] - 14), (wheel[0], wheel[1] + 14), WOOD[1], 3))
+    for v in (-0.14, 0.14):
+        a, c = point(b, 0.2, v, 40), point(b, 0.62, v, 54)
+        out.append(line(a, c, "#3a1410", 9) + line(a, c, WOOD[1], 4))
+    return "".join(out)
+
+
+def ladder(frame):
+    """A wooden ladder leant against the front, up to the broken window."""
+    b = frame.base
+    foot_l, foot_r = point(b, -0.05, 0.22), point(b, 0.05, -0.22)
+    lean = (60, -300)
+    top_l, top_r = (foot_l[0] + lean[0], foot_l[1] + lean[1]), (foot_r[0] + lean[0], foot_r[1] + lean[1])
+    out = [shadow((b[0] + 20, b[1]), 60, 18, 0.4)]
+    for a, c in ((foot_l, top_l), (foot_r, top_r)):
+        out.append(line(a, c, "#3a1410", 12) + line(a, c, WOOD[1], 6) + line((a[0] - 2, a[1]), (c[0] - 2, c[1]), WOOD[0], 2, 0.7))
+    for k in range(1, 9):
+        t = k / 9
+        p, q = (foot_l[0] + lean[0] * t, foot_l[1] + lean[1] * t), (foot_r[0] + lean[0] * t, foot_r[1] + lean[1] * t)
+        if k == 6:
+            continue
+        out.append(line(p, q, "#3a1410", 8) + line(p, q, WOOD[1], 4))
+    return "".join(out)
+
+
+def gazebo(frame):
+    """The little gazebo of the courtyard: white posts, a blue roof with a finial, roses climbing one side."""
+    b = frame.base
+    out = [shadow(b, 120, 46)]
+    out.append(box(b, 0.42, 0.42, 14, MARBLE_LIKE))
+    posts = [(-0.36, -0.36), (0.36, -0.36), (0.36, 0.36), (-0.36, 0.36)]
+    back = [p for p in posts if p[0] + p[1] > 0]
+    front = [p for p in posts if p[0] + p[1] <= 0]
+    for u, v in back + front:
+        out.append(box(point(b, u, v, 14), 0.04, 0.04, 170, MARBLE_LIKE))
+    rail = [point(b, u, v, 60) for u, v in ((-0.36, 0.36), (-0.36, -0.36), (0.36, -0.36))]
+    out.append(f'<polyline points="{pts(rail)}" stroke="#3c2c6c" stroke-width="8" fill="none"/><polyline points="{pts(rail)}" stroke="#ffffff" stroke-width="4" fill="none"/>')
+    eave = [point(b, u, v, 184) for u, v in ((-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5))]
+    apex = (b[0], b[1] - 184 - 150)
+    out.append(poly([eave[3], eave[0], apex], ART.gradient(["#8cf0e0", "#2c9cb8", "#28508c"], 0, 0, 1, 1), "#1c2460", OUTLINE))
+    out.append(poly([eave[0], eave[1], apex], ART.gradient(["#2c9cb8", "#28508c", "#1c2460"], 0, 0, 1, 1), "#1c2460", OUTLINE))
+    out.append(f'<path d="M{apex[0]:.0f},{apex[1]:.0f} l-6,-8 l6,-26 l6,26z" fill="{GOLD[1]}" stroke="{GOLD[2]}" stroke-width="3"/>')
+    c = point(b, -0.36, 0.36, 100)
+    out.append(foliage(c[0], c[1], 26, 70, LEAF, 12, lobes=6) + flowers(13, 12, c[0], c[1], 22, 60, ["#ff5cbc", "#ffb0e0"], 5))
+    return "".join(out)
+
+
+MARBLE_LIKE = ("#ffffff", "#e0d8f0", "#3c2c6c")
+
+
+def draw_extras():
+    frame = Frame(256, 240)
+    ART.add("wheelbarrow", frame.w, frame.h, wheelbarrow(frame))
+    frame = Frame(256, 460)
+    ART.add("ladder", frame.w, frame.h, ladder(frame))
+    frame = Frame(320, 480)
+    ART.add("gazebo", frame.w, frame.h, gazebo(frame))
+
+
 def draw_things():
+    draw_extras()
     draw_lanterns()
     draw_street_things()
     draw_garden_things()

@@ -393,11 +393,21 @@ def tower_round(side, seed, lit=True):
     # Courses of stone, curving round the drum.
     for k in range(1, 14):
         y = c[1] - k * 34
-        out.append(f'<path d="M{c[0] - rx + 3:.1f},{y:.1f} a{rx - 3},{rx * 0.45:.0f} 0 0 0 {2 * rx - 6},0" stroke="#3c2c6c" stroke-width="2" fill="none" opacity=".35"/>')
+        out.append(f'<path d="M{c[0] - rx + 3:.1f},{y:.1f} a{rx - 3},{rx * 0.45:.0f} 0 0 0 {2 * rx - 6},0" stroke="#3c2c6c" stroke-width="2" fill="none" opacity=".45"/>')
     rand = Rand(seed)
-    for k in range(26):
-        x, y = c[0] + rand.range(-rx + 12, rx - 12), c[1] - rand.range(20, H - 20)
-        out.append(f'<rect x="{x:.0f}" y="{y:.0f}" width="{rand.range(14, 26):.0f}" height="10" rx="4" fill="#ffe8d0" opacity=".18"/>')
+    # Blocks of stone in staggered courses, lighter toward the lit side, as on the painting's tower.
+    for k in range(1, 14):
+        y = c[1] - k * 34 + 17
+        shift = 0.5 if k % 2 else 0.0
+        for j in range(7):
+            a = -1 + (j + shift) / 3.5
+            if abs(a) >= 0.98:
+                continue
+            x = c[0] + rx * a
+            width = rx * 0.5 * (1 - a * a) ** 0.5 + 4
+            tone = "#ffe8d0" if a < 0 else "#3c2c6c"
+            out.append(f'<rect x="{x - width / 2:.0f}" y="{y - 12:.0f}" width="{width:.0f}" height="24" rx="5" fill="{tone}" '
+                       f'opacity="{0.22 if a < 0 else 0.16}" stroke="#3c2c6c" stroke-opacity=".35" stroke-width="2"/>')
     for z0, z1, lit_it in ((90, 190, False), (280, 380, lit)):
         x0, y0 = c[0] - 24, c[1] - z1
         glass = lit_glass() if lit_it else night_glass()
@@ -438,6 +448,19 @@ def tower_square(side, seed):
         y = k * 36
         l, m, r = point(base, -0.5, 0.5, y), point(base, -0.5, -0.5, y), point(base, 0.5, -0.5, y)
         out.append(f'<polyline points="{pts([l, m, r])}" stroke="#3c2c6c" stroke-width="2" fill="none" opacity=".3"/>')
+    rand = Rand(seed + 3)
+    for k in range(1, 13):
+        z = k * 36 - 18
+        for face, (u0, v0, du, dv) in enumerate(((-0.5, 0.5, 0, -1), (-0.5, -0.5, 1, 0))):
+            for j in range(4):
+                t = (j + (0.5 if k % 2 else 0) + 0.5) / 4.5
+                if t > 0.95:
+                    continue
+                p = point(base, u0 + du * t, v0 + dv * t, z)
+                tone = "#ffe8d0" if face == 0 else "#3c2c6c"
+                out.append(f'<rect x="{p[0] - 14:.0f}" y="{p[1] - 11:.0f}" width="28" height="22" rx="5" fill="{tone}" opacity=".2" '
+                           f'stroke="#3c2c6c" stroke-opacity=".3" stroke-width="2" transform="skewY({-26.6 if face else 26.6:.1f})" '
+                           f'transform-origin="{p[0]:.0f} {p[1]:.0f}"/>')
     w2 = Wall("r", frame)
     # A lit window high on the tower, a dark one below.
     for z0, z1, lit in ((100, 200, False), (290, 390, True)):

@@ -42,6 +42,14 @@ LINKS = {"facade_window_west": "facade_window_middle, facade_window_east",
 GROUPS = {"FacadeWindows": ["facade_window_west", "facade_window_middle", "facade_window_east"]}
 # A spot of several layers, one parent per look, each shown only in its look.
 LAYERED = {"hall_carpet"}
+# Doors between two areas: the door's drawing stands in the doorway of a wall and opens and closes with the story.
+DOORS = {"02_hall": [{"name": "LibraryDoor", "cell": (0, -2), "doorway": "doorway_dark_r", "drawing": "decor/hall_door",
+                      "between": ("02_hall", "03_directors_office")}]}
+# Photo spots: a drawing on a cell whose tap shows a photograph in a window.
+PHOTOS = {"03_directors_office": [{"name": "OldPhoto", "cell": (-3, -5), "drawing": "decor/photo_easel",
+                                   "photo": "decor/photo_manor"}]}
+# Spots whose looks are swapped and played by an animator (a picture for each look on one renderer).
+ANIMATED = {"street_sign"}
 
 
 def write(path, text):
@@ -84,7 +92,7 @@ def spot_object(area, spot, index):
     spot_name = spot["name"]
     controller = {"id": index, "currentMapName": area, "sprite": ".", "folderName": folder, "textureName": drawing, "loadSprite": True,
                   "texturesFolder": spot_name, "ChangingVariants": f"decor/{spot_name}",
-                  "changeAnimationType": kind}
+                  "changeAnimationType": kind, "onClickAnimationType": "CURVES", "onClickCurvesAnimation": "all/TapBounce"}
     if animation:
         controller["animationName"] = animation
     if spot_name in LINKS:
@@ -143,11 +151,43 @@ def main():
                          "links": ", ".join(n for n in names if n != names[k])})
                     children[f"{spot['name']}_{look}"] = {"children": {names[k]: layer_obj}}
                 continue
+            if spot["name"] in ANIMATED:
+                controller = obj["components"].pop("ChangingObjectScriptController")
+                sprite = f"{folder}/{spot['drawing']}"
+                controller.update({"defaultAnimatorController": "decor/SpotAtRest", "changeAnimatorController": "decor/SpotChanging",
+                                   "isSprites": True,
+                                   "spriteVariants": [{"spriteRenderer": ".", "variants": [f"{folder}/{spot['name']}_{look}" for look in LOOKS]}]})
+                obj["components"] = {"SpriteRenderer": {"sprite": sprite}, "PolygonCollider2D": {"sprite": sprite},
+                                     "Animator": {"controller": "decor/SpotAtRest"}, "ChangingPrefabController": controller}
             if group:
                 children.setdefault(group, {"components": {"ChangingGroupController": {"animationName": "GroupGlow"}},
                                             "children": {}})["children"][spot["name"]] = obj
             else:
                 children[spot["name"]] = obj
+        for door in DOORS.get(area, []):
+            x, y = door["cell"]
+            height = svg_size(f"{ROOT}/{bundle}/tiles/{door['doorway']}.svg")[1]
+            # Just before its doorway, so that it hides the dark of the opening.
+            position = [round(STEP_X * (x - y), 3), round(STEP_Y * (x + y) - STEP_Y + height / 200, 3), 100 + x + y - 0.01]
+            fade = lambda keys: {"length": keys[-1][0], "tracks": {"alpha": keys}}
+            children[door["name"]] = {
+                "position": position,
+                "components": {
+                    "SpriteRenderer": {"sprite": door["drawing"]},
+                    "Animation": {"clips": {
+                        "CastleIdle": {"length": 0.05, "tracks": {"alpha": [[0, 0], [0.05, 0]]}},
+                        "OpenDoor": {"length": 0.7, "tracks": {"alpha": [[0, 1], [0.15, 1], [0.7, 0, "InSine"]],
+                                                                "*scaleX": [[0, 1], [0.15, 1], [0.7, 0.35, "InOutSine"]]}},
+                        "CloseDoor": {"length": 0.6, "tracks": {"alpha": [[0, 0], [0.6, 1, "OutSine"]],
+                                                                 "*scaleX": [[0, 0.35], [0.6, 1, "OutBack"]]}}}},
+                    "DoorsController": {"inputMap": door["between"][0], "outputMap": door["between"][1]}}}
+        for photo in PHOTOS.get(area, []):
+            x, y = photo["cell"]
+            children[photo["name"]] = {
+                "tag": "PhotoSelect",
+                "position": [round(STEP_X * (x - y), 3), round(STEP_Y * (x + y) - STEP_Y, 3), 100 + x + y],
+                "components": {"SpriteRenderer": {"sprite": photo["drawing"]}, "PolygonCollider2D": {"sprite": photo["drawing"]},
+                               "PhotoSelect": {"sprite": photo["photo"]}}}
         write(f"{ROOT}/{bundle}/Spots.templates.json",
               "// The renovation spots of the area, made by content/decor/spots.py from the area's map: run it again, never edit.\n"
               + json.dumps({"Spots": {"children": children}}, indent=2) + "\n")

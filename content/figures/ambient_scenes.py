@@ -13,6 +13,9 @@ import manor_areas  # noqa: E402
 # The order of the configured names, whose place is a figure's bit in a mask.
 CAST = ["Player", "Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer", "Student"]
 
+# Who of the cast, now and then, says a line of their own aloud, wherever they are.
+TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl"}
+
 # Each area: who lives there, and the (column, row) of the plan each of them strolls to, with how often.
 SCENES = {
     "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low")],
@@ -43,7 +46,9 @@ def main():
             x, y = manor_areas.cell_of(column, row)
             walks.append({"Point": {"TargetPoint": [x, y]}, "targetMapName": name, "Characters": 1 << CAST.index(who),
                           "chanceOfExecution": chance, "priority": "Low"})
-        container = {"class": "BehavioursContainer", "moveToBehaviours": walks}
+        residents = sorted({who for who, _, _ in scenes} & TALKERS)
+        talks = [{"timelinePrefab": f"figures/{who}Tap", "chanceOfExecution": "Low", "priority": "Low"} for who in residents]
+        container = {"class": "BehavioursContainer", "timelineBehaviours": talks, "moveToBehaviours": walks}
         path = os.path.join(HERE, f"Ambient_{name}.settings.json")
         with open(path, "w") as out:
             out.write(f"// The ambient scenes of {area['title'].lower()}, written by ambient_scenes.py.\n")

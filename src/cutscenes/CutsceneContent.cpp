@@ -1,11 +1,19 @@
 // What the build learns from the cutscenes: the names their tracks may bind, and the changes a rewind applies unplayed.
 
 #include "core/Game.h"
+#include "core/util/StaticStrings.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DerivedFiles.h"
+#include "engine/describe/Template.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/TrackNames.h"
+#include "story/chapters/Chapter.h"
+#include "story/chapters/ChapterContent.h"
+#include "story/missions/MissionNode.h"
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -14,7 +22,7 @@ namespace game
 namespace
 {
 
-/// The map that cutscenes play on until the manor's areas come; the figures it is still to hold are listed beside it.
+/// The map that cutscenes play on, the manor's areas with their objects, and the figures that come onto it, listed beside.
 constexpr std::string_view mapTemplate = "map/Map";
 constexpr std::string_view figuresToCome = "map/CutsceneNames";
 
@@ -23,6 +31,17 @@ TrackNames::Bindable WhatTheMapHolds()
     TrackNames::Bindable bindable;
     if (const auto map = Assets::Find<SceneObject>(mapTemplate))
         bindable.trees.push_back(map);
+    // An area's object bears the area's name on the map; its template holds the area's objects.
+    for (const auto areaName : StaticStrings::Maps)
+    {
+        std::string bundle(areaName);
+        std::transform(bundle.begin(), bundle.end(), bundle.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (const auto area = Assets::Find<SceneObject>(bundle + "/Area"))
+        {
+            bindable.trees.push_back(area);
+            bindable.names.emplace_back(areaName);
+        }
+    }
     if (const auto list = Assets::Find<TextAsset>(figuresToCome))
     {
         std::istringstream lines(list->text);
@@ -47,11 +66,23 @@ struct StoryMission
     std::vector<AssetRef<TimelineAsset>> stages;
 };
 
-/// The missions of the chapters. There are no chapters in the content yet; when they come, they are read here, and the
-/// index of missions by day is derived from the same list beside the changes.
+/// The missions of the chapters, each stage with the timeline of its cutscene (none for a stage without one).
 std::vector<StoryMission> StoryMissions()
 {
-    return {};
+    std::vector<StoryMission> missions;
+    for (const auto& chapter : ChapterContent::AllChapters())
+        for (const Day& day : chapter->days)
+            for (const auto& mission : day.GetMissionNodes())
+            {
+                StoryMission story{mission->id, {}};
+                for (const auto& stage : mission->stages)
+                {
+                    const auto director = stage.cutscenePrefab ? stage.cutscenePrefab->Get<PlayableDirector>() : nullptr;
+                    story.stages.push_back(director ? director->timeline : nullptr);
+                }
+                missions.push_back(std::move(story));
+            }
+    return missions;
 }
 
 std::string BakeCutscenesChanges()
@@ -63,9 +94,10 @@ std::string BakeCutscenesChanges()
         for (const auto& stage : mission.stages)
         {
             CutsceneChanges changes;
-            for (const auto& track : stage->tracks)
-                if (!track->muted)
-                    track->DeclareChanges(changes);
+            if (stage)
+                for (const auto& track : stage->tracks)
+                    if (!track->muted)
+                        track->DeclareChanges(changes);
             stages.push_back(std::move(changes.record));
         }
     }

@@ -197,6 +197,12 @@ public:
     static void SetCurrentDay(int /*day*/) {}
     /// Starts the story over while the player keeps the crystals the levels brought, currencies and settings.
     static void ResetMissions(bool setMissionsResetFlag);
+    /// Where a reset of the story puts the player.
+    static constexpr const char* newGameMapName = "01_Street";
+    static constexpr struct
+    {
+        int x, y;
+    } newGamePlayerCell{-5, -25};
 
     /// A save is in memory and may be written.
     static inline bool saveIsLoaded = false;

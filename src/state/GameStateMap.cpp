@@ -1,17 +1,22 @@
 // The map's side of the save: what its figures and objects are now, the objects removed for good, and its effects.
 
+#include "boot/bundles/AssetBundlesManager.h"
 #include "boot/loading/Controllers.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/player/PlayerController.h"
 #include "core/log/Logger.h"
 #include "engine/scene/Scene.h"
+#include "locale/LocaleController.h"
 #include "map/LocationMapController.h"
 #include "objects/changing/ChangingObjectMaskScriptController.h"
 #include "objects/changing/ChangingPrefabController.h"
 #include "objects/prefab/PrefabObjectController.h"
 #include "state/GameState.h"
+#include "state/files/GameVersion.h"
+#include "state/records/DictionarySaveData.h"
 #include "state/records/LocationsSetSaveData.h"
 #include "state/records/SaveData.h"
+#include "story/MissionList.h"
 
 #include <algorithm>
 
@@ -45,14 +50,14 @@ void GameState::SaveLocationData()
     if (!MapIsUp())
         return;
     LocationsSetSaveData& set = saveData().locationsSetSaveData();
-    // AWAITS if (const auto& player = Controllers::Player)
-    // AWAITS     set.player.InitTo(*player);
-    // AWAITS else
-    // AWAITS     Logger::LogError("Controllers.locationMap.player is null");
-    // AWAITS set.characters.clear();
-    // AWAITS for (const auto& character : FindComponents<CharacterBaseScriptController>())
-    // AWAITS     if (!character.Is<PlayerController>())
-    // AWAITS         set.characters.emplace_back().InitTo(*character);
+    if (const auto& player = Controllers::Player)
+        set.player.InitTo(*player);
+    else
+        Logger::LogError("Controllers.locationMap.player is null");
+    set.characters.clear();
+    for (const auto& character : FindComponents<CharacterBaseScriptController>())
+        if (!character.Is<PlayerController>())
+            set.characters.emplace_back().InitTo(*character);
     std::vector<std::string> toCapture;
     for (const LocationSaveData& location : set.locationSaveDataList)
         if (location.isChanged || location.firstRUN)
@@ -138,6 +143,75 @@ void GameState::ClearEffectsList()
     // AWAITS     LocationMapController::DeleteEffect(effect.parent, effect.name, false);
     effects.clear();
     saveData().locationsSetSaveData().SetChanged();
+}
+
+void GameState::ResetMissions(bool setMissionsResetFlag)
+{
+    using Saved = DictionarySaveData;
+    const bool withBundles = AssetBundlesManager::isInstantiated();
+    saveIsLoaded = true;
+
+    // What the player keeps: the crystals that the levels won so far brought, and everything else that is not the story.
+    const int level = Saved::currentLevel();
+    const int crystals = GetVariable(TypesOfVariable::Crystal) + std::max(0, level - 1);
+    const int lives = GetVariable(TypesOfVariable::Heart);
+    const std::optional<DateTime> infiniteLives = CheckInfinityLivesTime() > 0 ? TryGetInfinityLivesEndTime() : std::nullopt;
+    const int coins = GetVariable(TypesOfVariable::Coin);
+    const bool music = Saved::music();
+    const bool sound = Saved::sound();
+    const DateTime startTime = Saved::startTime();
+    const int boosters[] = {Saved::booster1Count(), Saved::booster2Count(), Saved::booster3Count(), Saved::mortarCount()};
+    const int locale = GetIntGlobalVariable("Locale", -1);
+    const int capital = Saved::capital();
+    const int ratingLevel = Saved::lastLevelWhenEstimateShown();
+    const bool ratingAnswer = Saved::userAlreadyEstimated();
+    const std::string playerName = GetPlayerName(false);
+    const int dailyRewards = Saved::dailyRewards();
+    const DateTime lastDay = Saved::lastDay();
+    const std::vector<int> usedBonuses = Saved::usedBonuses();
+
+    DeleteLocationsFiles();
+    saveData().locationsSetSaveData() = LocationsSetSaveData();
+    saveData().dictionarySaveData() = DictionarySaveData();
+    CharacterOrObject& player = saveData().locationsSetSaveData().player;
+    player.mapName = newGameMapName;
+    player.Set(CharacterOrObject::x, newGamePlayerCell.x);
+    player.Set(CharacterOrObject::y, newGamePlayerCell.y);
+
+    SetVariable(crystals, TypesOfVariable::Crystal);
+    SetVariable(lives, TypesOfVariable::Heart);
+    if (infiniteLives)
+        SetInfinityLives(*infiniteLives);
+    SetVariable(coins, TypesOfVariable::Coin);
+    Saved::music.Set(music);
+    Saved::sound.Set(sound);
+    Saved::startTime.Set(startTime);
+    Saved::booster1Count.Set(boosters[0]);
+    Saved::booster2Count.Set(boosters[1]);
+    Saved::booster3Count.Set(boosters[2]);
+    Saved::mortarCount.Set(boosters[3]);
+    SetIntGlobalVariable("Locale", locale);
+    Saved::currentLevel.Set(level);
+    Saved::capital.Set(capital);
+    Saved::lastLevelWhenEstimateShown.Set(ratingLevel);
+    Saved::userAlreadyEstimated.Set(ratingAnswer);
+    SetPlayerName(playerName, false);
+    Saved::dailyRewards.Set(dailyRewards);
+    Saved::lastDay.Set(lastDay);
+    Saved::usedBonuses.Set(usedBonuses);
+    SetStringGlobalVariable("Version", GameVersion::GetCurrentVersion().BuildVersion);
+
+    if (withBundles)
+    {
+        MissionList::Load(true);
+        LocaleController::instance().LoadBundlesLocalization(Locale::notSet);
+    }
+    saveData().locationsSetSaveData().SetChanged();
+    saveData().dictionarySaveData().SetChanged();
+    if (setMissionsResetFlag)
+        SetMissionsReset(true);
+    SaveSync(false, true);
+    saveIsLoaded = false;
 }
 
 }

@@ -1,16 +1,22 @@
 #include "state/GameState.h"
 
+#include "boot/bundles/AssetBundlesManager.h"
 #include "boot/loading/Controllers.h"
 #include "core/services/EventManager.h"
 #include "locale/LocaleController.h"
 #include "map/LocationMapController.h"
+#include "objects/CharacterOrObject.h"
 #include "shop/BonusItem.h"
+#include "state/PlayingData.h"
+#include "state/files/GameVersion.h"
+#include "state/records/DictionarySaveData.h"
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
 #include "story/missions/MissionNode.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game
 {
@@ -199,3 +205,4 @@ int GameState::GetCurrentDay()
 }
 
 }
+

@@ -8,6 +8,8 @@
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "engine/describe/Description.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/MouseCameraController.h"
 #include "map/areas/MapPartsController.h"
@@ -58,6 +60,11 @@ bool LuaController::IsRewind()
 {
     const auto& lua = Controllers::lua;
     return lua && (lua->IsFastRun() || lua->OnlySetObects);
+}
+
+Ref<SceneObject> LuaController::FindSceneObject(const std::string& name, const Ref<RectTransform>& parent)
+{
+    return parent ? parent->Owner().Find(name) : engine::FindObject(name);
 }
 
 void LuaController::BlockCamera()

@@ -77,7 +77,12 @@ public:
     void UnblockCamera();
     /// With a parent, its child of that name; without, the scene object of that name anywhere; then its component.
     template <class T>
-    static Ref<T> FindObject(const std::string& name, const Ref<RectTransform>& parent);
+    static Ref<T> FindObject(const std::string& name, const Ref<RectTransform>& parent)
+    {
+        const auto object = FindSceneObject(name, parent);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    static Ref<SceneObject> FindSceneObject(const std::string& name, const Ref<RectTransform>& parent);
 
     // Streams.
     int NextId();

@@ -4,6 +4,7 @@
 #include "characters/director/StageDirector.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
+#include "maphud/book/MenuTasksController.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
@@ -38,8 +39,8 @@ Ref<UIEntityBehavour> taskBook()
 
 void LaunchBook(bool changingToNewDay)
 {
-    if (StoryWindows::launchTasks)
-        StoryWindows::launchTasks(changingToNewDay);
+    if (const auto& windows = WindowManager::existing())
+        windows->LaunchTasks(static_cast<int>(MenuTasksController::View::Tasks), changingToNewDay);
 }
 
 /// Waits for the book that the day's end opened, and for its animations for its animations. When another window keeps it from
@@ -65,7 +66,10 @@ Routine OpenBookForNewDay()
         GameState::CheckCompletedMissionInRewind(MissionList::FindMissionById(completedTask), false, true);
         co_return;
     }
-    co_await While([] { return taskBook() && StoryWindows::isBookWaiting && StoryWindows::isBookWaiting(); });
+    co_await While([] {
+        const auto book = taskBook().As<MenuTasksController>();
+        return book && book->isWait();
+    });
 }
 
 /// For the testers' list: the HUD leaves, the window shows, the HUD comes back.
@@ -162,9 +166,7 @@ Routine LuaController::ShowFinishChapterWindow(int chapterToShowWindow)
     const auto& windows = WindowManager::existing();
     if (!chapter || !windows)
         co_return;
-    if (!StoryWindows::launchChapterFinish)
-        co_return;
-    StoryWindows::launchChapterFinish(chapter);
+    windows->LaunchChapterFinish(chapter);
     co_await While([] { return anyWindow(); });
 }
 

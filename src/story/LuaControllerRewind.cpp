@@ -188,7 +188,7 @@ Routine LuaController::RewindToStandaloneCoroutine(MissionNodePtr previousMissio
 
 Routine LuaController::RewindToStart(std::shared_ptr<RewindSettings> settings)
 {
-    // PENDING-EVENTS-STOP
+    GameEventController::StopChecking();
     const SkipSpeed speed = SpeedOf(settings->skip);
     Time::SetScale(speed.timeScale);
     isNormalRun = speed.normalRun;
@@ -283,13 +283,13 @@ Routine LuaController::RewindToFinish(std::shared_ptr<RewindSettings> settings,
     else
     {
         SaveMap();
-        // PENDING-EVENTS-START
+        GameEventController::StartChecking();
     }
 }
 
 Routine LuaController::ReloadFromSave(bool needToRewind, bool relaunchSavesFixes, bool newGame)
 {
-    // PENDING-EVENTS-STOP
+    GameEventController::StopChecking();
     const auto loader = MapLoader();
     if (loader)
     {
@@ -400,7 +400,8 @@ void LuaController::HardResetCharacterGroupControllers()
 {
     if (Controllers::Characters && Controllers::Map)
         return;
-    // PENDING-GROUPS
+    for (const auto& group : FindComponents<CharacterGroupController>(true))
+        Destroy(group->OwnerRef());
 }
 
 void LuaController::ResetCharacters()

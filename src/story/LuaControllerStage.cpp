@@ -7,6 +7,7 @@
 #include "core/frame/Waits.h"
 #include "core/log/Logger.h"
 #include "core/settings/ExternalSettingsDefinition.h"
+#include "cutscenes/timeline/TimelineController.h"
 #include "debug/DebugMode.h"
 #include "engine/describe/Template.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -249,11 +250,13 @@ Routine LuaController::RunCutscene(AssetRef<Template> cutscene, std::string map,
     DebugMode::cutscenesList().Add(name);
     if (!map.empty())
         currentMapName = map;
-    // PENDING-TIMELINE preparer
+    // The areas, figures, objects and effects that the cutscene needs are there before its copy binds.
+    if (const auto preparer = cutscene->root->GetComponent<TimelineController>())
+        preparer->PreInit();
 
     const auto copy = Instantiate(cutscene->root);
     const auto director = copy->GetComponent<PlayableDirector>();
-    // PENDING-TIMELINE controller
+    const auto controller = copy->GetComponent<TimelineController>();
     SetCurrentInstantiatedCutscene(director);
     if (!director)
     {
@@ -263,7 +266,8 @@ Routine LuaController::RunCutscene(AssetRef<Template> cutscene, std::string map,
     }
     else
     {
-        // PENDING-TIMELINE initialized
+        if (controller)
+            co_await Until([controller] { return !controller || controller->initialized(); });
         if (rewind::isInstant())
         {
             director->playOnAwake = false;
@@ -278,7 +282,10 @@ Routine LuaController::RunCutscene(AssetRef<Template> cutscene, std::string map,
         }
         if (currentInstantiatedCutscene() == director)
             SetCurrentInstantiatedCutscene(nullptr);
-        // PENDING-TIMELINE background
+        const auto& settings = ExternalSettingsDefinition::instance();
+        if (controller && settings && !settings->runBackgroundBehavioursInDestroy &&
+            controller->TryRunBackgroundBehavioursIfNeed())
+            co_await NextFrame();
         Destroy(copy);
     }
     DebugMode::cutscenesList().Remove(name);

@@ -271,13 +271,19 @@ bool MissionList::CheckForNewDay(bool isFastRun, bool strictCheckForStage, bool 
     const int nextDayNumber = currentDay->number + 1;
     const AssetRef<Chapter> rememberedChapter = chapter;
     const int rememberedStage = stage;
+    // The last day of the story ends once: announced again at every start or look at the open tasks, it would show its
+    // day's and its chapter's windows again, and pay their rewards again.
+    const bool isStoryEnd = GetMaxDay() < nextDayNumber && !IsChapterCorrect(NextChapter().get());
+    if (isStoryEnd && GameState::GetIntGlobalVariable(storyEndVariable, -1) == currentDay->number)
+        return false;
+    if (isStoryEnd)
+        GameState::SetIntGlobalVariable(storyEndVariable, currentDay->number);
     OnDayChanged(isFastRun, currentDay->number, nextDayNumber);
 
     Day* newDay = nullptr;
     if (GetMaxDay() < nextDayNumber)
     {
-        const int nextNumber = GetChapter(1) + 1;
-        AssetRef<Chapter> next = nextNumber <= ChaptersCount() ? GetChapterByNumber(nextNumber) : nullptr;
+        AssetRef<Chapter> next = NextChapter();
         if (!IsChapterCorrect(next.get()))
             next = nullptr;
         chapter = next ? next : rememberedChapter;
@@ -300,6 +306,12 @@ bool MissionList::CheckForNewDay(bool isFastRun, bool strictCheckForStage, bool 
         cachedActiveMissions.clear();
     LoadDayNode();
     return true;
+}
+
+AssetRef<Chapter> MissionList::NextChapter()
+{
+    const int nextNumber = GetChapter(1) + 1;
+    return nextNumber <= ChaptersCount() ? GetChapterByNumber(nextNumber) : nullptr;
 }
 
 bool MissionList::TryFixEndOfDayIfNeed(int maxStage, bool reachedEndOfTheDay)

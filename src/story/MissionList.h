@@ -132,8 +132,13 @@ public:
 
     /// More moves would mean a loop of empty days.
     static constexpr int maxDayChecks = 21;
+    /// The save's note of the last day of the story, once its end has been announced.
+    static constexpr const char* storyEndVariable = "StoryEndAnnounced";
 
 private:
+    /// The chapter after the current one, when the content has it.
+    static AssetRef<Chapter> NextChapter();
+
     static inline AssetRef<Chapter> chapter;
     /// Handed to the task book and announced.
     static inline std::vector<MissionNodePtr> activeMissionNodes;

@@ -4,6 +4,11 @@
 #include "characters/director/StageDirector.h"
 #include "core/geometry/PointToMove.h"
 #include "core/util/StaticStrings.h"
+#include "cutscenes/timeline/TimelineControllerBase.h"
+#include "cutscenes/tracks/talk/TalkTrack.h"
+#include "engine/describe/Template.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "story/LuaController.h"
 
 namespace game
@@ -104,6 +109,64 @@ TEST_F(Ambient, AnAreaOutOfSightHoldsItsFiguresWhereTheyAreUntilItIsSeenAgain)
     EXPECT_EQ(orrin->Owner().Position(), held);
     director->UnpauseOnMap("02_hall");
     ASSERT_TRUE(support::StepUntil([&] { return orrin->currentPoint == PointInArray{6, 2} && !orrin->isAction; }, 30));
+}
+
+}
+}
+
+namespace game
+{
+namespace
+{
+
+TEST_F(Ambient, ATapStartsTheFiguresOwnShortSceneUnlessTheStoryRuns)
+{
+    story->SetIsEnded(false);
+    orrin->OnClick();
+    EXPECT_TRUE(orrin->IsFree()) << "the story has the figures";
+
+    story->SetIsEnded(true);
+    orrin->OnClick();
+    const auto scene = orrin->currentBehaviour();
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->IsPlaying());
+    EXPECT_TRUE(bertram->IsFree()) << "the scene is Orrin's alone";
+    ASSERT_TRUE(support::StepUntil([&] { return !scene->IsPlaying(); }, 5)) << "it is short";
+    EXPECT_FALSE(orrin->IsBehaviourInQueue(scene));
+}
+
+TEST_F(Ambient, ASceneForTwoWaitsUntilBothAreReadyAndIsNotGivenWhenOneIsElsewhere)
+{
+    // A chat: a cutscene whose tracks name both of them.
+    auto timeline = std::make_shared<TimelineAsset>();
+    timeline->duration = 1.0f;
+    for (const char* speaker : {"Orrin", "Bertram"})
+    {
+        auto track = std::make_shared<TalkTrack>();
+        track->name = speaker;
+        timeline->tracks.push_back(track);
+    }
+    const auto root = SceneObject::Create("Chat");
+    root->SetActive(false);
+    const auto player = root->AddComponent<PlayableDirector>();
+    player->timeline = timeline;
+    root->AddComponent<TimelineControllerBase>()->director = player;
+    auto chat = std::make_shared<TimelineBehaviour>();
+    chat->timelinePrefab = std::make_shared<Template>();
+    chat->timelinePrefab->root = root;
+    ASSERT_EQ(chat->GetUsedCharacterNames(), (std::vector<std::string>{"Orrin", "Bertram"}));
+    bertram->ChangeCurrentMapName("01_Street");
+    chat->EnqueueForCharacter(orrin);
+    EXPECT_TRUE(orrin->IsFree()) << "Bertram is in another area";
+
+    bertram->ChangeCurrentMapName("02_hall");
+    container->moveToBehaviours = {WalkTo({4, 6}, {"Bertram"})};
+    director->EnqueueBehavioursForFreeCharacters();
+    ASSERT_TRUE(bertram->currentBehaviour());
+    chat->EnqueueForCharacter(orrin);
+    EXPECT_TRUE(orrin->IsBehaviourInQueue(chat));
+    EXPECT_FALSE(chat->IsPlaying()) << "Bertram is still on his walk";
+    ASSERT_TRUE(support::StepUntil([&] { return chat->IsPlaying(); }, 30));
 }
 
 }

@@ -148,3 +148,32 @@ TEST_F(SavedFigures, ACostumeOfNoKnownNameChangesNothingAndAnEmptyOneTakesTheCos
 
 }
 }
+
+namespace game
+{
+namespace
+{
+
+TEST_F(SavedFigures, SavingTheMapKeepsTheHeroApartFromTheOtherFiguresAndOnlyTheLiving)
+{
+    manor.Area("01_Street", {-20.0f, 0.0f, 0.0f}, 6, 6);
+    Controllers::Map = SceneObject::Create("Map");
+    GameState::saveData().SetNewGame(true);
+    const auto hero = Instantiate(Assets::Find<SceneObject>("hero/Hero"))->GetComponent<PlayerController>();
+    hero->Init(2, 2);
+    manor.Put("orrin/Orrin", "Orrin", "01_Area", {2, 3});
+    const auto gone = manor.Put("wren/Wren", "Wren", "01_Area", {3, 3});
+    gone->Owner().SetActive(false);
+
+    GameState::SaveLocationData();
+    const auto& locations = GameState::saveData().locationsSetSaveData();
+    EXPECT_EQ(locations.player.name, "Player");
+    EXPECT_EQ(locations.player.Get(CharacterOrObject::type), "Player");
+    EXPECT_EQ(*locations.player.mapName, "01_Street");
+    ASSERT_EQ(locations.characters.size(), 1u) << "the hero is not among the others, nor a figure switched off";
+    EXPECT_EQ(locations.characters.front().name, "Orrin");
+    EXPECT_EQ(locations.characters.front().Get(CharacterOrObject::x), 2);
+}
+
+}
+}

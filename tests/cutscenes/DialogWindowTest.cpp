@@ -126,3 +126,14 @@ TEST(DialogRecords, SidesReadFromTheirLastEntryAndThePlayerIsTheHero)
     EXPECT_EQ(say.GetCharacter(), "Hero");
     EXPECT_EQ(say.characterIndex, 0) << "the corrected index stays, so the error is logged once";
 }
+
+TEST_F(DialogWindow, ThePlayersNameShowsAsTypedOnTheNamePlateAndInTheLine)
+{
+    GameState::NewGame("");
+    GameState::SetPlayerName("Mi<ra>", false);
+    Open({"Welcome, [Player]!"});
+    ASSERT_TRUE(support::StepUntil([&] { return Typing(); }, 2));
+    const auto plate = window->nickName->text;
+    EXPECT_EQ(RichText::Strip(plate), "Mi<ra>") << plate;
+    EXPECT_EQ(RichText::Strip(Shown()), "Welcome, Mi<ra>!") << "the name opens no mark, and the line types as it stands";
+}

@@ -1,5 +1,6 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "core/services/EventManager.h"
+#include "core/tween/CurvesAnimationPlayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/changing/ChangingObjectMaskScriptController.h"
@@ -255,6 +256,33 @@ TEST_F(ChangingSpot, SpotsOfAGroupChangingTogetherLoadTheGroupOnce)
     for (const auto& child : row->ChildList())
         copies += child->Name() == "GroupGlow";
     EXPECT_EQ(copies, 1);
+}
+
+}
+}
+
+namespace game
+{
+namespace
+{
+
+TEST_F(ChangingSpot, ATapBouncesARuinedSpotAndLeavesARenovatedOneToTheMenu)
+{
+    const auto spot = MakeSpot(SpotRecord("Bed", ChangeAnimationType::None, 51));
+    spot->onClickAnimationType = SceneObjectScriptController::OnClickAnimationType::CURVES;
+    spot->onClickCurvesAnimation = Assets::Find<TransformCurvesContainer>("all/TapBounce");
+    ASSERT_TRUE(spot->onClickCurvesAnimation);
+    spot->OnClick();
+    support::StepSeconds(0.1f);
+    EXPECT_NE(spot->Owner().LocalScale(), Vec3(1.0f)) << "it squashes";
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(spot->Owner().LocalScale(), Vec3(1.0f));
+
+    Raise("Set", {std::string("Bed"), std::string("tall"), true});
+    spot->OnLongClick();
+    spot->OnClick();
+    support::StepSeconds(0.1f);
+    EXPECT_EQ(spot->Owner().LocalScale(), Vec3(1.0f)) << "a renovated spot answers a tap through the menu";
 }
 
 }

@@ -6,6 +6,7 @@
 #include "objects/prefab/PrefabObjectController.h"
 #include "state/GameState.h"
 #include "state/changes/ChangeRecords.h"
+#include "state/records/DictionarySaveData.h"
 #include "state/records/LocationsSetSaveData.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
@@ -164,6 +165,39 @@ TEST(MapRecordChanges, ADifferenceReadsAsKeyValueAndKind)
     EXPECT_EQ(lines, (std::vector<std::string>{"a (Deleted)", "b => 3 (Updated)", "c => 4 (Added)"}));
     const DictionaryDiffItem<std::string, bool> flag{DictionaryDiffType::Added, "Fountain_gold", true};
     EXPECT_EQ(flag.ToString(), "Fountain_gold => True (Added)");
+}
+
+}
+}
+
+namespace game
+{
+namespace
+{
+
+TEST(MapSave, AResetOfTheStoryKeepsThePlayersGoodsAndStartsTheMapAgain)
+{
+    GameState::NewGame("Ada");
+    GameState::saveIsLoaded = true;
+    GameState::SetPlayerName("Ada", false);
+    DictionarySaveData::crystals.Set(3);
+    DictionarySaveData::currentLevel.Set(10);
+    DictionarySaveData::coins.Set(250);
+    GameState::SetGlobalVariable("Fountain_gold", true);
+    GameState::FindOrLoadLocation("01_Area").sceneObjectsList.emplace_back();
+    GameState::ResetMissions(true);
+    EXPECT_EQ(DictionarySaveData::crystals(), 12) << "with the crystals that nine won levels brought";
+    EXPECT_EQ(DictionarySaveData::coins(), 250);
+    EXPECT_EQ(DictionarySaveData::currentLevel(), 10);
+    EXPECT_EQ(DictionarySaveData::playerName(), "Ada");
+    EXPECT_FALSE(GameState::saveIsLoaded) << "the reset leaves the save to be loaded again";
+    EXPECT_FALSE(GameState::GetGlobalVariable("Fountain_gold")) << "the story's flags go";
+    EXPECT_TRUE(GameState::GetMissionsReset());
+    EXPECT_TRUE(GameState::saveData().locationsSetSaveData().locationSaveDataList.empty());
+    const CharacterOrObject& player = GameState::saveData().locationsSetSaveData().player;
+    EXPECT_EQ(player.mapName, "01_Street");
+    EXPECT_EQ(player.Get(CharacterOrObject::x), -5);
+    EXPECT_EQ(player.Get(CharacterOrObject::y), -25);
 }
 
 }

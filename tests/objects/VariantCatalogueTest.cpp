@@ -89,5 +89,27 @@ TEST_F(VariantUnlock, APurchaseOfEverySpotIsNoPurchaseOfACatalogueAndNothingIsBo
     EXPECT_TRUE(Look("stone").IsActive(13));
 }
 
+TEST_F(VariantUnlock, AnEventsDecorCountsAsBoughtOnlyForItsOwnSpot)
+{
+    auto fountain = std::make_shared<ChangingVariants>();
+    fountain->ObjectId = 12;
+    fountain->Variants = {Look("gold"), Look("Halloween", false)};
+    auto bench = std::make_shared<ChangingVariants>();
+    bench->ObjectId = 13;
+    bench->Variants = {Look("Halloween", false)};
+    const std::vector<AssetRef<ChangingVariants>> sold{nullptr, fountain, bench};
+    PlayerSaveData& purchases = GameState::saveData().playerSaveData();
+    EXPECT_FALSE(purchases.IsSomethingPurchased(GameEvent::Halloween, {}));
+    purchases.AddPurchasedVariant(13, 0);
+    EXPECT_FALSE(purchases.IsSomethingPurchased(GameEvent::Halloween, sold)) << "an ordinary look is no event's";
+    purchases.AddPurchasedVariant(12, 4);
+    EXPECT_TRUE(purchases.IsSomethingPurchased(GameEvent::Halloween, sold));
+    EXPECT_FALSE(purchases.IsSomethingPurchased(GameEvent::NewYear, sold));
+
+    const support::LogWatch log;
+    EXPECT_EQ(purchases.AddPurchasedVariant(nullptr, &fountain->Variants[0]), nullptr);
+    EXPECT_THAT(log.text, testing::HasSubstr("obj is null"));
+}
+
 }
 }

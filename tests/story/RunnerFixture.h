@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "map/MouseCameraController.h"
+#include "objects/CharacterOrObject.h"
 #include "state/GameState.h"
 #include "state/records/MissionsSaveData.h"
 #include "state/records/SaveData.h"
@@ -16,13 +17,14 @@
 #include "story/missions/MissionNode.h"
 #include "support/Support.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace storytest
 {
 
-/// Stands in a stage's cutscene for what its tracks leave on the map: as the copy goes, the global "<name>" turns true,
-/// whether the cutscene played or not. It notes each copy that is made.
+/// Stands in a stage's cutscene for what its tracks leave on the map: as the copy goes, the global "<name>" turns true and
+/// the garden's saved objects gain one of that name, whether the cutscene played or not. It notes each copy that is made.
 class StageMark final : public engine::Component
 {
 public:
@@ -35,8 +37,13 @@ public:
     }
     void OnDestroy() override
     {
-        if (Owner().Name().ends_with("(Clone)"))
-            game::GameState::SetGlobalVariable(mark, true);
+        if (!Owner().Name().ends_with("(Clone)"))
+            return;
+        game::GameState::SetGlobalVariable(mark, true);
+        auto& garden = game::GameState::FindOrLoadLocation(gardenArea);
+        if (std::ranges::none_of(garden.sceneObjectsList, [&](const auto& record) { return record.name == mark; }))
+            garden.sceneObjectsList.push_back(game::CharacterOrObject{mark, gardenArea, 0});
+        garden.SetChanged();
     }
 
     static std::vector<std::string>& made()
@@ -44,6 +51,8 @@ public:
         static std::vector<std::string> journal;
         return journal;
     }
+
+    static constexpr const char* gardenArea = "01_Area";
 
     std::string mark;
 };

@@ -5,6 +5,7 @@
 #include "story/RunnerFixture.h"
 #include "story/rewind/CutscenesChangesManager.h"
 #include "story/runner/CutsceneTransitionManager.h"
+#include <filesystem>
 
 template class engine::Registered<storytest::StageMark>;
 
@@ -147,12 +148,22 @@ protected:
             std::string list;
             for (const auto& stage : stages)
                 list += fmt::format(
-                    R"({}{{"dictionaryChanges": {{"globalVariables": [{{"diffType": 1, "key": "{}", "value": true}}]}}}})",
+                    R"({0}{{"dictionaryChanges": {{"globalVariables": [{{"diffType": 1, "key": "{1}", "value": true}}]}},
+                        "locationsChanges": [{{"name": "01_Area",
+                            "sceneObjectsList": [{{"name": "{1}", "mapName": "01_Area", "id": 0}}]}}]}})",
                     list.empty() ? "" : ",", stage);
             missions += fmt::format(R"({}"{}": {{"cutscenesChanges": [{}]}})", missions.empty() ? "" : ",", id, list);
         }
         CutscenesChangesManager::instance().loadedChanges =
             MissionsChangesInfo::Read(Data::Parse("{\"dict\": {" + missions + "}}", "baked"));
+    }
+
+    static std::vector<std::string> GardenObjects()
+    {
+        std::vector<std::string> names;
+        for (const auto& record : GameState::FindOrLoadLocation("01_Area").sceneObjectsList)
+            names.push_back(record.name.value_or(""));
+        return names;
     }
 };
 
@@ -162,11 +173,14 @@ TEST_F(Rewind, EverySpeedRebuildsWhatTheStagesLeftOnTheMap)
         PlayFromCard(id);
     BakeMarks();
     const int stage = MissionList::GetStage();
+    const auto garden = GardenObjects();
+    ASSERT_EQ(garden.size(), 4U);
     for (const TypesOfSkip skip : {TypesOfSkip::Normal, TypesOfSkip::Fastx2, TypesOfSkip::Fastx5, TypesOfSkip::Fastx10,
                                    TypesOfSkip::MaxFast, TypesOfSkip::Instantly, TypesOfSkip::Save})
     {
         for (const char* mark : marks)
             GameState::RemoveGlobalVariable(mark);
+        GameState::FindOrLoadLocation("01_Area").sceneObjectsList.clear();
         auto settings = std::make_shared<RewindSettings>();
         settings->skip = skip;
         settings->behaviour = StagesPlayBehaviour::PlayCompletedStages;
@@ -181,6 +195,7 @@ TEST_F(Rewind, EverySpeedRebuildsWhatTheStagesLeftOnTheMap)
 
         for (const char* mark : marks)
             EXPECT_TRUE(GameState::GetGlobalVariable(mark)) << mark << " at speed " << static_cast<int>(skip);
+        EXPECT_EQ(GardenObjects(), garden) << "at speed " << static_cast<int>(skip);
         EXPECT_EQ(status->RewindMaxIndex, 2);
         EXPECT_EQ(status->PotentiallySpentCrystals, 1 + 1 + 2 + 3);
         EXPECT_TRUE(Mission(2)->completed());
@@ -189,6 +204,33 @@ TEST_F(Rewind, EverySpeedRebuildsWhatTheStagesLeftOnTheMap)
         EXPECT_FALSE(LuaController::IsRewind());
         EXPECT_FALSE(lua->isNormalRun);
     }
+}
+
+TEST_F(Rewind, ASaveWithoutItsMapFilesIsRebuiltFromTheStory)
+{
+    for (const int id : {1, 2, 2, 2})
+        PlayFromCard(id);
+    GameState::SaveSync(true);
+    const auto garden = GardenObjects();
+    std::filesystem::remove(GameState::GetSavesDirectory() + "Location_01_Area.MAP");
+    std::filesystem::remove(GameState::GetSavesDirectory() + "Location_01_Area.BackupMAP");
+
+    GameState::saveData() = SaveData();
+    GameState::saveIsLoaded = false;
+    ASSERT_TRUE(GameState::Load(LoadType::FromRecAndBackups));
+    ASSERT_TRUE(GameState::needToRewind) << "the start knows the maps are to be rebuilt";
+    EXPECT_TRUE(GardenObjects().empty());
+
+    // What the restore of locations asks of the runner: every completed stage up to the last completed mission.
+    auto settings = std::make_shared<RewindSettings>();
+    settings->skip = TypesOfSkip::Instantly;
+    settings->behaviour = StagesPlayBehaviour::PlayCompletedStages;
+    settings->includeMission = true;
+    settings->secondsToWaitAfterRewind = 0.0f;
+    const auto rewind = lua->RewindTo(nullptr, MissionList::FindMissionById(GameState::GetLastMission()), settings, nullptr);
+    ASSERT_TRUE(rewind);
+    ASSERT_TRUE(support::StepUntil([&] { return !rewind->IsRunning(); }, 60.0f));
+    EXPECT_EQ(GardenObjects(), garden);
 }
 
 TEST_F(Rewind, ASaveRewindOverStagesThatAreNotBakedReplaysThemInstantly)

@@ -15,8 +15,9 @@ std::string Bundles::character(const std::string& characterName)
 {
     if (characterName == "Player")
         return "hero";
-    const bool isStudent = characterName.find("Boy") != std::string::npos || characterName.find("Girl") != std::string::npos;
-    return isStudent ? "student" : ToLower(characterName);
+    const bool isStudent = characterName.find("Boy") != std::string::npos || characterName.find("Girl") != std::string::npos ||
+                           characterName == "Student";
+    return isStudent ? "students" : ToLower(characterName);
 }
 
 std::string Bundles::GetCharacterBundleFullName(const std::string& characterName)

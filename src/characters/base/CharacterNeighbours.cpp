@@ -1,55 +1,124 @@
 #include "characters/base/CharacterNeighbours.h"
 
 #include "boot/bundles/AssetBundlesManager.h"
+#include "boot/loading/Controllers.h"
 #include "boot/resources/LoadManager.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "core/util/StringFunctions.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
+#include "cutscenes/timeline/TimelineControllerBase.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "map/LocationMapCanvasController.h"
+#include "map/LocationMapController.h"
+#include "objects/effects/EffectController.h"
+#include "story/LuaController.h"
 
-// Until the story runner's streams, the bubble windows and the map's effects have their bodies, a figure gets the answers
-// of a map without them: no stream holds it, no bubble template loads, and an effect simply goes.
+// The figures' calls on the story runner, the bubble windows, the cutscene controller and the map's effects.
 
 namespace game::CharacterNeighbours
 {
+namespace
+{
 
-void BreakStreamsWith(const Ref<CharacterBaseScriptController>& /*figure*/) {}
+constexpr const char* bubblesFolder = "UI/Elements/";
+
+/// The map's canvas, under which bubbles live; none before the map has one.
+Ref<SceneObject> MapCanvas()
+{
+    const auto& map = Controllers::locationMap();
+    return map && map->canvas ? map->canvas->OwnerRef() : nullptr;
+}
+
+template <class Bubble>
+Ref<Bubble> NewBubbleOf(const char* name)
+{
+    const auto canvas = MapCanvas();
+    if (!canvas || !LoadManager::instance())
+        return nullptr;
+    const auto source = LoadManager::instance()->LoadResource<Bubble>(std::string(bubblesFolder) + name);
+    return source ? Instantiate(source, canvas) : nullptr;
+}
+
+}
+
+void BreakStreamsWith(const Ref<CharacterBaseScriptController>& figure)
+{
+    if (Controllers::lua && figure)
+        Controllers::lua->BreakAllStreamWithThisCharacter(figure, false);
+}
 
 bool RaisePriority(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority priority)
 {
-    if (!figure || figure->scriptPriority() >= priority)
+    if (!figure)
+        return false;
+    if (Controllers::lua)
+        return Controllers::lua->SetScriptPriority(figure, priority);
+    // With no story to hold figures, nothing else lets go of the figure first.
+    if (figure->scriptPriority() >= priority)
         return false;
     figure->SetScriptPriority(priority);
     return true;
 }
 
-Ref<TalkWindowController> NewBubble(BubbleKind /*kind*/)
+Ref<TalkWindowController> NewBubble(BubbleKind kind)
 {
-    return nullptr;
+    if (kind == BubbleKind::Thought)
+        return NewBubbleOf<TalkCloudWindowController>("ThoughtCloudWindow");
+    return NewBubbleOf<TalkWindowController>("TalkWindow");
 }
 
 Ref<TalkStudentWindowController> NewStudentBubble()
 {
-    return nullptr;
+    return NewBubbleOf<TalkStudentWindowController>("TalkStudentWindow");
 }
 
-bool IsSpeechBubble(const Ref<TalkWindowController>& /*bubble*/)
+bool IsSpeechBubble(const Ref<TalkWindowController>& bubble)
 {
-    return false;
+    return bubble && !bubble.Is<TalkCloudWindowController>() && !bubble.Is<TalkStudentWindowController>();
 }
 
-bool IsStudentBubble(const Ref<TalkWindowController>& /*bubble*/)
+bool IsStudentBubble(const Ref<TalkWindowController>& bubble)
 {
-    return false;
+    return bubble.Is<TalkStudentWindowController>();
 }
 
-void ShowInBubble(const Ref<TalkWindowController>& /*bubble*/, const std::string& /*text*/,
-                  const Ref<CharacterBaseScriptController>& /*figure*/, bool /*isDisappear*/, bool /*checkForPaused*/)
+void ShowInBubble(const Ref<TalkWindowController>& bubble, const std::string& text,
+                  const Ref<CharacterBaseScriptController>& figure, bool isDisappear, bool checkForPaused)
 {
+    if (bubble)
+        bubble->Init(text, figure, isDisappear, checkForPaused);
 }
 
-void CloseBubble(const Ref<TalkWindowController>& /*bubble*/) {}
+void CloseBubble(const Ref<TalkWindowController>& bubble)
+{
+    if (bubble)
+        bubble->Destroy();
+}
+
+std::vector<std::string> CastOfTimeline(const Ref<SceneObject>& timelineTemplate)
+{
+    return TimelineControllerBase::GetUsedCharacterNames(timelineTemplate);
+}
+
+Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& instance, const std::vector<Ref<CharacterBaseScriptController>>& cast)
+{
+    if (!instance)
+        return nullptr;
+    if (const auto controller = instance->GetComponent<TimelineControllerBase>())
+        controller->Init(cast);
+    return instance->GetComponentInChildren<PlayableDirector>();
+}
+
+void SettleTimelineCast(const Ref<SceneObject>& instance)
+{
+    if (!instance)
+        return;
+    if (const auto controller = instance->GetComponent<TimelineControllerBase>())
+        controller->SetCurrentPointsInCharacters();
+}
 
 namespace
 {
@@ -84,22 +153,12 @@ AssetRef<BehavioursContainer> LoadBehaviours(const std::string& bundle, const st
     return Load<BehavioursContainer>(bundle, name);
 }
 
-std::vector<std::string> CastOfTimeline(const Ref<SceneObject>& /*timelineTemplate*/)
-{
-    return {};
-}
-
-Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& /*instance*/,
-                                   const std::vector<Ref<CharacterBaseScriptController>>& /*cast*/)
-{
-    return nullptr;
-}
-
-void SettleTimelineCast(const Ref<SceneObject>& /*instance*/) {}
-
 void RemoveEffect(const Ref<SceneObject>& effect)
 {
-    Destroy(effect);
+    if (const auto controller = effect ? effect->GetComponent<EffectController>() : nullptr)
+        controller->WaitAndDestroy();
+    else
+        Destroy(effect);
 }
 
 }

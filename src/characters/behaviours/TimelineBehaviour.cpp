@@ -123,8 +123,9 @@ void TimelineBehaviour::Stop()
         DebugMode::cutscenesList().Remove(timelinePrefab->name);
     if (const Ref<SceneObject> instance = timelineSceneObject)
     {
-        timelineSceneObject = {};
+        // Settled while the scene still counts as playing, so that none of the cast starts it again meanwhile.
         CharacterNeighbours::SettleTimelineCast(instance);
+        timelineSceneObject = {};
         Destroy(instance);
     }
     const auto members = currentCharacters;

@@ -82,6 +82,7 @@ void CharacterScriptController::Describe(Description<CharacterScriptController>&
     d.Field("modelTransform", &CharacterScriptController::modelTransform);
     d.Field("characterSubParticleSystemHelper", &CharacterScriptController::characterSubParticleSystemHelper);
     d.Field("rotateTime", &CharacterScriptController::rotateTime);
+    d.Field("onClickBehaviours", &CharacterScriptController::onClickBehaviours);
     d.Field("meshesToAppearAfterCutscene", &CharacterScriptController::meshesToAppearAfterCutscene);
     d.Field("meshesToDisappearAfterCutscene", &CharacterScriptController::meshesToDisappearAfterCutscene);
 }

@@ -1,5 +1,6 @@
 #include "characters/students/StudentScriptController.h"
 
+#include "boot/bundles/Bundles.h"
 #include "boot/loading/Controllers.h"
 #include "boot/resources/LoadManager.h"
 #include "characters/base/CharacterNeighbours.h"
@@ -23,7 +24,6 @@ namespace game
 namespace
 {
 
-constexpr const char* studentsBundle = "students";
 constexpr Vec2 colliderSize{0.65f, 0.65f};
 /// The three sizes a student comes in, about its drawing's own.
 constexpr std::array sizes{0.0115f / 0.012f, 1.0f, 0.0125f / 0.012f};
@@ -64,7 +64,7 @@ Ref<SceneObject> StudentScriptController::LoadRandomStudentSkin()
     const std::string skin = skins.at(static_cast<std::size_t>(Random::Looks().Index(skins.size())));
     isSpeaking = false;
     isSit = true;
-    const auto source = CharacterNeighbours::LoadTemplate(studentsBundle, skin);
+    const auto source = CharacterNeighbours::LoadTemplate(Bundles::character(skin), skin);
     return source ? Instantiate(source, OwnerRef()) : nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/MessageQuereController.h"
 #include "locale/TextFunctions.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
@@ -61,11 +62,14 @@ void SetUniformScale(SceneObject& object, float scale)
     object.SetLocalScale(Vec3(scale));
 }
 
-/// A side panel of the map's event icons, in the canvas's units from its top left: its position and size. The map shows no
-/// event icons beside it yet, so no panel takes room.
-std::pair<Vec2, Vec2> Panel(EventIconPosition /*side*/)
+/// A side panel of the map's event icons, as the panel tells it: its position and size in the canvas.
+std::pair<Vec2, Vec2> Panel(EventIconPosition side)
 {
-    return {Vec2(0.0f), Vec2(0.0f)};
+    const auto& map = Controllers::locationMap();
+    const auto queue = !map ? nullptr : side == EventIconPosition::Left ? map->messageQuereLeft : map->messageQuere;
+    if (!queue)
+        return {Vec2(0.0f), Vec2(0.0f)};
+    return {queue->getPosition(), queue->getSize()};
 }
 
 Vec2 ViewportOf(Vec3 world)

@@ -43,7 +43,8 @@ public:
     /// The dialog ends after this line.
     void Close();
     void Disppear();
-    void LaunchNewTask(const MissionNode& task, float seconds, const Ref<CharacterDialog>& owner);
+    /// A new-task card for the mission of that id, in the owner's cards of the line.
+    void LaunchNewTask(int missionId, float seconds, const Ref<CharacterDialog>& owner);
     Routine ShowTasks();
     void StartTimer();
     void NewTaskCheckAndDestroy();

@@ -22,6 +22,7 @@
 #include "engine/ui/controls/Button.h"
 #include "locale/LocaleController.h"
 #include "locale/TextFunctions.h"
+#include "maphud/cards/WindowNewTaskController.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
 
@@ -44,6 +45,8 @@ constexpr float splitShift = 150.0f;
 constexpr float splitHeight = 25.0f;
 constexpr int drawnAbove = 3;
 constexpr float crossFade = 0.2f;
+constexpr float newTaskStay = 2.0f;
+constexpr float cardStagger = 0.2f;
 
 std::string Trim(std::string text)
 {
@@ -452,6 +455,11 @@ Routine CharacterDialog::Say()
     {
         if (breakSay)
             break;
+        // The cards of the line before leave by themselves.
+        windowNewTasks.clear();
+        for (const int id : line.idTasks)
+            if (id > 0)
+                LaunchNewTask(id, newTaskStay, Ref<CharacterDialog>(this));
         if (line.parametr.empty() || GameState::GetGlobalVariable(line.parametr))
             co_await Say(line);
     }
@@ -512,7 +520,7 @@ Routine CharacterDialog::Say(game::Say line)
             avatar->SetSize(activeSize);
             avatar->avatarColor = activeColor;
             if (nickName)
-                nickName->SetPlainText(line.hideName ? "..." : avatar->GetName());
+                nickName->text = line.hideName ? "..." : avatar->GetName();
             avatar->StartCoroutine(avatar->SetEmoji(emotion, true));
             if (line.body.empty())
                 avatar->SetInitialBody();
@@ -537,7 +545,10 @@ Routine CharacterDialog::Say(game::Say line)
     {
         // A new speaker: its slot may still be sliding in, for at most the stagger of the slots.
         if (!avatar->Enabled())
-            co_await Until([avatar] { return !avatar || avatar->Enabled(); });
+        {
+            const float asked = Time::Now();
+            co_await Until([avatar, asked] { return !avatar || avatar->Enabled() || Time::Now() - asked >= slotStagger; });
+        }
         const auto old = currentAvatar;
         if (old)
         {
@@ -547,7 +558,7 @@ Routine CharacterDialog::Say(game::Say line)
         StartCoroutine(AppearAvatar(speakerChange, avatar));
         currentAvatar = avatar;
         if (nickName)
-            nickName->SetPlainText(line.hideName ? "..." : avatar->GetName());
+            nickName->text = line.hideName ? "..." : avatar->GetName();
         AnnounceLine(line);
         avatar->StartCoroutine(avatar->SetThought(line.thought));
         SetNamePosition(speaker);
@@ -602,6 +613,43 @@ void CharacterDialog::Disppear()
     StartCoroutine(DisppearCoroutine(0.5f));
 }
 
+void CharacterDialog::LaunchNewTask(int missionId, float seconds, const Ref<CharacterDialog>& owner)
+{
+    if (!windowNewTaskPref || !windowNewTaskPref->root || !owner)
+        return;
+    const auto card = Instantiate(windowNewTaskPref->root, OwnerRef())->GetComponent<WindowNewTaskController>();
+    if (!card)
+        return;
+    owner->windowNewTasks.push_back(card);
+    card->Launch(missionId, seconds);
+}
+
+Routine CharacterDialog::ShowTasks()
+{
+    for (std::size_t i = 0; i < windowNewTasks.size(); ++i)
+    {
+        const auto card = windowNewTasks[i];
+        if (!card || card->isAppear)
+            continue;
+        card->Show(static_cast<int>(i), static_cast<int>(windowNewTasks.size()));
+        co_await Seconds(cardStagger);
+    }
+}
+
+void CharacterDialog::StartTimer()
+{
+    for (const auto& card : windowNewTasks)
+        if (card)
+            card->StartTimer();
+}
+
+void CharacterDialog::NewTaskCheckAndDestroy()
+{
+    for (const auto& card : windowNewTasks)
+        if (card)
+            engine::Destroy(card->OwnerRef());
+}
+
 std::optional<int> CharacterDialog::MarkStart() const
 {
     const auto at = dialogText.find(Functions::markColor);
@@ -626,7 +674,15 @@ Routine CharacterDialog::ShowTextInDialogTableAndNewTasks()
         text->visibleCharacters = 0;
     }
     tasksShown = !MarkStart();
+    if (tasksShown)
+        StartCoroutine(ShowTasks());
     co_await AppearText();
+    if (!tasksShown)
+    {
+        tasksShown = true;
+        StartCoroutine(ShowTasks());
+    }
+    StartTimer();
     ShowTriangleInDialogTable();
     co_await Seconds(afterTyping);
 }
@@ -645,8 +701,11 @@ Routine CharacterDialog::AppearText()
         const int shown = GetNextTextPart(dialogLength);
         if (text)
             text->visibleCharacters = static_cast<std::size_t>(shown);
-        if (mark && shown > *mark)
+        if (mark && shown > *mark && !tasksShown)
+        {
             tasksShown = true;
+            StartCoroutine(ShowTasks());
+        }
         if (SoundManager::instantiated())
             SoundManager::instance()->PlayDialogLetterType();
         co_await Seconds(typingStep);
@@ -908,7 +967,8 @@ Routine CharacterDialog::DisppearCoroutine(float time)
     co_await Seconds(slotStagger);
     co_await Seconds(time);
     if (blackLines)
-        co_await blackLines->BlackLinesDisappearCorotine(BlackLineController::slideTime);
+        co_await blackLines->BlackLinesDisappearCorotine(BlackLineController::slideTime, windowNewTasks);
+    NewTaskCheckAndDestroy();
     engine::Destroy(parent ? parent->OwnerRef() : OwnerRef());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/describe/Description.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "maphud/cards/WindowNewTaskController.h"
 
 #include <algorithm>
 
@@ -47,6 +48,25 @@ void BlackLineController::BlackLinesAppear()
 void BlackLineController::BlackLinesDisappear()
 {
     StartCoroutine(BlackLinesDisappearCorotine(slideTime));
+}
+
+void BlackLineController::BlackLinesDisappear(std::vector<Ref<WindowNewTaskController>> tasks)
+{
+    StartCoroutine(BlackLinesDisappearCorotine(slideTime, std::move(tasks)));
+}
+
+Routine BlackLineController::BlackLinesDisappearCorotine(float time, std::vector<Ref<WindowNewTaskController>> tasks)
+{
+    // The new-task cards leave one by one, then the bars.
+    constexpr float cardStep = 0.3f;
+    while (!tasks.empty())
+    {
+        if (tasks.front())
+            tasks.front()->Destroy();
+        co_await Seconds(cardStep);
+        tasks.erase(tasks.begin());
+    }
+    co_await StartCoroutine(BlackLinesDisappearCorotine(time));
 }
 
 Routine BlackLineController::BlackLinesAppearCorotine(float time)

@@ -8,6 +8,7 @@
 #include "core/log/Logger.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "core/util/StaticStrings.h"
+#include "cutscenes/timeline/TimelineController.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/scene/Scene.h"
@@ -92,8 +93,7 @@ void TimelineControllerBase::RebindOutputs()
             continue;
         const auto track = std::find_if(director->timeline->tracks.begin(), director->timeline->tracks.end(),
                                         [&](const auto& candidate) { return candidate->name == output.trackName; });
-        // A track that acts on nothing of the scene, or is bound already, is left as it is.
-        if (track != director->timeline->tracks.end() && ((*track)->unbound || director->TargetOf(**track)))
+        if (track != director->timeline->tracks.end() && director->TargetOf(**track))
             continue;
         const Ref<Object> found = FindObjectOnScene(output.trackName, output.target.ComponentClass());
         if (!found)
@@ -109,7 +109,7 @@ bool TimelineControllerBase::AreAllOutputsBinded() const
     if (!director || !director->timeline)
         return true;
     for (const auto& track : director->timeline->tracks)
-        if (!track->Target().BindsNothing() && !track->unbound && track->name != MarkersStreamName && !director->TargetOf(*track))
+        if (!track->Target().BindsNothing() && track->name != MarkersStreamName && !director->TargetOf(*track))
             return false;
     return true;
 }
@@ -206,7 +206,7 @@ void TimelineControllerBase::BlockIfCharacter(const Ref<Object>& obj)
     if (Controllers::lua)
         Controllers::lua->BlockCharacterInMainScript(LuaController::mainStreamId, character);
     character->StopAllAction(false, true, "Idle");
-    if (isMissionCutscene())
+    if (dynamic_cast<const TimelineController*>(this))
         character->StopAllBehaviours();
 }
 
@@ -387,7 +387,7 @@ void TimelineControllerBase::OnDestroy()
         debugFoundSoundClips.clear();
     }
     const auto& settings = ExternalSettingsDefinition::instance();
-    if ((!settings || settings->callAppearDisappearMeshesInTimelineBehaviours) && !isMissionCutscene())
+    if ((!settings || settings->callAppearDisappearMeshesInTimelineBehaviours) && !dynamic_cast<const TimelineController*>(this))
         for (const auto& character : Characters())
             if (const auto model = character.As<CharacterScriptController>())
                 model->AppearAndDisappearNeededMeshes();

@@ -131,7 +131,8 @@ Routine MouseCameraController::Init()
     co_await Until(mapBuilt);
     const auto savedX = GameState::GetFloatGlobalVariable(cameraXKey);
     const auto savedY = GameState::GetFloatGlobalVariable(cameraYKey);
-    if (GameState::isNewGame() || !savedX || !savedY)
+    // A new game has no saved place at first; once the player has moved the view, a level and back returns to it.
+    if (!savedX || !savedY)
         SetCameraPositionToPlayer();
     else
     {

@@ -120,7 +120,8 @@ void MenuTasksController::Init()
     if (!closeButton)
         if (const auto child = Owner().Find("BackButton"))
             closeButton = child->GetComponent<Button>();
-    if (closeButton)
+    // A book shown again after a hide keeps the handler it was given at its launch.
+    if (closeButton && !std::exchange(closeHandled, true))
         closeButton->onClick.Add(this, [this] { CloseByUser(); });
     runner = Controllers::locationMap()->GetComponent<LuaController>();
     if (!runner)
@@ -153,6 +154,9 @@ void MenuTasksController::Launch(View view, bool changingToNewDay)
     Init();
     LocaleController::instance().InitAllLabels(Owner().Root());
     currentView = static_cast<int>(view);
+    // A page that this book does not have (the messages, without a social network) opens on the tasks.
+    if (currentView >= static_cast<int>(viewsList.size()))
+        currentView = static_cast<int>(View::Tasks);
     isChangingToNewDay = changingToNewDay;
     AddToQueue(true);
     if (const auto shown = shownView())

@@ -119,6 +119,7 @@ private:
     bool isDisappear = false;
     bool isDestroyed = false;
     bool isDeletedFromQueue = true;
+    bool closeHandled = false;
     RoutineHandle currentAnimationWindow;
     RoutineHandle currentAnimationCanvas;
     RoutineHandle currentAnimationWindowDisappear;

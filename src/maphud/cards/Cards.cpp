@@ -23,6 +23,7 @@ void MissionController::Describe(Description<MissionController>& d)
     d.Field("emptyPref", &MissionController::emptyPref);
     d.Field("rect", &MissionController::rect);
     d.Field("mask", &MissionController::mask);
+    d.Operation("LaunchScript", &MissionController::LaunchScript);
 }
 
 void WindowNewTaskController::Describe(Description<WindowNewTaskController>& d)

@@ -58,6 +58,7 @@ public:
     /// A bar of `count` segments with `currentCount` filled; none for a single stage or once all are played.
     void SetCounterProgress(int count, int currentCount);
 
+    /// Takes the price and marks the stage paid in one save, flies the crystals, then hands the mission on.
     Routine RunMission(float time, int value);
     Routine ActivationMissionCoroutine(float time, int value);
     Routine RunCrystals(float time, int value);

@@ -43,6 +43,7 @@ void FinishDayController::Describe(Description<FinishDayController>& d)
     d.Field("chestFinishRect", &FinishDayController::chestFinishRect);
     d.Field("chestFinishImage", &FinishDayController::chestFinishImage);
     d.Field("greatTextContainer", &FinishDayController::greatTextContainer);
+    d.Operation("GreatTextMayStart", &FinishDayController::GreatTextMayStart);
 }
 
 }

@@ -64,8 +64,24 @@ class FinishDayController final : public ViewController
 public:
     static void Describe(Description<FinishDayController>& d);
 
+    void OnUpdate() override;
+
     using ViewController::Launch;
     void Launch(const Ref<LocationMapCanvasController>& canvas, int finishedDayNumber);
+    /// For the animator's clip: the praise word may start.
+    void GreatTextMayStart();
+    /// The day's fixed rewards and one drawn from each random set, the coins apart.
+    void FillBonus();
+    const std::vector<BonusItem>& rewards() const { return dayFinishParametrs; }
+    int coinReward() const { return coins; }
+    /// A tap is taken.
+    bool isReady() const { return isActive; }
+
+    Routine LaunchCoroutine();
+    Routine ChestAppear(float time);
+    Routine Clicked();
+    /// Fireworks for as long as it runs.
+    Routine PlaySound();
 
     Ref<LocationMapCanvasController> canvasLocationMap;
     Ref<FinishDayBottomUIController> botomUI;
@@ -79,6 +95,8 @@ public:
     Ref<SceneObject> greatTextContainer;
 
 private:
+    void AddStage();
+
     Ref<LocationMapInterfaceController> coinTable;
     /// A copy of the day's rewards, with the random ones drawn.
     std::vector<BonusItem> dayFinishParametrs;

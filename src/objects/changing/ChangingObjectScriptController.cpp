@@ -625,7 +625,7 @@ void ChangingObjectScriptController::DontChange()
         return;
     OnClick();
     const auto label = LoadManager::instance()->LoadResource<SceneObject>(
-        ResourceFolders::GetPath(ResourceFolders::UI::elements(), dontChangeLabelName));
+        LoadSettings::Everywhere(dontChangeLabelName, Bundles::ui(), ResourceFolders::UI::elements()));
     const auto& map = Controllers::locationMap();
     if (label && map && map->canvasButton)
         Instantiate(label, map->canvasButton->OwnerRef());

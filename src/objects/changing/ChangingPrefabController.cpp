@@ -94,7 +94,7 @@ void ChangingPrefabController::OnDestroy()
     ChangingObjectScriptController::OnDestroy();
 }
 
-void ChangingPrefabController::OnUpdate()
+void ChangingPrefabController::OnLateUpdate()
 {
     if (isLighting)
         SetLights(PingPong(Time::Now() * lightValueModifer, 1.0f, 1.25f));

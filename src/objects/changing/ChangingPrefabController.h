@@ -74,7 +74,7 @@ public:
     void OnAnimatorStateEnter(State state) override;
     void OnAnimatorStateExit(State state) override;
     /// The highlight pulses by the game's clock, after the frame's other updates.
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     void SelectWithComplete(const std::string& variantName, bool animated, bool forceComplete);
     void ChangeSprites(const std::string& variantName, bool forceComplete);

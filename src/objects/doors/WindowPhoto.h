@@ -13,6 +13,8 @@ public:
 
     void Show(const AssetRef<Sprite>& sprite);
     void Launch() override;
+    /// The photo's own title stays: the window names no level.
+    void SetHead() override {}
 
     static constexpr const char* templateName = "WindowPhoto";
 

@@ -201,7 +201,8 @@ Routine PrefabObjectController::PlayAnimationCorutine(std::string _name, bool /*
 {
     co_await NextFrame();
     PlayAnimationInternal(_name);
-    if (!loadSprite)
+    // The idle with no name that every enable plays is no animation of the story, and shows nothing saved unshown.
+    if (!loadSprite && !_name.empty())
     {
         loadSprite = true;
         co_await LoadSpritesFromDirectoryAsync();

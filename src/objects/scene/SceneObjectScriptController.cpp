@@ -63,7 +63,7 @@ void SceneObjectScriptController::Describe(Description<SceneObjectScriptControll
     d.Field("sprite", &Self::sprite);
     d.Field("disappearTime", &Self::disappearTime);
     d.Field("onClickPointsInEditor", &Self::onClickPointsInEditor);
-    // AWAITS d.Field("onClickBehaviours", &Self::onClickBehaviours);
+    d.Field("onClickBehaviours", &Self::onClickBehaviours);
     d.Field("onClickAnimationType", &Self::onClickAnimationType);
     d.Field("onClickAnimation", &Self::onClickAnimation);
     d.Field("onClickCurvesAnimation", &Self::onClickCurvesAnimation);

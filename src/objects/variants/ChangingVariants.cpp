@@ -59,10 +59,7 @@ bool ChangingVariant::IsActive(const ChangingObjectScriptController& controller)
         return false;
     PlayerSaveData& purchases = GameState::saveData().playerSaveData();
     const int variantId = GetVariantId();
-    // A purchase of object 0 stands for every placed spot.
-    if (std::ranges::any_of(purchases.purchasedVariants, [&](const VariantPurchaseInfo& purchase) {
-            return (purchase.objectId == 0 || purchase.objectId == controller.id) && purchase.variantId == variantId;
-        }))
+    if (purchases.IsVariantPurchased(controller, variantId))
         return true;
     if (!GameState::GetGlobalVariable(controller.Owner().Name() + "_" + VariantName))
         return false;

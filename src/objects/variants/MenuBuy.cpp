@@ -52,8 +52,6 @@ void MenuBuy::Launch(const Ref<ChangingObjectScriptController>& changingObject, 
     }
     if (const auto button = Owner().Find("Button"))
         button->SetActive(canBuy);
-    if (title)
-        title->text = LocaleController::instance().GetVariantName(offered->Tag);
     if (const auto& holder = Owner().Parent())
         if (const auto backdrop = holder->GetComponent<Image>())
             StartCoroutine(CommonOperations::ChangeAlpha(backdrop, backdrop->color.a, 0.0f, backdropFadeSeconds));
@@ -73,6 +71,12 @@ void MenuBuy::Launch(const Ref<ChangingObjectScriptController>& changingObject, 
     WindowController::Launch();
 }
 
+void MenuBuy::SetHead()
+{
+    if (title && offered)
+        title->text = LocaleController::instance().GetVariantName(offered->Tag);
+}
+
 void MenuBuy::Buy()
 {
     // Once only: a second press would charge again.
@@ -80,7 +84,7 @@ void MenuBuy::Buy()
         return;
     if (changingObject)
     {
-        GameState::saveData().playerSaveData().AddPurchasedVariant(changingObject->id, offered->GetVariantId());
+        GameState::saveData().playerSaveData().AddPurchasedVariant(changingObject.Get(), &*offered);
         GameState::SetGlobalVariable(changingObject->Owner().Name() + "_" + offered->VariantName, true);
     }
     bought = true;
@@ -100,18 +104,14 @@ void MenuBuy::Buy()
 Routine MenuBuy::PlayCutsceneAfterPurchase(Ref<LuaController> lua, AssetRef<Template> cutscene, std::function<void(int)> paid,
                                            int cost)
 {
-    // AWAITS lua->AddDelayedCutscene(cutscene);
-    (void)cutscene;
+    lua->AddDelayedCutscene(cutscene);
     lua->SetSaveAfterDelayedCutscenes(true);
     const auto& map = Controllers::locationMap();
     if (map && map->isReady && lua)
-    {
-        // AWAITS co_await lua->RunDelayedCutscenes(false, false);
-    }
+        co_await lua->RunDelayedCutscenes(false, false);
     if (paid)
         paid(cost);
     GameState::SaveAsync();
-    co_return;
 }
 
 void MenuBuy::Cancel()

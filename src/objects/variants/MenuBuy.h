@@ -21,6 +21,8 @@ public:
 
     void CloseBySystem() override;
     void CloseByUser() override;
+    /// The head names the look offered.
+    void SetHead() override;
     using WindowController::Launch;
 
     /// canBuy: the player's balance in the seller's currency reaches the price.

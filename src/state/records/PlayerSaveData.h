@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/platform/DateTime.h"
 #include "state/records/BaseSaveData.h"
 
@@ -8,6 +9,10 @@
 
 namespace game
 {
+class ChangingObjectScriptController;
+class ChangingVariant;
+class ChangingVariants;
+enum class GameEvent;
 
 struct ProductPurchaseInfo
 {
@@ -38,6 +43,13 @@ public:
     const ProductPurchaseInfo& AddPurchasedProduct(int productId, bool isVisibleBigCard);
     const VariantPurchaseInfo& AddPurchasedVariant(int objectId, int variantId);
     bool IsVariantPurchased(int objectId, int variantId) const;
+    // A spot's look: the spot's id, and the look's (0 for ordinary ones, the event's for an event's decor).
+    /// Nothing, and an error, without a spot or a look.
+    const VariantPurchaseInfo* AddPurchasedVariant(const ChangingObjectScriptController* obj, const ChangingVariant* variant);
+    /// A purchase for object 0 stands for every spot.
+    bool IsVariantPurchased(const ChangingObjectScriptController& controller, int variantId) const;
+    /// Whether one of the catalogues has a look of that event that was bought for its spot.
+    bool IsSomethingPurchased(GameEvent gameEvent, const std::vector<AssetRef<ChangingVariants>>& items) const;
 
     std::vector<ProductPurchaseInfo> purchasedProducts;
     std::optional<int> lastPurchasedBigCard;

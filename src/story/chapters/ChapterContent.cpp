@@ -3,6 +3,7 @@
 #include "story/chapters/ChapterContent.h"
 
 #include "board/boosters/Boosters.h"
+#include "boot/start/GameConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DerivedFiles.h"
 #include "engine/base/Fault.h"
@@ -44,7 +45,7 @@ std::vector<AssetRef<Chapter>> ChapterContent::AllChapters()
     }
 }
 
-std::vector<std::string> ChapterContent::Problems(const std::vector<AssetRef<Chapter>>& chapters)
+std::vector<std::string> ChapterContent::Problems(const std::vector<AssetRef<Chapter>>& chapters, const GameConfig* config)
 {
     std::vector<std::string> problems;
     std::map<int, std::string> missionIds;
@@ -108,12 +109,18 @@ std::vector<std::string> ChapterContent::Problems(const std::vector<AssetRef<Cha
             }
         }
     }
+    // The story's configured end must be a mission of it, or the book would never say that the story rests.
+    if (config)
+        for (const int last : {config->lastMission.missionId, config->lastMissionInDevelopBuild.missionId})
+            if (last >= 0 && !missionIds.contains(last))
+                problems.push_back(
+                    fmt::format("the game's configuration ends the story at mission {}, which no chapter has", last));
     return problems;
 }
 
-std::string ChapterContent::DeriveIndex(const std::vector<AssetRef<Chapter>>& chapters)
+std::string ChapterContent::DeriveIndex(const std::vector<AssetRef<Chapter>>& chapters, const GameConfig* config)
 {
-    if (const auto problems = Problems(chapters); !problems.empty())
+    if (const auto problems = Problems(chapters, config); !problems.empty())
     {
         std::string text = "the story cannot be played through:";
         for (const auto& problem : problems)
@@ -131,8 +138,11 @@ std::string ChapterContent::DeriveIndex(const std::vector<AssetRef<Chapter>>& ch
 namespace
 {
 const bool registered = [] {
-    DerivedFiles::Add({"common", std::string(MissionNodeIndexMap::assetName) + ".settings.json",
-                       [] { return ChapterContent::DeriveIndex(ChapterContent::AllChapters()); }});
+    DerivedFiles::Add({"common", std::string(MissionNodeIndexMap::assetName) + ".settings.json", [] {
+                           const auto config =
+                               Assets::Find<GameConfig>(std::string(Assets::resources) + "/" + GameConfig::GetCacheIdentifier());
+                           return ChapterContent::DeriveIndex(ChapterContent::AllChapters(), config.get());
+                       }});
     return true;
 }();
 }

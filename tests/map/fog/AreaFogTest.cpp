@@ -1,7 +1,15 @@
+#include "boot/loading/Controllers.h"
+#include "characters/TestManor.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/director/StageDirector.h"
+#include "engine/assets/Assets.h"
+#include "engine/figure/Figure.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/TiledMap.h"
 #include "engine/tilemap/Tilemap.h"
+#include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
 #include "map/fog/FogLocationController.h"
 #include "playtest/script/Script.h"
@@ -166,6 +174,55 @@ TEST_F(AreaFog, DarknessGreysWhatTheAreaShowsAndIsSaved)
     Wait(2);
     EXPECT_EQ(candle->color, (Color{0.65f, 0.65f, 0.65f, 1.0f})) << "a closed area without a saved brightness is dim";
     EXPECT_EQ(GameState::GetFloatGlobalVariable("92_closed_test_color"), 0.65f);
+}
+
+}
+
+namespace
+{
+
+TEST_F(AreaFog, ADarkAreaDarkensTheFiguresStandingInItAndNoOthers)
+{
+    TestManor manor;
+    const auto dark = manor.Area("93_dark_test", {0.0f, 0.0f, 0.0f}, 4, 4);
+    manor.Area("94_lit_test", {20.0f, 0.0f, 0.0f}, 4, 4);
+    const auto inside = manor.Put("wren/Wren", "Wren", "93_dark_test", {2, 2});
+    const auto outside = manor.Put("tilly/Tilly", "Tilly", "94_lit_test", {2, 2});
+    if (!Controllers::stageDirector)
+        SceneObject::Create("StageDirector")->AddComponent<StageDirector>();
+    for (const auto& figure : {inside, outside})
+        Controllers::stageDirector->AddCharacter(Ref<CharacterBaseScriptController>(figure));
+
+    dark->EnableDark(true, false);
+    Wait(150);
+    EXPECT_NEAR(inside->GetComponent<Figure>()->color.r, 0.5f, 0.01f);
+    EXPECT_NEAR(inside->GetComponent<Figure>()->color.b, 0.5f, 0.01f);
+    EXPECT_NEAR(outside->GetComponent<Figure>()->color.r, 1.0f, 0.01f) << "a figure of another area keeps its light";
+}
+
+}
+
+namespace
+{
+
+TEST_F(AreaFog, ASpriteCloudSwellsInWhenSeenAndACrushEndsItForGood)
+{
+    const auto source = Assets::Find<SceneObject>("all/FogCloud");
+    ASSERT_TRUE(source);
+    const auto cloud = Instantiate(source)->GetComponent<FogMapController>();
+    const Vec3 seen = Controllers::mainCamera->ViewportToWorldPoint({0.5f, 0.5f, 0.0f});
+    cloud->Init({seen.x, seen.y, 0.0f}, 1.0f, 0.0f, 0.0f);
+    Wait(60);
+    EXPECT_NEAR(cloud->sprite->color.a, 0.5f, 0.05f) << "in view, it swells in to half seen";
+
+    cloud->Crush(true);
+    Wait(2);
+    EXPECT_TRUE(cloud->isDestroyed);
+    EXPECT_FALSE(cloud->sprite->Enabled()) << "crushed at once, it is gone from sight";
+    cloud->Enable();
+    EXPECT_FALSE(cloud->sprite->Enabled()) << "and does not come back";
+    Wait(610);
+    EXPECT_FALSE(cloud) << "and gone ten seconds later";
 }
 
 }

@@ -1,4 +1,5 @@
 #include "story/chapters/ChapterContent.h"
+#include "boot/start/GameConfig.h"
 #include "engine/base/Fault.h"
 #include "story/chapters/Chapter.h"
 #include "story/missions/MissionNodeIndexMap.h"
@@ -68,12 +69,17 @@ TEST(ChapterContent, TheBuildRefusesAStoryThatCannotBePlayedThrough)
 
 TEST(ChapterContent, TheGamesOwnStoryIsSoundAndItsIndexIsInTheCommonBundle)
 {
-    EXPECT_TRUE(ChapterContent::Problems(ChapterContent::AllChapters()).empty());
+    EXPECT_TRUE(ChapterContent::Problems(ChapterContent::AllChapters(), GameConfig::instance().get()).empty());
+    GameConfig config;
+    config.lastMission.missionId = 999;
+    EXPECT_EQ(ChapterContent::Problems(ChapterContent::AllChapters(), &config).size(), 1u) << "an end that is no mission";
     MissionNodeIndexInfo info;
     ASSERT_TRUE(MissionNodeIndexMap::Instance().TryGetInfo(105, info));
     EXPECT_EQ(info.dayNumber, 2);
     EXPECT_EQ(MissionNodeIndexMap::Instance().GetAllMissionIdsInSameDay(105), std::vector<int>({105, 106, 107}));
     EXPECT_EQ(MissionNodeIndexMap::Instance().GetAllMissionIdsInPreviousDays(105), std::vector<int>({101, 102, 103, 104}));
+    ASSERT_TRUE(MissionNodeIndexMap::Instance().TryGetInfo(203, info)) << "the second chapter goes on with the third day";
+    EXPECT_EQ(info.dayNumber, 3);
     EXPECT_TRUE(MissionNodeIndexMap::Instance().GetAllMissionIdsInPreviousDays(-1).empty());
 }
 

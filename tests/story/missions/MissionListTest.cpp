@@ -152,6 +152,14 @@ TEST_F(Story, TheLastDayOfAChapterMovesIntoTheNextChapterAndAnnouncesBoth)
     Complete(6);
     EXPECT_EQ(heard, std::vector<std::string>({"day 3>4", "chapter 2>2"})) << "the story's end stays where it is";
     EXPECT_EQ(MissionList::GetDay(), 3);
+
+    // Looked at again, as every start and every open book does, the story's end is not announced twice: its windows
+    // would open and pay again.
+    heard.clear();
+    Restart();
+    EXPECT_FALSE(MissionList::CheckForNewDay(false, false, true));
+    EXPECT_TRUE(MissionList::GetCachedActiveMissions().empty());
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(Story, TheStageCounterCarriesOverOrMendsAtTheEndOfADay)

@@ -4,6 +4,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "objects/changing/ChangingObjectScriptController.h"
+#include "objects/doors/DoorsController.h"
+#include "objects/variants/ChangingVariants.h"
 #include "ui/system/WindowManager.h"
 
 #include <ostream>
@@ -56,10 +58,41 @@ void OpenMenu(Script& script, Arguments& arguments)
     script.StepUntil([] { return static_cast<bool>(game::WindowManager::instance()->selectWindow); }, "the variant menu");
 }
 
+/// Taps a photo spot: its picture opens in a window.
+void ShowPhoto(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    const auto object = FindObject(name);
+    const auto photo = object ? object->GetComponent<game::PhotoSelect>() : nullptr;
+    if (!photo)
+        throw CommandFailed("no photo spot is called " + name);
+    photo->Show();
+    script.Step();
+}
+
+/// Offers a look of a spot for a price, as an event's window sells its decor; the purchase is only reported.
+void OfferLook(Script& script, Arguments& arguments)
+{
+    const auto spot = FindSpot(arguments.Word());
+    const std::string look = arguments.Word();
+    const long long price = arguments.Integer();
+    const game::ChangingVariant* variant = nullptr;
+    if (!spot->ChangingVariants || !spot->ChangingVariants->TryGetVariant(look, variant))
+        throw CommandFailed("the spot has no look called " + look);
+    game::ChangingVariant offered = *variant;
+    offered.Cost = static_cast<int>(price);
+    auto& output = script.output();
+    game::WindowManager::instance()->LaunchBuyDecorAsync(
+        spot, offered, true, [&output](int paid) { output << "bought for " << paid << std::endl; }, {});
+    script.Step();
+}
+
 const Commands decorCommands{
     {"spot", "NAME", "puts the camera over a renovation spot", LookAtSpot},
     {"renovate", "NAME LOOK", "chooses a look for a renovation spot, with its change the first time", RenovateSpot},
     {"menu", "NAME", "opens the variant menu for a renovation spot", OpenMenu},
+    {"photo", "NAME", "shows a photo spot's picture as a tap on it does", ShowPhoto},
+    {"offer", "NAME LOOK PRICE", "offers a look of a spot for a price in the purchase window", OfferLook},
 };
 
 }

@@ -158,6 +158,20 @@ void DoubleTap(Script& script, Arguments& arguments)
     script.Step();
 }
 
+void DarkenArea(Script& script, Arguments& arguments)
+{
+    const std::string area = arguments.Word();
+    const float darkness = arguments.Number();
+    const auto found = LocationMapController::partMaps.find(area);
+    if (found == LocationMapController::partMaps.end())
+        throw CommandFailed("there is no such area");
+    GameState::SetFloatGlobalVariable(area + CharacterBaseScriptController::darknessSuffix, darkness);
+    for (const auto& figure : Controllers::stageDirector->characterList)
+        if (figure && figure->currentMapName == area)
+            figure->SetDark(darkness);
+    script.Step();
+}
+
 void FrameCell(Script& script, Arguments& arguments)
 {
     const std::string area = arguments.Word();
@@ -166,13 +180,50 @@ void FrameCell(Script& script, Arguments& arguments)
     script.Step();
 }
 
+/// On the real map: the hero, as the map's start puts her on it, and the camera over her.
+void PlaceHero(Script& script, Arguments& arguments)
+{
+    if (!Controllers::locationMap())
+        throw CommandFailed("start the map first");
+    Ref<PlayerController> hero = Controllers::Player;
+    if (!hero)
+    {
+        const auto object = LocationMapController::LoadPlayer();
+        if (!object)
+            throw CommandFailed("there is no template of the hero");
+        if (Controllers::Characters)
+            object->SetParent(Controllers::Characters);
+        hero = object->GetComponent<PlayerController>();
+        hero->Init(-5, -23);
+        if (Controllers::stageDirector)
+            Controllers::stageDirector->AddCharacter(hero);
+    }
+    if (!arguments.empty())
+    {
+        const std::string area = arguments.Word();
+        const PointInArray cell = ReadPoint(arguments);
+        hero->StopAllAction(false, true, "Idle");
+        hero->ChangeCurrentMapName(area);
+        hero->SetPosition(cell.x, cell.y);
+    }
+    if (const auto& camera = Controllers::mainCamera)
+    {
+        const Vec3 at = hero->Owner().Position();
+        camera->Owner().SetPosition({at.x, at.y + 0.6f, camera->Owner().Position().z});
+    }
+    script.Step();
+}
+
 const Commands stageCommands{
+    {"hero", "[AREA X Y]", "puts the hero on the started map, as its start does, on a cell of an area, and looks at her",
+     PlaceHero},
     {"stage", "[AREA X Y [SIZE]]",
      "lays out the manor's areas, walkable, with the hero on a cell, and frames her; without the rest of the map", Stage},
     {"put", "BUNDLE/NAME AREA X Y [YAW]", "puts a figure of the map on a cell of a staged area", PutFigure},
     {"send", "NAME AREA X Y", "sends a figure to a cell of an area, as the story does", SendFigure},
     {"doubletap", "X Y", "double-taps a pixel of a staged manor: the hero walks there", DoubleTap},
     {"frame", "AREA X Y [SIZE]", "frames a cell of a staged area", FrameCell},
+    {"darken", "AREA VALUE", "darkens a staged area and its figures, 1 being the plain light", DarkenArea},
 };
 
 }

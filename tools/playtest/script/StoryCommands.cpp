@@ -1,9 +1,17 @@
 #include "playtest/script/Script.h"
 
 #include "boot/loading/Controllers.h"
+#include "debug/DebugMode.h"
+#include "debug/bot/BotDebug.h"
+#include "debug/bot/PlayerBotController.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
+#include "level/scene/SceneController.h"
+#include "level/status/SceneStatusController.h"
 #include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
+#include "maphud/variants/MenuSelect.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "story/LuaController.h"
@@ -55,9 +63,13 @@ void PrintStory(Script& script, Arguments&)
                             {"prices", prices}});
     }
     const auto& playing = game::PlayingData::instance();
-    const nlohmann::json story{{"chapter", MissionList::GetChapter()}, {"day", MissionList::GetDay()},
-                               {"stage", MissionList::GetStage()},     {"missions", missions},
-                               {"crystals", playing.crystals()},       {"coins", playing.coins()}};
+    const nlohmann::json story{{"chapter", MissionList::GetChapter()},
+                               {"day", MissionList::GetDay()},
+                               {"stage", MissionList::GetStage()},
+                               {"missions", missions},
+                               {"rests", Controllers::lua && Controllers::lua->isEnded()},
+                               {"crystals", playing.crystals()},
+                               {"coins", playing.coins()}};
     script.output() << story.dump() << '\n';
 }
 
@@ -75,15 +87,72 @@ void SkipCutscene(Script& script, Arguments&)
     {
         if (waited > patienceFrames)
             throw CommandFailed("the cutscene did not end");
+        // A choice of looks on the way is made as the player would: the look the menu offers first.
+        const auto& windows = game::WindowManager::existing();
+        if (const auto menu = windows ? windows->selectWindow.As<game::MenuSelect>() : nullptr)
+        {
+            menu->Select();
+            script.Step(framesBetweenTaps);
+            continue;
+        }
         script.Click(middle);
         script.Step(framesBetweenTaps);
     }
+}
+
+/// The best-swap bot plays the story's next level through the real windows, and the game comes back to the map.
+void PlayNextLevel(Script& script, Arguments&)
+{
+    using namespace game;
+    RequireMap();
+    script.StepUntil(StoryIsIdle, "the story to rest");
+    DebugMode::enableStatus = true;
+    PlayerBotController::mode = PlayerBotController::Mode::Unattended;
+    BotDebug::isBot = true;
+    BotDebug::currentLevel = BotLevel::Professional;
+    BotDebug::canMakeMovesIfNonStatic = false;
+    BotDebug::Repeats = 0;
+
+    const int level = PlayingData::instance().currentLevel();
+    script.StepUntil(
+        [] {
+            const auto& button = Controllers::locationMap()->playButton;
+            return button && button->visible;
+        },
+        "the play button");
+    script.Step(30);
+    script.Click(script.ScreenPointOf(*script.Find("PlayButton")));
+    script.StepUntil([] { return static_cast<bool>(engine::FindObject("Window/Button")); }, "the play window");
+    script.Step(30);
+    script.Click(script.ScreenPointOf(*script.Find("Window/Button")));
+    script.StepUntil([] { return SceneController::instance() && SceneController::instance()->status; }, "the level");
+    constexpr int longestLevelSeconds = 15 * 60;
+    script.StepUntil([] { return !SceneController::instance() || SceneController::instance()->status->isEnd(); },
+                     "the level's end", longestLevelSeconds);
+    const bool won = SceneController::instance() && SceneController::instance()->status->isSuccess();
+
+    // Taps through the ending's windows, away from their offers, until the map is back.
+    const engine::Vec2 tap{engine::Screen::size().x / 2.0f, engine::Screen::size().y * 0.9f};
+    constexpr int framesBetweenTaps = 30;
+    for (int waited = 0; !(Controllers::locationMap() && Controllers::locationMap()->isReady && StoryIsIdle());
+         waited += framesBetweenTaps)
+    {
+        if (waited > 3 * Script::patienceSeconds * 60)
+            throw CommandFailed("the level did not give the map back");
+        if (SceneController::instance())
+            script.Click(tap);
+        script.Step(framesBetweenTaps);
+    }
+    BotDebug::isBot = false;
+    PlayerBotController::mode = PlayerBotController::Mode::Attended;
+    script.output() << nlohmann::json{{"level", level}, {"result", won ? "won" : "lost"}}.dump() << '\n';
 }
 
 const Commands storyCommands{
     {"story", "",
      "prints the chapter, the day, the open missions with their stages and prices, the crystals and the coins, as a line of JSON",
      PrintStory},
+    {"play", "", "the best-swap bot plays the next level to its end through the real windows, back to the map", PlayNextLevel},
     {"skip", "", "taps through the running cutscene and the windows it opens, as a player can, until the map rests",
      SkipCutscene},
 };

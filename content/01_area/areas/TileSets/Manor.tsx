@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="512" tileheight="900" tilecount="72" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="512" tileheight="900" tilecount="74" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="128" source="../../tiles/bed.svg"/>
@@ -74,147 +74,153 @@
   <image width="256" height="300" source="../../tiles/hedge_wild.svg"/>
  </tile>
  <tile id="24">
-  <image width="256" height="340" source="../../tiles/lantern_out.svg"/>
+  <image width="256" height="460" source="../../tiles/ladder.svg"/>
  </tile>
  <tile id="25">
-  <image width="256" height="240" source="../../tiles/lavender.svg"/>
+  <image width="256" height="340" source="../../tiles/lantern_out.svg"/>
  </tile>
  <tile id="26">
-  <image width="256" height="128" source="../../tiles/path_overgrown_brbl.svg"/>
+  <image width="256" height="240" source="../../tiles/lavender.svg"/>
  </tile>
  <tile id="27">
-  <image width="256" height="128" source="../../tiles/path_overgrown_tlbr.svg"/>
+  <image width="256" height="128" source="../../tiles/path_overgrown_brbl.svg"/>
  </tile>
  <tile id="28">
-  <image width="256" height="128" source="../../tiles/path_overgrown_tltr.svg"/>
+  <image width="256" height="128" source="../../tiles/path_overgrown_tlbr.svg"/>
  </tile>
  <tile id="29">
-  <image width="256" height="250" source="../../tiles/planter_empty.svg"/>
+  <image width="256" height="128" source="../../tiles/path_overgrown_tltr.svg"/>
  </tile>
  <tile id="30">
-  <image width="512" height="900" source="../../tiles/window_boarded_r.svg"/>
+  <image width="256" height="250" source="../../tiles/planter_empty.svg"/>
  </tile>
  <tile id="31">
-  <image width="256" height="128" source="../../tiles/walkable.svg"/>
+  <image width="256" height="240" source="../../tiles/wheelbarrow.svg"/>
  </tile>
  <tile id="32">
-  <image width="256" height="128" source="../../tiles/fog.svg"/>
+  <image width="512" height="900" source="../../tiles/window_boarded_r.svg"/>
  </tile>
  <tile id="33">
-  <image width="256" height="128" source="../../tiles/garden_path_v1.svg"/>
+  <image width="256" height="128" source="../../tiles/walkable.svg"/>
  </tile>
  <tile id="34">
-  <image width="256" height="128" source="../../tiles/garden_path_v2.svg"/>
+  <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
  <tile id="35">
-  <image width="256" height="128" source="../../tiles/garden_path_v3.svg"/>
+  <image width="256" height="128" source="../../tiles/garden_path_v1.svg"/>
  </tile>
  <tile id="36">
-  <image width="256" height="280" source="../../tiles/garden_bed_west_v1.svg"/>
+  <image width="256" height="128" source="../../tiles/garden_path_v2.svg"/>
  </tile>
  <tile id="37">
-  <image width="256" height="280" source="../../tiles/garden_bed_west_v2.svg"/>
+  <image width="256" height="128" source="../../tiles/garden_path_v3.svg"/>
  </tile>
  <tile id="38">
-  <image width="256" height="280" source="../../tiles/garden_bed_west_v3.svg"/>
+  <image width="256" height="280" source="../../tiles/garden_bed_west_v1.svg"/>
  </tile>
  <tile id="39">
-  <image width="256" height="280" source="../../tiles/garden_bed_east_v1.svg"/>
+  <image width="256" height="280" source="../../tiles/garden_bed_west_v2.svg"/>
  </tile>
  <tile id="40">
-  <image width="256" height="280" source="../../tiles/garden_bed_east_v2.svg"/>
+  <image width="256" height="280" source="../../tiles/garden_bed_west_v3.svg"/>
  </tile>
  <tile id="41">
-  <image width="256" height="280" source="../../tiles/garden_bed_east_v3.svg"/>
+  <image width="256" height="280" source="../../tiles/garden_bed_east_v1.svg"/>
  </tile>
  <tile id="42">
-  <image width="256" height="340" source="../../tiles/garden_lantern_gate_v1.svg"/>
+  <image width="256" height="280" source="../../tiles/garden_bed_east_v2.svg"/>
  </tile>
  <tile id="43">
-  <image width="256" height="340" source="../../tiles/garden_lantern_gate_v2.svg"/>
+  <image width="256" height="280" source="../../tiles/garden_bed_east_v3.svg"/>
  </tile>
  <tile id="44">
-  <image width="256" height="340" source="../../tiles/garden_lantern_gate_v3.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_gate_v1.svg"/>
  </tile>
  <tile id="45">
-  <image width="256" height="340" source="../../tiles/garden_lantern_house_v1.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_gate_v2.svg"/>
  </tile>
  <tile id="46">
-  <image width="256" height="340" source="../../tiles/garden_lantern_house_v2.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_gate_v3.svg"/>
  </tile>
  <tile id="47">
-  <image width="256" height="340" source="../../tiles/garden_lantern_house_v3.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_house_v1.svg"/>
  </tile>
  <tile id="48">
-  <image width="256" height="250" source="../../tiles/garden_bench_v1.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_house_v2.svg"/>
  </tile>
  <tile id="49">
-  <image width="256" height="250" source="../../tiles/garden_bench_v2.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_house_v3.svg"/>
  </tile>
  <tile id="50">
-  <image width="256" height="250" source="../../tiles/garden_bench_v3.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_bench_v1.svg"/>
  </tile>
  <tile id="51">
-  <image width="320" height="330" source="../../tiles/garden_gate_v1.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_bench_v2.svg"/>
  </tile>
  <tile id="52">
-  <image width="320" height="330" source="../../tiles/garden_gate_v2.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_bench_v3.svg"/>
  </tile>
  <tile id="53">
-  <image width="320" height="330" source="../../tiles/garden_gate_v3.svg"/>
+  <image width="320" height="330" source="../../tiles/garden_gate_v1.svg"/>
  </tile>
  <tile id="54">
-  <image width="256" height="300" source="../../tiles/garden_hedge_v1.svg"/>
+  <image width="320" height="330" source="../../tiles/garden_gate_v2.svg"/>
  </tile>
  <tile id="55">
-  <image width="256" height="300" source="../../tiles/garden_hedge_v2.svg"/>
+  <image width="320" height="330" source="../../tiles/garden_gate_v3.svg"/>
  </tile>
  <tile id="56">
-  <image width="256" height="300" source="../../tiles/garden_hedge_v3.svg"/>
+  <image width="256" height="300" source="../../tiles/garden_hedge_v1.svg"/>
  </tile>
  <tile id="57">
-  <image width="256" height="250" source="../../tiles/garden_planter_v1.svg"/>
+  <image width="256" height="300" source="../../tiles/garden_hedge_v2.svg"/>
  </tile>
  <tile id="58">
-  <image width="256" height="250" source="../../tiles/garden_planter_v2.svg"/>
+  <image width="256" height="300" source="../../tiles/garden_hedge_v3.svg"/>
  </tile>
  <tile id="59">
-  <image width="256" height="250" source="../../tiles/garden_planter_v3.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_planter_v1.svg"/>
  </tile>
  <tile id="60">
-  <image width="512" height="900" source="../../tiles/facade_window_west_v1.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_planter_v2.svg"/>
  </tile>
  <tile id="61">
-  <image width="512" height="900" source="../../tiles/facade_window_west_v2.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_planter_v3.svg"/>
  </tile>
  <tile id="62">
-  <image width="512" height="900" source="../../tiles/facade_window_west_v3.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_west_v1.svg"/>
  </tile>
  <tile id="63">
-  <image width="512" height="900" source="../../tiles/facade_window_middle_v1.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_west_v2.svg"/>
  </tile>
  <tile id="64">
-  <image width="512" height="900" source="../../tiles/facade_window_middle_v2.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_west_v3.svg"/>
  </tile>
  <tile id="65">
-  <image width="512" height="900" source="../../tiles/facade_window_middle_v3.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_middle_v1.svg"/>
  </tile>
  <tile id="66">
-  <image width="512" height="900" source="../../tiles/facade_door_v1.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_middle_v2.svg"/>
  </tile>
  <tile id="67">
-  <image width="512" height="900" source="../../tiles/facade_door_v2.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_middle_v3.svg"/>
  </tile>
  <tile id="68">
-  <image width="512" height="900" source="../../tiles/facade_door_v3.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_door_v1.svg"/>
  </tile>
  <tile id="69">
-  <image width="512" height="900" source="../../tiles/facade_window_east_v1.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_door_v2.svg"/>
  </tile>
  <tile id="70">
-  <image width="512" height="900" source="../../tiles/facade_window_east_v2.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_door_v3.svg"/>
  </tile>
  <tile id="71">
+  <image width="512" height="900" source="../../tiles/facade_window_east_v1.svg"/>
+ </tile>
+ <tile id="72">
+  <image width="512" height="900" source="../../tiles/facade_window_east_v2.svg"/>
+ </tile>
+ <tile id="73">
   <image width="512" height="900" source="../../tiles/facade_window_east_v3.svg"/>
  </tile>
 </tileset>

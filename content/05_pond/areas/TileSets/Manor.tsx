@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="52" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="53" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="250" source="../../tiles/bench_broken.svg"/>
@@ -14,147 +14,150 @@
   <image width="288" height="330" source="../../tiles/fountain_dry.svg"/>
  </tile>
  <tile id="4">
-  <image width="256" height="128" source="../../tiles/grass.svg"/>
+  <image width="320" height="480" source="../../tiles/gazebo.svg"/>
  </tile>
  <tile id="5">
-  <image width="256" height="128" source="../../tiles/grass_b.svg"/>
+  <image width="256" height="128" source="../../tiles/grass.svg"/>
  </tile>
  <tile id="6">
-  <image width="256" height="128" source="../../tiles/grass_c.svg"/>
+  <image width="256" height="128" source="../../tiles/grass_b.svg"/>
  </tile>
  <tile id="7">
-  <image width="256" height="128" source="../../tiles/grass_flowers.svg"/>
+  <image width="256" height="128" source="../../tiles/grass_c.svg"/>
  </tile>
  <tile id="8">
-  <image width="256" height="128" source="../../tiles/grass_tall.svg"/>
+  <image width="256" height="128" source="../../tiles/grass_flowers.svg"/>
  </tile>
  <tile id="9">
-  <image width="256" height="128" source="../../tiles/gravel.svg"/>
+  <image width="256" height="128" source="../../tiles/grass_tall.svg"/>
  </tile>
  <tile id="10">
-  <image width="256" height="128" source="../../tiles/gravel_bl.svg"/>
+  <image width="256" height="128" source="../../tiles/gravel.svg"/>
  </tile>
  <tile id="11">
-  <image width="256" height="128" source="../../tiles/gravel_brbl.svg"/>
+  <image width="256" height="128" source="../../tiles/gravel_bl.svg"/>
  </tile>
  <tile id="12">
-  <image width="256" height="128" source="../../tiles/gravel_tl.svg"/>
+  <image width="256" height="128" source="../../tiles/gravel_brbl.svg"/>
  </tile>
  <tile id="13">
-  <image width="256" height="128" source="../../tiles/gravel_tlbl.svg"/>
+  <image width="256" height="128" source="../../tiles/gravel_tl.svg"/>
  </tile>
  <tile id="14">
-  <image width="256" height="128" source="../../tiles/gravel_tr.svg"/>
+  <image width="256" height="128" source="../../tiles/gravel_tlbl.svg"/>
  </tile>
  <tile id="15">
-  <image width="256" height="340" source="../../tiles/lantern_out.svg"/>
+  <image width="256" height="128" source="../../tiles/gravel_tr.svg"/>
  </tile>
  <tile id="16">
-  <image width="256" height="240" source="../../tiles/lavender.svg"/>
+  <image width="256" height="340" source="../../tiles/lantern_out.svg"/>
  </tile>
  <tile id="17">
-  <image width="256" height="250" source="../../tiles/planter_empty.svg"/>
+  <image width="256" height="240" source="../../tiles/lavender.svg"/>
  </tile>
  <tile id="18">
-  <image width="256" height="400" source="../../tiles/statue_broken.svg"/>
+  <image width="256" height="250" source="../../tiles/planter_empty.svg"/>
  </tile>
  <tile id="19">
-  <image width="384" height="560" source="../../tiles/tree_blossom.svg"/>
+  <image width="256" height="400" source="../../tiles/statue_broken.svg"/>
  </tile>
  <tile id="20">
-  <image width="384" height="560" source="../../tiles/tree_oak.svg"/>
+  <image width="384" height="560" source="../../tiles/tree_blossom.svg"/>
  </tile>
  <tile id="21">
-  <image width="256" height="128" source="../../tiles/water_murky.svg"/>
+  <image width="384" height="560" source="../../tiles/tree_oak.svg"/>
  </tile>
  <tile id="22">
-  <image width="256" height="128" source="../../tiles/water_murky_bl.svg"/>
+  <image width="256" height="128" source="../../tiles/water_murky.svg"/>
  </tile>
  <tile id="23">
-  <image width="256" height="128" source="../../tiles/water_murky_brbl.svg"/>
+  <image width="256" height="128" source="../../tiles/water_murky_bl.svg"/>
  </tile>
  <tile id="24">
-  <image width="256" height="128" source="../../tiles/water_murky_tl.svg"/>
+  <image width="256" height="128" source="../../tiles/water_murky_brbl.svg"/>
  </tile>
  <tile id="25">
-  <image width="256" height="128" source="../../tiles/water_murky_tlbl.svg"/>
+  <image width="256" height="128" source="../../tiles/water_murky_tl.svg"/>
  </tile>
  <tile id="26">
-  <image width="256" height="128" source="../../tiles/water_murky_tltr.svg"/>
+  <image width="256" height="128" source="../../tiles/water_murky_tlbl.svg"/>
  </tile>
  <tile id="27">
-  <image width="256" height="128" source="../../tiles/water_murky_tr.svg"/>
+  <image width="256" height="128" source="../../tiles/water_murky_tltr.svg"/>
  </tile>
  <tile id="28">
-  <image width="256" height="128" source="../../tiles/water_murky_trbr.svg"/>
+  <image width="256" height="128" source="../../tiles/water_murky_tr.svg"/>
  </tile>
  <tile id="29">
-  <image width="256" height="128" source="../../tiles/walkable.svg"/>
+  <image width="256" height="128" source="../../tiles/water_murky_trbr.svg"/>
  </tile>
  <tile id="30">
-  <image width="256" height="128" source="../../tiles/fog.svg"/>
+  <image width="256" height="128" source="../../tiles/walkable.svg"/>
  </tile>
  <tile id="31">
-  <image width="256" height="128" source="../../tiles/pond_water_v1.svg"/>
+  <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
  <tile id="32">
-  <image width="256" height="128" source="../../tiles/pond_water_v2.svg"/>
+  <image width="256" height="128" source="../../tiles/pond_water_v1.svg"/>
  </tile>
  <tile id="33">
-  <image width="256" height="128" source="../../tiles/pond_water_v3.svg"/>
+  <image width="256" height="128" source="../../tiles/pond_water_v2.svg"/>
  </tile>
  <tile id="34">
-  <image width="288" height="330" source="../../tiles/courtyard_fountain_v1.svg"/>
+  <image width="256" height="128" source="../../tiles/pond_water_v3.svg"/>
  </tile>
  <tile id="35">
-  <image width="288" height="330" source="../../tiles/courtyard_fountain_v2.svg"/>
+  <image width="288" height="330" source="../../tiles/courtyard_fountain_v1.svg"/>
  </tile>
  <tile id="36">
-  <image width="288" height="330" source="../../tiles/courtyard_fountain_v3.svg"/>
+  <image width="288" height="330" source="../../tiles/courtyard_fountain_v2.svg"/>
  </tile>
  <tile id="37">
-  <image width="256" height="400" source="../../tiles/courtyard_statue_v1.svg"/>
+  <image width="288" height="330" source="../../tiles/courtyard_fountain_v3.svg"/>
  </tile>
  <tile id="38">
-  <image width="256" height="400" source="../../tiles/courtyard_statue_v2.svg"/>
+  <image width="256" height="400" source="../../tiles/courtyard_statue_v1.svg"/>
  </tile>
  <tile id="39">
-  <image width="256" height="400" source="../../tiles/courtyard_statue_v3.svg"/>
+  <image width="256" height="400" source="../../tiles/courtyard_statue_v2.svg"/>
  </tile>
  <tile id="40">
-  <image width="256" height="250" source="../../tiles/pond_bench_v1.svg"/>
+  <image width="256" height="400" source="../../tiles/courtyard_statue_v3.svg"/>
  </tile>
  <tile id="41">
-  <image width="256" height="250" source="../../tiles/pond_bench_v2.svg"/>
+  <image width="256" height="250" source="../../tiles/pond_bench_v1.svg"/>
  </tile>
  <tile id="42">
-  <image width="256" height="250" source="../../tiles/pond_bench_v3.svg"/>
+  <image width="256" height="250" source="../../tiles/pond_bench_v2.svg"/>
  </tile>
  <tile id="43">
-  <image width="256" height="340" source="../../tiles/pond_lantern_v1.svg"/>
+  <image width="256" height="250" source="../../tiles/pond_bench_v3.svg"/>
  </tile>
  <tile id="44">
-  <image width="256" height="340" source="../../tiles/pond_lantern_v2.svg"/>
+  <image width="256" height="340" source="../../tiles/pond_lantern_v1.svg"/>
  </tile>
  <tile id="45">
-  <image width="256" height="340" source="../../tiles/pond_lantern_v3.svg"/>
+  <image width="256" height="340" source="../../tiles/pond_lantern_v2.svg"/>
  </tile>
  <tile id="46">
-  <image width="256" height="340" source="../../tiles/courtyard_lantern_v1.svg"/>
+  <image width="256" height="340" source="../../tiles/pond_lantern_v3.svg"/>
  </tile>
  <tile id="47">
-  <image width="256" height="340" source="../../tiles/courtyard_lantern_v2.svg"/>
+  <image width="256" height="340" source="../../tiles/courtyard_lantern_v1.svg"/>
  </tile>
  <tile id="48">
-  <image width="256" height="340" source="../../tiles/courtyard_lantern_v3.svg"/>
+  <image width="256" height="340" source="../../tiles/courtyard_lantern_v2.svg"/>
  </tile>
  <tile id="49">
-  <image width="256" height="250" source="../../tiles/courtyard_planter_v1.svg"/>
+  <image width="256" height="340" source="../../tiles/courtyard_lantern_v3.svg"/>
  </tile>
  <tile id="50">
-  <image width="256" height="250" source="../../tiles/courtyard_planter_v2.svg"/>
+  <image width="256" height="250" source="../../tiles/courtyard_planter_v1.svg"/>
  </tile>
  <tile id="51">
+  <image width="256" height="250" source="../../tiles/courtyard_planter_v2.svg"/>
+ </tile>
+ <tile id="52">
   <image width="256" height="250" source="../../tiles/courtyard_planter_v3.svg"/>
  </tile>
 </tileset>

@@ -398,7 +398,12 @@ std::size_t GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, c
         still = steady;
     }
     if (still == 0)
+    {
+        // A copy that no longer matches lets go of its textures, so that a scene left behind frees them.
+        kept.batches.clear();
+        kept.textures.clear();
         return 0;
+    }
 
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);

@@ -1,0 +1,153 @@
+#include "cutscenes/tracks/movetotile/MoveToTileTrack.h"
+
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/base/ScriptsPriority.h"
+#include "characters/model/CharacterScriptController.h"
+#include "core/geometry/PointToMove.h"
+#include "cutscenes/tracks/TrackWork.h"
+#include "engine/animation/Animator.h"
+#include "engine/describe/Description.h"
+#include "engine/math/Random.h"
+
+namespace game
+{
+namespace
+{
+
+constexpr float holdMargin = 0.2f;
+constexpr float pauseBeforeWatching = 1.0f;
+
+void StopAndIdle(const Ref<CharacterBaseScriptController>& character)
+{
+    if (character)
+        character->StopAllAction(false, true, "Idle");
+}
+
+} // namespace
+
+void MoveToTileTrack::Describe(Description<MoveToTileTrack>& d)
+{
+    d.Inherit<Track>();
+}
+
+TrackTarget MoveToTileTrack::Target() const
+{
+    return TrackTarget::ComponentOf<CharacterBaseScriptController>();
+}
+
+void MoveToTileClip::Describe(Description<MoveToTileClip>& d)
+{
+    d.Inherit<Clip>();
+    d.Field("targetPoints", &MoveToTileClip::targetPoints);
+    d.Field("rotation", &MoveToTileClip::rotation);
+    d.Field("DelayToStartWait", &MoveToTileClip::DelayToStartWait);
+    d.Field("SecondsLeftToTimeout", &MoveToTileClip::SecondsLeftToTimeout);
+    d.Field("CooldownTime", &MoveToTileClip::CooldownTime);
+}
+
+void MoveToTileClip::CheckContent() const
+{
+    if (targetPoints.empty())
+        throw ContentError("a walk needs at least one target point");
+    for (const auto& point : targetPoints)
+        if (!point || point->GetTargetMapString().empty())
+            throw ContentError("a walk's target point lies in no area of the map");
+}
+
+void MoveToTileMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> inputs)
+{
+    if (TrackWork::StoryRewinds())
+        return;
+    const auto bound = context.Target<CharacterBaseScriptController>();
+    if (bound && !character)
+        character = bound;
+    clips->Init(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+    {
+        const float w = inputs[i].weight;
+        const float last = std::exchange(clips->lastInputWeights[i], w);
+        const auto* clip = inputs[i].As<MoveToTileClip>();
+        if (!clip)
+            continue;
+        const bool running = clips->isRunning[i];
+        if (w > last && !running && Controllers::lua)
+        {
+            std::vector<AssetRef<PointToMove>> points;
+            for (const auto& point : clip->targetPoints)
+                if (point && !point->GetTargetMapString().empty())
+                    points.push_back(point);
+            if (points.empty() || !bound)
+                continue;
+            const auto& point = points[static_cast<std::size_t>(Random::Play().Index(points.size()))];
+            const auto shared = std::shared_ptr<const MoveToTileClip>(context.GetTrack().clips[i], clip);
+            Controllers::lua->StartCoroutine(Move(bound, point, shared, static_cast<int>(i)));
+        }
+        else if (w < last && running)
+            ForceStopMove(bound ? bound : character, static_cast<int>(i));
+        else if (running && TrackWork::NearEnd(*clip, context.Time(), holdMargin))
+            context.SetTime(clip->start);
+    }
+}
+
+Routine MoveToTileMixerBehaviour::Move(Ref<CharacterBaseScriptController> walker, AssetRef<PointToMove> target,
+                                       std::shared_ptr<const MoveToTileClip> clip, int clipIndex)
+{
+    if (!walker || !target)
+        co_return;
+    const auto flags = clips;
+    const auto self = shared_from_this();
+    const auto index = static_cast<std::size_t>(clipIndex);
+    const std::string area = target->GetTargetMapString();
+    const PointInArray cell = target->GetPointInArray();
+    flags->isRunning[index] = true;
+    flags->isStarted[index] = true;
+    if (const auto animator = walker->Owner().GetComponent<Animator>())
+        animator->SetEnabled(false);
+    walker->ChangeMapAndMoveToPoint(cell, area, 0, std::nullopt, ScriptsPriority::Main);
+    co_await Seconds(pauseBeforeWatching);
+    co_await Controllers::lua->WaitInPoint_New(area, walker, cell.x, cell.y, clip->DelayToStartWait, clip->SecondsLeftToTimeout,
+                                               clip->CooldownTime);
+    EnableAnimator(walker);
+    flags->isRunning[index] = false;
+}
+
+void MoveToTileMixerBehaviour::ForceStopMove(const Ref<CharacterBaseScriptController>& walker, int clipIndex)
+{
+    EnableAnimator(walker);
+    StopAndIdle(walker);
+    clips->isRunning[static_cast<std::size_t>(clipIndex)] = false;
+}
+
+void MoveToTileMixerBehaviour::EnableAnimator(const Ref<CharacterBaseScriptController>& walker)
+{
+    if (!walker)
+        return;
+    const auto animator = walker->Owner().GetComponent<Animator>();
+    if (!animator)
+        return;
+    const Vec3 position = walker->Owner().Position();
+    const Vec3 euler = walker->Owner().Euler();
+    Ref<SceneObject> model;
+    Vec3 modelEuler(0.0f);
+    if (const auto figure = walker.As<CharacterScriptController>(); figure && figure->animator)
+    {
+        model = figure->animator->OwnerRef();
+        modelEuler = model->Euler();
+    }
+    animator->SetEnabled(true);
+    walker->Owner().SetPosition(position);
+    walker->Owner().SetEuler(euler);
+    if (model)
+        model->SetEuler(modelEuler);
+}
+
+void MoveToTileMixerBehaviour::OnDestroy(const MixerContext& /*context*/)
+{
+    StopAndIdle(character);
+}
+
+} // namespace game
+
+template class engine::Registered<game::MoveToTileTrack>;
+template class engine::Registered<game::MoveToTileClip>;
+template class engine::Registered<game::MoveToTileMixerBehaviour>;

@@ -1,0 +1,98 @@
+#include "boot/loading/Controllers.h"
+#include "cutscenes/dialogs/CharacterDialog.h"
+#include "cutscenes/dialogs/Dialog.h"
+#include "cutscenes/timeline/TimelineController.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "map/areas/PartMapController.h"
+#include "objects/scene/SceneObjectScriptController.h"
+#include "state/GameState.h"
+#include "story/LuaController.h"
+#include "support/Support.h"
+
+using namespace game;
+
+namespace
+{
+
+/// A story's cutscene on a small stage of its own: an area and a lamp of the map, and the runner that plays it.
+class StoryCutscene : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Controllers::lua = SceneObject::Create("Lua")->AddComponent<LuaController>();
+        area = SceneObject::Create("01_Area")->AddComponent<PartMapController>();
+        lamp = SceneObject::Create("Lamp", area->OwnerRef())->AddComponent<SceneObjectScriptController>();
+    }
+
+    void TearDown() override { LuaController::SetRewindSettings(nullptr); }
+
+    /// Made and bound as the runner does: the copy's start binds it, then it plays unless an instant rewind runs.
+    Ref<TimelineController> Copy(const std::string& tracks, bool play = true)
+    {
+        const auto object = SceneObject::Create("Cutscene");
+        director = object->AddComponent<PlayableDirector>();
+        director->timeline = TimelineAsset::Read(Data::Parse(R"({"tracks": [)" + tracks + "]}", "test"), "test");
+        const auto controller = object->AddComponent<TimelineController>();
+        EXPECT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
+        if (play)
+            director->Play();
+        return controller;
+    }
+
+    static constexpr const char* tracks = R"(
+        { "name": "01_Area", "kind": "MapBrightness", "clips": [ { "start": 0, "end": 2, "brightness": 0.4 } ] },
+        { "name": "01_Area.Lamp", "kind": "Idle", "clips": [ { "start": 0.5, "end": 1, "stateName": "Lit" }, { "start": 2, "end": 3, "stateName": "Flicker" } ] },
+        { "name": "Flags", "kind": "GameState", "clips": [ { "start": 2.5, "end": 3, "parameter": "LampLit", "value": true } ] })";
+
+    Ref<LuaController> lua;
+    Ref<PartMapController> area;
+    Ref<SceneObjectScriptController> lamp;
+    Ref<PlayableDirector> director;
+};
+
+}
+
+TEST_F(StoryCutscene, StoppedAtAnyTimeItLeavesTheMapAsItsEndWould)
+{
+    for (const float stopAt : {0.1f, 0.7f, 1.5f, 2.6f})
+    {
+        GameState::RemoveGlobalVariable("LampLit");
+        const auto controller = Copy(tracks);
+        support::StepSeconds(stopAt);
+        engine::Destroy(controller->OwnerRef());
+        support::StepSeconds(0.1f);
+        EXPECT_EQ(lamp->GetIdle(), "Flicker") << "stopped at " << stopAt;
+        EXPECT_TRUE(GameState::GetGlobalVariable("LampLit")) << "stopped at " << stopAt;
+    }
+}
+
+TEST_F(StoryCutscene, AnInstantRewindSettlesWhatTheTracksWouldHaveDoneAndLightsTheAreaAgain)
+{
+    auto settings = std::make_shared<RewindSettings>();
+    settings->isInstantlyRewindActive = true;
+    LuaController::SetRewindSettings(settings);
+    GameState::SetFloatGlobalVariable("01_Area_color", 0.2f);
+    const auto controller = Copy(tracks, false);
+    engine::Destroy(controller->OwnerRef());
+    support::StepSeconds(0.1f);
+    EXPECT_EQ(lamp->GetIdle(), "Flicker");
+    EXPECT_FLOAT_EQ(GameState::GetFloatGlobalVariable("01_Area_color").value_or(0), 1) << "full brightness, whatever the clips'";
+}
+
+TEST_F(StoryCutscene, ADialogHoldsTheSceneInItsLastSecondUntilItIsRead)
+{
+    const auto pack = support::OpenPack("story", {{"Hello.settings.json", R"({ "class": "Dialog", "leftCharactersPriority": ["Player"],
+        "says": [ { "textTag": "Hello" } ] })"}});
+    Copy(R"({ "name": "Talk", "kind": "Dialog", "clips": [ { "start": 0, "end": 2, "dialog": "story/Hello" } ] })");
+    support::StepSeconds(4);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
+    EXPECT_GE(director->time(), 1.0f);
+    EXPECT_LT(director->time(), 2.0f);
+    ASSERT_TRUE(Controllers::lua->characterDialog);
+    Controllers::lua->characterDialog->Tap();
+    support::StepSeconds(0.1f);
+    Controllers::lua->characterDialog->Tap();
+    ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 3));
+}

@@ -1,0 +1,99 @@
+#include "boot/loading/Controllers.h"
+#include "cutscenes/dialogs/CharacterDialog.h"
+#include "cutscenes/timeline/TimelineController.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "map/LocationMapController.h"
+#include "playtest/script/Script.h"
+#include "state/GameState.h"
+#include "story/LuaController.h"
+#include "support/Support.h"
+
+using namespace game;
+
+namespace
+{
+
+class Rehearsal : public testing::Test
+{
+protected:
+    void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
+    static float Time()
+    {
+        return Controllers::lua->currentInstantiatedCutscene() ? Controllers::lua->currentInstantiatedCutscene()->time() : -1;
+    }
+    /// Taps the middle of the screen every third of a second until the condition holds.
+    void TapUntil(const std::function<bool()>& condition)
+    {
+        for (int tries = 0; tries < 60 && !condition(); ++tries)
+            Play("click 640 360\nwait 20");
+        ASSERT_TRUE(condition());
+    }
+
+    playtest::Script script;
+};
+
+}
+
+TEST_F(Rehearsal, EveryKindOfTrackPlaysInTheGardenAndTheSceneWaitsForThePlayer)
+{
+    Play("size 1280 720\nstart\nwait 60");
+    const auto cutscene = Assets::Find<Template>("map/Rehearsal");
+    ASSERT_TRUE(cutscene);
+    const auto run = Controllers::lua->StartCoroutine(Controllers::lua->RunCutscene(cutscene, "01_Area", true, true));
+
+    // The variant of the bench: the scene replays its clip until the player has chosen.
+    Play("wait 480");
+    EXPECT_NE(LocationMapController::blockInterface, BlockInterface::Free);
+    EXPECT_GE(Time(), 5);
+    EXPECT_LT(Time(), 7);
+    Play("tap WindowSelect(Clone)/Button\nwait 30");
+
+    // The dialog holds its last second until its lines are read.
+    ASSERT_TRUE(support::StepUntil([] { return Controllers::lua->characterDialog && Time() > 11; }, 20));
+    Play("wait 120");
+    EXPECT_LT(Time(), 12.5f);
+    TapUntil([] { return Time() >= 12.5f; });
+
+    // The name, then the letter.
+    // As a task's run holds it, the story counts as running while the name is asked for.
+    Controllers::lua->SetIsEnded(false);
+    Play("wait 30\ntap WindowEnterName(Clone)/Window/Field\ntype  Glimmer \ntap WindowEnterName(Clone)/Window/Button\nwait 60");
+    EXPECT_EQ(GameState::GetStringGlobalVariable("PetName"), "Glimmer") << "kept without the spaces round it";
+    TapUntil([&] { return Time() >= 14 || !run.IsRunning(); });
+
+    ASSERT_TRUE(support::StepUntil([&] { return !run.IsRunning(); }, 10));
+    EXPECT_TRUE(GameState::GetGlobalVariable("RehearsalPlayed"));
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free) << "the scene gives back the block it took";
+}
+
+TEST_F(Rehearsal, AWalkHoldsTheSceneUntilTheFigureHasArrivedOrGivenUp)
+{
+    Play("size 1280 720\nstart\nwait 60");
+    const auto pack = support::OpenPack(
+        "walk", {{"Bench.settings.json", R"({ "class": "PointToMove", "TargetMapIndex": 3, "TargetPoint": [3, 3] })"},
+                 {"Walk.timeline.json", R"({ "tracks": [ { "name": "Orrin", "kind": "MoveToTile", "clips": [
+        { "start": 0, "end": 1, "targetPoints": ["walk/Bench"], "DelayToStartWait": 0.5, "SecondsLeftToTimeout": 1, "CooldownTime": 0.5 } ] } ] })"}});
+    const auto figure = Instantiate(Assets::Find<SceneObject>("orrin/Orrin"));
+    figure->SetName("Orrin");
+    const auto object = SceneObject::Create("Walk");
+    const auto director = object->AddComponent<PlayableDirector>();
+    director->timeline = Assets::Find<TimelineAsset>("walk/Walk");
+    const auto controller = object->AddComponent<TimelineController>();
+    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
+    ASSERT_EQ(director->GetBinding("Orrin"), figure);
+    // A task's run holds the story as running, and a walk's clock counts only then.
+    Controllers::lua->SetIsEnded(false);
+    director->Play();
+
+    // The walk is watched from 1.5 s (the pause and the delay) and given up at the latest 1 s later.
+    float latest = 0;
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        Play("wait 1");
+        latest = std::max(latest, director->time());
+    }
+    EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
+    EXPECT_LT(latest, 1.0f) << "within 0.2 s of its end the clip starts over while the walk runs";
+    ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 5));
+}

@@ -1,0 +1,70 @@
+#include "board/boosters/Boosters.h"
+#include "engine/ui/RectTransform.h"
+#include "maphud/days/FinishDayController.h"
+#include "playtest/script/Script.h"
+#include "state/GameState.h"
+#include "story/MissionList.h"
+#include "story/chapters/Chapter.h"
+#include "support/Support.h"
+
+using namespace game;
+
+namespace
+{
+
+class FinishDay : public testing::Test
+{
+protected:
+    void SetUp() override { Play("start\nwait 30"); }
+    void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
+    static int Coins() { return GameState::GetVariable(TypesOfVariable::Coin); }
+
+    playtest::Script script;
+};
+
+TEST_F(FinishDay, TheRowOfRewardsStandsItemByItemWithPlusSignsBetween)
+{
+    Play("storywindow day 99");
+    const auto view = FindComponent<FinishDayController>();
+    ASSERT_TRUE(view);
+    auto& row = *view->botomUI;
+    row.bonusWidth = 300;
+    row.plusWidthDistanse = 70;
+    ASSERT_TRUE(view->rewards().empty()) << "a day that the chapters do not have";
+    for (const auto kind : {Boosters::Booster1, Boosters::Booster2, Boosters::Hearts})
+        row.Add(static_cast<int>(kind), 1.5f);
+    EXPECT_EQ(row.rect->sizeDelta().x, 1180.0f);
+    std::vector<float> items;
+    std::vector<float> pluses;
+    for (const auto& child : row.Owner().ChildList())
+        (child->GetComponent<BonusController>() ? items : pluses)
+            .push_back(child->GetComponent<RectTransform>()->anchoredPosition().x);
+    EXPECT_EQ(items, std::vector<float>({0.0f, 440.0f, 880.0f}));
+    EXPECT_EQ(pluses, std::vector<float>({370.0f, 810.0f}));
+}
+
+TEST_F(FinishDay, TheDayPaysOnceAtTheTapFromACopyOfItsRewards)
+{
+    const auto fixed = MissionList::GetCurrentChapter()->days[1].dayFinishItems;
+    const int before = Coins();
+    GameState::SetUnpaidDay(2, 1);
+    Play("storywindow day 2");
+    const auto view = FindComponent<FinishDayController>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->rewards().size(), fixed.size() + 1) << "one drawn from the day's random set";
+    EXPECT_EQ(MissionList::GetCurrentChapter()->days[1].dayFinishItems.size(), fixed.size()) << "the day's own list stays";
+    EXPECT_EQ(view->coinReward(), 250);
+
+    Play("wait 20\nclick 640 400\nwait 200");
+    EXPECT_EQ(Coins(), before) << "a tap before the view is ready collects nothing";
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isReady());
+    Play("click 640 400\nclick 640 400\nwait 300");
+    EXPECT_FALSE(view);
+    EXPECT_EQ(Coins(), before + 250);
+    EXPECT_EQ(GameState::GetUnpaidDay(), -1) << "the debt goes with the payment";
+    EXPECT_FALSE(GameState::PayUnpaidDayIfNeed());
+    EXPECT_EQ(Coins(), before + 250);
+}
+
+}

@@ -1,0 +1,223 @@
+#include "boot/loading/Controllers.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
+#include "maphud/book/MenuTasksController.h"
+#include "maphud/book/ProgressBarTasksController.h"
+#include "maphud/book/ViewMenuTaskBaseController.h"
+#include "maphud/cards/MissionController.h"
+#include "playtest/script/Script.h"
+#include "state/GameState.h"
+#include "state/records/MissionsSaveData.h"
+#include "state/records/SaveData.h"
+#include "story/LuaController.h"
+#include "story/MissionList.h"
+#include "story/missions/MissionNode.h"
+#include "support/Support.h"
+#include "ui/system/WindowManager.h"
+#include "ui/widgets/Scrolling.h"
+
+using namespace game;
+
+namespace
+{
+
+int CountNamed(const SceneObject& object, const std::string& name)
+{
+    int found = object.Name() == name ? 1 : 0;
+    for (const auto& child : object.ChildList())
+        found += CountNamed(*child, name);
+    return found;
+}
+
+int FlyingCrystals()
+{
+    int found = 0;
+    for (const auto& root : Scenes::Roots())
+        found += CountNamed(*root, "TaskCrystal(Clone)");
+    return found;
+}
+
+class TaskBook : public testing::Test
+{
+protected:
+    void SetUp() override { Play("start\nwait 30"); }
+
+    void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
+
+    static int Crystals() { return GameState::GetVariable(TypesOfVariable::Crystal); }
+    static void SetCrystals(int count) { GameState::SetVariable(count, TypesOfVariable::Crystal); }
+    static Ref<MenuTasksController> Book() { return WindowManager::instance()->tasksWindow.As<MenuTasksController>(); }
+
+    static std::vector<Ref<MissionController>> Cards()
+    {
+        std::vector<Ref<MissionController>> cards;
+        if (const auto book = Book(); book && book->shownView())
+            for (const auto& rect : book->shownView()->cardList())
+                if (const auto card = rect ? rect->GetComponent<MissionController>() : nullptr)
+                    cards.push_back(card);
+        return cards;
+    }
+
+    static Ref<MissionController> CardOf(int id)
+    {
+        for (const auto& card : Cards())
+            if (card->GetId(id))
+                return card;
+        return nullptr;
+    }
+
+    void TapPrice(const Ref<MissionController>& card)
+    {
+        script.Click(script.ScreenPointOf(card->GetComponentInChildren<ButtonScroll>()->Owner()));
+    }
+
+    /// Waits until the stage has run and the map is quiet again.
+    void AwaitStage()
+    {
+        ASSERT_TRUE(support::StepUntil([] { return !Book() && Controllers::lua->isEnded(); }, 120.0f));
+        Play("wait 60");
+    }
+
+    playtest::Script script;
+};
+
+TEST_F(TaskBook, ATapWithoutEnoughCrystalsOffersThemAndLeavesTheCardReadyForLater)
+{
+    SetCrystals(0);
+    Play("book");
+    const auto gate = CardOf(101);
+    ASSERT_TRUE(gate);
+    TapPrice(gate);
+    Play("wait 30");
+    EXPECT_TRUE(WindowManager::instance()->IsOpened(UIEntityKind::Window)) << "the window that says how crystals come";
+    EXPECT_FALSE(gate->isClicked);
+    Play("key Escape\nwait 60");
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(UIEntityKind::Window));
+    ASSERT_TRUE(Book()) << "the key closed the window over the book, not the book";
+
+    SetCrystals(1);
+    TapPrice(gate);
+    AwaitStage();
+    EXPECT_EQ(Crystals(), 0);
+    EXPECT_TRUE(MissionList::GetMission(101, nullptr, true)->completed());
+}
+
+TEST_F(TaskBook, CrystalsFlyOneByOneFromTheCounterAndThePriceIsTakenWithEach)
+{
+    SetCrystals(20);
+    Play("task gate");
+    AwaitStage();
+    Play("book");
+    const auto lanterns = CardOf(102);
+    ASSERT_TRUE(lanterns);
+    EXPECT_EQ(lanterns->mission()->currentValue(), 1);
+    // Through the three stages the price runs 1, 1, 2; here the last stage is reached first.
+    lanterns->mission()->SetCurrentStage(2);
+    MissionList::IncreaseStage(2);
+    Play("key Escape\nwait 90\nbook");
+    const auto card = CardOf(102);
+    ASSERT_TRUE(card);
+    const int before = Crystals();
+    const auto counter = script.Find("CrystalTable/Value")->GetComponent<Text>();
+    TapPrice(card);
+    std::vector<std::string> shown;
+    int flying = 0;
+    for (int frame = 0; frame < 50; ++frame)
+    {
+        Play("wait 1");
+        shown.push_back(counter->text);
+        flying = std::max(flying, FlyingCrystals());
+    }
+    EXPECT_EQ(Crystals(), before - 2) << "the price is taken at once";
+    EXPECT_EQ(GameState::GetPaidStageMission(), 102) << "and the stage marked paid in the same save";
+    EXPECT_EQ(shown.front(), std::to_string(before - 1)) << "the counter loses the first crystal as it leaves";
+    EXPECT_EQ(shown[16], std::to_string(before - 1)) << "the second waits 0.3 s";
+    EXPECT_EQ(shown[19], std::to_string(before - 2));
+    EXPECT_EQ(flying, 2) << "both were in the air together";
+    AwaitStage();
+    EXPECT_EQ(Crystals(), before - 2);
+    EXPECT_EQ(FlyingCrystals(), 0) << "every crystal goes once it has landed";
+    EXPECT_EQ(GameState::GetPaidStageMission(), -1) << "the played stage settles its payment";
+}
+
+TEST_F(TaskBook, AThreeStageTaskCountsItsStagesAndAnOpenTaskWaitsForBothBeforeIt)
+{
+    SetCrystals(20);
+    Play("task gate");
+    AwaitStage();
+    for (const std::string expected : {"1/3", "2/3"})
+    {
+        Play("task lantern");
+        AwaitStage();
+        Play("book");
+        const auto card = CardOf(102);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->progerssText->text, expected);
+        EXPECT_TRUE(card->progressBar->ActiveSelf());
+        Play("key Escape\nwait 90");
+        if (expected == "1/3")
+        {
+            // The game starts again from its files: the stage is still played, the next still to pay.
+            Play("start\nbook");
+            const auto again = CardOf(102);
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->progerssText->text, "1/3");
+            EXPECT_EQ(again->mission()->currentValue(), 1);
+            Play("key Escape\nwait 90");
+        }
+    }
+    Play("task lantern");
+    AwaitStage();
+    Play("book");
+    EXPECT_FALSE(CardOf(104)) << "the door waits for the path too";
+    EXPECT_TRUE(CardOf(103));
+    Play("key Escape\nwait 90\ntask path");
+    AwaitStage();
+    Play("book");
+    EXPECT_TRUE(CardOf(104));
+}
+
+TEST_F(TaskBook, TheBookRefusesToCloseWhileItRisesAndLeavesTheHudToTheStory)
+{
+    WindowManager::instance()->LaunchTasks(0, false);
+    Play("wait 6");
+    ASSERT_TRUE(Book());
+    Play("key Escape\nwait 40");
+    EXPECT_TRUE(Book()) << "it was still rising";
+    EXPECT_TRUE(Book()->IsLoad());
+    EXPECT_TRUE(Book()->isWait()) << "the new game's first task is flying in";
+    Play("key Escape\nwait 60");
+    EXPECT_TRUE(Book());
+    EXPECT_FALSE(Book()->isWait());
+    EXPECT_EQ(script.Find("Bar/Progress/Text")->GetComponent<Text>()->text, "0 % ");
+    Play("key Escape\nwait 90");
+    EXPECT_FALSE(Book());
+    EXPECT_TRUE(Controllers::locationMap()->playButton->visible);
+
+    LocationMapController::SetBlockInterface(BlockInterface::OnlyBook);
+    Play("book\nkey Escape\nwait 90");
+    EXPECT_TRUE(Book()) << "the tasks tutorial holds the book open";
+    LocationMapController::SetBlockInterface(BlockInterface::Free);
+}
+
+TEST_F(TaskBook, AHiddenBookComesBackOnItsTasksWithTheCardsItHad)
+{
+    Play("book");
+    const auto card = CardOf(101);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(WindowManager::instance()->HideAll());
+    Play("wait 90");
+    ASSERT_TRUE(Book()) << "hidden, it keeps its place";
+    EXPECT_FALSE(Book()->IsLoad());
+    ASSERT_TRUE(WindowManager::instance()->UnhideLast());
+    ASSERT_TRUE(support::StepUntil([] { return Book()->IsLoad(); }, 5.0f));
+    EXPECT_EQ(CardOf(101), card) << "its pages are not built again";
+    EXPECT_EQ(Cards().size(), 1u);
+    Play("key Escape\nwait 90");
+    EXPECT_FALSE(Book());
+}
+
+}

@@ -1,0 +1,126 @@
+#include "playtest/script/Script.h"
+
+#include "boot/bundles/Bundles.h"
+#include "boot/loading/Controllers.h"
+#include "boot/resources/LoadManager.h"
+#include "boot/resources/LoadSettings.h"
+#include "map/LocationMapCanvasController.h"
+#include "map/LocationMapController.h"
+#include "maphud/book/MenuTasksController.h"
+#include "maphud/book/ViewMenuTaskBaseController.h"
+#include "maphud/cards/MissionController.h"
+#include "maphud/cards/WindowNewTaskController.h"
+#include "maphud/days/FinishDayController.h"
+#include "state/GameState.h"
+#include "story/LuaController.h"
+#include "story/MissionList.h"
+#include "story/missions/MissionNode.h"
+#include "ui/system/WindowManager.h"
+#include "ui/widgets/Scrolling.h"
+
+#include <ostream>
+
+namespace playtest
+{
+namespace
+{
+
+using namespace engine;
+
+Ref<game::MenuTasksController> OpenBook()
+{
+    const auto& book = game::WindowManager::instance()->tasksWindow;
+    return book ? book.As<game::MenuTasksController>() : nullptr;
+}
+
+void OpenTaskBook(Script& script, Arguments&)
+{
+    // As the task button: not while a story script runs, the new game's opening among them.
+    script.StepUntil([] { return !game::Controllers::lua || game::Controllers::lua->isEnded(); }, "the story to rest");
+    game::WindowManager::instance()->LaunchTasks(0, false);
+    script.StepUntil(
+        [] {
+            const auto book = OpenBook();
+            return book && book->IsLoad() && !book->isWait() && book->shownView() && book->shownView()->appeared();
+        },
+        "the task book");
+    // The cards' own flights in end a little after the page counts as appeared.
+    script.Step(30);
+}
+
+/// The card of a mission, by its id or by a word of its name.
+Ref<game::MissionController> FindCard(const std::string& name)
+{
+    const auto book = OpenBook();
+    const auto view = book ? book->shownView() : nullptr;
+    if (!view || !view->content)
+        return nullptr;
+    for (const auto& child : view->content->Children())
+        if (const auto card = child->GetComponent<game::MissionController>(); card && card->mission())
+            if (std::to_string(card->mission()->id) == name || card->mission()->GetDescription().find(name) != std::string::npos)
+                return card;
+    return nullptr;
+}
+
+void RunTask(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.Rest();
+    if (!OpenBook())
+        OpenTaskBook(script, arguments);
+    const auto card = FindCard(name);
+    if (!card)
+        throw CommandFailed("the task book shows no task " + name);
+    const auto button = card->GetComponentInChildren<game::ButtonScroll>();
+    if (!button)
+        throw CommandFailed("the card of " + name + " has no price button");
+    script.Click(script.ScreenPointOf(button->Owner()));
+    script.StepUntil([] { return !OpenBook(); }, "the stage to start");
+}
+
+void ShowStoryWindow(Script& script, Arguments& arguments)
+{
+    const std::string what = arguments.Word();
+    const auto& lua = game::Controllers::lua;
+    const auto& map = game::Controllers::locationMap();
+    const auto mapCanvas = lua && lua->canvas ? lua->canvas : map ? map->canvas : nullptr;
+    if (what == "day")
+    {
+        const int day = arguments.empty() ? game::MissionList::GetDay() : static_cast<int>(arguments.Integer());
+        const auto source = game::LoadManager::instance()->LoadResource<game::FinishDayController>(
+            game::LoadSettings::FirstRunOrBundle("FinishDay", game::Bundles::ui()));
+        if (!source || !lua)
+            throw CommandFailed("the map has no day-finished view");
+        engine::Instantiate(source, mapCanvas ? mapCanvas->OwnerRef() : nullptr)->Launch(mapCanvas, day);
+    }
+    else if (what == "chapter")
+        game::WindowManager::instance()->LaunchChapterFinish(game::MissionList::GetChapterByNumber(
+            arguments.empty() ? game::MissionList::GetChapter() : static_cast<int>(arguments.Integer())));
+    else if (what == "newtask")
+    {
+        const auto source = game::LoadManager::instance()->LoadResource<game::WindowNewTaskController>(
+            game::LoadSettings::FirstRunOrBundle("WindowNewTask", game::Bundles::ui()));
+        const auto parent = mapCanvas ? mapCanvas->OwnerRef() : nullptr;
+        const auto missions = game::MissionList::GetCachedActiveMissions();
+        if (!source || missions.empty())
+            throw CommandFailed("there is no task to announce");
+        for (std::size_t i = 0; i < missions.size(); ++i)
+        {
+            const auto card = engine::Instantiate(source, parent);
+            card->Launch(*missions[i], 3.0f);
+            card->Show(static_cast<int>(i), static_cast<int>(missions.size()));
+        }
+    }
+    else
+        throw CommandFailed("shows day [N], chapter [N] or newtask, not " + what);
+    script.Step();
+}
+
+const Commands taskBookCommands{
+    {"storywindow", "day [N]|chapter [N]|newtask", "shows the day-finished view, the chapter-finish window or the new-task cards",
+     ShowStoryWindow},
+    {"book", "", "opens the task book on its tasks, as the task button does, and waits until it stands open", OpenTaskBook},
+    {"task", "NAME", "pays and starts a mission's next stage through its card (an id or a word of its name)", RunTask},
+};
+
+}
+}
