@@ -96,9 +96,14 @@ Routine LocationMapController::StartSequence()
         if (const auto systemEvents = messageQuere->RunSystemEventCoroutine())
             co_await *systemEvents;
     co_await TransitEventManager::instance().ExecuteEvents(true);
-    // A story that runs brings the HUD back itself when it ends.
+    // A story that runs brings the HUD back itself when it ends. Otherwise the map is the player's now: figures that the
+    // opening left hidden and paused behind its windows come back.
     if (Controllers::lua->isEnded())
+    {
+        if (CheckOpenWindow())
+            SetCharactersVisibilityAndPauseStatus(true, true);
         co_await AppearInterface();
+    }
 }
 
 Routine LocationMapController::PrepareObjects()
