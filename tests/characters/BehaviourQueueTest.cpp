@@ -158,7 +158,11 @@ TEST_F(BehaviourQueue, StoppingAllEmptiesTheQueueWithoutLaunchingTheRest)
     figure->StopAllBehaviours();
     EXPECT_EQ(journal, (std::vector<std::string>{"launch first", "stop first", "stop second"}));
     EXPECT_EQ(figure->currentBehaviour(), nullptr);
-    EXPECT_TRUE(figure->isPaused);
+    EXPECT_FALSE(figure->isPaused) << "a figure whose scenes a script stopped is free again once the script is over";
+    figure->Pause();
+    Give("third");
+    figure->StopAllBehaviours();
+    EXPECT_TRUE(figure->isPaused) << "and one that was paused stays so";
 }
 
 TEST_F(BehaviourQueue, APauseWaitsForTheFadeAndAnUnpauseMeanwhileCancelsIt)

@@ -216,9 +216,13 @@ void CharacterBaseScriptController::UnpauseAllBehaviours()
 
 void CharacterBaseScriptController::StopAllBehaviours()
 {
+    // Paused while they stop, so that none of their reports launches the next; then as paused as before, or a figure
+    // that a script stopped would never walk or be given a scene again.
+    const bool wasPaused = isPaused;
     isPaused = true;
     behavioursQueue.ForEach([](const std::shared_ptr<BaseBehaviour>& behaviour) { behaviour->Stop(); });
     behavioursQueue.Clear();
+    isPaused = wasPaused;
 }
 
 bool CharacterBaseScriptController::MovePauseCondition() const
