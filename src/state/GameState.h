@@ -179,8 +179,9 @@ public:
     /// A finished day whose rewards are still to be paid, or -1. Kept apart from the day to be shown, so that a quit
     /// between the book and the tap on the rewards loses nothing.
     static int GetUnpaidDay();
-    /// A day that has been paid already is not owed again.
+    /// A day that has been paid already is not owed again; clearing the debt (-1) counts its day as paid.
     static void SetUnpaidDay(int dayNumber, int chapterNumber);
+    static bool IsDayPaid(int dayNumber);
     /// Pays an unpaid day's fixed rewards once, saving as it clears the mark.
     static bool PayUnpaidDayIfNeed();
     /// What the day-finished view hands out at the tap: paid, the debt cleared and saved at once; a day paid before is

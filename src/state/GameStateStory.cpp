@@ -148,10 +148,18 @@ int GameState::GetUnpaidDay()
 void GameState::SetUnpaidDay(int dayNumber, int chapterNumber)
 {
     // A day that has been paid is never owed again, however often a quit makes its end come back.
-    if (dayNumber != -1 && dayNumber <= GetIntGlobalVariable(lastPaidDayVariable, 0))
+    if (dayNumber != -1 && IsDayPaid(dayNumber))
         return;
+    // Whoever clears the debt has paid it.
+    if (const int owed = GetUnpaidDay(); dayNumber == -1 && owed != -1)
+        SetIntGlobalVariable(lastPaidDayVariable, std::max(owed, GetIntGlobalVariable(lastPaidDayVariable, 0)));
     SetIntGlobalVariable(unpaidDayVariable, dayNumber);
     SetIntGlobalVariable(unpaidDayChapterVariable, chapterNumber);
+}
+
+bool GameState::IsDayPaid(int dayNumber)
+{
+    return dayNumber <= GetIntGlobalVariable(lastPaidDayVariable, 0);
 }
 
 bool GameState::PayUnpaidDayIfNeed()
@@ -166,7 +174,7 @@ bool GameState::PayUnpaidDayIfNeed()
 void GameState::PayFinishedDay(int dayNumber, const std::vector<BonusItem>& rewards)
 {
     // The rewards, the day's mark as paid and the cleared debt go in one save: a quit can neither lose them nor pay twice.
-    const bool paidAlready = dayNumber <= GetIntGlobalVariable(lastPaidDayVariable, 0);
+    const bool paidAlready = IsDayPaid(dayNumber);
     SetIntGlobalVariable(unpaidDayVariable, -1);
     if (!paidAlready)
     {
@@ -205,4 +213,3 @@ int GameState::GetCurrentDay()
 }
 
 }
-

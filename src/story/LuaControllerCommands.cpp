@@ -79,7 +79,9 @@ Routine LuaController::MapChangeObject(ActionScript action, bool showTutorial)
         {
             if (IsFastRun())
                 menu->Select();
-            // PENDING-TRAINING
+            else if (showTutorial)
+                if (const auto& map = Controllers::locationMap())
+                    map->StartCoroutine(map->TrainingSelectItem(menu));
         }
     }
     co_await Until([] {

@@ -43,6 +43,19 @@ void LaunchBook(bool changingToNewDay)
         windows->LaunchTasks(static_cast<int>(MenuTasksController::View::Tasks), changingToNewDay);
 }
 
+/// What the book does as it opens on the new day: the task that ended the day is settled, so that the day's end is not
+/// set off a second time. Without the book, or when the task is no longer among the open ones (a start after a quit, with
+/// the new day's tasks open), it is done here.
+void SettleFinishedDay()
+{
+    int finishedDay = -1;
+    if (!GameState::TryGetFinishedDay(finishedDay))
+        return;
+    const int completedTask = GameState::saveData().missionsSaveData().idCompletedTask;
+    GameState::CheckCompletedMissionInRewind(MissionList::FindMissionById(completedTask), false, true);
+    GameState::ResetFinishedDay();
+}
+
 /// Waits for the book that the day's end opened, and for its animations for its animations. When another window keeps it from
 /// opening, it is asked for again once all is quiet; when it still does not come, the day's end goes on without it.
 Routine OpenBookForNewDay()
@@ -58,18 +71,12 @@ Routine OpenBookForNewDay()
             co_await NextFrame();
         }
     }
-    if (!taskBook())
-    {
-        // What the book does as it opens on the new day: the task that ended the day is settled, so that the day's end
-        // is not set off a second time. It is no longer among the open tasks, which are the new day's.
-        const int completedTask = GameState::saveData().missionsSaveData().idCompletedTask;
-        GameState::CheckCompletedMissionInRewind(MissionList::FindMissionById(completedTask), false, true);
-        co_return;
-    }
-    co_await While([] {
-        const auto book = taskBook().As<MenuTasksController>();
-        return book && book->isWait();
-    });
+    if (taskBook())
+        co_await While([] {
+            const auto book = taskBook().As<MenuTasksController>();
+            return book && book->isWait();
+        });
+    SettleFinishedDay();
 }
 
 /// For the testers' list: the HUD leaves, the window shows, the HUD comes back.
@@ -96,6 +103,13 @@ std::optional<RoutineHandle> LuaController::StartDayOverIfNeed()
 Routine LuaController::DayOver(int finishedDayNumber)
 {
     const bool fastRun = IsFastRun();
+    if (!fastRun && GameState::IsDayPaid(finishedDayNumber))
+    {
+        // Its end was shown and paid before a quit: nothing is owed, and nothing is shown twice.
+        SettleFinishedDay();
+        GameState::SaveSync(true);
+        co_return;
+    }
     if (!fastRun)
     {
         // The day's rewards are owed from here on, whatever happens before the player collects them.

@@ -374,8 +374,8 @@ void LuaController::ResetGame(bool changeScene)
 void LuaController::ResetEffects()
 {
     const auto effects = GameState::saveData().locationsSetSaveData().effectsList;
-    // PENDING-MAP-EFFECTS
-    (void)effects;
+    for (const auto& effect : effects)
+        LocationMapController::DeleteEffect(effect.parent, effect.name, true);
 }
 
 void LuaController::ResetPlayer()

@@ -80,6 +80,26 @@ TEST_F(DayOver, TheStoryIsHeldFromTheLastStageToTheEndOfTheDaysEnd)
     EXPECT_EQ(storytest::StageMark::made().back(), "Dawn");
 }
 
+TEST_F(DayOver, ADayWhoseViewPaidItIsNotPaidAgainWhenAQuitBringsItsEndBack)
+{
+    const int coins = PlayingData::instance().coins();
+    // The day-finished view pays and clears the debt at the tap; the quit came before the book's settling was saved.
+    GameState::SetFinishedDay(1);
+    GameState::SetUnpaidDay(1, 1);
+    PlayingData::instance().AddCoins(100, false);
+    GameState::SetUnpaidDay(-1, -1);
+    GameState::SaveSync(true);
+
+    const auto run = lua->StartDayOverIfNeed();
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(support::StepUntil([&] { return !run->IsRunning(); }, 10.0f));
+    Settle();
+    EXPECT_EQ(PlayingData::instance().coins(), coins + 100);
+    int finished = 0;
+    EXPECT_FALSE(GameState::TryGetFinishedDay(finished));
+    EXPECT_FALSE(lua->StartDayOverIfNeed());
+}
+
 TEST_F(DayOver, AChaptersEndMarkIsClearedOnceItsWindowIsDone)
 {
     GameState::SetIntGlobalVariable("ShowAfterChapterWindow", 7);

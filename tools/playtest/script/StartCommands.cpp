@@ -12,6 +12,8 @@
 #include "maphud/LocationMapInterfaceController.h"
 #include "state/GameState.h"
 #include "story/LuaController.h"
+#include "ui/system/ViewController.h"
+#include "ui/system/WindowManager.h"
 
 namespace playtest
 {
@@ -66,6 +68,11 @@ void BootToMap(Script& script, Arguments& arguments)
         [] {
             const auto& map = *Controllers::locationMap();
             const bool opening = game::GameState::isNewGame() || (Controllers::lua && !Controllers::lua->isEnded());
+            // A day's end that a quit cut short comes back first, and waits for the player in its book or its view.
+            const auto& windows = game::WindowManager::existing();
+            if (!game::GameState::isNewGame() && windows &&
+                (windows->tasksWindow || engine::FindComponent<game::ViewController>()))
+                return true;
             const auto& play = map.playButton;
             return !opening && (!play || !play->rect || (play->visible && play->rect->anchoredPosition() == play->startPosition));
         },

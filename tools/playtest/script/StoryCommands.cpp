@@ -17,6 +17,7 @@
 #include "story/LuaController.h"
 #include "story/MissionList.h"
 #include "story/missions/MissionNode.h"
+#include "ui/system/ViewController.h"
 #include "ui/system/WindowManager.h"
 
 #include <nlohmann/json.hpp>
@@ -38,10 +39,13 @@ void RequireMap()
         throw CommandFailed("the map is not ready; start first");
 }
 
+/// The story rests, and nothing waits for the player but, perhaps, the task book that a day's end leaves open.
 bool StoryIsIdle()
 {
     const auto& windows = game::WindowManager::existing();
-    return Controllers::lua && Controllers::lua->isEnded() && !(windows && windows->IsOpened(true));
+    const bool onlyTheBook =
+        windows && windows->tasksWindow && !engine::FindComponent<game::ViewController>() && !windows->isLoadingUiEntity;
+    return Controllers::lua && Controllers::lua->isEnded() && (!(windows && windows->IsOpened(true)) || onlyTheBook);
 }
 
 void PrintStory(Script& script, Arguments&)
