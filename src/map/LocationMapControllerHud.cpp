@@ -19,6 +19,7 @@ namespace game
 void LocationMapController::InitButtons()
 {
     playButton = InitButton(playButton, "PlayButton", canvasButton ? canvasButton->OwnerRef() : nullptr);
+    taskButton = InitButton(taskButton, "TaskButton", canvasButton ? canvasButton->OwnerRef() : nullptr);
     topUIButtons = InitTopButtons(canvas ? canvas->OwnerRef() : nullptr);
     if (playButton)
         if (const auto button = playButton->GetComponent<Button>())
@@ -63,6 +64,7 @@ void LocationMapController::RunTaskWindow()
     if (!LetsButtonThrough(taskButton, BlockInterface::OnlyBook))
         return;
     SoundManager::instance()->PlayButtonClick();
+    WindowManager::instance()->LaunchTasks(0, false);
     statistic.AddOpenTasks();
 }
 
