@@ -88,6 +88,7 @@ void LocationMapController::RunTaskWindow()
 {
     if (!LetsButtonThrough(taskButton, BlockInterface::OnlyBook))
         return;
+    SoundManager::instance()->PlayButtonClick();
     WindowManager::instance()->LaunchTasks(static_cast<int>(MenuTasksController::View::Tasks), false);
     statistic.AddOpenTasks();
 }

@@ -18,38 +18,38 @@ void TaskButtonInterfaceController::Describe(Description<TaskButtonInterfaceCont
 
 void TaskButtonInterfaceController::OnStart()
 {
-    FitBackground();
+    LocationMapInterfaceController::OnStart();
     if (newTask)
-        newTask->SetEnabled(GameState::NewTaskAvailable());
+        newTask->Owner().SetActive(GameState::NewTaskAvailable());
 }
 
 Routine TaskButtonInterfaceController::Appear(float time)
 {
     if (visible || !Owner().ActiveInHierarchy())
         co_return;
-    co_await LocationMapInterfaceController::Appear(time, startPosition);
+    co_await LocationMapInterfaceController::Appear(time);
     if (newTask)
-        newTask->SetEnabled(GameState::NewTaskAvailable());
+        newTask->Owner().SetActive(GameState::NewTaskAvailable());
 }
 
 Routine TaskButtonInterfaceController::Disappear(float time)
 {
     if (!visible || !Owner().ActiveInHierarchy())
         co_return;
-    // The badge goes first, so that it never floats where the button has left.
     if (newTask)
-        newTask->SetEnabled(false);
-    co_await LocationMapInterfaceController::Disappear(time, targetPosition);
+        newTask->Owner().SetActive(false);
+    co_await LocationMapInterfaceController::Disappear(time);
 }
 
+// The map answers the tap itself.
 void TaskButtonInterfaceController::OnClick() {}
 
 void TaskButtonInterfaceController::AddValueOnDebugMode()
 {
-    auto& progress = PlayingData::instance();
-    progress.AddCrystals(1, true);
-    progress.SetCurrentLevel(progress.currentLevel() + 1, true);
-    if (mapController)
+    auto& playing = PlayingData::instance();
+    playing.AddCrystals(1, true);
+    playing.SetCurrentLevel(playing.currentLevel() + 1, true);
+    if (mapController && mapController->playButton)
         if (const auto play = mapController->playButton.As<PlayButtonInterfaceController>())
             play->SetText();
 }

@@ -220,4 +220,19 @@ TEST_F(TaskBook, AHiddenBookComesBackOnItsTasksWithTheCardsItHad)
     EXPECT_FALSE(Book());
 }
 
+TEST_F(TaskBook, TheTaskButtonOpensTheBookAndMakesWayForIt)
+{
+    const auto button = Controllers::locationMap()->taskButton;
+    ASSERT_TRUE(button);
+    Play("wait 30");
+    EXPECT_TRUE(button->visible);
+    Play("tap TaskButton\nwait 90");
+    ASSERT_TRUE(Book());
+    EXPECT_FALSE(button->visible) << "it slides away under the book";
+    EXPECT_TRUE(Controllers::locationMap()->playButton->visible) << "the play button stays";
+    Play("key Escape\nwait 120");
+    EXPECT_FALSE(Book());
+    EXPECT_TRUE(button->visible);
+}
+
 }
