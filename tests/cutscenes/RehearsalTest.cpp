@@ -1,8 +1,12 @@
 #include "boot/loading/Controllers.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/timeline/TimelineController.h"
+#include "engine/render/Camera.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -96,4 +100,31 @@ TEST_F(Rehearsal, AWalkHoldsTheSceneUntilTheFigureHasArrivedOrGivenUp)
     EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
     EXPECT_LT(latest, 1.0f) << "within 0.2 s of its end the clip starts over while the walk runs";
     ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 5));
+}
+
+TEST_F(Rehearsal, ATalkClipShowsItsLineOverTheFigureForTheClipsLength)
+{
+    Play("size 1280 720\nstart\nwait 60");
+    const auto pack =
+        support::OpenPack("talk", {{"Talk.timeline.json", R"({ "tracks": [ { "name": "Orrin", "kind": "Talk", "clips": [
+        { "start": 0, "end": 1, "bubble": "map/RehearsalBubble" }, { "start": 1, "end": 2, "isRandom": true, "bubble": "map/RehearsalBubble" } ] } ] })"}});
+    const auto figure = Instantiate(Assets::Find<SceneObject>("orrin/Orrin"));
+    figure->SetName("Orrin");
+    figure->SetPosition(Controllers::mainCamera->Owner().Position() + Vec3(0, -1, 100));
+    const auto orrin = figure->GetComponent<CharacterBaseScriptController>();
+    const auto object = SceneObject::Create("Talk");
+    const auto director = object->AddComponent<PlayableDirector>();
+    director->timeline = Assets::Find<TimelineAsset>("talk/Talk");
+    director->BindByName();
+    director->Play();
+    Play("wait 30");
+    ASSERT_TRUE(orrin->sayDialog);
+    const auto first = orrin->sayDialog;
+    EXPECT_EQ(first->Owner().Find("Text")->GetComponent<Text>()->text, "Let's begin!");
+    Play("wait 45");
+    EXPECT_FALSE(first) << "the line went with its clip";
+    EXPECT_TRUE(orrin->sayDialog) << "a random line with no lines to draw from says the clip's own";
+    ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 3));
+    Play("wait 30");
+    EXPECT_FALSE(orrin->sayDialog) << "and the last one went with the cutscene";
 }

@@ -6,6 +6,7 @@
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "characters/model/CharacterScriptController.h"
+#include "characters/player/PlayerController.h"
 #include "core/geometry/Functions.h"
 #include "core/geometry/PointToMove.h"
 #include "core/log/Logger.h"
@@ -33,6 +34,13 @@ bool IsAmong(const std::vector<Ref<CharacterBaseScriptController>>& list, const 
     return std::find(list.begin(), list.end(), character) != list.end();
 }
 
+/// A figure that a cutscene keeps out of its way: one of the map's own, neither the scene's nor the player's, whom the
+/// story commands itself.
+bool IsBystander(const std::vector<Ref<CharacterBaseScriptController>>& own, const Ref<CharacterBaseScriptController>& character)
+{
+    return character && !IsAmong(own, character) && !character.Is<PlayerController>();
+}
+
 /// The draws for one character before it is left where it stands.
 constexpr int maxDraws = 999;
 
@@ -44,7 +52,7 @@ void TimelineController::BlockAllOtherCharacters()
         return;
     const auto& own = Characters();
     for (const auto& character : Controllers::stageDirector->characterList)
-        if (character && !IsAmong(own, character))
+        if (IsBystander(own, character))
         {
             character->StopAllAction(false, true, "Idle");
             character->StopAllBehaviours();
@@ -57,7 +65,7 @@ void TimelineController::DisappearAllOtherCharacters()
         return;
     const auto& own = Characters();
     for (const auto& character : Controllers::stageDirector->characterList)
-        if (const auto model = character.As<CharacterScriptController>(); model && !IsAmong(own, character))
+        if (const auto model = character.As<CharacterScriptController>(); model && IsBystander(own, character))
         {
             model->StartDisappear(0.0f, true);
             disappearedCharacters.push_back(model);
@@ -106,8 +114,8 @@ void TimelineController::OutAllOtherCharacter(bool useCurrentCameraPosition)
     const auto& own = Characters();
     for (const auto& character : Controllers::stageDirector->characterList)
     {
-        if (!character || character->disableOutFromCurrentMap() || character->currentMapName != sceneArea ||
-            IsAmong(own, character) || points.empty())
+        if (!IsBystander(own, character) || character->disableOutFromCurrentMap() || character->currentMapName != sceneArea ||
+            points.empty())
             continue;
         for (int draw = 0; draw < maxDraws; ++draw)
         {
