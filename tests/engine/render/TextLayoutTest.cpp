@@ -125,6 +125,35 @@ TEST(RichText, LengthsCountCharactersNotBytesNorMarks)
     }
 }
 
+TEST(RichText, ItalicsLeanTheLetterAboutItsMiddleAndMoveNothingElse)
+{
+    const auto corners = [](const std::string& text) {
+        Mesh mesh;
+        TextLayout(text, {}, {0, 0, 500, 100}).AddTo(mesh);
+        std::vector<Vec3> positions;
+        for (const Vertex& vertex : mesh.vertices)
+            positions.push_back(vertex.position);
+        return positions;
+    };
+    EXPECT_EQ(TextLayout::PreferredSize("ab<i>l</i>", {}), TextLayout::PreferredSize("abl", {}));
+    const auto plain = corners("abl");
+    const auto leaning = corners("ab<i>l</i>");
+    ASSERT_EQ(leaning.size(), plain.size());
+    ASSERT_FALSE(plain.empty());
+    // Only the marked letter moves, and only sideways: right at its top, left at its foot.
+    std::size_t leanedRight = 0;
+    std::size_t leanedLeft = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i)
+    {
+        EXPECT_EQ(leaning[i].y, plain[i].y) << i;
+        leanedRight += leaning[i].x > plain[i].x + 1e-3f ? 1 : 0;
+        leanedLeft += leaning[i].x < plain[i].x - 1e-3f ? 1 : 0;
+    }
+    EXPECT_LE(leanedRight + leanedLeft, plain.size() / 3);
+    EXPECT_GT(leanedRight, 0u);
+    EXPECT_GT(leanedLeft, 0u);
+}
+
 TEST(RichText, AnEscapedTextShowsAsItStandsAndUnmatchedMarksShowToo)
 {
     const std::string name = "<color=#FF0000>Bob</i>";
