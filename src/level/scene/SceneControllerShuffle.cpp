@@ -237,7 +237,11 @@ void SceneController::ChangeColor(const Ref<GemController>& gem)
     for (int changes = 0; changes < maxRecolourings && IsThereCombination(gem->column, gem->row); ++changes)
     {
         tried.push_back(gem->gemColor);
-        currentBoard()->ChangeGem(gem, generationController->GenerateColorAnyAvailable(tried));
+        // A level that generates no colour has none to give: the gem keeps its own rather than become one of no colour.
+        const std::string colour = generationController->GenerateColorAnyAvailable(tried);
+        if (colour.empty())
+            return;
+        currentBoard()->ChangeGem(gem, colour);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "board/turn/SketchedBoard.h"
 #include "level/status/GravityHintController.h"
 #include "level/status/GravityOnLevelController.h"
+#include "support/TestLevel.h"
 
 namespace game
 {
@@ -167,6 +168,19 @@ TEST(Shuffle, ArrangesAMoveFromScatteredGems)
     ASSERT_THAT(level.hub->FindMoves(), testing::IsEmpty());
     EXPECT_EQ(level.hub->SetMoves().size(), 3u);
     EXPECT_EQ(level.hub->FindMoves().size(), 3u);
+}
+
+TEST(Shuffle, ARecolouringWithNoColourToGiveLeavesTheGemAsItIs)
+{
+    // As a level file with every chance at 0 gives: no colour falls, so none can replace the gem's.
+    const support::TestLevel level(support::LevelSketch({"r r r g", "g b g b"}).Goal("BlueGem", 9).Colours(""));
+    const auto gem = level.At({0, 1}).gem;
+    const std::string name = gem->Owner().Name();
+    const support::LogWatch log;
+    SceneController::instance()->ChangeColor(gem);
+    EXPECT_EQ(gem->gemColor, "Red");
+    EXPECT_EQ(gem->Owner().Name(), name);
+    EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("Can't load resource")));
 }
 
 TEST(Pickers, FeathersTakeDifferentCellsAndTheFirstThreeGoBottomUp)
