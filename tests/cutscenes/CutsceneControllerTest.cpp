@@ -83,7 +83,8 @@ TEST_F(StoryCutscene, AnInstantRewindSettlesWhatTheTracksWouldHaveDoneAndLightsT
 
 TEST_F(StoryCutscene, ADialogHoldsTheSceneInItsLastSecondUntilItIsRead)
 {
-    const auto pack = support::OpenPack("story", {{"Hello.settings.json", R"({ "class": "Dialog", "leftCharactersPriority": ["Player"],
+    const auto pack =
+        support::OpenPack("story", {{"Hello.settings.json", R"({ "class": "Dialog", "leftCharactersPriority": ["Player"],
         "says": [ { "textTag": "Hello" } ] })"}});
     Copy(R"({ "name": "Talk", "kind": "Dialog", "clips": [ { "start": 0, "end": 2, "dialog": "story/Hello" } ] })");
     support::StepSeconds(4);
