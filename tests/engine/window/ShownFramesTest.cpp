@@ -92,9 +92,6 @@ TEST_F(ShownFrames, TheSystemAskingForThePictureDrawsItAgain)
 
 TEST_F(ShownFrames, TheRateCountsTheFramesDrawnOverTheLastSixtySteps)
 {
-    for (int step = 0; step < 60; ++step)
-        Screen::CountStep();
-    EXPECT_EQ(Screen::framesShownInLastSecond(), 0) << "a still scene draws nothing";
     for (int step = 0; step < 90; ++step)
     {
         walker->Owner().SetLocalPosition({step % 3 ? 0.1f : 0.0f, 0, 0});
@@ -102,6 +99,12 @@ TEST_F(ShownFrames, TheRateCountsTheFramesDrawnOverTheLastSixtySteps)
         Screen::CountStep();
     }
     EXPECT_EQ(Screen::framesShownInLastSecond(), 40) << "two of every three steps moved the square";
+    for (int step = 0; step < 60; ++step)
+    {
+        window.Present();
+        Screen::CountStep();
+    }
+    EXPECT_EQ(Screen::framesShownInLastSecond(), 0) << "a second of a still scene draws nothing";
 }
 
 }
