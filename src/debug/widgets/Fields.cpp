@@ -4,6 +4,7 @@
 #include "core/frame/UpdateManager.h"
 #include "core/util/StringFunctions.h"
 #include "engine/describe/Description.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "sound/SoundManager.h"
 #include "state/files/GameVersion.h"
@@ -56,7 +57,7 @@ void RefreshingField::OnDisable()
 
 std::string DebugFPSField::Value() const
 {
-    return fmt::format("{:.0f}", 1.0f / Time::Delta());
+    return fmt::format("{}", engine::Screen::framesShownInLastSecond());
 }
 
 void DebugAudioClipField::OnEnable()

@@ -41,7 +41,7 @@ private:
     int framesBeforeUpdate;
 };
 
-/// The steps in a second of game time.
+/// The frames really drawn over the last second of steps.
 class DebugFPSField final : public RefreshingField
 {
 public:

@@ -8,12 +8,21 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <array>
+
 namespace engine
 {
 namespace
 {
 
 Vec2i screenPixels{Screen::firstWidth, Screen::firstHeight};
+
+constexpr std::size_t stepsPerSecond = 60;
+std::uint64_t shownFrames = 0;
+/// The frames shown by the end of each of the last steps, the oldest at `nextStep`: one more than a second's worth, for the
+/// frames of a second of steps lie between the ends of its first and last.
+std::array<std::uint64_t, stepsPerSecond + 1> shownByStep{};
+std::size_t nextStep = 0;
 
 }
 
@@ -73,6 +82,27 @@ Bitmap Screen::Capture()
     auto list = std::make_shared<DrawList>();
     Record(*list);
     return Texture(width(), height(), std::move(list)).ReadPixels();
+}
+
+void Screen::CountShownFrame()
+{
+    ++shownFrames;
+}
+
+std::uint64_t Screen::framesShown()
+{
+    return shownFrames;
+}
+
+void Screen::CountStep()
+{
+    shownByStep[nextStep] = shownFrames;
+    nextStep = (nextStep + 1) % shownByStep.size();
+}
+
+int Screen::framesShownInLastSecond()
+{
+    return static_cast<int>(shownFrames - shownByStep[nextStep]);
 }
 
 }

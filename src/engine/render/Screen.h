@@ -30,6 +30,14 @@ public:
     static int CountDrawCalls();
     /// The pixels of the scene as it stands.
     static Bitmap Capture();
+
+    /// Told by the window each time a picture really reaches the display; a frame the same as the last is not shown.
+    static void CountShownFrame();
+    static std::uint64_t framesShown();
+    /// Told of each step of the game, so that frames can be counted over a second of steps.
+    static void CountStep();
+    /// The frames shown over the last 60 steps (since the start, before there were as many).
+    static int framesShownInLastSecond();
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Loop.h"
 #include "engine/window/StepPacer.h"
 #include "engine/window/Window.h"
@@ -33,7 +34,10 @@ void RunMainLoop(Window& window)
             continue;
         }
         Loop::Step(steps);
+        // A picture the same as the last is not drawn again: the loop then waits for the next step.
         Guarded("drawing", [&] { window.Present(); });
+        for (int step = 0; step < steps; ++step)
+            Screen::CountStep();
     }
 
     for (int step = 0; step < mostStepsAfterQuit && Application::isQuitHeld(); ++step)

@@ -111,14 +111,20 @@ void Window::PollEvents()
         Handle(event);
 }
 
-void Window::Present()
+bool Window::Present()
 {
     if (SDL_GetWindowFlags(context.window()) & SDL_WINDOW_MINIMIZED)
-        return;
+        return false;
     frame.Reset();
     Screen::Record(frame);
+    const std::uint64_t sum = device.Summarise(frame, viewport);
+    if (!std::exchange(mustShow, false) && sum == shownSum)
+        return false;
+    shownSum = sum;
     device.Show(frame, viewport);
     SDL_GL_SwapWindow(context.window());
+    Screen::CountShownFrame();
+    return true;
 }
 
 void Window::Handle(const SDL_Event& event)
@@ -131,6 +137,11 @@ void Window::Handle(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             FitScreen();
+        // The system may have lost the picture, or shows it at another size: it is drawn again whatever it holds.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            mustShow = true;
         else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Application::SetFocused(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         break;

@@ -22,8 +22,9 @@ public:
     /// A message of the system's own, for when the game has nothing left to draw one with; returns once it is closed.
     void ShowError(const std::string& title, const std::string& text) const;
     void PollEvents();
-    /// Draws the scene as it stands.
-    void Present();
+    /// Draws the scene as it stands, unless it would show the very picture that the window already shows; gives whether
+    /// it drew.
+    bool Present();
 
 private:
     void Handle(const SDL_Event& event);
@@ -39,6 +40,9 @@ private:
     Vec2 pixelSize{};
     /// Where the screen lies in the window.
     Rect viewport{};
+    /// What the window shows, summed up; drawn again only when the picture would differ, or when the system has lost it.
+    std::uint64_t shownSum = 0;
+    bool mustShow = true;
 };
 
 }

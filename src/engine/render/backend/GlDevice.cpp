@@ -471,4 +471,33 @@ void GlDevice::KeepStill(const DrawList& list, std::size_t batches, Vec2i size, 
     glClearColor(ground.r, ground.g, ground.b, ground.a);
 }
 
+std::uint64_t GlDevice::Summarise(const DrawList& list, const Rect& viewport)
+{
+    RealiseTexturesOf(list);
+    Sum sum;
+    sum.Add(&viewport, sizeof(viewport));
+    for (const DrawList::Batch& batch : list.batches())
+    {
+        const DrawList::State& state = batch.state;
+        sum.Add(static_cast<std::uint64_t>(state.action));
+        sum.Add(static_cast<std::uint64_t>(state.program));
+        sum.Add(&state.parameters, sizeof(state.parameters));
+        sum.Add(&state.clip, sizeof(state.clip));
+        sum.Add(static_cast<std::uint64_t>(state.maskDepth));
+        sum.Add(static_cast<std::uint64_t>(state.spriteMask));
+        sum.Add(batch.firstIndex);
+        sum.Add(batch.indexCount);
+        // Each picture that the device makes has a serial of its own, so a texture drawn or loaded anew sums apart.
+        for (const Texture* texture : {state.texture, state.maskTexture})
+        {
+            const auto* known = texture ? static_cast<const GlTexture*>(texture->onDevice.get()) : nullptr;
+            sum.Add(known ? known->serial : 0);
+            sum.Add(known ? known->revision : 0);
+        }
+    }
+    sum.Add(list.points().data(), list.points().size() * sizeof(DrawList::Point));
+    sum.Add(list.indices().data(), list.indices().size() * sizeof(std::uint32_t));
+    return sum.value;
+}
+
 }

@@ -1,0 +1,111 @@
+#include "engine/render/Stage.h"
+#include "engine/window/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+namespace engine
+{
+namespace
+{
+
+/// A window off screen, over a floor and a square that can move.
+class ShownFrames : public Stage
+{
+protected:
+    static Window& OpenWindow()
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        static Window window("Test");
+        return window;
+    }
+
+    ShownFrames()
+    {
+        for (int x = 0; x < 4; ++x)
+            Square(x % 2 ? red : blue, {-0.75f + 0.5f * x, 0, 1})->Owner().SetLocalScale(Vec3(0.5f));
+        walker->Owner().SetLocalScale(Vec3(0.3f));
+        window.Present();
+    }
+
+    /// How many of these presentings draw.
+    int Drawn(int presentings = 5)
+    {
+        const std::uint64_t before = Screen::framesShown();
+        int drawn = 0;
+        for (int i = 0; i < presentings; ++i)
+            drawn += window.Present() ? 1 : 0;
+        EXPECT_EQ(Screen::framesShown() - before, static_cast<std::uint64_t>(drawn)) << "the counter counts drawn frames only";
+        return drawn;
+    }
+
+    Window& window = OpenWindow();
+    Ref<SpriteRenderer> walker = Square(green);
+};
+
+TEST_F(ShownFrames, AStillSceneIsDrawnOnceAndAgainOnlyWhenSomethingChanges)
+{
+    EXPECT_EQ(Drawn(), 0) << "nothing has changed since the fixture's frame";
+
+    walker->Owner().SetLocalPosition({0.2f, 0, 0});
+    EXPECT_EQ(Drawn(), 1) << "a sprite moved";
+    walker->color = red;
+    EXPECT_EQ(Drawn(), 1) << "a sprite changed colour";
+    walker->Owner().SetLocalPosition({0.2f, 0, 0});
+    EXPECT_EQ(Drawn(), 0) << "set to where it already stands";
+}
+
+TEST_F(ShownFrames, ANewPictureInATextureIsDrawn)
+{
+    Bitmap pixels(4, 4);
+    for (int i = 0; i < 16; ++i)
+        pixels.SetPixel(i % 4, i / 4, white);
+    const auto movie = Texture::Streamed(pixels);
+    walker->sprite = Sprite::Create(movie, {0, 0, 4, 4});
+    EXPECT_EQ(Drawn(), 1);
+
+    pixels.SetPixel(0, 0, red);
+    movie->Replace(pixels);
+    EXPECT_EQ(Drawn(), 1) << "a streamed texture took its next picture";
+
+    Bitmap loaded(4, 4);
+    const auto painted = std::make_shared<Texture>(4, 4, [&] { return loaded; });
+    walker->sprite = Sprite::Create(painted, {0, 0, 4, 4});
+    EXPECT_EQ(Drawn(), 1);
+    painted->Invalidate();
+    EXPECT_EQ(Drawn(), 1) << "a texture whose pixels changed is loaded and drawn again";
+}
+
+TEST_F(ShownFrames, TheSystemAskingForThePictureDrawsItAgain)
+{
+    for (const Uint8 kind : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SIZE_CHANGED})
+    {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = kind;
+        SDL_PushEvent(&event);
+        window.PollEvents();
+        EXPECT_EQ(Drawn(), 1) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(ShownFrames, TheRateCountsTheFramesDrawnOverTheLastSixtySteps)
+{
+    for (int step = 0; step < 90; ++step)
+    {
+        walker->Owner().SetLocalPosition({step % 3 ? 0.1f : 0.0f, 0, 0});
+        window.Present();
+        Screen::CountStep();
+    }
+    EXPECT_EQ(Screen::framesShownInLastSecond(), 40) << "two of every three steps moved the square";
+    for (int step = 0; step < 60; ++step)
+    {
+        window.Present();
+        Screen::CountStep();
+    }
+    EXPECT_EQ(Screen::framesShownInLastSecond(), 0) << "a second of a still scene draws nothing";
+}
+
+}
+}
