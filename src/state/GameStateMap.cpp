@@ -132,15 +132,16 @@ void GameState::DeleteFromLocation(int type, const std::string& parentName, cons
     });
     if (removed > 0)
         saveData().locationsSetSaveData().SetChanged();
-    // AWAITS if (type == 0)
-    // AWAITS     LocationMapController::DeleteEffect(parentName, effectName, false);
+    // Off the map too, recorded or not: the story may remove an effect that an older save never kept.
+    if (type == 0)
+        LocationMapController::DeleteEffect(parentName, effectName, false);
 }
 
 void GameState::ClearEffectsList()
 {
     auto& effects = saveData().locationsSetSaveData().effectsList;
-    // AWAITS for (const Effect& effect : effects)
-    // AWAITS     LocationMapController::DeleteEffect(effect.parent, effect.name, false);
+    for (const Effect& effect : effects)
+        LocationMapController::DeleteEffect(effect.parent, effect.name, false);
     effects.clear();
     saveData().locationsSetSaveData().SetChanged();
 }
