@@ -132,6 +132,7 @@ void GameState::DeleteFromLocation(int type, const std::string& parentName, cons
     });
     if (removed > 0)
         saveData().locationsSetSaveData().SetChanged();
+    // Off the map too, recorded or not: the story may remove an effect that an older save never kept.
     if (type == 0)
         LocationMapController::DeleteEffect(parentName, effectName, false);
 }

@@ -153,6 +153,25 @@ TEST(MapSave, EffectsAreRecordedOnceAndGoWithTheirParentsNumberedNames)
     EXPECT_EQ(effects[0].parent, "Bench");
 }
 
+TEST(MapSave, AnEffectTakenOffTheRecordsLeavesTheMapToo)
+{
+    GameState::saveIsLoaded = true;
+    GardenFixture garden;
+    garden.lamp->InitEventsSystem();
+    garden.bench->InitEventsSystem();
+    const auto glow = SceneObject::Create("Glow", garden.lamp->OwnerRef());
+    const auto sparkles = SceneObject::Create("Sparkles", garden.bench->OwnerRef());
+    auto& effects = GameState::saveData().locationsSetSaveData().effectsList;
+    effects.push_back({.name = "Sparkles", .parent = "Bench", .folder = "other", .idleAnimation = "Idle", .id = 0, .type = 0});
+
+    GameState::DeleteFromLocation(0, "Lamp", "01_Area", "Glow", 0);
+    EXPECT_FALSE(glow) << "gone from the map though no record named it";
+    EXPECT_TRUE(sparkles);
+    GameState::ClearEffectsList();
+    EXPECT_FALSE(sparkles);
+    EXPECT_TRUE(effects.empty());
+}
+
 TEST(MapRecordChanges, ADifferenceReadsAsKeyValueAndKind)
 {
     const std::map<std::string, int> before{{"a", 1}, {"b", 2}};
