@@ -180,6 +180,8 @@ void LocationMapController::OnInitialized()
 
 void LocationMapController::SaveMap()
 {
+    // What stands on the map now goes into the save's records before they are written.
+    GameState::SaveLocationData();
     GameState::SaveAsync();
 }
 

@@ -1,4 +1,5 @@
 #include "state/GameState.h"
+#include "state/records/LocationsToCapture.h"
 
 #include "board/boosters/BoostersManager.h"
 #include "boot/bundles/AssetBundlesLoader.h"
@@ -413,7 +414,10 @@ LocationSaveData& GameState::FindOrLoadLocation(const std::string& name)
 void GameState::ChangeLocation(const std::string& name)
 {
     if (const auto map = Controllers::locationMap().As<Component>(); map && map->Owner().ActiveInHierarchy())
+    {
         FindOrLoadLocation(name).SetChanged();
+        LocationsToCapture::Add(name);
+    }
 }
 
 void GameState::DeleteSaveFiles()

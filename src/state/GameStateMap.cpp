@@ -15,10 +15,12 @@
 #include "state/files/GameVersion.h"
 #include "state/records/DictionarySaveData.h"
 #include "state/records/LocationsSetSaveData.h"
+#include "state/records/LocationsToCapture.h"
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game
 {
@@ -58,9 +60,9 @@ void GameState::SaveLocationData()
     for (const auto& character : FindComponents<CharacterBaseScriptController>())
         if (!character.Is<PlayerController>())
             set.characters.emplace_back().InitTo(*character);
-    std::vector<std::string> toCapture;
+    std::vector<std::string> toCapture = LocationsToCapture::Take();
     for (const LocationSaveData& location : set.locationSaveDataList)
-        if (location.isChanged || location.firstRUN)
+        if ((location.isChanged || location.firstRUN) && std::ranges::find(toCapture, location.name) == toCapture.end())
             toCapture.push_back(location.name);
     for (const std::string& name : toCapture)
         SaveLocation(name);
@@ -80,6 +82,32 @@ void GameState::SaveLocation(const std::string& name)
     CaptureKind<ChangingObjectMaskScriptController>(name, location.sceneObjectsList);
     location.SetChanged();
     location.firstRUN = false;
+    LocationsToCapture::Remove(name);
+}
+
+namespace
+{
+std::vector<std::string>& AreasToCapture()
+{
+    static std::vector<std::string> areas;
+    return areas;
+}
+}
+
+void LocationsToCapture::Add(const std::string& area)
+{
+    if (std::ranges::find(AreasToCapture(), area) == AreasToCapture().end())
+        AreasToCapture().push_back(area);
+}
+
+void LocationsToCapture::Remove(const std::string& area)
+{
+    std::erase(AreasToCapture(), area);
+}
+
+std::vector<std::string> LocationsToCapture::Take()
+{
+    return std::exchange(AreasToCapture(), {});
 }
 
 void GameState::DeleteObject(int id, const std::string& mapName, const std::string& name)

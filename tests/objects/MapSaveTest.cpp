@@ -8,6 +8,7 @@
 #include "state/changes/ChangeRecords.h"
 #include "state/records/DictionarySaveData.h"
 #include "state/records/LocationsSetSaveData.h"
+#include "state/records/LocationsToCapture.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
 
@@ -170,6 +171,22 @@ TEST(MapSave, AnEffectTakenOffTheRecordsLeavesTheMapToo)
     GameState::ClearEffectsList();
     EXPECT_FALSE(sparkles);
     EXPECT_TRUE(effects.empty());
+}
+
+TEST(MapSave, AnAreaChangedAndSavedBeforeItsCaptureIsStillCapturedWithTheMap)
+{
+    GameState::saveIsLoaded = true;
+    const GardenFixture garden;
+    GameState::SaveLocation("01_Area");
+    // A first choice marks the area; a save of the records in between writes the file and clears the area's own mark.
+    garden.bench->textureName = "verdant";
+    LocationsToCapture::Add("01_Area");
+    GameState::FindOrLoadLocation("01_Area").UndoChanged();
+    GameState::SaveLocationData();
+    const CharacterOrObject* bench = RecordOf(GameState::FindOrLoadLocation("01_Area"), "Bench");
+    ASSERT_TRUE(bench);
+    EXPECT_EQ(bench->Get(CharacterOrObject::textureName), "verdant");
+    EXPECT_TRUE(LocationsToCapture::Take().empty());
 }
 
 TEST(MapRecordChanges, ADifferenceReadsAsKeyValueAndKind)
