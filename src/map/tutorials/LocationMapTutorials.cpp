@@ -80,6 +80,20 @@ void DestroyAll(std::initializer_list<Ref<SceneObject>> objects)
             Destroy(object);
 }
 
+/// A step's marks fade out together, the dimmed backing, the arrow and the hint, each at its own pace.
+Routine FadeOutMarks(Ref<LocationMapController> locationMap, Ref<SceneObject> backing, Ref<SceneObject> selection,
+                     Ref<SceneObject> hint, float backingSeconds, float arrowSeconds)
+{
+    const RoutineHandle backingFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearBacking(selection, backing, backingSeconds));
+    const RoutineHandle arrowFade =
+        locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, arrowSeconds, true));
+    const RoutineHandle hintFade = locationMap->StartCoroutine(locationMap->ShowingHintArea(HintGroup(hint), false));
+    co_await backingFade;
+    co_await arrowFade;
+    co_await hintFade;
+}
+
 /// Reports the start of a step and keeps its real time for the finish.
 class StepReport
 {
@@ -173,14 +187,7 @@ Routine TutorialPlayButton::Launch(Ref<LocationMapController> locationMap)
     if (const auto window = WindowManager::instance()->windows.active())
         window->SetCloseButtonInteractable(false);
     report.Finish();
-    const RoutineHandle backingFade =
-        locationMap->StartCoroutine(LocationMapController::DisappearBacking(selection, backing, backingFadeSeconds));
-    const RoutineHandle arrowFade =
-        locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, fadeSeconds, true));
-    const RoutineHandle hintFade = locationMap->StartCoroutine(locationMap->ShowingHintArea(HintGroup(hint), false));
-    co_await backingFade;
-    co_await arrowFade;
-    co_await hintFade;
+    co_await FadeOutMarks(locationMap, backing, selection, hint, backingFadeSeconds, fadeSeconds);
     HoldCamera(false);
     DestroyAll({backing, selection, hint});
     co_await Seconds(pauseSeconds);
@@ -208,14 +215,7 @@ Routine TutorialPlayButton::TrainingPlayClick(Ref<LocationMapController> locatio
     co_await While(IsWindowOpenOrLoading);
 
     report.Finish(couldAct);
-    const RoutineHandle backingFade =
-        locationMap->StartCoroutine(LocationMapController::DisappearBacking(selection, backing, fadeSeconds));
-    const RoutineHandle arrowFade =
-        locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, fadeSeconds, true));
-    const RoutineHandle hintFade = locationMap->StartCoroutine(locationMap->ShowingHintArea(HintGroup(hint), false));
-    co_await backingFade;
-    co_await arrowFade;
-    co_await hintFade;
+    co_await FadeOutMarks(locationMap, backing, selection, hint, fadeSeconds, fadeSeconds);
     HoldCamera(false);
     LocationMapController::SetBlockInterface(BlockInterface::Free);
     DestroyAll({backing, selection, hint});
@@ -265,14 +265,7 @@ Routine TutorialTaskButton::Launch(Ref<LocationMapController> locationMap)
         book->SetCanSwitchView(false);
     }
     report.Finish();
-    const RoutineHandle backingFade =
-        locationMap->StartCoroutine(LocationMapController::DisappearBacking(selection, backing, backingFadeSeconds));
-    const RoutineHandle arrowFade =
-        locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, fadeSeconds, true));
-    const RoutineHandle hintFade = locationMap->StartCoroutine(locationMap->ShowingHintArea(HintGroup(hint), false));
-    co_await backingFade;
-    co_await arrowFade;
-    co_await hintFade;
+    co_await FadeOutMarks(locationMap, backing, selection, hint, backingFadeSeconds, fadeSeconds);
     DestroyAll({backing, selection, hint});
     co_await Seconds(pauseSeconds);
     HoldCamera(false);
@@ -302,14 +295,7 @@ Routine TutorialTaskButton::TrainingTaskItem(Ref<LocationMapController> location
     co_await Until([crystals] { return GameState::GetVariable(TypesOfVariable::Crystal) < crystals; });
 
     report.Finish();
-    const RoutineHandle backingFade =
-        locationMap->StartCoroutine(LocationMapController::DisappearBacking(selection, backing, fadeSeconds));
-    const RoutineHandle arrowFade =
-        locationMap->StartCoroutine(LocationMapController::DisappearSelection(selection, fadeSeconds, true));
-    const RoutineHandle hintFade = locationMap->StartCoroutine(locationMap->ShowingHintArea(HintGroup(hint), false));
-    co_await backingFade;
-    co_await arrowFade;
-    co_await hintFade;
+    co_await FadeOutMarks(locationMap, backing, selection, hint, fadeSeconds, fadeSeconds);
     HoldCamera(false);
     LocationMapController::SetBlockInterface(BlockInterface::Free);
     DestroyAll({backing, selection, hint});
