@@ -1,7 +1,7 @@
 #include "board/turn/CurrentLevel.h"
 #include "board/turn/TurnController.h"
+#include "core/services/Presentation.h"
 #include "covers/fog/FogOnLevelController.h"
-#include "debug/bot/BotDebug.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/flower/PredatoryFlowerOnLevelController.h"
 #include "sound/SoundManager.h"
@@ -175,7 +175,7 @@ Routine TurnController::FastIterationDestroy(Gems gems, int numberForOnce, Destr
             DestroyObjectsAround(gem);
         gem->Crush(type, bombType);
 
-        if (--leftInBatch > 0 || BotDebug::isFast)
+        if (--leftInBatch > 0 || Presentation::silent())
             continue;
         leftInBatch = numberForOnce;
         co_await Seconds(std::max(0.0f, timeBetweenIterations));

@@ -2,6 +2,7 @@
 
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetBundlesManager.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/dirt/DirtOnLevelController.h"
 #include "debug/bot/BotDebug.h"
@@ -138,7 +139,7 @@ void DirtController::DamageActions(DestroyType /*type*/, std::optional<int> /*re
 {
     Counters::instance()->blockers().AddDamage(1);
     SetPebbles();
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         return;
     SoundManager::instance()->PlayCrackDirt();
     LaunchEffect("Damage");

@@ -6,6 +6,7 @@
 #include "board/files/Kinds.h"
 #include "board/gems/NameBase.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/goo/ChainsOnGooController.h"
 #include "covers/goo/GooOnLevelController.h"
@@ -155,7 +156,7 @@ void GooController::DamageActions(DestroyType /*type*/, std::optional<int> relat
     Counters::instance()->goo().AddDamage(1);
     if (hasChains())
         chains->Damage();
-    else if (!BotDebug::isFast)
+    else
         SoundManager::instance()->PlayCrackGoo();
     if (!hasChains())
         ReportHit(relatedMove);
@@ -184,7 +185,7 @@ Routine GooController::CrushCoroutine(DestroyType type, std::optional<int> relat
         service->DeleteFromPureGooList(this);
     }
 
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         for (const auto& neighbour : FriendsAround(myCell()))
             PlayOnEdge("FriendDestruct", myCell(), neighbour->myCell(), tearsNearer, neighbour->lives);

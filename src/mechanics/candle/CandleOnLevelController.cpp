@@ -171,7 +171,7 @@ bool CandleOnLevelController::LaunchAttentionIfNeed()
         if (MovesMade() - lastMadeMovesWhenExtinctOrAttention < *randomedSkippedTurnsToAttention)
             return false;
         lastMadeMovesWhenExtinctOrAttention = MovesMade();
-        if (!BotDebug::isFast)
+        if (!Presentation::silent())
             for (const auto& candle : GetOrderedCandles(true, true))
                 candle->LaunchAttentionAnimation();
     }

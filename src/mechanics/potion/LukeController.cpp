@@ -197,7 +197,7 @@ Routine LukeController::Crush()
     isDestroy = true;
     for (const auto& cell : CellBlock::Cells(board, {column, row}))
         cell->RemoveCover(this);
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         const ScopedStaticHold hold(true);
         SoundManager::instance()->PlayLukeCrack();
