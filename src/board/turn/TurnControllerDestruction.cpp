@@ -3,7 +3,6 @@
 #include "core/services/Presentation.h"
 #include "covers/fog/FogOnLevelController.h"
 #include "level/status/SceneAdditionComponents.h"
-#include "mechanics/flower/PredatoryFlowerOnLevelController.h"
 #include "sound/SoundManager.h"
 
 namespace game
@@ -49,8 +48,7 @@ void TurnController::DestroyGemCombinationInList(const Gems& match)
     const std::string color = match.front()->gemColor;
     const KindBomb kind = KindOfBomb(match);
     const Gems neighbours = GetGemsAround(match);
-    if (const auto flowers = Level().additionComponents->Get<PredatoryFlowerOnLevelController>())
-        flowers->OnDestroyObjectsAround(neighbours, match, color);
+    Level().additionComponents->OnMatchDestroying(neighbours, match, color);
     for (const auto& neighbour : neighbours)
         neighbour->Damage(DestroyType::None, color);
     MakeCrushesInList(match, mainElement, kind);

@@ -73,6 +73,39 @@ bool SceneAdditionComponents::OnCompleteBoard(const Ref<BoardController>& board)
     return anyStartedWork;
 }
 
+void SceneAdditionComponents::OnMatchDestroying(const std::vector<Ref<GemController>>& neighbours,
+                                                const std::vector<Ref<GemController>>& match, const std::string& color)
+{
+    Tell([&](AdditionComponent& addOn) { addOn.OnMatchDestroying(neighbours, match, color); });
+}
+
+bool SceneAdditionComponents::TryCatch(GemController& gem)
+{
+    std::vector<AdditionComponent*> catchers;
+    for (const auto& entry : components)
+        if (AdditionComponent* addOn = entry.addOn.Get(); addOn && addOn->catchingTurn() > 0)
+            catchers.push_back(addOn);
+    std::ranges::stable_sort(catchers, {}, &AdditionComponent::catchingTurn);
+    return std::ranges::any_of(catchers, [&](AdditionComponent* catcher) { return catcher->TryCatch(gem); });
+}
+
+bool SceneAdditionComponents::AnyWants(const Ref<GemController>& gem) const
+{
+    return std::ranges::any_of(components, [&](const Entry& entry) {
+        const AdditionComponent* addOn = entry.addOn.Get();
+        return addOn && addOn->Wants(gem);
+    });
+}
+
+int SceneAdditionComponents::CountOnBoards(const std::string& name) const
+{
+    int count = 0;
+    for (const auto& entry : components)
+        if (const AdditionComponent* addOn = entry.addOn.Get())
+            count += addOn->CountOnBoards(name);
+    return count;
+}
+
 } // namespace game
 
 template class engine::Registered<game::SceneAdditionComponents>;

@@ -215,7 +215,7 @@ void LukeController::Deactivate()
         cell->SetGemmed(!cell->isEmpty);
         cell->SetBusy(false, nullptr);
         cell->SetBlocked(false, this);
-        cell->potion = nullptr;
+        cell->partner = nullptr;
     }
 }
 }

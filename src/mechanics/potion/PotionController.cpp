@@ -126,7 +126,7 @@ void PotionController::TakeCell(Vec2i newCorner)
     for (const auto& cell : CellBlock::Cells(board, corner))
     {
         cell->SetGemmed(false);
-        cell->potion = this;
+        cell->partner = this;
     }
 }
 
@@ -135,7 +135,7 @@ void PotionController::FreeCells()
     for (const auto& cell : CellBlock::Cells(board, corner))
     {
         cell->SetGemmed(!cell->isEmpty);
-        cell->potion = nullptr;
+        cell->partner = nullptr;
     }
 }
 
