@@ -151,7 +151,7 @@ TrackedCoroutine DirtController::BeginBreak(DestroyType type)
 {
     BeforeCrushActions();
     UpdateOwnAndNeighbourSprites();
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         return {};
     LaunchEffect("Crush");
     return Destroying(type);

@@ -11,7 +11,6 @@
 #include "covers/goo/ChainsOnGooController.h"
 #include "covers/goo/GooOnLevelController.h"
 #include "covers/goo/GooSpritesController.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
@@ -199,8 +198,7 @@ Routine GooController::CrushCoroutine(DestroyType type, std::optional<int> relat
     UpdateOwnAndNeighbourSprites();
     ReleaseAbsorbedGemToBoard();
     AbsorbBorders(myCell(), false);
-    if (!BotDebug::isFast)
-        co_await Destroying(type);
+    co_await Presentation::Look(Destroying(type));
 
     AfterCrushActions();
     Counters::instance()->goo().AddCrush(1);

@@ -6,6 +6,7 @@
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/flights/PotionToBarEffectController.h"
@@ -200,7 +201,7 @@ void PotionController::ChangeTask()
 {
     ++currentInd;
     // The crush ticks off the last one.
-    if (restTasks() > 0 && !BotDebug::isFast)
+    if (restTasks() > 0 && !Presentation::silent())
         StartCoroutine(CompleteTableTask(currentInd - 1));
 }
 
