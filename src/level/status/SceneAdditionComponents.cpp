@@ -1,6 +1,7 @@
 #include "level/status/SceneAdditionComponents.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game
 {
@@ -81,12 +82,26 @@ void SceneAdditionComponents::OnMatchDestroying(const std::vector<Ref<GemControl
 
 bool SceneAdditionComponents::TryCatch(GemController& gem)
 {
-    std::vector<AdditionComponent*> catchers;
-    for (const auto& entry : components)
-        if (AdditionComponent* addOn = entry.addOn.Get(); addOn && addOn->catchingTurn() > 0)
-            catchers.push_back(addOn);
-    std::ranges::stable_sort(catchers, {}, &AdditionComponent::catchingTurn);
-    return std::ranges::any_of(catchers, [&](AdditionComponent* catcher) { return catcher->TryCatch(gem); });
+    // Asked for every collected gem, so the next in turn (and of one turn, in the order they came) is looked for in place.
+    std::pair<int, std::size_t> asked{0, 0};
+    for (;;)
+    {
+        AdditionComponent* next = nullptr;
+        std::pair<int, std::size_t> nextPlace;
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (AdditionComponent* addOn = components[i].addOn.Get())
+                if (const std::pair place{addOn->catchingTurn(), i + 1};
+                    place.first > 0 && place > asked && (!next || place < nextPlace))
+                {
+                    next = addOn;
+                    nextPlace = place;
+                }
+        if (!next)
+            return false;
+        if (next->TryCatch(gem))
+            return true;
+        asked = nextPlace;
+    }
 }
 
 bool SceneAdditionComponents::AnyWants(const Ref<GemController>& gem) const
