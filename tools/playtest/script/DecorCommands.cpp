@@ -6,6 +6,7 @@
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
+#include "state/GameState.h"
 #include "ui/system/WindowManager.h"
 
 #include <ostream>
@@ -47,6 +48,8 @@ void RenovateSpot(Script& script, Arguments& arguments)
     const bool first = !spot->isActivated;
     spot->Preview(look, first, std::nullopt);
     spot->Select(look, first);
+    // As the menu's choice does: the spot's area has changed, and the next save captures it.
+    game::GameState::ChangeLocation(spot->currentMapName);
     script.Step();
 }
 

@@ -1,0 +1,91 @@
+#include "boot/loading/Controllers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "map/LocationMapController.h"
+#include "maphud/variants/MenuSelect.h"
+#include "objects/changing/ChangingObjectScriptController.h"
+#include "playtest/script/Script.h"
+#include "state/GameState.h"
+#include "support/Support.h"
+#include "ui/system/WindowManager.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace game;
+
+namespace
+{
+
+Ref<ChangingObjectScriptController> Bench()
+{
+    const auto object = FindObject("garden_bench");
+    return object ? object->GetComponent<ChangingObjectScriptController>() : nullptr;
+}
+
+std::string Showing(const Ref<ChangingObjectScriptController>& spot)
+{
+    return spot && spot->sprite && spot->sprite->sprite ? spot->sprite->sprite->name : "nothing";
+}
+
+/// The first run: the story's menu offers the ruined bench its looks, the player taps the second and chooses it; its
+/// first change plays, the map is saved and the game ends.
+bool FirstRunRenovatesTheBench()
+{
+    playtest::Script script;
+    if (!script.Run("start\nmenu garden_bench\nwait 30"))
+        return false;
+    const auto items = script.Find("WindowSelect(Clone)/Window/Row");
+    if (!items || items->ChildCount() != 3)
+        return false;
+    script.Click(script.ScreenPointOf(*items->ChildList()[1]));
+    if (!script.Run("wait 30\ntap WindowSelect(Clone)/Button\nwait 30"))
+        return false;
+    const auto bench = Bench();
+    // The change takes its time: the look is the chosen one, and the spot is renovated.
+    const bool changing = bench && bench->isActivated && bench->textureName.value_or("") == "v2";
+    if (!changing || !script.Run("wait 300"))
+        return false;
+    // The story's stage ends by saving the map, as it does after every choice it asks for.
+    Controllers::locationMap()->SaveMap();
+    if (!support::StepUntil([] { return GameState::saved(); }))
+        return false;
+    return Showing(bench).ends_with("garden_bench_v2") && !WindowManager::instance()->selectWindow && GameState::saved();
+}
+
+}
+
+TEST(RenovationRestart, ALookChosenInTheMenuIsThereAfterARestart)
+{
+    // The first run ends with its own process, as the game does when the player closes it.
+    if (const pid_t child = fork(); child == 0)
+        std::_Exit(FirstRunRenovatesTheBench() ? EXIT_SUCCESS : EXIT_FAILURE);
+    else
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first run failed";
+    }
+
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("title\ntap PlayButton")) << script.error();
+    ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));
+    ASSERT_TRUE(script.Run("spot garden_bench\nwait 60")) << script.error();
+    const auto bench = Bench();
+    ASSERT_TRUE(bench);
+    EXPECT_TRUE(bench->isActivated);
+    EXPECT_EQ(bench->textureName.value_or(""), "v2");
+    EXPECT_TRUE(Showing(bench).ends_with("garden_bench_v2")) << Showing(bench);
+
+    // A long press on the renovated bench opens its menu on the kept look.
+    const Vec2 at(Camera::main()->WorldToScreenPoint(Vec3(bench->sprite->bounds().Center(), 0.0f)));
+    // The command counts its pixels from the top, as a shot does.
+    const int x = static_cast<int>(at.x), y = static_cast<int>(Screen::size().y - at.y);
+    ASSERT_TRUE(script.Run(fmt::format("hold {} {} 1.2\nwait 30", x, y))) << script.error();
+    const auto menu = FindComponent<MenuSelect>();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->showValueAndDescription);
+    EXPECT_EQ(menu->currentNumber, 1);
+}
