@@ -115,6 +115,9 @@ def catalogue(spot_name, folder, index):
 
 def main():
     index = 100
+    # Stand-ins are drawn afresh for the spots still waiting for their looks; those of drawn spots go.
+    for old in glob.glob(f"{ROOT}/decor/looks/*.svg"):
+        os.remove(old)
     for path in sorted(glob.glob(f"{ROOT}/*/areas/*.tmx")):
         area = os.path.splitext(os.path.basename(path))[0]
         bundle = area.lower()
