@@ -149,6 +149,22 @@ TEST_F(ChangingSpot, QuickBrowsingEndsOnTheLastLookAskedFor)
     EXPECT_EQ(Shown(spot->sprite), "grass_tall");
 }
 
+TEST_F(ChangingSpot, AHiddenSpotShownForRepeatedPreviewsHidesAgainWhenTheyEnd)
+{
+    // A spot that the story keeps shrunk to nothing until its moment: each preview only shows it for a while.
+    const auto spot = MakeSpot(SpotRecord("Bed", ChangeAnimationType::None, 6));
+    spot->Owner().SetLocalScale(Vec3(0.0f));
+    for (const char* look : {"flowers", "tall", "flowers"})
+    {
+        Raise("Preview", {std::string("Bed"), std::string(look), true, true});
+        support::StepSeconds(0.05f);
+        EXPECT_EQ(spot->Owner().LocalScale(), Vec3(1.0f));
+    }
+    Raise("Cancel", {std::string("Bed"), false});
+    support::StepSeconds(0.05f);
+    EXPECT_EQ(spot->Owner().LocalScale(), Vec3(0.0f)) << "no later preview remembered the size that the first had forced";
+}
+
 TEST_F(ChangingSpot, ACancelledFirstPreviewLeavesTheSpotRuinedInItsOldFolder)
 {
     auto record = SpotRecord("Bed", ChangeAnimationType::Play, 4);

@@ -89,3 +89,25 @@ TEST(RenovationRestart, ALookChosenInTheMenuIsThereAfterARestart)
     EXPECT_TRUE(menu->showValueAndDescription);
     EXPECT_EQ(menu->currentNumber, 1);
 }
+
+TEST(MapTaps, ASpotBouncesOnlyWhereItsPictureIs)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nspot street_lantern_west\nwait 30")) << script.error();
+    const auto object = FindObject("street_lantern_west");
+    ASSERT_TRUE(object);
+    const auto lantern = object->GetComponent<ChangingObjectScriptController>();
+    ASSERT_TRUE(lantern && lantern->sprite);
+    const Rect bounds = lantern->sprite->bounds();
+    const auto tapAt = [&](float across, float up) {
+        const Vec2 world(bounds.x + bounds.width * across, bounds.y + bounds.height * up);
+        const Vec2 at(Camera::main()->WorldToScreenPoint(Vec3(world, 0.0f)));
+        const int x = static_cast<int>(at.x), y = static_cast<int>(Screen::size().y - at.y);
+        EXPECT_TRUE(script.Run(fmt::format("click {} {}\nwait 6", x, y))) << script.error();
+        return object->LocalScale();
+    };
+    // Beside the slender post, within the picture's box but on nothing of it: the tap is the ground's.
+    EXPECT_EQ(tapAt(0.06f, 0.4f), Vec3(1.0f)) << "no bounce off the empty corner";
+    ASSERT_TRUE(script.Run("wait 60")) << script.error();
+    EXPECT_NE(tapAt(0.5f, 0.35f), Vec3(1.0f)) << "the post itself bounces";
+}
