@@ -111,3 +111,59 @@ TEST(MapTaps, ASpotBouncesOnlyWhereItsPictureIs)
     ASSERT_TRUE(script.Run("wait 60")) << script.error();
     EXPECT_NE(tapAt(0.5f, 0.35f), Vec3(1.0f)) << "the post itself bounces";
 }
+
+namespace
+{
+/// What each of the street's animator-driven spots shows: its renderer's picture, the child look that is on, or the
+/// look that it built.
+std::string StreetLooks()
+{
+    std::string shown;
+    const auto sign = FindObject("street_sign");
+    const auto crate = FindObject("street_crate");
+    const auto crates = FindObject("street_crates");
+    if (!sign || !crate || !crates)
+        return "missing";
+    shown += sign->GetComponent<SpriteRenderer>()->sprite->name;
+    for (const auto& child : crate->Children())
+        if (child->ActiveSelf())
+            shown += " " + child->Name();
+    for (const auto& child : crates->Children())
+        if (const auto picture = child->ActiveSelf() ? child->GetComponent<SpriteRenderer>() : nullptr)
+            shown += " " + child->Name() + ":" + (picture->sprite ? picture->sprite->name : "none");
+    return shown;
+}
+
+constexpr const char* chosenStreetLooks = "street_sign_v1 Look_v2 Look:street_crates_v3";
+
+bool FirstRunRenovatesTheStreet()
+{
+    playtest::Script script;
+    if (!script.Run("start\nspot street_crate\nwait 10"))
+        return false;
+    if (StreetLooks() != "signpost Ruin Ruin:crates")
+        return false;
+    if (!script.Run("renovate street_sign v1\nrenovate street_crate v2\nrenovate street_crates v3\nwait 120"))
+        return false;
+    Controllers::locationMap()->SaveMap();
+    return StreetLooks() == chosenStreetLooks && support::StepUntil([] { return GameState::saved(); });
+}
+}
+
+TEST(RenovationRestart, TheStreetsAnimatedSpotsShowTheirLooksEachInItsOwnWayAndAgainAfterARestart)
+{
+    // A picture on one renderer, one child of three, and a look built from its own template in place of the ruin.
+    if (const pid_t child = fork(); child == 0)
+        std::_Exit(FirstRunRenovatesTheStreet() ? EXIT_SUCCESS : EXIT_FAILURE);
+    else
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first run failed";
+    }
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("title\ntap PlayButton")) << script.error();
+    ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));
+    ASSERT_TRUE(script.Run("spot street_crate\nwait 60")) << script.error();
+    EXPECT_EQ(StreetLooks(), chosenStreetLooks);
+}
