@@ -167,3 +167,34 @@ TEST(RenovationRestart, TheStreetsAnimatedSpotsShowTheirLooksEachInItsOwnWayAndA
     ASSERT_TRUE(script.Run("spot street_crate\nwait 60")) << script.error();
     EXPECT_EQ(StreetLooks(), chosenStreetLooks);
 }
+
+TEST(LayeredSpot, EveryLayerOfTheHallsCarpetFollowsTheMenuAndTheChosenOneShows)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nopen 02_hall\nwait 60\nspot hall_carpet\nmenu hall_carpet\nwait 30")) << script.error();
+    const auto layer = [](const std::string& name) {
+        const auto object = FindObject(name);
+        return object ? object->GetComponent<ChangingObjectScriptController>() : nullptr;
+    };
+    const auto first = layer("hall_carpet"), second = layer("hall_carpet_v2_layer"), third = layer("hall_carpet_v3_layer");
+    ASSERT_TRUE(first && second && third);
+    const auto shows = [](const Ref<ChangingObjectScriptController>& spot) { return spot->sprite && spot->sprite->Enabled(); };
+
+    // The second look is previewed on its own layer, and only there.
+    const auto items = script.Find("WindowSelect(Clone)/Window/Row");
+    ASSERT_TRUE(items && items->ChildCount() == 3);
+    script.Click(script.ScreenPointOf(*items->ChildList()[1]));
+    ASSERT_TRUE(script.Run("wait 30")) << script.error();
+    EXPECT_TRUE(shows(second));
+    EXPECT_FALSE(shows(first));
+    EXPECT_FALSE(shows(third));
+
+    // Chosen, every layer is renovated and knows the choice: the second shows it, the others keep out of its way.
+    ASSERT_TRUE(script.Run("tap WindowSelect(Clone)/Button\nwait 200")) << script.error();
+    for (const auto& spot : {first, second, third})
+        EXPECT_TRUE(spot->isActivated) << spot->Owner().Name();
+    EXPECT_EQ(second->textureName.value_or(""), "v2");
+    EXPECT_TRUE(shows(second));
+    EXPECT_FALSE(shows(first));
+    EXPECT_FALSE(shows(third));
+}
