@@ -146,7 +146,8 @@ AREAS = [
                ("greenhouse_plant", 2, 1), ("greenhouse_crates", 3, 6)]},
     {"name": "02_hall", "title": "The hall", "at": (13, 1), "open": False,
      "walls": {"r": room("dark", "r", 8, doorway=2), "l": room("dark", "l", 8, doorway=3)},
-     "ground": ["llllllll", "llllllll", "llkkkkll", "llkkkkll", "llkkkkll", "llkkkkll", "llllllll", "llllllll"],
+     # One rug before the hearth, hemmed all round: the spot that the hall's carpet is renovated on.
+     "ground": ["llllllll", "llllllll", "llllllll", "lllkllll", "llllllll", "llllllll", "llllllll", "llllllll"],
      "things": ["...X....", "O......R", "........", ".A......", "......T.", "...M....", ".......K", ".N......"],
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
      "spots": [("hall_fireplace", 3, 0), ("hall_clock", 0, 1), ("hall_shelf", 7, 1), ("hall_armchair", 1, 3),
