@@ -388,8 +388,9 @@ def write_area(area, taken):
           + json.dumps(template, indent=2) + "\n")
 
 
-# Kinds of ground whose renovated look spreads over all the joined cells of its kind, as water fills a pond.
-REGION_LOOKS = {"water_murky"}
+# Kinds of ground whose renovated look spreads over all the joined cells of its kind, as water fills a pond and a path
+# is laid along its whole length.
+REGION_LOOKS = {"water_murky", "path_overgrown"}
 
 
 def edged_look(kind, sides, base):

@@ -32,7 +32,7 @@ STAND_IN = {
 # How each spot shows its first change, where it is not the shared change template.
 KINDS = {
     "street_lantern_west": ("None", None), "street_lantern_east": ("None", None),
-    "garden_path": ("Load", "Standart"), "pond_water": ("NoneWithLoadEffect", None),
+    "garden_path": ("Load", "LoadChange"), "pond_water": ("NoneWithLoadEffect", None),
     "courtyard_fountain": ("Mask", "Reveal"),
 }
 # Spots that follow another: the menu previews and applies the same look on them.
