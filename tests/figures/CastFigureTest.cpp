@@ -117,9 +117,10 @@ TEST(CastFigures, CastingTakesOutTheStaffWithSparksAndIdlingPutsThePropsAway)
 
 TEST(CastFigures, TheStorysPeopleWearClothesOfTheirOwnAndHoldWhatTheyAreKnownBy)
 {
-    const std::tuple<const char*, const char*, const char*> people[] = {
-        {"orrin/Orrin", "orrin_", ""}, {"bertram/Bertram", "bertram_", "Tray"}, {"wren/Wren", "wren_", "Broom"},
-        {"tilly/Tilly", "tilly_", "Lantern"}};
+    const std::tuple<const char*, const char*, const char*> people[] = {{"orrin/Orrin", "orrin_", ""},
+                                                                        {"bertram/Bertram", "bertram_", "Tray"},
+                                                                        {"wren/Wren", "wren_", "Broom"},
+                                                                        {"tilly/Tilly", "tilly_", "Lantern"}};
     for (const auto& [address, own, prop] : people)
     {
         const auto object = Instantiate(Assets::Find<SceneObject>(address));
