@@ -188,15 +188,14 @@ Routine AvatarController::SetEmoji(std::string emotion, bool withoutAnimation)
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower == startEmotion)
         emotion = startEmoji;
-    if (currentEmoji == emotion)
+    // The latest request is the one shown: a running fade takes it up as it ends, and an older request still fetching its
+    // picture gives way to it.
+    requestedEmoji = emotion;
+    if (changingFace || currentEmoji == emotion)
         co_return;
-    if (changingFace)
-    {
-        // The latest request waits for the running fade.
-        pendingEmoji = emotion;
-        co_return;
-    }
     co_await FindSpriteInDirectoryAsync(characterName + "Emotion" + emotion, false);
+    if (requestedEmoji != emotion || changingFace)
+        co_return;
     if (!headSprite)
     {
         std::string shown = emotion;
@@ -223,15 +222,11 @@ Routine AvatarController::SetEmoji(std::string emotion, bool withoutAnimation)
 
 Routine AvatarController::SetBody(std::string pose, bool withoutAnimation)
 {
-    if (currentBody == pose)
+    requestedBody = pose;
+    if (changingBody || currentBody == pose)
         co_return;
-    if (changingBody)
-    {
-        pendingBody = pose;
-        co_return;
-    }
     co_await FindSpriteInDirectoryAsync(pose, true);
-    if (!bodySprite)
+    if (requestedBody != pose || changingBody || !bodySprite)
         co_return;
     if (!bodyFront || withoutAnimation)
     {
@@ -276,8 +271,8 @@ Routine AvatarController::ChangeBody(AssetRef<Sprite> sprite, std::string pose, 
     bodyFront->SetEnabled(false);
     changingBody = false;
     currentBody = pose;
-    if (const std::string next = std::exchange(pendingBody, {}); !next.empty() && next != currentBody)
-        co_await SetBody(next, false);
+    if (!requestedBody.empty() && requestedBody != currentBody)
+        co_await SetBody(requestedBody, false);
 }
 
 Routine AvatarController::ChangeEmoji(AssetRef<Sprite> sprite, std::string emotion, float time)
@@ -304,8 +299,8 @@ Routine AvatarController::ChangeEmoji(AssetRef<Sprite> sprite, std::string emoti
     headFront->SetEnabled(false);
     changingFace = false;
     currentEmoji = emotion;
-    if (const std::string next = std::exchange(pendingEmoji, {}); !next.empty() && next != currentEmoji)
-        co_await SetEmoji(next, false);
+    if (!requestedEmoji.empty() && requestedEmoji != currentEmoji)
+        co_await SetEmoji(requestedEmoji, false);
 }
 
 Routine AvatarController::SetThought(std::string spriteName)
