@@ -45,6 +45,9 @@ constexpr float splitShift = 150.0f;
 constexpr float splitHeight = 25.0f;
 constexpr int drawnAbove = 3;
 constexpr float crossFade = 0.2f;
+/// Where the name plate's pointer sits on it, from its left end and below its middle, under a speaker on the left.
+constexpr float pointerFromLeft = 471.2f;
+constexpr float pointerBelowMiddle = -25.3f;
 constexpr float newTaskStay = 2.0f;
 constexpr float cardStagger = 0.2f;
 
@@ -784,7 +787,9 @@ void CharacterDialog::SetNamePosition(const std::string& speaker)
         }
         if (rectTarget)
         {
-            rectTarget->SetAnchoredPosition(avatar->isLeft ? Vec2(471.2f, -25.3f) : Vec2(-50, -25.3f));
+            // Near the plate's end over the speaker: its right end for one on the left, mirrored for one on the right.
+            const float fromLeft = avatar->isLeft ? pointerFromLeft : rectNickName->size().x - pointerFromLeft;
+            rectTarget->SetAnchoredPosition(Vec2(fromLeft, pointerBelowMiddle));
             rectTarget->Owner().SetLocalEuler(Vec3(0, avatar->isLeft ? 0.0f : 180.0f, 0));
         }
     }
