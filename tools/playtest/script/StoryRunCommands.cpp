@@ -1,0 +1,80 @@
+#include "playtest/script/Script.h"
+
+#include "boot/loading/Controllers.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "maphud/variants/MenuSelect.h"
+#include "story/LuaController.h"
+#include "ui/system/ViewController.h"
+#include "ui/system/WindowManager.h"
+
+namespace playtest
+{
+namespace
+{
+
+using game::Controllers;
+
+bool StoryRests()
+{
+    const auto& windows = game::WindowManager::existing();
+    const bool onlyTheBook =
+        windows && windows->tasksWindow && !engine::FindComponent<game::ViewController>() && !windows->isLoadingUiEntity;
+    return Controllers::lua && Controllers::lua->isEnded() && (!(windows && windows->IsOpened(true)) || onlyTheBook);
+}
+
+/// Plays the running cutscene through as a player would: a tap for each line and letter, a window's button, the first
+/// look a menu offers, and the given name wherever the story asks for one.
+void PlayThrough(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.Rest();
+    if (name.empty())
+        throw CommandFailed("a name is needed, for when the story asks for one");
+    const auto& map = Controllers::locationMap();
+    if (!map || !map->isReady || !Controllers::lua)
+        throw CommandFailed("the map is not ready; start first");
+    constexpr int framesBetweenTaps = 20;
+    constexpr long long patienceFrames = 4LL * Script::patienceSeconds * 60;
+    const auto canvas = script.Find("Canvas");
+    if (!canvas)
+        throw CommandFailed("the map has no canvas to tap");
+    const engine::Vec2 middle = script.ScreenPointOf(*canvas);
+    for (long long waited = 0; !StoryRests(); waited += framesBetweenTaps)
+    {
+        if (waited > patienceFrames)
+            throw CommandFailed("the cutscene did not end");
+        const auto& windows = game::WindowManager::existing();
+        if (const auto menu = windows ? windows->selectWindow.As<game::MenuSelect>() : nullptr)
+        {
+            menu->Select();
+            script.Step(framesBetweenTaps);
+            continue;
+        }
+        if (const auto field = engine::FindObject("WindowEnterName(Clone)/Window/Field"))
+        {
+            script.Click(script.ScreenPointOf(*field));
+            engine::Input::QueueText(name);
+            script.DeliverInput();
+            if (const auto button = engine::FindObject("WindowEnterName(Clone)/Window/Button"))
+                script.Click(script.ScreenPointOf(*button));
+            script.Step(framesBetweenTaps);
+            continue;
+        }
+        // A window that waits for its button (the chapter's rewards) is answered by it; the rest go at a tap.
+        if (const auto button = engine::FindObject("Window/Button"))
+            script.Click(script.ScreenPointOf(*button));
+        else
+            script.Click(middle);
+        script.Step(framesBetweenTaps);
+    }
+}
+
+const Commands storyRunCommands{
+    {"playthrough", "NAME",
+     "taps through the running cutscene as a player would, picking the first look offered and giving NAME when a name "
+     "is asked for, until the map rests",
+     PlayThrough},
+};
+
+}
+}
