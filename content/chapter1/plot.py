@@ -301,13 +301,14 @@ def write(chapter, story):
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
     s.camera(story.world(garden, (-5, -4)), story.WIDE_ZOOM, blend_in=0.01)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
+    s.music("story_scene_music", 7.2, at=0.2)
     s.wait(0.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
                                 "Jetzt der Garten. Ich höre das Unkraut wachsen.",
                                 "Ahora el jardín. Casi oigo crecer las malas hierbas.",
                                 "Maintenant le jardin. J'entends pousser les mauvaises herbes."), seconds=3.2)
-    s.wait(3.6)
+    s.wait(6.6)
     day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
                        [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
 
@@ -475,13 +476,14 @@ def write(chapter, story):
                                   "Jour 3. Les fenêtres condamnées"))
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     s.camera(story.world(garden, (-2, -4)), story.WIDE_ZOOM, blend_in=0.01)
+    s.music("story_scene_music", 7.2, at=0.2)
     s.wait(0.8)
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
                                "Окна заколочены уже одиннадцать зим.",
                                "Die Fenster sind seit elf Wintern vernagelt.",
                                "Las ventanas llevan tapiadas once inviernos.",
                                "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.2)
-    s.wait(3.6)
+    s.wait(6.6)
     day3 = chapter.day(3, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                        s.save(), "day3_title")
 
@@ -642,7 +644,8 @@ def write(chapter, story):
         s.wait(1.0)
         s.open_area(courtyard, centre)
         s.sound("fog_dispel", 2.5, 0.9)
-        s.wait(3.8)
+        s.music("chapter_end_music", 8.9, 0.8)
+        s.wait(8.9)
 
     chapter.task(day3, "Door", 114, garden, "01_area/facade_door_v1_icon", [
         (T("Open the front door", "Открыть парадную дверь", "Die Haustür öffnen", "Abrir la puerta principal",

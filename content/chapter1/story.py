@@ -63,8 +63,30 @@ def read_manor():
                 for col, value in enumerate(v for v in line.strip().rstrip(",").split(",")):
                     if value.strip() not in ("", "0"):
                         passable.add((-row, -col))
-        areas[name] = {"bundle": bundle, "position": child["position"], "spots": spots, "passable": passable}
+        areas[name] = {"bundle": bundle, "position": child["position"], "spots": spots, "passable": passable,
+                       "links": links_of(bundle)}
     return areas
+
+
+def links_of(bundle):
+    """The spots that follow another's look (content/decor/spots.py writes them), by the spot they follow."""
+    path = os.path.join(ROOT, bundle, "Spots.templates.json")
+    if not os.path.exists(path):
+        return {}
+    links = {}
+
+    def walk(name, node):
+        spot = node.get("components", {}).get("ChangingObjectScriptController", {})
+        if spot.get("links"):
+            # The looks of a layered spot are layers that follow it by themselves.
+            links[name] = [link.strip() for link in spot["links"].split(",")
+                           if link.strip() and not link.strip().endswith("_layer")]
+        for child_name, child in node.get("children", {}).items():
+            walk(child_name, child)
+
+    for name, node in json.loads(re.sub(r"^\s*//.*$", "", open(path).read(), flags=re.M)).items():
+        walk(name, node)
+    return links
 
 
 AREAS = read_manor()
@@ -168,9 +190,14 @@ class Scene:
 
     def sound(self, name, seconds=2.0, volume=0.9, at=None):
         start = self.time if at is None else at
-        self.clip("Sounds" if name != "music" else "Music", "Audio",
-                  {"start": start, "end": start + seconds, "audio": "sounds/" + name, "volume": volume},
-                  unbound=True)
+        self.clip("Sounds", "Audio", {"start": start, "end": start + seconds, "audio": "sounds/" + name,
+                                      "volume": volume}, unbound=True)
+
+    def music(self, name, seconds, volume=0.75, at=None):
+        """A piece played once under the scene (content/sounds/music), fading out with its clip."""
+        start = self.time if at is None else at
+        self.clip("Music", "Audio", {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name,
+                                     "volume": volume}, unbound=True)
 
     def walk(self, who, area, cell, seconds=1.0):
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
@@ -214,8 +241,12 @@ class Scene:
                                               "castType": spell})
 
     def renovate(self, spot):
+        """The player picks the spot's look; the spots that follow it take the same look."""
         self.clip(spot, "ChangeObject", {"start": self.time, "end": self.time + 2.0})
         self.time += 2.0
+        for area in AREAS.values():
+            for link in area["links"].get(spot, []):
+                self.clip(link, "SetObject", {"start": self.time, "end": self.time + 0.5, "source": spot})
 
     def glow(self, spot, colour="#ffe6b8", seconds=2.4):
         self.clip(spot, "ObjectColor", {"start": self.time, "end": self.time + seconds, "blendIn": 0.6,

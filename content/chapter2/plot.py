@@ -14,9 +14,10 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     chapter.label(tag, title)
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
     s.camera(story.world(area, cell), story.WIDE_ZOOM, blend_in=0.01)
+    s.music("story_scene_music", 7.2, at=0.2)
     s.wait(0.8)
     s.bubble(who, emoji, line, seconds=3.2)
-    s.wait(3.6)
+    s.wait(6.6)
     return s.save()
 
 
@@ -660,9 +661,10 @@ def write(chapter, story):
         for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):
             s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
             s.wait(3.0)
+        s.music("chapter_end_music", 8.9, 0.8)
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "С возвращением домой, все.", "Willkommen zu Hause, ihr alle.",
                                     "Bienvenidos a casa, todos.", "Bienvenue à la maison, tout le monde."), seconds=3.0)
-        s.wait(3.2)
+        s.wait(8.9)
 
     chapter.task(day7, "Heart", 217, secret, "07_secret_room/secret_chest_v1_icon", [
         (T("Open the owl's hoard", "Открыть совиный клад", "Den Schatz der Eule öffnen", "Abrir el tesoro de la lechuza",

@@ -3,6 +3,7 @@
 #include "boot/loading/Controllers.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "locale/LocaleController.h"
 #include "maphud/variants/MenuSelect.h"
 #include "story/LuaController.h"
 #include "ui/system/ViewController.h"
@@ -69,11 +70,27 @@ void PlayThrough(Script& script, Arguments& arguments)
     }
 }
 
+/// Switches the game's language as the settings do, so that what follows shows in it.
+void SwitchLanguage(Script& script, Arguments& arguments)
+{
+    const std::string code = arguments.Word();
+    constexpr const char* codes[] = {"ru", "en", "de", "es", "fr"};
+    for (int index = 0; index < static_cast<int>(std::size(codes)); ++index)
+        if (code == codes[index])
+        {
+            game::LocaleController::instance().ChangeLanguage(static_cast<game::Locale>(index));
+            script.Step();
+            return;
+        }
+    throw CommandFailed("the game speaks ru, en, de, es and fr, not " + code);
+}
+
 const Commands storyRunCommands{
     {"playthrough", "NAME",
      "taps through the running cutscene as a player would, picking the first look offered and giving NAME when a name "
      "is asked for, until the map rests",
      PlayThrough},
+    {"language", "CODE", "switches the game's language (ru, en, de, es or fr) as its settings do", SwitchLanguage},
 };
 
 }
