@@ -39,7 +39,7 @@ def opens(story, area, cell, words=None):
 
 def write(chapter, story):
     court, glass, hall, library, secret = "05_pond", "06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"
-    chapter.illustration = "chapter1/FinishPicture"
+    chapter.illustration = "chapter2/FinishPicture"
 
     # Day 4: the courtyard.
     opening = day_opening(chapter, story, "Day4Opening", court, (-4, -4), "day4_title", T(
@@ -702,4 +702,4 @@ def write(chapter, story):
     chapter.link(day7, ("Books", "Spell"), ("Books", "Corner"), ("Spell", "Secret"), ("Corner", "Secret"),
                  ("Secret", "Heart"))
 
-    chapter.rewards = [("Coins", 1000), ("InfinityLives", 2), ("Booster1", 3), ("Booster2", 3), ("Booster3", 3)]
+    chapter.rewards = [("Coins", 1000), ("InfinityLives", 2), ("Booster2", 3), ("Booster3", 3)]
