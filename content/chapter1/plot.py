@@ -142,10 +142,10 @@ def write(chapter, story):
                 "Alors allume-moi cette lanterne. Une petite flamme, pour montrer à la maison que c'est sérieux.")),
         ])
 
-    chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_west_v1_icon", [
+    chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_east_v1_icon", [
         (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Straßenlaterne anzünden",
            "Encender el primer farol de la calle", "Allumer la première lanterne de la rue"), 1,
-         lambda s: renovation(s, story, "street_lantern_west", ["Orrin"], None, "CastLight",
+         lambda s: renovation(s, story, "street_lantern_east", ["Orrin"], None, "CastLight",
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
                                                  "Da! Die alte Straße erinnert sich.", "¡Ahí está! La vieja calle recuerda.",
                                                  "Voilà ! La vieille rue se souvient.")),
@@ -224,7 +224,7 @@ def write(chapter, story):
                  "Pues mira bien. Todo hechizo con chispas empieza por arreglar algo.",
                  "Alors regarde bien. Tous les sorts qui brillent commencent par une réparation.")),
          ], "CastStar", ("Tilly", "Surprise", T("It's not wobbly any more!", "Больше не шатается!", "Sie wackelt gar nicht mehr!",
-                                                "¡Ya no se tambalea!", "Il ne branle plus du tout !")))),
+                                                "¡Ya no se tambalea!", "Il ne bouge plus du tout !")))),
         (T("Straighten the old signpost", "Выпрямить старый указатель", "Den alten Wegweiser aufrichten",
            "Enderezar el viejo poste indicador", "Redresser le vieux panneau"), 1,
          lambda s: renovation(s, story, "street_sign", ["Tilly"], [
@@ -245,10 +245,10 @@ def write(chapter, story):
                                            "Nulle Part a l'air joli aussi.")))),
     ])
 
-    chapter.task(day, "FarLantern", 104, street, "01_street/street_lantern_east_v1_icon", [
+    chapter.task(day, "FarLantern", 104, street, "01_street/street_lantern_west_v1_icon", [
         (T("Light the far lantern", "Зажечь дальний фонарь", "Die ferne Laterne anzünden", "Encender el farol lejano",
            "Allumer la lanterne du bout"), 1,
-         lambda s: renovation(s, story, "street_lantern_east", ["Orrin", "Tilly"], [
+         lambda s: renovation(s, story, "street_lantern_west", ["Orrin", "Tilly"], [
              ("Orrin", "Talk", T(
                  "Look there, in the glass. Do you see that little flicker? That is Glimmer.",
                  "Смотри, там, в стекле. Видишь огонёк? Это Искорка.",
@@ -549,7 +549,7 @@ def write(chapter, story):
            "Convencer a la lechuza de soltar la llave", "Amadouer la chouette pour la clé"), 1,
          lambda s: story_beat(s, story, garden, (-1, -8), ["Bertram", "Tilly"], [
              ("Tilly", "Talk", T("Button swaps! Give him something shinier and he'll drop the key.",
-                                 "Пуговка меняется! Дай ему что-нибудь поблестящее — он бросит ключ.",
+                                 "Пуговка меняется! Дай ей что-нибудь поблестящее — она бросит ключ.",
                                  "Knopf tauscht! Gib ihm etwas Glänzenderes, dann lässt er den Schlüssel fallen.",
                                  "¡Botón hace cambios! Dale algo más brillante y soltará la llave.",
                                  "Bouton fait des échanges ! Donne-lui quelque chose de plus brillant et il lâchera la clé.")),

@@ -1,13 +1,17 @@
 #include "playtest/script/Script.h"
 
 #include "boot/loading/Controllers.h"
+#include "characters/base/CharacterBaseScriptController.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "locale/LocaleController.h"
 #include "maphud/variants/MenuSelect.h"
+
 #include "story/LuaController.h"
 #include "ui/system/ViewController.h"
 #include "ui/system/WindowManager.h"
+#include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace playtest
 {
@@ -85,11 +89,29 @@ void SwitchLanguage(Script& script, Arguments& arguments)
     throw CommandFailed("the game speaks ru, en, de, es and fr, not " + code);
 }
 
+/// Tells where a figure of the map stands: its area, its cell and its place, as a line of JSON.
+void WhereIs(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    const auto object = engine::FindObject(name);
+    const auto figure = object ? object->GetComponent<game::CharacterBaseScriptController>() : nullptr;
+    if (!figure)
+        throw CommandFailed("no figure of the map is called " + name);
+    const engine::Vec3 at = object->Position();
+    script.output() << nlohmann::json{{"name", name},
+                                      {"area", figure->currentMapName},
+                                      {"cell", {figure->currentPoint.x, figure->currentPoint.y}},
+                                      {"position", {at.x, at.y}}}
+                           .dump()
+                    << '\n';
+}
+
 const Commands storyRunCommands{
     {"playthrough", "NAME",
      "taps through the running cutscene as a player would, picking the first look offered and giving NAME when a name "
      "is asked for, until the map rests",
      PlayThrough},
+    {"whereis", "NAME", "prints the area, the cell and the place of a figure of the map, as a line of JSON", WhereIs},
     {"language", "CODE", "switches the game's language (ru, en, de, es or fr) as its settings do", SwitchLanguage},
 };
 
