@@ -203,7 +203,7 @@ class Scene:
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
                                              "TargetPoint": list(cell)})
         self.clip(who, "MoveToTile", {"start": self.time, "end": self.time + seconds, "targetPoints": [point],
-                                      "DelayToStartWait": 1.5, "SecondsLeftToTimeout": 30, "CooldownTime": 1.0})
+                                      "DelayToStartWait": 4.0, "SecondsLeftToTimeout": 30, "CooldownTime": 2.0})
 
     def dialog(self, lines, left=None, right=None):
         tags = []
