@@ -157,6 +157,11 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
         std::string file, text, complaint;
     } mistakes[] = {{"texts/a.xml", TextsOf("play", ""), "<fr> is missing"},
                     {"texts/b.xml", TextsOf("play"), "already used in a.xml"},
+                    {"texts/c.xml", TextsOf("letter", "<fr>Lettre</fr><it>Lettera</it>"), "<it> is no language of the game"},
+                    {"texts/d.xml",
+                     "<texts table='Letters' chapter='1'><text tag='hello'><en label='Hello'>Hi</en><ru>Привет</ru><de>Hallo</de>"
+                     "<es>Hola</es><fr>Salut</fr></text></texts>",
+                     "<ru> lacks the label that <en> has"},
                     {"gems/more/square.svg", square, "already made from"},
                     {"gems/torn.svg", "<svg>\n<g></svg>", "line 2"},
                     {"gems/lost.svg", "<svg width='9' height='9'><use href='#nowhere'/></svg>", "#nowhere"},
