@@ -6,9 +6,11 @@
 #include "debug/DebugMode.h"
 #include "engine/base/Console.h"
 #include "locale/LocaleController.h"
+#include "shop/store/IapLoadingController.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/records/SaveData.h"
+#include "ui/system/WindowManager.h"
 
 #include <algorithm>
 #include <array>
@@ -370,6 +372,9 @@ bool IAPController::WasGranted(const std::string& transactionId)
 void IAPController::SetTransaction(bool status)
 {
     isTransaction = status;
+    // The veil belongs to a scene with windows; a purchase delivered before there is one needs none.
+    if (WindowManager::existing())
+        IapLoadingController::SetActivity(status);
 }
 
 void IAPController::TellSuccess(const std::string& id)

@@ -79,6 +79,8 @@ public:
 
     bool isTransaction = false;
     bool disclosed = false;
+    /// The open shop is testing the game server; its cards wait for a new test.
+    bool isInCheckingForServerFromShopWindow = false;
     std::string currentProductId;
     std::string currentCurrency;
     std::string currencyTitle;
