@@ -9,6 +9,7 @@ namespace game
 void LongPressButton::Describe(Description<LongPressButton>& d)
 {
     d.Field("holdSeconds", &LongPressButton::holdSeconds);
+    d.Field("onLongPress", &LongPressButton::onLongPress);
 }
 
 void LongPressButton::OnPointerDown(const PointerEventData& /*event*/)
@@ -29,6 +30,7 @@ Routine LongPressButton::Holding()
 {
     co_await Seconds(holdSeconds);
     wasLongPressed = true;
+    longPressed();
     onLongPress();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/base/Signal.h"
+#include "engine/describe/Callback.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace game
@@ -18,7 +19,9 @@ public:
     /// Whether the last press was a long one; asking clears it.
     bool TakeLongPress() { return std::exchange(wasLongPressed, false); }
 
-    Signal<> onLongPress;
+    /// What code listens with, and what the content names.
+    Signal<> longPressed;
+    Callback onLongPress;
     float holdSeconds = 1.0f;
 
 private:

@@ -211,7 +211,7 @@ void WindowSpecialOfferController::BindBuyButton(const Ref<SceneObject>& button,
                 buy();
         });
     if (hold)
-        hold->onLongPress.Add(OwnerRef(), std::move(fake));
+        hold->longPressed.Add(OwnerRef(), std::move(fake));
 }
 
 void WindowSpecialOfferController::InitRewardsPanelIfNeed(const std::string& product, const Ref<RewardsPanel>& panel,
