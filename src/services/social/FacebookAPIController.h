@@ -8,6 +8,14 @@ namespace game
 class FacebookAPIController
 {
 public:
+    static FacebookAPIController& instance()
+    {
+        static FacebookAPIController controller;
+        return controller;
+    }
+    /// Whether the network's library has started.
+    bool authenticated() const { return false; }
+
     static bool isConnected() { return false; }
     /// Friends who asked the player for a life.
     static int sendHeart() { return 0; }
