@@ -6,6 +6,8 @@
 #include "engine/base/EnumNames.h"
 #include "events/MessageQuereController.h"
 #include "events/SafeEventController.h"
+#include "services/reviews/InAppReviewsManager.h"
+#include "services/reviews/ReviewsConfig.h"
 #include "shop/rewards/DailyRewards.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
@@ -80,6 +82,8 @@ void TransitEventManager::InitEvents()
     }
     // This build has no server letters to walk.
     systemEventsAlreadyChecked = true;
+    if (ReviewsConfig::CanShowEstimateWindow())
+        AddEvent(TypesOfEvents::EvaluateGameView);
     if (SafeEventController::IsNeedToCollect())
     {
         SafeEventController::CheckAndActivate(false);
@@ -102,7 +106,10 @@ Routine TransitEventManager::ExecuteEvents(bool wait)
         if (event.waitTime > 0.0f)
             co_await Seconds(event.waitTime);
         co_await While(isScreenTaken);
-        Show(event);
+        if (event.type == TypesOfEvents::EvaluateGameView)
+            co_await InAppReviewsManager::instance().TryShow();
+        else
+            Show(event);
         co_await NextFrame();
     }
     if (wait)
@@ -124,8 +131,6 @@ void TransitEventManager::Show(const Event& event)
         return windows->LaunchVaultWindowFirst();
     case TypesOfEvents::DailyRewards:
         return windows->LaunchDailyRewards();
-    case TypesOfEvents::EvaluateGameView:
-        return windows->LaunchEstimateGameView();
     case TypesOfEvents::RunTaskWindow:
         return windows->LaunchTasks(0, false);
     case TypesOfEvents::HeartEvent:

@@ -15,9 +15,11 @@ namespace game
 {
 namespace
 {
-using namespace testing;
 using support::LevelSketch;
 using support::TestLevel;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 /// Hears what every service's library would be handed.
 class Sink final : public ServiceLink::Listener
