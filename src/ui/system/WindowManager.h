@@ -94,6 +94,9 @@ public:
     /// The game has no store: this tells the player how coins are earned.
     void LaunchBank(bool fromMap);
     void LaunchNoLives();
+    /// Friends' lives: send, with the friends who asked checked when `fillAskFriends`, or ask.
+    void LaunchSendHeartWindow(bool fillAskFriends);
+    void LaunchAskHeartWindow();
     void LaunchDailyRewards();
     void LaunchVaultWindow();
     /// The vault's window as the vault is first activated: it explains, and its button only closes it.
