@@ -135,8 +135,8 @@ void MessageCardController::Show()
             (isSendHeart ? Label("sentHeart") : fmt::format("{} {} {}!", Label("giftHeart"), count, Label("live")));
     if (imageIcon)
     {
+        // The card's rectangle sizes the icon, so that both kinds stand alike.
         imageIcon->sprite = isSendHeart ? spriteSend : spriteReceive;
-        imageIcon->SetNativeSize();
     }
 }
 
@@ -149,6 +149,10 @@ void MessageCardController::ReciveLives()
         return;
     }
     auto& social = FacebookAPIController::instance();
+    // A life already taken elsewhere is not given twice.
+    std::erase_if(friends,
+                  [&](const FriendRef& entry) { return !social.CheckFriendID(FacebookAPIController::SendLive, entry->id); });
+    count = static_cast<int>(friends.size());
     const int taken = std::min(count, GameState::maxHearts - lives);
     GameState::SetVariable(lives + taken, TypesOfVariable::Heart);
     // The card's own friends give their lives, each request deleted by its friend.
