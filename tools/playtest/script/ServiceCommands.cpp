@@ -56,7 +56,13 @@ void UseSignIn(Script&, Arguments& arguments)
     game::AppleAPIController::UsePlugin(std::move(plugin));
 }
 
+void OpenCloudWindow(Script&, Arguments&)
+{
+    game::WindowManager::instance()->LaunchSaveProgress(false);
+}
+
 const Commands serviceCommands{
+    {"cloud", "", "opens the window of the buttons that keep the progress with an account", OpenCloudWindow},
     {"friends", "test|send|ask|show",
      "signs in on the test network of friends, opens the send or ask window, or prints the friends' lives", UseFriends},
     {"signin", "test|fail|other|empty", "the account sign-in comes from the test sign-in, answering so", UseSignIn},
