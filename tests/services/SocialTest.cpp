@@ -2,12 +2,14 @@
 #include "engine/platform/Preferences.h"
 #include "engine/routine/Time.h"
 #include "events/TransitEventManager.h"
+#include "server/TestGameServer.h"
 #include "services/social/FacebookAPIController.h"
 #include "services/social/TestSocialNetwork.h"
 #include "state/GameState.h"
 #include "support/Support.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace game
 {
@@ -123,6 +125,23 @@ TEST_F(Social, TheGameComesBackFromTheNetworksScreenAsFastAsItWas)
         raw->HideGame(false);
         EXPECT_EQ(engine::Time::Scale(), scale) << "a pause from before stays a pause";
     }
+}
+TEST_F(Social, TheConnectionTiesTheAccountOnTheServerAndAFailedOneEndsIt)
+{
+    servertest::TestGameServer server;
+    server.On(OpCode::ConnectFacebook, [](const Message&) { return Message{OpCode::Response}; });
+    SignIn(TestSocialNetwork::WithFriends());
+    EXPECT_TRUE(social().authenticating) << "the connection waits for the server";
+    ASSERT_TRUE(support::StepUntilNetwork([] { return !social().authenticating; }));
+    EXPECT_TRUE(social().isConnected);
+    const auto sent = server.Received(OpCode::ConnectFacebook);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(sent[0].payload)["userToken"], "test-token");
+
+    server.On(OpCode::ConnectFacebook, [](const Message&) { return Message{OpCode::Response, ResponseStatus::Error}; });
+    social().SendConnectFacebookRequest(OpCode::ConnectFacebook);
+    ASSERT_TRUE(support::StepUntilNetwork([] { return !social().authenticating; }));
+    EXPECT_FALSE(social().isConnected) << "the server refused the account";
 }
 }
 }
