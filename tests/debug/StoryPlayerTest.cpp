@@ -1,3 +1,4 @@
+#include "boot/loading/Controllers.h"
 #include "core/services/TimeController.h"
 #include "core/settings/Definitions.h"
 #include "debug/DebugMode.h"
@@ -5,6 +6,7 @@
 #include "debug/story/DebugLists.h"
 #include "debug/story/DebugScrollScriptController.h"
 #include "debug/story/DebugSelectors.h"
+#include "engine/base/EnumNames.h"
 #include "engine/describe/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,8 @@
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/WindowDailyRewards.h"
 #include "state/GameState.h"
+#include "state/records/SaveData.h"
+#include "story/LuaController.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
 #include "story/missions/MissionNode.h"
@@ -189,5 +193,90 @@ TEST(DebugClock, ShowsTheMoveInDaysHoursAndMinutesWithoutASign)
                                         {TimeSpan(123, 0, 0, 0), "123d:00h:00m"}})
         EXPECT_EQ(DebugPanelTimeController::FormatOffset(offset), shown);
 }
+
+}
+
+namespace
+{
+
+TEST_F(StoryPlayer, ANewGameKeepsTheClockOffsetSavedBeforeIt)
+{
+    TimeController::offset = TimeSpan(3, 0, 0, 0);
+    TimeController::Save();
+    Play("save");
+    TimeController::offset = TimeSpan(5, 0, 0, 0);
+    player()->NewGame();
+    ASSERT_TRUE(support::StepUntil(
+        [] { return GameState::saveData().isNewGame && TimeController::offset == TimeSpan(3, 0, 0, 0); }, 120));
+    Play("wait 60");
+    EXPECT_EQ(TimeController::offset, TimeSpan(3, 0, 0, 0));
+}
+
+std::string_view ShortName(std::string_view name)
+{
+    return name.substr(name.find_last_of('/') + 1);
+}
+
+/// Each speed of the player in a game of its own.
+class StoryPlayerRewind : public StoryPlayer, public testing::WithParamInterface<TypesOfSkip>
+{
+};
+
+TEST_P(StoryPlayerRewind, RewindsToAMissionAndToAStage)
+{
+    while (player()->skip != GetParam())
+        player()->ChangeSpeed();
+    const auto rows = player()->rows();
+    ASSERT_GE(rows.size(), 2u);
+    const auto first = rows[0]->shownMission();
+    const auto second = rows[1]->shownMission();
+    ASSERT_GT(second->count(), 1) << "the second mission of the first day has stages";
+
+    // The rewind is over once its last wait has passed too; until then the runner refuses another.
+    const auto settled = [] { return !LuaController::IsRewind() && !Controllers::lua->isNormalRun; };
+    rows[1]->ButtonRewindToOnClick();
+    Play("wait 1");
+    EXPECT_FALSE(player()) << "the player closes for a rewind";
+    ASSERT_TRUE(support::StepUntil([&] { return MissionList::CheckMissionComplete(first->id) && settled(); }, 600));
+    EXPECT_FALSE(second->completed());
+
+    Play("tap Tools/Story\nwait 5");
+    while (player()->skip != GetParam())
+        player()->ChangeSpeed();
+    const auto row = player()->rows();
+    const auto again = std::ranges::find_if(row, [&](const auto& shown) { return shown->shownMission()->id == second->id; });
+    ASSERT_NE(again, row.end());
+    (*again)->ButtonStageOnClick(0);
+    EXPECT_TRUE(player()) << "the player stays open for a stage";
+    const auto mission = (*again)->shownMission();
+    ASSERT_TRUE(support::StepUntil([&] { return mission->currentStage() >= 1 && settled(); }, 600))
+        << "stage " << mission->currentStage();
+}
+
+TEST_P(StoryPlayerRewind, PlaysAMissionsCutscenesOnTheirOwn)
+{
+    while (player()->skip != GetParam())
+        player()->ChangeSpeed();
+    const auto rows = player()->rows();
+    const auto mission = rows.at(0)->shownMission();
+    ASSERT_TRUE(mission->hasCutscenes());
+    const std::string cutscene(ShortName(mission->stages.front().cutscenePrefab->name));
+    bool copied = false;
+    bool running = false;
+    const Subscription watch = Loop::On(Loop::Stage::EndOfStep).Subscribe([&] {
+        running = running || !Controllers::lua->isEnded();
+        copied = copied || FindObject(cutscene + "(Clone)");
+    });
+    rows[0]->ButtonPlayOnClick();
+    Play("wait 1");
+    EXPECT_FALSE(player());
+    EXPECT_TRUE(support::StepUntil([&] { return running && Controllers::lua->isEnded(); }, 600));
+    EXPECT_TRUE(copied) << cutscene;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpeed, StoryPlayerRewind,
+                         testing::Values(TypesOfSkip::Normal, TypesOfSkip::Fastx2, TypesOfSkip::Fastx5, TypesOfSkip::Fastx10,
+                                         TypesOfSkip::MaxFast, TypesOfSkip::Instantly, TypesOfSkip::Save),
+                         [](const auto& info) { return EnumName(info.param); });
 
 }

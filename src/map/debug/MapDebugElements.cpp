@@ -3,6 +3,7 @@
 #include "boot/loading/Controllers.h"
 #include "boot/start/QualityController.h"
 #include "core/frame/UpdateManager.h"
+#include "debug/DebugMode.h"
 #include "debug/story/DebugScrollScriptController.h"
 #include "engine/describe/Description.h"
 #include "engine/render/text/TextMesh.h"
@@ -112,7 +113,8 @@ void ChangeDayCintroller::Describe(Description<ChangeDayCintroller>&) {}
 
 void ChangeDayCintroller::OnUpdate()
 {
-    if (!isClicked)
+    // A player holding the task button long must not lose the game, nor skip a day.
+    if (!isClicked || !DebugMode::enabled())
     {
         timer = 0.0f;
         return;
