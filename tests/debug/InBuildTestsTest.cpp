@@ -1,3 +1,4 @@
+#include "core/frame/CoroutineManager.h"
 #include "debug/tests/BaseTest.h"
 #include "debug/tests/CloudSaveTests.h"
 #include "engine/assets/Assets.h"
@@ -9,6 +10,8 @@
 #include "story/MissionList.h"
 #include "story/missions/MissionNode.h"
 #include "support/Support.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace game;
 using namespace game::Remote::SavesUploading::Tests;
@@ -136,6 +139,53 @@ TEST_F(InBuildTests, AStoppedCloudTestGivesTheUploadsBack)
     EXPECT_TRUE(CloudSaveManager::forceDisabled) << "nothing is uploaded while a test replaces the save";
     test->Stop();
     Play("wait 1");
+    EXPECT_FALSE(CloudSaveManager::forceDisabled);
+}
+
+TEST_F(InBuildTests, TheCloudSaveTestFindsAMapObjectWhoseRecordWasBroken)
+{
+    auto test = Asset<CloudSaveTests>("firstrun_ui/CloudSaveTests");
+    ASSERT_TRUE(test);
+    test->limitStagesToTest = true;
+    test->maxStagesToTest = 1;
+    const auto fill = CoroutineManager::StartRoutine(test->FillReferenceIdles());
+    ASSERT_TRUE(support::StepUntil([&] { return !fill.keepWaiting(); }, 600));
+    ASSERT_FALSE(test->referenceIdles.empty()) << "the first cycle plays a mission";
+    const CloudSaveTestReference kept = test->referenceIdles.front();
+    ASSERT_EQ(kept.locationsSave.at("01_Area").count("garden_gate"), 1u);
+
+    // The gate's record in the cloud text now shows a look that the map did not have.
+    auto text = nlohmann::json::parse(kept.saveData);
+    bool broken = false;
+    for (auto& map : text.at("maps"))
+        for (auto& object : map.at("_sceneObjectsList"))
+            if (object.value("name", "") == "garden_gate")
+            {
+                object["globalStringVaribles"]["textureOrAnimationName"] = "garden_gate_v2";
+                broken = true;
+            }
+    ASSERT_TRUE(broken);
+    test->referenceIdles.clear();
+    test->referenceIdles.emplace_back(kept.locationsSave, text.dump(), *MissionList::FindMissionById(kept.missionId));
+
+    support::LogWatch log;
+    const auto compare = CoroutineManager::StartRoutine(test->ImportAndCompare());
+    ASSERT_TRUE(support::StepUntil([&] { return !compare.keepWaiting(); }, 600));
+    EXPECT_NE(log.text.find("(0) У объекта garden_gate на локации 01_Area отличается idle (garden_gate_v2 != gate_broken)"),
+              std::string::npos)
+        << log.text;
+    EXPECT_NE(log.text.find("Валидация сохранения с индексом 0 (Gate (101) прошла с ошибками"), std::string::npos);
+    EXPECT_EQ(log.text.find("отличается"), log.text.rfind("отличается")) << "only the broken object differs";
+}
+
+TEST_F(InBuildTests, TheCloudSaveTestPassesOnTheStoryAsItIs)
+{
+    auto test = Asset<CloudSaveTests>("firstrun_ui/CloudSaveTests");
+    support::LogWatch log;
+    test->Start();
+    ASSERT_TRUE(support::StepUntil([&] { return !test->IsRunning(); }, 1200));
+    EXPECT_FALSE(test->referenceIdles.empty());
+    EXPECT_EQ(log.text.find("rror"), std::string::npos) << log.text;
     EXPECT_FALSE(CloudSaveManager::forceDisabled);
 }
 

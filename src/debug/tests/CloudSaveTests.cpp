@@ -68,7 +68,11 @@ LocationsSave CloudSaveTests::GetLocationsSaveDictionary()
     {
         auto& objects = maps[map.name] = {};
         for (const CharacterOrObject& object : map.sceneObjectsList)
-            objects[object.name.value_or("")] = object.Get(CharacterOrObject::idle);
+        {
+            // Most objects of this game show their state by their picture and leave the idle state unset.
+            const std::string idle = object.Get(CharacterOrObject::idle);
+            objects[object.name.value_or("")] = idle.empty() ? object.Get(CharacterOrObject::textureName) : idle;
+        }
     }
     return maps;
 }
@@ -118,8 +122,15 @@ Routine CloudSaveTests::FillReferenceIdles()
         MissionList::TryFindLastCompletedMission(MissionList::GetAllActiveMission(), stage, lastCompleted);
         for (const MissionNodePtr& mission : missions)
         {
-            if (const auto rewind = story->RewindToStandalone(lastCompleted, mission, settings, nullptr))
-                co_await *rewind;
+            // The runner takes a rewind only once the one before, and the start of the map, are over.
+            co_await Until([] { return !LuaController::IsRewind() && !Controllers::lua->isNormalRun; });
+            const auto rewind = Controllers::lua->RewindToStandalone(lastCompleted, mission, settings, nullptr);
+            if (!rewind)
+            {
+                Logger::LogError("The story did not take the rewind to " + mission->name());
+                co_return;
+            }
+            co_await *rewind;
             co_await NextFrame();
             lastCompleted = mission;
             auto maps = GetLocationsSaveDictionary();

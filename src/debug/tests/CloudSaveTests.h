@@ -8,7 +8,7 @@
 namespace game::Remote::SavesUploading::Tests
 {
 
-/// The idle state of every saved object, by map and by object name.
+/// The idle state of every saved object (its picture when it has none), by map and by object name.
 using LocationsSave = std::map<std::string, std::map<std::string, std::string>>;
 
 /// The maps after one mission, and the cloud-save text of that moment.
