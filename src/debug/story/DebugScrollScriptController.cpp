@@ -201,8 +201,8 @@ TypesOfSkip DebugScrollScriptController::NextSkip(TypesOfSkip current)
 
 void DebugScrollScriptController::OnWake()
 {
-    if (const auto& camera = Controllers::cameraController)
-        camera->Block();
+    if ((blockedCamera = Controllers::cameraController))
+        blockedCamera->Block();
     PauseLocation();
     if (buttonEvents)
         buttonEvents->onClick.Add(this, [this] { ShowEvents(); });
@@ -214,8 +214,8 @@ void DebugScrollScriptController::OnWake()
 
 void DebugScrollScriptController::OnDestroy()
 {
-    if (const auto& camera = Controllers::cameraController)
-        camera->Unblock();
+    if (blockedCamera)
+        blockedCamera->Unblock();
     UnpauseLocation();
     for (const auto& button : {buttonEvents, buttonWindows, buttonFunctions})
         if (button)

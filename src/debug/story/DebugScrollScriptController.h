@@ -21,6 +21,7 @@ class DebugWindowsList;
 class DebugFunctionsList;
 class DebugChaptersDaysSelector;
 class DebugEventRow;
+class MouseCameraController;
 
 /// One mission of the day in the testers' story player: play its cutscenes alone, rewind the story up to it, or up to a stage.
 class DebugScrollScriptElement final : public Component
@@ -123,6 +124,8 @@ private:
     Ref<DebugChaptersDaysSelector> chaptersDaysSelector;
     int yPosition = firstRowY;
     bool paused = false;
+    /// The camera that it holds; a new game brings another, which it leaves alone.
+    Ref<MouseCameraController> blockedCamera;
 };
 
 }
