@@ -17,8 +17,8 @@ namespace playtest
 namespace
 {
 
-/// The longest that one test may play: the whole story, rewound twice, at the speed of a script.
-constexpr int longestTestSeconds = 3 * 60 * 60;
+/// The longest that one test may play; a save that never loads keeps its test waiting, and that is a failure too.
+constexpr int longestTestSeconds = 30 * 60;
 
 /// Keeps the error lines of the game's log while a test runs.
 class ErrorLines final : public game::ILogTransport
