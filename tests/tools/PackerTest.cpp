@@ -198,6 +198,47 @@ TEST_F(Packer, ABrokenCutsceneFailsTheBuildWithItsFileTrackAndTime)
         HasSubstr(R"(map/Misspelt.timeline.json: track "Lamp" at 3 s: tracks.0.clips.0.fade: ActivationClip has no such field)"));
 }
 
+TEST_F(Packer, TheStorysRulesOfDialogsSpawnedObjectsAndNamesFailTheBuild)
+{
+    Write("resources/Definitions/LocalDefinitions.settings.json",
+          R"({"class": "Definitions", "CharactersDefinition": {"characters": ["Player", "Old_Tom", "Orrin"]}})");
+    Write("map/Glow.clip.json", R"({"length": 1, "wrap": "Loop", "tracks": {"x": [0, 1]}})");
+    Write("map/Once.clip.json", R"({"length": 1, "tracks": {"x": [0, 1]}})");
+    // The sparkle loops from the start; the spark begins in a state that ends and only later may loop.
+    Write("map/Sparkle.animator.json", R"({"states": {"Shine": {"clip": "map/Glow"}}})");
+    Write("map/Spark.animator.json", R"({"parameters": {"lit": false}, "start": [{"to": "Loop", "when": "lit"}],
+        "states": {"Flash": {"clip": "map/Once"}, "Loop": {"clip": "map/Glow"}}})");
+    Write("map/Talk.settings.json", R"({"class": "Dialog", "says": [{"textTag": "hello"}]})");
+    Write("map/Twice.settings.json", R"({"class": "Dialog", "leftCharactersPriority": ["Orrin_Joy", "Player"],
+        "rightCharactersPriority": ["", "Orrin_Sit_Sad"], "says": [{"textTag": "hello", "artsAnimNames": ["Show"]}]})");
+    Write("map/HeroTwice.settings.json",
+          R"({"class": "Dialog", "leftCharactersPriority": ["Player"], "rightCharactersPriority": ["Hero_Joy"]})");
+    Write("map/Stage.template.json", R"({"components": {"PlayableDirector": {"timeline": "map/Stage"}},
+        "children": {"Sparkle": {"active": false, "components": {"Animator": {"controller": "map/Sparkle"}}},
+                     "Spark": {"active": false, "components": {"Animator": {"controller": "map/Spark"}}}}})");
+    Write("map/Stage.timeline.json", R"({"tracks": [
+        {"name": "Sparkle", "kind": "SpawnPrefab", "clips": [{"start": 2, "end": 3}]},
+        {"name": "Spark", "kind": "SpawnPrefab", "clips": [{"start": 3, "end": 4}]}]})");
+    Write("map/Short.timeline.json", R"({"tracks": [{"name": "Talk", "kind": "Dialog", "clips": [
+        {"start": 4, "end": 5, "dialog": "map/Talk"}, {"start": 6, "end": 7.5, "dialog": "map/Talk"}]}]})");
+    const std::string errors = Pack();
+    const struct
+    {
+        std::string file, complaint;
+    } mistakes[] = {
+        {"resources/Definitions/LocalDefinitions.settings.json", R"(the character "Old_Tom" has "_")"},
+        {"map/Stage.template.json", R"(track "Sparkle" at 2 s: the state "Shine" that Sparkle shows in loops)"},
+        {"map/Short.timeline.json", R"(track "Talk" at 4 s: a dialog clip lasts more than 1 s)"},
+        {"map/Twice.settings.json", "Orrin stands twice in the dialog, entry 1 on the left and entry 2 on the right"},
+        {"map/Twice.settings.json", "line 1 \\(hello\\) plays 1 pieces of art, but the dialog holds 0"},
+        {"map/HeroTwice.settings.json", "Hero stands twice in the dialog"},
+    };
+    for (const auto& mistake : mistakes)
+        EXPECT_THAT(errors, testing::ContainsRegex("content/" + mistake.file + "[^\n]*" + mistake.complaint));
+    for (const char* untold : {"\"Spark\"", "track \"Sparkle\":", "6 s", "Orrin\" has", "Player stands"})
+        EXPECT_THAT(errors, testing::Not(HasSubstr(untold)));
+}
+
 TEST_F(Packer, TheBakedCutsceneChangesAreDerivedIntoTheCommonBundle)
 {
     Write("common/Note.txt", "kept beside it");
