@@ -1,6 +1,7 @@
 #include "boot/bundles/BundlesListSerializer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "support/Support.h"
 
@@ -237,6 +238,48 @@ TEST_F(Packer, TheStorysRulesOfDialogsSpawnedObjectsAndNamesFailTheBuild)
         EXPECT_THAT(errors, testing::ContainsRegex("content/" + mistake.file + "[^\n]*" + mistake.complaint));
     for (const char* untold : {"\"Spark\"", "track \"Sparkle\":", "6 s", "Orrin\" has", "Player stands"})
         EXPECT_THAT(errors, testing::Not(HasSubstr(untold)));
+}
+
+TEST_F(Packer, ASpriteOfMuchTransparencyGetsAHullThatHoldsAllItShows)
+{
+    // A tile's diamond, a dot in a corner of a wide empty picture, and the full square of the fixture.
+    Write("gems/tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="128">
+        <path d="M128 0 L256 64 L128 128 L0 64 Z" fill="#40a040"/></svg>)");
+    Write("gems/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">
+        <circle cx="40" cy="260" r="20" fill="#ffffff"/></svg>)");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_TRUE(Assets::Find<Sprite>("gems/square")->hull().empty()) << "it fills its rectangle";
+
+    const auto area = [](const std::vector<Vec2>& hull) {
+        float twice = 0;
+        for (std::size_t i = 0; i < hull.size(); ++i)
+            twice += hull[i].x * hull[(i + 1) % hull.size()].y - hull[(i + 1) % hull.size()].x * hull[i].y;
+        return twice / 2;
+    };
+    const struct
+    {
+        const char* sprite;
+        std::vector<Vec2> shown;
+        float mostArea;
+    } cases[] = {{"gems/tile", {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}, {0.5f, 0.5f}}, 0.7f},
+                 {"gems/dot", {{0.1f, 0.067f}, {0.05f, 0.133f}, {0.15f, 0.133f}, {0.1f, 0.2f}}, 0.05f}};
+    for (const auto& [name, shown, mostArea] : cases)
+    {
+        SCOPED_TRACE(name);
+        const auto hull = Assets::Find<Sprite>(name)->hull();
+        ASSERT_GE(hull.size(), 3u);
+        EXPECT_LE(hull.size(), 8u);
+        EXPECT_GT(area(hull), 0.0f) << "counter-clockwise";
+        EXPECT_LT(area(hull), mostArea);
+        for (const Vec2& point : shown)
+            for (std::size_t i = 0; i < hull.size(); ++i)
+            {
+                const Vec2 a = hull[i];
+                const Vec2 b = hull[(i + 1) % hull.size()];
+                EXPECT_GE((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x), 0.0f)
+                    << point.x << ", " << point.y << " lies outside";
+            }
+    }
 }
 
 TEST_F(Packer, TheBakedCutsceneChangesAreDerivedIntoTheCommonBundle)

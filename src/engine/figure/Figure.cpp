@@ -283,7 +283,7 @@ void Figure::Draw(DrawList& list)
     const auto addParts = [this](DrawList& into, Color tint) {
         ForEachShownPart([&](const FigureRig::Part& part, const Mat4& toWorld) {
             Mesh& mesh = into.ScratchMesh();
-            AddSprite(mesh, *part.sprite, {.area = PartArea(part)});
+            AddSprite(mesh, *part.sprite, {.area = PartArea(part), .tight = KeepsToWhatShows(material.get())});
             into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint});
         });
     };
