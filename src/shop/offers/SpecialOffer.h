@@ -48,6 +48,8 @@ public:
     bool CanDownloadEventBundle() const override { return false; }
     /// True once for the highest threshold below the current level that has not started the offer yet.
     bool CheckRequirements();
+    /// The events' own check, which asks nothing of the thresholds.
+    using GameEventDefinition::CheckRequirements;
 
     std::vector<int> completedLevelsToShow;
     SpecialOfferModule specialOffer;
