@@ -13,5 +13,6 @@ for preset in release sanitize; do
     cmake --build build/$preset
     tools/run-tests.sh build/$preset --parallel "$(nproc)" --output-on-failure
     tools/check-levels.sh build/$preset/playtest
+    build/$preset/playtest selftest
 done
 tools/check-window.sh build/release/lumenfold
