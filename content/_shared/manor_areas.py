@@ -321,7 +321,7 @@ def write_area(area, taken):
     used = sorted({t for name, layer in layers.items() if name != "Rim" for row in layer for t in row
                    if t and t not in ("walkable", "fog")})
     variants = spot_variants(area, layers)
-    manor_tiles = used + ["walkable", "fog"] + [name for name, _ in variants]
+    manor_tiles = used + ["walkable", "fog"] + [name for name, _ in variants] + masked_parts(area)
     ids = {name: i for i, name in enumerate(manor_tiles)}
     rim_ids = {name: i for i, name in enumerate(rim_tiles)}
     for name in manor_tiles + rim_tiles:
@@ -423,6 +423,24 @@ def region_look(grid, c0, r0, kind, base):
     body = "".join(f'<g transform="translate({half_w - 128 + x},{half_h - 64 + y})">{ART.groups[edged_look(kind, sides, base)]}</g>'
                    for x, y, sides in sorted(placed, key=lambda p: (p[1], p[0])))
     return 2 * half_w, 2 * half_h, body
+
+
+# Spots with a part drawn apart, on a layer of its own, that shows the spot's look once its change is over: the spot
+# and the kind of drawing of its part (content/decor/spots.py places the part).
+MASKED = {"courtyard_fountain": "fountain_spray"}
+
+
+def masked_parts(area):
+    """The pictures of the parts drawn apart, one a look, named after their spot: <spot>_spray_v1 ..."""
+    names = []
+    for spot in area["spots"]:
+        if spot[0] in MASKED:
+            for k in (1, 2, 3):
+                name = f"{spot[0]}_spray_v{k}"
+                VARIANT_GROUPS[name] = f"{MASKED[spot[0]]}_v{k}"
+                ART.sizes[name] = ART.sizes[VARIANT_GROUPS[name]]
+                names.append(name)
+    return names
 
 
 def spot_variants(area, layers):

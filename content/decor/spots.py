@@ -48,6 +48,9 @@ DOORS = {"02_hall": [{"name": "LibraryDoor", "cell": (0, -2), "doorway": "doorwa
 # Photo spots: a drawing on a cell whose tap shows a photograph in a window.
 PHOTOS = {"03_directors_office": [{"name": "OldPhoto", "cell": (-3, -5), "drawing": "decor/photo_easel",
                                    "photo": "decor/photo_manor"}]}
+# Spots with a part drawn apart on a layer of its own, in front of the figures: the part is a mask of the spot that shows
+# the spot's look once its change is over (its pictures <spot>_spray_v1 ... come from content/_shared/manor_areas.py).
+MASKED = {"courtyard_fountain": "spray"}
 # Spots whose looks are swapped and played by an animator, each in one of the three ways such a spot can hold its looks:
 # a picture for each look on one renderer ("sprites"), a child object for each look of which one is shown ("objects"),
 # or a template for each look that the spot builds in place of its children ("complete").
@@ -185,6 +188,16 @@ def main():
                 if way == "complete":
                     for look, picture in zip(LOOKS, looks):
                         completes[f"{spot['name']}_{look}_look"] = {"children": {"Look": {"components": {"SpriteRenderer": {"sprite": picture}}}}}
+            if spot["name"] in MASKED:
+                part = MASKED[spot["name"]]
+                # Below the spot, whose name it bears so that the menu's events reach it too; its id tells it apart.
+                obj.setdefault("children", {})[part.capitalize()] = {
+                    "name": spot["name"], "tag": "ChangingObject",
+                    "components": {"SpriteRenderer": {"sortingLayer": "Effects", "sortingOrder": -2},
+                                   "ChangingObjectMaskScriptController": {
+                                       "id": index * 10, "currentMapName": area, "sprite": ".", "folderName": folder,
+                                       "textureName": "", "loadSprite": False, "texturesFolder": f"{spot['name']}_{part}",
+                                       "parentID": str(index), "changeAnimationType": "NoneWithLoadEffect"}}}
             if group:
                 children.setdefault(group, {"components": {"ChangingGroupController": {"animationName": "GroupGlow"}},
                                             "children": {}})["children"][spot["name"]] = obj

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "map/LocationMapController.h"
 #include "maphud/variants/MenuSelect.h"
+#include "objects/changing/ChangingObjectMaskScriptController.h"
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -197,4 +198,24 @@ TEST(LayeredSpot, EveryLayerOfTheHallsCarpetFollowsTheMenuAndTheChosenOneShows)
     EXPECT_TRUE(shows(second));
     EXPECT_FALSE(shows(first));
     EXPECT_FALSE(shows(third));
+}
+
+TEST(MaskedSpot, TheFountainsSprayShowsItsLookOnlyOnceTheFountainsChangeIsOver)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nopen 05_pond\nwait 60\nspot courtyard_fountain\nmenu courtyard_fountain\nwait 30"))
+        << script.error();
+    const auto fountain = FindObject("courtyard_fountain");
+    ASSERT_TRUE(fountain);
+    const auto spray = fountain->GetComponentInChildren<ChangingObjectMaskScriptController>();
+    ASSERT_TRUE(spray) << "the spray is a part of the fountain, below it";
+    EXPECT_EQ(spray->Owner().Name(), "courtyard_fountain");
+    EXPECT_EQ(Showing(spray), "nothing") << "the dry fountain has no spray";
+
+    ASSERT_TRUE(script.Run("tap WindowSelect(Clone)/Button\nwait 30")) << script.error();
+    EXPECT_EQ(Showing(spray), "nothing") << "while the fountain changes, its spray waits";
+    ASSERT_TRUE(script.Run("wait 400")) << script.error();
+    EXPECT_EQ(Showing(spray), "courtyard_fountain_spray_v1");
+    EXPECT_TRUE(spray->isActivated);
+    EXPECT_EQ(spray->parentChangingObject.Get(), fountain->GetComponent<ChangingObjectScriptController>().Get());
 }

@@ -79,6 +79,9 @@ void ChangingObjectMaskScriptController::Select(const EventArguments& objects)
     if (!isActivated && !force)
         return;
     isActivated = true;
+    // A mask that the content placed below its spot was never initialised from a record: it finds its parent now.
+    if (!parentChangingObject)
+        FindAndSetParent();
     const std::string variant = EventArgs::TextAt(objects, 1).value_or("");
     LoadVariantSprite(GetSpriteName(variant), false);
     textureName = variant;
