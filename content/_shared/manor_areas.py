@@ -380,6 +380,8 @@ def write_area(area, taken):
                                          "TilemapRenderer": renderer}}
     if area["name"] not in INDOOR:
         children["Fireflies"] = fireflies(area)
+    for name, effect in EFFECTS.get(area["name"], {}).items():
+        children[name] = effect_on_cell(area, *effect)
     if os.path.exists(f"{ROOT}/{bundle}/Spots.templates.json"):
         children["Spots"] = {"extends": f"{bundle}/Spots"}
     template = {"Area": {"children": children}}
@@ -509,6 +511,34 @@ def write_variant_names():
         rows.append(f'  <text tag="{name}">\n    <en>{english}</en>\n    <ru>{ru}</ru>\n    <de>{de}</de>\n    <es>{es}</es>\n'
                     f'    <fr>{fr}</fr>\n  </text>')
     write(f"{ROOT}/texts/manor_variants.xml", '<texts table="VariantNames">\n' + "\n".join(rows).replace("'", "&apos;") + "\n</texts>\n")
+
+
+# Effects that stand on a cell of an area from the start, keeping figures off their spot: (column, row, kind).
+EFFECTS = {"05_pond": {"Wisp": (4, 6, "wisp")}}
+
+
+def effect_on_cell(area, column, row, kind):
+    """A wisp of light that hovers over a cell, breathing and shedding sparks; its placer keeps the cell's middle clear."""
+    x, y = -row, -column
+    position = [round(1.28 * (x - y), 3), round(0.64 * (x + y) + 0.7, 3), 0]
+    return {"position": position,
+            "components": {
+                "EffectController": {"lifeTime": 1},
+                "Animation": {"playAutomatically": True, "clip": {"length": 3.2, "wrap": "Loop", "ease": "InOutSine", "tracks": {
+                    "Orb:*scale": [[0, 0.9], [1.6, 1.12], [3.2, 0.9]], "Orb:alpha": [[0, 0.75], [1.6, 1], [3.2, 0.75]]}}},
+                "SimpleEffectMapPlacer": {"currentMapName": area["name"], "objectPoints": [{"x": x, "y": y}],
+                                          "lockedPoints": [[3 * x, 3 * y]]}},
+            "children": {
+                "Orb": {"scale": 2.2, "components": {"SpriteRenderer": {
+                    "sprite": "map/lamp_glow", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
+                    "color": "#a8f8ffff"}},
+                        "children": {"Core": {"scale": 0.55, "components": {"SpriteRenderer": {
+                            "sprite": "effects/spark", "sortingLayer": "Effects", "sortingOrder": 0, "material": "resources/Materials/Additive",
+                            "color": "#f0ffffff"}}}}},
+                "Sparks": {"components": {"ParticleSystem": {
+                    "sprite": "effects/spark", "sortingLayer": "Effects", "material": "resources/Materials/Additive", "loop": True,
+                    "prewarm": True, "duration": 2, "rate": 5, "shape": "Ring", "radius": 0.35, "lifetime": [1.2, 2], "speed": [0.05, 0.2],
+                    "gravity": -0.15, "size": [0.12, 0.26], "startColor": ["#ffffff", "#a8f0ff"], "alphaOverLife": [0, 1, 0]}}}}}
 
 
 def fireflies(area):
