@@ -55,6 +55,8 @@ MASKED = {"courtyard_fountain": "spray"}
 # a picture for each look on one renderer ("sprites"), a child object for each look of which one is shown ("objects"),
 # or a template for each look that the spot builds in place of its children ("complete").
 ANIMATED = {"street_sign": "sprites", "street_crate": "objects", "street_crates": "complete"}
+# Looks that the story can put on an animator-driven spot and take off again: the animator each one gives it at rest.
+APPEARANCES = {"street_sign": {"InTheWind": "decor/SpotInTheWind"}}
 
 
 def write(path, text):
@@ -172,6 +174,10 @@ def main():
                 way = ANIMATED[spot["name"]]
                 obj["components"] = {"PolygonCollider2D": {"sprite": sprite}, "Animator": {"controller": "decor/SpotAtRest"},
                                      "ChangingPrefabController": controller}
+                if spot["name"] in APPEARANCES:
+                    obj["components"]["ObjectAppearancesController"] = {"appearances": [
+                        {"name": name, "items": [{"overrideControllers": True, "defaultAnimatorControllerOverride": animator}]}
+                        for name, animator in APPEARANCES[spot["name"]].items()]}
                 if way == "sprites":
                     controller.update({"isSprites": True, "spriteVariants": [{"spriteRenderer": ".", "variants": looks}]})
                     obj["components"] = {"SpriteRenderer": {"sprite": sprite}, **obj["components"]}
