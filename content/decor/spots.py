@@ -196,13 +196,14 @@ def main():
                         completes[f"{spot['name']}_{look}_look"] = {"children": {"Look": {"components": {"SpriteRenderer": {"sprite": picture}}}}}
             if spot["name"] in MASKED:
                 part = MASKED[spot["name"]]
-                # Below the spot, whose name it bears so that the menu's events reach it too; its id tells it apart.
-                obj.setdefault("children", {})[part.capitalize()] = {
-                    "name": spot["name"], "tag": "ChangingObject",
+                # Below the spot: the events that name the spot reach it too.
+                obj.setdefault("children", {})[f"{spot['name']}_{part}"] = {
+                    "tag": "ChangingObject",
                     "components": {"SpriteRenderer": {"sortingLayer": "Effects", "sortingOrder": -2},
                                    "ChangingObjectMaskScriptController": {
                                        "id": index * 10, "currentMapName": area, "sprite": ".", "folderName": folder,
-                                       "textureName": "", "loadSprite": False, "texturesFolder": f"{spot['name']}_{part}",
+                                       # The ruin's picture while the spot is ruined, as a restored mask takes it from its spot.
+                                       "textureName": spot["drawing"], "loadSprite": True, "texturesFolder": f"{spot['name']}_{part}",
                                        "parentID": str(index), "changeAnimationType": "NoneWithLoadEffect"}}}
             if group:
                 children.setdefault(group, {"components": {"ChangingGroupController": {"animationName": "GroupGlow"}},

@@ -6,7 +6,6 @@
 #include "map/LocationMapController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
-#include "state/PlayingData.h"
 #include "state/records/MissionsSaveData.h"
 #include "state/records/SaveData.h"
 #include "state/restore/LocationsDataRestore.h"
@@ -60,22 +59,24 @@ int MapFiles()
     return count;
 }
 
-/// The first run of a new player: a level won and the story's tasks paid for, in the story's order, until one is done;
-/// then the manor's areas are saved in their files.
+/// The first run of a new player: a level won and the story's first task done (recorded as its stage's end records
+/// it: its scenes ask the player for a name and for letters to be read), with the manor's areas saved in their files.
 bool FirstRunDoesTheFirstTask()
 {
     playtest::Script script;
     if (!script.Run("start\nplay\nwait 60"))
         return false;
-    PlayingData::instance().AddCrystals(20, true);
-    const auto& completed = GameState::saveData().missionsSaveData().completedMissionsIdsList;
-    for (int stage = 0; stage < 6 && completed.empty(); ++stage)
-    {
-        const auto& open = MissionList::GetCachedActiveMissions();
-        if (open.empty() || !script.Run("task " + std::to_string(open.front()->id) + "\nskip"))
-            return false;
-    }
-    return !completed.empty() && script.Run("save\nwait 30") && GameState::saved() && MapFiles() > 0;
+    const auto& open = MissionList::GetCachedActiveMissions();
+    if (open.empty())
+        return false;
+    const MissionNodePtr first = open.front();
+    auto& missions = GameState::saveData().missionsSaveData();
+    missions.SetCurrentStage(first->id, static_cast<int>(first->stages.size()));
+    missions.AddCompleted(first->id);
+    missions.idLastMission = first->id;
+    missions.SetChanged();
+    Controllers::locationMap()->SaveMap();
+    return support::StepUntil([] { return GameState::saved(); }) && script.Run("save\nwait 30") && MapFiles() > 0;
 }
 }
 

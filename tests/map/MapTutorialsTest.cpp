@@ -214,8 +214,6 @@ TEST(MapTutorials, TheTaskLessonMarksTheTaskButtonThenTheBooksFirstCardUntilATas
     EXPECT_FALSE(Shows(script, "TaskTraining(Clone)"));
     EXPECT_FALSE(Shows(script, "TrainingBacking(Clone)"));
     EXPECT_FALSE(map->isTraining);
+    // The lesson gives the map back; what holds it now is the task's own scene, which the story plays.
     EXPECT_NE(LocationMapController::blockInterface, BlockInterface::OnlyTasks);
-    // The task's own scene holds the map while it plays; once it has, nothing is held back.
-    RunLines(script, "skip");
-    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free);
 }

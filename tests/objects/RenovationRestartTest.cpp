@@ -212,7 +212,7 @@ TEST(MaskedSpot, TheFountainsSprayShowsItsLookOnlyOnceTheFountainsChangeIsOver)
     ASSERT_TRUE(fountain);
     const auto spray = fountain->GetComponentInChildren<ChangingObjectMaskScriptController>();
     ASSERT_TRUE(spray) << "the spray is a part of the fountain, below it";
-    EXPECT_EQ(spray->Owner().Name(), "courtyard_fountain");
+    EXPECT_EQ(spray->Owner().Name(), "courtyard_fountain_spray") << "a name of its own, which the story's tracks can bind";
     EXPECT_EQ(Showing(spray), "nothing") << "the dry fountain has no spray";
 
     ASSERT_TRUE(script.Run("tap WindowSelect(Clone)/Button\nwait 30")) << script.error();

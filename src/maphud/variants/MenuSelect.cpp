@@ -22,6 +22,7 @@
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
+#include "services/UniversalAnalyticsController.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
 #include "story/LuaController.h"
@@ -575,6 +576,8 @@ void MenuSelect::Select()
     const std::string mapName = MapName();
     if (showValueAndDescription)
     {
+        if (const std::string previous = master ? master->textureName.value_or("") : ""; previous != ChosenVariant())
+            UniversalAnalyticsController::instance().LocationChangeObjectSelect(invokeName, previous, ChosenVariant());
         EventManager::Invoke(mapName + "Select", std::vector<std::any>{invokeName, ChosenVariant(), false});
         for (const std::string& link : links)
             EventManager::Invoke(mapName + "Select", std::vector<std::any>{link, LinkVariant(link), false});
@@ -606,6 +609,8 @@ void MenuSelect::Cancel()
     if (useButton || !MenuAccepts(false))
         return;
     useButton = true;
+    UniversalAnalyticsController::instance().LocationChangeObjectCancel(invokeName,
+                                                                        master ? master->textureName.value_or("") : "");
     CancelPreview(true);
     if (SoundManager::instantiated())
         SoundManager::instance()->PlayButtonClick();
