@@ -321,7 +321,7 @@ def write_area(area, taken):
     used = sorted({t for name, layer in layers.items() if name != "Rim" for row in layer for t in row
                    if t and t not in ("walkable", "fog")})
     variants = spot_variants(area, layers)
-    manor_tiles = used + ["walkable", "fog"] + [name for name, _ in variants]
+    manor_tiles = used + ["walkable", "fog"] + [name for name, _ in variants] + masked_parts(area)
     ids = {name: i for i, name in enumerate(manor_tiles)}
     rim_ids = {name: i for i, name in enumerate(rim_tiles)}
     for name in manor_tiles + rim_tiles:
@@ -380,6 +380,8 @@ def write_area(area, taken):
                                          "TilemapRenderer": renderer}}
     if area["name"] not in INDOOR:
         children["Fireflies"] = fireflies(area)
+    for name, effect in EFFECTS.get(area["name"], {}).items():
+        children[name] = effect_on_cell(area, *effect)
     if os.path.exists(f"{ROOT}/{bundle}/Spots.templates.json"):
         children["Spots"] = {"extends": f"{bundle}/Spots"}
     template = {"Area": {"children": children}}
@@ -423,6 +425,24 @@ def region_look(grid, c0, r0, kind, base):
     body = "".join(f'<g transform="translate({half_w - 128 + x},{half_h - 64 + y})">{ART.groups[edged_look(kind, sides, base)]}</g>'
                    for x, y, sides in sorted(placed, key=lambda p: (p[1], p[0])))
     return 2 * half_w, 2 * half_h, body
+
+
+# Spots with a part drawn apart, on a layer of its own, that shows the spot's look once its change is over: the spot
+# and the kind of drawing of its part (content/decor/spots.py places the part).
+MASKED = {"courtyard_fountain": "fountain_spray"}
+
+
+def masked_parts(area):
+    """The pictures of the parts drawn apart, one a look, named after their spot: <spot>_spray_v1 ..."""
+    names = []
+    for spot in area["spots"]:
+        if spot[0] in MASKED:
+            for k in (1, 2, 3):
+                name = f"{spot[0]}_spray_v{k}"
+                VARIANT_GROUPS[name] = f"{MASKED[spot[0]]}_v{k}"
+                ART.sizes[name] = ART.sizes[VARIANT_GROUPS[name]]
+                names.append(name)
+    return names
 
 
 def spot_variants(area, layers):
@@ -491,6 +511,34 @@ def write_variant_names():
         rows.append(f'  <text tag="{name}">\n    <en>{english}</en>\n    <ru>{ru}</ru>\n    <de>{de}</de>\n    <es>{es}</es>\n'
                     f'    <fr>{fr}</fr>\n  </text>')
     write(f"{ROOT}/texts/manor_variants.xml", '<texts table="VariantNames">\n' + "\n".join(rows).replace("'", "&apos;") + "\n</texts>\n")
+
+
+# Effects that stand on a cell of an area from the start, keeping figures off their spot: (column, row, kind).
+EFFECTS = {"05_pond": {"Wisp": (4, 6, "wisp")}}
+
+
+def effect_on_cell(area, column, row, kind):
+    """A wisp of light that hovers over a cell, breathing and shedding sparks; its placer keeps the cell's middle clear."""
+    x, y = -row, -column
+    position = [round(1.28 * (x - y), 3), round(0.64 * (x + y) + 0.7, 3), 0]
+    return {"position": position,
+            "components": {
+                "EffectController": {"lifeTime": 1},
+                "Animation": {"playAutomatically": True, "clip": {"length": 3.2, "wrap": "Loop", "ease": "InOutSine", "tracks": {
+                    "Orb:*scale": [[0, 0.9], [1.6, 1.12], [3.2, 0.9]], "Orb:alpha": [[0, 0.75], [1.6, 1], [3.2, 0.75]]}}},
+                "SimpleEffectMapPlacer": {"currentMapName": area["name"], "objectPoints": [{"x": x, "y": y}],
+                                          "lockedPoints": [[3 * x, 3 * y]]}},
+            "children": {
+                "Orb": {"scale": 2.2, "components": {"SpriteRenderer": {
+                    "sprite": "map/lamp_glow", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
+                    "color": "#a8f8ffff"}},
+                        "children": {"Core": {"scale": 0.55, "components": {"SpriteRenderer": {
+                            "sprite": "effects/spark", "sortingLayer": "Effects", "sortingOrder": 0, "material": "resources/Materials/Additive",
+                            "color": "#f0ffffff"}}}}},
+                "Sparks": {"components": {"ParticleSystem": {
+                    "sprite": "effects/spark", "sortingLayer": "Effects", "material": "resources/Materials/Additive", "loop": True,
+                    "prewarm": True, "duration": 2, "rate": 5, "shape": "Ring", "radius": 0.35, "lifetime": [1.2, 2], "speed": [0.05, 0.2],
+                    "gravity": -0.15, "size": [0.12, 0.26], "startColor": ["#ffffff", "#a8f0ff"], "alphaOverLife": [0, 1, 0]}}}}}
 
 
 def fireflies(area):

@@ -267,6 +267,18 @@ def fountains():
              things.fountain(frame, GOLD, pink, extra=glow(b[0], b[1] - 40, 120, ("#ffe0f0", "#ff8cc8", "#a83c9c"), (0.35, 0.15, 0)))]
     for k, body in enumerate(looks, 1):
         add("fountain_dry", k, frame, body)
+    # The spray of each look, drawn apart in the same frame: it plays in front of whoever stands by the fountain.
+    y = b[1] + 6
+    for k, colours in enumerate((("#ffffff", "#c8fff6", "#5cc8d8"), ("#ffffff", "#e4dcff", "#a890e8"),
+                                 ("#fff0f8", "#ffb0e0", "#ff5cbc")), 1):
+        spray = ART.gradient(list(colours), 0, 0, 0, 1)
+        jet = (f'<path d="M{b[0] - 7},{y - 182} q-3,-70 7,-118 q10,48 7,118z" fill="{spray}" stroke="{colours[2]}" stroke-width="2.5" opacity=".92"/>'
+               f'<path d="M{b[0] - 2},{y - 200} q1,-50 3,-82" stroke="#ffffff" stroke-width="3" stroke-linecap="round" fill="none" opacity=".8"/>')
+        arcs = "".join(f'<path d="M{b[0]},{y - 292} q{dx * 0.55:.0f},-18 {dx:.0f},{96}" stroke="{colours[1]}" stroke-width="5" fill="none" '
+                       f'stroke-linecap="round" opacity=".75"/>' for dx in (-48, 48, -30, 30))
+        drops = "".join(f'<ellipse cx="{b[0] + dx}" cy="{y + dy}" rx="4" ry="6" fill="{colours[0]}" stroke="{colours[2]}" stroke-width="1.5" opacity=".9"/>'
+                        for dx, dy in ((-52, -190), (50, -200), (-36, -236), (38, -246), (-60, -168), (62, -172), (0, -304)))
+        add("fountain_spray", k, frame, arcs + jet + drops)
 
 
 def statues():

@@ -48,10 +48,15 @@ DOORS = {"02_hall": [{"name": "LibraryDoor", "cell": (0, -2), "doorway": "doorwa
 # Photo spots: a drawing on a cell whose tap shows a photograph in a window.
 PHOTOS = {"03_directors_office": [{"name": "OldPhoto", "cell": (-3, -5), "drawing": "decor/photo_easel",
                                    "photo": "decor/photo_manor"}]}
+# Spots with a part drawn apart on a layer of its own, in front of the figures: the part is a mask of the spot that shows
+# the spot's look once its change is over (its pictures <spot>_spray_v1 ... come from content/_shared/manor_areas.py).
+MASKED = {"courtyard_fountain": "spray"}
 # Spots whose looks are swapped and played by an animator, each in one of the three ways such a spot can hold its looks:
 # a picture for each look on one renderer ("sprites"), a child object for each look of which one is shown ("objects"),
 # or a template for each look that the spot builds in place of its children ("complete").
 ANIMATED = {"street_sign": "sprites", "street_crate": "objects", "street_crates": "complete"}
+# Looks that the story can put on an animator-driven spot and take off again: the animator each one gives it at rest.
+APPEARANCES = {"street_sign": {"InTheWind": "decor/SpotInTheWind"}}
 
 
 def write(path, text):
@@ -169,6 +174,10 @@ def main():
                 way = ANIMATED[spot["name"]]
                 obj["components"] = {"PolygonCollider2D": {"sprite": sprite}, "Animator": {"controller": "decor/SpotAtRest"},
                                      "ChangingPrefabController": controller}
+                if spot["name"] in APPEARANCES:
+                    obj["components"]["ObjectAppearancesController"] = {"appearances": [
+                        {"name": name, "items": [{"overrideControllers": True, "defaultAnimatorControllerOverride": animator}]}
+                        for name, animator in APPEARANCES[spot["name"]].items()]}
                 if way == "sprites":
                     controller.update({"isSprites": True, "spriteVariants": [{"spriteRenderer": ".", "variants": looks}]})
                     obj["components"] = {"SpriteRenderer": {"sprite": sprite}, **obj["components"]}
@@ -185,6 +194,17 @@ def main():
                 if way == "complete":
                     for look, picture in zip(LOOKS, looks):
                         completes[f"{spot['name']}_{look}_look"] = {"children": {"Look": {"components": {"SpriteRenderer": {"sprite": picture}}}}}
+            if spot["name"] in MASKED:
+                part = MASKED[spot["name"]]
+                # Below the spot: the events that name the spot reach it too.
+                obj.setdefault("children", {})[f"{spot['name']}_{part}"] = {
+                    "tag": "ChangingObject",
+                    "components": {"SpriteRenderer": {"sortingLayer": "Effects", "sortingOrder": -2},
+                                   "ChangingObjectMaskScriptController": {
+                                       "id": index * 10, "currentMapName": area, "sprite": ".", "folderName": folder,
+                                       # The ruin's picture while the spot is ruined, as a restored mask takes it from its spot.
+                                       "textureName": spot["drawing"], "loadSprite": True, "texturesFolder": f"{spot['name']}_{part}",
+                                       "parentID": str(index), "changeAnimationType": "NoneWithLoadEffect"}}}
             if group:
                 children.setdefault(group, {"components": {"ChangingGroupController": {"animationName": "GroupGlow"}},
                                             "children": {}})["children"][spot["name"]] = obj

@@ -10,6 +10,7 @@
 #include "map/areas/MapPartsController.h"
 #include "map/areas/PartMapController.h"
 #include "map/areas/TileMapData.h"
+#include "objects/effects/EffectController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "state/records/LocationsSetSaveData.h"
@@ -190,4 +191,19 @@ TEST(MapStart, OnceReadyEachAreaKnowsWhetherTheCameraSeesIt)
     PlayLines(script, "wait 60");
     EXPECT_TRUE(areas.at("06_laboratory")->inCameraVisible);
     EXPECT_FALSE(areas.at("03_directors_office")->inCameraVisible);
+}
+
+TEST(MapStart, TheCourtyardsWispKeepsTheFiguresOffTheMiddleOfItsCell)
+{
+    playtest::Script script;
+    PlayLines(script, "start\nwait 10");
+    const auto wisp = FindObject("05_pond/Wisp");
+    ASSERT_TRUE(wisp);
+    EXPECT_TRUE(wisp->GetComponent<EffectController>());
+    const auto courtyard = LocationMapController::GetPartMapToMove("05_pond", true);
+    ASSERT_TRUE(courtyard);
+    const auto middle = courtyard->mapArrayPart.find({-18, -12});
+    ASSERT_NE(middle, courtyard->mapArrayPart.end());
+    EXPECT_FALSE(middle->second->pathClear) << "its placer took the sub-cell under it once the map was ready";
+    EXPECT_TRUE(courtyard->mapArrayPart.at({-17, -12})->pathClear) << "the rest of the cell stays free";
 }

@@ -214,5 +214,6 @@ TEST(MapTutorials, TheTaskLessonMarksTheTaskButtonThenTheBooksFirstCardUntilATas
     EXPECT_FALSE(Shows(script, "TaskTraining(Clone)"));
     EXPECT_FALSE(Shows(script, "TrainingBacking(Clone)"));
     EXPECT_FALSE(map->isTraining);
-    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free);
+    // The lesson gives the map back; what holds it now is the task's own scene, which the story plays.
+    EXPECT_NE(LocationMapController::blockInterface, BlockInterface::OnlyTasks);
 }

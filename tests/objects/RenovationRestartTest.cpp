@@ -1,11 +1,15 @@
 #include "boot/loading/Controllers.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "map/LocationMapController.h"
 #include "maphud/variants/MenuSelect.h"
+#include "objects/appearance/ObjectAppearance.h"
+#include "objects/changing/ChangingObjectMaskScriptController.h"
 #include "objects/changing/ChangingObjectScriptController.h"
+#include "objects/changing/ChangingPrefabController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "support/Support.h"
@@ -197,4 +201,70 @@ TEST(LayeredSpot, EveryLayerOfTheHallsCarpetFollowsTheMenuAndTheChosenOneShows)
     EXPECT_TRUE(shows(second));
     EXPECT_FALSE(shows(first));
     EXPECT_FALSE(shows(third));
+}
+
+TEST(MaskedSpot, TheFountainsSprayShowsItsLookOnlyOnceTheFountainsChangeIsOver)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nopen 05_pond\nwait 60\nspot courtyard_fountain\nmenu courtyard_fountain\nwait 30"))
+        << script.error();
+    const auto fountain = FindObject("courtyard_fountain");
+    ASSERT_TRUE(fountain);
+    const auto spray = fountain->GetComponentInChildren<ChangingObjectMaskScriptController>();
+    ASSERT_TRUE(spray) << "the spray is a part of the fountain, below it";
+    EXPECT_EQ(spray->Owner().Name(), "courtyard_fountain_spray") << "a name of its own, which the story's tracks can bind";
+    EXPECT_EQ(Showing(spray), "nothing") << "the dry fountain has no spray";
+
+    ASSERT_TRUE(script.Run("tap WindowSelect(Clone)/Button\nwait 30")) << script.error();
+    EXPECT_EQ(Showing(spray), "nothing") << "while the fountain changes, its spray waits";
+    ASSERT_TRUE(script.Run("wait 400")) << script.error();
+    EXPECT_EQ(Showing(spray), "courtyard_fountain_spray_v1");
+    EXPECT_TRUE(spray->isActivated);
+    EXPECT_EQ(spray->parentChangingObject.Get(), fountain->GetComponent<ChangingObjectScriptController>().Get());
+}
+
+namespace
+{
+std::string SignAnimator()
+{
+    const auto sign = FindObject("street_sign");
+    const auto animator = sign ? sign->GetComponent<Animator>() : nullptr;
+    return animator && animator->Controller() ? animator->Controller()->name : "none";
+}
+
+bool FirstRunPutsTheSignInTheWind()
+{
+    playtest::Script script;
+    if (!script.Run("start\nrenovate street_sign v2\nwait 120") || SignAnimator() != "SpotAtRest")
+        return false;
+    // As the story's appearance track does.
+    FindObject("street_sign")->GetComponent<ObjectAppearancesController>()->ChangeCharacterAppearanceIfNeed("InTheWind");
+    if (SignAnimator() != "SpotInTheWind")
+        return false;
+    Controllers::locationMap()->SaveMap();
+    return support::StepUntil([] { return GameState::saved(); });
+}
+}
+
+TEST(RenovationRestart, TheSignsLookInTheWindIsKeptOverARestartAndComesOffAgain)
+{
+    if (const pid_t child = fork(); child == 0)
+        std::_Exit(FirstRunPutsTheSignInTheWind() ? EXIT_SUCCESS : EXIT_FAILURE);
+    else
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first run failed";
+    }
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("title\ntap PlayButton")) << script.error();
+    ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));
+    ASSERT_TRUE(script.Run("wait 30")) << script.error();
+    EXPECT_EQ(SignAnimator(), "SpotInTheWind") << "the saved record put the look on again";
+
+    // Taken off, the sign stands still at rest again, and its change's animator is untouched throughout.
+    const auto sign = FindObject("street_sign");
+    sign->GetComponent<ObjectAppearancesController>()->ChangeCharacterAppearanceIfNeed("");
+    EXPECT_EQ(SignAnimator(), "SpotAtRest");
+    EXPECT_EQ(sign->GetComponent<ChangingPrefabController>()->changeAnimatorController->name, "SpotChanging");
 }

@@ -63,15 +63,45 @@ void ChangingObjectMaskScriptController::FindAndSetParent()
     Owner().SetParent(found->OwnerRef(), SceneObject::Keep::World);
 }
 
+bool ChangingObjectMaskScriptController::AnswersFor(const EventArguments& objects)
+{
+    if (IsTarget(objects, ByAny))
+        return true;
+    // A mask that the content placed below its spot was never initialised from a record: it finds its parent now.
+    if (!parentChangingObject)
+        FindAndSetParent();
+    return parentChangingObject && parentChangingObject->IsTarget(objects, ByAny);
+}
+
+ChangingObjectScriptController::EventArguments ChangingObjectMaskScriptController::AsOwn(const EventArguments& objects) const
+{
+    EventArguments own = objects;
+    if (!own.empty())
+        own[0] = std::any(Owner().Name());
+    return own;
+}
+
 void ChangingObjectMaskScriptController::Preview(const EventArguments& objects)
 {
-    if (IsTarget(objects, ByAny) && sprite)
+    if (AnswersFor(objects) && sprite)
         sprite->sprite = nullptr;
+}
+
+void ChangingObjectMaskScriptController::Set(const EventArguments& objects)
+{
+    if (AnswersFor(objects))
+        ChangingObjectScriptController::Set(AsOwn(objects));
+}
+
+void ChangingObjectMaskScriptController::Cancel(const EventArguments& objectName)
+{
+    if (AnswersFor(objectName))
+        ChangingObjectScriptController::Cancel(AsOwn(objectName));
 }
 
 void ChangingObjectMaskScriptController::Select(const EventArguments& objects)
 {
-    if (!IsTarget(objects, ByAny))
+    if (!AnswersFor(objects))
         return;
     onlyPreview = false;
     FinishStartEffect();

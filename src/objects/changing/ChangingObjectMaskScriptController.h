@@ -19,9 +19,14 @@ public:
     using ChangingObjectScriptController::Preview;
     void Select(const EventArguments& objects) override;
     using ChangingObjectScriptController::Select;
+    void Set(const EventArguments& objects) override;
+    void Cancel(const EventArguments& objectName) override;
+    using ChangingObjectScriptController::Cancel;
     Routine LoadSpriteAndCreateCollider(std::string path, std::string _name, bool createCollider) override;
 
     void FindAndSetParent();
+    /// The events of the area that name the mask, or its parent spot, whose part it is.
+    bool AnswersFor(const EventArguments& objects);
 
     /// After the parent's first change, before the mask shows its look.
     static constexpr float changeSettleSeconds = 2.5f;
@@ -29,6 +34,10 @@ public:
     /// The parent's id, saved.
     std::string parentID;
     Ref<ChangingObjectScriptController> parentChangingObject;
+
+private:
+    /// The event's arguments with the mask named in place of its parent.
+    EventArguments AsOwn(const EventArguments& objects) const;
 };
 
 }

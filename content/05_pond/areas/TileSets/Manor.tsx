@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1024" tileheight="640" tilecount="53" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1024" tileheight="640" tilecount="56" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="250" source="../../tiles/bench_broken.svg"/>
@@ -159,5 +159,14 @@
  </tile>
  <tile id="52">
   <image width="256" height="250" source="../../tiles/courtyard_planter_v3.svg"/>
+ </tile>
+ <tile id="53">
+  <image width="288" height="330" source="../../tiles/courtyard_fountain_spray_v1.svg"/>
+ </tile>
+ <tile id="54">
+  <image width="288" height="330" source="../../tiles/courtyard_fountain_spray_v2.svg"/>
+ </tile>
+ <tile id="55">
+  <image width="288" height="330" source="../../tiles/courtyard_fountain_spray_v3.svg"/>
  </tile>
 </tileset>
