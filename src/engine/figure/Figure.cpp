@@ -300,7 +300,7 @@ void Figure::Draw(DrawList& list)
             if (alpha <= 0)
                 return;
             Mesh& mesh = into.ScratchMesh();
-            AddSprite(mesh, *part.sprite, {.area = PartArea(part)});
+            AddSprite(mesh, *part.sprite, {.area = PartArea(part), .tight = KeepsToWhatShows(material.get())});
             into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint.WithAlpha(tint.a * alpha)});
         });
     };
