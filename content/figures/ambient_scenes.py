@@ -30,7 +30,7 @@ SCENES = {
 
 # Where each of them stands when a game first opens the map: an area and the (column, row) of its plan. The hero is
 # placed by the map itself; the save keeps everyone after that.
-HOMES = {"Wren": ("01_Street", (8, 3)), "owl": ("01_Street", (4, 2)), "Tilly": ("01_Area", (4, 6)),
+HOMES = {"Wren": ("01_Street", (18, 4)), "owl": ("01_Street", (4, 2)), "Tilly": ("01_Area", (4, 6)),
          "Orrin": ("01_Area", (3, 1)), "Bertram": ("02_hall", (5, 2)), "Glimmer": ("06_laboratory", (2, 4))}
 
 
