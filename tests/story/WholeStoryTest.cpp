@@ -76,8 +76,9 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
     std::uint64_t levelSteps = 0, stageSteps = 0;
     for (int round = 0; round < 200; ++round)
     {
-        // The book builds the day's open tasks, as a player sees them.
-        play("book\nkey Escape\nwait 60");
+        // What the map shows after a level or a day (a letter, an offer, a gift) is closed as a player would, and the
+        // book builds the day's open tasks, as a player sees them.
+        play("closewindows\nbook\nkey Escape\nwait 60\nclosewindows");
         const auto active = MissionList::GetAllActiveMission();
         if (active.empty())
             break;
