@@ -96,12 +96,15 @@ TEST_F(TaskBook, ATapWithoutEnoughCrystalsOffersThemAndLeavesTheCardReadyForLate
     Play("wait 30");
     EXPECT_TRUE(WindowManager::instance()->IsOpened(UIEntityKind::Window)) << "the window that says how crystals come";
     EXPECT_FALSE(first->isClicked);
-    Play("key Escape\nwait 60");
+    Play("wait 60\nkey Escape\nwait 60");
     EXPECT_FALSE(WindowManager::instance()->IsOpened(UIEntityKind::Window));
-    ASSERT_TRUE(Book()) << "the key closed the window over the book, not the book";
+    EXPECT_FALSE(Book()) << "the window closed the book, as it sends the player to a level";
 
     SetCrystals(1);
-    TapPrice(first);
+    Play("book");
+    const auto again = CardOf(101);
+    ASSERT_TRUE(again);
+    TapPrice(again);
     AwaitStage();
     EXPECT_EQ(Crystals(), 0);
     EXPECT_TRUE(MissionList::GetMission(101, nullptr, true)->completed());

@@ -100,7 +100,11 @@ void SkipCutscene(Script& script, Arguments&)
             script.Step(framesBetweenTaps);
             continue;
         }
-        script.Click(middle);
+        // A window on the way (the chapter's rewards, a new task) goes by its button; the rest by a tap.
+        if (const auto button = engine::FindObject("Window/Button"))
+            script.Click(script.ScreenPointOf(*button));
+        else
+            script.Click(middle);
         script.Step(framesBetweenTaps);
     }
 }
