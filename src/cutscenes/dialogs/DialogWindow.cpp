@@ -196,6 +196,14 @@ Routine AvatarController::SetEmoji(std::string emotion, bool withoutAnimation)
     requestedEmoji = emotion;
     if (changingFace || currentEmoji == emotion)
         co_return;
+    // The starting face is the pose's own: there is no picture of it to look for.
+    if (emotion == startEmotion)
+    {
+        head->SetEnabled(false);
+        head->sprite = nullptr;
+        currentEmoji = startEmotion;
+        co_return;
+    }
     co_await FindSpriteInDirectoryAsync(characterName + "Emotion" + emotion, false);
     if (requestedEmoji != emotion || changingFace)
         co_return;
