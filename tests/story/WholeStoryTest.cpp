@@ -108,7 +108,7 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
             levelSteps += Time::Step() - before;
             levelsPlayed += PlayingData::instance().currentLevel() > level ? 1 : 0;
         }
-        play("task " + std::to_string(id));
+        play("closewindows\ntask " + std::to_string(id));
         ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << "task " << id;
         // The scene plays at four times its speed: the same clips, holds and taps in fewer frames.
         Time::SetScale(4.0f);
