@@ -237,6 +237,9 @@ TEST_P(StoryPlayerRewind, RewindsToAMissionAndToAStage)
     rows[1]->ButtonRewindToOnClick();
     Play("wait 1");
     EXPECT_FALSE(player()) << "the player closes for a rewind";
+    // A stage that asks the player something (a name, a look) is answered as a player would, stage after stage.
+    for (int stage = 0; stage < 20 && !(MissionList::CheckMissionComplete(first->id) && settled()); ++stage)
+        Play("skip\nwait 30");
     ASSERT_TRUE(support::StepUntil([&] { return MissionList::CheckMissionComplete(first->id) && settled(); }, 600));
     EXPECT_FALSE(second->completed());
 
@@ -249,6 +252,8 @@ TEST_P(StoryPlayerRewind, RewindsToAMissionAndToAStage)
     (*again)->ButtonStageOnClick(0);
     EXPECT_TRUE(player()) << "the player stays open for a stage";
     const auto mission = (*again)->shownMission();
+    for (int tries = 0; tries < 20 && !(mission->currentStage() >= 1 && settled()); ++tries)
+        Play("skip\nwait 30");
     ASSERT_TRUE(support::StepUntil([&] { return mission->currentStage() >= 1 && settled(); }, 600))
         << "stage " << mission->currentStage();
 }
@@ -270,6 +275,7 @@ TEST_P(StoryPlayerRewind, PlaysAMissionsCutscenesOnTheirOwn)
     rows[0]->ButtonPlayOnClick();
     Play("wait 1");
     EXPECT_FALSE(player());
+    Play("skip");
     EXPECT_TRUE(support::StepUntil([&] { return running && Controllers::lua->isEnded(); }, 600));
     EXPECT_TRUE(copied) << cutscene;
 }
