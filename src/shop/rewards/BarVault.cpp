@@ -53,6 +53,18 @@ void BarVaultController::LaunchCoinsCollecting(int levelCoins)
     Launch();
 }
 
+Routine BarVaultController::AppearBar()
+{
+    SoundManager::instance()->PlaySafeAppear();
+    co_await EndBarController::AppearBar();
+}
+
+Routine BarVaultController::DisappearBar()
+{
+    SoundManager::instance()->PlaySafeAppear();
+    co_await EndBarController::DisappearBar();
+}
+
 Routine BarVaultController::WaitingBeforeDisappearance()
 {
     const auto clip = coins->GetClip("CoinsCollecting");
@@ -65,7 +77,7 @@ Routine BarVaultController::WaitingBeforeDisappearance()
 Routine BarVaultController::CollectCoinsToVault()
 {
     coins->Owner().SetActive(true);
-    SoundManager::instance()->PlayCollectCoin();
+    SoundManager::instance()->PlaySafeCollectCoins();
     co_await AnimatorFunctions::PlayToEnd(coins, isFull ? "CoinsCollectingFull" : "CoinsCollecting");
 }
 

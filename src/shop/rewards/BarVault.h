@@ -27,6 +27,8 @@ public:
     bool isFull = false;
 
 private:
+    Routine AppearBar() override;
+    Routine DisappearBar() override;
     Routine WaitingBeforeDisappearance() override;
     Routine CollectCoinsToVault();
     Routine DecreasingCounter(float time);

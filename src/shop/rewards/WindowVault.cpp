@@ -90,7 +90,7 @@ Routine CheckpointValueController::SetDoneWithAnimation(bool done)
     if (!changed || !animation || !animation->GetClip(clip))
         co_return;
     co_await While([animation] { return animation->IsPlaying(); });
-    SoundManager::instance()->PlayCollectDone();
+    SoundManager::instance()->PlaySafeCheckpoint();
     co_await AnimatorFunctions::PlayToEnd(animation, clip);
 }
 
