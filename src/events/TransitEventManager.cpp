@@ -6,6 +6,8 @@
 #include "engine/base/EnumNames.h"
 #include "events/MessageQuereController.h"
 #include "events/SafeEventController.h"
+#include "services/reviews/InAppReviewsManager.h"
+#include "services/reviews/ReviewsConfig.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/SystemLetterWindow.h"
 #include "shop/rewards/WelcomeBackBonus.h"
@@ -89,6 +91,8 @@ void TransitEventManager::InitEvents()
     }
     if (!systemEventsAlreadyChecked && missionDone)
         InitSystemLetters();
+    if (ReviewsConfig::CanShowEstimateWindow())
+        AddEvent(TypesOfEvents::EvaluateGameView);
     if (SafeEventController::IsNeedToCollect())
     {
         SafeEventController::CheckAndActivate(false);
@@ -125,7 +129,10 @@ Routine TransitEventManager::ExecuteEvents(bool wait)
         if (event.waitTime > 0.0f)
             co_await Seconds(event.waitTime);
         co_await While(isScreenTaken);
-        Show(event);
+        if (event.type == TypesOfEvents::EvaluateGameView)
+            co_await InAppReviewsManager::instance().TryShow();
+        else
+            Show(event);
         co_await NextFrame();
     }
     if (wait)

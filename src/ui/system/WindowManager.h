@@ -104,6 +104,9 @@ public:
     /// The gift for a player who comes back after days away.
     void LaunchWelcomeBackBonus();
     void LaunchNoLives();
+    /// Friends' lives: send, with the friends who asked checked when `fillAskFriends`, or ask.
+    void LaunchSendHeartWindow(bool fillAskFriends);
+    void LaunchAskHeartWindow();
     void LaunchDailyRewards();
     void LaunchVaultWindow();
     /// The vault's window as the vault is first activated: it explains, and its button only closes it.
