@@ -1,18 +1,4 @@
 #pragma once
 
-#include "state/files/GameVersion.h"
-
-namespace game
-{
-/// The summary of a save that the game server holds, shown when the save is offered.
-struct SaveDescription
-{
-    int coins = 0;
-    int crystals = 0;
-    int lastLevel = 0;
-    int lastMission = 0;
-    int completedStagesCount = 0;
-    int buildNumber = 0;
-    RemotePlatform platform = RemotePlatform::Unknown;
-};
-}
+// The summary of a save that the game server holds is one record, kept with the cloud save's others.
+#include "server/CloudSaveRecords.h"
