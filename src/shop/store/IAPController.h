@@ -87,8 +87,6 @@ public:
     std::optional<InitializationFailureReason> lastInitializationError;
     /// The coins that the last vault bought paid into the wallet.
     int lastVaultDelivery = 0;
-    /// Whether the game server answers; this build has none.
-    std::function<bool()> serverReachable = [] { return false; };
 
     void OnInitialized() override;
     void OnInitializeFailed(InitializationFailureReason reason) override;
@@ -102,6 +100,8 @@ private:
     /// Whether the save holds a purchase paid by this transaction.
     static bool WasGranted(const std::string& transactionId);
     void OnProductPurchaseComplete(const std::string& id);
+    /// The purchase's report: its revenue in dollars, and the view of the shop it came from.
+    void SendStatistic(const std::string& productId, const std::string& transactionId);
     /// Records the vault's purchase and moves its capital into the wallet, saved together, window or no window.
     void DeliverVault(const SimpleProduct& product);
     void TellSuccess(const std::string& id);
