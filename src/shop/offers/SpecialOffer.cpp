@@ -379,5 +379,6 @@ void WindowSpecialOfferWithDecorController::OnPurchaseSuccess(const std::string&
 
 }
 
+template class engine::Registered<game::SpecialOfferSettings>;
 template class engine::Registered<game::WindowSpecialOfferController>;
 template class engine::Registered<game::WindowSpecialOfferWithDecorController>;

@@ -70,8 +70,23 @@ Routine BarVaultController::WaitingBeforeDisappearance()
     const auto clip = coins->GetClip("CoinsCollecting");
     const float length = clip ? clip->length : 0.0f;
     co_await CommonOperations::WaitCoroutines({StartCoroutine(CollectCoinsToVault()), StartCoroutine(DecreasingCounter(length))});
-    bubbleCapital->Unhide();
+    co_await AppearBubble();
     co_await Seconds(mouseClicked ? clickedWaitSeconds : waitSeconds);
+}
+
+Routine BarVaultController::AppearBubble()
+{
+    // Without its clip the bubble stays hidden.
+    const auto animation = bubbleCapital->GetComponent<Animation>();
+    if (!animation || !animation->GetClip("AppearanceBubbleCapital"))
+        co_return;
+    bubbleCapital->Unhide();
+    if (mouseClicked)
+    {
+        animation->Sample("AppearanceBubbleCapital", 1.0f);
+        co_return;
+    }
+    co_await AnimatorFunctions::PlayToEnd(animation, "AppearanceBubbleCapital");
 }
 
 Routine BarVaultController::CollectCoinsToVault()

@@ -31,6 +31,7 @@ private:
     Routine DisappearBar() override;
     Routine WaitingBeforeDisappearance() override;
     Routine CollectCoinsToVault();
+    Routine AppearBubble();
     Routine DecreasingCounter(float time);
 
     int received = 0;

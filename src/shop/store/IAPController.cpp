@@ -294,6 +294,13 @@ void IAPController::BuyProductID(const std::string& productId, IAPResult* window
     store->InitiatePurchase(productId);
 }
 
+void IAPController::RestorePurchases()
+{
+    if (!initialized)
+        return Console::Error("RestorePurchases FAIL. Not initialized.");
+    Console::Error("RestorePurchases FAIL. Not supported on this platform. Current = Linux");
+}
+
 void IAPController::ForgetWindow(const IAPResult* window)
 {
     if (windowResult == window)

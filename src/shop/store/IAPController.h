@@ -73,6 +73,8 @@ public:
     void ForgetWindow(const IAPResult* window);
     /// Records the purchase and grants a card's coins and rewards.
     static void ReceiveProductRewards(const SimpleProduct& product);
+    /// Asks an Apple store to deliver again what the player bought elsewhere; no other store can, and this build has none.
+    void RestorePurchases();
 
     /// The revenue that the purchase report carries, or none for an unknown product.
     std::optional<float> PurchaseRevenue(std::string_view productId);
