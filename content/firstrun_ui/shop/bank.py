@@ -126,9 +126,9 @@ def chest(cx, dy, gems):
 def basket(cx):
     s = []
     # The handle behind the heap.
-    s.append(f'<path d="M{cx - 92} 118Q{cx} -10 {cx + 92} 118" fill="none" stroke="#5c2c0c" stroke-width="20"/>')
-    s.append(f'<path d="M{cx - 92} 118Q{cx} -10 {cx + 92} 118" fill="none" stroke="#e8a040" stroke-width="11"/>')
-    s.append(f'<path d="M{cx - 86} 112Q{cx} 0 {cx + 86} 112" fill="none" stroke="#fff0b0" stroke-width="3" opacity=".8"/>')
+    s.append(f'<path d="M{cx - 92} 118Q{cx} -70 {cx + 92} 118" fill="none" stroke="#5c2c0c" stroke-width="20"/>')
+    s.append(f'<path d="M{cx - 92} 118Q{cx} -70 {cx + 92} 118" fill="none" stroke="#e8a040" stroke-width="11"/>')
+    s.append(f'<path d="M{cx - 86} 112Q{cx} -60 {cx + 86} 112" fill="none" stroke="#fff0b0" stroke-width="3" opacity=".8"/>')
     s.append(pile(cx, 112, [6, 5, 4]))
     s.append(f'<use href="#gem" fill="url(#gemBlue)" transform="translate({cx - 44} 76) rotate(-14) scale(1.25)"/>')
     s.append(f'<use href="#gem" fill="url(#gemPink)" transform="translate({cx + 46} 80) rotate(12) scale(1.2)"/>')
