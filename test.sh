@@ -6,11 +6,13 @@ cd "$(dirname "$0")"
 tools/install.sh tests
 find src tests tools bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -n 50 -P "$(nproc)" clang-format-19 --dry-run --Werror
 tools/check-includes.sh
+tools/check-statics.sh
 
 for preset in release sanitize; do
     cmake --preset $preset -DLUMENFOLD_TESTS=ON
     cmake --build build/$preset
     tools/run-tests.sh build/$preset --parallel "$(nproc)" --output-on-failure
     tools/check-levels.sh build/$preset/playtest
+    build/$preset/playtest selftest
 done
 tools/check-window.sh build/release/lumenfold

@@ -69,12 +69,15 @@ void DebugBaseView::OnDisable()
 
 void DebugBaseView::Activate(const Ref<DebugBaseScreen>& screen)
 {
-    for (PairViewButton& pair : pairs)
-    {
-        pair.SetActive(screen && pair.screen == screen);
-        if (pair.isActivated)
-            DebugMode::SetIgnoreGameplayInput(screen->lockGameplayInput);
-    }
+    // Only the first pair of that screen is chosen, also when two show it.
+    const auto chosen = screen ? std::ranges::find(pairs, screen, &PairViewButton::screen) : pairs.end();
+    for (auto pair = pairs.begin(); pair != pairs.end(); ++pair)
+        if (pair != chosen)
+            pair->SetActive(false);
+    if (chosen == pairs.end())
+        return;
+    chosen->SetActive(true);
+    DebugMode::SetIgnoreGameplayInput(screen->lockGameplayInput);
 }
 
 void DebugInfoView::Describe(Description<DebugInfoView>& d)

@@ -9,6 +9,8 @@
 #include "services/reviews/InAppReviewsManager.h"
 #include "services/reviews/ReviewsConfig.h"
 #include "shop/rewards/DailyRewards.h"
+#include "shop/rewards/SystemLetterWindow.h"
+#include "shop/rewards/WelcomeBackBonus.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/records/MissionsSaveData.h"
@@ -74,14 +76,21 @@ void TransitEventManager::InitEvents()
     const int level = PlayingData::instance().currentLevel();
     const auto& missions = GameState::saveData().missionsSaveData().completedMissionsIdsList;
     const bool missionDone = std::ranges::any_of(missions, [](const auto& entry) { return entry.second.Completed; });
+    // A player back after days away gets the welcome-back gift, and no daily gift in this run.
+    if (WelcomeBackBonus::CanReceiveWelcomeBackBonus(false))
+    {
+        AddEvent(TypesOfEvents::WelcomeBackBonus, 0, 0.5f);
+        dailyRewardsAlreadyChecked = true;
+    }
+    WelcomeBackBonus::RecordLaunch();
     if (!dailyRewardsAlreadyChecked && missionDone)
     {
         dailyRewardsAlreadyChecked = true;
         if (level >= dailyRewardsFromLevel && DailyRewards::CheckDailyRewards(false))
             AddEvent(TypesOfEvents::DailyRewards, 0, 0.5f);
     }
-    // This build has no server letters to walk.
-    systemEventsAlreadyChecked = true;
+    if (!systemEventsAlreadyChecked && missionDone)
+        InitSystemLetters();
     if (ReviewsConfig::CanShowEstimateWindow())
         AddEvent(TypesOfEvents::EvaluateGameView);
     if (SafeEventController::IsNeedToCollect())
@@ -90,6 +99,20 @@ void TransitEventManager::InitEvents()
         if (const auto& queue = Controllers::messageQuereController)
             queue->AddToQuere(TypesOfEvents::Vault);
     }
+}
+
+void TransitEventManager::InitSystemLetters()
+{
+    systemEventsAlreadyChecked = true;
+    if (!SystemLetter::serverLetters)
+        return;
+    auto sorting = SortSystemLetters(SystemLetter::serverLetters());
+    // Read on this device before: the server is told again for as long as it keeps sending them.
+    for (const ServerMessage& message : sorting.toAcknowledge)
+        if (SystemLetter::sendToServer)
+            SystemLetter::sendToServer(message);
+    for (InGameSystemLetter& letter : sorting.toShow)
+        SystemAddEvent(TypesOfEvents::SystemEvent, std::move(letter), 0.0f);
 }
 
 Routine TransitEventManager::ExecuteEvents(bool wait)
@@ -131,6 +154,14 @@ void TransitEventManager::Show(const Event& event)
         return windows->LaunchVaultWindowFirst();
     case TypesOfEvents::DailyRewards:
         return windows->LaunchDailyRewards();
+    case TypesOfEvents::WelcomeBackBonus:
+        return windows->LaunchWelcomeBackBonus();
+    case TypesOfEvents::SystemEvent:
+        if (const auto& queue = Controllers::messageQuereController)
+            queue->RunSystemEventCoroutine();
+        return;
+    case TypesOfEvents::EvaluateGameView:
+        return windows->LaunchEstimateGameView();
     case TypesOfEvents::RunTaskWindow:
         return windows->LaunchTasks(0, false);
     case TypesOfEvents::HeartEvent:

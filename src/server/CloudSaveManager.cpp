@@ -4,7 +4,7 @@ namespace game
 {
 void CloudSaveManager::FindSavesOnResponse(std::string foundSavesPacket, bool /*ignoreComparison*/, ImportSource source)
 {
-    if (!enableCloudSaving || foundSavesPacket.empty())
+    if (!enableCloudSaving || forceDisabled || foundSavesPacket.empty())
         return;
     foundSaves = std::move(foundSavesPacket);
     foundSavesSource = source;

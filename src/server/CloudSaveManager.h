@@ -1,24 +1,18 @@
 #pragma once
 
 #include "core/Game.h"
+#include "server/CloudSaveRecords.h"
 
 namespace game
 {
-/// Where a cloud save that is offered comes from.
-enum class ImportSource
-{
-    None = 0,
-    Facebook = 1,
-    CurrentDevice = 2,
-    Apple = 3
-};
 
-/// The player's save on the game server. Cloud saving is off in this build: nothing is uploaded, searched for or offered.
+/// The player's save on the game server. Cloud saving is off in this build and nobody is signed in: nothing is uploaded,
+/// searched for or offered.
 class CloudSaveManager
 {
 public:
     /// Whether a save that was found waits for the player's decision.
-    static bool hasSavesForConfirmation() { return enableCloudSaving && !foundSaves.empty(); }
+    static bool hasSavesForConfirmation() { return enableCloudSaving && !forceDisabled && !foundSaves.empty(); }
     static Routine CheckForSaves() { return Routine::Done(); }
     /// Is told which parts a save has written, as GameState::SaveChangedFiles.
     static void OnGameSaved(int /*changedFiles*/) {}
@@ -26,8 +20,15 @@ public:
     /// save is further on. Nothing while cloud saving is off.
     static void FindSavesOnResponse(std::string foundSavesPacket, bool ignoreComparison, ImportSource source);
 
+    /// Replaces the local save, its maps too, with a found one, read in the format of the build that wrote it, and
+    /// reloads the game from it. A text that cannot be read changes nothing.
+    static Routine ImportSave(FindSavesResponse foundSaves, ImportSource importSource);
+
     static inline bool enableCloudSaving = false;
+    /// While set, no cloud save is uploaded, searched for or offered.
+    static inline bool forceDisabled = false;
     static inline ImportSource foundSavesSource = ImportSource::None;
+    static inline PlayerCloudSave playerCloudSave;
 
 private:
     static inline std::string foundSaves;

@@ -1,11 +1,15 @@
 #include "board/boosters/Boosters.h"
+#include "boot/loading/Controllers.h"
 #include "engine/ui/RectTransform.h"
+#include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
 #include "maphud/days/FinishDayController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
 #include "support/Support.h"
+#include "ui/system/WindowManager.h"
 
 using namespace game;
 
@@ -65,6 +69,17 @@ TEST_F(FinishDay, TheDayPaysOnceAtTheTapFromACopyOfItsRewards)
     EXPECT_EQ(GameState::GetUnpaidDay(), -1) << "the debt goes with the payment";
     EXPECT_FALSE(GameState::PayUnpaidDayIfNeed());
     EXPECT_EQ(Coins(), before + 250);
+}
+
+TEST_F(FinishDay, TheBookGivesWayToTheViewAndTheMapsButtonsStayAwayUntilItsEnd)
+{
+    Play("book\nstorywindow day 2\nwait 180");
+    const auto view = FindComponent<FinishDayController>();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(WindowManager::instance()->tasksWindow) << "the chest flies out of the book, which closes";
+    const auto& play = Controllers::locationMap()->playButton;
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(play->visible) << "the play button would stand over the rewards";
 }
 
 }

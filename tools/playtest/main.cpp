@@ -2,6 +2,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "playtest/script/Script.h"
+#include "playtest/script/runs/SelfTest.h"
 #include "playtest/script/runs/Unattended.h"
 
 #include <algorithm>
@@ -17,10 +18,13 @@ void PrintHelp(std::ostream& output)
     output << "Usage: playtest [--data DIR] script FILE\n"
               "       playtest bot (--level N | --file PATH) [--seed S] [--runs K] [--player best|random] [--record DIR]\n"
               "       playtest replay FILE\n"
-              "       playtest monkey --seed S --frames N\n\n"
+              "       playtest monkey --seed S --frames N\n"
+              "       playtest selftest [NAME]\n\n"
               "bot plays run i with the seed S+i and prints a line of JSON for each; replay prints the same line for a record.\n"
               "They exit with 1 when a run is stuck or logs an exception, and with 2 when the level cannot be loaded.\n"
-              "monkey taps, swipes, resizes and presses Escape at random, and exits with 1 when the game fails.\n\n"
+              "monkey taps, swipes, resizes and presses Escape at random, and exits with 1 when the game fails.\n"
+              "selftest runs the in-build tests of the testers' tests page (or the one named) in a new game; a test\n"
+              "fails by the errors that it logs, and the run exits with 1 when one has failed.\n\n"
               "script plays the game without a window. FILE holds one command a line (- is the standard input),\n"
               "and # starts a comment line. The player's files go to DIR, or else to a temporary folder.\n"
               "Exits with 1 when a command fails or an exception is logged.\n\n"
@@ -60,6 +64,8 @@ int main(int argc, char** argv)
     }
 
     if (const auto exitCode = playtest::RunUnattended(words, std::cout))
+        return *exitCode;
+    if (const auto exitCode = playtest::RunSelfTests(words, std::cout))
         return *exitCode;
 
     std::optional<std::string> dataFolder;

@@ -3,6 +3,8 @@
 #include "boot/loading/Controllers.h"
 #include "boot/start/QualityController.h"
 #include "core/frame/UpdateManager.h"
+#include "debug/DebugMode.h"
+#include "debug/story/DebugScrollScriptController.h"
 #include "engine/describe/Description.h"
 #include "engine/render/text/TextMesh.h"
 #include "engine/scene/Scene.h"
@@ -111,7 +113,8 @@ void ChangeDayCintroller::Describe(Description<ChangeDayCintroller>&) {}
 
 void ChangeDayCintroller::OnUpdate()
 {
-    if (!isClicked)
+    // A player holding the task button long must not lose the game, nor skip a day.
+    if (!isClicked || !DebugMode::enabled())
     {
         timer = 0.0f;
         return;
@@ -137,6 +140,11 @@ namespace game::DebugComponents
 void LocationElements::Describe(Description<LocationElements>& d)
 {
     d.Operation("PlayQualityButtonClick", &LocationElements::PlayQualityButtonClick);
+    // The story player's half is written beside the player, in debug/story.
+    d.Field("debugScrollPrefab", &LocationElements::debugScrollPrefab);
+    d.Field("onOpenScriptCanvas", &LocationElements::onOpenScriptCanvas);
+    d.Field("onCloseScriptCanvas", &LocationElements::onCloseScriptCanvas);
+    d.Operation("PlayDebugScrollScript", &LocationElements::PlayDebugScrollScript);
 }
 
 void LocationElements::OnWake()

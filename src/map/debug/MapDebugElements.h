@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/frame/IObserverModified.h"
+#include "engine/describe/Callback.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <map>
@@ -57,8 +58,8 @@ private:
 namespace game
 {
 
-/// A button of the map's HUD that, held for a second, starts a new game (on the task button) or moves the story to the
-/// next day (on the back button), and again every further second.
+/// A button of the map's HUD that, held for a second in the debug mode, starts a new game (on the task button) or moves the
+/// story to the next day (on the back button), and again every further second.
 class ChangeDayCintroller final : public Component, public PressHandler, public HoverHandler
 {
 public:
@@ -78,6 +79,11 @@ public:
 
 }
 
+namespace game
+{
+class DebugScrollScriptController;
+}
+
 namespace game::DebugComponents
 {
 
@@ -93,8 +99,19 @@ public:
     void CheckAndSetActive(const std::string& sceneName);
     /// One quality level up, and from the highest back to the lowest.
     void PlayQualityButtonClick();
+    /// Opens the story player, or closes the open one.
+    void PlayDebugScrollScript();
+    void ShowDebugScrollDialog();
+    void HideDebugScrollDialog();
 
     static constexpr int framesBeforeUpdate = 60;
+
+    Ref<DebugScrollScriptController> debugScrollScript;
+
+private:
+    Ref<DebugScrollScriptController> debugScrollPrefab;
+    Callback onOpenScriptCanvas;
+    Callback onCloseScriptCanvas;
 };
 
 }

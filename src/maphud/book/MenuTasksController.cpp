@@ -350,7 +350,7 @@ Routine MenuTasksController::DisappearCoroutine(bool isScript, bool destroy)
     co_await currentAnimationWindowDisappear;
     if (destroy)
         RemoveFromQueue(true);
-    if (!isScript)
+    if (!isScript && !keepInterfaceHidden)
         UnhideInterface();
     UnblockCamera();
     co_await DisappearCanvas();

@@ -52,6 +52,8 @@ public:
     virtual void RemoveFromQueue(bool account);
     virtual void HideInterface();
     virtual void UnhideInterface();
+    /// Set by a view that takes the book's place and keeps the HUD away: the book's close leaves it hidden.
+    bool keepInterfaceHidden = false;
     virtual void Relaunch();
     virtual void BlockCamera();
     virtual void UnblockCamera();

@@ -242,8 +242,11 @@ Routine FinishDayController::ChestAppear(float duration)
     if (book)
     {
         book->ChestHide();
+        book->keepInterfaceHidden = true;
         book->Close(true);
     }
+    // The view keeps only the counters that its rewards fly to; the buttons stay away until the new day is shown.
+    HideInterface();
     const float A = endPosition.x - startPosition.x;
     const float B = endPosition.y - startPosition.y;
     const Vec2 centre{endPosition.x, startPosition.y};

@@ -247,7 +247,9 @@ std::string MenuSelect::ChosenVariant() const
 void MenuSelect::Launch(const Ref<ChangingObjectScriptController>& changingObject, const std::string& parentName,
                         bool isActivated, const std::string& name, bool previewLink)
 {
-    this->previewLink = previewLink;
+    // The layers of a layered spot are one spot to the player: each holds one look, so all of them see what the menu
+    // shows, and all of them take the choice.
+    this->previewLink = previewLink || IsLayered(changingObject);
     master = changingObject;
     showValueAndDescription = isActivated;
     this->parentName = parentName;
@@ -561,6 +563,11 @@ void MenuSelect::ChangePrefObject(const Ref<ChangingObjectScriptController>& cha
     Lighting(true);
 }
 
+bool MenuSelect::IsLayered(const Ref<ChangingObjectScriptController>& changingObject)
+{
+    return changingObject && changingObject->changeAnimationType == ChangeAnimationType::Layer;
+}
+
 void MenuSelect::Select()
 {
     if (useButton || !MenuAccepts(false))
@@ -586,7 +593,10 @@ void MenuSelect::Select()
         EventManager::Invoke(mapName + "Select", std::vector<std::any>{invokeName, ChosenVariant(), true});
         if (master)
             GameState::SetGlobalVariable(ChosenVariant() + "_" + master->Owner().Name(), true);
-        if (previewLink)
+        if (IsLayered(master))
+            for (const std::string& link : links)
+                EventManager::Invoke(mapName + "Select", std::vector<std::any>{link, ChosenVariant(), true});
+        else if (previewLink)
             for (const std::string& link : links)
                 EventManager::Invoke(mapName + "Cancel", std::vector<std::any>{link, false, true});
     }

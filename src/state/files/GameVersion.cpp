@@ -47,6 +47,7 @@ void GameVersionConfig::Describe(Description<GameVersionConfig>& d)
     d.Field("WindowsGameVersionNumber", &GameVersionConfig::WindowsGameVersionNumber);
     d.Field("AdditionalVersionString", &GameVersionConfig::AdditionalVersionString);
     d.Field("SaveKey", &GameVersionConfig::SaveKey);
+    d.Field("BuildCommitInfo", &GameVersionConfig::BuildCommitInfo);
 }
 
 const AssetRef<GameVersionConfig>& GameVersionConfig::instance()

@@ -27,6 +27,8 @@ public:
     std::string AdditionalVersionString;
     /// Saves written with one key cannot be read with another.
     std::string SaveKey;
+    /// The commit the build was made from, as a `CommitInfo`; absent when the build did not record it.
+    AssetRef<SettingsAsset> BuildCommitInfo;
 };
 
 }

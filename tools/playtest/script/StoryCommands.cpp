@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
+#include "level/tutorial/TutorialHintController.h"
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/variants/MenuSelect.h"
@@ -99,7 +100,11 @@ void SkipCutscene(Script& script, Arguments&)
             script.Step(framesBetweenTaps);
             continue;
         }
-        script.Click(middle);
+        // A window on the way (the chapter's rewards, a new task) goes by its button; the rest by a tap.
+        if (const auto button = engine::FindObject("Window/Button"))
+            script.Click(script.ScreenPointOf(*button));
+        else
+            script.Click(middle);
         script.Step(framesBetweenTaps);
     }
 }
@@ -133,7 +138,7 @@ void PlayNextLevel(Script& script, Arguments&)
     constexpr int longestLevelSeconds = 15 * 60;
     script.StepUntil([] { return !SceneController::instance() || SceneController::instance()->status->isEnd(); },
                      "the level's end", longestLevelSeconds);
-    const bool won = SceneController::instance() && SceneController::instance()->status->isSuccess();
+    bool won = SceneController::instance() && SceneController::instance()->status->isSuccess();
 
     // Taps through the ending's windows, away from their offers, until the map is back.
     const engine::Vec2 tap{engine::Screen::size().x / 2.0f, engine::Screen::size().y * 0.9f};
@@ -143,8 +148,22 @@ void PlayNextLevel(Script& script, Arguments&)
     {
         if (waited > 3 * Script::patienceSeconds * 60)
             throw CommandFailed("the level did not give the map back");
-        if (SceneController::instance())
+        // Moves played on may still win it.
+        if (const auto scene = SceneController::instance(); scene && scene->status)
+            won = scene->status->isSuccess();
+        // In the level, its ending's windows: a lost level's offers to play on are declined by their close button,
+        // except where a lesson covers it and asks for the free moves that it gives. Back on the map, what the map
+        // shows on the way back (a new booster, a gift) is closed by its button, as a player would.
+        const auto close = won ? nullptr : engine::FindObject("Window/Close");
+        const auto accept = engine::FindObject("Window/Button");
+        if (SceneController::instance() && close && accept && engine::FindComponent<TutorialHintController>())
+            script.Click(script.ScreenPointOf(*accept));
+        else if (SceneController::instance() && close)
+            script.Click(script.ScreenPointOf(*close));
+        else if (SceneController::instance())
             script.Click(tap);
+        else if (const auto button = engine::FindObject("Window/Button"))
+            script.Click(script.ScreenPointOf(*button));
         script.Step(framesBetweenTaps);
     }
     BotDebug::isBot = false;

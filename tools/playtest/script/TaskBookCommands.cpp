@@ -33,11 +33,9 @@ Ref<game::MenuTasksController> OpenBook()
     return book ? book.As<game::MenuTasksController>() : nullptr;
 }
 
-void OpenTaskBook(Script& script, Arguments&)
+/// Until the open book stands still on its page, with its cards in their places.
+void WaitForBook(Script& script)
 {
-    // As the task button: not while a story script runs, the new game's opening among them.
-    script.StepUntil([] { return !game::Controllers::lua || game::Controllers::lua->isEnded(); }, "the story to rest");
-    game::WindowManager::instance()->LaunchTasks(0, false);
     script.StepUntil(
         [] {
             const auto book = OpenBook();
@@ -46,6 +44,14 @@ void OpenTaskBook(Script& script, Arguments&)
         "the task book");
     // The cards' own flights in end a little after the page counts as appeared.
     script.Step(30);
+}
+
+void OpenTaskBook(Script& script, Arguments&)
+{
+    // As the task button: not while a story script runs, the new game's opening among them.
+    script.StepUntil([] { return !game::Controllers::lua || game::Controllers::lua->isEnded(); }, "the story to rest");
+    game::WindowManager::instance()->LaunchTasks(0, false);
+    WaitForBook(script);
 }
 
 /// The card of a mission, by its id or by a word of its name.
@@ -65,8 +71,11 @@ Ref<game::MissionController> FindCard(const std::string& name)
 void RunTask(Script& script, Arguments& arguments)
 {
     const std::string name = arguments.Rest();
+    // The book that a day's end opens again may still be flying in.
     if (!OpenBook())
         OpenTaskBook(script, arguments);
+    else
+        WaitForBook(script);
     const auto card = FindCard(name);
     if (!card)
         throw CommandFailed("the task book shows no task " + name);

@@ -1,0 +1,200 @@
+#include "debug/story/DebugLists.h"
+
+#include "board/files/LevelConfig.h"
+#include "boot/loading/Controllers.h"
+#include "core/frame/CoroutineManager.h"
+#include "core/services/TimeController.h"
+#include "debug/DebugMode.h"
+#include "debug/KeyCatcher.h"
+#include "debug/clock/DebugPanelTimeController.h"
+#include "debug/story/DebugScrollScriptController.h"
+#include "engine/describe/Description.h"
+#include "events/SafeEventController.h"
+#include "events/TransitEventManager.h"
+#include "events/TypesOfEvents.h"
+#include "map/LocationMapController.h"
+#include "maphud/PlayButtonInterfaceController.h"
+#include "services/UniversalAnalyticsController.h"
+#include "shop/rewards/DailyRewards.h"
+#include "shop/rewards/SystemLetter.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "story/LuaController.h"
+#include "ui/hints/TextNotificationController.h"
+#include "ui/system/WindowManager.h"
+
+namespace game
+{
+namespace
+{
+constexpr int vaultCapitalStep = 1000;
+constexpr int chapterOfTheFinishWindow = 2;
+/// One text in every script the game writes, to see that a letter shows them all.
+constexpr const char* testLetterText = "Aufträge abschließen Achète des pièces ! ¡Más vidas! Больше жизней!";
+
+InGameSystemLetter TestLetter()
+{
+    InGameSystemLetterData data;
+    data.bonuses = {{Boosters::Coins, 200},
+                    {Boosters::Booster1, 3},
+                    {Boosters::InfinityLives, 0.5f},
+                    {Boosters::Crystals, 5},
+                    {Boosters::InfinityBooster2, 0.5f},
+                    {Boosters::AddLevel, 2}};
+    data.label = data.description = data.sign = {{Locale::en, testLetterText}};
+    InGameSystemLetter letter;
+    letter.letterData = std::move(data);
+    return letter;
+}
+}
+
+void DebugFunctionsList::Describe(Description<DebugFunctionsList>& d)
+{
+    d.Operation("SetMatch3LevelToLastAvailable", &DebugFunctionsList::SetMatch3LevelToLastAvailable);
+    d.Operation("SetMatch3LevelToPrevious", &DebugFunctionsList::SetMatch3LevelToPrevious);
+    d.Operation("AddCapitalToVault", &DebugFunctionsList::AddCapitalToVault);
+    d.Operation("ChangeTime", &DebugFunctionsList::ChangeTime);
+    d.Operation("HideCharacters", &DebugFunctionsList::HideCharacters);
+    d.Operation("ShowCharacters", &DebugFunctionsList::ShowCharacters);
+    d.Operation("HideInterface", &DebugFunctionsList::HideInterface);
+    d.Operation("DisableDebug", &DebugFunctionsList::DisableDebug);
+    d.Operation("ToggleAnalytics", &DebugFunctionsList::ToggleAnalytics);
+    d.Operation("CloseFunctionsList", &DebugFunctionsList::CloseFunctionsList);
+}
+
+void DebugFunctionsList::ClosePlayer()
+{
+    if (controller)
+        controller->Close();
+}
+
+void DebugFunctionsList::SetMatch3Level(int level)
+{
+    PlayingData::instance().SetCurrentLevel(level, true);
+    if (const auto& map = Controllers::locationMap(); map && map->playButton)
+        if (const auto playButton = map->playButton.As<PlayButtonInterfaceController>())
+            playButton->SetText();
+    GameState::SaveAsync();
+}
+
+void DebugFunctionsList::SetMatch3LevelToLastAvailable()
+{
+    SetMatch3Level(LevelConfig::instance()->MaxLevel - 1);
+}
+
+void DebugFunctionsList::SetMatch3LevelToPrevious()
+{
+    SetMatch3Level(PlayingData::instance().currentLevel() - 1);
+}
+
+void DebugFunctionsList::AddCapitalToVault()
+{
+    SafeEventController::instance().AddCapital(vaultCapitalStep);
+}
+
+void DebugFunctionsList::ChangeTime()
+{
+    DebugPanelTimeController::Instantiate();
+    ClosePlayer();
+}
+
+void DebugFunctionsList::HideCharacters()
+{
+    if (const auto& map = Controllers::locationMap())
+        map->SetCharactersVisibilityAndPauseStatus(false, true);
+    ClosePlayer();
+}
+
+void DebugFunctionsList::ShowCharacters()
+{
+    if (const auto& map = Controllers::locationMap())
+        map->SetCharactersVisibilityAndPauseStatus(true, true);
+    ClosePlayer();
+}
+
+void DebugFunctionsList::HideInterface()
+{
+    KeyCatcher::HandleToggleInterface(false);
+    ClosePlayer();
+}
+
+void DebugFunctionsList::DisableDebug()
+{
+    CoroutineManager::StartRoutine(DebugMode::TryToSwitch());
+    ClosePlayer();
+}
+
+void DebugFunctionsList::ToggleAnalytics()
+{
+    auto& analytics = UniversalAnalyticsController::instance();
+    analytics.forceEnabled = !analytics.forceEnabled;
+    DebugWindowsList::Toast(analytics.forceEnabled ? "Включено" : "Выключено");
+}
+
+void DebugFunctionsList::CloseFunctionsList()
+{
+    Owner().SetActive(false);
+}
+
+void DebugWindowsList::Describe(Description<DebugWindowsList>& d)
+{
+    d.Operation("OpenWindowDailyRewards", &DebugWindowsList::OpenWindowDailyRewards);
+    d.Operation("OpenDayFinishView", &DebugWindowsList::OpenDayFinishView);
+    d.Operation("OpenChapterFinishWindow", &DebugWindowsList::OpenChapterFinishWindow);
+    d.Operation("OpenSystemLetterWindow", &DebugWindowsList::OpenSystemLetterWindow);
+    d.Operation("CloseWindowsList", &DebugWindowsList::CloseWindowsList);
+}
+
+void DebugWindowsList::Toast(const std::string& text)
+{
+    if (const auto toasts = TextNotificationController::instance())
+        toasts->ShowNotification(text);
+}
+
+void DebugWindowsList::ClosePlayer()
+{
+    if (controller)
+        controller->Close();
+}
+
+void DebugWindowsList::OpenWindowDailyRewards()
+{
+    if (DailyRewards::CheckDailyRewards(true))
+    {
+        WindowManager::instance()->LaunchDailyRewards();
+        ClosePlayer();
+        return;
+    }
+    Toast("Уже получено, сброс");
+    DailyRewards::SetLastDay(TimeController::UtcNow().AddDays(-daysBackForTheDailyGift));
+    GameState::SaveAsync();
+}
+
+void DebugWindowsList::OpenDayFinishView()
+{
+    if (const auto& story = Controllers::lua)
+        story->StartTestShowFinishDayScreen();
+    ClosePlayer();
+}
+
+void DebugWindowsList::OpenChapterFinishWindow()
+{
+    if (const auto& story = Controllers::lua)
+        story->StartShowFinishChapterWindow(chapterOfTheFinishWindow);
+    ClosePlayer();
+}
+
+void DebugWindowsList::OpenSystemLetterWindow()
+{
+    TransitEventManager::instance().SystemAddEvent(TypesOfEvents::SystemEvent, TestLetter(), 0.0f);
+}
+
+void DebugWindowsList::CloseWindowsList()
+{
+    Owner().SetActive(false);
+}
+
+}
+
+template class engine::Registered<game::DebugFunctionsList>;
+template class engine::Registered<game::DebugWindowsList>;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace game
+{
+class DebugScrollScriptController;
+
+/// The story player's shortcuts that change the progress, the clock, what the map shows, the debug mode and the analytics.
+/// Most of them close the player.
+class DebugFunctionsList final : public Component
+{
+public:
+    static void Describe(Description<DebugFunctionsList>& d);
+
+    void Init(const Ref<DebugScrollScriptController>& player) { controller = player; }
+
+    void SetMatch3LevelToLastAvailable();
+    void SetMatch3LevelToPrevious();
+    /// When the vault is running and not full.
+    void AddCapitalToVault();
+    void ChangeTime();
+    void HideCharacters();
+    void ShowCharacters();
+    void HideInterface();
+    /// Runs on the routine manager, which outlives the player.
+    void DisableDebug();
+    void ToggleAnalytics();
+    void CloseFunctionsList();
+
+private:
+    void SetMatch3Level(int level);
+    void ClosePlayer();
+
+    Ref<DebugScrollScriptController> controller;
+};
+
+/// The story player's buttons that open the windows which the game shows only under conditions.
+class DebugWindowsList final : public Component
+{
+public:
+    static constexpr int daysBackForTheDailyGift = 2;
+
+    static void Describe(Description<DebugWindowsList>& d);
+
+    void Init(const Ref<DebugScrollScriptController>& player) { controller = player; }
+
+    /// Opens the daily gifts when one is due, else moves their last day back so that the next press opens them.
+    void OpenWindowDailyRewards();
+    void OpenDayFinishView();
+    void OpenChapterFinishWindow();
+    /// Queues a test letter with six gifts; the player stays open.
+    void OpenSystemLetterWindow();
+    void CloseWindowsList();
+
+    static void Toast(const std::string& text);
+
+private:
+    void ClosePlayer();
+
+    Ref<DebugScrollScriptController> controller;
+};
+
+}

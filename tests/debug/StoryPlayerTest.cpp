@@ -1,0 +1,282 @@
+#include "boot/loading/Controllers.h"
+#include "core/services/TimeController.h"
+#include "core/settings/Definitions.h"
+#include "debug/DebugMode.h"
+#include "debug/clock/DebugPanelTimeController.h"
+#include "debug/story/DebugLists.h"
+#include "debug/story/DebugScrollScriptController.h"
+#include "debug/story/DebugSelectors.h"
+#include "engine/base/EnumNames.h"
+#include "engine/describe/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "playtest/script/Script.h"
+#include "services/UniversalAnalyticsController.h"
+#include "shop/rewards/DailyRewards.h"
+#include "shop/rewards/WindowDailyRewards.h"
+#include "state/GameState.h"
+#include "state/records/SaveData.h"
+#include "story/LuaController.h"
+#include "story/MissionList.h"
+#include "story/chapters/Chapter.h"
+#include "story/missions/MissionNode.h"
+#include "support/Support.h"
+#include "ui/hints/TextNotificationController.h"
+
+using namespace game;
+
+namespace
+{
+
+/// The map of a new game in the debug mode, with the story player open from the map's group of the overlay.
+class StoryPlayer : public testing::Test
+{
+protected:
+    void SetUp() override { Play("start\nwait 30\ndebug on\nwait 5\ntap Tools/Story\nwait 5"); }
+    void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
+    static Ref<DebugScrollScriptController> player() { return FindComponent<DebugScrollScriptController>(); }
+    static std::string Toast()
+    {
+        const auto toast = FindComponent<TextNotificationController>();
+        const auto text = toast ? toast->Owner().GetComponentInChildren<Text>() : nullptr;
+        return text ? text->text : "";
+    }
+
+    playtest::Script script;
+};
+
+TEST_F(StoryPlayer, ListsTheDaysMissionsSixtyFiveApartAndWalksThroughDays)
+{
+    ASSERT_TRUE(player());
+    const auto rows = player()->rows();
+    const auto missions = MissionList::GetDayMission(GameState::GetCurrentDay(), nullptr);
+    ASSERT_EQ(rows.size(), missions.size());
+    ASSERT_GE(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->GetComponent<RectTransform>()->anchoredPosition().y, -25.0f - 65.0f * static_cast<float>(i));
+    const auto content = rows.front()->Owner().Parent()->GetComponent<RectTransform>();
+    EXPECT_EQ(content->sizeDelta().y, 80.0f * static_cast<float>(rows.size()) + 240.0f);
+
+    const int first = player()->currentDay;
+    player()->Prev();
+    Play("wait 1");
+    EXPECT_TRUE(player()->rows().empty()) << "a day no chapter has lists nothing";
+    EXPECT_EQ(player()->Owner().Find("Day/Text")->GetComponent<Text>()->text, "День № " + std::to_string(first - 1));
+}
+
+TEST_F(StoryPlayer, TheSpeedWalksItsCycleAndIsReadWhenARowIsPressed)
+{
+    EXPECT_EQ(player()->skip, TypesOfSkip::Instantly);
+    EXPECT_EQ(player()->Owner().Find("Speed/Text")->GetComponent<Text>()->text, "Instantly");
+    for (int press = 0; press < 7; ++press)
+        player()->ChangeSpeed();
+    EXPECT_EQ(player()->skip, TypesOfSkip::Instantly) << "seven presses come round";
+    player()->ChangeSpeed();
+    EXPECT_EQ(player()->skip, TypesOfSkip::Save);
+    EXPECT_EQ(DebugScrollScriptController::NextSkip(TypesOfSkip::Save), TypesOfSkip::Normal);
+}
+
+TEST_F(StoryPlayer, AMissionShowsItsIdAndAButtonForEachStageNotYetPlayed)
+{
+    MissionNode mission;
+    mission.id = 57;
+    const auto cutscene = std::make_shared<Template>();
+    for (const auto& [name, id] : {std::pair{"chapter1/12_Gate", "12"}, {"chapter1/Gate", "57"}, {"", "57"}})
+    {
+        cutscene->name = name;
+        mission.stages.front().cutscenePrefab = cutscene;
+        EXPECT_EQ(DebugScrollScriptElement::IdText(mission), id) << name;
+    }
+
+    // A mission of several stages, at its second.
+    const auto rows = player()->rows();
+    const auto row = std::ranges::find_if(rows, [](const auto& shown) { return shown->shownMission()->count() > 1; });
+    ASSERT_NE(row, rows.end()) << "the first day has a mission of stages";
+    auto shown = (*row)->shownMission();
+    shown->SetCurrentStage(1);
+    player()->LoadSctipts(player()->currentDay);
+    Play("wait 1");
+    const auto rowsAgain = player()->rows();
+    const auto again = std::ranges::find_if(rowsAgain, [&](const auto& r) { return r->shownMission() == shown; });
+    ASSERT_NE(again, rowsAgain.end());
+    const auto stages = (*again)->Owner().Find("Stages")->Children();
+    std::vector<bool> interactable;
+    for (const auto& stage : stages)
+        if (stage->ActiveSelf())
+            interactable.push_back(stage->GetComponent<Button>()->interactable);
+    ASSERT_EQ(static_cast<int>(interactable.size()), shown->count());
+    EXPECT_FALSE(interactable[0]) << "a stage already played cannot be chosen";
+    EXPECT_TRUE(interactable[1]);
+    EXPECT_EQ(stages[1]->GetComponentInChildren<Text>()->text, "1");
+}
+
+TEST_F(StoryPlayer, TheChapterAndDaySelectorGoesRoundBothWays)
+{
+    const auto selector = FindComponent<DebugChaptersDaysSelector>();
+    ASSERT_TRUE(selector && selector->chapter());
+    const int chapters = Definitions::instance()->Chapters.chaptersCount;
+    ASSERT_GE(chapters, 2);
+    EXPECT_EQ(selector->chapter()->number, 1);
+    selector->PreviousChapter();
+    EXPECT_EQ(selector->chapter()->number, chapters) << "before the first comes the last";
+    selector->NextChapter();
+    EXPECT_EQ(selector->chapter()->number, 1) << "after the last comes the first";
+    EXPECT_EQ(selector->dayIndex(), 0);
+
+    const int days = static_cast<int>(selector->chapter()->days.size());
+    for (int step = 0; step < days; ++step)
+        selector->NextDay();
+    EXPECT_EQ(selector->dayIndex(), 0) << "from the last day back to the first";
+    selector->PreviousDay();
+    EXPECT_EQ(selector->dayIndex(), days - 1);
+    EXPECT_EQ(player()->Owner().Find("Selector/DayName")->GetComponent<Text>()->text, "День " + std::to_string(days));
+
+    selector->LoadDay(100000);
+    EXPECT_EQ(selector->dayIndex(), days - 1) << "a day that no chapter has leaves the choice";
+
+    Chapter plain;
+    plain.number = 3;
+    EXPECT_EQ(DebugChaptersDaysSelector::GetHumanChapterName(&plain), "Чаптер 3");
+    plain.chapterFinishIllustration = std::make_shared<Template>();
+    plain.chapterFinishIllustration->name = "chapter3/Great_Hall_illustration";
+    EXPECT_EQ(DebugChaptersDaysSelector::GetHumanChapterName(&plain), "Great Hall");
+    EXPECT_EQ(DebugChaptersDaysSelector::GetHumanChapterName(nullptr), "");
+}
+
+TEST_F(StoryPlayer, TheDebugSwitchOfTheShortcutsOutlivesThePlayer)
+{
+    Play("tap ShowFunctions\nwait 2\ntap Functions/Analytics\nwait 2");
+    EXPECT_TRUE(UniversalAnalyticsController::instance().forceEnabled);
+    EXPECT_EQ(Toast(), "Включено");
+    Play("tap Functions/Analytics\nwait 2");
+    EXPECT_EQ(Toast(), "Выключено");
+
+    Play("tap Functions/DisableDebug\nwait 3");
+    EXPECT_FALSE(player());
+    EXPECT_FALSE(DebugMode::enabled()) << "the switch ran to its end although its button went with the player";
+}
+
+TEST_F(StoryPlayer, ADailyGiftTakenIsDueAgainAfterTheSecondPress)
+{
+    DailyRewards::SetLastDay(TimeController::UtcNow());
+    Play("tap ShowWindows\nwait 2\ntap Windows/Daily\nwait 2");
+    EXPECT_EQ(Toast(), "Уже получено, сброс");
+    EXPECT_FALSE(FindComponent<WindowDailyRewards>());
+    Play("tap Windows/Daily\nwait 60");
+    EXPECT_TRUE(FindComponent<WindowDailyRewards>());
+    EXPECT_FALSE(player()) << "opening a window closes the player";
+}
+
+TEST_F(StoryPlayer, ADayOnTheDebugClockRefillsTheLivesAndOpensTheNextDailyGift)
+{
+    Play("tap ShowFunctions\nwait 2\ntap Functions/Clock\nwait 5");
+    const auto clock = FindComponent<DebugPanelTimeController>();
+    ASSERT_TRUE(clock) << "the clock opens from the shortcuts";
+    GameState::SetVariable(0, TypesOfVariable::Heart);
+    GameState::SetDateGlobalVariable("StartTime", TimeController::UtcNow());
+    DailyRewards::SetLastDay(TimeController::UtcNow());
+    ASSERT_FALSE(DailyRewards::CheckDailyRewards(false));
+
+    Play("tap AddDay\nwait 70");
+    EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Heart), GameState::maxHearts);
+    EXPECT_TRUE(DailyRewards::CheckDailyRewards(false)) << "the next day's gift is due by the moved clock";
+    EXPECT_EQ(clock->Owner().Find("Clock/Offset")->GetComponent<Text>()->text, "01d:00h:00m");
+}
+
+TEST(DebugClock, ShowsTheMoveInDaysHoursAndMinutesWithoutASign)
+{
+    for (const auto& [offset, shown] : {std::pair{TimeSpan(2, 0, 0, 0) - TimeSpan(1, 0, 0), "01d:23h:00m"},
+                                        {TimeSpan(0, 1, 0), "00d:00h:01m"},
+                                        {-TimeSpan(0, 1, 0), "00d:00h:01m"},
+                                        {TimeSpan(1, 2, 30, 0), "01d:02h:30m"},
+                                        {TimeSpan(123, 0, 0, 0), "123d:00h:00m"}})
+        EXPECT_EQ(DebugPanelTimeController::FormatOffset(offset), shown);
+}
+
+}
+
+namespace
+{
+
+TEST_F(StoryPlayer, ANewGameKeepsTheClockOffsetSavedBeforeIt)
+{
+    TimeController::offset = TimeSpan(3, 0, 0, 0);
+    TimeController::Save();
+    Play("save");
+    TimeController::offset = TimeSpan(5, 0, 0, 0);
+    player()->NewGame();
+    ASSERT_TRUE(support::StepUntil(
+        [] { return GameState::saveData().isNewGame && TimeController::offset == TimeSpan(3, 0, 0, 0); }, 120));
+    Play("wait 60");
+    EXPECT_EQ(TimeController::offset, TimeSpan(3, 0, 0, 0));
+}
+
+std::string_view ShortName(std::string_view name)
+{
+    return name.substr(name.find_last_of('/') + 1);
+}
+
+/// Each speed of the player in a game of its own.
+class StoryPlayerRewind : public StoryPlayer, public testing::WithParamInterface<TypesOfSkip>
+{
+};
+
+TEST_P(StoryPlayerRewind, RewindsToAMissionAndToAStage)
+{
+    while (player()->skip != GetParam())
+        player()->ChangeSpeed();
+    const auto rows = player()->rows();
+    ASSERT_GE(rows.size(), 2u);
+    const auto first = rows[0]->shownMission();
+    const auto second = rows[1]->shownMission();
+    ASSERT_GT(second->count(), 1) << "the second mission of the first day has stages";
+
+    // The rewind is over once its last wait has passed too; until then the runner refuses another.
+    const auto settled = [] { return !LuaController::IsRewind() && !Controllers::lua->isNormalRun; };
+    rows[1]->ButtonRewindToOnClick();
+    Play("wait 1");
+    EXPECT_FALSE(player()) << "the player closes for a rewind";
+    ASSERT_TRUE(support::StepUntil([&] { return MissionList::CheckMissionComplete(first->id) && settled(); }, 600));
+    EXPECT_FALSE(second->completed());
+
+    Play("tap Tools/Story\nwait 5");
+    while (player()->skip != GetParam())
+        player()->ChangeSpeed();
+    const auto row = player()->rows();
+    const auto again = std::ranges::find_if(row, [&](const auto& shown) { return shown->shownMission()->id == second->id; });
+    ASSERT_NE(again, row.end());
+    (*again)->ButtonStageOnClick(0);
+    EXPECT_TRUE(player()) << "the player stays open for a stage";
+    const auto mission = (*again)->shownMission();
+    ASSERT_TRUE(support::StepUntil([&] { return mission->currentStage() >= 1 && settled(); }, 600))
+        << "stage " << mission->currentStage();
+}
+
+TEST_P(StoryPlayerRewind, PlaysAMissionsCutscenesOnTheirOwn)
+{
+    while (player()->skip != GetParam())
+        player()->ChangeSpeed();
+    const auto rows = player()->rows();
+    const auto mission = rows.at(0)->shownMission();
+    ASSERT_TRUE(mission->hasCutscenes());
+    const std::string cutscene(ShortName(mission->stages.front().cutscenePrefab->name));
+    bool copied = false;
+    bool running = false;
+    const Subscription watch = Loop::On(Loop::Stage::EndOfStep).Subscribe([&] {
+        running = running || !Controllers::lua->isEnded();
+        copied = copied || FindObject(cutscene + "(Clone)");
+    });
+    rows[0]->ButtonPlayOnClick();
+    Play("wait 1");
+    EXPECT_FALSE(player());
+    EXPECT_TRUE(support::StepUntil([&] { return running && Controllers::lua->isEnded(); }, 600));
+    EXPECT_TRUE(copied) << cutscene;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpeed, StoryPlayerRewind,
+                         testing::Values(TypesOfSkip::Normal, TypesOfSkip::Fastx2, TypesOfSkip::Fastx5, TypesOfSkip::Fastx10,
+                                         TypesOfSkip::MaxFast, TypesOfSkip::Instantly, TypesOfSkip::Save),
+                         [](const auto& info) { return EnumName(info.param); });
+
+}
