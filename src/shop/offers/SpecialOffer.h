@@ -47,7 +47,7 @@ public:
 
     bool CanDownloadEventBundle() const override { return false; }
     /// True once for the highest threshold below the current level that has not started the offer yet.
-    bool CheckRequirements();
+    bool CheckRequirements() override;
 
     std::vector<int> completedLevelsToShow;
     SpecialOfferModule specialOffer;
