@@ -7,6 +7,7 @@
 #include "engine/base/Console.h"
 #include "events/SafeEventController.h"
 #include "locale/LocaleController.h"
+#include "server/ServerManager.h"
 #include "shop/rewards/WindowVault.h"
 #include "shop/store/IapLoadingController.h"
 #include "state/GameState.h"
@@ -19,6 +20,11 @@
 
 namespace game
 {
+bool IsGameServerReachable()
+{
+    return ConnectionManager::instance().ConnectionAvailable();
+}
+
 namespace
 {
 

@@ -9,6 +9,8 @@
 
 namespace game
 {
+/// The answer of the connection manager's last check of the game server.
+bool IsGameServerReachable();
 
 /// A window that sells products, and hears how its purchase ended.
 class IAPResult
@@ -87,8 +89,8 @@ public:
     std::optional<InitializationFailureReason> lastInitializationError;
     /// The coins that the last vault bought paid into the wallet.
     int lastVaultDelivery = 0;
-    /// Whether the game server answers; this build has none.
-    std::function<bool()> serverReachable = [] { return false; };
+    /// Whether the game server answered the last connection check; never without a server address.
+    std::function<bool()> serverReachable = [] { return IsGameServerReachable(); };
 
     void OnInitialized() override;
     void OnInitializeFailed(InitializationFailureReason reason) override;
