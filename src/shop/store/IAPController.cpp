@@ -8,6 +8,7 @@
 #include "events/SafeEventController.h"
 #include "locale/LocaleController.h"
 #include "server/ServerManager.h"
+#include "services/UniversalAnalyticsController.h"
 #include "shop/rewards/WindowVault.h"
 #include "shop/store/IapLoadingController.h"
 #include "state/GameState.h"
@@ -315,11 +316,14 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase)
         }
         return;
     }
-    PurchaseRevenue(purchase.productId);
+    const auto revenue = PurchaseRevenue(purchase.productId);
     grantingTransaction = purchase.transactionId;
     OnProductPurchaseComplete(purchase.productId);
     grantingTransaction.clear();
     store->ConfirmPendingPurchase(purchase);
+    if (revenue)
+        UniversalAnalyticsController::instance().PurchaseMarketItem(purchase.productId, purchase.transactionId, *revenue, "USD",
+                                                                    true);
 }
 
 void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFailureReason reason)
@@ -328,6 +332,7 @@ void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFail
                    "', PurchaseFailureReason: " + engine::EnumName(reason));
     if (!purchase.transactionId.empty())
         store->ConfirmPendingPurchase(purchase);
+    UniversalAnalyticsController::instance().PurchaseFailed(purchase.productId, static_cast<int>(reason));
     SetTransaction(false);
     TellFailure(false);
 }
