@@ -10,6 +10,7 @@
 #include "state/PlayingData.h"
 #include "story/RunnerFixture.h"
 #include "support/TestLevel.h"
+#include "ui/system/WindowManager.h"
 
 #include <gmock/gmock.h>
 
@@ -240,6 +241,19 @@ TEST(Analytics, AStorePurchaseIsReportedOnceItIsPaidAndAFailedOneWithItsReason)
         sink.Of({"Purchase_Failed", "Purchase_Market_Item"}),
         ElementsAre("AppsFlyer event Purchase_Failed", "DevToDev event Purchase_Failed", "AppMetrica event Purchase_Failed"));
     IAPController::Reset();
+}
+TEST(Analytics, APlayersBankReportsTheStoresFailedStartUpWithItsReason)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nwait 30")) << script.error();
+    Sink sink;
+    WindowManager::instance()->LaunchBank(true);
+    ASSERT_TRUE(script.Run("wait 60")) << script.error();
+    EXPECT_THAT(sink.Of({"Error_Market", "Open_Market"}),
+                ElementsAre("AppsFlyer event Error_Market", "DevToDev event Error_Market", "AppMetrica event Error_Market"));
+    const ServiceReport& typed = sink.First("AppMetrica", "Error_Market");
+    EXPECT_EQ(Value(typed, "errorType"), ServiceValue(1)) << "the store's start-up failed";
+    EXPECT_EQ(Value(typed, "initializationFailureReason"), ServiceValue(0)) << "purchasing is unavailable";
 }
 }
 }

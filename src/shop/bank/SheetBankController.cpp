@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
+#include "services/UniversalAnalyticsController.h"
 #include "shop/bank/ShopFormat.h"
 #include "shop/store/IapLoadingController.h"
 #include "sound/SoundManager.h"
@@ -52,9 +53,15 @@ void WindowManager::LaunchBank(bool byUser)
     // Without a store the start-up fails at once, so the player hears of the missing connection without a wait.
     StartCoroutine(IAPController::instance().WaitForPurchasesAvailable([byUser](IAPConnectionStatus status) {
         auto windows = WindowManager::instance();
+        const auto& analytics = UniversalAnalyticsController::instance();
         if (status != IAPConnectionStatus::Success)
+        {
+            const auto reason = IAPController::instance().lastInitializationError;
+            analytics.MarketError(static_cast<int>(status),
+                                  reason ? std::optional<int>(static_cast<int>(*reason)) : std::nullopt);
             return windows->LaunchNoConnection();
-        (void)byUser;
+        }
+        analytics.MarketOpened(byUser);
         windows->Open<SheetBankController>(SheetBankController::templateName);
     }));
 }
