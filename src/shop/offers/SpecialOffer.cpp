@@ -153,7 +153,7 @@ int SpecialOfferSettings::lastShowLevel()
     return GameState::GetIntGlobalVariable(lastShowLevelVariable, 0);
 }
 
-bool SpecialOfferSettings::CheckRequirements() const
+bool SpecialOfferSettings::CheckRequirements()
 {
     if (completedLevelsToShow.empty())
         return false;

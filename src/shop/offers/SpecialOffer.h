@@ -45,9 +45,10 @@ public:
     /// The threshold at which the offer last started; it only grows.
     static int lastShowLevel();
 
+    bool CanDownloadEventBundle() const override { return false; }
     /// True once for the highest threshold below the current level that has not started the offer yet, which it then
     /// marks as not completed: the offer comes again.
-    bool CheckRequirements() const override;
+    bool CheckRequirements() override;
 
     std::vector<int> completedLevelsToShow;
     SpecialOfferModule specialOffer;

@@ -1,5 +1,7 @@
 #include "shop/rewards/WindowVault.h"
 
+#include "server/ServerManager.h"
+
 #include "boot/loading/Controllers.h"
 #include "core/tween/AnimatorFunctions.h"
 #include "debug/DebugMode.h"
@@ -307,6 +309,7 @@ void WindowVaultController::Launch()
 Routine WindowVaultController::CheckingForServer()
 {
     isInCheckingForServer = true;
+    // Without a server address the check fails on the spot.
     co_await ConnectionManager::instance().CheckConnectionAsync();
     isInCheckingForServer = false;
 }

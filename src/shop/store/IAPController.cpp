@@ -21,6 +21,11 @@
 
 namespace game
 {
+bool IsGameServerReachable()
+{
+    return ConnectionManager::instance().ConnectionAvailable();
+}
+
 namespace
 {
 
@@ -324,11 +329,14 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase)
         }
         return;
     }
-    SendStatistic(purchase.productId, purchase.transactionId);
+    const auto revenue = PurchaseRevenue(purchase.productId);
     grantingTransaction = purchase.transactionId;
     OnProductPurchaseComplete(purchase.productId);
     grantingTransaction.clear();
     store->ConfirmPendingPurchase(purchase);
+    if (revenue)
+        UniversalAnalyticsController::instance().PurchaseMarketItem(purchase.productId, purchase.transactionId, *revenue, "USD",
+                                                                    true);
 }
 
 void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFailureReason reason)
@@ -340,6 +348,7 @@ void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFail
                    "', PurchaseFailureReason: " + engine::EnumName(reason));
     if (!purchase.transactionId.empty())
         store->ConfirmPendingPurchase(purchase);
+    UniversalAnalyticsController::instance().PurchaseFailed(purchase.productId, static_cast<int>(reason));
     SetTransaction(false);
     TellFailure(false);
 }

@@ -9,6 +9,8 @@
 
 namespace game
 {
+/// The answer of the connection manager's last check of the game server.
+bool IsGameServerReachable();
 
 /// A window that sells products, and hears how its purchase ended.
 class IAPResult
