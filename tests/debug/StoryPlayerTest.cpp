@@ -280,3 +280,33 @@ INSTANTIATE_TEST_SUITE_P(EverySpeed, StoryPlayerRewind,
                          [](const auto& info) { return EnumName(info.param); });
 
 }
+
+namespace
+{
+
+TEST_F(StoryPlayer, TheClockKeepsItsMoveInTheSaveAndCanSetItAside)
+{
+    const auto clock = DebugPanelTimeController::Instantiate();
+    ASSERT_TRUE(clock);
+    clock->ButtonAddDayOnClick();
+    clock->ButtonAddDayOnClick();
+    clock->ButtonSubtractHourOnClick();
+    EXPECT_EQ(TimeController::offset, TimeSpan(1, 23, 0, 0));
+    clock->ButtonSaveOnClick();
+    clock->ButtonResetOnClick();
+    EXPECT_EQ(TimeController::offset, TimeSpan());
+    TimeController::Load();
+    EXPECT_EQ(TimeController::offset, TimeSpan(1, 23, 0, 0)) << "the saved move comes back";
+
+    clock->ToggleDisabledOnValueChanged(true);
+    const auto difference = TimeController::UtcNow() - Calendar::UtcNow();
+    EXPECT_LT(std::abs(difference.totalSeconds()), 1.0) << "set aside, the move changes no time";
+    clock->RefreshOffset();
+    EXPECT_EQ(clock->Owner().Find("Clock/Offset")->GetComponent<Text>()->text, "01d:23h:00m");
+    clock->ToggleDisabledOnValueChanged(false);
+    clock->ButtonCloseOnClick();
+    Play("wait 1");
+    EXPECT_FALSE(clock);
+}
+
+}
