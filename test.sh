@@ -6,6 +6,7 @@ cd "$(dirname "$0")"
 tools/install.sh tests
 find src tests tools bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -n 50 -P "$(nproc)" clang-format-19 --dry-run --Werror
 tools/check-includes.sh
+tools/check-statics.sh
 
 for preset in release sanitize; do
     cmake --preset $preset -DLUMENFOLD_TESTS=ON

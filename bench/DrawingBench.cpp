@@ -64,7 +64,7 @@ void FrameOfABackgroundAnd352Sprites(benchmark::State& state)
     }
     Scenes::LoadEmpty("Bench");
 }
-BENCHMARK(FrameOfABackgroundAnd352Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FrameOfABackgroundAnd352Sprites)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
 }
 }

@@ -13,6 +13,10 @@
 namespace bench
 {
 
+/// The frames that a frame's benchmark times, each beside one of the floor: their medians make its figures. A benchmark left
+/// to choose would measure a single frame, for the first pass that is over budget ends it.
+constexpr int framesMeasured = 120;
+
 /// What the screen costs at the least: a bare OpenGL ES loop with a shader of its own that draws a full-screen background
 /// and 352 sprites from one atlas at 1280x720 and reads the picture back, with nothing of the engine between.
 class Floor

@@ -232,7 +232,7 @@ void FrameOfALevel(benchmark::State& state)
     figures.Add("draw_calls", drawCalls, 50);
     bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor);
 }
-BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
 /// 200 levels in a row, each played a little; the budget is 150 MB, and what the last hundred add is growth.
 void MemoryOver200Levels(benchmark::State& state)

@@ -44,6 +44,8 @@ std::vector<Ref<Figure>> ShowTheManor()
     const auto view = Instantiate(Assets::Find<SceneObject>("map/ManorView"));
     const auto camera = view->GetComponentInChildren<Camera>();
     camera->orthographicSize = usualOrthographicSize;
+    // As the map's own camera draws it.
+    camera->tightSprites = true;
     camera->Owner().SetPosition(cameraOverTheGarden);
 
     for (int i = 0; i < objects; ++i)
@@ -80,16 +82,22 @@ void WalkTheFigures(const std::vector<Ref<Figure>>& figures)
     Loop::Step(1);
 }
 
-/// The manor's frame, read back, against the floor; its budget is 1.5.
-void FrameOfTheManor(benchmark::State& state)
+/// The manor's frame, read back, against the floor; its budget is 1.5. With `panning` the camera glides over the garden
+/// as a drag leaves it, so that nothing on the screen stands still.
+void MeasureTheManor(benchmark::State& state, bool panning)
 {
     constexpr double budgetToFloor = 1.5;
+    /// A glide's pace, in units a frame, and how far it goes before it turns.
+    constexpr float glide = 0.03f;
+    constexpr int framesOfAGlide = 40;
     std::ostringstream output;
     playtest::Script script{output};
     playtest::LevelPlayer player{script};
     player.OpenGame();
     Screen::SetSize(bench::Floor::width, bench::Floor::height);
     const auto walking = ShowTheManor();
+    const auto camera = Camera::main();
+    int frame = 0;
     {
         bench::Figures figures(state);
         DrawList list;
@@ -98,7 +106,12 @@ void FrameOfTheManor(benchmark::State& state)
         figures.Add("triangles", static_cast<double>(list.indices().size() / 3));
         bench::MeasureAgainstFloor(
             state, figures,
-            [&walking] {
+            [&] {
+                if (panning && camera)
+                {
+                    const float way = ++frame / framesOfAGlide % 2 == 0 ? 1.0f : -1.0f;
+                    camera->Owner().SetPosition(camera->Owner().Position() + Vec3(glide * way, glide * way * 0.5f, 0));
+                }
                 WalkTheFigures(walking);
                 benchmark::DoNotOptimize(Screen::Capture());
             },
@@ -106,7 +119,18 @@ void FrameOfTheManor(benchmark::State& state)
     }
     Scenes::LoadEmpty("Bench");
 }
-BENCHMARK(FrameOfTheManor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void FrameOfTheManor(benchmark::State& state)
+{
+    MeasureTheManor(state, false);
+}
+BENCHMARK(FrameOfTheManor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
+
+void FrameOfTheManorWhileTheCameraMoves(benchmark::State& state)
+{
+    MeasureTheManor(state, true);
+}
+BENCHMARK(FrameOfTheManorWhileTheCameraMoves)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
 }
 }

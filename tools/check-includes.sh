@@ -12,16 +12,9 @@ rules=(
     'src/board' 'mechanics/(?!base/)'
 )
 
-# Includes against the direction that are still to be turned round. The list only shrinks: an entry that no longer holds
-# fails the check too, so that it is taken out.
-known=(
-    'src/board/cells/CellControllerDisplay.cpp:mechanics/potion/PotionController.h'
-    'src/board/gems/GemControllerCollect.cpp:mechanics/flower/PredatoryFlowerOnLevelController.h'
-    'src/board/gems/GemControllerCollect.cpp:mechanics/potion/PotionOnLevelController.h'
-    'src/board/generation/GenerationChance.cpp:mechanics/book/BookOnLevelController.h'
-    'src/board/turn/TurnControllerDestruction.cpp:mechanics/flower/PredatoryFlowerOnLevelController.h'
-    'src/board/turn/TurnControllerSpecials.cpp:mechanics/potion/PotionOnLevelController.h'
-)
+# Includes against the direction that are still to be turned round; none are left. The list only shrinks: an entry that no
+# longer holds fails the check too, so that it is taken out.
+known=()
 
 found=$(for ((i = 0; i < ${#rules[@]}; i += 2)); do
     grep -rnoP '^\s*#\s*include\s*"\K[^"]+' "${rules[i]}" --include='*.h' --include='*.cpp' |

@@ -146,7 +146,8 @@ AREAS = [
                ("greenhouse_plant", 2, 1), ("greenhouse_crates", 3, 6)]},
     {"name": "02_hall", "title": "The hall", "at": (13, 1), "open": False,
      "walls": {"r": room("dark", "r", 8, doorway=2), "l": room("dark", "l", 8, doorway=3)},
-     "ground": ["llllllll", "llllllll", "llkkkkll", "llkkkkll", "llkkkkll", "llkkkkll", "llllllll", "llllllll"],
+     # One rug before the hearth, hemmed all round: the spot that the hall's carpet is renovated on.
+     "ground": ["llllllll", "llllllll", "llllllll", "lllkllll", "llllllll", "llllllll", "llllllll", "llllllll"],
      "things": ["...X....", "O......R", "........", ".A......", "......T.", "...M....", ".......K", ".N......"],
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
      "spots": [("hall_fireplace", 3, 0), ("hall_clock", 0, 1), ("hall_shelf", 7, 1), ("hall_armchair", 1, 3),
@@ -239,8 +240,9 @@ def rims(area, taken):
 
 def tile_svg(name):
     w, h = ART.sizes[name]
-    outline = ' data-outline="2"' if h > TILE_H else ""
     group = VARIANT_GROUPS.get(name, name)
+    # A standing drawing is outlined; flat ground, however wide, is not.
+    outline = ' data-outline="2"' if h > TILE_H and not group.endswith("_region") else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{w}" height="{h}"{outline}>'
             f'<use href="#manor-{group}"/></svg>\n')
 
@@ -307,7 +309,12 @@ def write_area(area, taken):
             row.append(None if blocked or (c, r) == (0, 0) else "walkable")
         walk.append(row)
     layers["Pass"] = walk
-    layers["Fog"] = [["fog"] * width for _ in range(height)]
+    # The fog lies on the cells inside the area's rim: its clouds are wider than a cell and cover the rim themselves,
+    # so that they do not spill over the edge onto the open ground next door.
+    inset_c = 1 if width > 3 else 0
+    inset_r = 1 if height > 3 else 0
+    layers["Fog"] = [["fog" if inset_c <= c < width - inset_c and inset_r <= r < height - inset_r else None for c in range(width)]
+                     for r in range(height)]
     # Each spot's ruined drawing, which the spot's own object takes over from its layer (content/decor/spots.py).
     spot_drawings = {spot[0]: layers[spot[3] if len(spot) > 3 else "Objects"][spot[2]][spot[1]] for spot in area["spots"]}
     rim_tiles = sorted({t for row in layers["Rim"] for t in row if t})
@@ -381,6 +388,43 @@ def write_area(area, taken):
           + json.dumps(template, indent=2) + "\n")
 
 
+# Kinds of ground whose renovated look spreads over all the joined cells of its kind, as water fills a pond and a path
+# is laid along its whole length.
+REGION_LOOKS = {"water_murky", "path_overgrown"}
+
+
+def edged_look(kind, sides, base):
+    """The look `base` of a ground kind, with the edges of a ruin of that kind whose sides are `sides` ("tl", "tlbr", ...)."""
+    if not sides:
+        return base
+    edged = f"{kind}_{sides}_{base.rsplit('_', 1)[1]}"
+    if edged not in ART.groups:
+        pairs = [sides[i:i + 2] for i in range(0, len(sides), 2)]
+        ART.add(edged, *ART.sizes[base], ART.groups[base] + fringe(pairs, FRINGED[kind]))
+    return edged
+
+
+def region_look(grid, c0, r0, kind, base):
+    """A look drawn over every cell of the ruin's kind (its edged tiles too, each keeping its edges) that joins the spot's
+    cell (c0, r0), in a picture centred on the spot's cell, so that it stands where the spot stands: (width, height, body)."""
+    cells, todo = {}, [(c0, r0)]
+    while todo:
+        c, r = todo.pop()
+        inside = 0 <= r < len(grid) and 0 <= c < len(grid[r])
+        tile = grid[r][c] if inside else None
+        if (c, r) in cells or not tile or not (tile == kind or tile.startswith(kind + "_")):
+            continue
+        cells[(c, r)] = tile[len(kind) + 1:]
+        todo += [(c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)]
+    placed = [((c - c0 - (r - r0)) * 128, (c - c0 + r - r0) * 64, sides) for (c, r), sides in cells.items()]
+    half_w = max(max(128 - x for x, _, _ in placed), max(x + 128 for x, _, _ in placed))
+    half_h = max(max(64 - y for _, y, _ in placed), max(y + 64 for _, y, _ in placed))
+    # Farther cells first, so the nearer ones lie over their edges.
+    body = "".join(f'<g transform="translate({half_w - 128 + x},{half_h - 64 + y})">{ART.groups[edged_look(kind, sides, base)]}</g>'
+                   for x, y, sides in sorted(placed, key=lambda p: (p[1], p[0])))
+    return 2 * half_w, 2 * half_h, body
+
+
 def spot_variants(area, layers):
     """Each spot's three renovated looks, as tiles of the area's tile set that no layer places yet: (tile, group)."""
     out = []
@@ -402,6 +446,12 @@ def spot_variants(area, layers):
             ART.sizes[name] = ART.sizes[group]
             out.append((name, group))
             VARIANT_GROUPS[name] = group
+            if kind in REGION_LOOKS:
+                # A look of a pond is the whole pond's: its picture covers every cell of the ruin's kind that joins the spot's.
+                region = region_look(layers[layer], spot[1], spot[2], kind, f"{kind}_v{k}")
+                ART.add(f"{name}_region", *region)
+                ART.sizes[name] = ART.sizes[f"{name}_region"]
+                VARIANT_GROUPS[name] = f"{name}_region"
             VARIANT_NAMES.append((name, NAMES[kind][k - 1]))
             VARIANT_NAMES_BY_AREA.setdefault(area["name"], []).append((name, kind))
         RUINED_OF[spot[0]] = ruined

@@ -89,6 +89,8 @@ def draw_backdrop(areas, world_of, bounds):
     out.append(forest(w, h, meadow, rand))
     out.append(f'<polygon points="{" ".join(f"{x:.0f},{y:.0f}" for x, y in meadow)}" fill="url(#bd-lawn)" stroke="url(#bd-lawn)" '
                f'stroke-width="260" stroke-linejoin="round"/>')
+    # A nearer row of crowns stands on the meadow's edge itself, so that its line is broken wherever the view meets it.
+    out.append(forest(w, h, meadow, Rand(29), front=True))
     # Dabs of grass over the meadow, bushes and trees standing apart, and a few flowers.
     for k in range(1400):
         x, y = rand.range(0, w), rand.range(high, h)
@@ -175,18 +177,21 @@ def grow(hull, by):
     return out
 
 
-def forest(w, h, meadow, rand):
-    """A forest's edge round the meadow's far side: round crowns lit from the left and a few pointed firs."""
+def forest(w, h, meadow, rand, front=False):
+    """A forest's edge round the meadow's far side: round crowns lit from the left and a few pointed firs. The front row
+    stands a little down on the meadow, in the greener blues of the trees out on the grass."""
     out = []
     top = sorted(meadow, key=lambda p: p[0])
-    for k in range(700):
+    for k in range(520 if front else 700):
         x = rand.range(0, w)
         y = horizon_at(meadow, x)
         if y is None:
             continue
-        y += rand.range(-120, 140)
-        r = rand.range(90, 190)
-        shade = rand.pick([("#2c3478", "#4c4498"), ("#343c8c", "#6458a8"), ("#20285c", "#3c3480")])
+        y += rand.range(40, 230) if front else rand.range(-120, 140)
+        r = rand.range(110, 210) if front else rand.range(90, 190)
+        shades = ([("#1c4c6c", "#2c7478"), ("#243c78", "#3c5c98"), ("#1c5c64", "#3c8c7c")] if front
+                  else [("#2c3478", "#4c4498"), ("#343c8c", "#6458a8"), ("#20285c", "#3c3480")])
+        shade = rand.pick(shades)
         if rand.next() < 0.3:
             out.append(f'<path d="M{x - r * 0.55:.0f},{y + r * 0.6:.0f} L{x:.0f},{y - r * 1.5:.0f} L{x + r * 0.55:.0f},{y + r * 0.6:.0f}z" fill="{shade[0]}"/>'
                        f'<path d="M{x - r * 0.3:.0f},{y + r * 0.1:.0f} L{x:.0f},{y - r * 1.3:.0f} L{x - r * 0.05:.0f},{y + r * 0.1:.0f}z" fill="{shade[1]}" opacity=".6"/>')

@@ -32,7 +32,7 @@ STAND_IN = {
 # How each spot shows its first change, where it is not the shared change template.
 KINDS = {
     "street_lantern_west": ("None", None), "street_lantern_east": ("None", None),
-    "garden_path": ("Load", "Standart"), "pond_water": ("NoneWithLoadEffect", None),
+    "garden_path": ("Load", "LoadChange"), "pond_water": ("NoneWithLoadEffect", None),
     "courtyard_fountain": ("Mask", "Reveal"),
 }
 # Spots that follow another: the menu previews and applies the same look on them.
@@ -48,8 +48,10 @@ DOORS = {"02_hall": [{"name": "LibraryDoor", "cell": (0, -2), "doorway": "doorwa
 # Photo spots: a drawing on a cell whose tap shows a photograph in a window.
 PHOTOS = {"03_directors_office": [{"name": "OldPhoto", "cell": (-3, -5), "drawing": "decor/photo_easel",
                                    "photo": "decor/photo_manor"}]}
-# Spots whose looks are swapped and played by an animator (a picture for each look on one renderer).
-ANIMATED = {"street_sign"}
+# Spots whose looks are swapped and played by an animator, each in one of the three ways such a spot can hold its looks:
+# a picture for each look on one renderer ("sprites"), a child object for each look of which one is shown ("objects"),
+# or a template for each look that the spot builds in place of its children ("complete").
+ANIMATED = {"street_sign": "sprites", "street_crate": "objects", "street_crates": "complete"}
 
 
 def write(path, text):
@@ -107,14 +109,20 @@ def catalogue(spot_name, folder, index):
     for look in LOOKS:
         icon = f"{spot_name}_{look}_icon"
         bundle = folder
-        variants.append({"VariantName": look,
-                         "Icon": f"{bundle}/{icon}" if folder != "decor" and drawn(bundle, icon) else f"{folder}/{spot_name}_{look}",
-                         "Tag": STYLES[look]})
+        variant = {"VariantName": look,
+                   "Icon": f"{bundle}/{icon}" if folder != "decor" and drawn(bundle, icon) else f"{folder}/{spot_name}_{look}",
+                   "Tag": STYLES[look]}
+        if ANIMATED.get(spot_name) == "complete":
+            variant["CompleteObj"] = {"localId": 1, "name": f"{spot_name}_{look}_look", "bundle": folder}
+        variants.append(variant)
     return {"class": "ChangingVariants", "ObjectId": index, "Variants": variants}
 
 
 def main():
     index = 100
+    # Stand-ins are drawn afresh for the spots still waiting for their looks; those of drawn spots go.
+    for old in glob.glob(f"{ROOT}/decor/looks/*.svg"):
+        os.remove(old)
     for path in sorted(glob.glob(f"{ROOT}/*/areas/*.tmx")):
         area = os.path.splitext(os.path.basename(path))[0]
         bundle = area.lower()
@@ -129,6 +137,8 @@ def main():
         if not spots:
             continue
         children = {}
+        # The finished looks of spots that build them from a template of their own, one template a look.
+        completes = {}
         for spot in spots:
             index += 1
             obj, folder = spot_object(area, spot, index)
@@ -154,11 +164,27 @@ def main():
             if spot["name"] in ANIMATED:
                 controller = obj["components"].pop("ChangingObjectScriptController")
                 sprite = f"{folder}/{spot['drawing']}"
-                controller.update({"defaultAnimatorController": "decor/SpotAtRest", "changeAnimatorController": "decor/SpotChanging",
-                                   "isSprites": True,
-                                   "spriteVariants": [{"spriteRenderer": ".", "variants": [f"{folder}/{spot['name']}_{look}" for look in LOOKS]}]})
-                obj["components"] = {"SpriteRenderer": {"sprite": sprite}, "PolygonCollider2D": {"sprite": sprite},
-                                     "Animator": {"controller": "decor/SpotAtRest"}, "ChangingPrefabController": controller}
+                looks = [f"{folder}/{spot['name']}_{look}" for look in LOOKS]
+                controller.update({"defaultAnimatorController": "decor/SpotAtRest", "changeAnimatorController": "decor/SpotChanging"})
+                way = ANIMATED[spot["name"]]
+                obj["components"] = {"PolygonCollider2D": {"sprite": sprite}, "Animator": {"controller": "decor/SpotAtRest"},
+                                     "ChangingPrefabController": controller}
+                if way == "sprites":
+                    controller.update({"isSprites": True, "spriteVariants": [{"spriteRenderer": ".", "variants": looks}]})
+                    obj["components"] = {"SpriteRenderer": {"sprite": sprite}, **obj["components"]}
+                else:
+                    # The ruin is a child of its own, which the first look puts away.
+                    controller.update({"isSprites": False, "sprite": "Ruin"})
+                    obj["children"] = {"Ruin": {"components": {"SpriteRenderer": {"sprite": sprite}}}}
+                if way == "objects":
+                    for look, picture in zip(LOOKS, looks):
+                        obj["children"][f"Look_{look}"] = {"active": False, "components": {"SpriteRenderer": {"sprite": picture}}}
+                    # The ruin stands at a place that no look has, so every look hides it.
+                    controller["objectVariants"] = [{"variants": [f"Look_{look}" for look in LOOKS]},
+                                                    {"variants": [None] * len(LOOKS) + ["Ruin"]}]
+                if way == "complete":
+                    for look, picture in zip(LOOKS, looks):
+                        completes[f"{spot['name']}_{look}_look"] = {"children": {"Look": {"components": {"SpriteRenderer": {"sprite": picture}}}}}
             if group:
                 children.setdefault(group, {"components": {"ChangingGroupController": {"animationName": "GroupGlow"}},
                                             "children": {}})["children"][spot["name"]] = obj
@@ -190,7 +216,7 @@ def main():
                                "PhotoSelect": {"sprite": photo["photo"]}}}
         write(f"{ROOT}/{bundle}/Spots.templates.json",
               "// The renovation spots of the area, made by content/decor/spots.py from the area's map: run it again, never edit.\n"
-              + json.dumps({"Spots": {"children": children}}, indent=2) + "\n")
+              + json.dumps({"Spots": {"children": children}, **completes}, indent=2) + "\n")
 
 
 if __name__ == "__main__":

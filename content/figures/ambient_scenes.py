@@ -20,13 +20,18 @@ TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl"}
 SCENES = {
     "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low")],
     "01_Area": [("Tilly", (5, 6), "High"), ("Tilly", (2, 4), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
-                ("owl", (8, 4), "Low")],
+                ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (7, 3), "Low")],
     "05_pond": [("Tilly", (6, 4), "Medium"), ("Tilly", (1, 7), "Medium"), ("Glimmer", (6, 8), "Low")],
     "06_laboratory": [("Glimmer", (2, 4), "Medium"), ("Glimmer", (5, 1), "Medium"), ("Orrin", (4, 3), "Low")],
     "02_hall": [("Bertram", (5, 2), "High"), ("Bertram", (2, 6), "Medium"), ("Bertram", (6, 6), "Low")],
     "03_directors_office": [("Orrin", (2, 3), "High"), ("Orrin", (5, 4), "Medium"), ("Orrin", (1, 1), "Low")],
     "07_Secret_room": [("Orrin", (2, 2), "Medium"), ("Glimmer", (3, 3), "Medium")],
 }
+
+# Where each of them stands when a game first opens the map: an area and the (column, row) of its plan. The hero is
+# placed by the map itself; the save keeps everyone after that.
+HOMES = {"Wren": ("01_Street", (8, 3)), "owl": ("01_Street", (4, 2)), "Tilly": ("01_Area", (5, 6)),
+         "Orrin": ("01_Area", (3, 1)), "Bertram": ("02_hall", (5, 2)), "Glimmer": ("06_laboratory", (2, 4))}
 
 
 def walkable(area, column, row):
@@ -53,6 +58,15 @@ def main():
         with open(path, "w") as out:
             out.write(f"// The ambient scenes of {area['title'].lower()}, written by ambient_scenes.py.\n")
             out.write(json.dumps(container, indent=1) + "\n")
+    homes = []
+    for who, (name, (column, row)) in HOMES.items():
+        if not walkable(areas[name], column, row):
+            raise SystemExit(f"{name}: {who} cannot live at column {column}, row {row}")
+        x, y = manor_areas.cell_of(column, row)
+        homes.append({"name": who, "mapName": name, "cell": {"x": x, "y": y}, "rotation": 0})
+    with open(os.path.join(HERE, "Cast.settings.json"), "w") as out:
+        out.write("// Where the manor's people stand when a game first opens the map, written by ambient_scenes.py.\n")
+        out.write(json.dumps({"class": "CastHomes", "homes": homes}, indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -162,14 +162,61 @@ def load(path):
     return json.loads(re.sub(r"^\s*//.*$", "", path.read_text(), flags=re.M))
 
 
-def rig(look, drop=(), extra=None, costume_looks=(), reshape=None):
-    """The hero's rig worn in a look's colours, without the parts named in `drop`, with `extra` parts per facing."""
+def view_box(sprite):
+    """The viewBox of a drawing named as the rigs name it: bundle/name."""
+    bundle, name = sprite.split("/")
+    text = (CONTENT / bundle / f"{name}.svg").read_text()
+    x, y, w, h = (float(v) for v in re.search(r'viewBox="([^"]+)"', text).group(1).split())
+    return x + w / 2, y + h / 2
+
+
+def hung_like(part, sprite):
+    """A drawing of the cast's own, hung where the hero's part hangs: both are drawn in the figure's frame, so the new one's
+    centre gives its place, and the hero's centre how far her part sits off its bone."""
+    hero_x, _ = view_box(part["sprite"])
+    own_x, own_y = view_box(sprite)
+    at = [round(part["at"][0] - hero_x / 200 + own_x / 200, 4), round(-own_y / 200, 4)]
+    return dict(part, sprite=sprite, at=at)
+
+
+def own_variants(sprite, look, costumes):
+    """The variants table of an own drawing: the costumes' colours in place of the look's."""
+    bundle, name = sprite.split("/")
+    if not costumes:
+        return
+    text = (CONTENT / bundle / f"{name}.svg").read_text()
+    table = {name: {}}
+    for costume in costumes:
+        swap = {}
+        for slot_name, (outline, _) in LOOKS[costume].items():
+            swap[f"url(#{gradient(look, slot_name)})"] = f"url(#{gradient(costume, slot_name)})"
+            if outline and LOOKS[look].get(slot_name, (None,))[0]:
+                swap[LOOKS[look][slot_name][0]] = outline
+        table[f"{name}_{costume.split('_')[1]}"] = {"replace": {old: new for old, new in swap.items() if old in text}}
+    (CONTENT / bundle / f"{name}.variants.json").write_text(json.dumps(table, indent=1) + "\n")
+
+
+def rig(look, drop=(), extra=None, costume_looks=(), reshape=None, own=None):
+    """The hero's rig worn in a look's colours, without the parts named in `drop`, with `extra` parts per facing, and
+    with `own` drawings of the cast member's in place of the hero's parts they name."""
     hero = load(HERE / "Hero.figure.json")
+    own = own or {}
     for facing, view in hero["facings"].items():
         parts = []
         for part in view["parts"]:
             sprite = part["sprite"].split("/")[1]
-            if any(sprite.startswith(d) for d in drop) or part.get("name") in COSTUME_PARTS:
+            # What a rig carries, and the costume's second look, are added below, never taken over from her rig.
+            if any(sprite.startswith(d) for d in drop) or part.get("name") in COSTUME_PARTS | PROPS:
+                continue
+            if sprite in own:
+                for replacement in own[sprite](facing):
+                    placed = hung_like(part, replacement.pop("sprite"))
+                    placed.update(replacement)
+                    parts.append(placed)
+                    for costume in costume_looks:
+                        if not placed.get("name"):
+                            parts.append(dict(placed, sprite=f"{placed['sprite']}_{costume.split('_')[1]}",
+                                              name=costume_part(costume), shown=False))
                 continue
             if sprite == "hero_hat_back":
                 sprite_name = look + "_hat_back"
@@ -191,6 +238,10 @@ def rig(look, drop=(), extra=None, costume_looks=(), reshape=None):
                 parts.append(dict(part, sprite="hero/" + variant_name(sprite, costume), name=costume_part(costume),
                                   shown=False))
         for item in (extra or {}).get(facing, []):
+            item = dict(item)
+            after = item.pop("after_bone", None)
+            if after:
+                item["index"] = max(i for i, part in enumerate(parts) if part["bone"] == after) + 1
             parts.insert(item.pop("index", len(parts)), item)
         view["parts"] = parts
     return hero
@@ -199,10 +250,10 @@ def rig(look, drop=(), extra=None, costume_looks=(), reshape=None):
 # The cast on the hero's cut: bundle, name, look, scale of the figure, the hero's parts they do without, their costumes.
 CAST = [
     ("hero", "Hero", "hero", None, [], ["hero_dusk"]),
-    ("orrin", "Orrin", "mentor", [1.08, 1.12, 1], ["hero_braid"], ["mentor_starry"]),
+    ("orrin", "Orrin", "mentor", [1.08, 1.12, 1], ["hero_braid", "hero_thigh"], ["mentor_starry"]),
     ("bertram", "Bertram", "steward", [0.94, 1.14, 1], ["hero_hat", "hero_braid", "hero_cape"], []),
-    ("wren", "Wren", "assistant", [1, 1, 1], ["hero_hat"], ["assistant_apron"]),
-    ("tilly", "Tilly", "pupil", [0.8, 0.8, 1], ["hero_hat"], []),
+    ("wren", "Wren", "assistant", [1, 1, 1], ["hero_hat", "hero_thigh", "hero_cape"], ["assistant_apron"]),
+    ("tilly", "Tilly", "pupil", [0.8, 0.8, 1], ["hero_hat", "hero_cape"], []),
 ] + [("students", name, name.lower(), [0.9, 0.92, 1], ["hero_hat"] + (["hero_braid"] if name.startswith("Boy") else []), [])
      for name in STUDENTS]
 HAND = {"S": [0.16, 0.44], "SE": [0.135, 0.44], "E": [0.015, 0.44], "NE": [-0.135, 0.44], "N": [-0.16, 0.44]}
@@ -220,6 +271,61 @@ def carried(sprite):
             for facing in HAND}
 
 
+# The right hand, at the end of its arm: the left one takes out what a state asks for.
+RIGHT_HAND = {"S": [-0.16, 0.44], "SE": [-0.12, 0.44], "E": [-0.015, 0.44], "NE": [0.12, 0.44], "N": [0.16, 0.44]}
+
+
+def held(name, sprite, lift=0.0):
+    """What a figure is known by and never puts down: in the right hand, always shown, as near or far as that arm."""
+    return {facing: {"name": name, "sprite": sprite, "bone": "ArmR", "at": [RIGHT_HAND[facing][0], RIGHT_HAND[facing][1] + lift],
+                     "after_bone": "ArmR"}
+            for facing in RIGHT_HAND}
+
+
+PROPS = {"Carry", "Broom", "Tray", "Lantern"}
+
+
+def same(sprite):
+    return lambda facing: [{"sprite": sprite}]
+
+
+# Tilly's two pigtails, where the hero has one braid: their places beside her head in each facing; the far one of the
+# profile hides behind her head.
+PIGTAILS = {"S": [-0.3, 0.3], "SE": [-0.25, 0.32], "E": [-0.2], "NE": [-0.32, 0.25], "N": [-0.3, 0.3]}
+
+
+def pigtails(facing):
+    return [dict({"sprite": "tilly/tilly_pigtail", "at": [x, 0.8]}, **({"scale": [-1, 1]} if x > 0 else {}))
+            for x in PIGTAILS[facing]]
+
+
+def garment(bundle, front, side, back, bone_parts=None):
+    """The hero's front, side and back drawings of a garment, each taken over by the cast member's own."""
+    table = {f"hero_{bone_parts or 'skirt'}": same(f"{bundle}/{front}"),
+             f"hero_{bone_parts or 'skirt'}_side": same(f"{bundle}/{side}"),
+             f"hero_{bone_parts or 'skirt'}_back": same(f"{bundle}/{back}")}
+    return table
+
+
+# The drawings of their own that the story's people wear in place of the hero's (content/hero/cast_cuts.py draws them).
+OWN = {
+    "Orrin": {**garment("orrin", "orrin_robe", "orrin_robe_side", "orrin_robe_back"),
+              **garment("orrin", "orrin_top", "orrin_top_side", "orrin_top_back", "bodice"),
+              **garment("orrin", "orrin_mantle", "orrin_mantle_side", "orrin_mantle_back", "cape"),
+              "hero_arm": same("orrin/orrin_sleeve")},
+    "Bertram": {**garment("bertram", "bertram_tails", "bertram_tails_side", "bertram_tails_back"),
+                **garment("bertram", "bertram_coat", "bertram_coat_side", "bertram_coat_back", "bodice"),
+                "hero_thigh": same("bertram/bertram_thigh"), "hero_boot": same("bertram/bertram_shoe"),
+                "hero_boot_side": same("bertram/bertram_shoe_side"), "hero_arm": same("bertram/bertram_arm")},
+    "Wren": {**garment("wren", "wren_skirt", "wren_skirt_side", "wren_skirt_back"),
+             **garment("wren", "wren_vest", "wren_vest_side", "wren_vest_back", "bodice")},
+    "Tilly": {**garment("tilly", "tilly_dress", "tilly_dress_side", "tilly_dress_back"),
+              **garment("tilly", "tilly_top", "tilly_top_side", "tilly_top_back", "bodice"), "hero_braid": pigtails},
+}
+# Parts that hang behind the legs when seen from the front, though the hero's skirt in their place hangs before them.
+BEHIND_LEGS = {"Bertram": "bertram/bertram_tails"}
+
+
 HEAD_TOP = {"S": {"at": [0, 0.925]}, "SE": {"at": [0.01, 0.925]}, "E": {"at": [0.02, 0.925], "scale": [0.95, 1]},
             "NE": {"at": [0, 0.925]}, "N": {"at": [0, 0.925]}}
 EXTRAS = {
@@ -230,13 +336,14 @@ EXTRAS = {
                                                             "E": {"at": [0.2, 0.925], "scale": [0.45, 1]}}),
                 worn("bertram/bertram_bowtie", "Body", {"S": {"at": [0, 0.69]}, "SE": {"at": [0.03, 0.69], "scale": [0.85, 1]},
                                                          "E": {"at": [0.1, 0.69], "scale": [0.5, 1]}}),
-                carried("bertram/bertram_tray")],
-    "Wren": [worn("wren/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), carried("wren/wren_broom")],
-    "Tilly": [worn("tilly/tilly_bow", "Head", HEAD_TOP, tuple(HEAD_TOP)), carried("tilly/tilly_lantern")],
+                held("Tray", "bertram/bertram_tray", lift=0.05), carried("hero/hero_book")],
+    "Wren": [worn("wren/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), held("Broom", "wren/wren_broom"),
+             carried("hero/hero_book")],
+    "Tilly": [held("Lantern", "tilly/tilly_lantern"), carried("hero/hero_book")],
 }
 EXTRAS.update({student: [carried("hero/hero_book")] for student in STUDENTS})
 # Squeezed parts: a short coat's hem in place of a skirt.
-RESHAPE = {"Bertram": {"hero_skirt": [0.8, 0.78]}, **{f"Boy{i}": {"hero_skirt": [0.95, 0.62]} for i in (1, 2, 3)}}
+RESHAPE = {f"Boy{i}": {"hero_skirt": [0.95, 0.62]} for i in (1, 2, 3)}
 
 
 # Feet to crown, as the collider's outline, in units of the figure before its scale.
@@ -251,10 +358,26 @@ def write_cast():
         for piece in EXTRAS.get(name, []):
             for facing, part in piece.items():
                 extra.setdefault(facing, []).append(part)
-        figure = rig(look, drop=drop, extra=extra, costume_looks=costumes, reshape=RESHAPE.get(name))
+        own = OWN.get(name, {})
+        for drawings in own.values():
+            for facing in HAND:
+                for drawing in drawings(facing):
+                    own_variants(drawing["sprite"], look, costumes)
+        figure = rig(look, drop=drop, extra=extra, costume_looks=costumes, reshape=RESHAPE.get(name), own=own)
+        if name in BEHIND_LEGS:
+            for facing in ("S", "SE"):
+                parts = figure["facings"][facing]["parts"]
+                moved = [part for part in parts if part["sprite"].startswith(BEHIND_LEGS[name])]
+                rest = [part for part in parts if part not in moved]
+                first_leg = next(i for i, part in enumerate(rest) if part["bone"].startswith(("Leg", "Shin")))
+                figure["facings"][facing]["parts"] = rest[:first_leg] + moved + rest[first_leg:]
+        cut = "the hero's cut" if not own else "the hero's bones, in clothes of their own"
         (folder / f"{name}.figure.json").write_text(
-            f"// {name} on the hero's cut, in the look \"{look}\"; written by content/hero/cast_palettes.py.\n"
+            f"// {name} on {cut}, in the look \"{look}\"; written by content/hero/cast_palettes.py.\n"
             + json.dumps(figure, indent=1) + "\n")
+        # A template that exists is the content's own: it names its components, which this script does not know.
+        if (folder / f"{name}.template.json").exists():
+            continue
         template = {"extends": "figures/Figure", "tag": "Player" if look == "hero" else "Character"}
         if scale:
             template["scale"] = scale

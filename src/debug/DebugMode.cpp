@@ -5,6 +5,7 @@
 #include "debug/DebugCanvasController.h"
 #include "engine/describe/Description.h"
 #include "server/RemoteDebugEnabler.h"
+#include "services/UniversalAnalyticsController.h"
 
 #include <fmt/format.h>
 
@@ -79,6 +80,8 @@ void DebugMode::Switch()
     enableStatus = !enableStatus;
     DebugCanvasController::SetEnabled(enableStatus);
     UpdateElements();
+    // The analytics fall silent in the debug mode, and start again without it.
+    UniversalAnalyticsController::instance().Init();
 }
 
 void DebugMode::AddListener(const Ref<DebugElement>& element)

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "events/TransitEventManager.h"
 #include "map/LocationMapController.h"
+#include "shop/rewards/SystemLetter.h"
 #include "sound/SoundManager.h"
 #include "ui/system/WindowManager.h"
 
@@ -116,10 +117,24 @@ std::optional<RoutineHandle> MessageQuereController::RunSystemEventCoroutine()
 {
     if (LocationMapController::blockInterface != BlockInterface::Free)
         return std::nullopt;
-    // This build shows no server letters: the letter is taken and its icon goes.
-    TransitEventManager::instance().PopSystemValue(TypesOfEvents::SystemEvent);
-    RemoveFromQuere(TypesOfEvents::SystemEvent);
-    return std::nullopt;
+    const std::any letter = TransitEventManager::instance().PopSystemValue(TypesOfEvents::SystemEvent);
+    if (!TransitEventManager::instance().HasSystemValue(TypesOfEvents::SystemEvent))
+        RemoveFromQuere(TypesOfEvents::SystemEvent);
+    const auto* settings = std::any_cast<InGameSystemLetter>(&letter);
+    if (!settings)
+        return std::nullopt;
+    WindowManager::instance()->LaunchSystemLetter(*settings);
+    return StartCoroutine(WaitForLetter());
+}
+
+Routine MessageQuereController::WaitForLetter()
+{
+    // While the letter is on its way or open.
+    co_await NextFrame();
+    co_await While([] {
+        const auto windows = WindowManager::instance();
+        return windows->isLoadingUiEntity || windows->letter;
+    });
 }
 
 Vec2 MessageQuereController::getPosition() const

@@ -44,6 +44,7 @@ public:
 
 private:
     void Arrange();
+    Routine WaitForLetter();
 
     struct Icon
     {

@@ -115,8 +115,9 @@ void SafeEventController::AddCapital(int amount)
 int SafeEventController::DeliverPurchase()
 {
     const int paid = std::max(0, capital());
+    // Bought coins: a double-coins bonus does not double them.
     if (paid > 0)
-        PlayingData::instance().EarnCoins(paid, true);
+        PlayingData::instance().PurchaseCoins(paid, true);
     lastCapital = capital();
     SetCapital(0, false, false);
     GameState::SaveSync(true);

@@ -6,7 +6,11 @@
 #include "engine/base/EnumNames.h"
 #include "events/MessageQuereController.h"
 #include "events/SafeEventController.h"
+#include "services/reviews/InAppReviewsManager.h"
+#include "services/reviews/ReviewsConfig.h"
 #include "shop/rewards/DailyRewards.h"
+#include "shop/rewards/SystemLetterWindow.h"
+#include "shop/rewards/WelcomeBackBonus.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/records/MissionsSaveData.h"
@@ -72,20 +76,43 @@ void TransitEventManager::InitEvents()
     const int level = PlayingData::instance().currentLevel();
     const auto& missions = GameState::saveData().missionsSaveData().completedMissionsIdsList;
     const bool missionDone = std::ranges::any_of(missions, [](const auto& entry) { return entry.second.Completed; });
+    // A player back after days away gets the welcome-back gift, and no daily gift in this run.
+    if (WelcomeBackBonus::CanReceiveWelcomeBackBonus(false))
+    {
+        AddEvent(TypesOfEvents::WelcomeBackBonus, 0, 0.5f);
+        dailyRewardsAlreadyChecked = true;
+    }
+    WelcomeBackBonus::RecordLaunch();
     if (!dailyRewardsAlreadyChecked && missionDone)
     {
         dailyRewardsAlreadyChecked = true;
         if (level >= dailyRewardsFromLevel && DailyRewards::CheckDailyRewards(false))
             AddEvent(TypesOfEvents::DailyRewards, 0, 0.5f);
     }
-    // This build has no server letters to walk.
-    systemEventsAlreadyChecked = true;
+    if (!systemEventsAlreadyChecked && missionDone)
+        InitSystemLetters();
+    if (ReviewsConfig::CanShowEstimateWindow())
+        AddEvent(TypesOfEvents::EvaluateGameView);
     if (SafeEventController::IsNeedToCollect())
     {
         SafeEventController::CheckAndActivate(false);
         if (const auto& queue = Controllers::messageQuereController)
             queue->AddToQuere(TypesOfEvents::Vault);
     }
+}
+
+void TransitEventManager::InitSystemLetters()
+{
+    systemEventsAlreadyChecked = true;
+    if (!SystemLetter::serverLetters)
+        return;
+    auto sorting = SortSystemLetters(SystemLetter::serverLetters());
+    // Read on this device before: the server is told again for as long as it keeps sending them.
+    for (const ServerMessage& message : sorting.toAcknowledge)
+        if (SystemLetter::sendToServer)
+            SystemLetter::sendToServer(message);
+    for (InGameSystemLetter& letter : sorting.toShow)
+        SystemAddEvent(TypesOfEvents::SystemEvent, std::move(letter), 0.0f);
 }
 
 Routine TransitEventManager::ExecuteEvents(bool wait)
@@ -102,7 +129,10 @@ Routine TransitEventManager::ExecuteEvents(bool wait)
         if (event.waitTime > 0.0f)
             co_await Seconds(event.waitTime);
         co_await While(isScreenTaken);
-        Show(event);
+        if (event.type == TypesOfEvents::EvaluateGameView)
+            co_await InAppReviewsManager::instance().TryShow();
+        else
+            Show(event);
         co_await NextFrame();
     }
     if (wait)
@@ -124,6 +154,12 @@ void TransitEventManager::Show(const Event& event)
         return windows->LaunchVaultWindowFirst();
     case TypesOfEvents::DailyRewards:
         return windows->LaunchDailyRewards();
+    case TypesOfEvents::WelcomeBackBonus:
+        return windows->LaunchWelcomeBackBonus();
+    case TypesOfEvents::SystemEvent:
+        if (const auto& queue = Controllers::messageQuereController)
+            queue->RunSystemEventCoroutine();
+        return;
     case TypesOfEvents::EvaluateGameView:
         return windows->LaunchEstimateGameView();
     case TypesOfEvents::RunTaskWindow:

@@ -24,8 +24,11 @@ public:
     void SystemAddEvent(TypesOfEvents type, std::any value, float waitTime);
     /// The next system letter, taken out of the queue; empty when none waits or for another kind.
     std::any PopSystemValue(TypesOfEvents type);
+    bool HasSystemValue(TypesOfEvents type) const { return type == TypesOfEvents::SystemEvent && !systemLetters.empty(); }
     /// The events of this start of the map, for a saved game: the daily rewards once a mission is done, the vault.
     void InitEvents();
+    /// Queues the server's letters that the player has not read, once a run; the read ones are acknowledged again.
+    void InitSystemLetters();
     /// Opens the events' windows in order, each once the screen is free. With `wait` it lasts until the last has closed.
     Routine ExecuteEvents(bool wait);
     /// How many events of that kind wait.

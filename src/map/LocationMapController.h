@@ -287,6 +287,8 @@ public:
 
 private:
     void LoadMap();
+    /// Puts the manor's people in their places the first time a game opens the map.
+    void PlaceCast();
     void InitButtons();
     void ShowMainProgress(int progress) const;
     /// A HUD button takes a tap while it shows, one finger touches, no story runs and the map lets that input through.

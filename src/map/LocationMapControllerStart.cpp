@@ -63,6 +63,7 @@ Routine LocationMapController::StartSequence()
     LoadingController::currentLoader = loader;
     co_await NextFrame();
     co_await PrepareObjects();
+    PlaceCast();
 
     if (NavigationController::mainLoading())
     {

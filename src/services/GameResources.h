@@ -2,6 +2,7 @@
 
 #include "board/boosters/Boosters.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct GameResources
 
     /// Notes what the player owns now.
     void Init();
+
+    /// The same entries keyed by their names ("coins", "inGameBooster1" ...), as numbers or as decimal texts.
+    std::vector<std::pair<std::string, int>> GetStringIntDictionary() const;
+    std::vector<std::pair<std::string, std::string>> GetStringStringDictionary() const;
 
     std::vector<std::pair<Resource, int>> resources;
 };

@@ -2,133 +2,207 @@
 
 #include "board/boosters/BoosterIssues.h"
 #include "board/boosters/Boosters.h"
+#include "board/boosters/BoostersManager.h"
 #include "boot/loading/Controllers.h"
 #include "core/tween/CommonOperations.h"
+#include "core/tween/MoveAnimationController.h"
 #include "engine/describe/Description.h"
 #include "engine/describe/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/TopUIButonsController.h"
 #include "shop/ChapterRewardItem.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 namespace game
 {
 namespace
 {
-std::string Amount(const BonusItem& item)
-{
-    switch (item.name)
-    {
-    case Boosters::InfinityLives:
-    case Boosters::DoubleCoins:
-    case Boosters::InfinityBooster1:
-    case Boosters::InfinityBooster2:
-    case Boosters::InfinityBooster3:
-    case Boosters::InfinityMoves5:
-        return fmt::format("{}h", item.value);
-    case Boosters::Coins:
-    case Boosters::Crystals:
-        return fmt::format("{}", static_cast<int>(item.value));
-    default:
-        return fmt::format("x{}", item.value);
-    }
-}
+constexpr float counterAppearSeconds = 0.2f;
+constexpr float flightSeconds = 1.0f;
 
-/// The counter of the map that a reward of this kind fills; none for the boosters, which rise and fade.
+/// The counter of the map that a reward of this kind fills; none for the boosters.
 Ref<LocationMapInterfaceController> CounterOf(Boosters kind)
 {
     const auto& top = Controllers::topUiButtonsController;
     if (!top)
         return nullptr;
-    switch (kind)
-    {
-    case Boosters::Coins:
+    if (BoostersManager::isCoinBonus(kind))
         return top->coinTable;
-    case Boosters::Crystals:
-        return top->crystalTable;
-    case Boosters::Hearts:
-    case Boosters::InfinityLives:
+    if (BoostersManager::isHeartBonus(kind))
         return top->heartTable;
-    default:
-        return nullptr;
-    }
+    return BoostersManager::isCrystalsBonus(kind) ? top->crystalTable : nullptr;
 }
 }
 
 void RewardsPanel::Describe(Description<RewardsPanel>& d)
 {
-    d.Field("itemPref", &RewardsPanel::itemPref);
-    d.Field("itemWidth", &RewardsPanel::itemWidth);
-    d.Field("flightSeconds", &RewardsPanel::flightSeconds);
+    d.Field("canvas", &RewardsPanel::canvas);
+    d.Field("rewardsLayout", &RewardsPanel::rewardsLayout);
+    d.Field("rewardItemPrefab", &RewardsPanel::rewardItemPrefab);
+    d.Field("rewardsMountPoint", &RewardsPanel::rewardsMountPoint);
+    d.Field("targetLives", &RewardsPanel::targetLives);
+    d.Field("targetCoins", &RewardsPanel::targetCoins);
+    d.Field("targetBonuses", &RewardsPanel::targetBonuses);
+    d.Field("targetCrystals", &RewardsPanel::targetCrystals);
+    d.Field("payBeforeFlight", &RewardsPanel::payBeforeFlight);
 }
 
-void RewardsPanel::LoadRewards(const std::vector<BonusItem>& rewards)
+bool RewardsPanel::IsBonusKnown(const BonusItem& item)
 {
-    items = rewards;
-    for (const auto& item : shown)
-        if (item)
-            engine::Destroy(item->OwnerRef());
-    shown.clear();
-    if (!itemPref || !itemPref->root)
-        return;
-    const float left = -itemWidth * static_cast<float>(items.size() - 1) / 2.0f;
-    for (std::size_t i = 0; i < items.size(); ++i)
+    return BoostersConfig::instance()->GetSprite(item.name) != nullptr;
+}
+
+void RewardsPanel::LoadRewards(const std::vector<BonusItem>& given)
+{
+    rewards.clear();
+    rewardsWithoutImages.clear();
+    for (const BonusItem& item : given)
+        (IsBonusKnown(item) ? rewards : rewardsWithoutImages).push_back(item);
+    granted.assign(rewards.size(), false);
+    grantedWithoutImages.assign(rewardsWithoutImages.size(), false);
+
+    const auto mount = rewardsMountPoint ? rewardsMountPoint : OwnerRef();
+    while (spawnedRewardItems.size() < rewards.size() && rewardItemPrefab && rewardItemPrefab->root)
     {
-        const auto copy = engine::Instantiate(itemPref->root, OwnerRef());
-        if (const auto rect = copy->GetComponent<RectTransform>())
-            rect->SetAnchoredPosition({left + itemWidth * static_cast<float>(i), 0.0f});
-        const auto item = copy->GetComponent<ChapterRewardItem>();
+        const auto item = engine::Instantiate(rewardItemPrefab->root, mount)->GetComponent<ChapterRewardItem>();
+        if (!item)
+            break;
+        spawnedRewardItems.push_back(item);
+    }
+    for (std::size_t i = 0; i < spawnedRewardItems.size(); ++i)
+    {
+        const auto& item = spawnedRewardItems[i];
         if (!item)
             continue;
-        if (item->imageBonus)
-            item->imageBonus->sprite = BoostersConfig::instance()->GetSprite(items[i].name);
-        if (item->textLabel)
-            item->textLabel->text = Amount(items[i]);
-        shown.push_back(item);
+        const bool shown = i < rewards.size();
+        if (shown)
+        {
+            item->SetBonusImage(rewards[i].name, rewards[i].value);
+            item->RestoreDefaultAppearance();
+        }
+        item->Owner().SetActive(shown);
     }
+    if (rewardsLayout)
+        rewardsLayout->SetEnabled(true);
+}
+
+void RewardsPanel::Grant(const BonusItem& reward, bool& done)
+{
+    if (std::exchange(done, true))
+        return;
+    GameState::AddBonus(reward);
+}
+
+bool RewardsPanel::isReceived() const
+{
+    return std::ranges::all_of(granted, std::identity{}) && std::ranges::all_of(grantedWithoutImages, std::identity{});
 }
 
 void RewardsPanel::PayOnce()
 {
-    if (std::exchange(received, true) || items.empty())
+    if (isReceived())
         return;
-    GameState::AddBonuses(items);
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+    {
+        bool done = granted[i];
+        Grant(rewards[i], done);
+        granted[i] = done;
+    }
+    for (std::size_t i = 0; i < rewardsWithoutImages.size(); ++i)
+    {
+        bool done = grantedWithoutImages[i];
+        Grant(rewardsWithoutImages[i], done);
+        grantedWithoutImages[i] = done;
+    }
     GameState::SaveSync(true);
+    RefreshCounters();
+}
+
+void RewardsPanel::RefreshCounters() const
+{
     if (const auto& top = Controllers::topUiButtonsController)
         top->UpdateValues();
 }
 
 Routine RewardsPanel::ReceiveRewards()
 {
-    // Paid before the flight, so that a game quit in the air loses nothing.
-    PayOnce();
-    std::vector<RoutineHandle> flights;
-    for (std::size_t i = 0; i < shown.size() && i < items.size(); ++i)
+    if (payBeforeFlight)
+        PayOnce();
+    if (rewardsLayout)
+        rewardsLayout->SetEnabled(false);
+    if (!rewards.empty())
     {
-        const auto& item = shown[i];
-        if (!item || !item->imageBonus)
-            continue;
-        const auto picture = item->imageBonus->OwnerRef();
-        const Vec3 from = picture->Position();
-        const auto counter = CounterOf(items[i].name);
-        const Vec3 to = counter ? Vec3(Vec2(counter->GetImagePosition()), from.z) : from + Vec3(0.0f, 2.0f, 0.0f);
-        flights.push_back(StartCoroutine(CommonOperations::Moving(picture, from, to, flightSeconds, false, true)));
-        flights.push_back(StartCoroutine(CommonOperations::Scaling(picture, 1.0f, counter ? 0.5f : 0.0f, flightSeconds, true)));
-        if (item->textLabel)
-            flights.push_back(StartCoroutine(CommonOperations::ChangeAlpha(item->textLabel, 1.0f, 0.0f, flightSeconds * 0.5f)));
-    }
-    if (!flights.empty())
+        const bool crystals = std::ranges::any_of(rewards, [](const BonusItem& item) { return item.name == Boosters::Crystals; });
+        if (const auto& map = Controllers::locationMap())
+        {
+            map->SetAppearance(true, true, crystals, false, false, counterAppearSeconds);
+            co_await map->AppearButtonInterface(true, true);
+        }
         SoundManager::instance()->PlayCollectCoin();
-    co_await CommonOperations::WaitCoroutines(flights);
-    for (const auto& item : shown)
-        if (item && item->imageBonus)
-            item->imageBonus->Owner().SetActive(false);
+        std::vector<RoutineHandle> flights;
+        for (std::size_t i = 0; i < rewards.size() && i < spawnedRewardItems.size(); ++i)
+            flights.push_back(StartCoroutine(MoveAndAddBonus(i)));
+        co_await CommonOperations::WaitCoroutines(flights);
+    }
+    for (std::size_t i = 0; i < rewardsWithoutImages.size(); ++i)
+    {
+        bool done = grantedWithoutImages[i];
+        Grant(rewardsWithoutImages[i], done);
+        grantedWithoutImages[i] = done;
+    }
+    GameState::SaveAsync();
+    RefreshCounters();
+}
+
+Vec3 RewardsPanel::TargetOf(Boosters kind, Vec3 from) const
+{
+    const Ref<RectTransform>& target = BoostersManager::isCoinBonus(kind)       ? targetCoins
+                                       : BoostersManager::isHeartBonus(kind)    ? targetLives
+                                       : BoostersManager::isCrystalsBonus(kind) ? targetCrystals
+                                                                                : targetBonuses;
+    if (target)
+        return target->Owner().Position();
+    // Without a target of its own, a reward goes to the map's counter of its kind, and a booster rises.
+    if (const auto counter = CounterOf(kind))
+        return Vec3(Vec2(counter->GetImagePosition()), from.z);
+    constexpr float rise = 2.0f;
+    return from + Vec3(0.0f, rise, 0.0f);
+}
+
+Routine RewardsPanel::MoveAndAddBonus(std::size_t index)
+{
+    const BonusItem reward = rewards[index];
+    const auto item = spawnedRewardItems[index];
+    if (item)
+        item->FadeOutText();
+    if (item && item->imageBonus)
+    {
+        const auto icon = item->imageBonus->OwnerRef();
+        const Vec3 from = icon->Position();
+        const auto parent = canvas ? canvas->OwnerRef() : OwnerRef();
+        const auto copy = BoostersManager::makeBonusCopy(icon, parent);
+        const auto rect = copy->GetComponent<RectTransform>();
+        // The copy starts where the icon was, whatever its new parent.
+        rect->SetAnchoredPosition(rect->AnchoredPositionAt(from));
+        const auto mover = copy->GetOrAddComponent<MoveAnimationController>();
+        mover->moveDuration = flightSeconds;
+        const Vec3 target = TargetOf(reward.name, from);
+        // The curve bows by a share of the panel's width.
+        co_await BoostersManager::LaunchMovingBonus(mover, Vec3(rect->AnchoredPositionAt(target), 0.0f),
+                                                    parent->GetComponent<RectTransform>());
+        Destroy(copy);
+    }
+    bool done = granted[index];
+    Grant(reward, done);
+    granted[index] = done;
+    RefreshCounters();
 }
 
 }

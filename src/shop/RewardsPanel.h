@@ -4,33 +4,56 @@
 
 #include <vector>
 
+namespace engine
+{
+class LayoutGroup;
+}
+
 namespace game
 {
 class ChapterRewardItem;
 
-/// A row of rewards, each its picture and its amount. Receiving them flies each picture to its counter of the map and
-/// adds the rewards once.
+/// A row of rewards, each its picture and its amount. Receiving them flies each picture to its counter and adds that
+/// reward as it lands, then adds the rewards that have no picture. Whatever happens, each reward is added once.
 class RewardsPanel final : public Component
 {
 public:
     static void Describe(Description<RewardsPanel>& d);
 
     void LoadRewards(const std::vector<BonusItem>& rewards);
-    /// Pays what is not paid yet, then flies the pictures; a panel that has paid pays no more.
+    /// Whether the booster configuration has a picture for the reward's kind.
+    static bool IsBonusKnown(const BonusItem& item);
     Routine ReceiveRewards();
-    bool isReceived() const { return received; }
-    /// Pays at once without the flight; nothing when it has paid.
+    /// Adds, without a flight, every reward not added yet; nothing once all are.
     void PayOnce();
+    bool isReceived() const;
 
+    Ref<Image> canvas;
+    Ref<engine::LayoutGroup> rewardsLayout;
     /// Has ChapterRewardItem on its root.
-    AssetRef<Template> itemPref;
-    float itemWidth = 200.0f;
-    float flightSeconds = 0.7f;
+    AssetRef<Template> rewardItemPrefab;
+    Ref<SceneObject> rewardsMountPoint;
+    Ref<RectTransform> targetLives;
+    Ref<RectTransform> targetCoins;
+    Ref<RectTransform> targetBonuses;
+    Ref<RectTransform> targetCrystals;
+    /// Made as they are needed, kept from one list to the next and never destroyed.
+    std::vector<Ref<ChapterRewardItem>> spawnedRewardItems;
+    /// A panel whose window cannot come back after the game was stopped adds the rewards before they fly.
+    bool payBeforeFlight = false;
+
+    std::vector<BonusItem> rewards;
+    std::vector<BonusItem> rewardsWithoutImages;
 
 private:
-    std::vector<BonusItem> items;
-    std::vector<Ref<ChapterRewardItem>> shown;
-    bool received = false;
+    Routine MoveAndAddBonus(std::size_t index);
+    void Grant(const BonusItem& reward, bool& granted);
+    Vec3 TargetOf(Boosters kind, Vec3 from) const;
+    void RefreshCounters() const;
+
+    /// Parallel to `rewards` and `rewardsWithoutImages`.
+    std::vector<bool> granted;
+    std::vector<bool> grantedWithoutImages;
 };
 
 }

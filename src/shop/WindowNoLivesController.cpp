@@ -1,16 +1,20 @@
 #include "shop/WindowNoLivesController.h"
 
+#include "boot/loading/Controllers.h"
 #include "boot/start/GameConfig.h"
 #include "engine/describe/Description.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "locale/LocaleController.h"
 #include "locale/TextFunctions.h"
 #include "services/UniversalAnalyticsController.h"
+#include "shop/Advertisements.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
+#include "ui/hints/Tooltip.h"
 
 namespace game
 {
@@ -29,6 +33,9 @@ void WindowNoLivesController::Describe(Description<WindowNoLivesController>& d)
     d.Field("costReplenis", &WindowNoLivesController::costReplenis);
     d.Field("InfinityIcon", &WindowNoLivesController::InfinityIcon);
     d.Field("buttonBuy", &WindowNoLivesController::buttonBuy);
+    d.Field("buttonAdvertisement", &WindowNoLivesController::buttonAdvertisement);
+    d.Field("lookVideo", &WindowNoLivesController::lookVideo);
+    d.Operation("AddLifeAdvertisement", &WindowNoLivesController::AddLifeAdvertisement);
     d.Field("timerPlate", &WindowNoLivesController::timerPlate);
     d.Field("wholeHeart", &WindowNoLivesController::wholeHeart);
     d.Field("emptyHeart", &WindowNoLivesController::emptyHeart);
@@ -46,6 +53,12 @@ void WindowNoLivesController::Launch()
 {
     isOpenZeroLives = GameState::GetVariable(TypesOfVariable::Heart) == 0;
     buttonBuy->Owner().SetActive(isOpenZeroLives);
+    // Without an advert service a video button would lead nowhere.
+    const bool video = isOpenZeroLives && Controllers::advertisements;
+    if (buttonAdvertisement)
+        buttonAdvertisement->Owner().SetActive(video);
+    if (lookVideo)
+        lookVideo->SetActive(video);
     mainButton->Owner().SetActive(!isOpenZeroLives);
     WindowController::Launch();
 }
@@ -60,7 +73,7 @@ void WindowNoLivesController::OnUpdate()
     updateTimer = 0.0f;
     UpdateText();
     // Lives have come back by themselves, so there is nothing left to sell.
-    if (isOpenZeroLives && lives > 0)
+    if (isOpenZeroLives && lives > 0 && lives < GameState::maxHearts && !addLiveAdvertisement)
         CloseBySystem();
 }
 
@@ -101,6 +114,25 @@ void WindowNoLivesController::ReplenishLives()
                                                             player.currentLevel());
     UpdateText();
     CloseByUser();
+}
+
+void WindowNoLivesController::AddLifeAdvertisement()
+{
+    if (isDestroyed || !buttonAdvertisement)
+        return;
+    const auto button = buttonAdvertisement->GetComponent<RectTransform>();
+    const auto onResult = [window = Ref<WindowNoLivesController>(this)](ShowBannerResult result) {
+        if (!window || result != ShowBannerResult::Finished)
+            return;
+        window->addLiveAdvertisement = true;
+        GameState::SetVariable(std::min(GameState::maxHearts, std::max(0, GameState::GetVariable(TypesOfVariable::Heart)) + 1),
+                               TypesOfVariable::Heart);
+        window->CloseBySystem();
+    };
+    if (Controllers::advertisements && Controllers::advertisements->ShowRewardedVideo(onResult, VideoType::AddLife))
+        return;
+    if (const auto* tooltip = LocaleController::instance().GetTooltip("AdvertisementLoading"))
+        Tooltip::Show(button, tooltip->text, TooltipArrowDir::Down);
 }
 
 }

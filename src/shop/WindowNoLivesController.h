@@ -15,6 +15,8 @@ public:
     void Launch() override;
 
     void ReplenishLives();
+    /// One life for a rewarded video; the button shows only where adverts can be had.
+    void AddLifeAdvertisement();
 
 private:
     void SetHead() override {}
@@ -27,12 +29,16 @@ private:
     Ref<Text> costReplenis;
     Ref<Image> InfinityIcon;
     Ref<Button> buttonBuy;
+    Ref<Button> buttonAdvertisement;
+    Ref<SceneObject> lookVideo;
     Ref<SceneObject> timerPlate;
     Ref<SceneObject> wholeHeart;
     Ref<SceneObject> emptyHeart;
 
     float updateTimer = 0.0f;
     bool isOpenZeroLives = false;
+    /// A life was just given for a video: the window closes by that, not by the life's coming back.
+    bool addLiveAdvertisement = false;
     int lives = 0;
 };
 

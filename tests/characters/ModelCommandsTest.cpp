@@ -1,5 +1,6 @@
 #include "characters/TestManor.h"
 #include "characters/animator/AnimatorProperties.h"
+#include "characters/events/ModelEventController.h"
 #include "characters/sprite/CharacterSpriteScriptController.h"
 #include "core/services/EventManager.h"
 #include "engine/animation/Animator.h"
@@ -162,4 +163,39 @@ TEST(SpriteFigure, EveryStepTakesItsStepTimeAndAPauseStopsTheClock)
 }
 
 }
+}
+
+namespace game
+{
+
+TEST(Props, AHeldThingFadesInAndOutOverItsTimeAndComesWholeTheNextTime)
+{
+    TestManor manor;
+    manor.Area("01_Area", {0.0f, 0.0f, 0.0f}, 4, 4);
+    const auto hero = manor.Put("hero/Hero", "Hero", "01_Area", {2, 2});
+    const auto events = hero->modelEventController;
+    const auto figure = hero->GetComponent<Figure>();
+    ASSERT_TRUE(events && figure);
+    // Held still, so that no clip puts the staff away meanwhile.
+    hero->animator->SetEnabled(false);
+    figure->SetPartShown("Staff", false);
+
+    events->Staff(1);
+    support::StepSeconds(0.25f);
+    EXPECT_TRUE(figure->IsPartShown("Staff")) << "out at the fade's start";
+    EXPECT_GT(figure->PartAlpha("Staff"), 0.2f);
+    EXPECT_LT(figure->PartAlpha("Staff"), 0.8f) << "halfway through its half second";
+    support::StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(figure->PartAlpha("Staff"), 1.0f);
+
+    events->Staff(0);
+    support::StepSeconds(0.25f);
+    EXPECT_TRUE(figure->IsPartShown("Staff")) << "it fades before it goes";
+    EXPECT_LT(figure->PartAlpha("Staff"), 0.8f);
+    support::StepSeconds(0.4f);
+    EXPECT_FALSE(figure->IsPartShown("Staff"));
+    figure->SetPartShown("Staff", true);
+    EXPECT_FLOAT_EQ(figure->PartAlpha("Staff"), 1.0f) << "a clip that shows it again shows it whole";
+}
+
 }

@@ -1,9 +1,12 @@
+#include "cutscenes/dialogs/AvatarController.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/dialogs/Dialog.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/text/RichText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "support/Support.h"
 
@@ -136,4 +139,30 @@ TEST_F(DialogWindow, ThePlayersNameShowsAsTypedOnTheNamePlateAndInTheLine)
     const auto plate = window->nickName->text;
     EXPECT_EQ(RichText::Strip(plate), "Mi<ra>") << plate;
     EXPECT_EQ(RichText::Strip(Shown()), "Welcome, Mi<ra>!") << "the name opens no mark, and the line types as it stands";
+}
+
+TEST(DialogAvatar, AFaceAskedForDuringACrossFadeIsTheOneShownOnceItEnds)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto avatar = Instantiate(Assets::Find<SceneObject>("orrin/OrrinAvatar"))->GetComponent<AvatarController>();
+    ASSERT_TRUE(avatar);
+    avatar->Init(true, "Orrin", 0);
+    avatar->StartCoroutine(avatar->SetEmoji("Joy", false));
+    support::StepSeconds(0.05f);
+    // While Joy fades in, the line asks for surprise and then, at once, for sadness.
+    avatar->StartCoroutine(avatar->SetEmoji("Surprise", false));
+    avatar->StartCoroutine(avatar->SetEmoji("Sad", false));
+    avatar->StartCoroutine(avatar->SetBody("OrrinPose00", false));
+    support::StepSeconds(1.5f);
+    ASSERT_TRUE(avatar->head->sprite);
+    EXPECT_EQ(avatar->head->sprite->name, "OrrinEmotionSad") << "the latest face, not the first nor none";
+    EXPECT_FALSE(avatar->headFront->Enabled());
+    EXPECT_FLOAT_EQ(avatar->head->color.a, 1.0f);
+
+    // Two faces asked for in one frame, the second while the first is still being fetched.
+    avatar->StartCoroutine(avatar->SetEmoji("Joy", false));
+    avatar->StartCoroutine(avatar->SetEmoji("Angry", false));
+    support::StepSeconds(1.5f);
+    EXPECT_EQ(avatar->head->sprite->name, "OrrinEmotionAngry");
 }

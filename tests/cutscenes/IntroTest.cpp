@@ -15,9 +15,10 @@ using namespace game;
 namespace
 {
 
-class IntroSender final : public StatisticSenderHandle
+class IntroSender final : public DummyStatisticSender
 {
 public:
+    std::string ServiceName() const override { return "Recording"; }
     void IntroEnded(const std::string& eventName, const std::string& skipped) override
     {
         ends.push_back(eventName + " " + skipped);

@@ -88,18 +88,28 @@ TEST(Bot, TheCopyIsSilentStartsFromTheLevelsValuesAndPutsEveryOneBack)
     TestLevel level({"g b r y p", "b y g p b", "y g b r y"});
     level.Settle();
     *valueOfAMechanic = 3;
+    const auto dice = Random::Play().GetState();
+    const auto counters = Counters::instance();
     {
-        const SceneCopy copy(level.scene(), Random(1));
+        const SceneCopy copy(level.scene(), Random(7));
         EXPECT_TRUE(Presentation::silent());
         EXPECT_EQ(*valueOfAMechanic, 3);
+        // The copy plays on dice, counters and an instance of its own.
+        EXPECT_NE(Random::Play().GetState(), dice);
+        EXPECT_NE(Counters::instance(), counters);
+        EXPECT_EQ(SceneController::instance().Get(), &copy.level());
         valueOfAMechanic = 4;
         LimitationController::isOver = true;
         ColourBombController::busyColors->push_back("Red");
+        Random::Play().Range(0, 10);
     }
     EXPECT_FALSE(Presentation::silent());
     EXPECT_EQ(*valueOfAMechanic, 3);
     EXPECT_FALSE(LimitationController::isOver);
     EXPECT_TRUE(ColourBombController::busyColors->empty());
+    EXPECT_EQ(Random::Play().GetState(), dice);
+    EXPECT_EQ(Counters::instance(), counters);
+    EXPECT_EQ(SceneController::instance(), level.scene());
 }
 
 TEST(Bot, FindsTheSwapThatWins)

@@ -9,6 +9,7 @@
 #include "engine/figure/FigureRig.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -106,11 +107,34 @@ TEST(CastFigures, CastingTakesOutTheStaffWithSparksAndIdlingPutsThePropsAway)
 
     animator->SetBool("Spoon", true);
     ASSERT_TRUE(Reaches(animator, "Spoon"));
-    EXPECT_TRUE(figure->IsPartShown("Carry")) << "her broom, for the chores";
+    EXPECT_TRUE(figure->IsPartShown("Carry")) << "her book, for the chores";
+    EXPECT_TRUE(figure->IsPartShown("Broom")) << "the broom stays in her other hand";
     animator->SetBool("Spoon", false);
     ASSERT_TRUE(Reaches(animator, "Idle"));
     support::StepSeconds(0.1f);
     EXPECT_FALSE(figure->IsPartShown("Carry"));
+}
+
+TEST(CastFigures, TheStorysPeopleWearClothesOfTheirOwnAndHoldWhatTheyAreKnownBy)
+{
+    const std::tuple<const char*, const char*, const char*> people[] = {{"orrin/Orrin", "orrin_", ""},
+                                                                        {"bertram/Bertram", "bertram_", "Tray"},
+                                                                        {"wren/Wren", "wren_", "Broom"},
+                                                                        {"tilly/Tilly", "tilly_", "Lantern"}};
+    for (const auto& [address, own, prop] : people)
+    {
+        const auto object = Instantiate(Assets::Find<SceneObject>(address));
+        const auto figure = object->GetComponent<Figure>();
+        for (const Facing facing : {Facing::S, Facing::E, Facing::N})
+            for (const auto& part : figure->rig->ViewOf(facing).parts)
+                if ((part.bone == "Body" || part.bone == "Hips") && part.name.empty() && part.sprite)
+                    EXPECT_THAT(part.sprite->name, testing::HasSubstr(own))
+                        << address << " wears " << part.sprite->name << " facing " << FigureRig::NameOf(facing);
+        if (*prop == '\0')
+            continue;
+        ASSERT_TRUE(Reaches(object->GetComponent<Animator>(), "Idle"));
+        EXPECT_TRUE(figure->IsPartShown(prop)) << address << " idles without " << prop;
+    }
 }
 
 TEST(CastFigures, TheHerosCastsAnswerTheirBoolsAndTriggers)

@@ -12,11 +12,17 @@ using namespace game;
 namespace
 {
 
-/// The map of a new game, where the story puts its figures.
+/// The map of a new game, where the story puts its figures; the manor's own people are sent off first, so that each
+/// figure here is the test's.
 class MapPlacement : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(script.Run("start\nwait 10")) << script.error(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(script.Run("start\nwait 10")) << script.error();
+        Controllers::stageDirector->DelAllCharacters(true);
+        ASSERT_TRUE(script.Run("wait 30")) << script.error();
+    }
 
     static Ref<CharacterBaseScriptController> Add(const std::string& name, PointInArray cell, int id)
     {

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/scene/SceneController.h"
 #include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
 #include "map/areas/MapPartsController.h"
 #include "map/areas/PartMapController.h"
 #include "map/areas/TileMapData.h"
@@ -173,4 +174,20 @@ TEST(MapStart, ALevelAndBackFindsTheKeptManorAsItLeftIt)
     ASSERT_TRUE(LocationMapController::CheckPartMap("01_Street"));
     EXPECT_EQ(LocationMapController::partMaps.at("01_Street"), street);
     EXPECT_EQ(FindComponents<MapPartsController>(true).size(), 1u) << "no second manor is built";
+}
+
+TEST(MapStart, OnceReadyEachAreaKnowsWhetherTheCameraSeesIt)
+{
+    playtest::Script script;
+    PlayLines(script, "start\nwait 10");
+    const auto& areas = LocationMapController::partMaps;
+    // The new game frames the hero on the street; the greenhouse lies far off at the manor's other end.
+    EXPECT_TRUE(areas.at("01_Street")->inCameraVisible);
+    EXPECT_FALSE(areas.at("06_laboratory")->inCameraVisible);
+
+    // Framing the greenhouse and nudging the view there wakes it, and the library on the far side of the house rests.
+    Controllers::cameraController->MoveTo(LocationMapController::GetPosition("06_laboratory", {-3, -3}), 0.5f);
+    PlayLines(script, "wait 60");
+    EXPECT_TRUE(areas.at("06_laboratory")->inCameraVisible);
+    EXPECT_FALSE(areas.at("03_directors_office")->inCameraVisible);
 }

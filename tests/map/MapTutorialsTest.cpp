@@ -8,6 +8,8 @@
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
+#include "story/MissionList.h"
+#include "story/missions/MissionNode.h"
 #include "support/Support.h"
 #include "ui/system/WindowController.h"
 #include "ui/system/WindowManager.h"
@@ -180,4 +182,37 @@ TEST(MapTutorials, APauseNestsAndAFocusLossPausesOnlyWhatAPauseWould)
     Loop::Step();
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_EQ(pause.pauseCount, 0);
+}
+
+TEST(MapTutorials, TheTaskLessonMarksTheTaskButtonThenTheBooksFirstCardUntilATaskIsPaidFor)
+{
+    playtest::Script script;
+    RunLines(script, "tutorials on\ntitle");
+    // The first level is won: the play lesson is over and the task lesson's turn has come.
+    PlayingData::instance().SetCurrentLevel(2, false);
+    GameState::SetVariable(5, TypesOfVariable::Crystal);
+    RunLines(script, "tap PlayButton\nuntil TaskButton/TaskButtonTraining(Clone)\nwait 60");
+    const auto& map = Controllers::locationMap();
+    EXPECT_TRUE(map->isTraining);
+    EXPECT_FALSE(Shows(script, "PlayButton/PlayButtonTraining(Clone)"));
+    EXPECT_TRUE(Shows(script, "CanvasButton/TrainingBacking(Clone)"));
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlyBook);
+    EXPECT_NE(script.Find("TrainingCanvas(Clone)/Hint/Card/Text")->GetComponent<Text>()->text, "");
+
+    // The play button keeps still; the task button opens the book, and the lesson moves on to its first card.
+    RunLines(script, "tap CanvasButton/PlayButton\nwait 30");
+    EXPECT_FALSE(WindowManager::instance()->windows.active());
+    RunLines(script, "tap CanvasButton/TaskButton\nuntil TaskTraining(Clone)\nwait 60");
+    EXPECT_FALSE(Shows(script, "TaskButton/TaskButtonTraining(Clone)")) << "the button's mark is gone";
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlyTasks);
+    EXPECT_TRUE(map->isTraining);
+
+    // Paying for the first task ends the lesson: its marks go and the map answers everything again.
+    const auto& missions = MissionList::GetCachedActiveMissions();
+    ASSERT_FALSE(missions.empty());
+    RunLines(script, "task " + std::to_string(missions.front()->id) + "\nwait 90");
+    EXPECT_FALSE(Shows(script, "TaskTraining(Clone)"));
+    EXPECT_FALSE(Shows(script, "TrainingBacking(Clone)"));
+    EXPECT_FALSE(map->isTraining);
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free);
 }

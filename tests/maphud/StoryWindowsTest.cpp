@@ -61,7 +61,7 @@ TEST_F(StoryWindows, NewTaskCardsStandCentredInARowAndLeaveOnATapOrTheirTime)
     Play("storywindow newtask");
     const auto card = FindComponent<WindowNewTaskController>();
     ASSERT_TRUE(card);
-    EXPECT_EQ(card->text->text, "Open the rusty gate");
+    EXPECT_EQ(card->text->text, "Light the first street lantern");
     Play("wait 20\nclick 640 200\nwait 10");
     EXPECT_TRUE(card) << "a tap in its first 0.6 s does not send it away";
     Play("wait 20\nclick 640 200\nwait 40");

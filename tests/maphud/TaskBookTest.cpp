@@ -74,9 +74,11 @@ protected:
         script.Click(script.ScreenPointOf(card->GetComponentInChildren<ButtonScroll>()->Owner()));
     }
 
-    /// Waits until the stage has run and the map is quiet again.
+    /// Plays the stage through as a player would, and waits until the map is quiet again.
     void AwaitStage()
     {
+        ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << "the stage begins";
+        Play("playthrough Hazel");
         ASSERT_TRUE(support::StepUntil([] { return !Book() && Controllers::lua->isEnded(); }, 120.0f));
         Play("wait 60");
     }
@@ -88,18 +90,21 @@ TEST_F(TaskBook, ATapWithoutEnoughCrystalsOffersThemAndLeavesTheCardReadyForLate
 {
     SetCrystals(0);
     Play("book");
-    const auto gate = CardOf(101);
-    ASSERT_TRUE(gate);
-    TapPrice(gate);
+    const auto first = CardOf(101);
+    ASSERT_TRUE(first);
+    TapPrice(first);
     Play("wait 30");
     EXPECT_TRUE(WindowManager::instance()->IsOpened(UIEntityKind::Window)) << "the window that says how crystals come";
-    EXPECT_FALSE(gate->isClicked);
-    Play("key Escape\nwait 60");
+    EXPECT_FALSE(first->isClicked);
+    Play("wait 60\nkey Escape\nwait 60");
     EXPECT_FALSE(WindowManager::instance()->IsOpened(UIEntityKind::Window));
-    ASSERT_TRUE(Book()) << "the key closed the window over the book, not the book";
+    EXPECT_FALSE(Book()) << "the window closed the book, as it sends the player to a level";
 
     SetCrystals(1);
-    TapPrice(gate);
+    Play("book");
+    const auto again = CardOf(101);
+    ASSERT_TRUE(again);
+    TapPrice(again);
     AwaitStage();
     EXPECT_EQ(Crystals(), 0);
     EXPECT_TRUE(MissionList::GetMission(101, nullptr, true)->completed());
@@ -108,15 +113,15 @@ TEST_F(TaskBook, ATapWithoutEnoughCrystalsOffersThemAndLeavesTheCardReadyForLate
 TEST_F(TaskBook, CrystalsFlyOneByOneFromTheCounterAndThePriceIsTakenWithEach)
 {
     SetCrystals(20);
-    Play("task gate");
+    Play("task 101");
     AwaitStage();
     Play("book");
-    const auto lanterns = CardOf(102);
-    ASSERT_TRUE(lanterns);
-    EXPECT_EQ(lanterns->mission()->currentValue(), 1);
-    // Through the three stages the price runs 1, 1, 2; here the last stage is reached first.
-    lanterns->mission()->SetCurrentStage(2);
-    MissionList::IncreaseStage(2);
+    const auto road = CardOf(102);
+    ASSERT_TRUE(road);
+    EXPECT_EQ(road->mission()->currentValue(), 1);
+    // Through the two stages the price runs 1, 2; here the last stage is reached first.
+    road->mission()->SetCurrentStage(1);
+    MissionList::IncreaseStage(1);
     Play("key Escape\nwait 90\nbook");
     const auto card = CardOf(102);
     ASSERT_TRUE(card);
@@ -143,40 +148,37 @@ TEST_F(TaskBook, CrystalsFlyOneByOneFromTheCounterAndThePriceIsTakenWithEach)
     EXPECT_EQ(GameState::GetPaidStageMission(), -1) << "the played stage settles its payment";
 }
 
-TEST_F(TaskBook, AThreeStageTaskCountsItsStagesAndAnOpenTaskWaitsForBothBeforeIt)
+TEST_F(TaskBook, ATaskOfStagesCountsThemAndAnOpenTaskWaitsForBothBeforeIt)
 {
     SetCrystals(20);
-    Play("task gate");
+    Play("task 101");
     AwaitStage();
-    for (const std::string expected : {"1/3", "2/3"})
+    Play("task 102");
+    AwaitStage();
+    Play("book");
+    const auto card = CardOf(102);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->progerssText->text, "1/2");
+    EXPECT_TRUE(card->progressBar->ActiveSelf());
+    Play("key Escape\nwait 90");
+
+    // The game starts again from its files: the stage is still played, the next still to pay.
+    Play("start\nbook");
+    const auto again = CardOf(102);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->progerssText->text, "1/2");
+    EXPECT_EQ(again->mission()->currentValue(), 2);
+    Play("key Escape\nwait 90\ntask 102");
+    AwaitStage();
+    Play("book");
+    EXPECT_FALSE(CardOf(104)) << "the far lantern waits for the bench too";
+    EXPECT_TRUE(CardOf(103));
+    for (int stage = 0; stage < 2; ++stage)
     {
-        Play("task lantern");
+        Play("key Escape\nwait 90\ntask 103");
         AwaitStage();
         Play("book");
-        const auto card = CardOf(102);
-        ASSERT_TRUE(card);
-        EXPECT_EQ(card->progerssText->text, expected);
-        EXPECT_TRUE(card->progressBar->ActiveSelf());
-        Play("key Escape\nwait 90");
-        if (expected == "1/3")
-        {
-            // The game starts again from its files: the stage is still played, the next still to pay.
-            Play("start\nbook");
-            const auto again = CardOf(102);
-            ASSERT_TRUE(again);
-            EXPECT_EQ(again->progerssText->text, "1/3");
-            EXPECT_EQ(again->mission()->currentValue(), 1);
-            Play("key Escape\nwait 90");
-        }
     }
-    Play("task lantern");
-    AwaitStage();
-    Play("book");
-    EXPECT_FALSE(CardOf(104)) << "the door waits for the path too";
-    EXPECT_TRUE(CardOf(103));
-    Play("key Escape\nwait 90\ntask path");
-    AwaitStage();
-    Play("book");
     EXPECT_TRUE(CardOf(104));
 }
 

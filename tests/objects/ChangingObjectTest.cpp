@@ -149,6 +149,49 @@ TEST_F(ChangingSpot, QuickBrowsingEndsOnTheLastLookAskedFor)
     EXPECT_EQ(Shown(spot->sprite), "grass_tall");
 }
 
+TEST_F(ChangingSpot, AHiddenSpotShownForRepeatedPreviewsHidesAgainWhenTheyEnd)
+{
+    // A spot that the story keeps shrunk to nothing until its moment: each preview only shows it for a while.
+    const auto spot = MakeSpot(SpotRecord("Bed", ChangeAnimationType::None, 6));
+    spot->Owner().SetLocalScale(Vec3(0.0f));
+    for (const char* look : {"flowers", "tall", "flowers"})
+    {
+        Raise("Preview", {std::string("Bed"), std::string(look), true, true});
+        support::StepSeconds(0.05f);
+        EXPECT_EQ(spot->Owner().LocalScale(), Vec3(1.0f));
+    }
+    Raise("Cancel", {std::string("Bed"), false});
+    support::StepSeconds(0.05f);
+    EXPECT_EQ(spot->Owner().LocalScale(), Vec3(0.0f)) << "no later preview remembered the size that the first had forced";
+}
+
+TEST_F(ChangingSpot, ALoadChangeShowsTheFirstLookInItsTemplateAndALaterChoiceOnTheSpotItself)
+{
+    auto record = SpotRecord("Path", ChangeAnimationType::Load, 7);
+    record.Set(CharacterOrObject::animationName, "LoadChange");
+    const auto spot = MakeSpot(record);
+    ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "bench_broken"; }));
+    Raise("Preview", {std::string("Path"), std::string("flowers"), true});
+    Raise("Select", {std::string("Path"), std::string("flowers"), true});
+    support::StepSeconds(1.5f);
+    const auto shownByTemplate = [&] {
+        for (const auto& child : spot->Owner().Children())
+            if (const auto fresh = child->Find("new"))
+                return fresh->GetComponent<SpriteRenderer>()->color.a > 0.9f ? Shown(fresh->GetComponent<SpriteRenderer>()) : "";
+        return std::string();
+    };
+    EXPECT_EQ(shownByTemplate(), "grass_flowers") << "the change's template stays and shows the first look";
+    EXPECT_FALSE(spot->sprite->Enabled());
+
+    // Redecorated, the spot shows its new look itself: the first look's template has gone.
+    Raise("Preview", {std::string("Path"), std::string("tall"), false});
+    Raise("Select", {std::string("Path"), std::string("tall"), false});
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(shownByTemplate(), "");
+    EXPECT_TRUE(spot->sprite->Enabled());
+    EXPECT_EQ(Shown(spot->sprite), "grass_tall");
+}
+
 TEST_F(ChangingSpot, ACancelledFirstPreviewLeavesTheSpotRuinedInItsOldFolder)
 {
     auto record = SpotRecord("Bed", ChangeAnimationType::Play, 4);

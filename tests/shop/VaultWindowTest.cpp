@@ -3,20 +3,35 @@
 #include "engine/ui/controls/Button.h"
 #include "events/SafeEventController.h"
 #include "playtest/script/Script.h"
+#include "shop/store/IAPController.h"
+#include "state/GameState.h"
 #include "state/PlayingData.h"
+#include "state/records/SaveData.h"
 #include "support/Support.h"
+
 #include "ui/system/WindowManager.h"
+#include <filesystem>
 
 namespace game
 {
 namespace
 {
 
+/// Where playtest's test store keeps the purchases it has not been told are done.
+std::string LedgerPath()
+{
+    return (std::filesystem::path(GameState::GetSavesDirectory()) / "test-store.txt").string();
+}
+
 class VaultWindow : public testing::Test
 {
 protected:
     void SetUp() override { Play("start"); }
-    void TearDown() override { DebugMode::enableStatus = false; }
+    void TearDown() override
+    {
+        DebugMode::enableStatus = false;
+        IAPController::Reset();
+    }
     void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines + "\nwait 60")) << script.error(); }
     void Open(int capital)
     {
@@ -47,9 +62,10 @@ TEST_F(VaultWindow, APlayerWithoutAStoreKeepsTheCoinsAndHisShiftKeyAddsNone)
     EXPECT_TRUE(WindowManager::instance()->IsOpened(true)) << "the no-connection dialog tells why";
 }
 
-TEST_F(VaultWindow, BoughtOpenItPaysItsCapitalOnceAndEmpties)
+TEST_F(VaultWindow, BoughtOpenThroughTheStoreItPaysItsCapitalOnceAndEmpties)
 {
     DebugMode::enableStatus = true;
+    Play("store success");
     Open(2800);
     Play("key LeftShift\nwait 60");
     EXPECT_EQ(vault.capital(), 3100) << "a tester's Shift adds 300";
@@ -60,11 +76,44 @@ TEST_F(VaultWindow, BoughtOpenItPaysItsCapitalOnceAndEmpties)
     Play("tap Window/Button");
     EXPECT_EQ(PlayingData::instance().coins(), coins + 3100) << "paid and saved before the opening plays";
     EXPECT_EQ(vault.capital(), 0);
-    EXPECT_EQ(Text("Window/Coins/Text"), "+3100");
     EXPECT_FALSE(MainButton()->interactable) << "a second tap buys nothing";
-    Play("wait 150");
+
+    // What the disk holds is what a kill before the store heard of it leaves; delivered again, it pays nothing.
+    GameState::saveData() = SaveData();
+    GameState::saveIsLoaded = false;
+    ASSERT_TRUE(GameState::Load(LoadType::FromRecAndBackups));
+    EXPECT_EQ(PlayingData::instance().coins(), coins + 3100);
+    EXPECT_EQ(vault.capital(), 0);
+    Play("store restart\nwait 150");
     EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
     EXPECT_EQ(PlayingData::instance().coins(), coins + 3100);
+}
+
+TEST_F(VaultWindow, APurchaseTheStoreDeliversWithNoWindowStillEmptiesTheVaultIntoTheWallet)
+{
+    Play("store pending");
+    Open(3000);
+    const int coins = PlayingData::instance().coins();
+    Play("tap Window/Button");
+    EXPECT_EQ(vault.capital(), 3000) << "waiting for the payment";
+    // The game is stopped before the store answers; the payment arrives at the next start, with no window.
+    Play("store restart");
+    IAPController::Reset();
+    TestStore(LedgerPath()).ApprovePending();
+    Play("store success");
+    EXPECT_EQ(vault.capital(), 0);
+    EXPECT_EQ(PlayingData::instance().coins(), coins + 3000);
+    EXPECT_EQ(IAPController::instance().lastVaultDelivery, 3000);
+}
+
+TEST_F(VaultWindow, ItsInfoViewExplainsOverTheWindowAndATapClosesIt)
+{
+    Open(1000);
+    Play("tap Window/Info\nwait 60");
+    EXPECT_TRUE(script.Find("Steps/Fill"));
+    Play("click 10 10\nwait 90");
+    EXPECT_TRUE(WindowManager::instance()->IsThereSuchEntity("WindowVault")) << "the window waits beneath";
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(UIEntityKind::View));
 }
 
 TEST_F(VaultWindow, BelowTheMiddleMarkTheButtonIsInactiveButTheFirstWindowCloses)

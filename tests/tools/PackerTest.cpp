@@ -1,6 +1,7 @@
 #include "boot/bundles/BundlesListSerializer.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "support/Support.h"
 
@@ -157,6 +158,11 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
         std::string file, text, complaint;
     } mistakes[] = {{"texts/a.xml", TextsOf("play", ""), "<fr> is missing"},
                     {"texts/b.xml", TextsOf("play"), "already used in a.xml"},
+                    {"texts/c.xml", TextsOf("letter", "<fr>Lettre</fr><it>Lettera</it>"), "<it> is no language of the game"},
+                    {"texts/d.xml",
+                     "<texts table='Letters' chapter='1'><text tag='hello'><en label='Hello'>Hi</en><ru>Привет</ru><de>Hallo</de>"
+                     "<es>Hola</es><fr>Salut</fr></text></texts>",
+                     "<ru> lacks the label that <en> has"},
                     {"gems/more/square.svg", square, "already made from"},
                     {"gems/torn.svg", "<svg>\n<g></svg>", "line 2"},
                     {"gems/lost.svg", "<svg width='9' height='9'><use href='#nowhere'/></svg>", "#nowhere"},
@@ -196,6 +202,89 @@ TEST_F(Packer, ABrokenCutsceneFailsTheBuildWithItsFileTrackAndTime)
     EXPECT_THAT(
         errors,
         HasSubstr(R"(map/Misspelt.timeline.json: track "Lamp" at 3 s: tracks.0.clips.0.fade: ActivationClip has no such field)"));
+}
+
+TEST_F(Packer, TheStorysRulesOfDialogsSpawnedObjectsAndNamesFailTheBuild)
+{
+    Write("resources/Definitions/LocalDefinitions.settings.json",
+          R"({"class": "Definitions", "CharactersDefinition": {"characters": ["Player", "Old_Tom", "Orrin"]}})");
+    Write("map/Glow.clip.json", R"({"length": 1, "wrap": "Loop", "tracks": {"x": [0, 1]}})");
+    Write("map/Once.clip.json", R"({"length": 1, "tracks": {"x": [0, 1]}})");
+    // The sparkle loops from the start; the spark begins in a state that ends and only later may loop.
+    Write("map/Sparkle.animator.json", R"({"states": {"Shine": {"clip": "map/Glow"}}})");
+    Write("map/Spark.animator.json", R"({"parameters": {"lit": false}, "start": [{"to": "Loop", "when": "lit"}],
+        "states": {"Flash": {"clip": "map/Once"}, "Loop": {"clip": "map/Glow"}}})");
+    Write("map/Talk.settings.json", R"({"class": "Dialog", "says": [{"textTag": "hello"}]})");
+    Write("map/Twice.settings.json", R"({"class": "Dialog", "leftCharactersPriority": ["Orrin_Joy", "Player"],
+        "rightCharactersPriority": ["", "Orrin_Sit_Sad"], "says": [{"textTag": "hello", "artsAnimNames": ["Show"]}]})");
+    Write("map/HeroTwice.settings.json",
+          R"({"class": "Dialog", "leftCharactersPriority": ["Player"], "rightCharactersPriority": ["Hero_Joy"]})");
+    Write("map/Stage.template.json", R"({"components": {"PlayableDirector": {"timeline": "map/Stage"}},
+        "children": {"Sparkle": {"active": false, "components": {"Animator": {"controller": "map/Sparkle"}}},
+                     "Spark": {"active": false, "components": {"Animator": {"controller": "map/Spark"}}}}})");
+    Write("map/Stage.timeline.json", R"({"tracks": [
+        {"name": "Sparkle", "kind": "SpawnPrefab", "clips": [{"start": 2, "end": 3}]},
+        {"name": "Spark", "kind": "SpawnPrefab", "clips": [{"start": 3, "end": 4}]}]})");
+    Write("map/Short.timeline.json", R"({"tracks": [{"name": "Talk", "kind": "Dialog", "clips": [
+        {"start": 4, "end": 5, "dialog": "map/Talk"}, {"start": 6, "end": 7.5, "dialog": "map/Talk"}]}]})");
+    const std::string errors = Pack();
+    const struct
+    {
+        std::string file, complaint;
+    } mistakes[] = {
+        {"resources/Definitions/LocalDefinitions.settings.json", R"(the character "Old_Tom" has "_")"},
+        {"map/Stage.template.json", R"(track "Sparkle" at 2 s: the state "Shine" that Sparkle shows in loops)"},
+        {"map/Short.timeline.json", R"(track "Talk" at 4 s: a dialog clip lasts more than 1 s)"},
+        {"map/Twice.settings.json", "Orrin stands twice in the dialog, entry 1 on the left and entry 2 on the right"},
+        {"map/Twice.settings.json", "line 1 \\(hello\\) plays 1 pieces of art, but the dialog holds 0"},
+        {"map/HeroTwice.settings.json", "Hero stands twice in the dialog"},
+    };
+    for (const auto& mistake : mistakes)
+        EXPECT_THAT(errors, testing::ContainsRegex("content/" + mistake.file + "[^\n]*" + mistake.complaint));
+    for (const char* untold : {"\"Spark\"", "track \"Sparkle\":", "6 s", "Orrin\" has", "Player stands"})
+        EXPECT_THAT(errors, testing::Not(HasSubstr(untold)));
+}
+
+TEST_F(Packer, ASpriteOfMuchTransparencyGetsAHullThatHoldsAllItShows)
+{
+    // A tile's diamond, a dot in a corner of a wide empty picture, and the full square of the fixture.
+    Write("gems/tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="128">
+        <path d="M128 0 L256 64 L128 128 L0 64 Z" fill="#40a040"/></svg>)");
+    Write("gems/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">
+        <circle cx="40" cy="260" r="20" fill="#ffffff"/></svg>)");
+    ASSERT_EQ(Pack(), "");
+    EXPECT_TRUE(Assets::Find<Sprite>("gems/square")->hull().empty()) << "it fills its rectangle";
+
+    const auto area = [](const std::vector<Vec2>& hull) {
+        float twice = 0;
+        for (std::size_t i = 0; i < hull.size(); ++i)
+            twice += hull[i].x * hull[(i + 1) % hull.size()].y - hull[(i + 1) % hull.size()].x * hull[i].y;
+        return twice / 2;
+    };
+    const struct
+    {
+        const char* sprite;
+        std::vector<Vec2> shown;
+        float mostArea;
+    } cases[] = {{"gems/tile", {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}, {0.5f, 0.5f}}, 0.7f},
+                 {"gems/dot", {{0.1f, 0.067f}, {0.05f, 0.133f}, {0.15f, 0.133f}, {0.1f, 0.2f}}, 0.05f}};
+    for (const auto& [name, shown, mostArea] : cases)
+    {
+        SCOPED_TRACE(name);
+        const auto hull = Assets::Find<Sprite>(name)->hull();
+        ASSERT_GE(hull.size(), 3u);
+        EXPECT_LE(hull.size(), 8u);
+        EXPECT_GT(area(hull), 0.0f) << "counter-clockwise";
+        EXPECT_LT(area(hull), mostArea);
+        for (const Vec2& point : shown)
+            for (std::size_t i = 0; i < hull.size(); ++i)
+            {
+                const Vec2 a = hull[i];
+                const Vec2 b = hull[(i + 1) % hull.size()];
+                EXPECT_GE((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x), 0.0f)
+                    << point.x << ", " << point.y << " lies outside";
+            }
+    }
 }
 
 TEST_F(Packer, TheBakedCutsceneChangesAreDerivedIntoTheCommonBundle)

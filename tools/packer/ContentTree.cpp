@@ -71,7 +71,9 @@ std::string HashOf(std::string_view bytes)
 void Problems::Add(const std::string& place, const std::string& message)
 {
     const std::scoped_lock lock(mutex);
-    lines.push_back(place + ": " + message);
+    // A file that others load too is told of once.
+    if (std::string line = place + ": " + message; std::ranges::find(lines, line) == lines.end())
+        lines.push_back(std::move(line));
 }
 
 bool Problems::Check(const std::string& place, const std::function<void()>& work)

@@ -1,6 +1,7 @@
 #include "Packer.h"
 
 #include "Cutscenes.h"
+#include "Hull.h"
 #include "LevelFiles.h"
 #include "Outline.h"
 #include "Rasteriser.h"
@@ -20,7 +21,7 @@ namespace packer
 namespace
 {
 /// Raise it when the same content is to give other output.
-constexpr std::string_view outputRevision = "6";
+constexpr std::string_view outputRevision = "7";
 const std::string sharedFolder = "_shared";
 const std::string textsFolder = "texts";
 const std::string levelsFolder = "levels";
@@ -156,6 +157,7 @@ void Packer::PackChanged(Problems& problems)
             if (plan.entries[entry].empty())
                 packs[plan.name]["stamp"] = "";
             AddOutlines(page, plan.entries[entry], plan.entries);
+            AddHulls(page, plan.entries[entry], plan.entries);
         }
         Write(plan);
     }

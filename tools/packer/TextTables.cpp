@@ -82,6 +82,19 @@ public:
             !isNew)
             throw std::runtime_error("the tag is already used in " + first->second);
 
+        // Every language says the same things: a translation has what the others have, a letter's heading and
+        // signature included, and nothing stands among them that is no language of the game.
+        for (const pugi::xml_node child : text.children())
+            if (child.type() == pugi::node_element && std::ranges::find_if(languages, [&](const char* language) {
+                                                          return child.name() == std::string_view(language);
+                                                      }) == std::end(languages))
+                throw std::runtime_error(fmt::format("<{}> is no language of the game", child.name()));
+        for (const char* language : languages)
+            for (const char* other : languages)
+                for (const pugi::xml_attribute attribute : text.child(other).attributes())
+                    if (!text.child(language).attribute(attribute.name()))
+                        throw std::runtime_error(
+                            fmt::format("<{}> lacks the {} that <{}> has", language, attribute.name(), other));
         for (const char* language : languages)
         {
             const pugi::xml_node translation = text.child(language);

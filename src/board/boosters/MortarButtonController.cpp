@@ -10,8 +10,8 @@
 #include "boot/loading/NavigationController.h"
 #include "boot/start/GameBuildConfig.h"
 #include "core/geometry/Functions.h"
+#include "core/services/Presentation.h"
 #include "core/util/SceneFunctions.h"
-#include "debug/bot/BotDebug.h"
 #include "debug/replay/RecordedTurnInfo.h"
 #include "debug/replay/TurnsRecorderController.h"
 #include "effects/gems/GemParticleColor.h"
@@ -242,12 +242,12 @@ Routine MortarButtonController::MakeMortarTurn(Ref<GemController> gem)
     playAnimation = false;
 
     const int life = gem->lifeId();
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
         co_await ShowStrike(gem);
     const bool isStillThere = gem && gem->lifeId() == life && !gem->destroyed();
     if (isStillThere)
     {
-        if (!BotDebug::isFast)
+        if (!Presentation::silent())
             PlayStrikeEffect("MortarExplode", gem);
         gem->Crush(DestroyType::Mortar);
     }

@@ -8,8 +8,8 @@
 #include "board/turn/KindBomb.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/describe/Description.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -139,7 +139,7 @@ Routine BorderController::CrushCoroutine()
     if (destroyed())
         co_return;
     isDestroyed = true;
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         SoundManager::instance()->PlayCrackBarrier();
         StartCrushAnimation();

@@ -19,7 +19,7 @@ class CoverCellController;
 class GemController;
 class GenerationChance;
 class GravityHintController;
-class PotionController;
+class CellPartner;
 struct CellMarkerTileMap;
 struct DirectionMarkerTileMap;
 struct FallDirectionTileMap;
@@ -153,7 +153,7 @@ public:
     void DeactivateLight();
     TrackedCoroutine LaunchGravityHint();
 
-    // Display. A cell's partners are its covers, potion, frame pieces, walls, collect marker and portals.
+    // Display. A cell's partners are its covers, the object that stands on it, frame pieces, walls, collect marker and portals.
 
     /// Shows the dark (1) or the light (2) tile of the chequer.
     void SetSprite(int type);
@@ -214,7 +214,8 @@ public:
 
     PortalCellController portalManager;
     std::vector<Ref<CoverCellController>> myCovers;
-    Ref<PotionController> potion;
+    /// What else stands on it, as a potion.
+    Ref<CellPartner> partner;
 
     Ref<SpriteRenderer> mySpriteRenderer;
     Ref<SpriteMask> mask;

@@ -1,6 +1,7 @@
 #include "board/cells/CellController.h"
 
 #include "board/cells/BorderController.h"
+#include "board/cells/CellPartner.h"
 #include "board/generation/GenerationController.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/CoverCellController.h"
@@ -8,7 +9,6 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "mechanics/base/CollectMarkerController.h"
-#include "mechanics/potion/PotionController.h"
 
 namespace game
 {
@@ -82,8 +82,8 @@ void CellController::SetAlphaLevel(float alpha, bool withPartner)
     for (const auto& cover : myCovers)
         if (cover)
             cover->SetAlpha(alpha, true);
-    if (potion)
-        potion->SetAlpha(alpha);
+    if (partner)
+        partner->SetAlpha(alpha);
     SetFramesColor(color);
     for (const auto& border : GetBorders())
         border->SetAlpha(alpha);
@@ -128,8 +128,8 @@ std::vector<TrackedCoroutine> CellController::StartPartnerFades(float time, floa
     for (const auto& cover : myCovers)
         if (cover)
             fades.push_back(cover->Fading(time, targetAlpha, true, smooth));
-    if (potion)
-        fades.push_back(potion->Fading(time, targetAlpha, true, smooth));
+    if (partner)
+        fades.push_back(partner->Fading(time, targetAlpha, true, smooth));
     for (const auto& frame : framesSprites)
         fades.push_back(StartCoroutine(CommonOperations::ChangeAlpha(frame, startAlpha, targetAlpha, time, smooth)));
     for (const auto& border : GetBorders())

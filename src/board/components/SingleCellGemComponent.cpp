@@ -22,7 +22,7 @@ Ref<CellController> SingleCellGemComponent::FreeCell(const Ref<GemController>& g
     if (const auto occupant = gem->board->GetGem(cell); occupant && occupant != gem)
         return nullptr;
     cell->SetGemmed(true);
-    cell->potion = nullptr;
+    cell->partner = nullptr;
     cell->SetBusy(false, gem);
     cell->SetBlocked(false, gem);
     gem->board->SetGem(cell, nullptr);

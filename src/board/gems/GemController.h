@@ -31,8 +31,7 @@ class ExceptionsData;
 class GemInPortalController;
 class GenerationChance;
 class PortalController;
-class PotionController;
-class PredatoryFlowerGemComponent;
+class IFlyingGemTarget;
 class WindController;
 
 /// Whatever stands in a cell of the board. Plain gems are this class itself; specials, blockers, covers and the objects of
@@ -332,14 +331,14 @@ public:
     /// Frees its cell if the board still has it there.
     void CheckBusyMyCell();
     virtual void AddToScore();
-    /// Sends its picture to a potion, a predatory flower or the goal bar, whichever first wants it.
+    /// Sends its picture to the first that wants it: a catching add-on of the level (a potion, a predatory flower), or else
+    /// the goal bar.
     virtual bool CheckAndCollect();
-    bool TryCollectToPotion();
-    bool TryCollectToFlower();
     bool TryCollectToBar();
-    void CollectToPotion(const std::vector<Ref<PotionController>>& potions);
-    void CollectToFlower(const Ref<PredatoryFlowerGemComponent>& flower);
     void CollectToBar();
+    /// Sends its picture in a flight of the kind's template `name` to the target, which counts it on arrival; a target
+    /// without a flight counts it at once.
+    void FlyInto(const Ref<IFlyingGemTarget>& target, const std::string& kind, const std::string& name) const;
     virtual Ref<CollectToBarController> CreateCollectObject();
     virtual Ref<CollectToBarController> GetCollectPrefab();
 

@@ -7,12 +7,11 @@
 #include "core/log/Logger.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/GemToGemEffectController.h"
+#include "effects/pooled/IFlyingGemTarget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/base/CollectToBarController.h"
-#include "mechanics/flower/PredatoryFlowerOnLevelController.h"
-#include "mechanics/potion/PotionOnLevelController.h"
 
 #include <fmt/format.h>
 
@@ -20,40 +19,11 @@ namespace game
 {
 namespace
 {
-template <class T>
-Ref<T> AddOnOfLevel()
-{
-    const auto addOns = SceneController::AddOns();
-    return addOns ? addOns->Get<T>() : nullptr;
-}
-
 AssetRef<Sprite> PictureOf(const GemController& gem)
 {
     return gem.mySpriteRenderer ? gem.mySpriteRenderer->sprite : nullptr;
 }
 
-void FlyInto(const Ref<IFlyingGemTarget>& target, const GemController& gem, const std::string& kind, const std::string& name)
-{
-    const auto generation = SceneController::Generation();
-    const auto object =
-        target && generation ? generation->GetSceneObjectWithInstantiate(kind, name, gem.Owner().Position(), true) : nullptr;
-    const auto flight = object ? object->GetComponent<GemToGemEffectController>() : nullptr;
-    if (!flight)
-    {
-        // Without its picture the gem still arrives, or the target would wait for it forever.
-        Logger::LogError(fmt::format("No flight {}/{} for {}", kind, name, gem.namebaseName()));
-        if (target)
-        {
-            target->IncreaseCounter();
-            target->DecreaseCounter();
-        }
-        return;
-    }
-    if (BotDebug::isFast)
-        flight->FastActivateForBot(target);
-    else
-        flight->Init(target, PictureOf(gem)).Activate();
-}
 }
 
 void GemController::AddToScore()
@@ -64,31 +34,10 @@ void GemController::AddToScore()
 
 bool GemController::CheckAndCollect()
 {
-    if (!TryCollectToPotion() && !TryCollectToFlower() && !TryCollectToBar())
+    const auto addOns = SceneController::AddOns();
+    if (!(addOns && addOns->TryCatch(*this)) && !TryCollectToBar())
         return false;
     SetSpriteDisplay(false);
-    return true;
-}
-
-bool GemController::TryCollectToPotion()
-{
-    const auto addOn = AddOnOfLevel<PotionOnLevelController>();
-    if (!addOn)
-        return false;
-    const auto potions = addOn->GetPotionsWithCurrentTask(namebaseName());
-    if (potions.empty())
-        return false;
-    CollectToPotion(potions);
-    return true;
-}
-
-bool GemController::TryCollectToFlower()
-{
-    const auto addOn = canBeEatenByPredatoryFlower ? AddOnOfLevel<PredatoryFlowerOnLevelController>() : nullptr;
-    const auto flower = addOn ? addOn->GetFlowerForGemOrNull(this) : nullptr;
-    if (!flower)
-        return false;
-    CollectToFlower(flower);
     return true;
 }
 
@@ -101,15 +50,27 @@ bool GemController::TryCollectToBar()
     return true;
 }
 
-void GemController::CollectToPotion(const std::vector<Ref<PotionController>>& potions)
+void GemController::FlyInto(const Ref<IFlyingGemTarget>& target, const std::string& kind, const std::string& name) const
 {
-    FlyInto(PotionOnLevelController::GetMaxAlmostCompletePotion(potions).As<IFlyingGemTarget>(), *this, "PotionEffects",
-            "GemToPotion");
-}
-
-void GemController::CollectToFlower(const Ref<PredatoryFlowerGemComponent>& flower)
-{
-    FlyInto(flower.As<IFlyingGemTarget>(), *this, "PredatoryFlower", "GemToFlower");
+    const auto generation = SceneController::Generation();
+    const auto object =
+        target && generation ? generation->GetSceneObjectWithInstantiate(kind, name, Owner().Position(), true) : nullptr;
+    const auto flight = object ? object->GetComponent<GemToGemEffectController>() : nullptr;
+    if (!flight)
+    {
+        // Without its picture the gem still arrives, or the target would wait for it forever.
+        Logger::LogError(fmt::format("No flight {}/{} for {}", kind, name, namebaseName()));
+        if (target)
+        {
+            target->IncreaseCounter();
+            target->DecreaseCounter();
+        }
+        return;
+    }
+    if (BotDebug::isFast)
+        flight->FastActivateForBot(target);
+    else
+        flight->Init(target, PictureOf(*this)).Activate();
 }
 
 void GemController::CollectToBar()

@@ -228,6 +228,9 @@ void GemController::AfterCrushActions()
 
 TrackedCoroutine GemController::Destroying(DestroyType type)
 {
+    // A destruction is only seen: a silent level plays none.
+    if (Presentation::silent())
+        return {};
     isUnderWave = isUnderLongWave = false;
     return StartCoroutine(DestroyingCoroutine(type));
 }

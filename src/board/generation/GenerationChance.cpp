@@ -1,6 +1,7 @@
 #include "board/generation/GenerationChance.h"
 
 #include "board/field/ExceptionsData.h"
+#include "board/gems/NameBase.h"
 #include "board/goals/ScoreController.h"
 #include "engine/math/Random.h"
 #include "level/hud/InterfaceController.h"
@@ -8,7 +9,6 @@
 #include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "mechanics/base/MechanicsInfo.h"
-#include "mechanics/book/BookOnLevelController.h"
 
 #include <pugixml.hpp>
 
@@ -61,8 +61,8 @@ bool IsAnotherBookWanted(int maxBooksOnBoard)
 {
     const auto level = SceneController::instance();
     const auto score = level->UIface->bar()->score();
-    const auto books = level->additionComponents->Get<BookOnLevelController>();
-    return score->areThereBooks() && (books ? books->count() : 0) < std::min(score->GetRestByTag("Book"), maxBooksOnBoard);
+    return score->areThereBooks() &&
+           level->additionComponents->CountOnBoards(NameBase::Book) < std::min(score->GetRestByTag("Book"), maxBooksOnBoard);
 }
 
 /// Null when nothing in the list has a weight.

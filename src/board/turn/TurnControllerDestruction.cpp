@@ -1,9 +1,8 @@
 #include "board/turn/CurrentLevel.h"
 #include "board/turn/TurnController.h"
+#include "core/services/Presentation.h"
 #include "covers/fog/FogOnLevelController.h"
-#include "debug/bot/BotDebug.h"
 #include "level/status/SceneAdditionComponents.h"
-#include "mechanics/flower/PredatoryFlowerOnLevelController.h"
 #include "sound/SoundManager.h"
 
 namespace game
@@ -49,8 +48,7 @@ void TurnController::DestroyGemCombinationInList(const Gems& match)
     const std::string color = match.front()->gemColor;
     const KindBomb kind = KindOfBomb(match);
     const Gems neighbours = GetGemsAround(match);
-    if (const auto flowers = Level().additionComponents->Get<PredatoryFlowerOnLevelController>())
-        flowers->OnDestroyObjectsAround(neighbours, match, color);
+    Level().additionComponents->OnMatchDestroying(neighbours, match, color);
     for (const auto& neighbour : neighbours)
         neighbour->Damage(DestroyType::None, color);
     MakeCrushesInList(match, mainElement, kind);
@@ -175,7 +173,7 @@ Routine TurnController::FastIterationDestroy(Gems gems, int numberForOnce, Destr
             DestroyObjectsAround(gem);
         gem->Crush(type, bombType);
 
-        if (--leftInBatch > 0 || BotDebug::isFast)
+        if (--leftInBatch > 0 || Presentation::silent())
             continue;
         leftInBatch = numberForOnce;
         co_await Seconds(std::max(0.0f, timeBetweenIterations));

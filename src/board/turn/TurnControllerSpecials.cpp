@@ -2,7 +2,6 @@
 #include "board/turn/TurnController.h"
 #include "covers/fog/FogOnLevelController.h"
 #include "level/status/SceneAdditionComponents.h"
-#include "mechanics/potion/PotionOnLevelController.h"
 #include "specials/colour/ColourBombController.h"
 #include "specials/dragonfly/DragonflyController.h"
 
@@ -31,9 +30,7 @@ void SetOff(const Ref<GemController>& special, const TurnController::CellPair& c
 
 bool DoesPotionWant(const Ref<GemController>& gem)
 {
-    const auto potions = Level().additionComponents->Get<PotionOnLevelController>();
-    return potions &&
-           PotionOnLevelController::IsInPotionsElementsWithCount(potions->GetPotionsWithCurrentTask(gem->namebaseName()));
+    return Level().additionComponents->AnyWants(gem);
 }
 }
 

@@ -1,6 +1,6 @@
 #include "board/turn/CurrentLevel.h"
 #include "board/turn/TurnController.h"
-#include "debug/bot/BotDebug.h"
+#include "core/services/Presentation.h"
 
 namespace game
 {
@@ -174,7 +174,7 @@ void TurnController::CreateWrappedWave(Vec2i coordinates, bool isVibrated, float
 void TurnController::CreateCrossedWave(Vec2i coordinates, bool isVibrated, float multiplicator, float firstMultiplicator,
                                        int radius)
 {
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
         CreateWrappedWave(coordinates, isVibrated, multiplicator, firstMultiplicator, radius);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "events/GameEvent.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <sstream>
@@ -27,6 +28,17 @@ bool ReadListMember(const ListJson& object, const char* name, T& value)
     const auto found = members.find(name);
     if (found == members.end() || found->second.is_null())
         return false;
+    // A number that the member's type cannot hold makes the list damaged, as a member of the wrong kind does.
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        if (const ListJson& number = found->second; number.is_number())
+        {
+            const double held = number.is_number_float()      ? number.get<double>()
+                                : number.is_number_unsigned() ? static_cast<double>(number.get<std::uint64_t>())
+                                                              : static_cast<double>(number.get<std::int64_t>());
+            if (!(held >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                  held <= static_cast<double>(std::numeric_limits<T>::max())))
+                throw ListJson::out_of_range::create(406, std::string(name) + " is out of range", &number);
+        }
     found->second.get_to(value);
     return true;
 }

@@ -133,6 +133,7 @@ Routine StartSceneGameController::LoadSaveAndBundles()
     // First, since the player's progress decides which bundles are needed.
     isNewGame = !GameState::StartLoad(LoadType::FromRecAndBackups);
     const auto bundles = AssetBundlesManager::instance();
+    UniversalAnalyticsController::Instantiate();
     analyticsInitialized = true;
     loader->SelectSimpleProgressBarLoading();
     co_await loader->LoadingScreenAppear();

@@ -17,6 +17,8 @@
 #include "engine/scene/SceneObject.h"
 #include "sound/SoundManager.h"
 
+#include <cmath>
+
 // A model's animation events. Its props are parts of its drawn figure, shown and hidden by name, or renderers that the
 // content names; its casts' particles, its shadow and its sounds go with it.
 
@@ -156,14 +158,32 @@ Routine ModelEventController::DisappearAppearCoroutine(std::string names, float 
     for (const std::string& name : StringFunctions::Split(names, ','))
         if (const auto part = PartNamed(figure, std::string(StringFunctions::Trim(name))))
             parts.push_back(*part);
-    // A part of the drawing has no colour of its own: it comes at the fade's start and goes at its end.
+    if (parts.empty())
+        co_return;
+    // All of them start from where the last one stands now; one that is put away stands unseen.
+    const float from = figure->IsPartShown(parts.back()) ? figure->PartAlpha(parts.back()) : 0.0f;
+    const float to = isAppear ? 1.0f : 0.0f;
+    const auto fade = [&](float alpha) {
+        for (const std::string& part : parts)
+            figure->SetPartAlpha(part, alpha);
+    };
     if (isAppear)
         for (const std::string& part : parts)
             figure->SetPartShown(part, true);
-    co_await Seconds(fadeTime);
-    if (!isAppear && figure)
-        for (const std::string& part : parts)
-            figure->SetPartShown(part, false);
+    for (float t = 0.0f; t < fadeTime; t += Time::Delta())
+    {
+        fade(std::lerp(from, to, t / fadeTime));
+        co_await NextFrame();
+        if (!figure)
+            co_return;
+    }
+    fade(to);
+    if (isAppear)
+        co_return;
+    // Put away, a prop is whole again for whatever shows it next.
+    for (const std::string& part : parts)
+        figure->SetPartShown(part, false);
+    fade(1.0f);
 }
 
 Routine ModelEventController::DisappearAppearCoroutine(float fadeTime, bool isAppear, std::vector<Ref<Renderer>> meshes)

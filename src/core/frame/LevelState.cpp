@@ -1,5 +1,7 @@
 #include "core/frame/LevelState.h"
 
+#include "engine/math/Random.h"
+
 namespace game
 {
 namespace
@@ -10,6 +12,10 @@ std::vector<LevelStateEntry*>& Entries()
     static std::vector<LevelStateEntry*> entries;
     return entries;
 }
+
+// The two dice streams are the level's: what a copy of it draws leaves the real one's draws as they were.
+LevelStateOf<Random> playDice{Random::Play()};
+LevelStateOf<Random> looksDice{Random::Looks()};
 }
 
 LevelStateEntry::LevelStateEntry(std::source_location declared) : declared(declared)

@@ -40,6 +40,28 @@ private:
     std::source_location declared;
 };
 
+namespace detail
+{
+template <class T>
+class KeptValue final : public LevelStateEntry::Kept
+{
+public:
+    explicit KeptValue(T& live) : live(live), kept(live) {}
+    void Restore() override { live = kept; }
+    bool Changed() const override
+    {
+        if constexpr (std::equality_comparable<T>)
+            return !(live == kept);
+        else
+            return false;
+    }
+
+private:
+    T& live;
+    T kept;
+};
+}
+
 /// Every level value as it was when this was made; `Restore` puts them all back.
 class LevelStateSnapshot
 {
@@ -76,28 +98,27 @@ public:
     T* operator->() { return &value; }
     const T* operator->() const { return &value; }
 
-    std::unique_ptr<Kept> Keep() override { return std::make_unique<KeptValue>(value); }
+    std::unique_ptr<Kept> Keep() override { return std::make_unique<detail::KeptValue<T>>(value); }
 
 private:
-    class KeptValue final : public Kept
-    {
-    public:
-        explicit KeptValue(T& live) : live(live), kept(live) {}
-        void Restore() override { live = kept; }
-        bool Changed() const override
-        {
-            if constexpr (std::equality_comparable<T>)
-                return !(live == kept);
-            else
-                return false;
-        }
-
-    private:
-        T& live;
-        T kept;
-    };
-
     T value;
+};
+
+/// A level value that lives elsewhere, as the engine's dice do, carried as a `LevelState` is: declared once, beside what
+/// makes it the level's.
+template <class T>
+class LevelStateOf final : public LevelStateEntry
+{
+public:
+    explicit LevelStateOf(T& live, std::source_location declared = std::source_location::current())
+        : LevelStateEntry(declared), live(live)
+    {
+    }
+
+    std::unique_ptr<Kept> Keep() override { return std::make_unique<detail::KeptValue<T>>(live); }
+
+private:
+    T& live;
 };
 
 }

@@ -25,6 +25,7 @@ void UrlsDefinition::Describe(Description<UrlsDefinition>& d)
     d.Field("SavesUploadUrl", &UrlsDefinition::SavesUploadUrl);
     d.Field("LogUploadUrl", &UrlsDefinition::LogUploadUrl);
     d.Field("ReplayUploadUrl", &UrlsDefinition::ReplayUploadUrl);
+    d.Field("ServerUrl", &UrlsDefinition::ServerUrl);
     d.Field("SupportEmail", &UrlsDefinition::SupportEmail);
     d.Field("DefaultTimeoutSeconds", &UrlsDefinition::DefaultTimeoutSeconds);
 }

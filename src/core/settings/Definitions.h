@@ -35,6 +35,8 @@ struct UrlsDefinition
     std::string LogUploadUrl;
     std::string SavesUploadUrl;
     std::string ReplayUploadUrl;
+    /// The game server's address for its messages, with its scheme; empty plays offline and opens no connection.
+    std::string ServerUrl;
     /// Empty leaves the address of a letter to support for the player to fill in.
     std::string SupportEmail;
     int DefaultTimeoutSeconds = 10;

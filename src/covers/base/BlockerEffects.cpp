@@ -4,6 +4,7 @@
 #include "board/generation/GenerationController.h"
 #include "board/turn/TurnController.h"
 #include "core/geometry/Functions.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,6 +12,22 @@
 
 namespace game
 {
+namespace
+{
+Routine Flashing(Ref<GemController> gem, std::vector<Ref<SpriteRenderer>> renderers, Color peak, float stepSeconds)
+{
+    constexpr Vec3 swollen{1.1f};
+    const std::vector times{stepSeconds, stepSeconds};
+    const std::vector scales{gem->spriteTransform->LocalScale(), swollen, Vec3(1.0f)};
+    std::vector tweens{gem->StartCoroutine(CommonOperations::Scaling(gem->spriteTransform, scales, times))};
+    for (const auto& renderer : renderers)
+        if (renderer)
+            tweens.push_back(gem->StartCoroutine(
+                CommonOperations::ChangeColor(renderer, std::vector{renderer->color, peak, Functions::normalColor}, times)));
+    co_await CommonOperations::WaitCoroutines(std::move(tweens));
+}
+}
+
 void BlockerEffects::Prepare(const std::string& kind)
 {
     if (const auto generation = SceneController::Generation())
@@ -19,6 +36,8 @@ void BlockerEffects::Prepare(const std::string& kind)
 
 Ref<SceneObject> BlockerEffects::Launch(const std::string& kind, const std::string& name, const Ref<SceneObject>& at, float depth)
 {
+    if (Presentation::silent())
+        return nullptr;
     const auto effect = EffectPool::Take(kind, name);
     if (effect)
     {
@@ -36,15 +55,7 @@ void BlockerEffects::Attach(const std::string& kind, const std::string& name, co
 
 Routine BlockerEffects::Flash(Ref<GemController> gem, std::vector<Ref<SpriteRenderer>> renderers, Color peak, float stepSeconds)
 {
-    constexpr Vec3 swollen{1.1f};
-    const std::vector times{stepSeconds, stepSeconds};
-    const std::vector scales{gem->spriteTransform->LocalScale(), swollen, Vec3(1.0f)};
-    std::vector tweens{gem->StartCoroutine(CommonOperations::Scaling(gem->spriteTransform, scales, times))};
-    for (const auto& renderer : renderers)
-        if (renderer)
-            tweens.push_back(gem->StartCoroutine(
-                CommonOperations::ChangeColor(renderer, std::vector{renderer->color, peak, Functions::normalColor}, times)));
-    co_await CommonOperations::WaitCoroutines(std::move(tweens));
+    return Presentation::silent() ? Routine() : Flashing(std::move(gem), std::move(renderers), peak, stepSeconds);
 }
 
 Routine BlockerEffects::Squash(const Ref<SceneObject>& object, Vec3 rest)

@@ -12,12 +12,13 @@ namespace BlockerEffects
 {
 /// Makes a kind's effect templates ready in the running level.
 void Prepare(const std::string& kind);
-/// A pooled effect, `depth` in front of the object; none without a level.
+/// A pooled effect, `depth` in front of the object; none without a level, or while the level is silent.
 Ref<SceneObject> Launch(const std::string& kind, const std::string& name, const Ref<SceneObject>& at, float depth);
 /// A pooled effect that moves with the object.
 void Attach(const std::string& kind, const std::string& name, const Ref<SceneObject>& parent);
 
-/// The sprite swells and the renderers light up, and both come back; each way takes `stepSeconds`.
+/// The sprite swells and the renderers light up, and both come back; each way takes `stepSeconds`. No routine at all
+/// while the level is silent.
 Routine Flash(Ref<GemController> gem, std::vector<Ref<SpriteRenderer>> renderers, Color peak, float stepSeconds);
 /// Gives a little under a finger, and ends exactly at `rest`.
 Routine Squash(const Ref<SceneObject>& object, Vec3 rest);

@@ -98,7 +98,7 @@ void CoverCellController::UpdatePosition()
 bool CoverCellController::CanBeDamaged() const
 {
     const auto cell = myCell();
-    return !blockDamage && !(cell && cell->potion);
+    return !blockDamage && !(cell && cell->partner);
 }
 
 void CoverCellController::Damage(const Ref<GemController>& gem)

@@ -8,7 +8,6 @@
 #include "core/util/StringFunctions.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/box/BoxDebris.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "engine/describe/Description.h"
@@ -155,7 +154,7 @@ void BoxController::DamageActions(DestroyType type, std::optional<int> /*related
 
 Routine BoxController::Hit(int currentLives, DestroyType type)
 {
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         co_await WaitIfByMatch(type);
         StartCoroutine(BlockerEffects::Flash(this, {mySpriteRenderer}, BlockerEffects::softFlash, flashStepSeconds));
@@ -170,17 +169,15 @@ Routine BoxController::CrushBrick(Ref<SpriteRenderer> brick)
     if (!brick)
         co_return;
     Destroy(brick->OwnerRef());
-    if (BotDebug::isFast)
-        co_return;
     SoundManager::instance()->PlayCrackBox();
     LaunchBrickAnimation(brick);
-    co_await Seconds(secondsAfterBreak);
+    co_await Presentation::Pause(secondsAfterBreak);
 }
 
 Routine BoxController::CrushCoroutine(DestroyType type, std::optional<int> /*relatedMove*/)
 {
     BeforeCrushActions();
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         co_await WaitIfByMatch(type);
         Destroying(type);

@@ -1,5 +1,6 @@
 #include "covers/chains/ChainController.h"
 
+#include "core/services/Presentation.h"
 #include "covers/base/BlockerEffects.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/AnimatedEffectController.h"
@@ -45,7 +46,7 @@ void ChainController::AlignEffect()
 
 TrackedCoroutine ChainController::PlayClick()
 {
-    if (destroyed || BotDebug::isFast)
+    if (destroyed || Presentation::silent())
         return {};
     SoundManager::instance()->PlayClickChain();
     const auto rattle = animationObjectPlayer->PlayAnimation(chainEffects, "Click", OwnerRef());
@@ -58,7 +59,7 @@ TrackedCoroutine ChainController::PlayCrush()
     if (std::exchange(destroyed, true))
         return {};
     TrackedCoroutine crack;
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         SoundManager::instance()->PlayCrackChain();
         crack = animationObjectPlayer->PlayAnimationAndDestroy(chainEffects, "Crush", OwnerRef(),

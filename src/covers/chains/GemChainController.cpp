@@ -9,7 +9,6 @@
 #include "core/tween/CommonOperations.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/chains/ChainController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "engine/describe/Description.h"
 #include "mechanics/base/Counters.h"
@@ -150,7 +149,7 @@ void GemChainController::CrushChain()
 void GemChainController::DamageActions(DestroyType /*type*/, std::optional<int> /*relatedMove*/)
 {
     Counters::instance()->blockers().AddDamage(1);
-    if (absorbed() && !BotDebug::isFast)
+    if (absorbed() && !Presentation::silent())
         CoroutineManager::StartRoutine(DamageCoroutine());
     CrushChain();
 }
@@ -184,7 +183,7 @@ Routine GemChainController::FreeGem()
     if (!gem)
         co_return;
     StartReleaseOfAbsorbedGem();
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
         co_await CoroutineManager::StartRoutine(gem->GetFreedom());
     FinishReleaseOfAbsorbedGem();
 }

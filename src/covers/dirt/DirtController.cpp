@@ -2,6 +2,7 @@
 
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetBundlesManager.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/dirt/DirtOnLevelController.h"
 #include "debug/bot/BotDebug.h"
@@ -138,7 +139,7 @@ void DirtController::DamageActions(DestroyType /*type*/, std::optional<int> /*re
 {
     Counters::instance()->blockers().AddDamage(1);
     SetPebbles();
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         return;
     SoundManager::instance()->PlayCrackDirt();
     LaunchEffect("Damage");
@@ -150,7 +151,7 @@ TrackedCoroutine DirtController::BeginBreak(DestroyType type)
 {
     BeforeCrushActions();
     UpdateOwnAndNeighbourSprites();
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         return {};
     LaunchEffect("Crush");
     return Destroying(type);

@@ -9,7 +9,6 @@
 #include "covers/fog/FogController.h"
 #include "covers/fog/FogOnLevelController.h"
 #include "covers/fog/FogSpreaderController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "effects/pooled/AnimationObjectPlayer.h"
@@ -59,7 +58,7 @@ void FogBottleController::SetSprite()
 TrackedCoroutine FogBottleController::Click()
 {
     // A tap on a breaking bottle would put it together again.
-    return coroutine && !destroyed() && !BotDebug::isFast ? coroutine->Launch(ClickEffect()) : TrackedCoroutine();
+    return coroutine && !destroyed() && !Presentation::silent() ? coroutine->Launch(ClickEffect()) : TrackedCoroutine();
 }
 
 Routine FogBottleController::ClickEffect()
@@ -78,7 +77,7 @@ void FogBottleController::DamageActions(DestroyType /*type*/, std::optional<int>
 {
     Counters::instance()->blockers().AddDamage(1);
     SetSprite();
-    if (coroutine && !BotDebug::isFast)
+    if (coroutine && !Presentation::silent())
         coroutine->Launch(Crack());
 }
 
@@ -96,7 +95,7 @@ Routine FogBottleController::CrushCoroutine(DestroyType type, std::optional<int>
         co_return;
     }
     BeforeCrushActions();
-    const auto animation = BotDebug::isFast ? TrackedCoroutine() : Destroying(type);
+    const auto animation = Destroying(type);
     if (const auto cell = myCell())
         cell->SetBlocked(false, this);
     co_await Presentation::Look(animation);

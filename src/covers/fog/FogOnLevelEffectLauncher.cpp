@@ -1,7 +1,7 @@
 #include "covers/fog/FogOnLevelEffectLauncher.h"
 
+#include "core/services/Presentation.h"
 #include "covers/fog/FogController.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/math/Random.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
@@ -35,7 +35,7 @@ Routine FogOnLevelEffectLauncher::WaitAndLaunchEffects()
     {
         co_await Until(IsLevelInPlay);
         co_await Seconds(Random::Looks().Range(shortestCalm, longestCalm));
-        if (IsLevelInPlay() && !BotDebug::isFast)
+        if (IsLevelInPlay() && !Presentation::silent())
             StartCoroutine(AsyncStartEffects(GetRandomFog(std::max<std::size_t>(1, fogTiles.size() / tilesPerWisp))));
     }
 }

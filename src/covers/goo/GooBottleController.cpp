@@ -6,7 +6,6 @@
 #include "core/services/Presentation.h"
 #include "covers/goo/GooController.h"
 #include "covers/goo/GooOnLevelController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "effects/pooled/EffectPool.h"
@@ -71,7 +70,7 @@ Routine GooBottleController::CrushCoroutine(DestroyType type, std::optional<int>
 {
     BeforeCrushActions();
     TrackedCoroutine animation;
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         SoundManager::instance()->PlayCrackBottle();
         animation = Destroying(type);

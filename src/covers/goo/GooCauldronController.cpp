@@ -2,7 +2,7 @@
 
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
-#include "debug/bot/BotDebug.h"
+#include "core/services/Presentation.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "effects/pooled/AnimationObjectPlayer.h"
 #include "engine/describe/Description.h"
@@ -71,7 +71,7 @@ Ref<AnimatedEffectController> GooCauldronController::GetBubblingAnimation()
 
 Routine GooCauldronController::ClickEffect()
 {
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         co_return;
     SoundManager::instance()->PlayClickGoo();
     co_await Play("Click");
@@ -96,7 +96,7 @@ TrackedCoroutine GooCauldronController::Crush(DestroyType type, KindBomb /*bombT
 
 TrackedCoroutine GooCauldronController::Play(const std::string& animation)
 {
-    if (BotDebug::isFast || !animationObjectPlayer)
+    if (Presentation::silent() || !animationObjectPlayer)
         return {};
     const auto playing = animationObjectPlayer->PlayAnimation(cauldronEffects, animation, OwnerRef());
     if (const auto& effect = animationObjectPlayer->currentAnimation; effect && cauldronSprite)

@@ -6,11 +6,11 @@
 #include "board/files/Kinds.h"
 #include "board/gems/NameBase.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/goo/ChainsOnGooController.h"
 #include "covers/goo/GooOnLevelController.h"
 #include "covers/goo/GooSpritesController.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
@@ -155,7 +155,7 @@ void GooController::DamageActions(DestroyType /*type*/, std::optional<int> relat
     Counters::instance()->goo().AddDamage(1);
     if (hasChains())
         chains->Damage();
-    else if (!BotDebug::isFast)
+    else
         SoundManager::instance()->PlayCrackGoo();
     if (!hasChains())
         ReportHit(relatedMove);
@@ -184,7 +184,7 @@ Routine GooController::CrushCoroutine(DestroyType type, std::optional<int> relat
         service->DeleteFromPureGooList(this);
     }
 
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         for (const auto& neighbour : FriendsAround(myCell()))
             PlayOnEdge("FriendDestruct", myCell(), neighbour->myCell(), tearsNearer, neighbour->lives);
@@ -198,8 +198,7 @@ Routine GooController::CrushCoroutine(DestroyType type, std::optional<int> relat
     UpdateOwnAndNeighbourSprites();
     ReleaseAbsorbedGemToBoard();
     AbsorbBorders(myCell(), false);
-    if (!BotDebug::isFast)
-        co_await Destroying(type);
+    co_await Presentation::Look(Destroying(type));
 
     AfterCrushActions();
     Counters::instance()->goo().AddCrush(1);

@@ -3,6 +3,7 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "board/generation/GenerationController.h"
+#include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/goo/GooFlowController.h"
 #include "debug/bot/BotDebug.h"
@@ -88,7 +89,7 @@ Routine GooController::FlowCoroutine(Ref<CellController> targetCell, float delay
 
     const auto goo = Pour(targetCell, livesOfNewGoo);
     UpdateOwnAndNeighbourSprites();
-    if (!goo || BotDebug::isFast)
+    if (!goo || Presentation::silent())
         co_return;
     for (const auto& neighbour : FriendsAround(targetCell))
         PlayOnEdge("FlowParticles", neighbour->myCell(), targetCell, flowParticlesNearer, livesOfNewGoo);

@@ -3,6 +3,7 @@
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
 #include "boot/bundles/AssetBundlesManager.h"
+#include "core/services/Presentation.h"
 #include "covers/goo/ChainsOnGooController.h"
 #include "covers/goo/GooEffects.h"
 #include "covers/goo/GooOnLevelController.h"
@@ -145,7 +146,7 @@ Routine GooController::FadingCoroutine(float time, float startAlpha, float targe
 
 Routine GooController::ClickEffect()
 {
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         co_return;
     SoundManager::instance()->PlayClickGoo();
     co_await (hasChains() ? chains->Click() : Bubbling());
@@ -153,7 +154,7 @@ Routine GooController::ClickEffect()
 
 Routine GooController::BubblingCoroutine()
 {
-    if (isBubbling || !board || !board->ready || BotDebug::isFast)
+    if (isBubbling || !board || !board->ready || Presentation::silent())
         co_return;
     isBubbling = true;
     if (const auto effect = GetBubblingAnimation())
@@ -185,7 +186,7 @@ void GooController::PlayOnEdge(const std::string& name, const Ref<CellController
 
 void GooController::PlayCrackAnimation(int livesShown) const
 {
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
         EffectPool::Make(effects, fmt::format("Crush{}", livesShown), Nearer(Owner().Position(), 2.0f));
 }
 

@@ -75,8 +75,6 @@ Routine GrassController::DamageCoroutine()
         spriteRenderer->SetEnabled(false);
     else
         UpdateSprite();
-    if (BotDebug::isFast)
-        co_return;
 
     SoundManager::instance()->PlayCrackGrass();
     const auto object = BlockerEffects::Launch(grassEffects, "Damage", OwnerRef(), depthOfFallingTuft);

@@ -5,9 +5,9 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/bundles/Bundles.h"
 #include "core/geometry/Functions.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/BlockerEffects.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "engine/describe/Description.h"
 #include "engine/render/Sprite.h"
@@ -130,8 +130,6 @@ void GemIceController::DamageActions(DestroyType /*type*/, std::optional<int> /*
     SetSprite();
     SoundManager::instance()->PlayCrackIce();
     Counters::instance()->blockers().AddDamage(1);
-    if (BotDebug::isFast)
-        return;
     BlockerEffects::Launch(iceEffects, "Crush", OwnerRef(), 1.0f);
     StartCoroutine(BlockerEffects::Flash(this, Faces(), Color::White(), flashStepSeconds));
 }
@@ -142,7 +140,7 @@ Routine GemIceController::CrushCoroutine(DestroyType type, std::optional<int> /*
     BeforeCrushActions();
     const auto gem = absorbedGem();
     ReleaseAbsorbedGemToBoard();
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         Destroying(type);
         SoundManager::instance()->PlayCrackIce();

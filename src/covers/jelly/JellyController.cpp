@@ -2,11 +2,11 @@
 
 #include "board/cells/CellController.h"
 #include "board/generation/GenerationController.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/ObjectCoroutineController.h"
 #include "covers/jelly/JellyLevelIndicator.h"
 #include "covers/jelly/JellyOnLevelController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/describe/Description.h"
@@ -89,7 +89,7 @@ void JellyController::SetLives(int value)
 void JellyController::DamageActions(DestroyType /*type*/, std::optional<int> /*relatedMove*/)
 {
     Counters::instance()->blockers().AddDamage(1);
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         return;
     SoundManager::instance()->PlayCrackJelly();
     if (coroutine)
@@ -99,7 +99,7 @@ void JellyController::DamageActions(DestroyType /*type*/, std::optional<int> /*r
 TrackedCoroutine JellyController::BreakOpen(DestroyType type)
 {
     BeforeCrushActions();
-    const auto animation = BotDebug::isFast ? TrackedCoroutine() : Destroying(type);
+    const auto animation = Destroying(type);
     UpdateOwnAndNeighbourSprites();
     if (const auto cell = myCell())
         cell->SetBlocked(false, this);

@@ -6,10 +6,10 @@
 #include "board/components/MultipleCellGemComponent.h"
 #include "board/files/Parametres.h"
 #include "board/gems/GemController.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/scroll/ScrollTileMap.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
@@ -175,7 +175,7 @@ Routine ScrollGemComponent::Hit(int currentLives)
     const Uncovering uncovering(this, cell, ReleaseAbsorbedGemToBoard(freed), secondsAtMost);
     UpdatePartsZ(false);
 
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
         co_await CommonOperations::WaitUntilWithTimer([this, own = slidesAsked] { return slidesFinished >= own; }, secondsAtMost);
     UpdatePartsZ(false);
     Destroy(rolledUp);
@@ -243,7 +243,7 @@ void ScrollGemComponent::BuildParts()
 
 void ScrollGemComponent::MoveEnd(Vec2 lastPartPosition)
 {
-    if (BotDebug::isFast)
+    if (Presentation::silent())
     {
         lastPart->SetLocalPosition(AtOwnDepth(lastPart, lastPartPosition));
         bottomPart->SetLocalPosition(AtOwnDepth(bottomPart, lastPartPosition + bottomPartOffset));

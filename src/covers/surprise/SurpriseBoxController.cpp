@@ -7,7 +7,6 @@
 #include "covers/base/BlockerEffects.h"
 #include "covers/surprise/SurpriseBoxGemComponent.h"
 #include "covers/surprise/SurpriseBoxTileMap.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteMask.h"
 #include "mechanics/base/Counters.h"
@@ -64,7 +63,7 @@ Routine SurpriseBoxController::CrushCoroutine(DestroyType type, std::optional<in
 {
     constexpr float secondsUntilOpen = 0.2f;
     BeforeCrushActions();
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         co_await WaitIfByMatch(type);
         SoundManager::instance()->PlayCrackSurpriseBox();

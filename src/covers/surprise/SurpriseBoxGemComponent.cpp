@@ -2,10 +2,10 @@
 
 #include "board/files/PathController.h"
 #include "board/generation/GenerationController.h"
+#include "core/services/Presentation.h"
 #include "core/util/StringFunctions.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/surprise/SurpriseBoxController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "engine/describe/Description.h"
 #include "level/scene/SceneController.h"
@@ -41,7 +41,7 @@ void SurpriseBoxGemComponent::StartReleaseOfAbsorbedGem()
 {
     CoverGemComponent::StartReleaseOfAbsorbedGem();
     const auto gem = absorbedGem();
-    if (!gem || BotDebug::isFast)
+    if (!gem || Presentation::silent())
         return;
     gem->SetAlpha(0.0f);
     gem->StartFadingIn(fadeInSeconds, true);

@@ -73,9 +73,9 @@ private:
     std::string startEmoji;
     std::string currentBody;
     std::string currentEmoji;
-    /// What arrived during a cross-fade, applied as it ends.
-    std::string pendingBody;
-    std::string pendingEmoji;
+    /// The latest asked for, which a cross-fade takes up as it ends.
+    std::string requestedBody;
+    std::string requestedEmoji;
 };
 
 }

@@ -45,6 +45,9 @@ constexpr float splitShift = 150.0f;
 constexpr float splitHeight = 25.0f;
 constexpr int drawnAbove = 3;
 constexpr float crossFade = 0.2f;
+/// Where the name plate's pointer sits on it, from its left end and below its middle, under a speaker on the left.
+constexpr float pointerFromLeft = 471.2f;
+constexpr float pointerBelowMiddle = -25.3f;
 constexpr float newTaskStay = 2.0f;
 constexpr float cardStagger = 0.2f;
 
@@ -188,15 +191,14 @@ Routine AvatarController::SetEmoji(std::string emotion, bool withoutAnimation)
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower == startEmotion)
         emotion = startEmoji;
-    if (currentEmoji == emotion)
+    // The latest request is the one shown: a running fade takes it up as it ends, and an older request still fetching its
+    // picture gives way to it.
+    requestedEmoji = emotion;
+    if (changingFace || currentEmoji == emotion)
         co_return;
-    if (changingFace)
-    {
-        // The latest request waits for the running fade.
-        pendingEmoji = emotion;
-        co_return;
-    }
     co_await FindSpriteInDirectoryAsync(characterName + "Emotion" + emotion, false);
+    if (requestedEmoji != emotion || changingFace)
+        co_return;
     if (!headSprite)
     {
         std::string shown = emotion;
@@ -223,15 +225,11 @@ Routine AvatarController::SetEmoji(std::string emotion, bool withoutAnimation)
 
 Routine AvatarController::SetBody(std::string pose, bool withoutAnimation)
 {
-    if (currentBody == pose)
+    requestedBody = pose;
+    if (changingBody || currentBody == pose)
         co_return;
-    if (changingBody)
-    {
-        pendingBody = pose;
-        co_return;
-    }
     co_await FindSpriteInDirectoryAsync(pose, true);
-    if (!bodySprite)
+    if (requestedBody != pose || changingBody || !bodySprite)
         co_return;
     if (!bodyFront || withoutAnimation)
     {
@@ -276,8 +274,8 @@ Routine AvatarController::ChangeBody(AssetRef<Sprite> sprite, std::string pose, 
     bodyFront->SetEnabled(false);
     changingBody = false;
     currentBody = pose;
-    if (const std::string next = std::exchange(pendingBody, {}); !next.empty() && next != currentBody)
-        co_await SetBody(next, false);
+    if (!requestedBody.empty() && requestedBody != currentBody)
+        co_await SetBody(requestedBody, false);
 }
 
 Routine AvatarController::ChangeEmoji(AssetRef<Sprite> sprite, std::string emotion, float time)
@@ -304,8 +302,8 @@ Routine AvatarController::ChangeEmoji(AssetRef<Sprite> sprite, std::string emoti
     headFront->SetEnabled(false);
     changingFace = false;
     currentEmoji = emotion;
-    if (const std::string next = std::exchange(pendingEmoji, {}); !next.empty() && next != currentEmoji)
-        co_await SetEmoji(next, false);
+    if (!requestedEmoji.empty() && requestedEmoji != currentEmoji)
+        co_await SetEmoji(requestedEmoji, false);
 }
 
 Routine AvatarController::SetThought(std::string spriteName)
@@ -789,7 +787,9 @@ void CharacterDialog::SetNamePosition(const std::string& speaker)
         }
         if (rectTarget)
         {
-            rectTarget->SetAnchoredPosition(avatar->isLeft ? Vec2(471.2f, -25.3f) : Vec2(-50, -25.3f));
+            // Near the plate's end over the speaker: its right end for one on the left, mirrored for one on the right.
+            const float fromLeft = avatar->isLeft ? pointerFromLeft : rectNickName->size().x - pointerFromLeft;
+            rectTarget->SetAnchoredPosition(Vec2(fromLeft, pointerBelowMiddle));
             rectTarget->Owner().SetLocalEuler(Vec3(0, avatar->isLeft ? 0.0f : 180.0f, 0));
         }
     }

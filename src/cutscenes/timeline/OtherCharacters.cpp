@@ -92,23 +92,26 @@ void TimelineController::OutAllOtherCharacter(bool useCurrentCameraPosition)
     if (!LocationMapController::TryFindMap(reference, sceneArea, false))
         return;
 
-    std::vector<AssetRef<PointToMove>> points;
+    // Each walk's spot, in the area that the walk names; a spot drawn once goes to nobody else.
+    struct Spot
+    {
+        std::string area;
+        PointInArray cell;
+    };
+    std::vector<Spot> points;
     for (const auto& [areaName, container] : Controllers::stageDirector->BehavioursContainers)
         if (container)
             for (const auto& behaviour : container->moveToBehaviours)
-                if (behaviour)
-                    points.push_back(behaviour->Point);
+                if (behaviour && behaviour->Point)
+                    points.push_back({behaviour->TargetArea(), behaviour->Point->GetPointInArray()});
     if (points.empty())
         return;
 
-    const auto acceptable = [&](const AssetRef<PointToMove>& point, const Ref<CharacterBaseScriptController>& character) {
-        if (!point)
+    const auto acceptable = [&](const Spot& point, const Ref<CharacterBaseScriptController>& character) {
+        if (point.area.empty() || point.area == sceneArea ||
+            Functions::ContainIndexInMask(character->ignoreMaps, StaticStrings::GetIndexFromMapName(point.area)))
             return false;
-        const std::string target = point->GetTargetMapString();
-        if (target == sceneArea ||
-            Functions::ContainIndexInMask(character->ignoreMaps, StaticStrings::GetIndexFromMapName(target)))
-            return false;
-        const auto area = LocationMapController::partMaps.find(target);
+        const auto area = LocationMapController::partMaps.find(point.area);
         return area != LocationMapController::partMaps.end() && area->second && area->second->isLoad;
     };
     const auto& own = Characters();
@@ -122,9 +125,8 @@ void TimelineController::OutAllOtherCharacter(bool useCurrentCameraPosition)
             const std::size_t index = static_cast<std::size_t>(Random::Play().Index(points.size()));
             if (!acceptable(points[index], character))
                 continue;
-            character->ChangeCurrentMapName(points[index]->GetTargetMapString());
-            const auto cell = points[index]->GetPointInArray();
-            character->SetPosition(cell.x, cell.y);
+            character->ChangeCurrentMapName(points[index].area);
+            character->SetPosition(points[index].cell.x, points[index].cell.y);
             points.erase(points.begin() + static_cast<std::ptrdiff_t>(index));
             break;
         }

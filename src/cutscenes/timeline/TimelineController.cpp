@@ -5,7 +5,6 @@
 #include "boot/start/GameBuildConfig.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/director/StageDirector.h"
-#include "core/log/Logger.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "cutscenes/timeline/TimelineLocationChangesFinalizer.h"
 #include "engine/audio/AudioSource.h"
@@ -46,34 +45,6 @@ void MarkAreaChanged(const std::string& mapName)
 {
     if (auto* location = GameState::saveData().locationsSetSaveData().Find(mapName))
         location->SetChanged();
-}
-
-/// A character that the cutscene needs on its area: the one of that name on the map, or a new one from its bundle, which
-/// stands on the area's cell (0, 0) and fades in.
-void BringCharacter(const std::string& name, const std::string& area, bool underArea)
-{
-    if (Controllers::stageDirector && Controllers::stageDirector->GetCharacter(name))
-        return;
-    if (const auto existing = FindObject(name); existing && existing->GetComponent<CharacterBaseScriptController>())
-        return;
-    const auto object = LocationMapController::AddCharacterFromBundle(name);
-    const auto character = object ? object->GetComponent<CharacterBaseScriptController>() : nullptr;
-    if (!character)
-    {
-        Logger::LogError("Can't add the character " + name + " to " + area);
-        if (object)
-            engine::Destroy(object);
-        return;
-    }
-    object->SetName(name);
-    const auto part = LocationMapController::partMaps.find(area);
-    if (underArea && part != LocationMapController::partMaps.end() && part->second)
-        object->SetParent(part->second->OwnerRef());
-    else if (Controllers::Characters)
-        object->SetParent(Controllers::Characters);
-    character->ChangeCurrentMapName(area);
-    character->Init(0, name, PointInArray(0, 0), 0.0f, 0, "Default", LocationMapController::engineTileWidth,
-                    LocationMapController::engineTileHeight);
 }
 
 /// "Bench#2" gives 2; no id, or one that is not a whole number of at least 0,
@@ -205,7 +176,7 @@ void TimelineController::AddCharacters()
                                         [&](const auto& settings) { return settings.name == name && settings.add; });
         if (entry != characterAddRemoveSettings.end() && !entry->map.empty())
             area = entry->map;
-        BringCharacter(name, area, false);
+        LocationMapController::AddCharacter(name, area, 0, 0.0f, 0);
     }
 }
 
@@ -217,7 +188,7 @@ void TimelineController::LegacyAddCharacters()
         if (!entry.add || !NeedToAddCharacter(entry))
             continue;
         const std::string area = entry.map.empty() ? currentMap : entry.map;
-        BringCharacter(entry.name, area, true);
+        LocationMapController::AddCharacter(entry.name, area, area, 0, 0.0f, 0);
         MarkAreaChanged(entry.map);
     }
 }

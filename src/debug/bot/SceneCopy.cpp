@@ -10,26 +10,9 @@
 namespace game
 {
 
-template <class T>
-void SceneCopy::SharedState::Keep(T& value)
-{
-    restorers.emplace_back([&value, kept = value] { value = kept; });
-}
-
-SceneCopy::SharedState::SharedState()
-{
-    // What the copy itself replaces; every other value of the level comes with the snapshot.
-    Keep(Random::Play());
-    Keep(Random::Looks());
-    restorers.emplace_back([kept = Counters::instance()] { Counters::SetInstance(kept); });
-    restorers.emplace_back([kept = SceneController::instance()] { SceneController::SetInstance(kept); });
-}
-
 SceneCopy::SharedState::~SharedState()
 {
     levelValues.Restore();
-    for (const auto& restore : restorers)
-        restore();
 }
 
 SceneCopy::SceneCopy(const Ref<SceneController>& original, const Random& dice)

@@ -24,23 +24,19 @@ public:
     SceneController& level() const;
 
 private:
-    /// Everything that the board's code keeps outside the scene, put back by the destructor: the level's own values and
-    /// what the copy replaces for its play.
+    /// Everything that the board's code keeps outside the scene, put back by the destructor: the level's values, among
+    /// them the dice, the counters and the running level, which the copy replaces for its play.
     class SharedState
     {
     public:
-        SharedState();
+        SharedState() = default;
         SharedState(const SharedState&) = delete;
         ~SharedState();
 
     private:
-        template <class T>
-        void Keep(T& value);
-
         LevelStateSnapshot levelValues;
         /// The copy plays in fast mode: nothing of it is heard or waited for.
         Presentation::Silence silence;
-        std::vector<std::function<void()>> restorers;
     };
 
     // In this order: the copy's destroy hooks still see the copy's state.

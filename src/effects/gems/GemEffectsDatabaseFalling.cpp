@@ -5,7 +5,6 @@
 #include "core/geometry/Functions.h"
 #include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
-#include "debug/bot/BotDebug.h"
 #include "level/scene/SceneController.h"
 
 namespace game
@@ -82,7 +81,7 @@ Routine EmergeWhileFalling(Ref<GemController> gem, bool changeScale)
     if (wholeDistance <= 0.0f)
         co_return;
 
-    for (float share = 0.0f; share < 1.0f && gem->isMove && gem->canBeAnimated && !gem->destroyed() && !BotDebug::isFast;)
+    for (float share = 0.0f; share < 1.0f && gem->isMove && gem->canBeAnimated && !gem->destroyed() && !Presentation::silent();)
     {
         // Once the distance grows again, the object has passed its cell.
         const float covered = 1.0f - distanceLeft() / wholeDistance;
@@ -138,7 +137,7 @@ Quat GemEffectsDatabase::GetShrinkRotation(const Gem& gem, float ratio)
 
 Routine GemEffectsDatabase::DoStop(Gem gem, Vec3 direction, bool rotatedGem)
 {
-    if (BotDebug::isFast || IsUnsettled(*gem) || gem->isStopping)
+    if (Presentation::silent() || IsUnsettled(*gem) || gem->isStopping)
         co_return;
     const float strength = std::pow(gem->lastSpeed / GemController::maxSpeedOfDrop, 4.0f);
     const Keys positions = GetPositionsToStop(gem, direction, strength);
@@ -180,7 +179,7 @@ Routine GemEffectsDatabase::DropAppearance(Gem gem, bool changeScale)
 
 Routine GemEffectsDatabase::BackToNormalForm(Gem gem, Ref<SceneObject> spriteTransform, bool checkForIsAnimated, float time)
 {
-    if (BotDebug::isFast || !spriteTransform || IsUnsettled(*gem) || (checkForIsAnimated && gem->animated()))
+    if (Presentation::silent() || !spriteTransform || IsUnsettled(*gem) || (checkForIsAnimated && gem->animated()))
         co_return;
     if (time <= 0.0f)
     {

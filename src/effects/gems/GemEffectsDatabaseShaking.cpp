@@ -3,8 +3,8 @@
 #include "board/cells/CellController.h"
 #include "board/gems/GemController.h"
 #include "core/geometry/Functions.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
-#include "debug/bot/BotDebug.h"
 #include "level/scene/SceneController.h"
 
 namespace game
@@ -140,7 +140,7 @@ TrackedCoroutine GemEffectsDatabase::Changing(const Gem& gem, const Ref<CellCont
     SceneController::MarkBoardMoving();
     const auto root = gem->OwnerRef();
     const Vec2 target(targetCell->Owner().Position());
-    if (BotDebug::isFast)
+    if (Presentation::silent())
     {
         root->SetPosition({target, root->Position().z});
         return {};
@@ -159,14 +159,14 @@ TrackedCoroutine GemEffectsDatabase::Changing(const Gem& gem, const Ref<CellCont
 
 Routine GemEffectsDatabase::Burst(Gem gem, Direction direction)
 {
-    if (!gem->animated() && !BotDebug::isFast)
+    if (!gem->animated() && !Presentation::silent())
         co_await Animate(gem, Bump(gem, direction));
 }
 
 Routine GemEffectsDatabase::DoWave(Gem gem, Ref<SceneObject> spriteTransform, Vec3 direction, bool /*isVibrated*/,
                                    float timeDurationOn, float timeDurationOff)
 {
-    if (BotDebug::isFast || !gem || gem->change() || gem->destroyed() || gem->animated() || gem->isMove ||
+    if (Presentation::silent() || !gem || gem->change() || gem->destroyed() || gem->animated() || gem->isMove ||
         gem->waves >= mostWaves)
         co_return;
     const auto wave = std::make_shared<BlastWave>(gem, spriteTransform);

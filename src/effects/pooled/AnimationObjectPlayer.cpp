@@ -1,5 +1,6 @@
 #include "effects/pooled/AnimationObjectPlayer.h"
 
+#include "core/services/Presentation.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/describe/Description.h"
@@ -74,6 +75,8 @@ void AnimationObjectPlayer::Stop()
 AnimationObjectPlayer::Effect AnimationObjectPlayer::Replace(const std::string& kind, const std::string& name,
                                                              const Ref<SceneObject>& parent, Vec3 position, Quat rotation)
 {
+    if (Presentation::silent())
+        return nullptr;
     Stop();
     const auto object = EffectPool::Take(kind, name);
     if (!object)
@@ -86,6 +89,8 @@ AnimationObjectPlayer::Effect AnimationObjectPlayer::Replace(const std::string& 
 
 TrackedCoroutine AnimationObjectPlayer::Play(const Effect& effect, Ending ending)
 {
+    if (Presentation::silent())
+        return {};
     Stop();
     return StartCoroutine(StandIn(effect, ending));
 }

@@ -6,7 +6,8 @@ namespace game
 {
 class AnimatedEffectController;
 
-/// Plays a pooled effect in place of a board object's own look. Each play first finishes the one before it.
+/// Plays a pooled effect in place of a board object's own look. Each play first finishes the one before it; a silent level
+/// plays none, and leaves the one before as it is.
 class AnimationObjectPlayer final : public CustomSceneBehaviour
 {
 public:

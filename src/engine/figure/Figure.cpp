@@ -149,6 +149,20 @@ bool Figure::IsPartShown(const std::string& part) const
     return found == shownParts.end() || found->second;
 }
 
+void Figure::SetPartAlpha(const std::string& part, float alpha)
+{
+    if (alpha >= 1)
+        partAlphas.erase(part);
+    else
+        partAlphas[part] = std::max(alpha, 0.0f);
+}
+
+float Figure::PartAlpha(const std::string& part) const
+{
+    const auto found = partAlphas.find(part);
+    return found == partAlphas.end() ? 1.0f : found->second;
+}
+
 void Figure::FindBones()
 {
     boneList.clear();
@@ -282,9 +296,12 @@ void Figure::Draw(DrawList& list)
     const bool opaque = color.a >= 1;
     const auto addParts = [this](DrawList& into, Color tint) {
         ForEachShownPart([&](const FigureRig::Part& part, const Mat4& toWorld) {
+            const float alpha = part.name.empty() ? 1.0f : PartAlpha(part.name);
+            if (alpha <= 0)
+                return;
             Mesh& mesh = into.ScratchMesh();
-            AddSprite(mesh, *part.sprite, {.area = PartArea(part)});
-            into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint});
+            AddSprite(mesh, *part.sprite, {.area = PartArea(part), .tight = KeepsToWhatShows(material.get())});
+            into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint.WithAlpha(tint.a * alpha)});
         });
     };
     if (opaque)

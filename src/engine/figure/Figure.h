@@ -39,6 +39,10 @@ public:
     /// Shows or hides every part of that name, in every facing: props, costume pieces. An unknown name is a warning.
     void SetPartShown(const std::string& part, bool shown);
     bool IsPartShown(const std::string& part) const;
+    /// Fades every part of that name on its own, under the figure's colour: 1 as drawn, 0 unseen. A hidden part stays
+    /// hidden whatever its alpha.
+    void SetPartAlpha(const std::string& part, float alpha);
+    float PartAlpha(const std::string& part) const;
     /// Where a bone's joint is in the world, as the figure is drawn now; its own position when there is no such bone.
     Vec3 JointPosition(const std::string& bone) const;
 
@@ -78,6 +82,7 @@ private:
     float targetYaw = 0;
     std::vector<Bone> boneList;
     std::map<std::string, bool> shownParts;
+    std::map<std::string, float> partAlphas;
 };
 
 }

@@ -35,6 +35,7 @@ void Camera::Describe(Description<Camera>& d)
     d.Field("cullingMask", &Camera::cullingMask);
     d.Field("depth", &Camera::depth);
     d.Field("postMaterials", &Camera::postMaterials);
+    d.Field("tightSprites", &Camera::tightSprites);
 }
 
 Ref<Camera> Camera::main()
@@ -151,7 +152,9 @@ void Camera::RecordScene(DrawList& list) const
     if (backgroundColor.a > 0)
         list.Fill(backgroundColor);
     const Mat4 turned = glm::scale(Mat4(1), 1.0f / HalfView()) * glm::mat4_cast(glm::conjugate(Owner().Rotation()));
+    const bool wereTight = std::exchange(list.tightSprites, tightSprites);
     DrawOrder(this).Record(list, glm::translate(turned, -Owner().Position()));
+    list.tightSprites = wereTight;
 }
 
 }

@@ -66,6 +66,9 @@ public:
     float depth = 0;
     /// Its picture passes through these in turn.
     std::vector<AssetRef<Material>> postMaterials;
+    /// Sprite renderers draw only the hulls of their sprites, as figures and tiles always do: far fewer pixels where much of
+    /// a picture is transparent, the same pixels to within a step of rounding. For a world of many scattered pictures.
+    bool tightSprites = false;
     std::shared_ptr<RenderTarget> targetTexture;
 
 private:

@@ -119,6 +119,8 @@ public:
     void SetSpriteMaskInteraction(SpriteMaskInteraction interaction) { spriteMask = interaction; }
 
     int drawCalls() const;
+    /// Set by the camera that records: whether sprite renderers draw only their sprites' hulls.
+    bool tightSprites = false;
     /// The part of the picture, from -1 to 1, that the meshes added so far may touch; none when nothing was added.
     std::optional<Rect> Extent() const;
     const std::vector<Point>& points() const { return pointList; }

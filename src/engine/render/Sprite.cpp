@@ -22,6 +22,7 @@ AssetRef<Sprite> Sprite::Load(const AssetFile& file)
     data.ReadIfPresent("border", sprite->insets);
     data.ReadIfPresent("pixelsPerUnit", sprite->density);
     data.ReadIfPresent("outline", sprite->outlinePaths);
+    data.ReadIfPresent("hull", sprite->hullCorners);
     if (sprite->density <= 0 || sprite->area.width <= 0 || sprite->area.height <= 0)
         data.Fail("a sprite needs a size");
     return sprite;

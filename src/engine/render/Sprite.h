@@ -45,6 +45,10 @@ public:
     /// drawing asks the packer for one.
     const std::vector<std::vector<Vec2>>& outline() const { return outlinePaths; }
     void SetOutline(std::vector<std::vector<Vec2>> paths) { outlinePaths = std::move(paths); }
+    /// A convex polygon round all that shows of it and the reach of filtering, counter-clockwise, as fractions of `rect`
+    /// from its bottom left. Empty when the packer found the whole rectangle no worse.
+    const std::vector<Vec2>& hull() const { return hullCorners; }
+    void SetHull(std::vector<Vec2> corners) { hullCorners = std::move(corners); }
 
 private:
     AssetRef<Texture> page;
@@ -53,6 +57,7 @@ private:
     Vec4 insets{};
     float density = artPixelsPerUnit;
     std::vector<std::vector<Vec2>> outlinePaths;
+    std::vector<Vec2> hullCorners;
 };
 
 }

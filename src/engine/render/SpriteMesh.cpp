@@ -1,5 +1,6 @@
 #include "engine/render/SpriteMesh.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
 namespace engine
@@ -53,6 +54,17 @@ std::vector<SpriteSpan> SpansAlong(int axis, const Sprite& sprite, const SpriteS
     return spans;
 }
 
+/// A fan of triangles over the convex corners, each placed in the area and the texture alike.
+void AddHull(Mesh& mesh, const std::vector<Vec2>& hull, const Rect& area, const Rect& uv, Color color)
+{
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const Vec2& corner : hull)
+        mesh.vertices.push_back(
+            {.position = Vec3(area.Min() + corner * area.Size(), 0), .uv = uv.Min() + corner * uv.Size(), .color = color});
+    for (std::uint32_t i = 1; i + 1 < hull.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i, first + i + 1});
+}
+
 /// Borders that don't fit shrink on both axes alike, so that round corners stay round.
 float FittingBorderScale(const Sprite& sprite, const SpriteShape& shape)
 {
@@ -66,8 +78,15 @@ float FittingBorderScale(const Sprite& sprite, const SpriteShape& shape)
 
 }
 
+bool KeepsToWhatShows(const Material* material)
+{
+    return !material || (!material->alphaMask && material->shader != Shader::Outline && material->shader != Shader::Blur);
+}
+
 void AddSprite(Mesh& mesh, const Sprite& sprite, const SpriteShape& shape)
 {
+    if (shape.mode == SpriteDrawMode::Simple && shape.tight && sprite.hull().size() >= 3)
+        return AddHull(mesh, sprite.hull(), shape.area, sprite.uv(), shape.color);
     if (shape.mode == SpriteDrawMode::Simple)
         return mesh.AddQuad(shape.area, sprite.uv(), shape.color);
 

@@ -23,7 +23,8 @@ void SpriteRenderer::Draw(DrawList& list)
     if (!sprite)
         return;
     Mesh& mesh = list.ScratchMesh();
-    AddSprite(mesh, *sprite, {.area = LocalArea(), .mode = drawMode});
+    AddSprite(mesh, *sprite,
+              {.area = LocalArea(), .mode = drawMode, .tight = list.tightSprites && KeepsToWhatShows(material.get())});
     list.Add(mesh, ToWorld(), {sprite->texture().get(), material.get(), color, grayscale});
 }
 

@@ -107,7 +107,7 @@ void TilemapRenderer::DrawPieces(DrawList& list, const std::vector<Piece>& piece
             area = {area.x + area.width, area.y, -area.width, area.height};
         if (piece.flipY)
             area = {area.x, area.y + area.height, area.width, -area.height};
-        AddSprite(*mesh, sprite, {.area = area, .color = piece.color});
+        AddSprite(*mesh, sprite, {.area = area, .color = piece.color, .tight = KeepsToWhatShows(material.get())});
     }
     flush();
 }

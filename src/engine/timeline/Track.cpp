@@ -75,12 +75,6 @@ std::shared_ptr<Mixer> Track::CreateMixer() const
     return mixer;
 }
 
-void Track::CheckTarget(SceneObject& target) const
-{
-    for (const auto& clip : clips)
-        clip->CheckTarget(target);
-}
-
 float Track::EndTime() const
 {
     float last = 0;

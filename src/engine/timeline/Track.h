@@ -96,8 +96,8 @@ public:
     virtual bool MayBeUnbound() const { return false; }
     /// A new mixer for one director; by default the registered `KindMixerBehaviour`.
     virtual std::shared_ptr<Mixer> CreateMixer() const;
-    /// Throws a ContentError when the bound object cannot take the track; by default asks each clip.
-    virtual void CheckTarget(SceneObject& target) const;
+    /// Throws a ContentError when the bound object cannot take the track as a whole; the build asks each clip besides.
+    virtual void CheckTarget(SceneObject& /*target*/) const {}
     /// Adds what playing the track leaves changed for good. Nothing, unless the kind changes the story.
     virtual void DeclareChanges(TrackChanges& /*changes*/) const {}
     /// The last end of its clips and markers.

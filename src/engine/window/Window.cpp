@@ -118,7 +118,8 @@ bool Window::Present()
     frame.Reset();
     Screen::Record(frame);
     const std::uint64_t sum = device.Summarise(frame, viewport);
-    if (!std::exchange(mustShow, false) && sum == shownSum)
+    // A picture scrolled to the nearest pixel is drawn again, exactly, once the scrolling stops.
+    if (!std::exchange(mustShow, false) && sum == shownSum && !device.ShowedScrolled())
         return false;
     shownSum = sum;
     device.Show(frame, viewport);

@@ -7,8 +7,8 @@
 #include "board/goals/LimitationController.h"
 #include "board/goals/ScoreController.h"
 #include "boot/loading/Controllers.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/pooled/flights/LightBallController.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -172,7 +172,7 @@ Routine SceneController::CreateBombAtLevelEnd(int column, int row)
     {
         gem->SetDestroyed(false);
         gem->SetFrozen(true);
-        if (!BotDebug::isFast)
+        if (!Presentation::silent())
         {
             constexpr float shrinkSeconds = 0.5f * GemController::crushTime;
             gem->StartScalingDown(shrinkSeconds);

@@ -467,7 +467,7 @@ private:
     /// By the path when there is one, else by type and number. False when neither names a level.
     bool LoadLevelFrom(const std::string& path, LevelType type, int level);
 
-    static inline Ref<SceneController> running;
+    static inline LevelState<Ref<SceneController>> running;
 
     bool fake = false;
     bool hasFlags = false;

@@ -116,8 +116,8 @@ void SceneController::MarkBoardMoving()
 
 void SceneController::RequestMatchSearch()
 {
-    if (running)
-        running->needCheckForCombinations = true;
+    if (const Ref<SceneController>& level = running)
+        level->needCheckForCombinations = true;
 }
 
 Routine SceneController::Initialization()

@@ -5,6 +5,8 @@
 #include "core/frame/CustomSceneBehaviour.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace game
 {
@@ -32,6 +34,22 @@ public:
     virtual void OnLevelEnd(bool /*success*/) {}
     /// True when the add-on has started work that the switch to the next board must wait for.
     virtual bool OnCompleteBoard(const Ref<BoardController>& /*board*/) { return false; }
+
+    // What the board asks of the mechanics without naming them.
+
+    /// A match is about to be destroyed, and with it `neighbours`, the objects beside it, are hit in its colour.
+    virtual void OnMatchDestroying(const std::vector<Ref<GemController>>& /*neighbours*/,
+                                   const std::vector<Ref<GemController>>& /*match*/, const std::string& /*color*/)
+    {
+    }
+    /// Takes a collected gem on its way before the goal bar can, as a potion that wants its colour; true when it did.
+    /// Add-ons that catch gems are asked in the order of their `catchingTurn`, from 1; 0 catches none.
+    virtual bool TryCatch(GemController& /*gem*/) { return false; }
+    virtual int catchingTurn() const { return 0; }
+    /// Whether the add-on waits for gems like this one, so that a special made of them should bring them.
+    virtual bool Wants(const Ref<GemController>& /*gem*/) const { return false; }
+    /// How many objects of this template name the add-on keeps on the boards now.
+    virtual int CountOnBoards(const std::string& /*name*/) const { return 0; }
 };
 
 } // namespace game

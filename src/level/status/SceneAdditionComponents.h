@@ -60,6 +60,14 @@ public:
     void OnLevelEnd(bool success);
     /// Tells every add-on; true when any of them has started more work on the board.
     bool OnCompleteBoard(const Ref<BoardController>& board);
+    void OnMatchDestroying(const std::vector<Ref<GemController>>& neighbours, const std::vector<Ref<GemController>>& match,
+                           const std::string& color);
+    /// Offers the gem to the catching add-ons in their turn; true when one took it.
+    bool TryCatch(GemController& gem);
+    /// Whether any add-on waits for gems like this one.
+    bool AnyWants(const Ref<GemController>& gem) const;
+    /// Summed over the add-ons.
+    int CountOnBoards(const std::string& name) const;
 
 private:
     struct Entry

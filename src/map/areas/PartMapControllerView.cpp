@@ -136,12 +136,19 @@ void PartMapController::BuildVisionQuad()
         return;
     const auto [xLeast, xMost] = GetXRange();
     const auto [yLeast, yMost] = GetYRange();
-    std::vector<Vec2> corners;
-    for (const int x : {xLeast, xMost})
-        for (const int y : {yLeast, yMost})
-            corners.emplace_back(calculator->Get(x, y));
-    visionQuad.emplace(corners);
-    visionQuad->SetMargin(visionMargin);
+    // A step in x goes right and up, a step in y left and up: the corner cells are the area's bottom, right, top and
+    // left points, named here in the order round the shape that the margin widens.
+    const Vec2 bottom = calculator->Get(xLeast, yLeast);
+    const Vec2 right = calculator->Get(xMost, yLeast);
+    const Vec2 top = calculator->Get(xMost, yMost);
+    const Vec2 left = calculator->Get(xLeast, yMost);
+    Quadrangle quad({bottom, right, top, left});
+    quad.leftDown = bottom;
+    quad.rightDown = right;
+    quad.rightUp = top;
+    quad.leftUp = left;
+    quad.SetMargin(visionMargin);
+    visionQuad.emplace(quad);
 }
 
 void PartMapController::InCameraVisible(const std::vector<std::any>& corners)

@@ -153,6 +153,10 @@ Routine MouseCameraController::ActivateWhenReady()
 {
     co_await Until([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; });
     co_await Until([this] { return isStarted; });
+    // The areas heard the camera only while the map was being built, when they do not listen: now each learns whether
+    // it lies in view, so that what stands in view loads and its figures wake, and the rest rests.
+    const View view = GetView();
+    RaiseVisible(view.bl, view.tr);
     // A window that opened during the start holds the camera until it closes.
     if (blockCameraCounter == 0)
         Activate();

@@ -12,6 +12,8 @@
 #include "map/MouseCameraController.h"
 #include "map/areas/TileMapData.h"
 #include "maphud/book/MenuTasksController.h"
+#include "maphud/book/ViewMenuTaskBaseController.h"
+#include "maphud/cards/MissionController.h"
 #include "maphud/variants/MenuSelect.h"
 #include "services/UniversalAnalyticsController.h"
 #include "state/GameState.h"
@@ -20,6 +22,7 @@
 #include "story/runner/CutsceneTransitionManager.h"
 #include "ui/system/WindowController.h"
 #include "ui/system/WindowManager.h"
+#include "ui/widgets/Scrolling.h"
 
 namespace game
 {
@@ -238,7 +241,19 @@ Ref<SceneObject> TutorialTaskButton::CrateTaskButtonTraining(const LocationMapCo
 Ref<SceneObject> TutorialTaskButton::CreateTaskTraining() const
 {
     const auto book = FindComponent<MenuTasksController>();
-    return book ? LocationMapController::CreateObject(taskTrainingPrefab, book->OwnerRef()) : nullptr;
+    if (!book)
+        return nullptr;
+    // Inside the book, on the price button of its first card, so that it moves with the card as the book lays it out.
+    Ref<SceneObject> parent = book->OwnerRef();
+    if (const auto view = book->shownView(); view && view->content)
+        for (const auto& child : view->content->Children())
+            if (const auto button =
+                    child->GetComponent<MissionController>() ? child->GetComponentInChildren<ButtonScroll>() : nullptr)
+            {
+                parent = button->OwnerRef();
+                break;
+            }
+    return LocationMapController::CreateObject(taskTrainingPrefab, parent);
 }
 
 Routine TutorialTaskButton::Launch(Ref<LocationMapController> locationMap)

@@ -17,6 +17,7 @@
 #include "maphud/book/ProgressBarTasksController.h"
 #include "maphud/book/ViewMenuTaskBaseController.h"
 #include "maphud/cards/MissionController.h"
+#include "services/social/FacebookAPIController.h"
 #include "sound/SoundManager.h"
 #include "story/LuaController.h"
 #include "ui/system/CanvasForWindowController.h"
@@ -74,6 +75,18 @@ void MenuTasksController::OnWake()
         backButtonStartPosition = backButton->anchoredPosition();
     if (insetsRect)
         insetsRectStartPosition = insetsRect->anchoredPosition();
+    // The messages carry friends' lives, which only a social network that can connect brings.
+    if (!FacebookAPIController::CanConnect())
+    {
+        if (const auto messages = static_cast<std::size_t>(View::Messages); viewsList.size() > messages)
+        {
+            if (viewsList[messages])
+                viewsList[messages]->Owner().SetActive(false);
+            viewsList.resize(messages);
+        }
+        if (const auto tabs = Owner().Find("Insets/Tabs"))
+            tabs->SetActive(false);
+    }
 }
 
 void MenuTasksController::OnUpdate()

@@ -23,9 +23,4 @@ void WindowManager::LaunchChapterFinish(AssetRef<Chapter> chapter)
                               [chapter = std::move(chapter)](WindowChapterFinish& window) { window.Launch(chapter); });
 }
 
-void WindowManager::LaunchNoCrystals()
-{
-    LaunchDialogSimple(DialogSimpleButtons::Ok, "@noCrystalsTitle", "@noCrystalsInfo");
-}
-
 }

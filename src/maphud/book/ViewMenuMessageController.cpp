@@ -54,11 +54,11 @@ void ViewMenuMessageController::Instantiate()
     if (!rectContent && content)
         rectContent = content->GetComponent<RectTransform>();
     SetIsWait(false);
-    if (FacebookAPIController::isConnected())
+    if (FacebookAPIController::instance().isConnected)
     {
         int placed = 0;
-        for (const auto& [sendHeart, friendsInGroup] :
-             {std::pair{true, FacebookAPIController::sendHeart()}, std::pair{false, FacebookAPIController::receiveHeart()}})
+        for (const auto& [sendHeart, friendsInGroup] : {std::pair{true, FacebookAPIController::instance().sendHeart()},
+                                                        std::pair{false, FacebookAPIController::instance().receiveHeart()}})
             for (int first = 0; first < friendsInGroup; first += friendsPerCard)
                 if (itemMessageCard && itemMessageCard->root && content)
                 {
@@ -96,7 +96,7 @@ void ViewMenuMessageController::RefreshCardPositions()
 void ViewMenuMessageController::SetSizeContent(const Ref<SceneObject>& contentObject, int cardsCount, float size)
 {
     ViewMenuTaskBaseController::SetSizeContent(
-        contentObject, FacebookAPIController::isConnected() ? static_cast<float>(cardsCount) * size : size);
+        contentObject, FacebookAPIController::instance().isConnected ? static_cast<float>(cardsCount) * size : size);
 }
 
 Routine ViewMenuMessageController::AppearCards()

@@ -22,6 +22,7 @@
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
+#include "services/UniversalAnalyticsController.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
 #include "story/LuaController.h"
@@ -246,7 +247,9 @@ std::string MenuSelect::ChosenVariant() const
 void MenuSelect::Launch(const Ref<ChangingObjectScriptController>& changingObject, const std::string& parentName,
                         bool isActivated, const std::string& name, bool previewLink)
 {
-    this->previewLink = previewLink;
+    // The layers of a layered spot are one spot to the player: each holds one look, so all of them see what the menu
+    // shows, and all of them take the choice.
+    this->previewLink = previewLink || IsLayered(changingObject);
     master = changingObject;
     showValueAndDescription = isActivated;
     this->parentName = parentName;
@@ -560,6 +563,11 @@ void MenuSelect::ChangePrefObject(const Ref<ChangingObjectScriptController>& cha
     Lighting(true);
 }
 
+bool MenuSelect::IsLayered(const Ref<ChangingObjectScriptController>& changingObject)
+{
+    return changingObject && changingObject->changeAnimationType == ChangeAnimationType::Layer;
+}
+
 void MenuSelect::Select()
 {
     if (useButton || !MenuAccepts(false))
@@ -568,6 +576,8 @@ void MenuSelect::Select()
     const std::string mapName = MapName();
     if (showValueAndDescription)
     {
+        if (const std::string previous = master ? master->textureName.value_or("") : ""; previous != ChosenVariant())
+            UniversalAnalyticsController::instance().LocationChangeObjectSelect(invokeName, previous, ChosenVariant());
         EventManager::Invoke(mapName + "Select", std::vector<std::any>{invokeName, ChosenVariant(), false});
         for (const std::string& link : links)
             EventManager::Invoke(mapName + "Select", std::vector<std::any>{link, LinkVariant(link), false});
@@ -583,7 +593,10 @@ void MenuSelect::Select()
         EventManager::Invoke(mapName + "Select", std::vector<std::any>{invokeName, ChosenVariant(), true});
         if (master)
             GameState::SetGlobalVariable(ChosenVariant() + "_" + master->Owner().Name(), true);
-        if (previewLink)
+        if (IsLayered(master))
+            for (const std::string& link : links)
+                EventManager::Invoke(mapName + "Select", std::vector<std::any>{link, ChosenVariant(), true});
+        else if (previewLink)
             for (const std::string& link : links)
                 EventManager::Invoke(mapName + "Cancel", std::vector<std::any>{link, false, true});
     }
@@ -596,6 +609,8 @@ void MenuSelect::Cancel()
     if (useButton || !MenuAccepts(false))
         return;
     useButton = true;
+    UniversalAnalyticsController::instance().LocationChangeObjectCancel(invokeName,
+                                                                        master ? master->textureName.value_or("") : "");
     CancelPreview(true);
     if (SoundManager::instantiated())
         SoundManager::instance()->PlayButtonClick();

@@ -76,6 +76,8 @@ public:
     /// Switches an open redecoration menu to another object; the chosen index and the previous look start over.
     void ChangePrefObject(const Ref<ChangingObjectScriptController>& changingObject, bool isActivated, const std::string& name);
     void OnChanged(int index);
+    /// A spot of one layer a look, whose layers follow it through the menu.
+    static bool IsLayered(const Ref<ChangingObjectScriptController>& changingObject);
     void Select();
     void Cancel();
     Routine CloseCoroutine();

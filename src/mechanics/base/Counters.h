@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/frame/LevelState.h"
 #include "debug/bot/ObjectMatchCounter.h"
 
 #include <array>
@@ -109,7 +110,7 @@ public:
     float GetScoreForBot();
 
 private:
-    static inline std::shared_ptr<Counters> instanceObject;
+    static inline LevelState<std::shared_ptr<Counters>> instanceObject;
 
     std::shared_ptr<BlockersCounter> blockersCounter;
     std::shared_ptr<CollectCounter> collectCounter;

@@ -1,5 +1,6 @@
 #include "mechanics/book/BookOnLevelController.h"
 
+#include "board/gems/NameBase.h"
 #include "mechanics/book/BookController.h"
 
 namespace game
@@ -35,4 +36,10 @@ Routine BookOnLevelController::JumpWaiting()
         LaunchJumps();
     }
 }
+
+int BookOnLevelController::CountOnBoards(const std::string& name) const
+{
+    return name == NameBase::Book ? count() : 0;
+}
+
 }

@@ -16,6 +16,7 @@ public:
     void OnStart() override;
 
     int count() const { return static_cast<int>(listOfBooks.size()); }
+    int CountOnBoards(const std::string& name) const override;
     void AddToList(const Ref<BookController>& book);
     void DeleteFromList(const Ref<BookController>& book);
     void LaunchJumps();

@@ -3,6 +3,7 @@
 #include "board/gems/GemController.h"
 #include "core/flags/SimpleAnimation.h"
 #include "core/log/Logger.h"
+#include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/animation/Animator.h"
@@ -147,7 +148,7 @@ GemComponent::Answer<bool> CandleGemComponent::ConditionToCrush(DestroyType /*ty
 void CandleGemComponent::InitAnimator(bool instantlyAppear)
 {
     AnimatorGemComponent::InitAnimator(instantlyAppear);
-    if (instantlyAppear && !BotDebug::isFast && !particleSystemsForPrewarm.empty())
+    if (instantlyAppear && !Presentation::silent() && !particleSystemsForPrewarm.empty())
         StartCoroutine(PrewarmFlames());
 }
 

@@ -5,7 +5,6 @@
 #include "core/frame/UpdateManager.h"
 #include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/describe/Description.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/scene/SceneController.h"
@@ -171,7 +170,7 @@ bool CandleOnLevelController::LaunchAttentionIfNeed()
         if (MovesMade() - lastMadeMovesWhenExtinctOrAttention < *randomedSkippedTurnsToAttention)
             return false;
         lastMadeMovesWhenExtinctOrAttention = MovesMade();
-        if (!BotDebug::isFast)
+        if (!Presentation::silent())
             for (const auto& candle : GetOrderedCandles(true, true))
                 candle->LaunchAttentionAnimation();
     }
@@ -184,7 +183,7 @@ bool CandleOnLevelController::LaunchWindIfNeed()
     if (timeToNextWind > 0.0f)
         return false;
     timeToNextWind = windPeriodicityRange.Random(Random::Looks());
-    if (!IsBoardStatic() || BotDebug::isFast)
+    if (!IsBoardStatic() || Presentation::silent())
         return false;
     StartCoroutine(WindLaunchingCoroutine());
     return true;

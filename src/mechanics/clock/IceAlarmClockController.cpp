@@ -209,7 +209,7 @@ void IceAlarmClockGemComponent::DecreaseTimer()
         --currentTimer;
         UpdateAnimatorTimer();
         UpdateTimerText();
-        if (tickSound && !BotDebug::isFast)
+        if (tickSound)
             SoundManager::instance()->PlaySound(tickSound);
         if (currentTimer > 0)
             return;
@@ -271,7 +271,7 @@ Routine IceAlarmClockGemComponent::TimerTimeoutCoroutine()
         onLevel->AllowExplodeToOtherIceAlarmClocks(this);
     if (const auto animator = AnimatorOf(animatorGemComponent))
         animator->SetBool(timeoutExplodeParameter, true);
-    if (tickSound && !BotDebug::isFast)
+    if (tickSound)
         SoundManager::instance()->PlaySound(tickSound);
 
     const auto cell = gem->myCell();
@@ -355,7 +355,7 @@ void IceAlarmClockGemComponent::FreezeNeighbourCells(const Ref<CellController>& 
         CreateEffect(neighbour);
         const auto made =
             generation ? generation->GenerateSpecificGem(neighbour->column, neighbour->row, ice, neighbour->board) : nullptr;
-        if (const auto newIce = made.As<GemIceController>(); newIce && !BotDebug::isFast)
+        if (const auto newIce = made.As<GemIceController>(); newIce && !Presentation::silent())
             newIce->StartCoroutine(newIce->FadingCoroutineWithoutAbsorbed(iceFadeInDuration, false));
         Counters::instance()->iceAlarmClocks().AddFreeze(1);
         FreeCellNextFrame(neighbour);
@@ -381,7 +381,7 @@ void IceAlarmClockGemComponent::FreezeMyCell(const Ref<CellController>& cell, co
     else if (generation->GenerateSpecificGem(cell->column, cell->row, plain, cell->board, true))
         faded = generation->GenerateSpecificGem(cell->column, cell->row, ice, cell->board);
     Counters::instance()->iceAlarmClocks().AddFreeze(1);
-    if (!faded || BotDebug::isFast)
+    if (!faded || Presentation::silent())
         return;
     faded->SetAlpha(0.0f);
     faded->StartFading(iceFadeInDuration, 1.0f, false);
@@ -390,7 +390,7 @@ void IceAlarmClockGemComponent::FreezeMyCell(const Ref<CellController>& cell, co
 void IceAlarmClockGemComponent::CreateEffect(const Ref<CellController>& cell)
 {
     const auto occupant = cell ? cell->board->GetGem(cell) : nullptr;
-    if (!occupant || BotDebug::isFast)
+    if (!occupant || Presentation::silent())
         return;
     if (playFreezeFxSound && onLevel)
         onLevel->TryPlayFreezeFxSound(freezeFxSound, freezeFxSoundDelay);

@@ -5,10 +5,10 @@
 #include "board/gems/GemController.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/BlockerEffects.h"
 #include "covers/grass/GrassController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
@@ -161,7 +161,7 @@ Routine DragonController::Crush()
     if (std::exchange(isDestroyed, true))
         co_return;
     const CollectHold hold;
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         const auto goals = SceneController::Goals();
         if (goals && goals->IsThatCounts(Owner().Name()))

@@ -58,7 +58,7 @@ int PredatoryFlowerOnLevelController::SortAvailableFlowers(const Ref<PredatoryFl
     return beside ? 2 : 3;
 }
 
-void PredatoryFlowerOnLevelController::OnDestroyObjectsAround(const Gems& neighbours, const Gems& match, const std::string& color)
+void PredatoryFlowerOnLevelController::OnMatchDestroying(const Gems& neighbours, const Gems& match, const std::string& color)
 {
     std::vector<Ref<PredatoryFlowerGemComponent>> candidates;
     for (const auto& flower : listOfFlowers)
@@ -106,4 +106,14 @@ void PredatoryFlowerOnLevelController::OnGemDestroy(const Ref<GemController>& ge
     gemToFlowers.erase(gem);
     AdditionComponent::OnGemDestroy(gem);
 }
+
+bool PredatoryFlowerOnLevelController::TryCatch(GemController& gem)
+{
+    const auto flower = gem.canBeEatenByPredatoryFlower ? GetFlowerForGemOrNull(Ref<GemController>(&gem)) : nullptr;
+    if (!flower)
+        return false;
+    gem.FlyInto(flower.As<IFlyingGemTarget>(), "PredatoryFlower", "GemToFlower");
+    return true;
+}
+
 }

@@ -20,7 +20,10 @@ public:
     void OnGemCrush(const Ref<GemController>& gem, DestroyType type, KindBomb bombType, std::optional<int> relatedMove) override;
 
     /// Assigns the gems of a match to the flowers of their colour beside it.
-    void OnDestroyObjectsAround(const Gems& neighbours, const Gems& match, const std::string& color);
+    void OnMatchDestroying(const Gems& neighbours, const Gems& match, const std::string& color) override;
+    /// A collected gem that may be eaten flies into the flower it is assigned to.
+    bool TryCatch(GemController& gem) override;
+    int catchingTurn() const override { return 2; }
     /// Takes the gem's assignment away.
     Ref<PredatoryFlowerGemComponent> GetFlowerForGemOrNull(const Ref<GemController>& gem);
 

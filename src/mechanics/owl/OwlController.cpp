@@ -6,9 +6,9 @@
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/util/StringFunctions.h"
 #include "covers/portals/GemInPortalController.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
@@ -174,7 +174,7 @@ void OwlGemComponent::GetDamageFromKey()
         animatorGemComponent->UpdateLivesParameter(cage->lives, true);
     UpdateText();
     Counters::instance()->owls().AddKey(1);
-    if (hitSound && !BotDebug::isFast)
+    if (hitSound)
         SoundManager::instance()->PlaySound(hitSound);
     if (cage->lives > 0)
     {
@@ -281,7 +281,7 @@ void OwlKeyGemComponent::LeaveForCage()
 Routine OwlKeyGemComponent::DestroyingCoroutine(DestroyType /*type*/, StatusHolder /*status*/)
 {
     LeaveForCage();
-    if (additionalDelayBeforeDestroying > 0.0f && !BotDebug::isFast)
+    if (additionalDelayBeforeDestroying > 0.0f && !Presentation::silent())
         co_await Seconds(additionalDelayBeforeDestroying);
 }
 

@@ -3,10 +3,10 @@
 #include "board/gems/GemController.h"
 #include "board/turn/TurnController.h"
 #include "core/log/Logger.h"
+#include "core/services/Presentation.h"
 #include "core/tween/AnimatorFunctions.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/base/BlockerEffects.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/pooled/EffectPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
@@ -105,10 +105,10 @@ Routine OwlOnLevelController::LaunchKeyAnimation(Ref<GemController> key, TweenSe
     const auto cage = GetActiveOwl();
     if (!cage)
         co_return;
-    const auto effect = BotDebug::isFast || effectName.empty() ? nullptr : EffectPool::Take(OwlKeys::Kind, effectName);
+    const auto effect = Presentation::silent() || effectName.empty() ? nullptr : EffectPool::Take(OwlKeys::Kind, effectName);
     if (!effect)
     {
-        if (!BotDebug::isFast)
+        if (!Presentation::silent())
             Logger::LogError("owl key: no flight \"" + effectName + "\"; the cage opens at once");
         MakeDamageToCageFromKey(cage);
         co_return;

@@ -6,6 +6,7 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "core/log/Logger.h"
 #include "core/props/SceneProps.h"
+#include "core/services/Presentation.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/AnimatedEffectController.h"
@@ -86,7 +87,7 @@ void PhoenixController::DamageActions(DestroyType /*type*/, std::optional<int> /
 {
     SetSprite();
     Counters::instance()->blockers().AddDamage(1);
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
         PlayDamage();
 }
 
@@ -143,7 +144,7 @@ void PhoenixController::AddEgg() const
         return;
     const auto pushedOut = CheckAndDestroyOldGem(cell);
     const auto egg = generation->GenerateSpecificGem(cell->column, cell->row, prefab, cell->board).As<PhoenixController>();
-    if (egg && !BotDebug::isFast)
+    if (egg && !Presentation::silent())
         egg->StartCoroutine(egg->PushedOnBoard(pushedOut));
 }
 

@@ -1,6 +1,6 @@
 #include "mechanics/potion/GemInPotionController.h"
 
-#include "debug/bot/BotDebug.h"
+#include "core/services/Presentation.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,7 +51,7 @@ void GemInPotionController::SetActiveAnimator(bool enable)
 
 void GemInPotionController::Trigger(const std::string& trigger)
 {
-    if (BotDebug::isFast || !animatorController)
+    if (Presentation::silent() || !animatorController)
         return;
     for (const char* other : {"Appear", "Disappear", "Click", "Empty"})
         animatorController->ResetTrigger(other);
@@ -60,7 +60,7 @@ void GemInPotionController::Trigger(const std::string& trigger)
 
 Routine GemInPotionController::PlayState(std::string trigger)
 {
-    if (BotDebug::isFast || !animatorController)
+    if (Presentation::silent() || !animatorController)
         co_return;
     Trigger(trigger);
     co_await NextFrame();

@@ -197,7 +197,7 @@ Routine LukeController::Crush()
     isDestroy = true;
     for (const auto& cell : CellBlock::Cells(board, {column, row}))
         cell->RemoveCover(this);
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         const ScopedStaticHold hold(true);
         SoundManager::instance()->PlayLukeCrack();
@@ -215,7 +215,7 @@ void LukeController::Deactivate()
         cell->SetGemmed(!cell->isEmpty);
         cell->SetBusy(false, nullptr);
         cell->SetBlocked(false, this);
-        cell->potion = nullptr;
+        cell->partner = nullptr;
     }
 }
 }

@@ -6,6 +6,7 @@
 #include "board/generation/GenerationController.h"
 #include "board/goals/ScoreController.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/flights/PotionToBarEffectController.h"
@@ -126,7 +127,7 @@ void PotionController::TakeCell(Vec2i newCorner)
     for (const auto& cell : CellBlock::Cells(board, corner))
     {
         cell->SetGemmed(false);
-        cell->potion = this;
+        cell->partner = this;
     }
 }
 
@@ -135,7 +136,7 @@ void PotionController::FreeCells()
     for (const auto& cell : CellBlock::Cells(board, corner))
     {
         cell->SetGemmed(!cell->isEmpty);
-        cell->potion = nullptr;
+        cell->partner = nullptr;
     }
 }
 
@@ -200,7 +201,7 @@ void PotionController::ChangeTask()
 {
     ++currentInd;
     // The crush ticks off the last one.
-    if (restTasks() > 0 && !BotDebug::isFast)
+    if (restTasks() > 0 && !Presentation::silent())
         StartCoroutine(CompleteTableTask(currentInd - 1));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/cells/CellPartner.h"
 #include "board/gems/BoardConnecter.h"
 #include "board/gems/InfoOwner.h"
 #include "core/frame/CustomSceneBehaviour.h"
@@ -19,7 +20,11 @@ class LukeController;
 struct PotionTileMap;
 
 /// Stands on four cells, which it keeps empty, and asks for gems of one colour after another. With its last task it leaves.
-class PotionController final : public CustomSceneBehaviour, public BoardConnecter, public InfoOwner, public IFlyingGemTarget
+class PotionController final : public CustomSceneBehaviour,
+                               public BoardConnecter,
+                               public InfoOwner,
+                               public IFlyingGemTarget,
+                               public CellPartner
 {
 public:
     static void Describe(Description<PotionController>& d);
@@ -70,9 +75,8 @@ public:
 
     // Display
 
-    void SetAlpha(float alpha);
-    /// Replaces the fade that is running.
-    TrackedCoroutine Fading(float time, float targetAlpha, bool withPartner, bool smooth);
+    void SetAlpha(float alpha) override;
+    TrackedCoroutine Fading(float time, float targetAlpha, bool withPartner, bool smooth) override;
     /// Rises from its hatch; the second form is there at once.
     Routine AppearFromGenerator();
     void AppearFromGeneratorBot();

@@ -3,10 +3,10 @@
 #include "board/generation/GenerationController.h"
 #include "boot/bundles/AssetBundlesManager.h"
 #include "boot/loading/Controllers.h"
+#include "core/services/Presentation.h"
 #include "core/tween/AnimatorFunctions.h"
 #include "core/tween/CommonOperations.h"
 #include "core/util/StringFunctions.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Ease.h"
 #include "engine/input/Input.h"
@@ -138,7 +138,7 @@ TrackedCoroutine PotionController::SwitchGem(Routine routine)
 
 Routine PotionController::AppearTask(float delay)
 {
-    if (delay > 0.0f && !BotDebug::isFast)
+    if (delay > 0.0f && !Presentation::silent())
         co_await Seconds(delay);
     const ScopedStaticHold hold(holdStaticAreaWhenTaskChange);
     isAnimated = true;
@@ -208,7 +208,7 @@ void PotionController::OnUpdate()
 Routine PotionController::ClickEffect()
 {
     const auto status = SceneController::Status();
-    if (BotDebug::isFast || destroyed() || isAnimated || status->isTutorial() || status->isMortar() || status->isFrozen())
+    if (Presentation::silent() || destroyed() || isAnimated || status->isTutorial() || status->isMortar() || status->isFrozen())
         co_return;
     isAnimated = true;
     InitAnimationObject("Vapor", Owner(), vaporNearness);
@@ -225,7 +225,7 @@ Routine PotionController::ClickEffect()
 
 Routine PotionController::AnimationIDLE()
 {
-    while (!destroyed() && !BotDebug::isFast)
+    while (!destroyed() && !Presentation::silent())
     {
         for (float pause = Random::Looks().Range(shortestBubblePause, longestBubblePause); pause > 0.0f;)
         {

@@ -1,6 +1,7 @@
 #include "mechanics/potion/PotionOnLevelController.h"
 
 #include "board/field/BoardController.h"
+#include "board/gems/GemController.h"
 #include "core/util/StringFunctions.h"
 #include "level/scene/SceneController.h"
 #include "mechanics/potion/PotionController.h"
@@ -66,4 +67,19 @@ Ref<PotionController> PotionOnLevelController::GetMaxAlmostCompletePotion(const 
         list, {}, [](const auto& potion) { return std::pair(potion->restTasks(), potion->taskCount()); });
     return nearest != list.end() ? *nearest : nullptr;
 }
+
+bool PotionOnLevelController::TryCatch(GemController& gem)
+{
+    const auto wanting = GetPotionsWithCurrentTask(gem.namebaseName());
+    if (wanting.empty())
+        return false;
+    gem.FlyInto(GetMaxAlmostCompletePotion(wanting).As<IFlyingGemTarget>(), "PotionEffects", "GemToPotion");
+    return true;
+}
+
+bool PotionOnLevelController::Wants(const Ref<GemController>& gem) const
+{
+    return IsInPotionsElementsWithCount(GetPotionsWithCurrentTask(gem->namebaseName()));
+}
+
 }

@@ -31,6 +31,12 @@ public:
     /// The first of those with the fewest tasks, and then the fewest gems, to go.
     static Ref<PotionController> GetMaxAlmostCompletePotion(const Potions& list);
 
+    /// A collected gem flies into the potion nearest to done of those that want it now.
+    bool TryCatch(GemController& gem) override;
+    int catchingTurn() const override { return 1; }
+    /// Some potion that still needs gems wants this one now.
+    bool Wants(const Ref<GemController>& gem) const override;
+
 private:
     Potions registered;
 };

@@ -2,8 +2,8 @@
 
 #include "board/cells/CellController.h"
 #include "boot/bundles/Bundles.h"
+#include "core/services/Presentation.h"
 #include "covers/base/BlockerEffects.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "engine/describe/Description.h"
 #include "engine/render/SpriteRenderer.h"
@@ -59,14 +59,13 @@ void StoneController::DamageActions(DestroyType /*type*/, std::optional<int> /*r
     SoundManager::instance()->PlayCrackStone();
     SetSprite();
     Counters::instance()->blockers().AddDamage(1);
-    if (!BotDebug::isFast)
-        StartCoroutine(BlockerEffects::Flash(this, {mySpriteRenderer}, BlockerEffects::softFlash, flashStepSeconds));
+    StartCoroutine(BlockerEffects::Flash(this, {mySpriteRenderer}, BlockerEffects::softFlash, flashStepSeconds));
 }
 
 Routine StoneController::CrushCoroutine(DestroyType type, std::optional<int> /*relatedMove*/)
 {
     BeforeCrushActions();
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         Destroying(type);
         SoundManager::instance()->PlayCrackStone();

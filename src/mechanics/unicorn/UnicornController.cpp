@@ -11,6 +11,7 @@
 #include "boot/bundles/Bundles.h"
 #include "core/frame/UpdateManager.h"
 #include "core/log/Logger.h"
+#include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "core/tween/AnimatorFunctions.h"
 #include "debug/bot/BotDebug.h"
@@ -150,7 +151,7 @@ void UnicornGemComponent::SetTrigger(const char* parameter) const
 
 void UnicornGemComponent::PlaySound(const AssetRef<AudioClip>& clip) const
 {
-    if (clip && !BotDebug::isFast && SoundManager::isReady())
+    if (clip && SoundManager::isReady())
         SoundManager::instance()->PlaySound(clip);
 }
 
@@ -362,7 +363,7 @@ void UnicornGemComponent::UpdateByObservable(int key, float deltaTime)
         return;
     ResetNextEmotionTime();
     const auto status = SceneController::Status();
-    if (!status || !status->isStaticArea() || BotDebug::isFast)
+    if (!status || !status->isStaticArea() || Presentation::silent())
         return;
     SetTrigger(Random::Looks().Range(0.0f, 1.0f) < 0.5f ? emotion1 : emotion2);
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game
 {
@@ -109,6 +110,7 @@ Routine ChangingObjectScriptController::LoadAnimation(bool isWaitSpriteCoroutine
     const Ref<SceneObject> copy = changeTemplate ? Instantiate(changeTemplate, OwnerRef()) : nullptr;
     if (copy)
         copy->SetLocalPosition(Vec3(0.0f));
+    loadChangeTemplate = copy;
     const AssetRef<Sprite> newSprite =
         isWaitSpriteCoroutine
             ? (sprite ? sprite->sprite : nullptr)
@@ -151,6 +153,15 @@ Routine ChangingObjectScriptController::LoadAnimation(bool isWaitSpriteCoroutine
         changeAnimationType = ChangeAnimationType::NoneWithLoadEffect;
     if (changingGroup)
         co_await changingGroup->Play();
+}
+
+void ChangingObjectScriptController::RetireLoadChangeTemplate()
+{
+    if (!loadChangeTemplate || isRun)
+        return;
+    Destroy(std::exchange(loadChangeTemplate, nullptr));
+    if (sprite)
+        sprite->SetEnabled(true);
 }
 
 Routine ChangingObjectScriptController::ChangeSpriteByMask()

@@ -385,6 +385,8 @@ void ChangingObjectScriptController::Select(const std::string& spriteName, bool 
     }
     else
     {
+        if (wasActivated)
+            RetireLoadChangeTemplate();
         LoadVariantSprite(GetSpriteName(spriteName), true);
         textureName = spriteName;
         if (!wasActivated)
@@ -435,6 +437,8 @@ void ChangingObjectScriptController::Preview(const std::string& spriteName, bool
     }
     if (isActivated || firstRun)
     {
+        if (isActivated)
+            RetireLoadChangeTemplate();
         ChangeFolderToNew();
         if (changeAnimationType == ChangeAnimationType::Layer)
         {
@@ -522,6 +526,8 @@ void ChangingObjectScriptController::Cancel(bool /*showAnimation*/, bool deactiv
             LoadVariantSprite(GetSpriteName(chosen), true);
         return;
     }
+    if (isActivated)
+        RetireLoadChangeTemplate();
     LoadVariantSprite(isActivated ? GetSpriteName(chosen) : chosen, true);
 }
 

@@ -74,6 +74,8 @@ public:
     using SceneObjectScriptController::ChangeSprite;
     Routine StartAnimation(bool isWaitSpriteCoroutine);
     Routine LoadAnimation(bool isWaitSpriteCoroutine);
+    /// A later look is the spot's own to show: the template that a Load change left goes, and the renderer shows again.
+    void RetireLoadChangeTemplate();
     Routine ChangeSpriteByMask();
     Routine OnlyPreviewCoroutine();
     void Clone();
@@ -108,6 +110,8 @@ public:
     float timeBetweenAnimations = 0.0f;
     float rate = 0.0f;
     Ref<EffectController> effectLink;
+    /// The template that a Load change leaves below the spot, showing the first look in place of the spot's own renderer.
+    Ref<SceneObject> loadChangeTemplate;
     Ref<ChangingGroupController> changingGroup;
     RoutineHandle loadSpriteCoroutine;
     /// The sprite asked for while a lookup ran: the last request wins, and loads when that lookup ends.

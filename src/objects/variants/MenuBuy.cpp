@@ -13,6 +13,7 @@
 #include "map/MouseCameraController.h"
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "objects/variants/ChangingVariants.h"
+#include "services/UniversalAnalyticsController.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "story/LuaController.h"
@@ -88,6 +89,9 @@ void MenuBuy::Buy()
         GameState::SetGlobalVariable(changingObject->Owner().Name() + "_" + offered->VariantName, true);
     }
     bought = true;
+    if (changingObject)
+        UniversalAnalyticsController::instance().LocationChangeObjectBuy(changingObject->Owner().Name(), offered->VariantName,
+                                                                         offered->Cost);
     CloseByUser();
     const auto cutscene = offered->GetCutscene();
     const auto lua = Controllers::lua;
@@ -117,7 +121,11 @@ Routine MenuBuy::PlayCutsceneAfterPurchase(Ref<LuaController> lua, AssetRef<Temp
 void MenuBuy::Cancel()
 {
     if (!cancelEventSent && !bought && canBuy && changingObject && offered)
+    {
         cancelEventSent = true;
+        UniversalAnalyticsController::instance().LocationChangeObjectBuyCancel(changingObject->Owner().Name(),
+                                                                               offered->VariantName, offered->Cost);
+    }
     if (changingObject)
     {
         changingObject->Cancel(true, false);

@@ -1,5 +1,6 @@
 #include "shop/rewards/WindowVault.h"
 
+#include "boot/loading/Controllers.h"
 #include "core/tween/AnimatorFunctions.h"
 #include "debug/DebugMode.h"
 #include "engine/animation/Animation.h"
@@ -11,7 +12,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "events/SafeEventController.h"
+#include "level/ending/CoinsFinishController.h"
 #include "locale/LocaleController.h"
+#include "map/LocationMapController.h"
+#include "maphud/TopUIButonsController.h"
+#include "shop/LongPressButton.h"
+#include "shop/bank/ShopFormat.h"
+#include "shop/rewards/VaultViews.h"
+#include "shop/store/IapLoadingController.h"
 #include "sound/SoundManager.h"
 #include "ui/system/WindowManager.h"
 
@@ -27,8 +35,9 @@ constexpr float emptyingSeconds = 0.5f;
 /// What a tester's Shift or tap adds.
 constexpr int testerAddition = 300;
 constexpr float percent = 100.0f;
-constexpr float coinsShownSeconds = 1.2f;
-constexpr float coinsFadeSeconds = 0.35f;
+constexpr float counterAppearSeconds = 0.2f;
+constexpr float flightSeconds = 1.0f;
+constexpr int flyingCoins = 5;
 const Color inactiveTint{0.6f, 0.6f, 0.6f, 1.0f};
 
 SafeEventController& Vault()
@@ -44,12 +53,12 @@ std::string FormatLabel(const std::string& tag, int value)
 
 void WindowManager::LaunchVaultWindow()
 {
-    Open<WindowVaultController>("WindowVault");
+    Open<WindowVaultController>("WindowVault", {}, "safe");
 }
 
 void WindowManager::LaunchVaultWindowFirst()
 {
-    Open<WindowVaultController>("WindowVault", [](WindowVaultController& window) { window.LaunchFirst(); });
+    Open<WindowVaultController>("WindowVault", [](WindowVaultController& window) { window.LaunchFirst(); }, "safe");
 }
 
 void CheckpointValueController::Describe(Description<CheckpointValueController>& d)
@@ -193,6 +202,7 @@ void VaultInWindowController::Describe(Description<VaultInWindowController>& d)
     d.Field("image", &VaultInWindowController::image);
     d.Field("progress", &VaultInWindowController::progress);
     d.Field("bubbleCapital", &VaultInWindowController::bubbleCapital);
+    d.Field("timer", &VaultInWindowController::timer);
     d.Field("windowController", &VaultInWindowController::windowController);
     d.Field("group", &VaultInWindowController::group);
     d.Field("pictures", &VaultInWindowController::pictures);
@@ -273,14 +283,32 @@ void WindowVaultController::Describe(Description<WindowVaultController>& d)
 {
     d.Inherit<WindowController>();
     d.Field("vault", &WindowVaultController::vault);
-    d.Field("coinsText", &WindowVaultController::coinsText);
-    d.Field("coinsGroup", &WindowVaultController::coinsGroup);
+    d.Field("coinsController", &WindowVaultController::coinsController);
+    d.Operation("InfoClick", &WindowVaultController::InfoClick);
+    d.Operation("LongClick", &WindowVaultController::LongClick);
+}
+
+void WindowVaultController::OnDestroy()
+{
+    IAPController::instance().ForgetWindow(this);
+    WindowController::OnDestroy();
 }
 
 void WindowVaultController::Launch()
 {
     vault->Init();
     WindowController::Launch();
+    checkServerConnectionAfterVaultOpen = IAPController::instance().GetIAPSettings().checkServerConnectionAfterVaultOpen;
+    if (!isFirst && checkServerConnectionAfterVaultOpen)
+        StartCoroutine(CheckingForServer());
+}
+
+Routine WindowVaultController::CheckingForServer()
+{
+    isInCheckingForServer = true;
+    // This build has no game server; the answer is the one the store controller was given, in the next frame.
+    co_await NextFrame();
+    isInCheckingForServer = false;
 }
 
 void WindowVaultController::LaunchFirst()
@@ -304,43 +332,71 @@ void WindowVaultController::UpdateMainButton()
 std::string WindowVaultController::GetTextForButton() const
 {
     auto& locale = LocaleController::instance();
-    return locale.GetLabel(isFirst ? "vaultContinue" : "vaultBuy");
+    if (isFirst)
+        return locale.GetLabel("vaultContinue");
+    return locale.GetLabel("vaultBuy") + " " + IAPController::instance().GetProductCostString(productId);
 }
 
 Routine WindowVaultController::AppearWindow()
 {
     co_await WindowController::AppearWindow();
-    if (Vault().capital() != Vault().lastCapital)
+    if (vault && Vault().capital() != Vault().lastCapital)
         vault->PlayFillingSafe();
+}
+
+Routine WindowVaultController::AppearItems()
+{
+    co_await NextFrame();
 }
 
 Routine WindowVaultController::MainCoroutine()
 {
     if (isDestroyed || !mainButton || !mainButton->interactable)
         co_return;
+    // The release that ends a tester's long press opens nothing more.
+    if (const auto hold = mainButton->GetComponent<LongPressButton>(); hold && hold->TakeLongPress())
+        co_return;
     if (isFirst)
     {
         co_await CloseCoroutineByUser();
         co_return;
     }
-    Buy();
+    co_await BuyOperation();
+}
+
+Routine WindowVaultController::BuyOperation()
+{
+    if (!checkServerConnectionAfterVaultOpen)
+    {
+        Buy();
+        co_return;
+    }
+    IapLoadingController::SetActivity(true);
+    co_await While([this] { return isInCheckingForServer; });
+    auto& store = IAPController::instance();
+    if (store.serverReachable && store.serverReachable())
+    {
+        IapLoadingController::SetActivity(false);
+        Buy();
+        co_return;
+    }
+    CloseBySystem();
+    IapLoadingController::SetActivity(false);
+    WindowManager::instance()->LaunchNoConnection();
 }
 
 void WindowVaultController::Buy()
 {
-    // The test store stands in for the platform's only in the debug mode; a player has no store to reach.
-    if (DebugMode::enabled())
-        OnPurchaseSuccess();
-    else
-        OnPurchaseFailed(true);
+    IAPController::instance().BuyProductID(productId, this, false, false);
 }
 
-void WindowVaultController::OnPurchaseSuccess()
+void WindowVaultController::OnPurchaseSuccess(const std::string& /*id*/)
 {
-    if (opening)
+    if (std::exchange(opening, true))
         return;
-    opening = true;
-    StartCoroutine(OpeningCoroutine());
+    // The controller has moved the capital into the wallet and saved it before it told the store, so the window only
+    // shows what was paid.
+    StartCoroutine(OpeningCoroutine(IAPController::instance().lastVaultDelivery));
 }
 
 void WindowVaultController::OnPurchaseFailed(bool noConnection)
@@ -349,22 +405,67 @@ void WindowVaultController::OnPurchaseFailed(bool noConnection)
     if (noConnection)
         WindowManager::instance()->LaunchNoConnection();
     else
-        WindowManager::instance()->LaunchMessageView(LocaleController::instance().GetLabel("vaultCancelled"));
+        WindowManager::instance()->LaunchPurchaseCancel();
 }
 
 void WindowVaultController::LongClick()
 {
-    if (DebugMode::enabled())
-        OnPurchaseSuccess();
+    if (!DebugMode::enabled() || std::exchange(opening, true))
+        return;
+    StartCoroutine(OpeningCoroutine(Vault().DeliverPurchase()));
 }
 
-Routine WindowVaultController::OpeningCoroutine()
+void WindowVaultController::InfoClick()
 {
-    // The coins are in the wallet and saved before anything is shown, so no interruption can lose or repeat them.
-    const int paid = Vault().DeliverPurchase();
+    CreateInfoView();
+}
+
+void WindowVaultController::CreateInfoView()
+{
+    if (infoView)
+        return;
+    WindowManager::instance()->Open<ViewVaultController>(
+        "ViewVault",
+        [window = Ref<WindowVaultController>(this)](ViewVaultController& view) {
+            if (window)
+                window->infoView = &view;
+            view.Init();
+        },
+        "safe");
+}
+
+bool WindowVaultController::CanUpdate() const
+{
+    return !infoView && WindowController::CanUpdate();
+}
+
+void WindowVaultController::OnNeedToHideWindow()
+{
+    // Only the panel goes: the effect stands on the window's canvas and plays on.
+    StartCoroutine(DisappearWindow());
+}
+
+Ref<VaultBuyEffectController> WindowVaultController::GetBuyEffect(int capital)
+{
+    const auto source = WindowManager::instance()->LoadUiEntity("safe", "WindowVaultBuy", true);
+    if (!source || !canvas)
+        return nullptr;
+    const auto effect = engine::Instantiate(source, canvas->OwnerRef())->GetComponentInChildren<VaultBuyEffectController>();
+    if (effect)
+        effect->Init(Vault().IsFull(capital), capital, this);
+    return effect;
+}
+
+Routine WindowVaultController::OpeningCoroutine(int capital)
+{
+    const auto effect = GetBuyEffect(capital);
+    if (const auto& map = Controllers::locationMap())
+        co_await map->SetAppearance(false, true, false, false, false, counterAppearSeconds);
+    const RoutineHandle opened = effect ? effect->Launch() : RoutineHandle();
+    StartCoroutine(ReceivingCoroutine(capital));
+    vault->EnableDisplay(false);
     UpdateMainButton();
-    SoundManager::instance()->PlayCollectCoin();
-    co_await ReceivingCoroutine(paid);
+    co_await opened;
     CloseBySystem();
 }
 
@@ -372,17 +473,13 @@ Routine WindowVaultController::ReceivingCoroutine(int capital)
 {
     vault->Devaste();
     co_await NextFrame();
-    if (!coinsGroup)
+    if (!coinsController)
         co_return;
-    coinsGroup->alpha = 1.0f;
-    coinsText->text = fmt::format("+{}", capital);
-    co_await Seconds(coinsShownSeconds);
-    for (float elapsed = 0.0f; elapsed < coinsFadeSeconds; elapsed += Time::Delta())
-    {
-        coinsGroup->alpha = 1.0f - elapsed / coinsFadeSeconds;
-        co_await NextFrame();
-    }
-    coinsGroup->alpha = 0.0f;
+    SoundManager::instance()->PlaySafeCollectCoins();
+    co_await coinsController->Appear(0.0f, nullptr, FormatCoins(capital));
+    const auto& top = Controllers::topUiButtonsController;
+    co_await coinsController->StartCollect(flightSeconds, top ? top->coinTable : nullptr, flyingCoins, false);
+    co_await coinsController->Disappear(time);
 }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/store/IAPController.h"
 #include "ui/system/WindowController.h"
 
 namespace game
@@ -74,6 +75,7 @@ private:
 };
 
 class WindowVaultController;
+class VaultTimerController;
 
 /// What the vault window shows of the vault: hint, picture, fill bar and capital.
 class VaultInWindowController final : public Component
@@ -99,45 +101,67 @@ public:
     Ref<Image> image;
     Ref<VaultProgressInWindow> progress;
     Ref<VaultCapitalBubbleController> bubbleCapital;
+    /// Days of the vault left, shown only when it has an end.
+    Ref<VaultTimerController> timer;
     Ref<WindowVaultController> windowController;
     Ref<CanvasGroup> group;
     std::vector<AssetRef<Sprite>> pictures;
 };
 
-/// The vault's window: shows what it holds and buys it open from the middle mark on.
-class WindowVaultController final : public WindowController
+class CoinsFinishController;
+class VaultTimerController;
+
+/// The vault's window: shows what it holds and buys it open through the store from the middle mark on.
+class WindowVaultController final : public WindowController, public IAPResult
 {
 public:
+    static constexpr const char* productId = "Lumenfold_GoldReserve";
+
     static void Describe(Description<WindowVaultController>& d);
+    void OnDestroy() override;
 
     void Launch() override;
     void LaunchFirst();
     /// Active when first shown or once the vault can be bought; labelled to match.
     void UpdateMainButton();
     std::string GetTextForButton() const;
-    /// Pays the vault into the wallet and plays its opening, once the store has delivered the purchase.
-    void OnPurchaseSuccess();
+    /// Tests the game server first when the settings ask for it, then buys.
+    Routine BuyOperation();
+    /// The store controller has paid the vault into the wallet and saved it: the opening plays.
+    void OnPurchaseSuccess(const std::string& id) override;
     /// Closes and tells why: no store to reach, or the purchase cancelled.
-    void OnPurchaseFailed(bool noConnection);
+    void OnPurchaseFailed(bool noConnection) override;
     /// A tester's way to open the vault without a purchase.
     void LongClick();
+    void InfoClick();
+    /// Called by the opening effect as the door swings open.
+    void OnNeedToHideWindow();
 
     Ref<VaultInWindowController> vault;
-    Ref<Text> coinsText;
-    Ref<CanvasGroup> coinsGroup;
+    Ref<CoinsFinishController> coinsController;
     bool isFirst = false;
+    bool isInCheckingForServer = false;
+    bool checkServerConnectionAfterVaultOpen = false;
 
 private:
     void SetBoosters() override {}
     void SetHead() override {}
+    void SetIcon() override {}
     void SetTasks() override {}
     void UpdateBoostersCount() override {}
     Routine AppearWindow() override;
+    Routine AppearItems() override;
     Routine MainCoroutine() override;
+    /// Not while its explanation lies over it: the tap that closes that is the explanation's own.
+    bool CanUpdate() const override;
+    Routine CheckingForServer();
     void Buy();
-    Routine OpeningCoroutine();
+    void CreateInfoView();
+    Ref<class VaultBuyEffectController> GetBuyEffect(int capital);
+    Routine OpeningCoroutine(int capital);
     Routine ReceivingCoroutine(int capital);
 
     bool opening = false;
+    Ref<class ViewVaultController> infoView;
 };
 }

@@ -5,10 +5,14 @@
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/DebugMode.h"
 #include "engine/base/Console.h"
+#include "events/SafeEventController.h"
 #include "locale/LocaleController.h"
+#include "shop/rewards/WindowVault.h"
+#include "shop/store/IapLoadingController.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/records/SaveData.h"
+#include "ui/system/WindowManager.h"
 
 #include <algorithm>
 #include <array>
@@ -330,6 +334,10 @@ void IAPController::OnProductPurchaseComplete(const std::string& id)
     for (const auto& card : products.smallCards)
         if (card.id == id)
             ReceiveProductRewards(card);
+    // The vault is a plain product, but its transfer is saved before the store is told, whether a window waits or not.
+    for (const auto& product : products.simpleProducts)
+        if (product.id == id && id == WindowVaultController::productId)
+            DeliverVault(product);
     TellSuccess(id);
     GameState::SaveSync(false, true);
     SetTransaction(false);
@@ -346,6 +354,14 @@ void IAPController::ReceiveProductRewards(const SimpleProduct& product)
         PlayingData::instance().PurchaseCoins(small->coins, true);
     if (big)
         GameState::AddBonuses(big->BonusItems);
+}
+
+void IAPController::DeliverVault(const SimpleProduct& product)
+{
+    auto& saved = GameState::saveData().playerSaveData();
+    saved.AddPurchasedProduct(product.intId, false);
+    saved.purchasedProducts.back().transactionId = grantingTransaction;
+    lastVaultDelivery = SafeEventController::instance().DeliverPurchase();
 }
 
 std::optional<float> IAPController::PurchaseRevenue(std::string_view productId)
@@ -370,6 +386,9 @@ bool IAPController::WasGranted(const std::string& transactionId)
 void IAPController::SetTransaction(bool status)
 {
     isTransaction = status;
+    // The veil belongs to a scene with windows; a purchase delivered before there is one needs none.
+    if (WindowManager::existing())
+        IapLoadingController::SetActivity(status);
 }
 
 void IAPController::TellSuccess(const std::string& id)

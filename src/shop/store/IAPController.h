@@ -79,10 +79,14 @@ public:
 
     bool isTransaction = false;
     bool disclosed = false;
+    /// The open shop is testing the game server; its cards wait for a new test.
+    bool isInCheckingForServerFromShopWindow = false;
     std::string currentProductId;
     std::string currentCurrency;
     std::string currencyTitle;
     std::optional<InitializationFailureReason> lastInitializationError;
+    /// The coins that the last vault bought paid into the wallet.
+    int lastVaultDelivery = 0;
     /// Whether the game server answers; this build has none.
     std::function<bool()> serverReachable = [] { return false; };
 
@@ -98,6 +102,8 @@ private:
     /// Whether the save holds a purchase paid by this transaction.
     static bool WasGranted(const std::string& transactionId);
     void OnProductPurchaseComplete(const std::string& id);
+    /// Records the vault's purchase and moves its capital into the wallet, saved together, window or no window.
+    void DeliverVault(const SimpleProduct& product);
     void TellSuccess(const std::string& id);
     void TellFailure(bool noConnection);
 

@@ -2,8 +2,8 @@
 
 #include "board/field/BoardController.h"
 #include "board/generation/GenerationController.h"
+#include "core/services/Presentation.h"
 #include "covers/portals/GemInPortalController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "engine/animation/Animator.h"
@@ -271,7 +271,7 @@ bool BombCrushController::IsAnimatedByObject() const
 
 Routine BombCrushController::Appearance()
 {
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         co_return;
 
     SetFrozen(true, this);

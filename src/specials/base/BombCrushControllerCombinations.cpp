@@ -2,7 +2,6 @@
 
 #include "board/cells/CellController.h"
 #include "core/services/Presentation.h"
-#include "debug/bot/BotDebug.h"
 #include "level/scene/SceneController.h"
 #include "mechanics/base/Counters.h"
 #include "sound/SoundManager.h"
@@ -157,7 +156,7 @@ Routine BombCrushController::CombinationCoroutine(std::string comboType, Bomb pa
 
     const TrackedCoroutine blast =
         GetComboDestroyer(comboType, myCell(), pair->myCell(), bombType, isFogCarrier || pair->isFogCarrier);
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         co_await GetFirstWaiting(comboType, blast);
         co_await GetSecondWaiting(comboType, blast);

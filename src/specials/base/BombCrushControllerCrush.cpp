@@ -39,7 +39,7 @@ Routine BombCrushController::CrushCoroutine(DestroyType type, std::optional<int>
     SendDestroyEvent(type);
     const TrackedCoroutine blast = StartCoroutine(DestroyGems());
 
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         const auto light = SceneController::Turn()->HighlightCell(column, row, false, blastLight);
         SoundManager::instance()->PlayBombExplode(bombType);

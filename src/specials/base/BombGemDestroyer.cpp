@@ -11,7 +11,6 @@
 #include "core/services/Presentation.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "covers/fog/FogOnLevelController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "engine/describe/Description.h"
 #include "level/hud/LevelPanelController.h"
@@ -90,7 +89,7 @@ Routine BombGemDestroyer::Pause(float seconds)
 Routine BombGemDestroyer::DestroyGems()
 {
     BlockCellsInActiveArea();
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
         StartAnimation();
     co_await Pause(timeAfterStartAnimation());
     // Started on its own, so that the cells are let go even if something that it hits fails.
@@ -119,7 +118,7 @@ void BombGemDestroyer::PlaySoundExplode()
 
 Routine BombGemDestroyer::AutoDestruct()
 {
-    if (!BotDebug::isFast && animationCoroutine)
+    if (!Presentation::silent() && animationCoroutine)
         co_await animationCoroutine;
     isFinished = true;
     if (autoDestroy)
@@ -172,7 +171,7 @@ void BombGemDestroyer::DestroyGem(Vec2i coordinates)
     if (!crushed)
         DestroyDownCellIfNear(cell);
 
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         return;
     StartWave(coordinates);
     SceneController::Turn()->HighlightCell(cell, false, BombCrushController::blastLight);

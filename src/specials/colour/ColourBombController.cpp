@@ -5,6 +5,7 @@
 #include "board/gems/CellLightController.h"
 #include "board/generation/GenerationController.h"
 #include "board/turn/TurnController.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/fog/FogOnLevelController.h"
 #include "debug/bot/BotDebug.h"
@@ -97,7 +98,7 @@ void ColourBombController::StartIdle()
     if (!canBeAnimated)
         return;
     BombCrushController::StartIdle();
-    if (!lightsCoroutine.keepWaiting() && !BotDebug::isFast)
+    if (!lightsCoroutine.keepWaiting() && !Presentation::silent())
         lightsCoroutine = StartCoroutine(LightsIDLE());
 }
 
@@ -229,7 +230,7 @@ Routine ColourBombController::CrushCoroutine(DestroyType type, std::optional<int
     Counters::instance()->bombs().AddCrushes(bombType, 1);
     DamageCellBeforeCrush();
     BeforeCrushActions();
-    const auto light = BotDebug::isFast ? nullptr : SceneController::Turn()->HighlightCell(column, row, true, blastLight);
+    const auto light = Presentation::silent() ? nullptr : SceneController::Turn()->HighlightCell(column, row, true, blastLight);
 
     ClaimColor();
     FindTargets();
@@ -286,7 +287,7 @@ void ColourBombController::CarryFog(const Ref<CellController>& startCell) const
 
 Routine ColourBombController::Charging(KindBomb escort)
 {
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         co_return;
     StopAnimation();
     SetSpriteDisplay(false);

@@ -8,7 +8,6 @@
 #include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
 #include "covers/fog/FogOnLevelController.h"
-#include "debug/bot/BotDebug.h"
 #include "engine/math/Random.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneAdditionComponents.h"
@@ -90,13 +89,14 @@ Routine BombCrushController::WithColourCoroutine(Bomb pair, bool isMoved)
 
     for (const auto& cell : cells)
         cell->DamageCover(this);
-    const auto highlight = BotDebug::isFast ? nullptr : SceneController::Turn()->HighlightCell(column, row, true, blastLight);
+    const auto highlight =
+        Presentation::silent() ? nullptr : SceneController::Turn()->HighlightCell(column, row, true, blastLight);
     HoldLevelStill(true);
     bombPlacer.BlockCell(this);
     // Started on its own, so that the level is let go even if it fails.
     co_await StartCoroutine(colourBomb->SpecialDestroyGems(pair, pairColor, pair->bombType));
 
-    const TrackedCoroutine explosion = BotDebug::isFast ? nullptr : Destroying(DestroyType::None);
+    const TrackedCoroutine explosion = Destroying(DestroyType::None);
     bombPlacer.UnblockCell(this);
     bombPlacer.CreateTargetBomb();
     SendDestroyEvent(DestroyType::Match);
@@ -129,7 +129,7 @@ Routine ColourBombController::SpecialDestroyGems(Bomb pair, std::string pairColo
             target = TurnIntoSpecial(target.gem, targetType);
     CarryFog(myCell());
 
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         co_await Seconds(appearanceTime + pauseAfterAppearance);
         co_await CommonOperations::WaitUntilWithTimer([this] { return !IsThereInListAnimatedElements(); }, longestAppearance);
@@ -166,7 +166,7 @@ Routine ColourBombController::WithColourCoroutine(Bomb pair, bool /*isMoved*/)
     HoldLevelStill(true);
     BeforeCrushActions(pair);
     Counters::instance()->bombs().AddCrushes(bombType, 2);
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
         co_await MergeWithTwin(pair);
 
     // The receiver speaks for both, here and in the events.
@@ -174,7 +174,7 @@ Routine ColourBombController::WithColourCoroutine(Bomb pair, bool /*isMoved*/)
     CheckAndCollect();
     AddToScoreCombination(ComboBombsLibrary::AmuletAmulet);
     DamageCellBeforeCrush(pair);
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         SoundManager::instance()->PlayBombExplode(bombType);
         TakeEffect("ComboDestruct", (Owner().Position() + pair->Owner().Position()) / 2.0f - Vec3(0.0f, 0.0f, 2.0f));

@@ -5,8 +5,8 @@
 #include "board/field/BoardController.h"
 #include "board/generation/GenerationController.h"
 #include "board/goals/LimitationController.h"
+#include "core/services/Presentation.h"
 #include "covers/fog/FogOnLevelController.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "engine/describe/Description.h"
 #include "level/hud/LevelPanelController.h"
@@ -102,7 +102,7 @@ void DragonflyController::HighlightTarget()
 {
     HideTargetMark();
     const Cell cell = targetFinder().targetCell();
-    if (!cell || BotDebug::isFast)
+    if (!cell || Presentation::silent())
         return;
 
     const auto assembled = targetFinder().targetGem().As<IComponentsGem>();

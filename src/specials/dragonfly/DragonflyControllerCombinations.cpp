@@ -2,6 +2,7 @@
 
 #include "board/turn/CurrentLevel.h"
 #include "board/turn/TurnController.h"
+#include "core/services/Presentation.h"
 #include "debug/bot/BotDebug.h"
 #include "effects/pooled/WindController.h"
 #include "level/scene/SceneController.h"
@@ -180,7 +181,7 @@ Routine DragonflyController::DestroyComboGems(Cell first, Cell second)
 {
     Cells cells = first->cellAroundForMatch.GetCellsAroundCrossed();
     turn::Unite(cells, second->cellAroundForMatch.GetCellsAroundCrossed());
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
         ShowEffect("ComboDestructCross", Owner().Position() + Vec3(0.0f, comboCrossLift, 0.0f), Owner().LocalEuler().z);
     co_await HitCrosses({first, second}, cells);
 

@@ -98,7 +98,7 @@ Routine DragonflyController::InitialInCrush(Bomb pair, bool isMoved)
     CheckAndCollect();
     InitializeDestroying();
     Owner().SetLocalPosition(Vec3(Vec2(Owner().LocalPosition()), depthBeforeBoard));
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         co_return;
 
     co_await Seconds(pauseAfterMarking);
@@ -200,7 +200,7 @@ Routine DragonflyController::DestroyGems(int column, int row, KindBomb /*type*/)
 
 Routine DragonflyController::DestroyCrossedGems()
 {
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         StopAnimation();
         animationObject = GetRiseAnimation();
@@ -216,7 +216,7 @@ Routine DragonflyController::HitCrosses(Cells centres, Cells cells)
 {
     const bool isAlone = centres.size() == 1;
     const Gems blockedGems = BlockCrossedGems(cells);
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         SoundManager::instance()->PlayDragonflyCross();
         co_await Seconds(crossStepSeconds);
@@ -242,7 +242,7 @@ Routine DragonflyController::HitCrosses(Cells centres, Cells cells)
     for (const Cell& centre : centres)
         centre->DamageBorders(KindBomb::Dragonfly);
 
-    if (!BotDebug::isFast)
+    if (!Presentation::silent())
     {
         turn::Unite(cells, centres);
         for (const Cell& cell : cells)

@@ -3,7 +3,7 @@
 #include "board/files/LevelType.h"
 #include "boot/loading/NavigationController.h"
 #include "core/geometry/Functions.h"
-#include "debug/bot/BotDebug.h"
+#include "core/services/Presentation.h"
 #include "effects/pooled/ParticledEffectController.h"
 #include "effects/pooled/WindController.h"
 #include "engine/math/Random.h"
@@ -48,7 +48,7 @@ void DragonflyController::ActivateOptionsForMoving(bool isExpand)
 
 Routine DragonflyController::FlyToTarget(int count)
 {
-    if (isFly || BotDebug::isFast)
+    if (isFly || Presentation::silent())
         co_return;
     Vec3 aim = AimAt(targetFinder().GetTargetPosition());
     ActivateOptionsForMoving(true);
@@ -67,7 +67,7 @@ Routine DragonflyController::FlyToTarget(int count)
 
 Routine DragonflyController::SpiralWay(float angleRad, float acceleration)
 {
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         co_return;
     const Vec3 centre = Owner().Position() - Vec3(0.0f, 0.0f, 1.0f);
     const auto pointAt = [&](float angle) {

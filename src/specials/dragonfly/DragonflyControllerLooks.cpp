@@ -1,8 +1,8 @@
 #include "specials/dragonfly/DragonflyController.h"
 
 #include "core/geometry/Functions.h"
+#include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "effects/pooled/ParticleController.h"
 #include "engine/animation/Animation.h"
@@ -100,7 +100,7 @@ Routine DragonflyController::ChangeSprite(KindBomb type)
     if (type == KindBomb::Horizontal || type == KindBomb::Vertical || type == KindBomb::Wrapped || type == KindBomb::Dragonfly)
         kindOfPairBomb = type;
     SetSprite();
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         co_return;
 
     AttachEffect("Absorb", -1.0f);
@@ -117,7 +117,7 @@ Routine DragonflyController::Dissapear()
 {
     HideTargetMark();
     SetSpriteDisplay(false);
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         co_return;
 
     SoundManager::instance()->PlayBombExplode(bombType);

@@ -5,6 +5,7 @@
 #include "board/files/Parametres.h"
 #include "board/turn/TurnController.h"
 #include "core/log/Logger.h"
+#include "core/services/Presentation.h"
 #include "covers/jelly/JellyDestroyer.h"
 #include "debug/bot/BotDebug.h"
 #include "level/scene/SceneController.h"
@@ -112,7 +113,7 @@ void DragonflyController::StrikeAtOnce(const Cell& cell)
 
 Routine DragonflyController::ShakeAround(Cell cell)
 {
-    if (BotDebug::isFast)
+    if (Presentation::silent())
         co_return;
     co_await Seconds(pauseBeforeStrikeWave);
     SceneController::Turn()->CreateCrossedWave(cell->coordinates(), false, strikeWaveStrength, 1.0f, 1);

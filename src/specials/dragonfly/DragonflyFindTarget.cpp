@@ -44,6 +44,8 @@ DragonflyFindTarget::Cells& DragonflyFindTarget::Reservations()
     return cells;
 }
 
+LevelStateOf<DragonflyFindTarget::Cells> DragonflyFindTarget::reservations{Reservations()};
+
 void DragonflyFindTarget::ClearEmployedCells()
 {
     Reservations().clear();

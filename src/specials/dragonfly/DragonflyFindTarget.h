@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/frame/LevelState.h"
 
 #include <functional>
 
@@ -56,6 +57,8 @@ private:
     using SkipCondition = std::function<bool(const Gem&)>;
 
     static Cells& Reservations();
+    /// The level's: a copy of it that reserves cells leaves the real level's reservations as they were.
+    static LevelStateOf<Cells> reservations;
     static bool IsEmployed(const Cell& cell);
     Ref<BoardController> board() const;
     /// The object that the last search chose, unless it has left the board since.

@@ -4,7 +4,6 @@
 #include "board/field/BoardController.h"
 #include "core/services/Presentation.h"
 #include "core/tween/CommonOperations.h"
-#include "debug/bot/BotDebug.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "engine/describe/Description.h"
 #include "specials/line/StrippedGemDestroyer.h"
@@ -29,7 +28,7 @@ Routine LineBlastGroup::DestroyGems(Ref<CellController> startCell, bool isFogCar
 {
     if (effectController)
     {
-        effectController->Owner().SetActive(!BotDebug::isFast);
+        effectController->Owner().SetActive(!Presentation::silent());
         animationCoroutine = effectController->Launch();
     }
     co_await Presentation::Pause(timeAfterStartAnimation());

@@ -1,7 +1,7 @@
 #include "specials/wrapped/WrappedBombController.h"
 
 #include "board/cells/CellController.h"
-#include "debug/bot/BotDebug.h"
+#include "core/services/Presentation.h"
 #include "engine/describe/Description.h"
 #include "specials/base/BombAnimationEffectController.h"
 #include "specials/base/ComboBombsLibrary.h"
@@ -90,7 +90,7 @@ Routine WrappedBombController::WithWrappedCoroutine(Bomb pair, bool isMoved)
 
 TrackedCoroutine WrappedBombController::AbsorbCoroutine(const Bomb& pair, bool /*isMoved*/)
 {
-    return BotDebug::isFast ? nullptr : StartCoroutine(AbsorbPairAndDisableSprites(pair.As<WrappedBombController>()));
+    return Presentation::silent() ? nullptr : StartCoroutine(AbsorbPairAndDisableSprites(pair.As<WrappedBombController>()));
 }
 
 Routine WrappedBombController::AbsorbPairAndDisableSprites(Ref<WrappedBombController> pair)

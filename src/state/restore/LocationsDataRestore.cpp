@@ -3,6 +3,7 @@
 #include "boot/loading/Controllers.h"
 #include "boot/loading/LoadingController.h"
 #include "boot/loading/NavigationController.h"
+#include "boot/screens/MainLoadingScreen.h"
 #include "core/frame/CoroutineManager.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "map/MouseCameraController.h"
@@ -11,7 +12,11 @@
 #include "state/records/SaveData.h"
 #include "story/LuaController.h"
 #include "story/MissionList.h"
+#include "story/runner/RewindFlags.h"
 #include "story/runner/RewindSettings.h"
+
+#include <memory>
+#include <utility>
 
 namespace game
 {
@@ -28,6 +33,18 @@ void HoldCamera(bool hold)
         camera->Block();
     else
         camera->Unblock();
+}
+
+/// The reload after a rebuild brings a cover of its own: once it stands in full over the rebuild's, the rebuild's goes,
+/// so that the two never show their texts one through the other.
+Routine HandOverScreen(Ref<LoadingController> loader, Ref<LoadingScreen> restoring)
+{
+    co_await Until([&] {
+        const Ref<LoadingScreen> shown = loader ? loader->loadingScreen : nullptr;
+        return !restoring || !loader || (shown && shown != restoring && shown->loadedSelf);
+    });
+    if (restoring)
+        Destroy(restoring->OwnerRef());
 }
 }
 
@@ -62,6 +79,18 @@ Routine LocationsDataRestore::Restore(RestoreFuncDelegate restoreFunc, bool down
 
     currentRestoreStatus = std::make_shared<LocationsRestoreStatus>();
     const TrackedCoroutine rebuild = CoroutineManager::StartRoutine(restoreFunc(currentRestoreStatus), restoreRoutineName);
+    // The screen with a bar follows the rebuild step by step while the story replays. A replay may begin a frame late,
+    // or run whole within one frame, so the screen counts until the rebuild itself has ended and then shows where it
+    // ended once: a bar never stands blank over a finished rebuild.
+    if (const auto screen = loader->loadingScreen.As<DetailedLoadingScreenWithProgressbar>())
+    {
+        const auto status = currentRestoreStatus;
+        const auto shownEnd = std::make_shared<bool>(false);
+        screen->StartTrackingProgress(
+            [status] { return RewindProgress(*status); },
+            [rebuild, shownEnd] { return rebuild.terminated() && !rewind::isInstant() && std::exchange(*shownEnd, true); },
+            [status] { return status->RewindCurrentIndex; }, [status] { return status->RewindMaxIndex; });
+    }
     co_await rebuild;
     NavigationController::loadingProgress = progress;
 
@@ -69,6 +98,7 @@ Routine LocationsDataRestore::Restore(RestoreFuncDelegate restoreFunc, bool down
     if (downloadBundlesAndReload || (settings && settings->skip == TypesOfSkip::Save))
     {
         loader->SetScreenTemplate(screen);
+        CoroutineManager::StartRoutine(HandOverScreen(loader, loader->loadingScreen));
         if (Controllers::lua)
             co_await Controllers::lua->ReloadFromSave(false, false, false);
         HoldCamera(false);

@@ -92,13 +92,17 @@ Routine WindowEnterNameController::MainCoroutine()
     if (isDestroyed || name.empty())
         co_return;
 
-    // In the middle of a story's script, the save is left to the script.
-    if (Controllers::lua && Controllers::lua->isEnded())
-        GameState::SetPlayerName(name, true);
-    else if (nameParametr == playerVariable)
-        GameState::SetPlayerName(name, false);
+    // The name goes where the window was asked to put it; in the middle of a story's script, the save is left to the
+    // script.
+    const bool saveNow = Controllers::lua && Controllers::lua->isEnded();
+    if (nameParametr == playerVariable)
+        GameState::SetPlayerName(name, saveNow);
     else
+    {
         GameState::SetStringGlobalVariable(nameParametr, name);
+        if (saveNow)
+            GameState::SaveAsync();
+    }
     co_await DisappearCoroutine(true);
 }
 

@@ -9,6 +9,8 @@
 #include "server/Feedback.h"
 #include "services/ConnectStartButton.h"
 #include "services/IDController.h"
+#include "services/signin/AppleAPIController.h"
+#include "services/social/FacebookAPIController.h"
 #include "state/PlayingData.h"
 #include "ui/hints/TextNotificationController.h"
 
@@ -56,7 +58,8 @@ void WindowSettingsController::OnWake()
 {
     WindowController::OnWake();
     rate->SetActive(!IDController::GoogleAplicationId.empty());
-    saveProgress->SetActive(AppleAPIController::isSupported);
+    // The progress goes to the cloud only through an account that can connect.
+    saveProgress->SetActive(AppleAPIController::isSupported() || FacebookAPIController::CanConnect());
     // Without an address to write to, the letter would open with nobody to send it to.
     const auto& definitions = Definitions::instance();
     if (support)

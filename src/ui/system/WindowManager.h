@@ -18,6 +18,7 @@ enum class GameEvent;
 class LoadingController;
 class SheetController;
 class ViewController;
+struct InGameSystemLetter;
 class WindowController;
 enum class Boosters;
 enum class LevelType;
@@ -91,9 +92,21 @@ public:
     void LaunchEstimateGameView();
     void LaunchDataDelete(bool showRequest, const Ref<LoadingController>& loader);
 
-    /// The game has no store: this tells the player how coins are earned.
-    void LaunchBank(bool fromMap);
+    /// The shop, once the store has said that purchases can be made; else the no-connection dialog.
+    void LaunchBank(bool byUser);
+    /// The special offer's window; `byUser` when the player tapped its icon.
+    void LaunchSpecialOffer(bool byUser);
+    /// The offer windows of the decorated events, with a small pack and a big one with decor.
+    void LaunchHalloween(bool byUser);
+    void LaunchValentinesDay(bool byUser);
+    /// A letter from the game server, with its rewards.
+    void LaunchSystemLetter(const InGameSystemLetter& letter);
+    /// The gift for a player who comes back after days away.
+    void LaunchWelcomeBackBonus();
     void LaunchNoLives();
+    /// Friends' lives: send, with the friends who asked checked when `fillAskFriends`, or ask.
+    void LaunchSendHeartWindow(bool fillAskFriends);
+    void LaunchAskHeartWindow();
     void LaunchDailyRewards();
     void LaunchVaultWindow();
     /// The vault's window as the vault is first activated: it explains, and its button only closes it.

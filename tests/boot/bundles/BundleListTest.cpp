@@ -26,7 +26,9 @@ TEST(BundleList, MissingMembersReadAsZeroAndTheWrittenFormIsExact)
               R"("requiredMissionId":0,"deleteAfterMissionId":0,"gameEvent":6,"putInBuild":false}],)"
               R"("iosAssetBundles":[],"osxAssetBundles":[]})");
     EXPECT_TRUE(list.LoadFromBytes(written));
-    for (const char* nonsense : {"", "<html>", "[]", R"({"androidAssetBundles": [7]})", R"({"currentBundleVersion": "new"})"})
+    for (const char* nonsense : {"", "<html>", "[]", R"({"androidAssetBundles": [7]})", R"({"currentBundleVersion": "new"})",
+                                 R"({"androidAssetBundles": [{"bundleName": "genie", "bundleVersion": 2.5e104}]})",
+                                 R"({"baseBundleVersion": 2147483648})", R"({"currentBundleVersion": -1e10})"})
         EXPECT_FALSE(list.LoadFromBytes(nonsense)) << nonsense;
 }
 

@@ -67,6 +67,51 @@ TEST_F(Drawing, MaterialsColourAndBlendInOneDrawCall)
     }
 }
 
+TEST_F(Drawing, ATightCameraDrawsASpritesHullAloneAndTheSamePixels)
+{
+    // A green diamond on a transparent square, and its hull: only the diamond is drawn, though the square is sent.
+    Bitmap bitmap(100, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (std::abs(x - 49.5f) + std::abs(y - 49.5f) < 40)
+                bitmap.SetPixel(x, y, {0.2f, 0.8f, 0.3f, 0.9f});
+    const auto diamond = Sprite::Create(Texture::FromBitmap(bitmap), {0, 0, 100, 100});
+    diamond->SetHull({{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}});
+    camera->backgroundColor = {0.3f, 0, 0.4f};
+    const auto shown = Square(white, {0.3f, -0.2f, 0});
+    shown->sprite = diamond;
+    const auto masked = Square(white, {-0.5f, 0.5f, 0});
+    masked->sprite = diamond;
+    masked->material = Material::Create(Shader::Plain);
+    masked->OwnMaterial().alphaMask = Stripes({white});
+
+    // The picture, and how much of the screen its triangles cover: two squares of a quarter of it each, or a square and a
+    // diamond.
+    const auto picture = [&] {
+        DrawList list;
+        Screen::Record(list);
+        float covered = 0;
+        const auto& points = list.points();
+        for (std::size_t i = 0; i + 2 < list.indices().size(); i += 3)
+        {
+            const Vec2 a = points[list.indices()[i]].position;
+            const Vec2 b = points[list.indices()[i + 1]].position;
+            const Vec2 c = points[list.indices()[i + 2]].position;
+            covered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 / 4;
+        }
+        return std::pair{Screen::Capture(), covered};
+    };
+    const auto [whole, wholeCovers] = picture();
+    camera->tightSprites = true;
+    const auto [tight, tightCovers] = picture();
+    EXPECT_FLOAT_EQ(wholeCovers, 0.5f);
+    EXPECT_FLOAT_EQ(tightCovers, 0.375f);
+    EXPECT_THAT(At(0.3f, -0.2f), testing::Not(Shows(camera->backgroundColor)));
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x)
+            ASSERT_THAT(tight.GetPixel(x, y), Shows(whole.GetPixel(x, y))) << x << ", " << y;
+}
+
 TEST_F(Drawing, ARenderersOwnMaterialLeavesTheSharedOneAlone)
 {
     const auto left = Square(white, {-0.5f, 0, 0});

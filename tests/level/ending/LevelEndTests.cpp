@@ -69,8 +69,9 @@ protected:
     std::optional<TestLevel> level;
 };
 
-struct RecordingSender final : StatisticSenderHandle
+struct RecordingSender final : DummyStatisticSender
 {
+    std::string ServiceName() const override { return "Recording"; }
     void LevelFinish(const std::string&, const std::string&, bool success, int, int seconds, const Amounts& spentAmounts,
                      const Amounts& earnedAmounts) override
     {

@@ -1,3 +1,4 @@
+#include "board/gems/GemController.h"
 #include "level/status/SceneAdditionComponents.h"
 #include "support/Support.h"
 
@@ -53,4 +54,43 @@ TEST(AddOns, RemovedAndDestroyedOnesHearNothing)
     EXPECT_EQ(heard, "++");
     EXPECT_TRUE(removed);
     EXPECT_FALSE(addOns->Get<BusyAddOn>());
+}
+
+namespace
+{
+
+/// Catches a gem when `Takes`, in the turn `Turn` (0: catches none).
+template <char Letter, int Turn, bool Takes>
+class CatchingAddOn final : public AdditionComponent
+{
+public:
+    bool TryCatch(GemController&) override
+    {
+        heard += Letter;
+        return Takes;
+    }
+    int catchingTurn() const override { return Turn; }
+};
+
+} // namespace
+
+TEST(AddOns, CatchersAreAskedInTheirTurnUntilOneTakesTheGem)
+{
+    heard.clear();
+    const auto addOns = SceneObject::Create("Level")->AddComponent<SceneAdditionComponents>();
+    const auto gem = SceneObject::Create("Gem")->AddComponent<GemController>();
+    EXPECT_FALSE(addOns->TryCatch(*gem));
+
+    // Made in another order than their turns, and one without a turn, which is never asked.
+    addOns->Add<CatchingAddOn<'c', 3, true>>();
+    addOns->Add<CatchingAddOn<'z', 0, true>>();
+    addOns->Add<CatchingAddOn<'b', 2, true>>();
+    addOns->Add<CatchingAddOn<'a', 1, false>>();
+    EXPECT_TRUE(addOns->TryCatch(*gem));
+    EXPECT_EQ(heard, "ab");
+
+    addOns->Remove<CatchingAddOn<'b', 2, true>>();
+    heard.clear();
+    EXPECT_TRUE(addOns->TryCatch(*gem));
+    EXPECT_EQ(heard, "ac");
 }

@@ -34,7 +34,7 @@ LevelSketch Brewery(const std::string& layer, const std::string& tasks, const st
 
 Ref<PotionController> Flask()
 {
-    return SceneController::instance()->currentBoard()->GetCell(3, 0)->potion;
+    return SceneController::instance()->currentBoard()->GetCell(3, 0)->partner.As<PotionController>();
 }
 
 std::string Wanted()
@@ -147,7 +147,7 @@ TEST(Potion, TheMostNearlyBrewedOneGetsTheGems)
     TestLevel level(sketch);
     level.Play({2, 1}, {2, 0});
     EXPECT_EQ(Wanted(), "RedGem 4");
-    EXPECT_EQ(level.At({5, 0}).cell->potion->taskCount(), 6);
+    EXPECT_EQ(level.At({5, 0}).cell->partner.As<PotionController>()->taskCount(), 6);
 }
 
 TEST(Potion, AComboFlightWaitsForItsStartAndCountsNothing)

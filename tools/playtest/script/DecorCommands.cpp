@@ -3,9 +3,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
+#include "state/GameState.h"
 #include "ui/system/WindowManager.h"
 
 #include <ostream>
@@ -47,6 +50,8 @@ void RenovateSpot(Script& script, Arguments& arguments)
     const bool first = !spot->isActivated;
     spot->Preview(look, first, std::nullopt);
     spot->Select(look, first);
+    // As the menu's choice does: the spot's area has changed, and the next save captures it.
+    game::GameState::ChangeLocation(spot->currentMapName);
     script.Step();
 }
 
@@ -87,12 +92,25 @@ void OfferLook(Script& script, Arguments& arguments)
     script.Step();
 }
 
+/// Opens a closed area as the story does: its fog is dispelled, its darkness lifts and it takes taps and figures.
+void OpenArea(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    const auto area = game::LocationMapController::GetPartMapToMove(name, true);
+    if (!area)
+        throw CommandFailed("the manor has no area called " + name);
+    area->Activate();
+    area->DispelEffects(true, true, false);
+    script.Step();
+}
+
 const Commands decorCommands{
     {"spot", "NAME", "puts the camera over a renovation spot", LookAtSpot},
     {"renovate", "NAME LOOK", "chooses a look for a renovation spot, with its change the first time", RenovateSpot},
     {"menu", "NAME", "opens the variant menu for a renovation spot", OpenMenu},
     {"photo", "NAME", "shows a photo spot's picture as a tap on it does", ShowPhoto},
     {"offer", "NAME LOOK PRICE", "offers a look of a spot for a price in the purchase window", OfferLook},
+    {"open", "AREA", "opens a closed area of the manor as the story does, its fog dispelled and its darkness lifted", OpenArea},
 };
 
 }

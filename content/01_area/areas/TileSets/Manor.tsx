@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="512" tileheight="900" tilecount="74" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1280" tileheight="900" tilecount="74" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="128" source="../../tiles/bed.svg"/>
@@ -107,13 +107,13 @@
   <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
  <tile id="35">
-  <image width="256" height="128" source="../../tiles/garden_path_v1.svg"/>
+  <image width="1280" height="640" source="../../tiles/garden_path_v1.svg"/>
  </tile>
  <tile id="36">
-  <image width="256" height="128" source="../../tiles/garden_path_v2.svg"/>
+  <image width="1280" height="640" source="../../tiles/garden_path_v2.svg"/>
  </tile>
  <tile id="37">
-  <image width="256" height="128" source="../../tiles/garden_path_v3.svg"/>
+  <image width="1280" height="640" source="../../tiles/garden_path_v3.svg"/>
  </tile>
  <tile id="38">
   <image width="256" height="280" source="../../tiles/garden_bed_west_v1.svg"/>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="438" tilecount="52" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="438" tilecount="44" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="290" source="../../tiles/armchair_dusty.svg"/>
@@ -8,153 +8,129 @@
   <image width="256" height="260" source="../../tiles/candles_out.svg"/>
  </tile>
  <tile id="2">
-  <image width="256" height="128" source="../../tiles/carpet.svg"/>
+  <image width="256" height="128" source="../../tiles/carpet_tltrbrbl.svg"/>
  </tile>
  <tile id="3">
-  <image width="256" height="128" source="../../tiles/carpet_bl.svg"/>
- </tile>
- <tile id="4">
-  <image width="256" height="128" source="../../tiles/carpet_br.svg"/>
- </tile>
- <tile id="5">
-  <image width="256" height="128" source="../../tiles/carpet_brbl.svg"/>
- </tile>
- <tile id="6">
-  <image width="256" height="128" source="../../tiles/carpet_tl.svg"/>
- </tile>
- <tile id="7">
-  <image width="256" height="128" source="../../tiles/carpet_tlbl.svg"/>
- </tile>
- <tile id="8">
-  <image width="256" height="128" source="../../tiles/carpet_tltr.svg"/>
- </tile>
- <tile id="9">
-  <image width="256" height="128" source="../../tiles/carpet_tr.svg"/>
- </tile>
- <tile id="10">
-  <image width="256" height="128" source="../../tiles/carpet_trbr.svg"/>
- </tile>
- <tile id="11">
   <image width="256" height="420" source="../../tiles/clock_stopped.svg"/>
  </tile>
- <tile id="12">
+ <tile id="4">
   <image width="256" height="330" source="../../tiles/crates.svg"/>
  </tile>
- <tile id="13">
+ <tile id="5">
   <image width="256" height="438" source="../../tiles/doorway_dark_l.svg"/>
  </tile>
- <tile id="14">
+ <tile id="6">
   <image width="256" height="438" source="../../tiles/doorway_dark_r.svg"/>
  </tile>
- <tile id="15">
+ <tile id="7">
   <image width="256" height="380" source="../../tiles/fireplace_cold.svg"/>
  </tile>
- <tile id="16">
+ <tile id="8">
   <image width="256" height="128" source="../../tiles/flagstones.svg"/>
  </tile>
- <tile id="17">
+ <tile id="9">
   <image width="256" height="420" source="../../tiles/lamp_out.svg"/>
  </tile>
- <tile id="18">
+ <tile id="10">
   <image width="256" height="420" source="../../tiles/shelf_dusty.svg"/>
  </tile>
- <tile id="19">
+ <tile id="11">
   <image width="256" height="270" source="../../tiles/table_dusty.svg"/>
  </tile>
- <tile id="20">
+ <tile id="12">
   <image width="256" height="438" source="../../tiles/wall_dark_l0.svg"/>
  </tile>
- <tile id="21">
+ <tile id="13">
   <image width="256" height="438" source="../../tiles/wall_dark_l1.svg"/>
  </tile>
- <tile id="22">
+ <tile id="14">
   <image width="256" height="438" source="../../tiles/wall_dark_l2.svg"/>
  </tile>
- <tile id="23">
+ <tile id="15">
   <image width="256" height="438" source="../../tiles/wall_dark_r0.svg"/>
  </tile>
- <tile id="24">
+ <tile id="16">
   <image width="256" height="438" source="../../tiles/wall_dark_r1.svg"/>
  </tile>
- <tile id="25">
+ <tile id="17">
   <image width="256" height="438" source="../../tiles/wall_dark_r2.svg"/>
  </tile>
- <tile id="26">
+ <tile id="18">
   <image width="256" height="128" source="../../tiles/walkable.svg"/>
  </tile>
- <tile id="27">
+ <tile id="19">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
- <tile id="28">
+ <tile id="20">
   <image width="256" height="380" source="../../tiles/hall_fireplace_v1.svg"/>
  </tile>
- <tile id="29">
+ <tile id="21">
   <image width="256" height="380" source="../../tiles/hall_fireplace_v2.svg"/>
  </tile>
- <tile id="30">
+ <tile id="22">
   <image width="256" height="380" source="../../tiles/hall_fireplace_v3.svg"/>
  </tile>
- <tile id="31">
+ <tile id="23">
   <image width="256" height="420" source="../../tiles/hall_clock_v1.svg"/>
  </tile>
- <tile id="32">
+ <tile id="24">
   <image width="256" height="420" source="../../tiles/hall_clock_v2.svg"/>
  </tile>
- <tile id="33">
+ <tile id="25">
   <image width="256" height="420" source="../../tiles/hall_clock_v3.svg"/>
  </tile>
- <tile id="34">
+ <tile id="26">
   <image width="256" height="420" source="../../tiles/hall_shelf_v1.svg"/>
  </tile>
- <tile id="35">
+ <tile id="27">
   <image width="256" height="420" source="../../tiles/hall_shelf_v2.svg"/>
  </tile>
- <tile id="36">
+ <tile id="28">
   <image width="256" height="420" source="../../tiles/hall_shelf_v3.svg"/>
  </tile>
- <tile id="37">
+ <tile id="29">
   <image width="256" height="290" source="../../tiles/hall_armchair_v1.svg"/>
  </tile>
- <tile id="38">
+ <tile id="30">
   <image width="256" height="290" source="../../tiles/hall_armchair_v2.svg"/>
  </tile>
- <tile id="39">
+ <tile id="31">
   <image width="256" height="290" source="../../tiles/hall_armchair_v3.svg"/>
  </tile>
- <tile id="40">
+ <tile id="32">
   <image width="256" height="270" source="../../tiles/hall_table_v1.svg"/>
  </tile>
- <tile id="41">
+ <tile id="33">
   <image width="256" height="270" source="../../tiles/hall_table_v2.svg"/>
  </tile>
- <tile id="42">
+ <tile id="34">
   <image width="256" height="270" source="../../tiles/hall_table_v3.svg"/>
  </tile>
- <tile id="43">
+ <tile id="35">
   <image width="256" height="420" source="../../tiles/hall_lamp_v1.svg"/>
  </tile>
- <tile id="44">
+ <tile id="36">
   <image width="256" height="420" source="../../tiles/hall_lamp_v2.svg"/>
  </tile>
- <tile id="45">
+ <tile id="37">
   <image width="256" height="420" source="../../tiles/hall_lamp_v3.svg"/>
  </tile>
- <tile id="46">
+ <tile id="38">
   <image width="256" height="260" source="../../tiles/hall_candles_v1.svg"/>
  </tile>
- <tile id="47">
+ <tile id="39">
   <image width="256" height="260" source="../../tiles/hall_candles_v2.svg"/>
  </tile>
- <tile id="48">
+ <tile id="40">
   <image width="256" height="260" source="../../tiles/hall_candles_v3.svg"/>
  </tile>
- <tile id="49">
+ <tile id="41">
   <image width="256" height="128" source="../../tiles/hall_carpet_v1.svg"/>
  </tile>
- <tile id="50">
+ <tile id="42">
   <image width="256" height="128" source="../../tiles/hall_carpet_v2.svg"/>
  </tile>
- <tile id="51">
+ <tile id="43">
   <image width="256" height="128" source="../../tiles/hall_carpet_v3.svg"/>
  </tile>
 </tileset>

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="53" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1024" tileheight="640" tilecount="53" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="250" source="../../tiles/bench_broken.svg"/>
@@ -98,13 +98,13 @@
   <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
  <tile id="32">
-  <image width="256" height="128" source="../../tiles/pond_water_v1.svg"/>
+  <image width="1024" height="640" source="../../tiles/pond_water_v1.svg"/>
  </tile>
  <tile id="33">
-  <image width="256" height="128" source="../../tiles/pond_water_v2.svg"/>
+  <image width="1024" height="640" source="../../tiles/pond_water_v2.svg"/>
  </tile>
  <tile id="34">
-  <image width="256" height="128" source="../../tiles/pond_water_v3.svg"/>
+  <image width="1024" height="640" source="../../tiles/pond_water_v3.svg"/>
  </tile>
  <tile id="35">
   <image width="288" height="330" source="../../tiles/courtyard_fountain_v1.svg"/>

@@ -6,21 +6,6 @@
 
 namespace game
 {
-namespace
-{
-
-/// An object of the cutscene's own copy first, then of the scene.
-Ref<SceneObject> Resolve(const std::string& name, const Ref<SceneObject>& cutscene)
-{
-    if (name.empty())
-        return nullptr;
-    if (auto own = TrackNames::Find(name, cutscene))
-        return own;
-    return TrackNames::Find(name);
-}
-
-}
-
 void AttachObjectTrack::Describe(Description<AttachObjectTrack>& d)
 {
     d.Inherit<Track>();
@@ -36,16 +21,26 @@ void AttachObjectBaseClip::Describe(Description<AttachObjectBaseClip>& d)
     d.Inherit<Clip>();
 }
 
+std::vector<Ref<SceneObject>> AttachObjectBaseClip::Resolve(const Ref<SceneObject>& cutscene) const
+{
+    std::vector<Ref<SceneObject>> objects;
+    for (const std::string& name : Names())
+    {
+        if (name.empty())
+            continue;
+        auto object = TrackNames::Find(name, cutscene);
+        if (!object)
+            object = TrackNames::Find(name);
+        if (object)
+            objects.push_back(object);
+    }
+    return objects;
+}
+
 void AttachObjectClip::Describe(Description<AttachObjectClip>& d)
 {
     d.Inherit<AttachObjectBaseClip>();
     d.Field("attachingObject", &AttachObjectClip::attachingObject);
-}
-
-void AttachObjectClip::SetPosition(Vec3 position, const Ref<SceneObject>& cutscene) const
-{
-    if (const auto object = Resolve(attachingObject, cutscene))
-        object->SetPosition(position);
 }
 
 void AttachObjectsClip::Describe(Description<AttachObjectsClip>& d)
@@ -54,11 +49,14 @@ void AttachObjectsClip::Describe(Description<AttachObjectsClip>& d)
     d.Field("attachingObjects", &AttachObjectsClip::attachingObjects);
 }
 
-void AttachObjectsClip::SetPosition(Vec3 position, const Ref<SceneObject>& cutscene) const
+void AttachObjectMixerBehaviour::OnCreate(const MixerContext& context)
 {
-    for (const auto& name : attachingObjects)
-        if (const auto object = Resolve(name, cutscene))
-            object->SetPosition(position);
+    carried.clear();
+    for (const auto& clip : context.GetTrack().clips)
+    {
+        const auto* attach = dynamic_cast<const AttachObjectBaseClip*>(clip.get());
+        carried.push_back(attach ? attach->Resolve(context.Director().OwnerRef()) : std::vector<Ref<SceneObject>>{});
+    }
 }
 
 void AttachObjectMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> inputs)
@@ -67,9 +65,11 @@ void AttachObjectMixerBehaviour::Evaluate(const MixerContext& context, std::span
     if (!bound)
         return;
     const Vec3 position = bound->Position();
-    for (const ClipInput& input : inputs)
-        if (const auto* clip = input.As<AttachObjectBaseClip>(); clip && input.weight > 0)
-            clip->SetPosition(position, context.Director().OwnerRef());
+    for (std::size_t i = 0; i < inputs.size() && i < carried.size(); ++i)
+        if (inputs[i].weight > 0)
+            for (const auto& object : carried[i])
+                if (object)
+                    object->SetPosition(position);
 }
 
 }

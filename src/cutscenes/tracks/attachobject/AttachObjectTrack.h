@@ -17,13 +17,17 @@ public:
     TrackTarget Target() const override;
 };
 
-/// What both clip kinds do each evaluation: put their objects where the character is.
+/// What both clip kinds share: the objects they carry, named as a track names what it binds ("Root.child").
 class AttachObjectBaseClip : public Clip
 {
 public:
     static void Describe(Description<AttachObjectBaseClip>& d);
-    /// The objects are searched in the cutscene's own copy, then in the scene.
-    virtual void SetPosition(Vec3 /*position*/, const Ref<SceneObject>& /*cutscene*/) const {}
+    /// The objects that the names bind to, in the cutscene's own copy first, then in the scene; none for an empty name
+    /// or one that binds nothing.
+    std::vector<Ref<SceneObject>> Resolve(const Ref<SceneObject>& cutscene) const;
+
+protected:
+    virtual std::vector<std::string> Names() const { return {}; }
 };
 
 /// Carries one object.
@@ -31,10 +35,11 @@ class AttachObjectClip final : public AttachObjectBaseClip
 {
 public:
     static void Describe(Description<AttachObjectClip>& d);
-    void SetPosition(Vec3 position, const Ref<SceneObject>& cutscene) const override;
 
-    /// Named as a track names what it binds: "Root.child".
     std::string attachingObject;
+
+private:
+    std::vector<std::string> Names() const override { return {attachingObject}; }
 };
 
 /// Carries several objects; empty entries are passed over.
@@ -42,15 +47,23 @@ class AttachObjectsClip final : public AttachObjectBaseClip
 {
 public:
     static void Describe(Description<AttachObjectsClip>& d);
-    void SetPosition(Vec3 position, const Ref<SceneObject>& cutscene) const override;
 
     std::vector<std::string> attachingObjects;
+
+private:
+    std::vector<std::string> Names() const override { return attachingObjects; }
 };
 
+/// Binds each clip's objects once, as the cutscene begins, and carries them while their clip plays.
 class AttachObjectMixerBehaviour final : public Mixer
 {
 public:
+    void OnCreate(const MixerContext& context) override;
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
+
+private:
+    /// For each clip of the track, in its order.
+    std::vector<std::vector<Ref<SceneObject>>> carried;
 };
 
 }

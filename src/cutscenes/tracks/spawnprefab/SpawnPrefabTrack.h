@@ -23,6 +23,8 @@ class SpawnPrefabClip final : public Clip
 {
 public:
     static void Describe(Description<SpawnPrefabClip>& d);
+    /// The state that the object begins in must end, or the cutscene would wait for it for ever.
+    void CheckTarget(SceneObject& target) const override;
 };
 
 /// Shows each clip's object once, and holds the time a second before the clip's end (never before its start) until its state has

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace engine
@@ -339,12 +340,50 @@ std::size_t CommonStart(const std::vector<std::uint64_t>& a, const std::vector<s
 {
     return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
 }
+
+/// Within this, in the picture's units from -1 to 1 (a hundredth of a pixel), two points have moved alike.
+constexpr float sameMove = 2e-5f;
+
+/// How far every place has moved from the one it stood at, when all have moved alike.
+std::optional<Vec2> CommonMove(std::span<const Vec2> places, std::span<const Vec2> from)
+{
+    if (places.size() != from.size() || places.empty())
+        return std::nullopt;
+    const Vec2 move = places[0] - from[0];
+    for (std::size_t i = 1; i < places.size(); ++i)
+        if (glm::any(glm::greaterThan(glm::abs(places[i] - from[i] - move), Vec2(sameMove))))
+            return std::nullopt;
+    return move;
+}
+
+/// How many of the first batches are the last picture's own, all moved alike (or not at all).
+std::size_t MovedAlike(const std::vector<std::uint64_t>& shapes, const std::vector<Vec2>& places,
+                       const std::vector<std::size_t>& placesBefore, const std::vector<std::uint64_t>& lastShapes,
+                       const std::vector<Vec2>& lastPlaces)
+{
+    const std::size_t same = CommonStart(shapes, lastShapes);
+    std::optional<Vec2> move;
+    for (std::size_t batch = 0; batch < same; ++batch)
+        for (std::size_t i = placesBefore[batch]; i < placesBefore[batch + 1]; ++i)
+        {
+            const Vec2 moved = places[i] - lastPlaces[i];
+            if (!move)
+                move = moved;
+            else if (glm::any(glm::greaterThan(glm::abs(moved - *move), Vec2(sameMove))))
+                return batch;
+        }
+    return same;
+}
 }
 
 std::size_t GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, const Vec4& ground)
 {
-    // Each batch from the first is summed up as long as it draws only colours from textures that are sure to stay.
+    // Each batch from the first is summed up as long as it draws only colours from textures that are sure to stay: whole,
+    // and but for where its points lie.
     std::vector<std::uint64_t> sums;
+    std::vector<std::uint64_t> shapes;
+    std::vector<Vec2> places;
+    std::vector<std::size_t> placesBefore{0};
     std::vector<std::uint32_t> trianglesBefore{0};
     std::vector<std::shared_ptr<const Texture>> textures;
     for (const DrawList::Batch& batch : list.batches())
@@ -357,6 +396,7 @@ std::size_t GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, c
         sum.Add(static_cast<std::uint64_t>(state.program));
         sum.Add(&state.parameters, sizeof(state.parameters));
         sum.Add(&state.clip, sizeof(state.clip));
+        sum.Add(batch.indexCount);
         bool lasting = true;
         for (const Texture* texture : {state.texture, state.maskTexture})
         {
@@ -377,30 +417,78 @@ std::size_t GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, c
         }
         if (!lasting)
             break;
+        Sum shape = sum;
         for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
-            sum.Add(&list.points()[list.indices()[i]], sizeof(DrawList::Point));
+        {
+            const DrawList::Point& point = list.points()[list.indices()[i]];
+            sum.Add(&point, sizeof(DrawList::Point));
+            shape.Add(&point.uv, sizeof(DrawList::Point) - offsetof(DrawList::Point, uv));
+            places.push_back(point.position);
+        }
         sums.push_back(sum.value);
+        shapes.push_back(shape.value);
+        placesBefore.push_back(places.size());
         trianglesBefore.push_back(trianglesBefore.back() + batch.indexCount / 3);
     }
 
     const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    const Vec2 halfSize = Vec2(size) / 2.0f;
     const bool sameGround = kept.size == size && kept.ground == ground;
-    std::size_t still = sameGround && CommonStart(sums, kept.batches) == kept.batches.size() ? kept.batches.size() : 0;
+    // A picture that was scrolled no longer shows its batches where they were kept.
+    std::size_t still = sameGround && kept.scrolled == Vec2i(0) && CommonStart(sums, kept.batches) == kept.batches.size()
+                            ? kept.batches.size()
+                            : 0;
     const std::size_t steady = CommonStart(sums, lastStill);
+    const std::size_t moving = MovedAlike(shapes, places, placesBefore, lastShapes, lastPlaces);
     lastStill = sums;
-    if (steady > still && trianglesBefore[steady] >= fewestStillTriangles)
-    {
-        sums.resize(steady);
-        kept.batches = std::move(sums);
+    lastShapes = shapes;
+    lastPlaces = places;
+    showedScrolled = false;
+
+    const auto keep = [&](std::size_t batches) {
+        kept.batches.assign(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(batches));
+        kept.shapes.assign(shapes.begin(), shapes.begin() + static_cast<std::ptrdiff_t>(batches));
+        kept.places.assign(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(placesBefore[batches]));
         kept.textures = std::move(textures);
-        KeepStill(list, steady, size, ground);
+        kept.scrolled = {};
+        KeepStill(list, batches, size, ground);
         glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), size.x, size.y);
-        still = steady;
-    }
+        return batches;
+    };
+    const std::size_t held = kept.batches.size();
+    const auto scrolledBy = [&]() -> std::optional<Vec2> {
+        if (still || !sameGround || held == 0 || CommonStart(shapes, kept.shapes) < held)
+            return std::nullopt;
+        return CommonMove(std::span(places).first(placesBefore[held]), kept.places);
+    };
+    const auto move = scrolledBy();
+    const bool scrolls = move && glm::all(glm::lessThan(glm::abs(*move * halfSize), Vec2(size) - 1.0f));
+    std::optional<std::pair<Vec2i, Vec2i>> scrolled;
+    const auto scroll = [&] {
+        // What moved as one since it was kept, as a camera's glide moves the world, is scrolled to the nearest pixel: the
+        // copy is put in place moved by so much, and what it leaves uncovered is drawn.
+        const Vec2i shift(glm::round(*move * halfSize));
+        scrolled = {{shift, ScrollStill(list, *move, shift)}};
+        glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), size.x, size.y);
+        showedScrolled = true;
+        return held;
+    };
+    // What stood still for a frame is kept exactly; else the kept picture is scrolled, unless more of the picture has
+    // moved as one than it holds, which is kept anew.
+    if (steady > still && trianglesBefore[steady] >= fewestStillTriangles)
+        still = keep(steady);
+    else if (scrolls && moving <= held)
+        still = scroll();
+    else if (moving > still && trianglesBefore[moving] >= fewestStillTriangles)
+        still = keep(moving);
+    else if (scrolls)
+        still = scroll();
     if (still == 0)
     {
         // A copy that no longer matches lets go of its textures, so that a scene left behind frees them.
         kept.batches.clear();
+        kept.shapes.clear();
+        kept.places.clear();
         kept.textures.clear();
         return 0;
     }
@@ -412,10 +500,150 @@ std::size_t GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, c
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     const auto x = static_cast<GLint>(viewport.x);
     const auto y = static_cast<GLint>(viewport.y);
-    glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + size.x, y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const Vec2i by = scrolled ? scrolled->second : Vec2i();
+    if (by != Vec2i())
+    {
+        // The copy moved reaches past the viewport, which it may not cover.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, size.x, size.y);
+    }
+    glBlitFramebuffer(0, 0, size.x, size.y, x + by.x, y + by.y, x + size.x + by.x, y + size.y + by.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    if (by != Vec2i())
+        DrawUncovered(list, *move, scrolled->first, by, {x, y}, false);
     glEnable(GL_SCISSOR_TEST);
     return still;
+}
+
+namespace
+{
+/// What comes into view when a picture of this size moves by so many pixels: a band down the side it moved from, and one
+/// along the top or bottom beside it; left, bottom, right and top.
+std::vector<glm::ivec4> BandsUncovered(Vec2i size, Vec2i by)
+{
+    std::vector<glm::ivec4> bands;
+    const int side = std::min(std::abs(by.x), size.x);
+    const int sideLeft = by.x > 0 ? 0 : size.x - side;
+    if (side > 0)
+        bands.emplace_back(sideLeft, 0, sideLeft + side, size.y);
+    if (by.y != 0)
+    {
+        const int rest = by.x > 0 ? side : 0;
+        const int bottom = by.y > 0 ? 0 : std::max(size.y + by.y, 0);
+        bands.emplace_back(rest, bottom, rest + size.x - side, std::min(bottom + std::abs(by.y), size.y));
+    }
+    return bands;
+}
+
+/// Beyond this share of the picture uncovered, the kept copy is scrolled for good rather than patched anew each frame.
+constexpr float mostUncovered = 0.1f;
+}
+
+void GlDevice::DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2i by, Vec2i origin, bool clear)
+{
+    const Vec2i size = kept.size;
+    const auto bands = BandsUncovered(size, by);
+    if (bands.empty())
+        return;
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (clear)
+    {
+        glClearColor(kept.ground.r, kept.ground.g, kept.ground.b, kept.ground.a);
+        for (const glm::ivec4& band : bands)
+        {
+            glScissor(origin.x + band.x, origin.y + band.y, band.z - band.x, band.w - band.y);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    }
+
+    // Drawn where they were kept and moved by the whole pixels, so that the bands meet the picture without a seam.
+    std::vector<DrawList::Point> placed = list.points();
+    std::vector<bool> done(placed.size());
+    const Vec2 correction = Vec2(shift) / (Vec2(size) / 2.0f) - moved;
+    const auto batches = std::span(list.batches()).first(kept.batches.size());
+    for (const DrawList::Batch& batch : batches)
+        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
+            if (const std::uint32_t index = list.indices()[i]; !done[index])
+            {
+                done[index] = true;
+                placed[index].position += correction;
+            }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placed.size() * sizeof(DrawList::Point)), placed.data(),
+                 GL_STREAM_DRAW);
+    for (const glm::ivec4& band : bands)
+        for (const auto& [state, firstIndex, indexCount] : batches)
+        {
+            const glm::ivec4 edges(glm::round((state.clip + 1.0f) * 0.5f * Vec4(size.x, size.y, size.x, size.y)));
+            const glm::ivec4 cut(std::max(edges.x, band.x), std::max(edges.y, band.y), std::min(edges.z, band.z),
+                                 std::min(edges.w, band.w));
+            if (cut.z <= cut.x || cut.w <= cut.y)
+                continue;
+            glScissor(origin.x + cut.x, origin.y + cut.y, cut.z - cut.x, cut.w - cut.y);
+            if (state.action == DrawList::Action::Fill)
+            {
+                glClearColor(state.parameters.r, state.parameters.g, state.parameters.b, state.parameters.a);
+                glClear(GL_COLOR_BUFFER_BIT);
+                continue;
+            }
+            programs.Use(state.program, state.parameters);
+            if (state.maskTexture)
+            {
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, Realise(*state.maskTexture));
+                glActiveTexture(GL_TEXTURE0);
+            }
+            glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                           BufferOffset(firstIndex * sizeof(GLuint)));
+        }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
+    glClearColor(kept.ground.r, kept.ground.g, kept.ground.b, kept.ground.a);
+}
+
+Vec2i GlDevice::ScrollStill(const DrawList& list, Vec2 moved, Vec2i shift)
+{
+    const Vec2i size = kept.size;
+    const Vec2i by = shift - kept.scrolled;
+    const auto bands = BandsUncovered(size, by);
+    float uncovered = 0;
+    for (const glm::ivec4& band : bands)
+        uncovered += static_cast<float>((band.z - band.x) * (band.w - band.y));
+    if (uncovered <= mostUncovered * static_cast<float>(size.x * size.y))
+        return by;
+
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!kept.spareFramebuffer)
+        glGenFramebuffers(1, &kept.spareFramebuffer);
+    if (!kept.spare || kept.spareSize != size)
+    {
+        if (kept.spare)
+            released->push_back(kept.spare);
+        kept.spareSize = size;
+        glGenTextures(1, &kept.spare);
+        glBindTexture(GL_TEXTURE_2D, kept.spare);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        SetTextureSampling(false);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.spareFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.spare, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, by.x, by.y, size.x + by.x, size.y + by.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    DrawUncovered(list, moved, shift, by, {}, true);
+
+    std::swap(kept.picture, kept.spare);
+    std::swap(kept.framebuffer, kept.spareFramebuffer);
+    std::swap(kept.size, kept.spareSize);
+    kept.scrolled = shift;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    return {};
 }
 
 void GlDevice::KeepStill(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground)

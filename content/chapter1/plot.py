@@ -1,0 +1,663 @@
+"""The first chapter of the story: the street, the garden and the manor's front, over three days (see README.md).
+content/chapter1/story.py reads it and writes the chapter's content."""
+
+
+def T(en, ru, de, es, fr):
+    return {"en": en, "ru": ru, "de": de, "es": es, "fr": fr}
+
+
+def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None):
+    """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
+    the player picks the look, the new look glows and somebody says what they think of it."""
+    area = story.area_of_spot(spot)
+    cell = story.AREAS[area]["spots"][spot]
+    at = story.world(area, cell)
+    s.camera(at, zoom or story.CLOSE_ZOOM, blend_in=1.0)
+    s.wait(1.0)
+    walkers = ["Player"] + list(companions)
+    for who, place in zip(walkers, story.cells_near(area, cell, len(walkers))):
+        s.walk(who, area, place)
+    s.wait(1.2)
+    if before:
+        before(s)
+    if lines:
+        s.dialog(lines)
+    s.cast(spell)
+    s.sound("hero_cast_long", 2.0)
+    s.wait(0.8)
+    s.renovate(spot)
+    s.sound("object_magic", 1.8, 0.8)
+    s.glow(spot)
+    if reaction:
+        who, emoji, texts = reaction
+        s.bubble(who, emoji, texts, at=s.time + 0.4)
+    s.wait(3.6)
+    if after:
+        after(s)
+
+
+def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None):
+    """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
+    at = story.world(area, cell)
+    s.camera(at, zoom or story.CLOSE_ZOOM, blend_in=1.0)
+    s.wait(1.0)
+    walkers = ["Player"] + list(companions)
+    for who, place in zip(walkers, story.cells_near(area, cell, len(walkers))):
+        s.walk(who, area, place)
+    s.wait(1.2)
+    if before:
+        before(s)
+    s.dialog(lines)
+    if after:
+        after(s)
+    s.wait(0.6)
+
+
+def write(chapter, story):
+    street, garden = "01_Street", "01_Area"
+
+    # The new game's opening: dusk over the street, every lantern out. Nothing waits for the player yet.
+    s = chapter.scene("StartGame", garden, "A new game opens: the hero comes down the street at dusk, and not one lantern "
+                                           "of the manor is lit.")
+    s.iris(opening=True, seconds=1.8)
+    s.sound("music_launch_app", 3.4, 0.8, at=0.2)
+    s.clip("Ambience", "Audio", {"start": 0.0, "end": 12.0, "blendIn": 1.0, "blendOut": 2.0,
+                                 "audio": "sounds/background_Location_ambient", "volume": 0.7, "loop": True},
+           unbound=True)
+    s.camera(story.world(garden, (-4, -4)), story.WIDE_ZOOM, 5.0, blend_in=0.01, blend_out=2.0)
+    s.wait(4.0)
+    s.camera(story.world(street, (-5, -21)), story.CLOSE_ZOOM, 8.0, blend_in=2.0, blend_out=1.5)
+    s.wait(2.5)
+    s.bubble("Player", "Surprise", T(
+        "So this is Lumenfold... and not one lantern lit.",
+        "Так вот он какой, Люменфолд... и ни одного фонаря.",
+        "Das also ist Lumenfold... und keine einzige Laterne brennt.",
+        "Así que esto es Lumenfold... y ni un solo farol encendido.",
+        "Voici donc Lumenfold... et pas une seule lanterne allumée."), seconds=3.2)
+    s.wait(3.4)
+    s.bubble("Player", "Joy", T(
+        "Well. That is what a witch is for.",
+        "Что ж. На то я и ведьма.",
+        "Na gut. Dafür gibt es ja Hexen.",
+        "Bueno. Para eso estamos las brujas.",
+        "Bon. C'est à ça que sert une sorcière."), seconds=3.0)
+    s.wait(3.2)
+    s.save(template=False)
+
+    # Day 1: the street.
+    day = chapter.day(1, [("Coins", 150), ("Booster1", 1), ("Crystals", 1)], [[("Booster2", 1), ("Booster3", 1)]])
+
+    def arrival(s):
+        s.bubble("Orrin", "Joy", T("There you are! Taller, and with that same stubborn hat.",
+                                   "Вот и ты! Подросла, а шляпа всё такая же упрямая.",
+                                   "Da bist du ja! Größer geworden, und immer noch derselbe störrische Hut.",
+                                   "¡Ahí estás! Más alta, y con el mismo sombrero testarudo.",
+                                   "Te voilà ! Plus grande, et toujours ce chapeau têtu."), seconds=3.0)
+        s.wait(3.2)
+        s.bubble("Orrin", "Talk", T("Remind an old man of your name, my dear.",
+                                    "Напомни-ка старику, как тебя зовут, дорогая.",
+                                    "Sag einem alten Mann noch einmal deinen Namen, meine Liebe.",
+                                    "Recuérdale tu nombre a este viejo, querida.",
+                                    "Rappelle ton nom à un vieil homme, ma chère."), seconds=2.6)
+        s.wait(2.8)
+        s.enter_name()
+        s.letter("letter_welcome", T(
+            "Dear [Player], the manor has waited a long time for you. Its lanterns are dark and its halls are dusty, "
+            "but every room remembers its light. Come quickly, and bring your wand. Yours, with a pot of tea waiting.",
+            "Дорогая [Player], усадьба долго тебя ждала. Её фонари погасли, залы в пыли, но каждая комната помнит "
+            "свой свет. Приезжай скорее и не забудь палочку. Твой Оррин. Чайник уже на огне.",
+            "Liebe [Player], das Gut hat lange auf dich gewartet. Seine Laternen sind dunkel, seine Säle verstaubt, "
+            "doch jeder Raum erinnert sich an sein Licht. Komm schnell und bring deinen Zauberstab mit. Der Tee steht bereit.",
+            "Querida [Player], la mansión te ha esperado mucho tiempo. Sus faroles están apagados y sus salones llenos "
+            "de polvo, pero cada estancia recuerda su luz. Ven pronto y trae tu varita. El té ya está en el fuego.",
+            "Chère [Player], le manoir t'attend depuis longtemps. Ses lanternes sont éteintes et ses salles "
+            "poussiéreuses, mais chaque pièce se souvient de sa lumière. Viens vite et apporte ta baguette. Le thé t'attend."),
+            T("Welcome to Lumenfold", "Добро пожаловать в Люменфолд", "Willkommen in Lumenfold", "Bienvenida a Lumenfold",
+              "Bienvenue à Lumenfold"),
+            T("Orrin", "Оррин", "Orrin", "Orrin", "Orrin"))
+        s.dialog([
+            ("Orrin", "Joy", T(
+                "[Player], of course! How could I forget? My brightest pupil.",
+                "[Player], ну конечно! Как я мог забыть? Моя лучшая ученица.",
+                "[Player], natürlich! Wie konnte ich das vergessen? Meine beste Schülerin.",
+                "¡[Player], claro! ¿Cómo pude olvidarlo? Mi alumna más brillante.",
+                "[Player], bien sûr ! Comment ai-je pu oublier ? Ma meilleure élève.")),
+            ("Player", "Talk", T(
+                "Master Orrin! Your letter said the light was fading. I didn't think you meant all of it.",
+                "Мастер Оррин! Вы писали, что свет угасает. Я не думала, что весь сразу.",
+                "Meister Orrin! Dein Brief sagte, das Licht verblasst. Ich dachte nicht, dass du alles meinst.",
+                "¡Maestro Orrin! Su carta decía que la luz se apagaba. No pensé que fuera toda.",
+                "Maître Orrin ! Votre lettre disait que la lumière s'éteignait. Je ne pensais pas qu'elle était toute partie.")),
+            ("Orrin", "Sad", T(
+                "The manor's light is the valley's magic, and both grow dimmer every night.",
+                "Свет усадьбы — это волшебство всей долины, и оба тускнеют с каждой ночью.",
+                "Das Licht des Guts ist der Zauber des Tals, und beide werden jede Nacht schwächer.",
+                "La luz de la mansión es la magia del valle, y las dos se apagan cada noche un poco más.",
+                "La lumière du manoir, c'est la magie de la vallée, et toutes deux faiblissent chaque nuit.")),
+            ("Orrin", "Joy", T(
+                "So light that lantern for me. One small flame, to show the house we mean it.",
+                "Так зажги мне этот фонарь. Один огонёк, чтобы дом понял: мы всерьёз.",
+                "Also zünde mir diese Laterne an. Ein kleines Licht, damit das Haus sieht, dass wir es ernst meinen.",
+                "Así que enciéndeme ese farol. Una llamita, para que la casa sepa que vamos en serio.",
+                "Alors allume-moi cette lanterne. Une petite flamme, pour montrer à la maison que c'est sérieux.")),
+        ])
+
+    chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_east_v1_icon", [
+        (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Straßenlaterne anzünden",
+           "Encender el primer farol de la calle", "Allumer la première lanterne de la rue"), 1,
+         lambda s: renovation(s, story, "street_lantern_east", ["Orrin"], None, "CastLight",
+                              ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
+                                                 "Da! Die alte Straße erinnert sich.", "¡Ahí está! La vieja calle recuerda.",
+                                                 "Voilà ! La vieille rue se souvient.")),
+                              before=arrival)),
+    ])
+
+    chapter.task(day, "Road", 102, street, "01_street/street_crates_v1_icon", [
+        (T("Clear the crates from the road", "Убрать ящики с дороги", "Die Kisten von der Straße räumen",
+           "Quitar las cajas del camino", "Dégager les caisses de la route"), 1,
+         lambda s: renovation(s, story, "street_crates", ["Bertram"], [
+             ("Bertram", "Talk", T(
+                 "Bertram, madam, steward of Lumenfold. Tea? I'm afraid the tray is all that is left of the silver.",
+                 "Бертрам, сударыня, управляющий Люменфолда. Чаю? Боюсь, от серебра остался один поднос.",
+                 "Bertram, gnädige Frau, Verwalter von Lumenfold. Tee? Vom Silber ist leider nur das Tablett geblieben.",
+                 "Bertram, señora, mayordomo de Lumenfold. ¿Té? Me temo que de la plata solo queda la bandeja.",
+                 "Bertram, madame, intendant de Lumenfold. Du thé ? Je crains que le plateau soit tout ce qui reste de l'argenterie.")),
+             ("Player", "Surprise", T(
+                 "You brought a tray of tea into the middle of the road?",
+                 "Вы вынесли поднос с чаем прямо на дорогу?",
+                 "Du trägst ein Teetablett mitten auf die Straße?",
+                 "¿Ha traído una bandeja de té en mitad del camino?",
+                 "Vous apportez un plateau de thé au milieu de la route ?")),
+             ("Bertram", "Sad", T(
+                 "Standards, madam. The crates were delivered in spring. Of which year, I could not say.",
+                 "Порядок есть порядок, сударыня. Ящики привезли весной. Какого года — не скажу.",
+                 "Es gibt Regeln, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
+                 "Hay que guardar las formas, señora. Las cajas llegaron en primavera. De qué año, no sabría decirle.",
+                 "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire.")),
+         ], "CastEasy", ("Bertram", "Joy", T("Most satisfactory.", "Весьма удовлетворительно.", "Höchst zufriedenstellend.",
+                                             "Muy satisfactorio.", "Tout à fait satisfaisant.")))),
+        (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste beiseiteschieben",
+           "Apartar la última caja", "Pousser la dernière caisse"), 2,
+         lambda s: renovation(s, story, "street_crate", ["Bertram"], [
+             ("Bertram", "Angry", T(
+                 "Madam, a teaspoon has gone from my tray. Again. That is the fourth this week.",
+                 "Сударыня, с подноса пропала чайная ложка. Опять. Четвёртая за неделю.",
+                 "Gnädige Frau, ein Teelöffel fehlt auf meinem Tablett. Schon wieder. Der vierte diese Woche.",
+                 "Señora, ha desaparecido una cucharilla de mi bandeja. Otra vez. Es la cuarta esta semana.",
+                 "Madame, une cuillère à thé a disparu de mon plateau. Encore. C'est la quatrième cette semaine.")),
+             ("Player", "Joy", T(
+                 "I think I saw a round little owl fly off with something shiny.",
+                 "По-моему, круглая совушка улетела с чем-то блестящим.",
+                 "Ich glaube, eine kleine runde Eule ist mit etwas Glänzendem davongeflogen.",
+                 "Creo que he visto una lechuza redondita salir volando con algo brillante.",
+                 "Je crois avoir vu une petite chouette ronde s'envoler avec quelque chose de brillant.")),
+             ("Bertram", "Sad", T(
+                 "Button. Of course. That owl has the manners of a magpie and the conscience of a pudding.",
+                 "Пуговка. Ну конечно. У этой совы манеры сороки и совесть пудинга.",
+                 "Knopf. Natürlich. Diese Eule hat die Manieren einer Elster und das Gewissen eines Puddings.",
+                 "Botón. Cómo no. Esa lechuza tiene los modales de una urraca y la conciencia de un flan.",
+                 "Bouton. Évidemment. Cette chouette a les manières d'une pie et la conscience d'un pudding.")),
+         ], "CastEasy", ("Bertram", "Sad", T("Four spoons. Four!", "Четыре ложки. Четыре!", "Vier Löffel. Vier!",
+                                             "Cuatro cucharillas. ¡Cuatro!", "Quatre cuillères. Quatre !")))),
+    ])
+
+    chapter.task(day, "Bench", 103, street, "01_street/street_bench_v1_icon", [
+        (T("Mend the bench by the road", "Починить скамейку у дороги", "Die Bank am Weg reparieren",
+           "Arreglar el banco del camino", "Réparer le banc au bord de la route"), 1,
+         lambda s: renovation(s, story, "street_bench", ["Tilly"], [
+             ("Tilly", "Joy", T(
+                 "Hello! I'm Tilly, and this is my lantern. It's bigger than my head, but I'm growing.",
+                 "Привет! Я Тилли, а это мой фонарь. Он больше моей головы, но я ещё расту.",
+                 "Hallo! Ich bin Tilly, und das ist meine Laterne. Sie ist größer als mein Kopf, aber ich wachse noch.",
+                 "¡Hola! Soy Tilly y este es mi farol. Es más grande que mi cabeza, pero estoy creciendo.",
+                 "Bonjour ! Je suis Tilly, et voici ma lanterne. Elle est plus grosse que ma tête, mais je grandis.")),
+             ("Tilly", "Talk", T(
+                 "Are you a real witch? Will you teach me a real spell? Not a tidying one. A sparkly one.",
+                 "Ты настоящая ведьма? Научишь меня настоящему заклинанию? Не для уборки. Блестящему!",
+                 "Bist du eine echte Hexe? Bringst du mir einen echten Zauber bei? Keinen zum Aufräumen. Einen funkelnden.",
+                 "¿Eres una bruja de verdad? ¿Me enseñas un hechizo de verdad? No de ordenar. Uno con chispas.",
+                 "Tu es une vraie sorcière ? Tu m'apprendras un vrai sort ? Pas un sort de rangement. Un qui brille.")),
+             ("Player", "Joy", T(
+                 "Watch closely, then. Mending is where every sparkly spell begins.",
+                 "Тогда смотри внимательно. С починки начинается любое блестящее заклинание.",
+                 "Dann schau gut zu. Mit dem Reparieren fängt jeder funkelnde Zauber an.",
+                 "Pues mira bien. Todo hechizo con chispas empieza por arreglar algo.",
+                 "Alors regarde bien. Tous les sorts qui brillent commencent par une réparation.")),
+         ], "CastStar", ("Tilly", "Surprise", T("It's not wobbly any more!", "Больше не шатается!", "Sie wackelt gar nicht mehr!",
+                                                "¡Ya no se tambalea!", "Il ne bouge plus du tout !")))),
+        (T("Straighten the old signpost", "Выпрямить старый указатель", "Den alten Wegweiser aufrichten",
+           "Enderezar el viejo poste indicador", "Redresser le vieux panneau"), 1,
+         lambda s: renovation(s, story, "street_sign", ["Tilly"], [
+             ("Tilly", "Talk", T(
+                 "The signpost points to the manor, to the village and to \"Nowhere in Particular\".",
+                 "Указатель показывает на усадьбу, на деревню и на «Куда-нибудь».",
+                 "Der Wegweiser zeigt zum Gut, zum Dorf und nach „Nirgendwo Bestimmtes“.",
+                 "El poste señala a la mansión, al pueblo y a «Ningún Sitio en Concreto».",
+                 "Le panneau indique le manoir, le village et « Nulle Part en Particulier ».")),
+             ("Player", "Joy", T(
+                 "Then let's make sure travellers can read the first two.",
+                 "Тогда пусть путники хотя бы первые два прочтут.",
+                 "Dann sorgen wir dafür, dass Reisende wenigstens die ersten beiden lesen können.",
+                 "Entonces que los viajeros puedan leer al menos los dos primeros.",
+                 "Alors faisons en sorte que les voyageurs puissent lire les deux premiers.")),
+         ], "CastEasy", ("Tilly", "Joy", T("Nowhere in Particular looks nice too.", "Куда-нибудь тоже красиво.",
+                                           "Nirgendwo Bestimmtes sieht auch hübsch aus.", "Ningún Sitio también parece bonito.",
+                                           "Nulle Part a l'air joli aussi.")))),
+    ])
+
+    chapter.task(day, "FarLantern", 104, street, "01_street/street_lantern_west_v1_icon", [
+        (T("Light the far lantern", "Зажечь дальний фонарь", "Die ferne Laterne anzünden", "Encender el farol lejano",
+           "Allumer la lanterne du bout"), 1,
+         lambda s: renovation(s, story, "street_lantern_west", ["Orrin", "Tilly"], [
+             ("Orrin", "Talk", T(
+                 "Look there, in the glass. Do you see that little flicker? That is Glimmer.",
+                 "Смотри, там, в стекле. Видишь огонёк? Это Искорка.",
+                 "Schau dort, im Glas. Siehst du das kleine Flackern? Das ist Glimmer.",
+                 "Mira ahí, en el cristal. ¿Ves ese parpadeo? Es Destello.",
+                 "Regarde là, dans le verre. Tu vois ce petit scintillement ? C'est Lueur.")),
+             ("Orrin", "Sad", T(
+                 "She is the manor's last light. Every room you bring back makes her a little brighter.",
+                 "Это последний свет усадьбы. Каждая ожившая комната делает её чуточку ярче.",
+                 "Sie ist das letzte Licht des Guts. Jeder Raum, den du zurückholst, macht sie ein bisschen heller.",
+                 "Es la última luz de la mansión. Cada estancia que recuperas la hace un poco más brillante.",
+                 "C'est la dernière lumière du manoir. Chaque pièce que tu ranimes la rend un peu plus vive.")),
+             ("Tilly", "Joy", T("Hello, Glimmer! I'll share my lantern with you!",
+                                "Привет, Искорка! Я поделюсь с тобой фонарём!",
+                                "Hallo, Glimmer! Ich teile meine Laterne mit dir!",
+                                "¡Hola, Destello! ¡Te presto mi farol!",
+                                "Bonjour, Lueur ! Je te prête ma lanterne !")),
+         ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist wach.",
+                                            "La calle ha despertado.", "La rue est réveillée.")))),
+    ])
+
+    def gate_opens(s):
+        s.bubble("Orrin", "Joy", T("Tomorrow, the garden.", "Завтра — сад.", "Morgen der Garten.", "Mañana, el jardín.",
+                                   "Demain, le jardin."), seconds=2.6)
+        s.wait(2.8)
+
+    chapter.task(day, "Gate", 105, garden, "01_area/garden_gate_v1_icon", [
+        (T("Open the rusty gate", "Открыть ржавые ворота", "Das rostige Tor öffnen", "Abrir la verja oxidada",
+           "Ouvrir le portail rouillé"), 1,
+         lambda s: renovation(s, story, "garden_gate", ["Orrin", "Bertram"], [
+             ("Bertram", "Sad", T(
+                 "The gate has not opened since the old lady's birthday party. It squeaked at the guests.",
+                 "Ворота не открывались со дня рождения старой хозяйки. Они скрипели на гостей.",
+                 "Das Tor ist seit dem Geburtstag der alten Dame nicht mehr aufgegangen. Es hat die Gäste angequietscht.",
+                 "La verja no se abre desde el cumpleaños de la señora. Les chirriaba a los invitados.",
+                 "Le portail ne s'est plus ouvert depuis l'anniversaire de la vieille dame. Il grinçait sur les invités.")),
+             ("Player", "Joy", T("Then it's time it said hello instead.", "Значит, пора ему поздороваться.",
+                                 "Dann wird es Zeit, dass es stattdessen Hallo sagt.", "Pues ya es hora de que salude.",
+                                 "Alors il est temps qu'il dise bonjour.")),
+         ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
+                                                  "Ni un chirrido.", "Pas un seul grincement.")),
+                              after=gate_opens)),
+    ])
+    chapter.link(day, ("Lantern", "Road"), ("Lantern", "Bench"), ("Road", "FarLantern"), ("Bench", "FarLantern"),
+                 ("FarLantern", "Gate"))
+
+    # Day 2: the garden.
+    chapter.label("day2_title", T("Day 2. The sleeping garden", "День 2. Спящий сад", "Tag 2. Der schlafende Garten",
+                                  "Día 2. El jardín dormido", "Jour 2. Le jardin endormi"))
+    s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
+    s.camera(story.world(garden, (-5, -4)), story.WIDE_ZOOM, blend_in=0.01)
+    s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
+    s.music("story_scene_music", 7.2, at=0.2)
+    s.wait(0.8)
+    s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
+                                "Теперь сад. Я прямо слышу, как растут сорняки.",
+                                "Jetzt der Garten. Ich höre das Unkraut wachsen.",
+                                "Ahora el jardín. Casi oigo crecer las malas hierbas.",
+                                "Maintenant le jardin. J'entends pousser les mauvaises herbes."), seconds=3.2)
+    s.wait(6.6)
+    day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
+                       [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
+
+    def wren_lands(s):
+        s.sound("assistant_fly", 2.0, 0.9)
+        s.bubble("Wren", "Surprise", T("Look out below!", "Берегись!", "Achtung, da unten!", "¡Cuidado abajo!",
+                                       "Attention en bas !"), seconds=2.0)
+        s.camera(story.world(garden, (-5, -4)), story.CLOSE_ZOOM - 4, 1.4, blend_in=0.2, blend_out=0.6, shake=0.25)
+        s.wait(2.2)
+
+    chapter.task(day2, "Path", 106, garden, "01_area/garden_path_v1_icon", [
+        (T("Clear the overgrown path", "Расчистить заросшую дорожку", "Den zugewachsenen Weg freilegen",
+           "Despejar el sendero cubierto de hierba", "Dégager l'allée envahie"), 1,
+         lambda s: renovation(s, story, "garden_path", ["Wren"], [
+             ("Wren", "Angry", T(
+                 "That was a perfect landing. The hedge moved. I'm Wren, the assistant. The real one, not a helper.",
+                 "Это была идеальная посадка. Просто куст подвинулся. Я Рен, ассистентка. Настоящая, а не на подхвате.",
+                 "Das war eine perfekte Landung. Die Hecke hat sich bewegt. Ich bin Wren, die Assistentin. Eine richtige, keine Aushilfe.",
+                 "Ha sido un aterrizaje perfecto. El seto se ha movido. Soy Wren, la asistente. La de verdad, no una ayudante.",
+                 "C'était un atterrissage parfait. La haie a bougé. Je suis Wren, l'assistante. La vraie, pas une aide.")),
+             ("Player", "Joy", T(
+                 "Then, real assistant, where does this path go under all that grass?",
+                 "Тогда, настоящая ассистентка, куда ведёт эта дорожка под всей этой травой?",
+                 "Dann sag mir, echte Assistentin: Wohin führt dieser Weg unter all dem Gras?",
+                 "Entonces, asistente de verdad, ¿adónde va este sendero bajo tanta hierba?",
+                 "Alors, vraie assistante, où mène cette allée sous toute cette herbe ?")),
+             ("Wren", "Joy", T(
+                 "Straight to the front door. I've swept it a hundred times in my head.",
+                 "Прямо к парадной двери. Я мысленно подметала её сто раз.",
+                 "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt.",
+                 "Derecho a la puerta principal. La he barrido cien veces en mi cabeza.",
+                 "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
+         ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "Теперь по-настоящему!", "Jetzt wirklich gefegt!",
+                                          "¡Ahora barrido de verdad!", "Maintenant, pour de vrai !")),
+                              before=wren_lands)),
+    ])
+
+    chapter.task(day2, "GardenLanterns", 107, garden, "01_area/garden_lantern_gate_v1_icon", [
+        (T("Light the lantern by the gate", "Зажечь фонарь у ворот", "Die Laterne am Tor anzünden",
+           "Encender el farol junto a la verja", "Allumer la lanterne près du portail"), 1,
+         lambda s: renovation(s, story, "garden_lantern_gate", ["Tilly"], [
+             ("Tilly", "Talk", T("Can I light this one? Please? I've practised on candles. Mostly on candles.",
+                                 "Можно я зажгу? Ну пожалуйста! Я тренировалась на свечках. В основном на свечках.",
+                                 "Darf ich die anzünden? Bitte? Ich habe an Kerzen geübt. Meistens an Kerzen.",
+                                 "¿Puedo encender este? ¿Porfa? He practicado con velas. Casi siempre con velas.",
+                                 "Je peux allumer celle-là ? S'il te plaît ? Je me suis entraînée sur des bougies. Surtout des bougies.")),
+             ("Player", "Joy", T("Hold your lantern up. We'll do it together.",
+                                 "Подними фонарь повыше. Зажжём вместе.",
+                                 "Halte deine Laterne hoch. Wir machen es zusammen.",
+                                 "Levanta tu farol. Lo haremos juntas.",
+                                 "Lève ta lanterne. On le fait ensemble.")),
+         ], "CastLight", ("Tilly", "Joy", T("We did it!", "У нас получилось!", "Wir haben es geschafft!",
+                                            "¡Lo hemos hecho!", "On a réussi !")))),
+        (T("Light the lantern by the house", "Зажечь фонарь у дома", "Die Laterne am Haus anzünden",
+           "Encender el farol junto a la casa", "Allumer la lanterne près de la maison"), 1,
+         lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
+             ("Bertram", "Talk", T("Madam. Tea. I thought the moment called for it.",
+                                   "Сударыня. Чай. Мне показалось, момент того требует.",
+                                   "Gnädige Frau. Tee. Ich dachte, der Augenblick verlangt danach.",
+                                   "Señora. Té. Me pareció que el momento lo pedía.",
+                                   "Madame. Du thé. J'ai pensé que le moment s'y prêtait.")),
+             ("Player", "Surprise", T("Bertram, I'm in the middle of a spell!",
+                                      "Бертрам, я же колдую!",
+                                      "Bertram, ich bin mitten in einem Zauber!",
+                                      "¡Bertram, estoy en pleno hechizo!",
+                                      "Bertram, je suis en plein sort !")),
+             ("Bertram", "Sad", T("Then I shall hold the tray very still, madam.",
+                                  "Тогда я буду держать поднос очень ровно, сударыня.",
+                                  "Dann halte ich das Tablett ganz still, gnädige Frau.",
+                                  "Entonces sostendré la bandeja muy quieta, señora.",
+                                  "Alors je tiendrai le plateau bien immobile, madame.")),
+         ], "CastLight", ("Bertram", "Joy", T("The tea is warm too.", "И чай тёплый.", "Der Tee ist auch warm.",
+                                              "Y el té sigue caliente.", "Et le thé est encore chaud.")))),
+    ])
+
+    chapter.task(day2, "Beds", 108, garden, "01_area/garden_bed_west_v1_icon", [
+        (T("Weed the bed by the wall", "Прополоть клумбу у стены", "Das Beet an der Mauer jäten",
+           "Desherbar el parterre del muro", "Désherber le massif près du mur"), 1,
+         lambda s: renovation(s, story, "garden_bed_west", ["Tilly"], [
+             ("Tilly", "Talk", T("I know a weed spell! Ahh... ahh... ATCHOO!",
+                                 "Я знаю заклинание от сорняков! А... а... АПЧХИ!",
+                                 "Ich kenne einen Unkrautzauber! Hah... hah... HATSCHI!",
+                                 "¡Me sé un hechizo contra las malas hierbas! Aa... aa... ¡ACHÍS!",
+                                 "Je connais un sort contre les mauvaises herbes ! Ah... ah... ATCHOUM !")),
+             ("Player", "Joy", T("Petals everywhere. That's a sneezing spell, Tilly. Let me help.",
+                                 "Лепестки повсюду. Это было заклинание чихания, Тилли. Давай помогу.",
+                                 "Überall Blütenblätter. Das war ein Niesezauber, Tilly. Lass mich helfen.",
+                                 "Pétalos por todas partes. Eso era un hechizo de estornudo, Tilly. Deja que te ayude.",
+                                 "Des pétales partout. C'était un sort d'éternuement, Tilly. Laisse-moi t'aider.")),
+         ], "CastStar", ("Tilly", "Joy", T("Sneezing spells are pretty too.", "Чихательные тоже красивые.",
+                                           "Niesezauber sind auch hübsch.", "Los de estornudo también son bonitos.",
+                                           "Les sorts d'éternuement sont jolis aussi.")))),
+        (T("Plant the bed by the hedge", "Засадить клумбу у живой изгороди", "Das Beet an der Hecke bepflanzen",
+           "Plantar el parterre del seto", "Planter le massif près de la haie"), 1,
+         lambda s: renovation(s, story, "garden_bed_east", ["Wren"], [
+             ("Wren", "Talk", T("I saved these seeds for years. Nobody ever asked what I'd plant.",
+                                "Я годами копила эти семена. Никто ни разу не спросил, что я посажу.",
+                                "Diese Samen habe ich jahrelang aufgehoben. Niemand hat je gefragt, was ich pflanzen würde.",
+                                "Guardé estas semillas durante años. Nadie me preguntó nunca qué plantaría.",
+                                "J'ai gardé ces graines des années. Personne ne m'a jamais demandé ce que je planterais.")),
+             ("Player", "Joy", T("I'm asking now. Show me where.", "Я спрашиваю сейчас. Покажи, куда.",
+                                 "Ich frage jetzt. Zeig mir, wo.", "Te lo pregunto ahora. Enséñame dónde.",
+                                 "Je te le demande maintenant. Montre-moi où.")),
+         ], "CastWater", ("Wren", "Joy", T("They like it here.", "Им здесь нравится.", "Sie mögen es hier.",
+                                           "Aquí les gusta.", "Elles se plaisent ici.")))),
+    ])
+
+    chapter.task(day2, "Hedge", 109, garden, "01_area/garden_hedge_v1_icon", [
+        (T("Trim the wild hedge", "Подстричь дикую изгородь", "Die wilde Hecke schneiden",
+           "Podar el seto salvaje", "Tailler la haie sauvage"), 1,
+         lambda s: renovation(s, story, "garden_hedge", ["Wren", "Bertram"], [
+             ("Bertram", "Talk", T("I dusted the hedge on Tuesday, madam. It did not seem to help.",
+                                   "Я протирал изгородь от пыли во вторник, сударыня. Не помогло.",
+                                   "Ich habe die Hecke am Dienstag abgestaubt, gnädige Frau. Es schien nicht zu helfen.",
+                                   "Le quité el polvo al seto el martes, señora. No pareció servir.",
+                                   "J'ai épousseté la haie mardi, madame. Cela n'a pas semblé l'aider.")),
+             ("Wren", "Joy", T("You dusted a hedge?", "Ты протирал изгородь?", "Du hast eine Hecke abgestaubt?",
+                               "¿Le quitaste el polvo a un seto?", "Tu as épousseté une haie ?")),
+             ("Bertram", "Sad", T("One does what one can.", "Делаешь, что можешь.", "Man tut, was man kann.",
+                                  "Uno hace lo que puede.", "On fait ce qu'on peut.")),
+         ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
+                                               "¡Ahora tiene forma!", "Elle a une forme maintenant !")))),
+        (T("Fill the empty planter", "Наполнить пустую кадку", "Den leeren Pflanzkübel füllen",
+           "Llenar la jardinera vacía", "Remplir la jardinière vide"), 1,
+         lambda s: renovation(s, story, "garden_planter", ["Wren"], [
+             ("Wren", "Talk", T("This planter had roses once. The owl took the little brass label.",
+                                "Когда-то в этой кадке росли розы. Сова утащила латунную табличку.",
+                                "In diesem Kübel wuchsen einmal Rosen. Die Eule hat das kleine Messingschild geklaut.",
+                                "Esta jardinera tuvo rosas. La lechuza se llevó la plaquita de latón.",
+                                "Cette jardinière avait des roses. La chouette a pris la petite étiquette en laiton.")),
+             ("Player", "Joy", T("Button again? That owl must have a whole museum somewhere.",
+                                 "Опять Пуговка? У этой совы где-то целый музей.",
+                                 "Schon wieder Knopf? Diese Eule hat irgendwo ein ganzes Museum.",
+                                 "¿Otra vez Botón? Esa lechuza debe de tener un museo entero en algún sitio.",
+                                 "Encore Bouton ? Cette chouette doit avoir tout un musée quelque part.")),
+         ], "CastWater", ("Wren", "Joy", T("Roses again!", "Снова розы!", "Wieder Rosen!", "¡Otra vez rosas!",
+                                           "Des roses à nouveau !")))),
+    ])
+
+    chapter.task(day2, "GardenBench", 110, garden, "01_area/garden_bench_v1_icon", [
+        (T("Mend the garden bench", "Починить садовую скамейку", "Die Gartenbank reparieren",
+           "Arreglar el banco del jardín", "Réparer le banc du jardin"), 1,
+         lambda s: renovation(s, story, "garden_bench", ["Orrin", "Tilly"], [
+             ("Orrin", "Talk", T("This was my favourite bench. I read the whole library here, one summer at a time.",
+                                 "Это была моя любимая скамейка. Я прочёл тут всю библиотеку, лето за летом.",
+                                 "Das war meine Lieblingsbank. Hier habe ich die ganze Bibliothek gelesen, einen Sommer nach dem anderen.",
+                                 "Este era mi banco favorito. Aquí leí toda la biblioteca, verano tras verano.",
+                                 "C'était mon banc préféré. J'y ai lu toute la bibliothèque, un été après l'autre.")),
+             ("Tilly", "Joy", T("Then you need it back. Old people need benches.",
+                                "Значит, она вам нужна. Старичкам нужны скамейки.",
+                                "Dann brauchst du sie wieder. Alte Leute brauchen Bänke.",
+                                "Entonces lo necesitas. Los mayores necesitan bancos.",
+                                "Alors il te le faut. Les vieux ont besoin de bancs.")),
+             ("Orrin", "Joy", T("Thank you, Tilly. I think.", "Спасибо, Тилли. Наверное.", "Danke, Tilly. Glaube ich.",
+                                "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
+         ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Как я и помню.", "Ah. Genau wie früher.",
+                                           "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")))),
+    ])
+    chapter.link(day2, ("Path", "GardenLanterns"), ("Path", "Beds"), ("GardenLanterns", "Hedge"), ("Beds", "Hedge"),
+                 ("Hedge", "GardenBench"))
+
+    # Day 3: the manor's front.
+    chapter.label("day3_title", T("Day 3. The boarded windows", "День 3. Заколоченные окна",
+                                  "Tag 3. Die vernagelten Fenster", "Día 3. Las ventanas tapiadas",
+                                  "Jour 3. Les fenêtres condamnées"))
+    s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
+    s.camera(story.world(garden, (-2, -4)), story.WIDE_ZOOM, blend_in=0.01)
+    s.music("story_scene_music", 7.2, at=0.2)
+    s.wait(0.8)
+    s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
+                               "Окна заколочены уже одиннадцать зим.",
+                               "Die Fenster sind seit elf Wintern vernagelt.",
+                               "Las ventanas llevan tapiadas once inviernos.",
+                               "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.2)
+    s.wait(6.6)
+    day3 = chapter.day(3, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
+                       s.save(), "day3_title")
+
+    chapter.task(day3, "Windows", 111, garden, "01_area/facade_window_west_v1_icon", [
+        (T("Unboard the windows", "Снять доски с окон", "Die Bretter von den Fenstern nehmen",
+           "Quitar las tablas de las ventanas", "Déclouer les fenêtres"), 1,
+         lambda s: renovation(s, story, "facade_window_west", ["Orrin", "Wren"], [
+             ("Wren", "Talk", T("All three at once? Bertram says one must never rush a window.",
+                                "Все три сразу? Бертрам говорит, окна торопить нельзя.",
+                                "Alle drei auf einmal? Bertram sagt, ein Fenster darf man nie hetzen.",
+                                "¿Las tres a la vez? Bertram dice que a una ventana nunca hay que meterle prisa.",
+                                "Les trois d'un coup ? Bertram dit qu'il ne faut jamais brusquer une fenêtre.")),
+             ("Orrin", "Joy", T("Bertram has never seen a witch in a hurry.",
+                                "Бертрам никогда не видел спешащую ведьму.",
+                                "Bertram hat noch nie eine Hexe in Eile gesehen.",
+                                "Bertram nunca ha visto a una bruja con prisa.",
+                                "Bertram n'a jamais vu une sorcière pressée.")),
+         ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
+                                              "La casa vuelve a ver.", "La maison voit à nouveau.")),
+                              zoom=story.WIDE_ZOOM - 8)),
+    ])
+
+    def owl_flies(s, cell, seconds=1.0):
+        s.walk("owl", garden, cell, seconds)
+
+    def key_first(s):
+        owl_flies(s, (-1, -9))
+        s.wait(1.2)
+        s.bubble("Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
+                                         "Knopf! Ist das ein Schlüssel in deinem Schnabel?",
+                                         "¡Botón! ¿Eso que llevas en el pico es una llave?",
+                                         "Bouton ! C'est une clé que tu as dans le bec ?"), seconds=2.8)
+        s.wait(3.0)
+
+    def key_found(s):
+        s.cast("CastStar")
+        s.sound("hero_get_object", 1.5, 0.9)
+        s.wait(1.2)
+        s.bubble("Bertram", "Joy", T("The front door key! And my second-best spoon.",
+                                     "Ключ от парадной! И моя вторая лучшая ложка.",
+                                     "Der Haustürschlüssel! Und mein zweitbester Löffel.",
+                                     "¡La llave de la puerta! Y mi segunda mejor cucharilla.",
+                                     "La clé de la porte ! Et ma deuxième meilleure cuillère."), seconds=3.0)
+        s.flag("FrontDoorKeyFound")
+        s.wait(3.2)
+
+    chapter.task(day3, "Key", 112, garden, "chapter1/task_door", [
+        (T("Ask Bertram for the door key", "Спросить у Бертрама ключ", "Bertram nach dem Schlüssel fragen",
+           "Pedir a Bertram la llave", "Demander la clé à Bertram"), 1,
+         lambda s: story_beat(s, story, garden, (-1, -5), ["Bertram"], [
+             ("Player", "Talk", T("Bertram, the front door is locked. Where is the key?",
+                                  "Бертрам, парадная дверь заперта. Где ключ?",
+                                  "Bertram, die Haustür ist verschlossen. Wo ist der Schlüssel?",
+                                  "Bertram, la puerta principal está cerrada. ¿Dónde está la llave?",
+                                  "Bertram, la porte d'entrée est fermée. Où est la clé ?")),
+             ("Bertram", "Sad", T("On its hook, madam, where it has hung for forty years. Until this morning.",
+                                  "На крючке, сударыня, где висел сорок лет. До сегодняшнего утра.",
+                                  "An seinem Haken, gnädige Frau, wo er seit vierzig Jahren hängt. Bis heute Morgen.",
+                                  "En su gancho, señora, donde ha colgado cuarenta años. Hasta esta mañana.",
+                                  "À son crochet, madame, où elle pend depuis quarante ans. Jusqu'à ce matin.")),
+         ], after=key_first)),
+        (T("Coax the key from the owl", "Выманить ключ у совы", "Der Eule den Schlüssel abschwatzen",
+           "Convencer a la lechuza de soltar la llave", "Amadouer la chouette pour la clé"), 1,
+         lambda s: story_beat(s, story, garden, (-1, -8), ["Bertram", "Tilly"], [
+             ("Tilly", "Talk", T("Button swaps! Give him something shinier and he'll drop the key.",
+                                 "Пуговка меняется! Дай ей что-нибудь поблестящее — она бросит ключ.",
+                                 "Knopf tauscht! Gib ihm etwas Glänzenderes, dann lässt er den Schlüssel fallen.",
+                                 "¡Botón hace cambios! Dale algo más brillante y soltará la llave.",
+                                 "Bouton fait des échanges ! Donne-lui quelque chose de plus brillant et il lâchera la clé.")),
+             ("Player", "Joy", T("Something shinier than a key... how about a star?",
+                                 "Что-то блестящее ключа... может, звёздочку?",
+                                 "Etwas Glänzenderes als ein Schlüssel... wie wäre es mit einem Stern?",
+                                 "Algo más brillante que una llave... ¿qué tal una estrella?",
+                                 "Quelque chose de plus brillant qu'une clé... que dirais-tu d'une étoile ?")),
+         ], after=key_found)),
+    ])
+
+    def wren_sweeps(s):
+        s.sound("object_broom_sweep", 2.0, 0.9)
+        s.walk("Wren", garden, (-2, -3))
+        s.wait(1.2)
+        s.bubble("Wren", "Surprise", T("Whoa! The broom wants to go left!", "Ой! Метла хочет влево!",
+                                       "Hoppla! Der Besen will nach links!", "¡Uy! ¡La escoba quiere ir a la izquierda!",
+                                       "Oh là ! Le balai veut aller à gauche !"), seconds=2.4)
+        s.camera(story.world(garden, (-2, -3)), story.CLOSE_ZOOM, 1.6, blend_in=0.3, blend_out=0.5, shake=0.2)
+        s.wait(2.6)
+        s.bubble("Player", "Joy", T("It's the cleanest porch in the valley.", "Самое чистое крыльцо в долине.",
+                                    "Die sauberste Veranda im ganzen Tal.", "Es el porche más limpio del valle.",
+                                    "C'est le perron le plus propre de la vallée."), seconds=2.8)
+        s.wait(3.0)
+
+    chapter.task(day3, "Porch", 113, garden, "chapter1/task_path", [
+        (T("Sweep the porch with Wren", "Подмести крыльцо вместе с Рен", "Mit Wren die Veranda fegen",
+           "Barrer el porche con Wren", "Balayer le perron avec Wren"), 1,
+         lambda s: story_beat(s, story, garden, (-1, -4), ["Wren"], [
+             ("Wren", "Talk", T("Let me do the porch. With the broom. Flying. Please watch, it's very professional.",
+                                "Крыльцо я беру на себя. Метлой. В полёте. Смотри, это очень профессионально.",
+                                "Lass mich die Veranda machen. Mit dem Besen. Im Flug. Schau zu, das ist sehr professionell.",
+                                "Déjame el porche a mí. Con la escoba. Volando. Mira, es muy profesional.",
+                                "Laisse-moi le perron. Avec le balai. En volant. Regarde, c'est très professionnel.")),
+             ("Player", "Joy", T("I'm watching. From a safe distance.", "Смотрю. С безопасного расстояния.",
+                                 "Ich schaue zu. Aus sicherer Entfernung.", "Te miro. Desde una distancia prudente.",
+                                 "Je regarde. À distance raisonnable.")),
+         ], after=wren_sweeps)),
+    ])
+
+    def front_door_turn(s):
+        s.wait(0.4)
+        s.brightness(garden, 0.7, 4.0)
+        s.sound("hero_talk_sad", 1.5, 0.8)
+        s.dialog([
+            ("Bertram", "Sad", T("The hall, madam. I'm afraid the dark came in and made itself at home.",
+                                 "Холл, сударыня. Боюсь, темнота вошла и устроилась как дома.",
+                                 "Die Halle, gnädige Frau. Ich fürchte, die Dunkelheit ist eingezogen und fühlt sich wie zu Hause.",
+                                 "El vestíbulo, señora. Me temo que la oscuridad entró y se instaló como en su casa.",
+                                 "Le hall, madame. Je crains que l'obscurité soit entrée et se soit installée.")),
+            ("Orrin", "Surprise", T("And there is a letter on the mat. Sealed in green wax. I know that wax.",
+                                    "А на коврике письмо. С зелёной печатью. Я знаю этот сургуч.",
+                                    "Und auf der Matte liegt ein Brief. Mit grünem Wachs versiegelt. Ich kenne dieses Wachs.",
+                                    "Y hay una carta en el felpudo. Sellada con lacre verde. Conozco ese lacre.",
+                                    "Et il y a une lettre sur le paillasson. Scellée de cire verte. Je connais cette cire.")),
+        ])
+        s.letter("letter_varnish_sale", T(
+            "To whom it may concern. The sale of Lumenfold is signed. On the winter solstice the manor will be pulled "
+            "down, unless it is, by then, inhabited and lit. A dark old house can hardly manage that. Kind regards, "
+            "Silas Varnish, land agent.",
+            "Всем, кого это касается. Договор о продаже Люменфолда подписан. В зимнее солнцестояние усадьбу снесут, "
+            "если к тому дню она не будет обитаема и освещена. Тёмному старому дому это вряд ли под силу. "
+            "С наилучшими пожеланиями, Сайлас Варниш, земельный агент.",
+            "An alle, die es angeht. Der Verkauf von Lumenfold ist unterschrieben. Zur Wintersonnenwende wird das Gut "
+            "abgerissen, es sei denn, es ist bis dahin bewohnt und beleuchtet. Ein dunkles altes Haus schafft das "
+            "kaum. Mit freundlichen Grüßen, Silas Varnish, Grundstücksmakler.",
+            "A quien corresponda. La venta de Lumenfold está firmada. En el solsticio de invierno la mansión será "
+            "derribada, salvo que para entonces esté habitada e iluminada. Difícil para una casa vieja y oscura. "
+            "Atentamente, Silas Varnish, agente inmobiliario.",
+            "À qui de droit. La vente de Lumenfold est signée. Au solstice d'hiver, le manoir sera démoli, à moins "
+            "qu'il ne soit d'ici là habité et éclairé. Une vieille maison sombre n'y parviendra guère. Cordialement, "
+            "Silas Varnish, agent foncier."),
+            T("A letter in green wax", "Письмо с зелёной печатью", "Ein Brief in grünem Wachs", "Una carta con lacre verde",
+              "Une lettre à la cire verte"),
+            T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
+        s.dialog([
+            ("Player", "Angry", T("Inhabited and lit? Then that is exactly what it will be. Every room of it.",
+                                  "Обитаема и освещена? Значит, такой она и будет. Каждая комната.",
+                                  "Bewohnt und beleuchtet? Genau das wird es sein. Jeder einzelne Raum.",
+                                  "¿Habitada e iluminada? Pues así estará. Hasta la última estancia.",
+                                  "Habité et éclairé ? Alors c'est exactement ce qu'il sera. Chaque pièce.")),
+            ("Orrin", "Joy", T("Then we start behind the house, in the courtyard. The fountain there was once the "
+                               "manor's pride.",
+                               "Тогда начнём за домом, во дворе. Фонтан там когда-то был гордостью усадьбы.",
+                               "Dann fangen wir hinter dem Haus an, im Innenhof. Der Brunnen dort war einst der Stolz des Guts.",
+                               "Entonces empezaremos detrás de la casa, en el patio. Su fuente fue el orgullo de la mansión.",
+                               "Alors commençons derrière la maison, dans la cour. Sa fontaine faisait autrefois la fierté du manoir.")),
+        ])
+        courtyard = "05_pond"
+        centre = story.world(courtyard, (-4, -4))
+        s.camera(centre, story.WIDE_ZOOM, 4.6, blend_in=1.2, blend_out=1.0)
+        s.wait(1.0)
+        s.open_area(courtyard, centre)
+        s.sound("fog_dispel", 2.5, 0.9)
+        s.music("chapter_end_music", 8.9, 0.8)
+        s.wait(8.9)
+
+    chapter.task(day3, "Door", 114, garden, "01_area/facade_door_v1_icon", [
+        (T("Open the front door", "Открыть парадную дверь", "Die Haustür öffnen", "Abrir la puerta principal",
+           "Ouvrir la porte d'entrée"), 2,
+         lambda s: renovation(s, story, "facade_door", ["Orrin", "Bertram", "Wren", "Tilly"], [
+             ("Bertram", "Talk", T("The key, madam. I polished it. Twice.", "Ключ, сударыня. Я его начистил. Дважды.",
+                                   "Der Schlüssel, gnädige Frau. Ich habe ihn poliert. Zweimal.",
+                                   "La llave, señora. La he pulido. Dos veces.", "La clé, madame. Je l'ai polie. Deux fois.")),
+         ], "CastLight", ("Tilly", "Surprise", T("It's so dark inside...", "Внутри так темно...", "Drinnen ist es so dunkel...",
+                                                 "Qué oscuro está dentro...", "Il fait si noir dedans...")),
+                              after=front_door_turn)),
+    ])
+    chapter.link(day3, ("Windows", "Key"), ("Windows", "Porch"), ("Key", "Door"), ("Porch", "Door"))
+
+    chapter.rewards = [("Coins", 500), ("Booster3", 2), ("Crystals", 3)]

@@ -1,0 +1,425 @@
+#!/usr/bin/env python3
+"""Writes the story of Lumenfold from its plot: the chapters, their days and task graphs, a cutscene for every stage, the
+day openings, the dialogs, bubbles, walks and letters, and the story's texts in the five languages.
+
+The plot of each chapter is content/chapter<n>/plot.py (see content/chapter1/README.md for the story itself). Run from the
+repository's root after changing a plot:  python3 content/chapter1/story.py
+"""
+
+import importlib.util
+import json
+import os
+import re
+import shutil
+import xml.etree.ElementTree as ElementTree
+from xml.sax.saxutils import escape, quoteattr
+
+ROOT = "content"
+LANGUAGES = ["en", "ru", "de", "es", "fr"]
+STEP_X, STEP_Y = 1.28, 0.64
+# The table of area names that tasks and walks store by index.
+MAPS = ["00_Left", "00_Right", "00_Up", "01_Area", "01_Street", "02_hall", "03_directors_office", "04_Fireplace_room",
+        "05_pond", "06_laboratory", "07_Hall_2nd_floor", "09X_12", "09X_13", "09X_14", "09X_15", "09X_16",
+        "09X_glassplace", "09X_Other", "09X_secret", "07_Secret_room"]
+# The speakers of a dialog, by their place in the cast's table.
+SPEAKERS = {"Player": 0, "Orrin": 1, "Bertram": 2, "Wren": 3, "Tilly": 4}
+# Where the figures stand when a scene needs them near a spot but the map has no room beside it.
+CAMERA_LIFT = 0.9
+CLOSE_ZOOM = 42
+WIDE_ZOOM = 62
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as file:
+        file.write(text)
+
+
+def write_json(path, value, comment=None):
+    text = json.dumps(value, ensure_ascii=False, indent=2) + "\n"
+    write(path, ("// " + comment + "\n" if comment else "") + text)
+
+
+# The manor's areas: where each lies, its spots and the cells a figure may stand on.
+
+def read_manor():
+    text = re.sub(r"^\s*//.*$", "", open(os.path.join(ROOT, "map/Manor.templates.json")).read(), flags=re.M)
+    manor = json.loads(text)["Manor"]["children"]
+    areas = {}
+    for name, child in manor.items():
+        bundle = child["extends"].split("/")[0]
+        tree = ElementTree.parse(os.path.join(ROOT, bundle, "areas", name + ".tmx"))
+        spots = {}
+        for prop in tree.getroot().iter("property"):
+            if prop.get("name", "").startswith("spot "):
+                x, y = (int(v) for v in prop.get("value").split()[0].split(","))
+                spots[prop.get("name")[5:]] = (x, y)
+        passable = set()
+        for layer in tree.getroot().iter("layer"):
+            if layer.get("name") != "Pass":
+                continue
+            rows = [r for r in layer.find("data").text.strip().split("\n") if r.strip()]
+            for row, line in enumerate(rows):
+                for col, value in enumerate(v for v in line.strip().rstrip(",").split(",")):
+                    if value.strip() not in ("", "0"):
+                        passable.add((-row, -col))
+        areas[name] = {"bundle": bundle, "position": child["position"], "spots": spots, "passable": passable,
+                       "links": links_of(bundle)}
+    return areas
+
+
+def links_of(bundle):
+    """The spots that follow another's look (content/decor/spots.py writes them), by the spot they follow."""
+    path = os.path.join(ROOT, bundle, "Spots.templates.json")
+    if not os.path.exists(path):
+        return {}
+    links = {}
+
+    def walk(name, node):
+        spot = node.get("components", {}).get("ChangingObjectScriptController", {})
+        if spot.get("links"):
+            # The looks of a layered spot are layers that follow it by themselves.
+            links[name] = [link.strip() for link in spot["links"].split(",")
+                           if link.strip() and not link.strip().endswith("_layer")]
+        for child_name, child in node.get("children", {}).items():
+            walk(child_name, child)
+
+    for name, node in json.loads(re.sub(r"^\s*//.*$", "", open(path).read(), flags=re.M)).items():
+        walk(name, node)
+    return links
+
+
+AREAS = read_manor()
+
+
+def area_of_spot(spot):
+    for name, area in AREAS.items():
+        if spot in area["spots"]:
+            return name
+    raise SystemExit("no area has the spot " + spot)
+
+
+def world(area, cell):
+    x, y = cell
+    base = AREAS[area]["position"]
+    return [round(base[0] + STEP_X * (x - y), 3), round(base[1] + STEP_Y * (x + y) - STEP_Y, 3)]
+
+
+def cells_near(area, cell, count, taken=()):
+    """The passable cells nearest to a cell, nearest first, leaving out the cell itself and those already taken."""
+    x, y = cell
+    candidates = [c for c in AREAS[area]["passable"] if c != cell and c not in taken and c != (0, 0)]
+    candidates.sort(key=lambda c: ((c[0] - x) ** 2 + (c[1] - y) ** 2, c))
+    return candidates[:count]
+
+
+# Texts.
+
+class Texts:
+    def __init__(self):
+        self.tables = {}
+
+    def add(self, file, table, tag, texts, attributes=None):
+        missing = [language for language in LANGUAGES if not texts.get(language)]
+        if missing:
+            raise SystemExit("the text " + tag + " lacks " + ", ".join(missing))
+        self.tables.setdefault(file, (table, []))[1].append((tag, texts, attributes or {}))
+
+    def save(self):
+        for file, (table, records) in self.tables.items():
+            head = "<texts " + " ".join(k + "=" + quoteattr(v) for k, v in table.items()) + ">"
+            lines = [head]
+            for tag, texts, attributes in records:
+                lines.append("  <text tag=" + quoteattr(tag) + ">")
+                for language in LANGUAGES:
+                    extra = "".join(" " + k + "=" + quoteattr(v[language]) for k, v in attributes.items())
+                    lines.append("    <" + language + extra + ">" + escape(texts[language]) + "</" + language + ">")
+                lines.append("  </text>")
+            lines.append("</texts>")
+            write(os.path.join(ROOT, "texts", file), "\n".join(lines) + "\n")
+
+
+# Tracks.
+
+def track(name, kind, clips=None, **more):
+    value = {"name": name, "kind": kind}
+    value.update(more)
+    if clips is not None:
+        value["clips"] = clips
+    return value
+
+
+class Scene:
+    """One cutscene being written: its tracks, the assets it needs and the texts it says."""
+
+    def __init__(self, chapter, name, area, comment):
+        self.chapter = chapter
+        self.name = name
+        self.area = area
+        self.comment = comment
+        self.tracks = {}
+        self.order = []
+        self.time = 0.0
+        self.activate = []
+        self.serial = 0
+        self.lines = 0
+
+    def clip(self, name, kind, clip, **more):
+        key = (name, kind)
+        if key not in self.tracks:
+            self.tracks[key] = track(name, kind, [], **more)
+            self.order.append(key)
+        self.tracks[key]["clips"].append(clip)
+
+    def asset(self, folder, suffix, value):
+        self.serial += 1
+        asset = self.name + "_" + suffix + str(self.serial)
+        write_json(os.path.join(ROOT, "chapter%d" % self.chapter.number, folder, asset + ".settings.json"), value)
+        return "chapter%d/%s" % (self.chapter.number, asset)
+
+    # What a scene does, each from the present time on.
+
+    def camera(self, position, zoom, seconds=None, blend_in=1.2, blend_out=1.2, shake=0.0):
+        """Without seconds, the view holds to the scene's end and then glides back to where the player left it."""
+        clip = {"start": self.time, "end": None if seconds is None else self.time + seconds, "blendIn": blend_in,
+                "blendOut": blend_out,
+                "position": [position[0], position[1] + CAMERA_LIFT, -10], "zoom": zoom}
+        if shake:
+            clip.update({"shakeFrequency": 3, "shakeValue": shake})
+        self.clip("Camera", "Camera", clip)
+
+    def sound(self, name, seconds=2.0, volume=0.9, at=None):
+        start = self.time if at is None else at
+        self.clip("Sounds", "Audio", {"start": start, "end": start + seconds, "audio": "sounds/" + name,
+                                      "volume": volume}, unbound=True)
+
+    def music(self, name, seconds, volume=0.75, at=None):
+        """A piece played once under the scene (content/sounds/music), fading out with its clip."""
+        start = self.time if at is None else at
+        self.clip("Music", "Audio", {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name,
+                                     "volume": volume}, unbound=True)
+
+    def walk(self, who, area, cell, seconds=1.0):
+        point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
+                                             "TargetPoint": list(cell)})
+        self.clip(who, "MoveToTile", {"start": self.time, "end": self.time + seconds, "targetPoints": [point],
+                                      "DelayToStartWait": 4.0, "SecondsLeftToTimeout": 30, "CooldownTime": 2.0})
+
+    def dialog(self, lines, left=None, right=None):
+        tags = []
+        says = []
+        for who, emoji, texts in lines:
+            self.chapter.line_count += 1
+            self.lines += 1
+            tag = "%s_%d" % (self.name.lower(), self.lines)
+            self.chapter.texts.add("chapter%d_dialogs.xml" % self.chapter.number,
+                                   {"table": "Dialogs", "chapter": str(self.chapter.number)}, tag, texts)
+            tags.append(tag)
+            says.append({"characterIndex": SPEAKERS[who], "textTag": tag, "emoji": emoji})
+        # Each speaker comes in with the face of their first line.
+        speakers = {}
+        for who, emoji, _ in lines:
+            speakers.setdefault(who, ("Hero" if who == "Player" else who) + "_" + emoji)
+        left = left or [v for k, v in speakers.items() if k == "Player"] or list(speakers.values())[:1]
+        right = right or [v for v in speakers.values() if v not in left]
+        asset = self.asset("dialogs", "Dialog", {"class": "Dialog", "leftCharactersPriority": left,
+                                                 "rightCharactersPriority": right, "says": says})
+        seconds = 2.0
+        self.clip("Talk", "Dialog", {"start": self.time, "end": self.time + seconds, "dialog": asset})
+        self.time += seconds + 0.2
+
+    def bubble(self, who, emoji, texts, seconds=3.0, at=None):
+        start = self.time if at is None else at
+        tag = "%s_bubble%d" % (self.name.lower(), self.serial + 1)
+        self.chapter.texts.add("chapter%d_bubbles.xml" % self.chapter.number,
+                               {"table": "Bubbles", "chapter": str(self.chapter.number)}, tag, texts)
+        asset = self.asset("bubbles", "Bubble", {"class": "Bubble", "textTag": tag, "emoji": emoji})
+        self.clip(who, "Talk", {"start": start, "end": start + seconds, "bubble": asset})
+
+    def cast(self, spell, seconds=1.2):
+        self.clip("Player", "CharacterCast", {"start": self.time, "end": self.time + seconds, "castAnimation": 2,
+                                              "castType": spell})
+
+    def renovate(self, spot):
+        """The player picks the spot's look; the spots that follow it take the same look."""
+        self.clip(spot, "ChangeObject", {"start": self.time, "end": self.time + 2.0})
+        self.time += 2.0
+        for area in AREAS.values():
+            for link in area["links"].get(spot, []):
+                self.clip(link, "SetObject", {"start": self.time, "end": self.time + 0.5, "source": spot})
+
+    def glow(self, spot, colour="#ffe6b8", seconds=2.4):
+        self.clip(spot, "ObjectColor", {"start": self.time, "end": self.time + seconds, "blendIn": 0.6,
+                                        "blendOut": 1.4, "color": colour})
+
+    def brightness(self, area, value, seconds):
+        """The area dims (or brightens) for a while and comes back to its own light."""
+        self.clip(area, "MapBrightness", {"start": self.time, "end": self.time + seconds, "blendIn": seconds / 3,
+                                          "blendOut": seconds / 3, "brightness": value})
+
+    def open_area(self, area, centre):
+        self.activate.append(area)
+        self.clip(area, "Fog", {"start": self.time, "end": self.time + 3.0, "circle": True, "center": centre,
+                                "circleSpeed": 1})
+
+    def letter(self, tag, texts, label, sign, coins=0):
+        self.chapter.texts.add("letters_chapter%d.xml" % self.chapter.number,
+                               {"table": "Letters", "chapter": str(self.chapter.number)}, tag, texts,
+                               {"label": label, "sign": sign})
+        asset = self.asset("letters", "Letter", {"class": "LetterInfo",
+                                                 "letterChapter": "chapter%d/Chapter%d" % ((self.chapter.number,) * 2),
+                                                 "letterTag": tag, "coins": coins})
+        self.clip("Letter", "Letter", {"start": self.time, "end": self.time + 1.0, "letter": asset})
+        self.time += 1.2
+
+    def enter_name(self):
+        self.clip("Name", "EnterName", {"start": self.time, "end": self.time + 0.6, "name": "Player",
+                                        "text": "enterName"})
+        self.time += 0.8
+
+    def flag(self, name, value=True):
+        self.clip("Flags", "GameState", {"start": self.time, "end": self.time + 0.3, "parameter": name, "value": value})
+
+    def iris(self, opening=True, seconds=1.5):
+        if opening:
+            self.clip("Iris", "BlackOut", {"start": self.time, "end": self.time + seconds, "blendOut": seconds,
+                                           "blackoutValue": 1})
+        else:
+            self.clip("Iris", "BlackOut", {"start": self.time, "end": self.time + seconds, "blendIn": seconds,
+                                           "blackoutValue": 1})
+
+    def wait(self, seconds):
+        self.time += seconds
+
+    def save(self, template=True):
+        duration = round(self.time + 0.3, 2)
+        tracks = [track("Block", "BlockInterface", [{"start": 0, "end": duration, "useBlockInterface": True,
+                                                      "blockInterfaceBehaviour": "Block",
+                                                      "cameraLockBehaviour": "Lock"}])]
+        for key in self.order:
+            value = self.tracks[key]
+            for clip in value.get("clips", []):
+                if clip.get("end") is None:
+                    clip["end"] = duration
+                for field in ("start", "end"):
+                    clip[field] = round(min(clip[field], duration), 2)
+            tracks.append(value)
+        folder = os.path.join(ROOT, "chapter%d" % self.chapter.number, "cutscenes")
+        write_json(os.path.join(folder, self.name + ".timeline.json"), {"duration": duration, "tracks": tracks},
+                   self.comment)
+        if not template:
+            return None
+        controller = {"mapActivateSettings": [{"mapName": area} for area in self.activate]} if self.activate else {}
+        write_json(os.path.join(folder, self.name + ".template.json"),
+                   {"components": {"PlayableDirector": {"timeline": "chapter%d/%s" % (self.chapter.number, self.name)},
+                                   "TimelineController": controller}})
+        return "chapter%d/%s" % (self.chapter.number, self.name)
+
+
+class Chapter:
+    """What a plot module builds: the chapter's days, tasks, scenes and texts."""
+
+    def __init__(self, number, texts):
+        self.number = number
+        self.texts = texts
+        self.days = []
+        self.rewards = []
+        self.illustration = "chapter1/FinishPicture"
+        self.line_count = 0
+        self.prices = 0
+        self.stage_count = 0
+        self.spots = []
+        self.opened = []
+
+    def scene(self, name, area, comment):
+        return Scene(self, name, area, comment)
+
+    def mission_names(self, tag, texts):
+        self.texts.add("chapter%d_missions.xml" % self.number, {"table": "MissionNames", "chapter": str(self.number)},
+                       tag, texts)
+
+    def label(self, tag, texts):
+        self.texts.add("chapter%d_labels.xml" % self.number, {}, tag, texts)
+
+    def day(self, number, rewards, random_rewards, opening=None, title=None):
+        day = {"number": number, "tasks": {}, "links": [], "rewards": rewards, "random": random_rewards,
+               "opening": opening, "title": title}
+        self.days.append(day)
+        return day
+
+    def task(self, day, key, mission_id, area, icon, stages):
+        """stages: a list of (name texts, price, scene-writing function)."""
+        node = {"class": "MissionNode", "id": mission_id, "mapIndex": MAPS.index(area), "icon": icon, "stages": []}
+        for index, (texts, price, write_scene) in enumerate(stages):
+            tag = "Mission%d_%d" % (mission_id, index)
+            self.mission_names(tag, texts)
+            scene = self.scene("S%d_%d" % (mission_id, index), area, texts["en"] + ": a stage of the story.")
+            write_scene(scene)
+            node["stages"].append({"description": tag, "value": price, "cutscenePrefab": scene.save()})
+            self.prices += price
+            self.stage_count += 1
+        day["tasks"][key] = node
+
+    def link(self, day, *pairs):
+        for a, b in pairs:
+            day["links"].append([a, b])
+
+    def save(self):
+        folder = os.path.join(ROOT, "chapter%d" % self.number)
+        days = []
+        for day in self.days:
+            graph = {"nodes": day["tasks"], "links": day["links"]}
+            write_json(os.path.join(folder, "Day%d.graph.json" % day["number"]), graph,
+                       "The tasks of day %d: each opens once every task before it is done." % day["number"])
+            entry = {"number": day["number"], "missionListGraph": "chapter%d/Day%d" % (self.number, day["number"]),
+                     "dayFinishItems": [{"name": n, "value": v} for n, v in day["rewards"]],
+                     "dayFinishRandomItems": [{"bonusItems": [{"name": n, "value": v} for n, v in group]}
+                                              for group in day["random"]]}
+            if day["opening"]:
+                entry["transitionInfo"] = {"cutsceneToTransition": day["opening"], "transitionType": "BlackoutWithText",
+                                           "blackoutTextLocaleTag": day["title"], "pauseBetweenTransitionDuration": 0.3,
+                                           "appearDuration": 1.0, "textAppearDuration": 1.0, "disappearDuration": 1.2}
+            days.append(entry)
+        write_json(os.path.join(folder, "Chapter%d.settings.json" % self.number),
+                   {"class": "Chapter", "number": self.number, "chapterFinishIllustration": self.illustration,
+                    "days": days, "chapterRewards": [{"name": n, "value": v} for n, v in self.rewards]},
+                   "Chapter %d of the story, written by content/chapter1/story.py from its plot." % self.number)
+
+
+def load_plot(number):
+    path = os.path.join(ROOT, "chapter%d" % number, "plot.py")
+    spec = importlib.util.spec_from_file_location("plot%d" % number, path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def main():
+    texts = Texts()
+    chapters = []
+    for number in (1, 2):
+        folder = os.path.join(ROOT, "chapter%d" % number)
+        for generated in ("cutscenes", "dialogs", "bubbles", "walks", "letters"):
+            shutil.rmtree(os.path.join(folder, generated), ignore_errors=True)
+        for old in os.listdir(folder):
+            if re.match(r"Day\d+\.graph\.json$", old):
+                os.remove(os.path.join(folder, old))
+        chapter = Chapter(number, texts)
+        load_plot(number).write(chapter, __import__(__name__))
+        chapter.save()
+        chapters.append(chapter)
+    texts.save()
+    # The story ends with the last task of the last day.
+    last = max(node["id"] for node in chapters[-1].days[-1]["tasks"].values())
+    config = os.path.join(ROOT, "resources", "GameConfig.settings.json")
+    text = open(config).read()
+    text = re.sub(r'("lastMission(?:InDevelopBuild)?": \{ "missionId": )\d+', lambda m: m.group(1) + str(last), text)
+    write(config, text)
+    for chapter in chapters:
+        print("chapter %d: %d days, %d tasks, %d stages costing %d crystals, %d dialog lines" % (
+            chapter.number, len(chapter.days), sum(len(d["tasks"]) for d in chapter.days), chapter.stage_count,
+            chapter.prices, chapter.line_count))
+
+
+if __name__ == "__main__":
+    main()

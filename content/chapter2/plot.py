@@ -1,0 +1,705 @@
+"""The second chapter of the story: the courtyard, the greenhouse, the hall, the library and the secret room behind it,
+over four days (see content/chapter1/README.md). content/chapter1/story.py reads it and writes the chapter's content."""
+
+import importlib.util
+import os
+
+_first = importlib.util.spec_from_file_location("plot1", os.path.join(os.path.dirname(__file__), "..", "chapter1", "plot.py"))
+plot1 = importlib.util.module_from_spec(_first)
+_first.loader.exec_module(plot1)
+T, renovation, story_beat = plot1.T, plot1.renovation, plot1.story_beat
+
+
+def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
+    chapter.label(tag, title)
+    s = chapter.scene(name, area, "A day opens on the area it belongs to.")
+    s.camera(story.world(area, cell), story.WIDE_ZOOM, blend_in=0.01)
+    s.music("story_scene_music", 7.2, at=0.2)
+    s.wait(0.8)
+    s.bubble(who, emoji, line, seconds=3.2)
+    s.wait(6.6)
+    return s.save()
+
+
+def opens(story, area, cell, words=None):
+    """The end of a stage that opens the next area: the camera goes there and the fog parts."""
+    def write(s):
+        if words:
+            who, emoji, texts = words
+            s.bubble(who, emoji, texts, seconds=2.8)
+            s.wait(3.0)
+        centre = story.world(area, cell)
+        s.camera(centre, story.WIDE_ZOOM, 4.6, blend_in=1.2, blend_out=1.0)
+        s.wait(1.0)
+        s.open_area(area, centre)
+        s.sound("fog_dispel", 2.5, 0.9)
+        s.wait(3.8)
+    return write
+
+
+def write(chapter, story):
+    court, glass, hall, library, secret = "05_pond", "06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"
+    chapter.illustration = "chapter2/FinishPicture"
+
+    # Day 4: the courtyard.
+    opening = day_opening(chapter, story, "Day4Opening", court, (-4, -4), "day4_title", T(
+        "Day 4. The silent courtyard", "День 4. Тихий двор", "Tag 4. Der stille Innenhof", "Día 4. El patio silencioso",
+        "Jour 4. La cour silencieuse"), "Orrin", "Talk", T(
+        "Once the fountain sang here all night long.", "Когда-то фонтан пел здесь всю ночь.",
+        "Früher hat der Brunnen hier die ganze Nacht gesungen.", "Antes la fuente cantaba aquí toda la noche.",
+        "Autrefois, la fontaine chantait ici toute la nuit."))
+    day = chapter.day(4, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
+                      opening, "day4_title")
+
+    chapter.task(day, "Lanterns", 201, court, "05_pond/courtyard_lantern_v1_icon", [
+        (T("Light the courtyard lantern", "Зажечь фонарь во дворе", "Die Laterne im Hof anzünden",
+           "Encender el farol del patio", "Allumer la lanterne de la cour"), 1,
+         lambda s: renovation(s, story, "courtyard_lantern", ["Tilly"], [
+             ("Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
+                                 "Здесь темнее. Мой фонарь говорит, что ему не страшно. Мне тоже. Почти.",
+                                 "Hier hinten ist es dunkler. Meine Laterne sagt, sie hat keine Angst. Ich auch nicht. Fast nicht.",
+                                 "Aquí atrás está más oscuro. Mi farol dice que no tiene miedo. Yo tampoco. Casi.",
+                                 "C'est plus sombre ici. Ma lanterne dit qu'elle n'a pas peur. Moi non plus. Presque.")),
+             ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
+                                 "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
+                                 "Alors trouvons une amie à ta lanterne.")),
+         ], "CastLight", ("Tilly", "Joy", T("Two lanterns! Now nobody's scared.", "Два фонаря! Теперь никому не страшно.",
+                                            "Zwei Laternen! Jetzt hat keiner mehr Angst.", "¡Dos faroles! Ya nadie tiene miedo.",
+                                            "Deux lanternes ! Plus personne n'a peur.")))),
+        (T("Light the lantern by the pond", "Зажечь фонарь у пруда", "Die Laterne am Teich anzünden",
+           "Encender el farol del estanque", "Allumer la lanterne près de l'étang"), 1,
+         lambda s: renovation(s, story, "pond_lantern", ["Bertram"], [
+             ("Bertram", "Talk", T("I polished this lantern every Sunday for eleven years, madam. It never once lit.",
+                                   "Одиннадцать лет я по воскресеньям чистил этот фонарь, сударыня. Он так ни разу и не зажёгся.",
+                                   "Elf Jahre lang habe ich diese Laterne jeden Sonntag poliert, gnädige Frau. Sie hat nie gebrannt.",
+                                   "Pulí este farol cada domingo durante once años, señora. Nunca se encendió.",
+                                   "J'ai astiqué cette lanterne chaque dimanche pendant onze ans, madame. Elle ne s'est jamais allumée.")),
+             ("Player", "Joy", T("It was waiting for the right Sunday.", "Она ждала подходящего воскресенья.",
+                                 "Sie hat auf den richtigen Sonntag gewartet.", "Esperaba el domingo adecuado.",
+                                 "Elle attendait le bon dimanche.")),
+         ], "CastLight", ("Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
+                                              "Ich weine nicht, gnädige Frau. Das ist der Teich.",
+                                              "No estoy llorando, señora. Es el estanque.",
+                                              "Je ne pleure pas, madame. C'est l'étang.")))),
+    ])
+
+    chapter.task(day, "Fountain", 202, court, "05_pond/courtyard_fountain_v1_icon", [
+        (T("Wake the dry fountain", "Разбудить сухой фонтан", "Den trockenen Brunnen wecken",
+           "Despertar la fuente seca", "Réveiller la fontaine à sec"), 1,
+         lambda s: renovation(s, story, "courtyard_fountain", ["Orrin", "Wren"], [
+             ("Wren", "Talk", T("I tried the pipes with my broom. The broom won.", "Я прочищала трубы метлой. Метла победила.",
+                                "Ich habe die Rohre mit dem Besen probiert. Der Besen hat gewonnen.",
+                                "Probé las tuberías con la escoba. Ganó la escoba.",
+                                "J'ai essayé les tuyaux avec mon balai. Le balai a gagné.")),
+             ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently.",
+                                "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни.",
+                                "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran.",
+                                "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad.",
+                                "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement.")),
+         ], "CastWater", ("Orrin", "Joy", T("Listen. It's singing again.", "Слышишь? Он снова поёт.",
+                                            "Hör mal. Er singt wieder.", "Escucha. Vuelve a cantar.",
+                                            "Écoute. Elle chante à nouveau.")))),
+        (T("Clear the murky pond", "Очистить мутный пруд", "Den trüben Teich klären", "Limpiar el estanque turbio",
+           "Nettoyer l'étang trouble"), 1,
+         lambda s: renovation(s, story, "pond_water", ["Wren"], [
+             ("Wren", "Surprise", T("Something's glinting at the bottom. Is that... a spoon?",
+                                    "На дне что-то блестит. Это что... ложка?",
+                                    "Da unten glitzert etwas. Ist das... ein Löffel?",
+                                    "Algo brilla en el fondo. ¿Eso es... una cuchara?",
+                                    "Quelque chose brille au fond. C'est... une cuillère ?")),
+             ("Player", "Joy", T("Button must have dropped it. Shall we tell Bertram?",
+                                 "Пуговка, видно, обронила. Скажем Бертраму?",
+                                 "Knopf muss ihn fallen gelassen haben. Sagen wir es Bertram?",
+                                 "Botón debió de dejarla caer. ¿Se lo decimos a Bertram?",
+                                 "Bouton a dû la laisser tomber. On le dit à Bertram ?")),
+             ("Wren", "Joy", T("Let's let him find it. He'll be so happy he'll polish the pond.",
+                               "Пусть сам найдёт. Он так обрадуется, что начистит весь пруд.",
+                               "Lassen wir ihn selbst finden. Er wird so froh sein, dass er den Teich poliert.",
+                               "Que la encuentre él. Estará tan contento que pulirá el estanque.",
+                               "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
+         ], "CastWater", ("Wren", "Joy", T("Clear as glass!", "Прозрачный, как стекло!", "Klar wie Glas!",
+                                           "¡Claro como el cristal!", "Clair comme du verre !")))),
+    ])
+
+    chapter.task(day, "PondBench", 203, court, "05_pond/pond_bench_v1_icon", [
+        (T("Mend the bench by the pond", "Починить скамейку у пруда", "Die Bank am Teich reparieren",
+           "Arreglar el banco del estanque", "Réparer le banc de l'étang"), 1,
+         lambda s: renovation(s, story, "pond_bench", ["Orrin"], [
+             ("Orrin", "Sad", T("The old lady fed the ducks from this bench. There are no ducks now. There may be ducks again.",
+                                "Старая хозяйка кормила уток с этой скамейки. Теперь уток нет. Может, ещё вернутся.",
+                                "Die alte Dame hat von dieser Bank aus die Enten gefüttert. Jetzt gibt es keine Enten. Vielleicht wieder.",
+                                "La señora daba de comer a los patos desde este banco. Ya no hay patos. Puede que vuelvan.",
+                                "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Il y en aura peut-être.")),
+         ], "CastFire", ("Orrin", "Joy", T("I'll bring bread, just in case.", "На всякий случай принесу хлеба.",
+                                           "Ich bringe Brot mit, für alle Fälle.", "Traeré pan, por si acaso.",
+                                           "J'apporterai du pain, au cas où.")))),
+        (T("Fill the courtyard planter", "Наполнить кадку во дворе", "Den Pflanzkübel im Hof füllen",
+           "Llenar la jardinera del patio", "Remplir la jardinière de la cour"), 1,
+         lambda s: renovation(s, story, "courtyard_planter", ["Tilly"], [
+             ("Tilly", "Talk", T("Can I try? I won't sneeze this time. I'll hold my nose.",
+                                 "Можно я? В этот раз не чихну. Я зажму нос.",
+                                 "Darf ich? Diesmal niese ich nicht. Ich halte mir die Nase zu.",
+                                 "¿Puedo probar? Esta vez no estornudaré. Me taparé la nariz.",
+                                 "Je peux essayer ? Je n'éternuerai pas cette fois. Je me bouche le nez.")),
+             ("Player", "Joy", T("Say it with me, then. Slowly.", "Тогда повторяй за мной. Медленно.",
+                                 "Dann sag es mit mir. Ganz langsam.", "Entonces dilo conmigo. Despacio.",
+                                 "Alors dis-le avec moi. Lentement.")),
+         ], "CastStar", ("Tilly", "Surprise", T("Flowers! Real ones! Not sneeze ones!", "Цветы! Настоящие! Не чихательные!",
+                                                "Blumen! Echte! Keine Niesblumen!", "¡Flores! ¡De verdad! ¡No de estornudo!",
+                                                "Des fleurs ! Des vraies ! Pas des éternuées !")))),
+    ])
+
+    def second_letter(s):
+        s.letter("letter_varnish_visit", T(
+            "Dear occupants. I hear there are lights at Lumenfold. How charming. Do remember that a few lanterns do not "
+            "make a home. I shall call on the solstice with my demolition men and a very large pen. S. Varnish.",
+            "Уважаемые жильцы. Говорят, в Люменфолде зажглись огни. Как мило. Помните, однако: пара фонарей — ещё не дом. "
+            "В солнцестояние я загляну с рабочими для сноса и очень большой ручкой. С. Варниш.",
+            "Werte Bewohner. Man hört, in Lumenfold brennen Lichter. Wie reizend. Bedenken Sie: Ein paar Laternen machen "
+            "noch kein Zuhause. Zur Sonnenwende komme ich mit meinen Abrissleuten und einem sehr großen Füller. S. Varnish.",
+            "Estimados ocupantes. Me dicen que hay luces en Lumenfold. Qué encantador. Recuerden que unos faroles no hacen "
+            "un hogar. Pasaré en el solsticio con mis obreros de derribo y una pluma muy grande. S. Varnish.",
+            "Chers occupants. On me dit qu'il y a des lumières à Lumenfold. Charmant. Rappelez-vous que quelques lanternes "
+            "ne font pas un foyer. Je passerai au solstice avec mes démolisseurs et un très grand stylo. S. Varnish."),
+            T("Another green seal", "Снова зелёная печать", "Wieder ein grünes Siegel", "Otro sello verde",
+              "Encore un sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
+        s.bubble("Wren", "Angry", T("A home? We'll show him a home.", "Не дом? Мы ему покажем дом.",
+                                    "Kein Zuhause? Dem zeigen wir ein Zuhause.", "¿Un hogar? Ya le enseñaremos un hogar.",
+                                    "Pas un foyer ? On va lui en montrer un."), seconds=2.8)
+        s.wait(3.0)
+        opens(story, glass, (-3, -3), ("Orrin", "Talk", T(
+            "The greenhouse is next. Wren has waited longest for that.", "Теперь оранжерея. Рен ждала её дольше всех.",
+            "Als Nächstes das Gewächshaus. Darauf hat Wren am längsten gewartet.",
+            "Ahora el invernadero. Wren es quien más lo ha esperado.",
+            "Ensuite la serre. C'est Wren qui l'attend depuis le plus longtemps.")))(s)
+
+    chapter.task(day, "Statue", 204, court, "05_pond/courtyard_statue_v1_icon", [
+        (T("Mend the broken statue", "Починить разбитую статую", "Die zerbrochene Statue reparieren",
+           "Reparar la estatua rota", "Réparer la statue brisée"), 2,
+         lambda s: renovation(s, story, "courtyard_statue", ["Orrin", "Bertram", "Wren"], [
+             ("Orrin", "Talk", T("The lady of the lantern, who built this house. Her lantern fell in a storm.",
+                                 "Дама с фонарём, что построила этот дом. Её фонарь упал в бурю.",
+                                 "Die Dame mit der Laterne, die dieses Haus gebaut hat. Ihre Laterne fiel in einem Sturm.",
+                                 "La dama del farol, que construyó esta casa. Su farol cayó en una tormenta.",
+                                 "La dame à la lanterne, qui a bâti cette maison. Sa lanterne est tombée pendant un orage.")),
+             ("Bertram", "Sad", T("I dusted the pieces, madam. All forty-two.", "Я смахнул пыль со всех осколков, сударыня. Со всех сорока двух.",
+                                  "Ich habe die Stücke abgestaubt, gnädige Frau. Alle zweiundvierzig.",
+                                  "Le quité el polvo a los pedazos, señora. A los cuarenta y dos.",
+                                  "J'ai épousseté les morceaux, madame. Les quarante-deux.")),
+         ], "RainbowCast", ("Bertram", "Joy", T("She looks pleased with us.", "Кажется, она нами довольна.",
+                                                "Sie sieht zufrieden mit uns aus.", "Parece contenta con nosotros.",
+                                                "Elle a l'air contente de nous.")),
+                              after=second_letter)),
+    ])
+    chapter.link(day, ("Lanterns", "Fountain"), ("Lanterns", "PondBench"), ("Fountain", "Statue"),
+                 ("PondBench", "Statue"))
+
+    # Day 5: the greenhouse.
+    opening = day_opening(chapter, story, "Day5Opening", glass, (-3, -3), "day5_title", T(
+        "Day 5. Wren's greenhouse", "День 5. Оранжерея Рен", "Tag 5. Wrens Gewächshaus", "Día 5. El invernadero de Wren",
+        "Jour 5. La serre de Wren"), "Wren", "Joy", T(
+        "My greenhouse. Well. It will be.", "Моя оранжерея. Ну. Будет моей.", "Mein Gewächshaus. Na ja. Bald.",
+        "Mi invernadero. Bueno. Lo será.", "Ma serre. Enfin. Elle le sera."))
+    day5 = chapter.day(5, [("Coins", 350), ("Booster1", 2), ("Crystals", 1)], [[("Booster2", 2), ("InfinityLives", 1)]],
+                       opening, "day5_title")
+
+    chapter.task(day5, "Door", 205, glass, "06_laboratory/greenhouse_door_v1_icon", [
+        (T("Open the greenhouse door", "Открыть дверь оранжереи", "Die Tür des Gewächshauses öffnen",
+           "Abrir la puerta del invernadero", "Ouvrir la porte de la serre"), 1,
+         lambda s: renovation(s, story, "greenhouse_door", ["Wren"], [
+             ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
+                                "Меня сюда не пускали. «Слишком нежно», говорили. Я или растения — так и не поняла.",
+                                "Niemand hat mich hier reingelassen. „Zu empfindlich“, hieß es. Ich oder die Pflanzen, weiß ich bis heute nicht.",
+                                "Nadie me dejaba entrar. «Demasiado delicado», decían. Si yo o las plantas, nunca lo supe.",
+                                "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Moi ou les plantes, je n'ai jamais su.")),
+             ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
+                                 "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
+                                 "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
+         ], "CastEasy", ("Wren", "Surprise", T("Head gardener?!", "Главная садовница?!", "Obergärtnerin?!",
+                                               "¿¡Jardinera jefa!?", "Jardinière en chef ?!")))),
+    ])
+
+    chapter.task(day5, "Glass", 206, glass, "06_laboratory/greenhouse_pane_north_v1_icon", [
+        (T("Mend the broken glass", "Починить разбитое стекло", "Das zerbrochene Glas reparieren",
+           "Reparar los cristales rotos", "Réparer les vitres cassées"), 1,
+         lambda s: renovation(s, story, "greenhouse_pane_north", ["Wren", "Tilly"], [
+             ("Tilly", "Talk", T("The wind whistles through the holes. Like an owl with a cold.",
+                                 "Ветер свистит в дырки. Как простуженная сова.",
+                                 "Der Wind pfeift durch die Löcher. Wie eine erkältete Eule.",
+                                 "El viento silba por los agujeros. Como una lechuza resfriada.",
+                                 "Le vent siffle par les trous. Comme une chouette enrhumée.")),
+             ("Wren", "Joy", T("Plants hate draughts. So do I.", "Растения не любят сквозняков. И я тоже.",
+                               "Pflanzen hassen Zugluft. Ich auch.", "Las plantas odian las corrientes. Yo también.",
+                               "Les plantes détestent les courants d'air. Moi aussi.")),
+         ], "CastStar", ("Tilly", "Joy", T("It's warm in here now!", "Теперь тут тепло!", "Jetzt ist es hier warm!",
+                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")))),
+    ])
+
+    chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
+        (T("Clean the potting table", "Очистить стол для рассады", "Den Pflanztisch säubern",
+           "Limpiar la mesa de trasplantes", "Nettoyer la table de rempotage"), 1,
+         lambda s: renovation(s, story, "greenhouse_table", ["Bertram"], [
+             ("Bertram", "Talk", T("Madam. Tea, and a biscuit. The biscuit is from before the dark. I would not bite it.",
+                                   "Сударыня. Чай и печенье. Печенье ещё с тех пор, как стемнело. Я бы не кусал.",
+                                   "Gnädige Frau. Tee und ein Keks. Der Keks ist von vor der Dunkelheit. Ich würde nicht hineinbeißen.",
+                                   "Señora. Té y una galleta. La galleta es de antes de la oscuridad. Yo no la mordería.",
+                                   "Madame. Du thé et un biscuit. Le biscuit date d'avant l'obscurité. Je ne le croquerais pas.")),
+         ], "CastEasy", ("Bertram", "Joy", T("A table fit for tea.", "Стол, достойный чаепития.", "Ein Tisch, würdig für Tee.",
+                                             "Una mesa digna del té.", "Une table digne du thé.")))),
+        (T("Mend the long bench", "Починить длинную скамью", "Die lange Bank reparieren", "Arreglar el banco largo",
+           "Réparer le long établi"), 1,
+         lambda s: renovation(s, story, "greenhouse_bench", ["Wren"], [
+             ("Wren", "Talk", T("Seedlings go here, by the light. I've drawn a plan. Fourteen plans, actually.",
+                                "Сюда, к свету, — рассаду. Я нарисовала план. Вообще-то четырнадцать планов.",
+                                "Hierher, ans Licht, kommen die Setzlinge. Ich habe einen Plan gezeichnet. Eigentlich vierzehn.",
+                                "Los plantones van aquí, junto a la luz. He dibujado un plano. Catorce planos, en realidad.",
+                                "Les semis vont ici, près de la lumière. J'ai dessiné un plan. Quatorze plans, en fait.")),
+         ], "CastFire", ("Wren", "Joy", T("Plan number one!", "План номер один!", "Plan Nummer eins!", "¡Plano número uno!",
+                                          "Plan numéro un !")))),
+        (T("Sort the old crates", "Разобрать старые ящики", "Die alten Kisten sortieren", "Ordenar las cajas viejas",
+           "Trier les vieilles caisses"), 1,
+         lambda s: renovation(s, story, "greenhouse_crates", ["Tilly"], [
+             ("Tilly", "Surprise", T("There's a nest in this one! Empty. Full of buttons and a thimble.",
+                                     "А в этом гнездо! Пустое. Полное пуговиц и напёрсток.",
+                                     "In der hier ist ein Nest! Leer. Voller Knöpfe und ein Fingerhut.",
+                                     "¡Aquí hay un nido! Vacío. Lleno de botones y un dedal.",
+                                     "Il y a un nid dans celle-ci ! Vide. Plein de boutons et un dé à coudre.")),
+             ("Player", "Joy", T("An owl named Button, collecting buttons. Of course.", "Сова по имени Пуговка собирает пуговицы. Ну конечно.",
+                                 "Eine Eule namens Knopf sammelt Knöpfe. Natürlich.", "Una lechuza llamada Botón que colecciona botones. Cómo no.",
+                                 "Une chouette nommée Bouton qui collectionne les boutons. Évidemment.")),
+         ], "CastEasy", ("Tilly", "Joy", T("I'll keep the thimble for him.", "Напёрсток я ей сохраню.",
+                                           "Den Fingerhut hebe ich für ihn auf.", "Le guardaré el dedal.",
+                                           "Je lui garde le dé à coudre.")))),
+    ])
+
+    def moonflower_blooms(s):
+        opens(story, hall, (-3, -3), ("Wren", "Joy", T(
+            "It's glowing! Like a little moon!", "Он светится! Как маленькая луна!", "Sie leuchtet! Wie ein kleiner Mond!",
+            "¡Brilla! ¡Como una lunita!", "Elle brille ! Comme une petite lune !")))(s)
+
+    chapter.task(day5, "Plant", 208, glass, "06_laboratory/greenhouse_plant_v1_icon", [
+        (T("Hear Wren's wish", "Выслушать желание Рен", "Wrens Wunsch anhören", "Escuchar el deseo de Wren",
+           "Écouter le vœu de Wren"), 1,
+         lambda s: story_beat(s, story, glass, (-1, -2), ["Wren", "Orrin"], [
+             ("Wren", "Sad", T("This is a moonflower. It only blooms when a house is happy. It hasn't bloomed since I was small.",
+                               "Это лунный цветок. Он цветёт, только когда дом счастлив. Не цвёл с тех пор, как я была маленькой.",
+                               "Das ist eine Mondblume. Sie blüht nur, wenn ein Haus glücklich ist. Seit ich klein war, hat sie nicht geblüht.",
+                               "Es una flor de luna. Solo florece cuando una casa es feliz. No florece desde que yo era pequeña.",
+                               "C'est une fleur de lune. Elle ne fleurit que quand une maison est heureuse. Elle n'a pas fleuri depuis mon enfance.")),
+             ("Orrin", "Talk", T("Then it is not a spell it needs, Wren. It needs you to be taken seriously. And a little water.",
+                                 "Значит, ему нужно не заклинание, Рен. Ему нужно, чтобы тебя принимали всерьёз. И немного воды.",
+                                 "Dann braucht sie keinen Zauber, Wren. Sie braucht, dass man dich ernst nimmt. Und ein bisschen Wasser.",
+                                 "Entonces no necesita un hechizo, Wren. Necesita que te tomen en serio. Y un poco de agua.",
+                                 "Alors ce n'est pas d'un sort qu'elle a besoin, Wren. Il faut qu'on te prenne au sérieux. Et un peu d'eau.")),
+             ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
+                                 "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
+                                 "Jardinière en chef, où dois-je verser ?")),
+         ])),
+        (T("Make the moonflower bloom", "Заставить лунный цветок расцвести", "Die Mondblume zum Blühen bringen",
+           "Hacer florecer la flor de luna", "Faire fleurir la fleur de lune"), 2,
+         lambda s: renovation(s, story, "greenhouse_plant", ["Wren", "Orrin"], [
+             ("Wren", "Talk", T("Right at the roots. And say something kind to it. I always do.",
+                                "Прямо под корень. И скажи ему что-нибудь доброе. Я всегда говорю.",
+                                "Direkt an die Wurzeln. Und sag ihr etwas Liebes. Das mache ich immer.",
+                                "Justo en las raíces. Y dile algo bonito. Yo siempre lo hago.",
+                                "Juste aux racines. Et dis-lui quelque chose de gentil. Je le fais toujours.")),
+         ], "CastWater", None, after=moonflower_blooms)),
+    ])
+    chapter.link(day5, ("Door", "Glass"), ("Door", "Tables"), ("Glass", "Plant"), ("Tables", "Plant"))
+
+    # Day 6: the hall.
+    opening = day_opening(chapter, story, "Day6Opening", hall, (-3, -3), "day6_title", T(
+        "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a oscuras",
+        "Jour 6. Le hall dans le noir"), "Bertram", "Sad", T(
+        "Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
+        "Vorsicht, gnädige Frau, der Teppich. Und die Dunkelheit.", "Cuidado con la alfombra, señora. Y con la oscuridad.",
+        "Attention au tapis, madame. Et au noir."))
+    day6 = chapter.day(6, [("Coins", 400), ("Booster3", 1), ("Crystals", 1)], [[("Mortar", 1), ("Booster1", 2)]],
+                       opening, "day6_title")
+
+    chapter.task(day6, "HallLight", 209, hall, "02_hall/hall_lamp_v1_icon", [
+        (T("Light the hall lamp", "Зажечь лампу в холле", "Die Lampe in der Halle anzünden",
+           "Encender la lámpara del vestíbulo", "Allumer la lampe du hall"), 1,
+         lambda s: renovation(s, story, "hall_lamp", ["Bertram", "Tilly"], [
+             ("Tilly", "Talk", T("Glimmer is hiding in my lantern. She's shy indoors.", "Искорка прячется в моём фонаре. В доме она стесняется.",
+                                 "Glimmer versteckt sich in meiner Laterne. Drinnen ist sie schüchtern.",
+                                 "Destello se esconde en mi farol. Dentro de casa le da vergüenza.",
+                                 "Lueur se cache dans ma lanterne. À l'intérieur, elle est timide.")),
+             ("Player", "Joy", T("Then we'll light her a room of her own.", "Тогда зажжём ей собственную комнату.",
+                                 "Dann zünden wir ihr ein eigenes Zimmer an.", "Pues le encenderemos una habitación para ella.",
+                                 "Alors allumons-lui une pièce rien qu'à elle.")),
+         ], "CastLight", ("Bertram", "Surprise", T("I can see the portraits again.", "Я снова вижу портреты.",
+                                                   "Ich kann die Porträts wieder sehen.", "Vuelvo a ver los retratos.",
+                                                   "Je revois les portraits.")))),
+        (T("Light the candles", "Зажечь свечи", "Die Kerzen anzünden", "Encender las velas", "Allumer les bougies"), 1,
+         lambda s: renovation(s, story, "hall_candles", ["Tilly"], [
+             ("Tilly", "Talk", T("I can do candles! I've done a hundred candles! Watch!", "Свечи я умею! Я зажгла сто свечей! Смотри!",
+                                 "Kerzen kann ich! Ich habe hundert Kerzen gemacht! Schau!",
+                                 "¡Las velas sé hacerlas! ¡He encendido cien velas! ¡Mira!",
+                                 "Les bougies, je sais ! J'en ai allumé cent ! Regarde !")),
+         ], "CastFire", ("Tilly", "Joy", T("One hundred and one!", "Сто одна!", "Hundertundeins!", "¡Ciento una!",
+                                           "Cent une !")))),
+    ])
+
+    chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
+        (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
+           "Encender la chimenea fría", "Allumer la cheminée froide"), 1,
+         lambda s: renovation(s, story, "hall_fireplace", ["Orrin", "Bertram"], [
+             ("Orrin", "Talk", T("A hearth is the heart of a hall. A cold one makes the whole house shiver.",
+                                 "Камин — сердце холла. Холодный камин — и весь дом дрожит.",
+                                 "Der Kamin ist das Herz einer Halle. Ist er kalt, fröstelt das ganze Haus.",
+                                 "La chimenea es el corazón del vestíbulo. Si está fría, tiembla toda la casa.",
+                                 "L'âtre est le cœur d'un hall. Froid, il fait frissonner toute la maison.")),
+             ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сэр.", "Ich habe die Asche abgestaubt, Herr.",
+                                  "Le quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
+         ], "CastFire", ("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.",
+                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")))),
+        (T("Dust off the armchair", "Выбить пыль из кресла", "Den Sessel abklopfen", "Sacudir el sillón",
+           "Dépoussiérer le fauteuil"), 1,
+         lambda s: renovation(s, story, "hall_armchair", ["Orrin"], [
+             ("Orrin", "Joy", T("Every hearth needs an armchair, and every armchair needs an old magician in it.",
+                                "Каждому камину нужно кресло, а каждому креслу — старый волшебник.",
+                                "Jeder Kamin braucht einen Sessel, und jeder Sessel einen alten Zauberer.",
+                                "Toda chimenea necesita un sillón, y todo sillón, un viejo mago.",
+                                "Chaque cheminée a besoin d'un fauteuil, et chaque fauteuil d'un vieux magicien.")),
+         ], "CastEasy", ("Orrin", "Joy", T("Perfect for a nap.", "Идеально для дрёмы.", "Perfekt für ein Nickerchen.",
+                                           "Perfecto para una siesta.", "Parfait pour une sieste.")))),
+    ])
+
+    def monocle(s):
+        s.bubble("Bertram", "Surprise", T("My monocle! I thought I'd lost it in nineteen... in some year.",
+                                          "Мой монокль! Я думал, потерял его в тысяча девятьсот... в каком-то году.",
+                                          "Mein Monokel! Ich dachte, ich hätte es neunzehnhundert... irgendwann verloren.",
+                                          "¡Mi monóculo! Creí que lo perdí en mil novecientos... en algún año.",
+                                          "Mon monocle ! Je croyais l'avoir perdu en mille neuf cent... une certaine année."),
+                 seconds=3.0)
+        s.wait(3.2)
+
+    chapter.task(day6, "Clock", 211, hall, "02_hall/hall_clock_v1_icon", [
+        (T("Wind the stopped clock", "Завести остановившиеся часы", "Die stehende Uhr aufziehen",
+           "Dar cuerda al reloj parado", "Remonter l'horloge arrêtée"), 1,
+         lambda s: renovation(s, story, "hall_clock", ["Bertram", "Wren"], [
+             ("Bertram", "Sad", T("It stopped at a quarter to eight, the night the lights went out.",
+                                  "Они встали без четверти восемь, в ту ночь, когда погас свет.",
+                                  "Sie blieb um Viertel vor acht stehen, in der Nacht, als die Lichter ausgingen.",
+                                  "Se paró a las ocho menos cuarto, la noche en que se apagaron las luces.",
+                                  "Elle s'est arrêtée à huit heures moins le quart, la nuit où les lumières se sont éteintes.")),
+             ("Wren", "Surprise", T("Something's stuck in the pendulum. Something round and shiny.",
+                                    "В маятнике что-то застряло. Что-то круглое и блестящее.",
+                                    "Im Pendel klemmt etwas. Etwas Rundes, Glänzendes.",
+                                    "Hay algo atascado en el péndulo. Algo redondo y brillante.",
+                                    "Quelque chose coince le balancier. Quelque chose de rond et brillant.")),
+         ], "CastStar", None, after=monocle)),
+    ])
+
+    def library_opens(s):
+        opens(story, library, (-3, -3), ("Orrin", "Joy", T(
+            "And now, my books. I have missed them terribly.", "А теперь мои книги. Я ужасно по ним скучал.",
+            "Und jetzt meine Bücher. Ich habe sie schrecklich vermisst.", "Y ahora, mis libros. Los he echado muchísimo de menos.",
+            "Et maintenant, mes livres. Ils m'ont terriblement manqué.")))(s)
+
+    chapter.task(day6, "Dust", 212, hall, "02_hall/hall_carpet_v1_icon", [
+        (T("Dust the tall shelf", "Протереть высокий шкаф", "Das hohe Regal abstauben", "Quitar el polvo a la estantería",
+           "Épousseter la grande étagère"), 1,
+         lambda s: renovation(s, story, "hall_shelf", ["Bertram"], [
+             ("Bertram", "Joy", T("At last, madam, a dusting that does some good. Allow me to supervise.",
+                                  "Наконец-то, сударыня, уборка, от которой есть толк. Позвольте мне присмотреть.",
+                                  "Endlich, gnädige Frau, ein Abstauben, das etwas nützt. Erlauben Sie, dass ich beaufsichtige.",
+                                  "Por fin, señora, una limpieza que sirve de algo. Permítame supervisar.",
+                                  "Enfin, madame, un époussetage utile. Permettez-moi de superviser.")),
+         ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")))),
+        (T("Polish the round table", "Отполировать круглый стол", "Den runden Tisch polieren", "Pulir la mesa redonda",
+           "Cirer la table ronde"), 1,
+         lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
+             ("Tilly", "Talk", T("Bertram, why do you always carry the tray?", "Бертрам, а зачем ты всегда носишь поднос?",
+                                 "Bertram, warum trägst du immer das Tablett?", "Bertram, ¿por qué llevas siempre la bandeja?",
+                                 "Bertram, pourquoi tu portes toujours le plateau ?")),
+             ("Bertram", "Sad", T("Because one day, miss, this table will have guests again. And I shall be ready.",
+                                  "Потому что однажды, мисс, за этим столом снова будут гости. И я буду готов.",
+                                  "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
+                                  "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
+                                  "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt.")),
+         ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich bin ein Gast! Morgen!",
+                                           "¡Yo seré invitada! ¡Mañana!", "Je serai une invitée ! Demain !")))),
+        (T("Lay the long carpet", "Расстелить длинный ковёр", "Den langen Teppich ausrollen",
+           "Extender la alfombra larga", "Dérouler le long tapis"), 2,
+         lambda s: renovation(s, story, "hall_carpet", ["Bertram", "Wren", "Tilly"], [
+             ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставь поднос!",
+                                "Fertig? Eins, zwei... Bertram, stell das Tablett ab!", "¿Listos? Una, dos... ¡Bertram, deja la bandeja!",
+                                "Prêts ? Un, deux... Bertram, pose ce plateau !")),
+             ("Bertram", "Angry", T("Never, miss.", "Ни за что, мисс.", "Niemals, Fräulein.", "Jamás, señorita.",
+                                    "Jamais, mademoiselle.")),
+         ], "RainbowCast", ("Tilly", "Joy", T("It's so soft!", "Какой мягкий!", "Der ist so weich!", "¡Qué suave!",
+                                              "Qu'il est doux !")), after=library_opens)),
+    ])
+    chapter.link(day6, ("HallLight", "Hearth"), ("HallLight", "Clock"), ("Hearth", "Dust"), ("Clock", "Dust"))
+
+    # Day 7: the library and the secret room.
+    opening = day_opening(chapter, story, "Day7Opening", library, (-3, -3), "day7_title", T(
+        "Day 7. The library's secret", "День 7. Тайна библиотеки", "Tag 7. Das Geheimnis der Bibliothek",
+        "Día 7. El secreto de la biblioteca", "Jour 7. Le secret de la bibliothèque"), "Orrin", "Joy", T(
+        "Books, books, books. And one of these shelves is not a shelf.", "Книги, книги, книги. И один из этих шкафов — не шкаф.",
+        "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.", "Libros, libros, libros. Y una de estas estanterías no lo es.",
+        "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."))
+    day7 = chapter.day(7, [("Coins", 500), ("InfinityLives", 1), ("Crystals", 1)], [[("Booster3", 2), ("Mortar", 2)]],
+                       opening, "day7_title")
+
+    chapter.task(day7, "Books", 213, library, "03_directors_office/library_shelf_west_v1_icon", [
+        (T("Sort the poetry shelf", "Разобрать полку со стихами", "Das Gedichtregal ordnen", "Ordenar la estantería de poesía",
+           "Ranger l'étagère de poésie"), 1,
+         lambda s: renovation(s, story, "library_shelf_west", ["Orrin"], [
+             ("Orrin", "Joy", T("Poems on the left, always. They like the morning light.", "Стихи всегда слева. Они любят утренний свет.",
+                                "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
+                                "La poésie toujours à gauche. Elle aime la lumière du matin.")),
+         ], "CastEasy", ("Orrin", "Joy", T("Hello, old friends.", "Здравствуйте, старые друзья.", "Hallo, alte Freunde.",
+                                           "Hola, viejos amigos.", "Bonjour, vieux amis.")))),
+        (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
+           "Ranger les grimoires"), 1,
+         lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
+             ("Tilly", "Surprise", T("Spell books! Real ones! Can I read one? Just one? Just the pictures?",
+                                     "Книги заклинаний! Настоящие! Можно одну? Хоть одну? Хоть картинки?",
+                                     "Zauberbücher! Echte! Darf ich eins lesen? Nur eins? Nur die Bilder?",
+                                     "¡Libros de hechizos! ¡De verdad! ¿Puedo leer uno? ¿Solo uno? ¿Solo los dibujos?",
+                                     "Des grimoires ! Des vrais ! Je peux en lire un ? Juste un ? Juste les images ?")),
+             ("Orrin", "Joy", T("Start with this one. Chapter one: \"Lights, and how not to set your hat on fire\".",
+                                "Начни с этой. Глава первая: «Огоньки, и как не поджечь шляпу».",
+                                "Fang mit diesem an. Kapitel eins: „Lichter, und wie man seinen Hut nicht anzündet“.",
+                                "Empieza por este. Capítulo uno: «Luces, y cómo no quemarte el sombrero».",
+                                "Commence par celui-ci. Chapitre un : « Les lumières, et comment ne pas brûler son chapeau ».")),
+         ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
+                                           "¡Lo leeré dos veces!", "Je le lirai deux fois !")))),
+        (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
+           "Ranger l'étagère des cartes"), 1,
+         lambda s: renovation(s, story, "library_shelf_east", ["Orrin", "Bertram"], [
+             ("Bertram", "Talk", T("Maps of the valley, sir. And one of the house that I have never seen before.",
+                                   "Карты долины, сэр. И одна карта дома, которую я раньше не видел.",
+                                   "Karten des Tals, Herr. Und eine des Hauses, die ich noch nie gesehen habe.",
+                                   "Mapas del valle, señor. Y uno de la casa que nunca había visto.",
+                                   "Des cartes de la vallée, monsieur. Et une de la maison que je n'ai jamais vue.")),
+             ("Orrin", "Surprise", T("There's a room on it that isn't in the house. Behind this very wall.",
+                                     "На ней есть комната, которой нет в доме. Прямо за этой стеной.",
+                                     "Darauf ist ein Raum, den es im Haus nicht gibt. Genau hinter dieser Wand.",
+                                     "Tiene una habitación que no está en la casa. Justo detrás de esta pared.",
+                                     "Il y a une pièce dessus qui n'est pas dans la maison. Juste derrière ce mur.")),
+         ], "CastEasy", ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
+                                                  "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación que nunca he limpiado?",
+                                                  "Une pièce que je n'ai jamais époussetée ?")))),
+    ])
+
+    def spell_goes_wrong(s):
+        s.clip("Player", "CharacterCast", {"start": s.time, "end": s.time + 1.0, "castAnimation": 1,
+                                           "castType": "CastError"})
+        s.sound("hero_talk_joke", 1.4, 0.8)
+        s.bubble("Tilly", "Sad", T("Oh no. It's raining. Indoors. On the books.", "Ой. Пошёл дождь. В доме. На книги.",
+                                   "Oh nein. Es regnet. Drinnen. Auf die Bücher.", "Oh, no. Está lloviendo. Dentro. Sobre los libros.",
+                                   "Oh non. Il pleut. Dedans. Sur les livres."), seconds=3.0)
+        s.wait(3.2)
+        s.dialog([
+            ("Player", "Joy", T("That was a very good rain spell, Tilly. Just not the one we wanted. Breathe, and try again.",
+                                "Это было отличное заклинание дождя, Тилли. Просто не то. Вдохни и попробуй снова.",
+                                "Das war ein sehr guter Regenzauber, Tilly. Nur nicht der, den wir wollten. Atme durch und versuch es noch mal.",
+                                "Ha sido un hechizo de lluvia buenísimo, Tilly. Solo que no era el que queríamos. Respira y vuelve a probar.",
+                                "C'était un très bon sort de pluie, Tilly. Juste pas celui qu'on voulait. Respire, et réessaie.")),
+        ])
+
+    chapter.task(day7, "Spell", 214, library, "03_directors_office/library_lamp_v1_icon", [
+        (T("Let Tilly light the lamp", "Пусть Тилли зажжёт лампу", "Tilly die Lampe anzünden lassen",
+           "Dejar que Tilly encienda la lámpara", "Laisser Tilly allumer la lampe"), 1,
+         lambda s: renovation(s, story, "library_lamp", ["Tilly"], [
+             ("Tilly", "Talk", T("I read chapter one. Twice. Let me do the lamp. Please. A real spell.",
+                                 "Я прочитала первую главу. Два раза. Дай мне зажечь лампу. Пожалуйста. Настоящее заклинание.",
+                                 "Ich habe Kapitel eins gelesen. Zweimal. Lass mich die Lampe machen. Bitte. Ein echter Zauber.",
+                                 "Me he leído el capítulo uno. Dos veces. Déjame la lámpara. Porfa. Un hechizo de verdad.",
+                                 "J'ai lu le chapitre un. Deux fois. Laisse-moi faire la lampe. S'il te plaît. Un vrai sort.")),
+         ], "CastLight", ("Tilly", "Surprise", T("I did it! I really did it!", "Получилось! Правда получилось!",
+                                                 "Ich hab's geschafft! Wirklich geschafft!", "¡Lo he hecho! ¡De verdad!",
+                                                 "J'ai réussi ! J'ai vraiment réussi !")),
+                              before=spell_goes_wrong)),
+        (T("Light the library fire", "Разжечь камин в библиотеке", "Das Feuer in der Bibliothek anzünden",
+           "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
+         lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
+             ("Orrin", "Joy", T("Well, Tilly. Shall we dry the books?", "Ну что, Тилли. Просушим книги?",
+                                "Nun, Tilly. Sollen wir die Bücher trocknen?", "Bueno, Tilly. ¿Secamos los libros?",
+                                "Eh bien, Tilly. On sèche les livres ?")),
+             ("Tilly", "Joy", T("With a real fire spell! Chapter two!", "Настоящим огненным заклинанием! Глава вторая!",
+                                "Mit einem echten Feuerzauber! Kapitel zwei!", "¡Con un hechizo de fuego de verdad! ¡Capítulo dos!",
+                                "Avec un vrai sort de feu ! Chapitre deux !")),
+         ], "CastFire", ("Orrin", "Joy", T("A real witch in the making.", "Растёт настоящая ведьма.",
+                                           "Da wächst eine echte Hexe heran.", "Aquí hay una bruja de verdad en ciernes.",
+                                           "Une vraie sorcière en herbe.")))),
+    ])
+
+    chapter.task(day7, "Corner", 215, library, "03_directors_office/library_desk_v1_icon", [
+        (T("Clear the old desk", "Разобрать старый стол", "Den alten Schreibtisch aufräumen",
+           "Despejar el viejo escritorio", "Débarrasser le vieux bureau"), 1,
+         lambda s: renovation(s, story, "library_desk", ["Orrin"], [
+             ("Orrin", "Sad", T("I wrote you my letter at this desk. By the light of one candle, which was all we had left.",
+                                "За этим столом я писал тебе письмо. При одной свече — всё, что у нас оставалось.",
+                                "An diesem Tisch habe ich dir meinen Brief geschrieben. Bei einer Kerze, mehr hatten wir nicht mehr.",
+                                "En este escritorio te escribí mi carta. A la luz de una vela, la única que nos quedaba.",
+                                "C'est à ce bureau que je t'ai écrit ma lettre. À la lueur d'une bougie, la dernière qui nous restait.")),
+         ], "CastEasy", ("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
+                                           "Теперь света хватит на сотню писем.", "Jetzt gibt es Licht für hundert Briefe.",
+                                           "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres.")))),
+        (T("Mend the reading chair", "Починить кресло для чтения", "Den Lesesessel reparieren",
+           "Arreglar el sillón de lectura", "Réparer le fauteuil de lecture"), 1,
+         lambda s: renovation(s, story, "library_armchair", ["Wren"], [
+             ("Wren", "Talk", T("This chair has a dent exactly the shape of Orrin.", "В этом кресле вмятина точь-в-точь как Оррин.",
+                                "Dieser Sessel hat eine Delle genau in Orrins Form.", "Este sillón tiene un hueco con la forma exacta de Orrin.",
+                                "Ce fauteuil a un creux exactement de la forme d'Orrin.")),
+         ], "CastFire", ("Wren", "Joy", T("Still Orrin-shaped. But comfier.", "Всё ещё по форме Оррина. Но мягче.",
+                                          "Immer noch Orrin-förmig. Aber bequemer.", "Sigue con forma de Orrin. Pero más cómodo.",
+                                          "Toujours en forme d'Orrin. Mais plus confortable.")))),
+        (T("Unroll the old rug", "Развернуть старый ковёр", "Den alten Teppich ausrollen",
+           "Desenrollar la vieja alfombra", "Dérouler le vieux tapis"), 1,
+         lambda s: renovation(s, story, "library_rug", ["Tilly", "Bertram"], [
+             ("Tilly", "Surprise", T("Feathers! There's a trail of feathers under the rug. Owl feathers!",
+                                     "Перья! Под ковром дорожка из перьев. Совиных!",
+                                     "Federn! Unter dem Teppich ist eine Federspur. Eulenfedern!",
+                                     "¡Plumas! Hay un rastro de plumas bajo la alfombra. ¡De lechuza!",
+                                     "Des plumes ! Il y a une traînée de plumes sous le tapis. Des plumes de chouette !")),
+             ("Bertram", "Angry", T("And they lead to the map shelf. Button, you rascal.", "И ведут к полке с картами. Пуговка, негодница.",
+                                    "Und sie führen zum Kartenregal. Knopf, du Schlingel.", "Y llevan a la estantería de mapas. Botón, bribón.",
+                                    "Et elle mène à l'étagère des cartes. Bouton, petit chenapan.")),
+         ], "CastEasy", ("Tilly", "Joy", T("Let's follow them!", "Пойдём по следу!", "Folgen wir ihnen!",
+                                           "¡Sigámoslas!", "Suivons-les !")))),
+    ])
+
+    def shelf_moves(s):
+        s.sound("object_wooden_crack", 1.6, 0.9)
+        s.camera(story.world(library, (-1, -6)), story.CLOSE_ZOOM, 1.6, blend_in=0.3, blend_out=0.5, shake=0.3)
+        s.wait(1.8)
+        opens(story, secret, (-2, -2), ("Glimmer", "Joy", T(
+            "Here! Here! This way!", "Сюда! Сюда! Вот здесь!", "Hier! Hier! Hier entlang!", "¡Aquí! ¡Aquí! ¡Por aquí!",
+            "Ici ! Ici ! Par ici !")))(s)
+
+    chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
+        (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
+           "Encontrar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
+         lambda s: story_beat(s, story, library, (-1, -5), ["Orrin", "Tilly"], [
+             ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
+                                  "Искорка мерцает у полки с картами. Ярче, ярче... она хочет, чтобы мы толкнули.",
+                                  "Glimmer flackert am Kartenregal. Heller, heller... sie will, dass wir schieben.",
+                                  "Destello parpadea junto a la estantería de mapas. Más, más... quiere que empujemos.",
+                                  "Lueur scintille près de l'étagère des cartes. Plus fort, plus fort... elle veut qu'on pousse.")),
+             ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
+                                     "Dann alle zusammen. Eins, zwei, drei!", "Todos juntos, entonces. ¡Una, dos, tres!",
+                                     "Tous ensemble, alors. Un, deux, trois !")),
+         ], after=shelf_moves)),
+        (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
+           "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
+         lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
+             ("Tilly", "Talk", T("It's all dusty and round and secret. I love it.", "Тут всё пыльное, круглое и тайное. Обожаю.",
+                                 "Alles ist staubig und rund und geheim. Ich liebe es.", "Todo es polvoriento, redondo y secreto. Me encanta.",
+                                 "Tout est poussiéreux, rond et secret. J'adore.")),
+         ], "CastFire", ("Orrin", "Surprise", T("The great lantern... it's still here.", "Великий фонарь... он всё ещё здесь.",
+                                                "Die große Laterne... sie ist noch da.", "El gran farol... sigue aquí.",
+                                                "La grande lanterne... elle est toujours là.")))),
+    ])
+
+    def the_hoard(s):
+        s.walk("owl", secret, (-3, -1))
+        s.wait(1.2)
+        s.bubble("Bertram", "Surprise", T("Spoons. Forty spoons. And every key of the house. And... the portrait's nose?",
+                                          "Ложки. Сорок ложек. И все ключи от дома. И... нос с портрета?",
+                                          "Löffel. Vierzig Löffel. Und jeder Schlüssel des Hauses. Und... die Nase vom Porträt?",
+                                          "Cucharas. Cuarenta cucharas. Y todas las llaves de la casa. ¿Y... la nariz del retrato?",
+                                          "Des cuillères. Quarante cuillères. Et toutes les clés de la maison. Et... le nez du portrait ?"),
+                 seconds=3.4)
+        s.wait(3.6)
+
+    def the_deed(s):
+        s.flag("LumenfoldDeedFound")
+        s.sound("hero_get_object", 1.5, 0.9)
+        s.dialog([
+            ("Orrin", "Surprise", T("A deed, in the old lady's hand: \"Lumenfold belongs to whoever keeps its light. It shall "
+                                    "never be sold.\"",
+                                    "Дарственная, рукой старой хозяйки: «Люменфолд принадлежит тому, кто хранит его свет. "
+                                    "Его нельзя продать никогда».",
+                                    "Eine Urkunde, in der Hand der alten Dame: „Lumenfold gehört dem, der sein Licht hütet. "
+                                    "Es darf niemals verkauft werden.“",
+                                    "Una escritura, de puño y letra de la señora: «Lumenfold pertenece a quien cuide su luz. "
+                                    "Nunca podrá venderse».",
+                                    "Un acte, de la main de la vieille dame : « Lumenfold appartient à qui garde sa lumière. "
+                                    "Il ne sera jamais vendu. »")),
+            ("Player", "Joy", T("Button, you wonderful thief. You kept it safe all this time.",
+                                "Пуговка, чудесная ты воришка. Ты всё это время её берегла.",
+                                "Knopf, du wunderbarer Dieb. Du hast sie die ganze Zeit sicher aufbewahrt.",
+                                "Botón, ladronzuelo maravilloso. La has guardado todo este tiempo.",
+                                "Bouton, merveilleux voleur. Tu l'as gardé en sécurité tout ce temps.")),
+        ])
+
+    def finale(s):
+        s.brightness(secret, 1.3, 3.0)
+        s.sound("object_firework", 2.0, 0.9)
+        s.wait(1.0)
+        s.dialog([
+            ("Orrin", "Joy", T("The manor's heart is beating again. Feel it? Every window in the valley is glowing.",
+                               "Сердце усадьбы снова бьётся. Чувствуешь? Светится каждое окно в долине.",
+                               "Das Herz des Guts schlägt wieder. Spürst du es? Jedes Fenster im Tal leuchtet.",
+                               "El corazón de la mansión vuelve a latir. ¿Lo notas? Brillan todas las ventanas del valle.",
+                               "Le cœur du manoir bat à nouveau. Tu le sens ? Chaque fenêtre de la vallée brille.")),
+            ("Wren", "Joy", T("Inhabited and lit. I'd like to see him argue with that.", "Обитаема и освещена. Пусть попробует поспорить.",
+                              "Bewohnt und beleuchtet. Soll er doch versuchen, dagegen etwas zu sagen.",
+                              "Habitada e iluminada. A ver cómo discute eso.", "Habité et éclairé. Qu'il essaie donc de contester.")),
+        ])
+        s.letter("letter_varnish_leaves", T(
+            "To the lady of Lumenfold. I have read the deed. I have also seen the light from the road, and I confess I "
+            "stopped my carriage to look. The sale is torn up. Please keep the pen. S. Varnish.",
+            "Хозяйке Люменфолда. Я прочёл дарственную. А ещё увидел свет с дороги и, признаюсь, остановил карету, чтобы "
+            "посмотреть. Договор разорван. Ручку оставьте себе. С. Варниш.",
+            "An die Herrin von Lumenfold. Ich habe die Urkunde gelesen. Ich habe auch das Licht von der Straße aus "
+            "gesehen und, ich gestehe, meine Kutsche angehalten, um es zu betrachten. Der Verkauf ist zerrissen. "
+            "Behalten Sie den Füller. S. Varnish.",
+            "A la señora de Lumenfold. He leído la escritura. También he visto la luz desde el camino y, lo confieso, "
+            "detuve mi carruaje para mirarla. La venta queda rota. Quédese la pluma. S. Varnish.",
+            "À la dame de Lumenfold. J'ai lu l'acte. J'ai aussi vu la lumière depuis la route et, je l'avoue, j'ai "
+            "arrêté ma calèche pour la regarder. La vente est déchirée. Gardez le stylo. S. Varnish."),
+            T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
+              "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
+        s.flag("LumenfoldSaved")
+        for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):
+            s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
+            s.wait(3.0)
+        s.music("chapter_end_music", 8.9, 0.8)
+        s.bubble("Player", "Joy", T("Welcome home, everyone.", "С возвращением домой, все.", "Willkommen zu Hause, ihr alle.",
+                                    "Bienvenidos a casa, todos.", "Bienvenue à la maison, tout le monde."), seconds=3.0)
+        s.wait(8.9)
+
+    chapter.task(day7, "Heart", 217, secret, "07_secret_room/secret_chest_v1_icon", [
+        (T("Open the owl's hoard", "Открыть совиный клад", "Den Schatz der Eule öffnen", "Abrir el tesoro de la lechuza",
+           "Ouvrir le trésor de la chouette"), 1,
+         lambda s: renovation(s, story, "secret_crates", ["Bertram", "Wren"], [
+             ("Wren", "Surprise", T("These crates are full of... everything that ever went missing!",
+                                    "Эти ящики полны... всего, что когда-либо пропадало!",
+                                    "Diese Kisten sind voll mit... allem, was je verschwunden ist!",
+                                    "Estas cajas están llenas de... ¡todo lo que ha desaparecido jamás!",
+                                    "Ces caisses sont pleines de... tout ce qui a jamais disparu !")),
+         ], "CastEasy", None, after=the_hoard)),
+        (T("Search the secret shelf", "Обыскать тайную полку", "Das geheime Regal durchsuchen",
+           "Registrar la estantería secreta", "Fouiller l'étagère secrète"), 1,
+         lambda s: renovation(s, story, "secret_shelf", ["Orrin", "Bertram"], [
+             ("Bertram", "Talk", T("Under the spoons, sir, there's a roll of paper with a red ribbon.",
+                                   "Под ложками, сэр, свиток с красной лентой.", "Unter den Löffeln, Herr, liegt eine Papierrolle mit rotem Band.",
+                                   "Debajo de las cucharas, señor, hay un rollo de papel con una cinta roja.",
+                                   "Sous les cuillères, monsieur, il y a un rouleau de papier avec un ruban rouge.")),
+         ], "CastStar", None, after=the_deed)),
+        (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Guts wieder entzünden",
+           "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 2,
+         lambda s: renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
+             ("Orrin", "Talk", T("This is it, [Player]. Glimmer's source. The great lantern. Light it, and the house is whole.",
+                                 "Вот он, [Player]. Источник Искорки. Великий фонарь. Зажги его — и дом снова целый.",
+                                 "Das ist sie, [Player]. Glimmers Quelle. Die große Laterne. Zünde sie an, und das Haus ist wieder ganz.",
+                                 "Aquí está, [Player]. La fuente de Destello. El gran farol. Enciéndelo y la casa estará completa.",
+                                 "La voilà, [Player]. La source de Lueur. La grande lanterne. Allume-la, et la maison sera entière.")),
+             ("Tilly", "Joy", T("Can we all do it? Together?", "А можно всем вместе?", "Können wir es alle machen? Zusammen?",
+                                "¿Podemos hacerlo todos? ¿Juntos?", "On peut tous le faire ? Ensemble ?")),
+             ("Player", "Joy", T("That's the only way it works.", "Иначе и не получится.", "Anders geht es gar nicht.",
+                                 "Es la única forma de que funcione.", "C'est la seule façon d'y arriver.")),
+         ], "RainbowCast", ("Glimmer", "Joy", T("I'm so bright!", "Я такая яркая!", "Ich bin so hell!", "¡Qué brillante estoy!",
+                                                "Je brille tellement !")), after=finale)),
+    ])
+    chapter.link(day7, ("Books", "Spell"), ("Books", "Corner"), ("Spell", "Secret"), ("Corner", "Secret"),
+                 ("Secret", "Heart"))
+
+    chapter.rewards = [("Coins", 1000), ("InfinityLives", 2), ("Booster2", 3), ("Booster3", 3)]

@@ -1,0 +1,287 @@
+#!/usr/bin/python3
+"""Draws the garments that the story's people wear in place of the hero's: Orrin's robe and bell sleeves, Bertram's
+tailcoat and trousers, Wren's long skirt and vest, Tilly's pinafore and pigtails. Each is drawn as the hero's parts are,
+in the figure's own frame (feet at the origin, 200 units to the metre of the map, up negative), so that it hangs on her
+bones. Run it before cast_palettes.py, which puts them on the rigs.
+
+    content/hero/cast_cuts.py
+"""
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parent.parent
+GOLD = "#ffd24a"
+GOLD_LINE = "#5c2c0c"
+
+
+def svg(title, box, body):
+    x, y, w, h = box
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w / 2:g}" height="{h / 2:g}" viewBox="{x:g} {y:g} {w:g} {h:g}"'
+            f' data-scale="3" stroke-linejoin="round" stroke-linecap="round">\n  <title>{title}</title>\n{body}</svg>\n')
+
+
+def shape(d, fill, outline, width=4.5, form=True):
+    """A piece of cloth: its outline stroked behind, then the gradient body with the shared inner shading and rim."""
+    shading = ' filter="url(#figureForm)"' if form else ""
+    return (f'  <path d="{d}" fill="{outline}" stroke="{outline}" stroke-width="{width}"/>\n'
+            f'  <path d="{d}" fill="{fill}"{shading}/>\n')
+
+
+def line(d, colour, width=2.5, opacity=None):
+    seen = f' opacity="{opacity}"' if opacity is not None else ""
+    return f'  <path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}"{seen}/>\n'
+
+
+def dot(x, y, r, fill, outline=None):
+    d = f"M{x - r:g} {y:g}a{r:g} {r:g} 0 1 0 {2 * r:g} 0a{r:g} {r:g} 0 1 0 {-2 * r:g} 0Z"
+    return shape(d, fill, outline, 2.5, False) if outline else f'  <path d="{d}" fill="{fill}"/>\n'
+
+
+def star(x, y, r, fill="#fff6b8"):
+    k = r * 0.3
+    return (f'  <path d="M{x:g} {y - r:g}L{x + k:g} {y - k:g}L{x + r:g} {y:g}L{x + k:g} {y + k:g}L{x:g} {y + r:g}'
+            f'L{x - k:g} {y + k:g}L{x - r:g} {y:g}L{x - k:g} {y - k:g}Z" fill="{fill}"/>\n')
+
+
+def hem(x0, x1, y, dip, bumps):
+    """A hem from left to right that sags a little between its folds."""
+    step = (x1 - x0) / bumps
+    return "".join(f"Q{x0 + step * (i + 0.5):g} {y + dip:g} {x0 + step * (i + 1):g} {y:g}" for i in range(bumps))
+
+
+def gradient(look, slot):
+    return f"url(#{look}{slot.capitalize()})"
+
+
+# The outlines of each look's colours, as cast_palettes.py gives them.
+OUTLINE = {
+    "mentor": {"stocking": "#2c1c4c", "main": "#1c0c4c", "accent": "#3c0c5c", "belt": "#3c2c00", "light": "#3c2c5c", "skin": "#7a3a2c"},
+    "steward": {"main": "#1a1026", "accent": "#4c0c1c", "light": "#4c3c4c", "hair": "#2c2c3c", "skin": "#8a4a3c"},
+    "assistant": {"main": "#0c3c1c", "accent": "#5c2c00", "belt": "#3c1c0c", "light": "#5c4c2c", "skin": "#5c2c14"},
+    "pupil": {"main": "#5c0c0c", "accent": "#0c1c5c", "belt": "#2c1c0c", "light": "#4c4c6c", "hair": "#6c4c0c"},
+}
+
+
+def cloth(look, slot, d, width=4.5, form=True):
+    return shape(d, gradient(look, slot), OUTLINE[look][slot], width, form)
+
+
+# Orrin: a robe to the ground, a starry panel down its front, wide sleeves, a crescent on his back.
+def orrin():
+    m = "mentor"
+    robe = "M-24 -100Q0 -104 24 -100Q36 -60 50 -10" + hem(50, -50, -10, 6, 4) + "Q-36 -60 -24 -100Z"
+    panel = "M-8 -98L8 -98Q14 -50 18 -8Q9 -3 0 -7Q-9 -3 -18 -8Q-14 -50 -8 -98Z"
+    front = (cloth(m, "main", robe) + cloth(m, "accent", panel, 3.5)
+             + line("M-8 -98Q-14 -50 -18 -8M8 -98Q14 -50 18 -8", GOLD, 3)
+             + line("M-50 -10" + hem(-50, 50, -10, 6, 4), GOLD, 3)
+             + star(0, -72, 4.5) + star(-7, -44, 3.5) + star(8, -28, 4) + star(-3, -16, 2.5)
+             + line("M-30 -90Q-40 -52 -44 -18", "#fff", 3, 0.35) + line("M30 -84Q38 -48 42 -18", "#2c1c80", 2.5, 0.45))
+    side_robe = "M-18 -100Q2 -104 18 -100Q28 -60 42 -10" + hem(42, -46, -10, 6, 4) + "Q-30 -60 -18 -100Z"
+    side_panel = "M10 -98L16 -98Q28 -55 42 -10Q36 -6 31 -8Q22 -55 10 -98Z"
+    side = (cloth(m, "main", side_robe) + cloth(m, "accent", side_panel, 3.5)
+            + line("M10 -98Q22 -55 31 -8", GOLD, 3) + line("M-46 -10" + hem(-46, 42, -10, 6, 4), GOLD, 3)
+            + star(30, -30, 3.2) + line("M-24 -86Q-34 -50 -40 -18", "#fff", 3, 0.3))
+    back = (cloth(m, "main", robe) + line("M0 -98Q1 -50 0 -8", "#2c1c80", 2.5, 0.6)
+            + line("M-50 -10" + hem(-50, 50, -10, 6, 4), GOLD, 3) + line("M-30 -90Q-40 -52 -44 -18", "#fff", 3, 0.3))
+    box = (-60, -106, 120, 104)
+    top = "M-22 -140Q0 -146 22 -140Q28 -112 22 -86Q0 -80 -22 -86Q-28 -112 -22 -140Z"
+    sash = "M-24 -96Q0 -90 24 -96L24 -84Q0 -78 -24 -84Z"
+    buckle = shape("M3 -96a6 6 0 1 0 0 11a4.5 4.5 0 1 1 0 -11Z", "#fff6b8", GOLD_LINE, 2.5, False)
+    top_front = (cloth(m, "main", top) + cloth(m, "accent", "M-13 -143L13 -143L0 -110Z", 3.5)
+                 + line("M-15 -143L0 -108L15 -143", GOLD, 3) + cloth(m, "belt", sash, 3.5) + buckle
+                 + line("M-18 -132Q-22 -116 -20 -98", "#fff", 2.5, 0.35))
+    side_top = "M-16 -140Q0 -145 16 -140Q21 -112 18 -86Q0 -81 -17 -86Q-20 -112 -16 -140Z"
+    top_side = (cloth(m, "main", side_top) + line("M12 -141Q10 -124 16 -108", GOLD, 3)
+                + cloth(m, "belt", "M-18 -96Q0 -91 19 -96L19 -84Q0 -79 -18 -84Z", 3.5)
+                + line("M-10 -132Q-14 -116 -12 -98", "#fff", 2.5, 0.3))
+    top_back = (cloth(m, "main", top) + cloth(m, "accent", "M-16 -144Q0 -126 16 -144Q0 -138 -16 -144Z", 3)
+                + cloth(m, "belt", sash, 3.5) + line("M0 -130L0 -98", "#2c1c80", 2, 0.5))
+    sleeve = "M-9 -142Q0 -146 9 -142Q13 -120 16 -96Q0 -90 -16 -96Q-13 -120 -9 -142Z"
+    arm = (shape("M-6.5 -88a6.5 6.5 0 1 0 13 0a6.5 6.5 0 1 0 -13 0Z", gradient(m, "skin"), OUTLINE[m]["skin"], 4)
+           + cloth(m, "main", sleeve) + line("M-16 -96Q0 -90 16 -96", GOLD, 3)
+           + '  <path d="M-12 -95Q0 -91 12 -95Q0 -98 -12 -95Z" fill="#2c1c80"/>\n'
+           + line("M-6 -136Q-10 -120 -11 -102", "#fff", 2.5, 0.45) + star(4, -118, 2.5))
+    mantle = "M-24 -146Q0 -150 24 -146Q44 -80 56 -12Q46 -5 36 -10L-36 -10Q-46 -5 -56 -12Q-44 -80 -24 -146Z"
+    mantle_front = (cloth(m, "stocking", mantle) + line("M-30 -120Q-44 -70 -50 -16M30 -120Q44 -70 50 -16", "#2c1c4c", 2.5, 0.6)
+                    + star(-44, -40, 3) + star(46, -60, 3.5) + star(40, -24, 2.5))
+    mantle_side = (cloth(m, "stocking", "M-6 -146Q8 -148 14 -140Q2 -90 -2 -12Q-30 -4 -54 -12Q-40 -80 -26 -138Q-18 -148 -6 -146Z")
+                   + line("M-14 -134Q-26 -80 -32 -16", "#2c1c4c", 2.5, 0.6) + line("M-20 -128Q-30 -96 -36 -70", "#fff", 2.5, 0.4)
+                   + star(-40, -40, 3) + star(-22, -70, 2.5))
+    mantle_back = (cloth(m, "stocking", "M-26 -148Q0 -152 26 -148Q46 -80 56 -12" + hem(56, -56, -12, 6, 4) + "Q-46 -80 -26 -148Z")
+                   + line("M-56 -12" + hem(-56, 56, -12, 6, 4), GOLD, 3)
+                   + line("M-12 -140Q-18 -90 -24 -18M12 -140Q18 -90 26 -18", "#2c1c4c", 2.5, 0.55)
+                   + shape("M8 -96a18 18 0 1 0 0 34a13.5 13.5 0 1 1 0 -34Z", "url(#pictureBrass)", GOLD_LINE, 3, False)
+                   + star(-18, -50, 3.5) + star(20, -40, 3) + star(-6, -26, 2.5) + star(24, -110, 2.5)
+                   + line("M-30 -130Q-40 -90 -44 -50", "#fff", 3, 0.35)
+                   + cloth(m, "accent", "M-22 -150Q0 -136 22 -150Q12 -158 0 -158Q-12 -158 -22 -150Z", 3.5))
+    return {
+        "orrin_mantle": svg("Orrin's starry mantle to the ground, behind him", (-62, -152, 124, 150), mantle_front),
+        "orrin_mantle_side": svg("Orrin's mantle from the side, falling behind him", (-62, -152, 90, 150), mantle_side),
+        "orrin_mantle_back": svg("Orrin's mantle from behind, its hood and a crescent among stars", (-62, -160, 124, 158), mantle_back),
+        "orrin_robe": svg("Orrin's robe to the ground, its starry panel down the front", box, front),
+        "orrin_robe_side": svg("Orrin's robe from the side, the panel at the front", box, side),
+        "orrin_robe_back": svg("Orrin's robe from behind", box, back),
+        "orrin_top": svg("Orrin's robe above the sash, the collar open in a V", (-36, -152, 72, 76), top_front),
+        "orrin_top_side": svg("Orrin's robe above the sash, from the side", (-26, -152, 56, 76), top_side),
+        "orrin_top_back": svg("Orrin's robe above the sash, from behind, the hood folded down", (-36, -152, 72, 76), top_back),
+        "orrin_sleeve": svg("Orrin's wide sleeve, the hand just out of it", (-20, -150, 40, 76), arm),
+    }
+
+
+# Bertram: a black tailcoat over a wine waistcoat and a white shirt front, trousers with a crease, polished shoes.
+def bertram():
+    s = "steward"
+    coat = "M-20 -142Q0 -147 20 -142Q24 -112 19 -84Q0 -80 -19 -84Q-24 -112 -20 -142Z"
+    coat_front = (cloth(s, "main", coat) + cloth(s, "light", "M-9 -143L9 -143L5 -118L0 -112L-5 -118Z", 3)
+                  + cloth(s, "accent", "M-8 -121L0 -112L8 -121L10 -86Q0 -83 -10 -86Z", 3)
+                  + dot(0, -105, 2, "url(#pictureBrass)", GOLD_LINE) + dot(0, -97, 2, "url(#pictureBrass)", GOLD_LINE)
+                  + dot(0, -89, 2, "url(#pictureBrass)", GOLD_LINE)
+                  + line("M-9 -143L-14 -126L-8 -119M9 -143L14 -126L8 -119", "#70708c", 2.2)
+                  + line("M-16 -134Q-19 -114 -16 -92", "#fff", 2.5, 0.3))
+    side_coat = "M-14 -142Q0 -146 15 -142Q19 -112 17 -86Q0 -81 -15 -86Q-19 -112 -14 -142Z"
+    coat_side = (cloth(s, "main", side_coat) + cloth(s, "light", "M10 -143L15 -142L16 -122L11 -118Z", 2.5)
+                 + cloth(s, "accent", "M11 -118L16 -121L17 -88L12 -86Z", 2.5)
+                 + line("M10 -143L6 -126L11 -118", "#70708c", 2.2) + line("M-8 -134Q-12 -114 -10 -92", "#fff", 2.5, 0.3))
+    coat_back = (cloth(s, "main", coat) + line("M0 -142L0 -86", "#5c4c70", 2)
+                 + dot(-6, -88, 2, "url(#pictureBrass)", GOLD_LINE) + dot(6, -88, 2, "url(#pictureBrass)", GOLD_LINE)
+                 + line("M-16 -134Q-19 -114 -16 -92", "#fff", 2.5, 0.25))
+    tails = (cloth(s, "main", "M-19 -98Q-25 -70 -21 -38L-12 -44Q-10 -70 -8 -96Z")
+             + cloth(s, "main", "M19 -98Q25 -70 21 -38L12 -44Q10 -70 8 -96Z"))
+    tails_back = (cloth(s, "main", "M-18 -98L-1 -98L-3 -40Q-10 -33 -17 -40Q-21 -70 -18 -98Z")
+                  + cloth(s, "main", "M18 -98L1 -98L3 -40Q10 -33 17 -40Q21 -70 18 -98Z")
+                  + line("M-10 -94L-10 -46M10 -94L10 -46", "#5c4c70", 1.8, 0.8))
+    tails_side = (cloth(s, "main", "M-14 -98L2 -98Q-4 -70 -16 -36Q-24 -38 -25 -45Q-22 -72 -14 -98Z")
+                  + line("M-8 -92Q-14 -66 -20 -44", "#5c4c70", 1.8, 0.8))
+    thigh = cloth(s, "main", "M-9 -72L9 -72L8.5 -36L-8.5 -36Z", 4) + line("M0 -70L0 -38", "#70708c", 1.5)
+    # The trouser below the knee has no edge at its top: it goes on from the thigh's, which it covers.
+    shin = ('  <path d="M-8.5 -47L8.5 -47L9 -9L-9 -9Z" fill="url(#stewardMain)"/>\n'
+            + line("M-8.5 -47L-9 -9M8.5 -47L9 -9", OUTLINE[s]["main"], 4) + line("M0 -45L0 -12", "#70708c", 1.5))
+    shoe = ("M-9 -10Q0 -13 9 -10L10 -3Q11 1.5 5 1.5L-5 1.5Q-11 1.5 -10 -3Z", "M-9 -10L9 -10Q20 -7 23 -1Q23 1.5 19 1.5L-8 1.5Q-11 0 -9 -10Z")
+    shine = '  <path d="M-5 -6a2.5 1.5 0 1 0 5 0a2.5 1.5 0 1 0 -5 0Z" fill="#fff" opacity="0.7"/>\n'
+    side_shine = '  <path d="M8 -5a4 1.5 0 1 0 8 0a4 1.5 0 1 0 -8 0Z" fill="#fff" opacity="0.7"/>\n'
+    arm = (cloth(s, "light", "M-6.5 -88a6.5 6.5 0 1 0 13 0a6.5 6.5 0 1 0 -13 0Z", 4)
+           + cloth(s, "main", "M-7 -142Q0 -146 7 -142L7.5 -98L-7.5 -98Q-8 -120 -7 -142Z", 4.5)
+           + cloth(s, "light", "M-7.5 -100L7.5 -100L7.5 -94L-7.5 -94Z", 3, False)
+           + line("M-4 -137Q-5 -120 -4 -104", "#fff", 2.2, 0.35))
+    return {
+        "bertram_coat": svg("Bertram's tailcoat, open over the waistcoat and the shirt front", (-36, -152, 72, 76), coat_front),
+        "bertram_coat_side": svg("Bertram's tailcoat from the side", (-26, -152, 56, 76), coat_side),
+        "bertram_coat_back": svg("Bertram's tailcoat from behind", (-36, -152, 72, 76), coat_back),
+        "bertram_tails": svg("The tails of Bertram's coat, behind his legs", (-30, -104, 60, 72), tails),
+        "bertram_tails_back": svg("The tails of Bertram's coat, seen from behind", (-30, -104, 60, 72), tails_back),
+        "bertram_tails_side": svg("The tails of Bertram's coat from the side", (-30, -104, 60, 72), tails_side),
+        "bertram_thigh": svg("Bertram's trouser leg above the knee", (-12, -76, 24, 44), thigh),
+        "bertram_shoe": svg("Bertram's trouser leg and polished shoe, from the front", (-15, -52, 30, 57),
+                            shin + cloth(s, "main", shoe[0]) + shine),
+        "bertram_shoe_side": svg("Bertram's trouser leg and polished shoe, the toe forward", (-14, -52, 40, 57),
+                                 shin + cloth(s, "main", shoe[1]) + side_shine),
+        "bertram_arm": svg("Bertram's sleeve, its white cuff and glove", (-15, -150, 30, 76), arm),
+    }
+
+
+# Wren: a long green skirt under an amber apron with a pocket, a laced vest over her blouse, a neckerchief.
+def wren():
+    a = "assistant"
+    skirt = "M-24 -100Q0 -104 24 -100Q38 -60 48 -20" + hem(48, -48, -20, 7, 4) + "Q-38 -60 -24 -100Z"
+    apron = "M-16 -98L16 -98Q22 -60 24 -28Q0 -22 -24 -28Q-22 -60 -16 -98Z"
+    pocket = "M-10 -60L10 -60L9 -44Q0 -41 -9 -44Z"
+    front = (cloth(a, "main", skirt) + line("M-48 -20" + hem(-48, 48, -20, 7, 4), "#f09c2c", 3.5)
+             + cloth(a, "accent", apron, 3.5) + cloth(a, "accent", pocket, 2.5)
+             + line("M-8 -57L8 -57", "#fff4d8", 1.5, 0.9) + line("M-22 -30Q0 -24 22 -30", "#fff4d8", 2, 0.8)
+             + cloth(a, "belt", "M30 -48L40 -50L42 -38L32 -36Z", 2.5, False) + line("M33 -46L39 -40M39 -47L34 -39", "#fff4d8", 1.2)
+             + line("M-30 -86Q-38 -56 -42 -26", "#fff", 3, 0.35) + line("M-12 -94Q-16 -60 -18 -32", "#fff", 2.2, 0.4))
+    side_skirt = "M-18 -100Q0 -104 18 -100Q30 -60 42 -20" + hem(42, -44, -20, 7, 4) + "Q-30 -60 -18 -100Z"
+    side = (cloth(a, "main", side_skirt) + line("M-44 -20" + hem(-44, 42, -20, 7, 4), "#f09c2c", 3.5)
+            + cloth(a, "accent", "M10 -98Q26 -60 40 -24Q34 -20 29 -21Q18 -60 6 -98Z", 3.5)
+            + line("M-22 -86Q-30 -56 -36 -26", "#fff", 3, 0.3))
+    back = (cloth(a, "main", skirt) + line("M-48 -20" + hem(-48, 48, -20, 7, 4), "#f09c2c", 3.5)
+            + line("M-3 -94L-9 -66M3 -94L9 -68", "#b05c0c", 4.5) + line("M-3 -94L-9 -66M3 -94L9 -68", "#f09c2c", 2.5)
+            + cloth(a, "accent", "M0 -96Q-18 -110 -19 -94Q-15 -86 0 -96ZM0 -96Q18 -110 19 -94Q15 -86 0 -96Z", 3)
+            + line("M-30 -86Q-38 -56 -42 -26", "#fff", 3, 0.3))
+    box = (-60, -106, 120, 94)
+    vest = "M-22 -140Q0 -146 22 -140Q27 -112 23 -86Q0 -80 -23 -86Q-27 -112 -22 -140Z"
+    band = "M-24 -93Q0 -87 24 -93L24 -84Q0 -78 -24 -84Z"
+    top_front = (cloth(a, "main", vest) + cloth(a, "light", "M-9 -142L9 -142L7 -90L-7 -90Z", 3)
+                 + line("M-7 -128L7 -122L-7 -116L7 -110L-7 -104L7 -98", "#b05c0c", 2)
+                 + cloth(a, "accent", "M-17 -145Q0 -137 17 -145L0 -124Z", 3.5) + cloth(a, "belt", band, 3.5)
+                 + line("M-18 -132Q-22 -114 -20 -98", "#fff", 2.5, 0.35))
+    side_vest = "M-16 -140Q0 -145 16 -140Q21 -112 18 -86Q0 -81 -17 -86Q-20 -112 -16 -140Z"
+    top_side = (cloth(a, "main", side_vest) + cloth(a, "light", "M11 -141L16 -140L17 -90L13 -89Z", 2.5)
+                + cloth(a, "accent", "M-12 -145Q4 -139 17 -143L12 -128Z", 3)
+                + cloth(a, "belt", "M-18 -93Q0 -88 19 -93L19 -84Q0 -79 -18 -84Z", 3.5)
+                + line("M-10 -132Q-14 -114 -12 -98", "#fff", 2.5, 0.3))
+    top_back = (cloth(a, "main", vest) + cloth(a, "accent", "M-15 -145Q0 -139 15 -145L0 -126Z", 3)
+                + cloth(a, "belt", band, 3.5) + line("M0 -124L0 -96", "#0c7040", 2, 0.6))
+    return {
+        "wren_skirt": svg("Wren's long skirt under her apron, a patch by the hem", box, front),
+        "wren_skirt_side": svg("Wren's long skirt from the side, the apron at the front", box, side),
+        "wren_skirt_back": svg("Wren's long skirt from behind, the apron's bow at her waist", box, back),
+        "wren_vest": svg("Wren's laced vest over her blouse, and her neckerchief", (-36, -152, 72, 76), top_front),
+        "wren_vest_side": svg("Wren's vest from the side", (-26, -152, 56, 76), top_side),
+        "wren_vest_back": svg("Wren's vest from behind, the point of her neckerchief", (-36, -152, 72, 76), top_back),
+    }
+
+
+# Tilly: a short red pinafore with a frilled petticoat under it, a round white collar and a bow; two pigtails.
+def tilly():
+    p = "pupil"
+    dress = "M-20 -100Q0 -104 20 -100Q32 -74 40 -50" + hem(40, -40, -50, 5, 4) + "Q-32 -74 -20 -100Z"
+    frill = "M-42 -52" + "".join(f"Q{-42 + 10.5 * i + 5.25:g} -38 {-42 + 10.5 * (i + 1):g} -48" for i in range(8)) + "L38 -58L-38 -58Z"
+    front = (cloth(p, "light", frill, 3) + cloth(p, "main", dress) + line("M-40 -50" + hem(-40, 40, -50, 5, 4), "#fff", 2.5, 0.9)
+             + cloth(p, "accent", "M8 -76L22 -76L21 -62Q15 -58 9 -62Z", 2.5)
+             + line("M-26 -90Q-32 -72 -34 -56", "#fff", 3, 0.4))
+    side_dress = "M-15 -100Q0 -104 15 -100Q26 -74 34 -50" + hem(34, -36, -50, 5, 4) + "Q-28 -74 -15 -100Z"
+    side_frill = "M-38 -52" + "".join(f"Q{-38 + 9 * i + 4.5:g} -38 {-38 + 9 * (i + 1):g} -48" for i in range(8)) + "L32 -58L-32 -58Z"
+    side = (cloth(p, "light", side_frill, 3) + cloth(p, "main", side_dress) + line("M-36 -50" + hem(-36, 34, -50, 5, 4), "#fff", 2.5, 0.9)
+            + line("M-20 -90Q-26 -72 -30 -56", "#fff", 3, 0.35))
+    back = (cloth(p, "light", frill, 3) + cloth(p, "main", dress) + line("M-40 -50" + hem(-40, 40, -50, 5, 4), "#fff", 2.5, 0.9)
+            + line("M0 -98L0 -54", "#b01c24", 2, 0.6) + line("M-26 -90Q-32 -72 -34 -56", "#fff", 3, 0.35))
+    box = (-50, -106, 100, 72)
+    blouse = "M-20 -140Q0 -146 20 -140Q25 -112 21 -86Q0 -80 -21 -86Q-25 -112 -20 -140Z"
+    bib = "M-12 -124L12 -124L14 -86Q0 -82 -14 -86Z"
+    collar = "M0 -142Q-8 -130 -18 -136Q-16 -146 -2 -147ZM0 -142Q8 -130 18 -136Q16 -146 2 -147Z"
+    bow = "M0 -139L-8 -144L-8 -134ZM0 -139L8 -144L8 -134Z"
+    top_front = (cloth(p, "light", blouse) + line("M-12 -124L-15 -142M12 -124L15 -142", OUTLINE[p]["main"], 6.5)
+                 + line("M-12 -124L-15 -142M12 -124L15 -142", "#f04c3c", 4) + cloth(p, "main", bib)
+                 + cloth(p, "light", collar, 3) + cloth(p, "accent", bow, 2.5) + dot(0, -139, 2.2, "#90c0ff")
+                 + line("M-7 -112L7 -112", "#ffd0c0", 1.5, 0.8))
+    side_blouse = "M-15 -140Q0 -145 15 -140Q20 -112 17 -86Q0 -81 -16 -86Q-19 -112 -15 -140Z"
+    top_side = (cloth(p, "light", side_blouse) + line("M4 -124L2 -142", OUTLINE[p]["main"], 6.5) + line("M4 -124L2 -142", "#f04c3c", 4)
+                + cloth(p, "main", "M2 -124L15 -124L17 -86Q8 -83 2 -85Z", 4)
+                + cloth(p, "light", "M4 -142Q10 -132 17 -137Q16 -146 6 -147Z", 3) + cloth(p, "accent", "M14 -139L10 -144L10 -134Z", 2))
+    top_back = (cloth(p, "light", blouse) + line("M-10 -88L-14 -142M10 -88L14 -142", OUTLINE[p]["main"], 6.5)
+                + line("M-10 -88L-14 -142M10 -88L14 -142", "#f04c3c", 4) + cloth(p, "light", "M-16 -146Q0 -136 16 -146Q0 -150 -16 -146Z", 3)
+                + cloth(p, "main", "M-21 -96Q0 -90 21 -96L21 -86Q0 -80 -21 -86Z", 3.5))
+    pigtail = (cloth(p, "hair", "M0 -186Q14 -180 12 -164Q9 -150 0 -146Q-8 -150 -10 -164Q-11 -180 0 -186Z", 4)
+               + line("M-3 -178Q-5 -164 -2 -152M4 -176Q6 -164 3 -154", "#e0a020", 1.8)
+               + cloth(p, "accent", "M0 -186L-8 -192L-8 -180ZM0 -186L8 -192L8 -180Z", 2.5) + dot(0, -186, 2, "#90c0ff"))
+    brass = "url(#pictureBrass)"
+    lantern = ('  <path d="M-17 38a17 17 0 1 0 34 0a17 17 0 1 0 -34 0Z" fill="#fff0a0" opacity="0.5" filter="url(#figureSoft)"/>\n'
+               + line("M-8 8Q-8 -6 0 -6Q8 -6 8 8", GOLD_LINE, 5.5) + line("M-8 8Q-8 -6 0 -6Q8 -6 8 8", GOLD, 3)
+               + shape("M-10 8L10 8L16 18L-16 18Z", brass, GOLD_LINE, 3.5)
+               + shape("M-14 18L14 18L13 58L-13 58Z", "url(#heroLight)", GOLD_LINE, 3.5, False)
+               + '  <path d="M-10 22L10 22L9.5 54L-9.5 54Z" fill="#fff6b8" opacity="0.8"/>\n'
+               + line("M0 18L0 58M-13.5 38L13.5 38", GOLD_LINE, 2.5) + line("M0 19L0 57M-13 38L13 38", GOLD, 1.3)
+               + '  <path d="M0 50Q-8 40 0 26Q8 40 0 50Z" fill="#ff9c2c"/>\n'
+               + '  <path d="M0 48Q-4 41 0 32Q4 41 0 48Z" fill="#fff"/>\n'
+               + shape("M-16 58L16 58L13 66L-13 66Z", brass, GOLD_LINE, 3.5)
+               + line("M-9 24L-9 34", "#fff", 2, 0.8))
+    return {
+        "tilly_lantern": svg("Tilly's big lantern, hanging from her hand by its ring, its flame lit", (-46, -92, 92, 184), lantern),
+        "tilly_dress": svg("Tilly's red pinafore skirt over a frilled petticoat", box, front),
+        "tilly_dress_side": svg("Tilly's pinafore skirt from the side", box, side),
+        "tilly_dress_back": svg("Tilly's pinafore skirt from behind", box, back),
+        "tilly_top": svg("Tilly's pinafore bib and straps over her blouse, a round collar and a bow", (-36, -152, 72, 76), top_front),
+        "tilly_top_side": svg("Tilly's pinafore top from the side", (-26, -152, 56, 76), top_side),
+        "tilly_top_back": svg("Tilly's pinafore straps crossing her back", (-36, -152, 72, 76), top_back),
+        "tilly_pigtail": svg("One of Tilly's pigtails, tied with a blue ribbon", (-18, -198, 36, 58), pigtail),
+    }
+
+
+def main():
+    for bundle, drawings in (("orrin", orrin()), ("bertram", bertram()), ("wren", wren()), ("tilly", tilly())):
+        for name, text in drawings.items():
+            (CONTENT / bundle / f"{name}.svg").write_text(text)
+
+
+if __name__ == "__main__":
+    main()

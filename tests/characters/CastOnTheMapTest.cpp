@@ -1,0 +1,105 @@
+#include "boot/loading/Controllers.h"
+#include "characters/appearance/CharacterAppearancesController.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/director/CastHomes.h"
+#include "characters/director/StageDirector.h"
+#include "engine/assets/Assets.h"
+#include "engine/figure/Figure.h"
+#include "engine/scene/Scene.h"
+#include "playtest/script/Script.h"
+#include "state/GameState.h"
+#include "support/Support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace game
+{
+namespace
+{
+
+Ref<CharacterBaseScriptController> Resident(const std::string& name)
+{
+    return Controllers::stageDirector ? Controllers::stageDirector->GetCharacter(name) : nullptr;
+}
+
+int CountNamed(const std::string& name)
+{
+    int count = 0;
+    for (const auto& figure : FindComponents<CharacterBaseScriptController>())
+        count += figure && figure->name() == name ? 1 : 0;
+    return count;
+}
+
+/// A life of the game in a process of its own, which ends as a player's session does: with the map saved and the
+/// process gone.
+template <class Life>
+int LiveAndQuit(Life life)
+{
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        playtest::Script script;
+        const bool lived = script.Run("start") && life();
+        GameState::SaveLocationData();
+        GameState::SaveSync();
+        std::fflush(nullptr);
+        _exit(lived ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}
+
+TEST(CastOnTheMap, ANewGameFindsTheManorsPeopleInTheirAreas)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto cast = Assets::Find<CastHomes>("figures/Cast");
+    ASSERT_TRUE(cast);
+    ASSERT_FALSE(cast->homes.empty());
+    support::StepSeconds(1.0f);
+    for (const CastHome& home : cast->homes)
+    {
+        const auto figure = Resident(home.name);
+        ASSERT_TRUE(figure) << home.name;
+        EXPECT_EQ(figure->currentMapName, home.mapName) << home.name;
+        EXPECT_EQ(CountNamed(home.name), 1) << home.name;
+        // What is drawn on bones shows once the map is the player's; the sprite gathers as it walks about.
+        if (const auto drawn = figure->GetComponent<engine::Figure>())
+            EXPECT_GT(drawn->color.a, 0.9f) << home.name;
+    }
+    EXPECT_TRUE(GameState::GetGlobalVariable(CastHomes::placedVariable));
+}
+
+TEST(CastOnTheMap, ACostumeAndADepartureSurviveARestartAndNobodyComesTwice)
+{
+    const int lived = LiveAndQuit([] {
+        const auto orrin = Resident("Orrin");
+        const auto bertram = Resident("Bertram");
+        if (!orrin || !bertram || !orrin->appearancesController)
+            return false;
+        orrin->appearancesController->ChangeCharacterAppearanceIfNeed("Starry");
+        // The story sends the steward away for good.
+        bertram->DestroyObject(0.0f);
+        support::StepSeconds(0.5f);
+        return !Resident("Bertram");
+    });
+    ASSERT_EQ(lived, 0);
+
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto orrin = Resident("Orrin");
+    ASSERT_TRUE(orrin);
+    EXPECT_EQ(CountNamed("Orrin"), 1);
+    ASSERT_TRUE(orrin->appearancesController);
+    EXPECT_EQ(orrin->appearancesController->currentAppearanceName(), "Starry");
+    EXPECT_TRUE(orrin->GetComponent<engine::Figure>()->IsPartShown("Starry"));
+    EXPECT_FALSE(Resident("Bertram")) << "the save, not the cast's places, tells who lives on the map";
+    EXPECT_EQ(CountNamed("Bertram"), 0);
+    EXPECT_TRUE(Resident("Tilly"));
+}
+
+}

@@ -1,0 +1,61 @@
+#include "boot/loading/Controllers.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/director/StageDirector.h"
+#include "cutscenes/timeline/TimelineController.h"
+#include "engine/scene/Scene.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "playtest/script/Script.h"
+#include "support/Support.h"
+
+using namespace game;
+
+namespace
+{
+
+int CountOnTheMap(const std::string& name)
+{
+    int count = 0;
+    for (const auto& figure : FindComponents<CharacterBaseScriptController>())
+        count += figure && figure->name() == name ? 1 : 0;
+    return count;
+}
+
+/// A cutscene's template, as the story runner holds it before it makes the copy: its tracks, and the areas its list
+/// puts the figures on.
+Ref<TimelineController> HeldCutscene(const std::string& tracks, std::vector<CharacterAddRemoveSettings> cast)
+{
+    const auto object = SceneObject::Create("Cutscene");
+    object->AddComponent<PlayableDirector>()->timeline =
+        TimelineAsset::Read(Data::Parse(R"({"tracks": [)" + tracks + "]}", "test"), "test");
+    const auto controller = object->AddComponent<TimelineController>();
+    controller->characterAddRemoveSettings = std::move(cast);
+    return controller;
+}
+
+}
+
+TEST(CutsceneContent, AFigureTheTracksNameComesOntoTheListedAreaBeforeTheCopyBindsAndOnlyOnce)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    Controllers::stageDirector->GetCharacter("Bertram")->DestroyObject(0.0f);
+    support::StepSeconds(0.5f);
+    ASSERT_EQ(CountOnTheMap("Bertram"), 0);
+
+    CharacterAddRemoveSettings steward;
+    steward.name = "Bertram";
+    steward.map = "01_Area";
+    steward.add = true;
+    const auto cutscene = HeldCutscene(
+        R"({ "name": "Bertram", "kind": "Idle", "clips": [ { "start": 0, "end": 1, "stateName": "Idle" } ] })", {steward});
+    cutscene->PreInit();
+    const auto bertram = Controllers::stageDirector->GetCharacter("Bertram");
+    ASSERT_TRUE(bertram) << "the map put him on and its director knows him";
+    EXPECT_EQ(bertram->currentMapName, "01_Area");
+    EXPECT_EQ(bertram->Owner().Parent(), Controllers::Characters);
+
+    cutscene->PreInit();
+    EXPECT_EQ(CountOnTheMap("Bertram"), 1) << "one who is on the map already is not brought again";
+    EXPECT_EQ(CountOnTheMap("Orrin"), 1);
+}

@@ -1,0 +1,146 @@
+#include "debug/DebugMode.h"
+#include "engine/scene/Scene.h"
+#include "events/TransitEventManager.h"
+#include "maphud/book/ViewMenuMessageController.h"
+#include "playtest/script/Script.h"
+#include "services/social/FacebookAPIController.h"
+#include "services/social/MessageCards.h"
+#include "services/social/TestSocialNetwork.h"
+#include "state/GameState.h"
+#include "support/Support.h"
+#include "ui/system/WindowManager.h"
+
+#include <gmock/gmock.h>
+
+namespace game
+{
+namespace
+{
+/// A tester on the map, signed in on the test network.
+class FriendsLives : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(script.Run("start\nwait 30")) << script.error();
+        WindowManager::instance()->CloseAll();
+    }
+    void TearDown() override
+    {
+        FacebookAPIController::UseNetwork(nullptr);
+        DebugMode::enableStatus = false;
+    }
+
+    /// Signs in with friends 101 to 104 who each sent a life (the last two ask for one as well).
+    TestSocialNetwork& SignIn()
+    {
+        DebugMode::enableStatus = true;
+        auto network = std::make_unique<TestSocialNetwork>();
+        network->friends = {{"101", "Ada"}, {"102", "Basil"}, {"103", "Cora"}, {"104", "Dmitri"}};
+        network->requests = {{"9001", "101", "SendLive"}, {"9002", "102", "SendLive"}, {"9003", "103", "SendLive"},
+                             {"9004", "104", "SendLive"}, {"9005", "103", "AskLive"},  {"9006", "104", "AskLive"}};
+        TestSocialNetwork& held = *network;
+        FacebookAPIController::UseNetwork(std::move(network));
+        FacebookAPIController::instance().Login();
+        return held;
+    }
+    Ref<WindowSendAskHeart> OpenWindow(bool send)
+    {
+        if (send)
+            WindowManager::instance()->LaunchSendHeartWindow(true);
+        else
+            WindowManager::instance()->LaunchAskHeartWindow();
+        EXPECT_TRUE(support::StepUntil([] { return !FindComponents<WindowSendAskHeart>().empty(); }));
+        support::StepSeconds(1.0f);
+        return FindComponents<WindowSendAskHeart>().at(0);
+    }
+    static bool WindowGone()
+    {
+        return support::StepUntil([] { return FindComponents<WindowSendAskHeart>().empty(); });
+    }
+
+    playtest::Script script;
+};
+
+TEST_F(FriendsLives, AFailedSendLeavesTheDayOpenAndOnlyOneThatWentOutLocksIt)
+{
+    TestSocialNetwork& network = SignIn();
+    network.requestOutcome = TestSocialOutcome::Failure;
+    auto window = OpenWindow(true);
+    std::vector<std::string> checked;
+    for (const auto& card : window->cards())
+        if (card->isCheck())
+            checked.push_back(card->friendRecord->id);
+    EXPECT_EQ(checked, (std::vector<std::string>{"103", "104"})) << "the friends who asked";
+    window->MainClick();
+    ASSERT_TRUE(WindowGone());
+    EXPECT_FALSE(GameState::GetDateGlobalVariableNullable("SendHearts"));
+    EXPECT_EQ(FacebookAPIController::instance().sendHeart(), 2);
+
+    network.requestOutcome = TestSocialOutcome::Success;
+    window = OpenWindow(true);
+    EXPECT_EQ(window->cards().size(), 4u) << "the day is still open";
+    window->MainClick();
+    ASSERT_TRUE(WindowGone());
+    EXPECT_TRUE(GameState::GetDateGlobalVariableNullable("SendHearts"));
+    EXPECT_EQ(FacebookAPIController::instance().sendHeart(), 0);
+    EXPECT_THAT(network.journal->appRequests.back().to, testing::ElementsAre("103", "104"));
+
+    window = OpenWindow(true);
+    EXPECT_TRUE(window->cards().empty()) << "once a day";
+    window->CloseByUser();
+    ASSERT_TRUE(WindowGone());
+    window = OpenWindow(false);
+    EXPECT_EQ(window->cards().size(), 4u) << "asking is a day of its own";
+}
+
+TEST_F(FriendsLives, AReceiveCardTakesItsOwnFriendsLivesUpToTheCap)
+{
+    struct Case
+    {
+        int lives, taken;
+    };
+    for (const Case& test : {Case{3, 2}, Case{1, 4}, Case{4, 1}})
+    {
+        TestSocialNetwork& network = SignIn();
+        GameState::SetVariable(test.lives, TypesOfVariable::Heart);
+        // The receive card of the four who sent a life, and one of only the last two, as a page would make them.
+        const auto view = SceneObject::Create("Messages")->AddComponent<ViewMenuMessageController>();
+        const auto all = SceneObject::Create("All")->AddComponent<MessageCardController>();
+        const auto lastTwo = SceneObject::Create("LastTwo")->AddComponent<MessageCardController>();
+        all->Init(view, false, 0, 4);
+        lastTwo->Init(view, false, 2, 2);
+
+        all->ReciveLives();
+        EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Heart), test.lives + test.taken);
+        EXPECT_EQ(network.journal->deletions.size(), static_cast<std::size_t>(test.taken));
+        EXPECT_THAT(network.journal->deletions.front(), testing::StartsWith("/9001?")) << "its own first friend's request";
+        EXPECT_EQ(all->count, 4 - test.taken);
+        EXPECT_EQ(FacebookAPIController::instance().receiveHeart(), 4 - test.taken);
+
+        // The other card's friends are its own still: it takes no one else's, none twice, and reads nothing past its
+        // list.
+        const int stillPending = std::min(2, 4 - test.taken);
+        GameState::SetVariable(0, TypesOfVariable::Heart);
+        const std::size_t before = network.journal->deletions.size();
+        lastTwo->ReciveLives();
+        EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Heart), stillPending);
+        EXPECT_EQ(network.journal->deletions.size(), before + stillPending);
+        for (std::size_t i = before; i < network.journal->deletions.size(); ++i)
+            EXPECT_THAT(network.journal->deletions[i],
+                        testing::AnyOf(testing::StartsWith("/9003?"), testing::StartsWith("/9004?")));
+    }
+}
+
+TEST_F(FriendsLives, FullLivesRefuseTheGift)
+{
+    SignIn();
+    GameState::SetVariable(GameState::maxHearts, TypesOfVariable::Heart);
+    const auto card = SceneObject::Create("All")->AddComponent<MessageCardController>();
+    card->Init(nullptr, false, 0, 4);
+    card->ReciveLives();
+    EXPECT_EQ(card->count, 4);
+    EXPECT_EQ(FacebookAPIController::instance().receiveHeart(), 4);
+}
+}
+}

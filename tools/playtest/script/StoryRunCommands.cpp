@@ -1,0 +1,119 @@
+#include "playtest/script/Script.h"
+
+#include "boot/loading/Controllers.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "locale/LocaleController.h"
+#include "maphud/variants/MenuSelect.h"
+
+#include "story/LuaController.h"
+#include "ui/system/ViewController.h"
+#include "ui/system/WindowManager.h"
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+namespace playtest
+{
+namespace
+{
+
+using game::Controllers;
+
+bool StoryRests()
+{
+    const auto& windows = game::WindowManager::existing();
+    const bool onlyTheBook =
+        windows && windows->tasksWindow && !engine::FindComponent<game::ViewController>() && !windows->isLoadingUiEntity;
+    return Controllers::lua && Controllers::lua->isEnded() && (!(windows && windows->IsOpened(true)) || onlyTheBook);
+}
+
+/// Plays the running cutscene through as a player would: a tap for each line and letter, a window's button, the first
+/// look a menu offers, and the given name wherever the story asks for one.
+void PlayThrough(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.Rest();
+    if (name.empty())
+        throw CommandFailed("a name is needed, for when the story asks for one");
+    const auto& map = Controllers::locationMap();
+    if (!map || !map->isReady || !Controllers::lua)
+        throw CommandFailed("the map is not ready; start first");
+    constexpr int framesBetweenTaps = 20;
+    constexpr long long patienceFrames = 4LL * Script::patienceSeconds * 60;
+    const auto canvas = script.Find("Canvas");
+    if (!canvas)
+        throw CommandFailed("the map has no canvas to tap");
+    const engine::Vec2 middle = script.ScreenPointOf(*canvas);
+    for (long long waited = 0; !StoryRests(); waited += framesBetweenTaps)
+    {
+        if (waited > patienceFrames)
+            throw CommandFailed("the cutscene did not end");
+        const auto& windows = game::WindowManager::existing();
+        if (const auto menu = windows ? windows->selectWindow.As<game::MenuSelect>() : nullptr)
+        {
+            menu->Select();
+            script.Step(framesBetweenTaps);
+            continue;
+        }
+        if (const auto field = engine::FindObject("WindowEnterName(Clone)/Window/Field"))
+        {
+            script.Click(script.ScreenPointOf(*field));
+            engine::Input::QueueText(name);
+            script.DeliverInput();
+            if (const auto button = engine::FindObject("WindowEnterName(Clone)/Window/Button"))
+                script.Click(script.ScreenPointOf(*button));
+            script.Step(framesBetweenTaps);
+            continue;
+        }
+        // A window that waits for its button (the chapter's rewards) is answered by it; the rest go at a tap.
+        if (const auto button = engine::FindObject("Window/Button"))
+            script.Click(script.ScreenPointOf(*button));
+        else
+            script.Click(middle);
+        script.Step(framesBetweenTaps);
+    }
+}
+
+/// Switches the game's language as the settings do, so that what follows shows in it.
+void SwitchLanguage(Script& script, Arguments& arguments)
+{
+    const std::string code = arguments.Word();
+    constexpr const char* codes[] = {"ru", "en", "de", "es", "fr"};
+    for (int index = 0; index < static_cast<int>(std::size(codes)); ++index)
+        if (code == codes[index])
+        {
+            game::LocaleController::instance().ChangeLanguage(static_cast<game::Locale>(index));
+            script.Step();
+            return;
+        }
+    throw CommandFailed("the game speaks ru, en, de, es and fr, not " + code);
+}
+
+/// Tells where a figure of the map stands: its area, its cell and its place, as a line of JSON.
+void WhereIs(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    const auto object = engine::FindObject(name);
+    const auto figure = object ? object->GetComponent<game::CharacterBaseScriptController>() : nullptr;
+    if (!figure)
+        throw CommandFailed("no figure of the map is called " + name);
+    const engine::Vec3 at = object->Position();
+    script.output() << nlohmann::json{{"name", name},
+                                      {"area", figure->currentMapName},
+                                      {"cell", {figure->currentPoint.x, figure->currentPoint.y}},
+                                      {"position", {at.x, at.y}}}
+                           .dump()
+                    << '\n';
+}
+
+const Commands storyRunCommands{
+    {"playthrough", "NAME",
+     "taps through the running cutscene as a player would, picking the first look offered and giving NAME when a name "
+     "is asked for, until the map rests",
+     PlayThrough},
+    {"whereis", "NAME", "prints the area, the cell and the place of a figure of the map, as a line of JSON", WhereIs},
+    {"language", "CODE", "switches the game's language (ru, en, de, es or fr) as its settings do", SwitchLanguage},
+};
+
+}
+}
