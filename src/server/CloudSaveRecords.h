@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/SaveDescription.h"
 #include "state/files/GameVersion.h"
 
 #include <optional>
@@ -18,25 +19,13 @@ enum class ImportSource
     Apple
 };
 
-/// The summary of a save that is shown when one is offered: which build wrote it, and how far it got.
-struct SaveDescription
-{
-    /// The running build's platform and number.
-    static SaveDescription Current();
-
-    RemotePlatform platform = RemotePlatform::Unknown;
-    int buildNumber = 0;
-    int coins = 0;
-    int crystals = 0;
-    int lastLevel = 0;
-    int lastMission = 0;
-    int completedStagesCount = 0;
-};
+/// The summary of a save of this build: its platform and build number.
+SaveDescription SaveDescriptionOfThisBuild();
 
 /// The server's answer that holds a save for this player.
 struct FindSavesResponse
 {
-    SaveDescription saveDescription = SaveDescription::Current();
+    SaveDescription saveDescription = SaveDescriptionOfThisBuild();
     /// Handed over by the support team, not found by a search.
     bool fromSupport = false;
     /// The cloud-save text.
