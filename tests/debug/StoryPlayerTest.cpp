@@ -15,6 +15,7 @@
 #include "playtest/script/Script.h"
 #include "services/UniversalAnalyticsController.h"
 #include "shop/rewards/DailyRewards.h"
+#include "shop/rewards/WelcomeBackBonus.h"
 #include "shop/rewards/WindowDailyRewards.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
@@ -331,6 +332,21 @@ TEST_F(StoryPlayer, TheClockKeepsItsMoveInTheSaveAndCanSetItAside)
     clock->ButtonCloseOnClick();
     Play("wait 1");
     EXPECT_FALSE(clock);
+}
+
+}
+
+namespace
+{
+
+TEST_F(StoryPlayer, AWelcomeBackGiftNotDueIsBroughtDueByTheSecondPress)
+{
+    Play("tap ShowWindows\nwait 2\ntap Windows/WelcomeBack\nwait 2");
+    EXPECT_EQ(Toast(), "Нельзя получить, перематываем");
+    EXPECT_FALSE(FindComponent<WelcomeBackBonusController>());
+    Play("tap Windows/WelcomeBack\nwait 60");
+    EXPECT_TRUE(FindComponent<WelcomeBackBonusController>());
+    EXPECT_FALSE(player());
 }
 
 }
