@@ -6,6 +6,7 @@
 #include "debug/story/DebugLists.h"
 #include "debug/story/DebugScrollScriptController.h"
 #include "debug/story/DebugSelectors.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/EnumNames.h"
 #include "engine/describe/Template.h"
 #include "engine/ui/RectTransform.h"
@@ -346,6 +347,31 @@ TEST_F(StoryPlayer, AWelcomeBackGiftNotDueIsBroughtDueByTheSecondPress)
     EXPECT_FALSE(FindComponent<WelcomeBackBonusController>());
     Play("tap Windows/WelcomeBack\nwait 60");
     EXPECT_TRUE(FindComponent<WelcomeBackBonusController>());
+    EXPECT_FALSE(player());
+}
+
+}
+
+namespace
+{
+
+TEST_F(StoryPlayer, AnEventRowNamesItsEventFinishesItAndOnlyLogsACompletion)
+{
+    EXPECT_TRUE(DebugEventRow::KnownEvents().empty()) << "the content holds no limited-time event yet";
+    EXPECT_FALSE(player()->Owner().Find("Side/ShowEvents")->ActiveSelf()) << "no event, no button for them";
+
+    const auto row =
+        Instantiate(Assets::Find<SceneObject>("firstrun_ui/DebugEventRow"), player()->OwnerRef())->GetComponent<DebugEventRow>();
+    row->Owner().SetActive(true);
+    row->Init(GameEvent::Halloween, player());
+    EXPECT_EQ(row->Owner().Find("Name")->GetComponent<Text>()->text, "Halloween");
+    EXPECT_FALSE(row->Owner().Find("Start")->ActiveSelf());
+    support::LogWatch log;
+    row->CompleteEvent();
+    EXPECT_NE(log.text.find("Use FinishEvent instead of CompleteEvent"), std::string::npos);
+    EXPECT_TRUE(player());
+    row->FinishEvent();
+    Play("wait 1");
     EXPECT_FALSE(player());
 }
 
