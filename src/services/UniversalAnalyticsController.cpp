@@ -3,7 +3,7 @@
 #include "boot/start/QualityController.h"
 #include "debug/DebugMode.h"
 #include "engine/base/EnumNames.h"
-#include "server/SaveDescription.h"
+#include "server/CloudSaveRecords.h"
 #include "services/analytics/CustomAppsFlyerTrackerCallbacks.h"
 #include "services/analytics/StatisticSenders.h"
 #include "services/social/FacebookAPIController.h"

@@ -49,6 +49,8 @@ public:
     using GameEventDefinition::CheckRequirements;
     /// True once for the highest threshold below the current level that has not started the offer yet.
     bool CheckRequirements();
+    /// The events' own check, which asks nothing of the thresholds.
+    using GameEventDefinition::CheckRequirements;
 
     std::vector<int> completedLevelsToShow;
     SpecialOfferModule specialOffer;
