@@ -1,6 +1,5 @@
 #pragma once
 
-#include "server/SaveDescription.h"
 #include "state/files/GameVersion.h"
 
 #include <optional>
@@ -17,6 +16,18 @@ enum class ImportSource
     Facebook,
     CurrentDevice,
     Apple
+};
+
+/// The summary of a save that is shown when one is offered: which build wrote it, and how far it got.
+struct SaveDescription
+{
+    int coins = 0;
+    int crystals = 0;
+    int lastLevel = 0;
+    int lastMission = 0;
+    int completedStagesCount = 0;
+    int buildNumber = 0;
+    RemotePlatform platform = RemotePlatform::Unknown;
 };
 
 /// The summary of a save of this build: its platform and build number.

@@ -46,7 +46,6 @@ public:
     static int lastShowLevel();
 
     bool CanDownloadEventBundle() const override { return false; }
-    using GameEventDefinition::CheckRequirements;
     /// True once for the highest threshold below the current level that has not started the offer yet.
     bool CheckRequirements();
     /// The events' own check, which asks nothing of the thresholds.
