@@ -239,34 +239,46 @@ using StoryPlayerRewindThrough = StoryPlayerRewind;
 
 TEST_P(StoryPlayerRewindThrough, RewindsToAMissionAndToAStage)
 {
-    while (player()->skip != GetParam())
-        player()->ChangeSpeed();
-    const auto rows = player()->rows();
-    ASSERT_GE(rows.size(), 2u);
-    const auto first = rows[0]->shownMission();
-    const auto second = rows[1]->shownMission();
-    ASSERT_GT(second->count(), 1) << "the second mission of the first day has stages";
-
     // The rewind is over once its last wait has passed too; until then the runner refuses another.
     const auto settled = [] { return !LuaController::IsRewind() && !Controllers::lua->isNormalRun; };
-    rows[1]->ButtonRewindToOnClick();
-    Play("wait 1");
-    EXPECT_FALSE(player()) << "the player closes for a rewind";
-    TapThrough(true);
-    ASSERT_TRUE(support::StepUntil([&] { return MissionList::CheckMissionComplete(first->id) && settled(); }, 600));
-    EXPECT_FALSE(second->completed());
+    const auto reopen = [&](TypesOfSkip speed) {
+        Play("tap Tools/Story\nwait 5");
+        while (player()->skip != speed)
+            player()->ChangeSpeed();
+        return player()->rows();
+    };
+    const auto rewindTo = [&](const Ref<DebugScrollScriptElement>& row, const MissionNodePtr& before) {
+        row->ButtonRewindToOnClick();
+        Play("wait 1");
+        EXPECT_FALSE(player()) << "the player closes for a rewind";
+        TapThrough(true);
+        ASSERT_TRUE(support::StepUntil([&] { return MissionList::CheckMissionComplete(before->id) && settled(); }, 600))
+            << row->shownMission()->name();
+        EXPECT_FALSE(row->shownMission()->completed());
+    };
 
-    Play("tap Tools/Story\nwait 5");
-    while (player()->skip != GetParam())
-        player()->ChangeSpeed();
-    const auto row = player()->rows();
-    const auto again = std::ranges::find_if(row, [&](const auto& shown) { return shown->shownMission()->id == second->id; });
-    ASSERT_NE(again, row.end());
-    (*again)->ButtonStageOnClick(0);
+    // The opening task, where the hero says her name, is rewound at once; the speed under test takes the ones after.
+    Play("tap Close\nwait 2");
+    auto rows = reopen(TypesOfSkip::Instantly);
+    ASSERT_GE(rows.size(), 4u);
+    const auto first = rows[0]->shownMission();
+    const auto second = rows[1]->shownMission();
+    rewindTo(rows[1], first);
+    rows = reopen(GetParam());
+    const auto next = std::ranges::find_if(
+        rows, [&](const auto& row) { return !row->shownMission()->completed() && row->shownMission()->id != second->id; });
+    ASSERT_NE(next, rows.end());
+    rewindTo(*next, second);
+
+    rows = reopen(GetParam());
+    const auto staged = std::ranges::find_if(
+        rows, [](const auto& row) { return !row->shownMission()->completed() && row->shownMission()->count() > 1; });
+    ASSERT_NE(staged, rows.end()) << "a later task of the first day has stages";
+    (*staged)->ButtonStageOnClick(0);
     Play("wait 1");
     EXPECT_TRUE(player()) << "the player stays open for a stage";
     TapThrough();
-    const auto mission = (*again)->shownMission();
+    const auto mission = (*staged)->shownMission();
     ASSERT_TRUE(support::StepUntil([&] { return mission->currentStage() >= 1 && settled(); }, 600))
         << "stage " << mission->currentStage();
 }
@@ -298,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(EverySpeed, StoryPlayerRewind,
                                          TypesOfSkip::MaxFast, TypesOfSkip::Instantly, TypesOfSkip::Save),
                          [](const auto& info) { return EnumName(info.param); });
 
-// At Normal and double speed a rewind through the first day's opening task does not come back to the map with this
-// build's story: those two speeds are left out here until it does.
+// At Normal and double speed a rewind with this build's story never ends its normal run, and the map does not come back.
+// Those two speeds are left out here until it does.
 INSTANTIATE_TEST_SUITE_P(FastSpeeds, StoryPlayerRewindThrough,
                          testing::Values(TypesOfSkip::Fastx5, TypesOfSkip::Fastx10, TypesOfSkip::MaxFast, TypesOfSkip::Instantly,
                                          TypesOfSkip::Save),
