@@ -7,7 +7,6 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/SceneObject.h"
 #include "server/ServerDataManager.h"
-#include "shop/rewards/SystemLetterWindow.h"
 #include "state/PlayingData.h"
 #include "state/files/GameVersion.h"
 
@@ -39,18 +38,8 @@ void ServerManagerSettings::Describe(Description<ServerManagerSettings>& d)
 
 ServerManager& ServerManager::instance()
 {
-    static const auto manager = [] {
-        // The server's letters come with its data, and each read one is acknowledged to it.
-        SystemLetter::serverLetters = [] {
-            const auto& player = ServerDataManager::instance().GetData().playerInfo;
-            return player ? player->letters : std::vector<InGameSystemLetter>();
-        };
-        SystemLetter::sendToServer = [](const ServerMessage& message) {
-            instance().Send(Message{static_cast<OpCode>(message.opCode), ResponseStatus::Success,
-                                    std::string(message.payload.begin(), message.payload.end())});
-        };
-        return std::make_shared<ServerManager>();
-    }();
+    // The server's letters are read from its data, and each read one is acknowledged to it by the letter itself.
+    static const auto manager = std::make_shared<ServerManager>();
     return *manager;
 }
 

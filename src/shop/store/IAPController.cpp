@@ -329,14 +329,11 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase)
         }
         return;
     }
-    const auto revenue = PurchaseRevenue(purchase.productId);
     grantingTransaction = purchase.transactionId;
     OnProductPurchaseComplete(purchase.productId);
     grantingTransaction.clear();
     store->ConfirmPendingPurchase(purchase);
-    if (revenue)
-        UniversalAnalyticsController::instance().PurchaseMarketItem(purchase.productId, purchase.transactionId, *revenue, "USD",
-                                                                    true);
+    SendStatistic(purchase.productId, purchase.transactionId);
 }
 
 void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFailureReason reason)
