@@ -7,6 +7,7 @@
 #include "engine/platform/Http.h"
 #include "engine/scene/SceneObject.h"
 #include "server/ServerDataManager.h"
+#include "shop/rewards/SystemLetterWindow.h"
 #include "state/PlayingData.h"
 #include "state/files/GameVersion.h"
 
@@ -38,8 +39,14 @@ void ServerManagerSettings::Describe(Description<ServerManagerSettings>& d)
 
 ServerManager& ServerManager::instance()
 {
-    // The server's letters are read from its data, and each read one is acknowledged to it by the letter itself.
-    static const auto manager = std::make_shared<ServerManager>();
+    static const auto manager = [] {
+        // The server's letters are read from its data; each read one is acknowledged to it as it stands.
+        SystemLetter::sendToServer = [](const ServerMessage& message) {
+            instance().Send(Message{static_cast<OpCode>(message.opCode), ResponseStatus::Success,
+                                    std::string(message.payload.begin(), message.payload.end())});
+        };
+        return std::make_shared<ServerManager>();
+    }();
     return *manager;
 }
 

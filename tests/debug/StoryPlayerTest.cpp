@@ -369,8 +369,9 @@ namespace
 
 TEST_F(StoryPlayer, AnEventRowNamesItsEventFinishesItAndOnlyLogsACompletion)
 {
-    EXPECT_TRUE(DebugEventRow::KnownEvents().empty()) << "the content holds no limited-time event yet";
-    EXPECT_FALSE(player()->Owner().Find("Side/ShowEvents")->ActiveSelf()) << "no event, no button for them";
+    // The content's only event is the special offer, which its level thresholds start again and again.
+    EXPECT_EQ(DebugEventRow::KnownEvents(), std::vector<GameEvent>{GameEvent::SpecialOffer});
+    EXPECT_TRUE(player()->Owner().Find("Side/ShowEvents")->ActiveSelf()) << "a button for the events there are";
 
     const auto row =
         Instantiate(Assets::Find<SceneObject>("firstrun_ui/DebugEventRow"), player()->OwnerRef())->GetComponent<DebugEventRow>();
