@@ -317,7 +317,7 @@ def write(chapter, story):
            "Despejar el sendero cubierto de hierba", "Dégager l'allée envahie"), 1,
          lambda s: renovation(s, story, "garden_path", ["Wren"], [
              ("Wren", "Angry", T(
-                 "That was a perfect landing. The hedge moved. I'm Wren, the assistant. The real one, not a helper.",
+                 "That was a perfect landing. The hedge moved. I'm Wren, the assistant. The real one, not the one who holds the ladder.",
                  "Это была идеальная посадка. Просто куст подвинулся. Я Рен, ассистентка. Настоящая, а не на подхвате.",
                  "Das war eine perfekte Landung. Die Hecke hat sich bewegt. Ich bin Wren, die Assistentin. Eine richtige, keine Aushilfe.",
                  "Ha sido un aterrizaje perfecto. El seto se ha movido. Soy Wren, la asistente. La de verdad, no una ayudante.",

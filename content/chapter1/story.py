@@ -389,9 +389,9 @@ class Chapter:
 
 def load_plot(number):
     path = os.path.join(ROOT, "chapter%d" % number, "plot.py")
-    spec = importlib.util.spec_from_file_location("plot%d" % number, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("plot%d" % number, path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
