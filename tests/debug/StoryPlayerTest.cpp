@@ -369,8 +369,9 @@ namespace
 
 TEST_F(StoryPlayer, AnEventRowNamesItsEventFinishesItAndOnlyLogsACompletion)
 {
-    EXPECT_TRUE(DebugEventRow::KnownEvents().empty()) << "the content holds no limited-time event yet";
-    EXPECT_FALSE(player()->Owner().Find("Side/ShowEvents")->ActiveSelf()) << "no event, no button for them";
+    const auto known = DebugEventRow::KnownEvents();
+    EXPECT_EQ(player()->Owner().Find("Side/ShowEvents")->ActiveSelf(), !known.empty()) << "no event, no button for them";
+    EXPECT_EQ(player()->Owner().Find("Events")->Children().size(), known.size()) << "a row for each event of the content";
 
     const auto row =
         Instantiate(Assets::Find<SceneObject>("firstrun_ui/DebugEventRow"), player()->OwnerRef())->GetComponent<DebugEventRow>();
