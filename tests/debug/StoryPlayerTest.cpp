@@ -370,8 +370,10 @@ namespace
 TEST_F(StoryPlayer, AnEventRowNamesItsEventFinishesItAndOnlyLogsACompletion)
 {
     // The content's only event is the special offer, which its level thresholds start again and again.
-    EXPECT_EQ(DebugEventRow::KnownEvents(), std::vector<GameEvent>{GameEvent::SpecialOffer});
+    const auto known = DebugEventRow::KnownEvents();
+    EXPECT_EQ(known, std::vector<GameEvent>{GameEvent::SpecialOffer});
     EXPECT_TRUE(player()->Owner().Find("Side/ShowEvents")->ActiveSelf()) << "a button for the events there are";
+    EXPECT_EQ(player()->Owner().Find("Events")->Children().size(), known.size()) << "a row for each event of the content";
 
     const auto row =
         Instantiate(Assets::Find<SceneObject>("firstrun_ui/DebugEventRow"), player()->OwnerRef())->GetComponent<DebugEventRow>();
