@@ -213,10 +213,10 @@ void ReadOfALevelFile(benchmark::State& state)
 BENCHMARK(ReadOfALevelFile)->Unit(benchmark::kMillisecond);
 
 /// The draw calls of each level of the story at 1280x720, the most of which counts; the budget is 50.
-/// The whole frame of the last one, read back, is measured against the floor; its budget is twice that.
+/// The whole frame of the last one, read back, is measured against the floor; its budget is 1.25.
 void FrameOfALevel(benchmark::State& state)
 {
-    constexpr double budgetToFloor = 2.0;
+    constexpr double budgetToFloor = 1.25;
     Game game;
     engine::Screen::SetSize(bench::Floor::width, bench::Floor::height);
     int drawCalls = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes content/intro/Intro.webm, the intro movie: the pictures of `playtest reel`, 30 a second at 1280x720, under the music
-# of content/intro/_music (tools/make-sounds.py intro_music remakes that). The build does not run this; commit what it makes.
+# Makes content/intro/Intro.webm, the intro movie: the hero's arrival (the cutscene intro/Arrival, played on a new game's map
+# as a task plays its scene and filmed by `playtest film`), 30 pictures a second at 1280x720, under the music of
+# content/intro/_music (tools/make-sounds.py intro_music remakes that). The build does not run this; commit what it makes.
 # The same playtest and the same Debian ffmpeg make the same file. It needs a release build of playtest and its content:
 #     cmake --preset release && ninja -C build/release playtest content
 set -euo pipefail
@@ -13,8 +14,8 @@ seconds=30
 
 pictures=$(mktemp -d)
 trap 'rm -rf "$pictures"' EXIT
-printf 'size 1280 720\nreel\nrecord %s %s\n' "$seconds" "$pictures" > "$pictures/reel.txt"
-"$playtest" script "$pictures/reel.txt"
+printf 'size 1280 720\nstart\nwait 30\nfilm %s %s intro/Arrival\n' "$seconds" "$pictures" > "$pictures/arrival.txt"
+"$playtest" script "$pictures/arrival.txt"
 
 # One thread, so that the encoder decides the same way in every run; bitexact keeps the versions and a random id out.
 ffmpeg -v error -y -framerate 30 -i "$pictures/%05d.png" -i "$music" -map 0:v -map 1:a -t "$seconds" \

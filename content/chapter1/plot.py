@@ -61,33 +61,26 @@ def write(chapter, story):
                                            "of the manor is lit.")
     s.iris(opening=True, seconds=1.8)
     s.sound("music_launch_app", 3.4, 0.8, at=0.2)
-    s.clip("Ambience", "Audio", {"start": 0.0, "end": 12.0, "blendIn": 1.0, "blendOut": 2.0,
+    s.clip("Ambience", "Audio", {"start": 0.0, "end": 7.0, "blendIn": 1.0, "blendOut": 1.5,
                                  "audio": "sounds/background_Location_ambient", "volume": 0.7, "loop": True},
            unbound=True)
-    s.camera(story.world(garden, (-4, -4)), story.WIDE_ZOOM, 5.0, blend_in=0.01, blend_out=2.0)
-    s.wait(4.0)
-    s.camera(story.world(street, (-5, -21)), story.CLOSE_ZOOM, 8.0, blend_in=2.0, blend_out=1.5)
-    s.wait(2.5)
-    s.bubble("Player", "Surprise", T(
-        "So this is Lumenfold... and not one lantern lit.",
-        "Так вот он какой, Люменфолд... и ни одного фонаря.",
-        "Das also ist Lumenfold... und keine einzige Laterne brennt.",
-        "Así que esto es Lumenfold... y ni un solo farol encendido.",
-        "Voici donc Lumenfold... et pas une seule lanterne allumée."), seconds=3.2)
-    s.wait(3.4)
-    s.bubble("Player", "Joy", T(
-        "Well. That is what a witch is for.",
-        "Что ж. На то я и ведьма.",
-        "Na gut. Dafür gibt es ja Hexen.",
-        "Bueno. Para eso estamos las brujas.",
-        "Bon. C'est à ça que sert une sorcière."), seconds=3.0)
-    s.wait(3.2)
-    s.save(template=False)
+    s.camera(story.world(street, (-5, -21)), story.CLOSE_ZOOM, 6.8, blend_in=2.0, blend_out=1.5)
+    s.wait(2.2)
+    s.wait(4.6)
+    s.save(template=False, block=False)
 
     # Day 1: the street.
     day = chapter.day(1, [("Coins", 150), ("Booster1", 1), ("Crystals", 1)], [[("Booster2", 1), ("Booster3", 1)]])
 
     def arrival(s):
+        s.bubble("Player", "Surprise", T(
+            "So this is Lumenfold... and not one lantern lit. Well, that is what a witch is for.",
+            "Так вот он какой, Люменфолд... и ни одного фонаря. Что ж, на то я и ведьма.",
+            "Das also ist Lumenfold... und keine einzige Laterne brennt. Na gut, dafür gibt es ja Hexen.",
+            "Así que esto es Lumenfold... y ni un solo farol encendido. Bueno, para eso estamos las brujas.",
+            "Voici donc Lumenfold... et pas une seule lanterne allumée. Bon, c'est à ça que sert une sorcière."),
+                 seconds=4.2)
+        s.wait(4.4)
         s.bubble("Orrin", "Joy", T("There you are! Taller, and with that same stubborn hat.",
                                    "Вот и ты! Подросла, а шляпа всё такая же упрямая.",
                                    "Da bist du ja! Größer geworden, und immer noch derselbe störrische Hut.",

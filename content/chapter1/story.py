@@ -291,11 +291,12 @@ class Scene:
     def wait(self, seconds):
         self.time += seconds
 
-    def save(self, template=True):
+    def save(self, template=True, block=True):
+        """Without block, the scene leaves the interface and the camera to whoever plays it (the new game's opening)."""
         duration = round(self.time + 0.3, 2)
         tracks = [track("Block", "BlockInterface", [{"start": 0, "end": duration, "useBlockInterface": True,
                                                       "blockInterfaceBehaviour": "Block",
-                                                      "cameraLockBehaviour": "Lock"}])]
+                                                      "cameraLockBehaviour": "Lock"}])] if block else []
         for key in self.order:
             value = self.tracks[key]
             for clip in value.get("clips", []):

@@ -19,7 +19,7 @@ TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl"}
 # Each area: who lives there, and the (column, row) of the plan each of them strolls to, with how often.
 SCENES = {
     "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low")],
-    "01_Area": [("Tilly", (5, 6), "High"), ("Tilly", (2, 4), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
+    "01_Area": [("Tilly", (4, 6), "High"), ("Tilly", (2, 4), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
                 ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (7, 3), "Low")],
     "05_pond": [("Tilly", (6, 4), "Medium"), ("Tilly", (1, 7), "Medium"), ("Glimmer", (6, 8), "Low")],
     "06_laboratory": [("Glimmer", (2, 4), "Medium"), ("Glimmer", (5, 1), "Medium"), ("Orrin", (4, 3), "Low")],
@@ -30,7 +30,7 @@ SCENES = {
 
 # Where each of them stands when a game first opens the map: an area and the (column, row) of its plan. The hero is
 # placed by the map itself; the save keeps everyone after that.
-HOMES = {"Wren": ("01_Street", (8, 3)), "owl": ("01_Street", (4, 2)), "Tilly": ("01_Area", (5, 6)),
+HOMES = {"Wren": ("01_Street", (18, 4)), "owl": ("01_Street", (4, 2)), "Tilly": ("01_Area", (4, 6)),
          "Orrin": ("01_Area", (3, 1)), "Bertram": ("02_hall", (5, 2)), "Glimmer": ("06_laboratory", (2, 4))}
 
 

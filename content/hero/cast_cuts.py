@@ -277,7 +277,26 @@ def tilly():
     }
 
 
+# A man's short crop from behind, in the hero's colours so that every look recolours it: the nape and the ears show.
+def crop():
+    nape = shape("M-9 -150h18v16h-18Z", "url(#heroSkin)", "#8a3a34", 4, False)
+    ear = "M{x} -182a9 14 0 1 0 18 0a9 14 0 1 0 -18 0Z"
+    hair = "M-44 -176C-50 -214 -30 -238 0 -238C30 -238 50 -214 44 -176Q40 -156 26 -150Q14 -146 0 -148Q-14 -146 -26 -150Q-40 -156 -44 -176Z"
+    back = (nape + shape(ear.format(x=-52), "url(#heroSkin)", "#8a3a34", 4) + shape(ear.format(x=34), "url(#heroSkin)", "#8a3a34", 4)
+            + shape(hair, "url(#heroHair)", "#6b1c10") + line("M-24 -222Q-32 -196 -30 -166M0 -232Q-4 -200 -2 -156M24 -222Q32 -196 30 -166", "#c04818", 2.2, 0.7)
+            + line("M-20 -230Q-30 -222 -36 -208", "#ffe4a8", 3, 0.8))
+    side_hair = "M-44 -178C-50 -214 -30 -238 2 -238C30 -238 46 -218 46 -196Q36 -206 26 -204Q22 -176 20 -154Q8 -146 -8 -148Q-24 -148 -34 -154Q-42 -162 -44 -178Z"
+    back_side = (nape + shape(ear.format(x=18), "url(#heroSkin)", "#8a3a34", 4) + shape(side_hair, "url(#heroHair)", "#6b1c10")
+                 + line("M-24 -222Q-32 -196 -30 -166M2 -232Q-2 -200 0 -156", "#c04818", 2.2, 0.7)
+                 + line("M-20 -230Q-30 -222 -36 -208", "#ffe4a8", 3, 0.8))
+    box = (-58, -246, 116, 122)
+    return {"hero_head_n_crop": svg("A short crop from behind, the ears and the nape showing", box, back),
+            "hero_head_ne_crop": svg("A short crop from behind and to the right", box, back_side)}
+
+
 def main():
+    for name, text in crop().items():
+        (CONTENT / "hero" / f"{name}.svg").write_text(text)
     for bundle, drawings in (("orrin", orrin()), ("bertram", bertram()), ("wren", wren()), ("tilly", tilly())):
         for name, text in drawings.items():
             (CONTENT / bundle / f"{name}.svg").write_text(text)

@@ -117,13 +117,15 @@ def replacements(look, drawing):
 BODY = ["hero_arm", "hero_bodice", "hero_bodice_back", "hero_bodice_side", "hero_boot", "hero_boot_side", "hero_braid",
         "hero_cape", "hero_cape_back", "hero_cape_side", "hero_head", "hero_head_e", "hero_head_n", "hero_head_ne",
         "hero_head_se", "hero_lid_e", "hero_lids", "hero_skirt", "hero_skirt_back", "hero_skirt_side", "hero_thigh",
-        "hero_hat", "hero_staff"]
+        "hero_hat", "hero_staff", "hero_head_n_crop", "hero_head_ne_crop"]
 HIDDEN = {"hero_hat_back": ["buckle"]}
 HAIR_STRAND = "#c04818"
 # What a look leaves out of the hero's drawings: the apron of her skirt, the locks beside her face.
 WITHOUT_APRON = {"hero_skirt": ["apron"], "hero_skirt_side": ["apron"]}
-# A man's short crop: neither the hair that falls behind her face nor the locks beside it.
+# A man's short crop: neither the hair that falls behind her face nor the locks beside it; from behind, a crop of its own.
 CROPPED = dict(WITHOUT_APRON, hero_head=["bob", "locks"], hero_head_se=["bob", "locks"], hero_head_e=["bob"])
+CROPPED_LOOKS = {"steward", "boy1", "boy2", "boy3"}
+BACK_OF_CROP = {"hero_head_n": "hero_head_n_crop", "hero_head_ne": "hero_head_ne_crop"}
 HIDES = {"mentor": WITHOUT_APRON, "mentor_starry": WITHOUT_APRON, "steward": CROPPED,
          **{f"boy{i}": CROPPED for i in (1, 2, 3)}}
 # The lacing of her bodice and the trim of her boots, in each look's accent.
@@ -227,6 +229,8 @@ def rig(look, drop=(), extra=None, costume_looks=(), reshape=None, own=None):
             if sprite not in BODY:
                 parts.append(part)
                 continue
+            if look in CROPPED_LOOKS and sprite in BACK_OF_CROP:
+                sprite = BACK_OF_CROP[sprite]
             part = dict(part, sprite="hero/" + variant_name(sprite, look))
             for prefix, scale in (reshape or {}).items():
                 if sprite.startswith(prefix):

@@ -25,7 +25,7 @@ bool GameEventDefinition::CanDownloadEventBundle() const
     return GameEventController::IsRunningEvent(gameEvent);
 }
 
-bool GameEventDefinition::CheckRequirements() const
+bool GameEventDefinition::CheckRequirements()
 {
     const bool missionDone = requiredMission <= 0 || GameState::GetGlobalVariable("Mission_" + std::to_string(requiredMission));
     return missionDone && PlayingData::instance().currentLevel() > requiredLevel;

@@ -19,7 +19,7 @@ public:
     virtual bool CanDownloadEventBundle() const;
     /// Whether an event that starts on its requirements may start now: its mission is done and the player is past its
     /// level.
-    virtual bool CheckRequirements() const;
+    virtual bool CheckRequirements();
     /// Ends the event: it is completed and the game saved.
     virtual void FinishEvent();
 

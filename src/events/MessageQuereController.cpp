@@ -8,6 +8,7 @@
 #include "events/TransitEventManager.h"
 #include "map/LocationMapController.h"
 #include "shop/rewards/SystemLetter.h"
+#include "shop/rewards/VaultViews.h"
 #include "sound/SoundManager.h"
 #include "ui/system/WindowManager.h"
 
@@ -99,6 +100,10 @@ Routine MessageQuereController::Appear(float time, Vec3 direction)
     if (!rect || shown)
         co_return;
     shown = true;
+    // The icons that follow their queue, such as the vault's, show what holds now as it comes in.
+    for (const auto& icon : icons)
+        if (const auto vault = icon.object ? icon.object->GetComponent<VaultUiButton>() : nullptr)
+            vault->InvokeStartApper();
     const Vec2 away = startPosition + Vec2(direction) * std::max(getSize().x, spacing);
     co_await CommonOperations::Moving(rect, away, startPosition, time, true);
 }

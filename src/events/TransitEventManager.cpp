@@ -6,6 +6,7 @@
 #include "engine/base/EnumNames.h"
 #include "events/MessageQuereController.h"
 #include "events/SafeEventController.h"
+#include "server/ServerManager.h"
 #include "services/reviews/InAppReviewsManager.h"
 #include "services/reviews/ReviewsConfig.h"
 #include "shop/rewards/DailyRewards.h"
@@ -104,13 +105,10 @@ void TransitEventManager::InitEvents()
 void TransitEventManager::InitSystemLetters()
 {
     systemEventsAlreadyChecked = true;
-    if (!SystemLetter::serverLetters)
-        return;
-    auto sorting = SortSystemLetters(SystemLetter::serverLetters());
+    auto sorting = SortSystemLetters(SystemLetter::ServerLetters());
     // Read on this device before: the server is told again for as long as it keeps sending them.
     for (const ServerMessage& message : sorting.toAcknowledge)
-        if (SystemLetter::sendToServer)
-            SystemLetter::sendToServer(message);
+        ServerManager::Start(SystemLetter::Acknowledge(message));
     for (InGameSystemLetter& letter : sorting.toShow)
         SystemAddEvent(TypesOfEvents::SystemEvent, std::move(letter), 0.0f);
 }

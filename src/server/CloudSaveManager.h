@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "server/CloudSaveRecords.h"
+#include "server/CloudSaveRecords.h"
 
 namespace game
 {

@@ -21,22 +21,22 @@ enum class ImportSource
 /// The summary of a save that is shown when one is offered: which build wrote it, and how far it got.
 struct SaveDescription
 {
-    /// The running build's platform and number.
-    static SaveDescription Current();
-
-    RemotePlatform platform = RemotePlatform::Unknown;
-    int buildNumber = 0;
     int coins = 0;
     int crystals = 0;
     int lastLevel = 0;
     int lastMission = 0;
     int completedStagesCount = 0;
+    int buildNumber = 0;
+    RemotePlatform platform = RemotePlatform::Unknown;
 };
+
+/// The summary of a save of this build: its platform and build number.
+SaveDescription SaveDescriptionOfThisBuild();
 
 /// The server's answer that holds a save for this player.
 struct FindSavesResponse
 {
-    SaveDescription saveDescription = SaveDescription::Current();
+    SaveDescription saveDescription = SaveDescriptionOfThisBuild();
     /// Handed over by the support team, not found by a search.
     bool fromSupport = false;
     /// The cloud-save text.

@@ -52,7 +52,7 @@ int BuildNumber(RemotePlatform platform)
 }
 }
 
-SaveDescription SaveDescription::Current()
+SaveDescription SaveDescriptionOfThisBuild()
 {
     SaveDescription description;
     description.platform = ServerManager::GetCurrentPlatform();
@@ -76,7 +76,7 @@ void PlayerCloudSave::CaptureMaps()
 std::string PlayerCloudSave::Serialize() const
 {
     CaptureMaps();
-    const auto current = SaveDescription::Current();
+    const auto current = SaveDescriptionOfThisBuild();
     return Write(GameState::saveData(), FormatOf(current.platform, current.buildNumber));
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/log/Logger.h"
 #include "server/ServerManager.h"
+#include "services/signin/AppleAPIController.h"
+#include "services/social/FacebookAPIController.h"
 #include "state/PlayingData.h"
 
 #include <nlohmann/json.hpp>
@@ -57,8 +59,15 @@ bool ServerDataManager::SetData(const std::string& json)
         Logger::LogError(std::string("The server's data cannot be read: ") + error.what());
         return false;
     }
-    if (data.playerInfo && data.playerInfo->playerId > 0)
+    if (!data.playerInfo)
+        return true;
+    if (data.playerInfo->playerId > 0)
         PlayingData::instance().SetPlayerId(data.playerInfo->playerId);
+    // The server knows best which accounts still hold the player's saves.
+    if (!data.playerInfo->connectedFacebook)
+        FacebookAPIController::instance().Logout();
+    if (!data.playerInfo->connectedApple)
+        AppleAPIController::instance().Logout();
     return true;
 }
 }

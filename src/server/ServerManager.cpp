@@ -38,6 +38,7 @@ void ServerManagerSettings::Describe(Description<ServerManagerSettings>& d)
 
 ServerManager& ServerManager::instance()
 {
+    // The server's letters are read from its data, and each read one is acknowledged to it by the letter itself.
     static const auto manager = std::make_shared<ServerManager>();
     return *manager;
 }

@@ -1,9 +1,11 @@
 #include "shop/Advertisements.h"
 
+#include "board/boosters/BoostersManager.h"
 #include "boot/start/GameConfig.h"
 #include "core/services/TimeController.h"
 #include "debug/EditorSettings.h"
 #include "engine/describe/Description.h"
+#include "services/UniversalAnalyticsController.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
@@ -132,16 +134,21 @@ void Advertisements::RecordFixCoins(ShowBannerResult result)
     }
 }
 
-int Advertisements::FinishVideo(VideoType type, bool /*success*/, const std::string& /*networkName*/)
+int Advertisements::FinishVideo(VideoType type, bool success, const std::string& networkName)
 {
     int total = 0;
+    StatisticSenderHandle::Amounts counts;
     for (std::size_t kind = 0; kind < videoNames.size(); ++kind)
     {
         const auto name = CounterName(videoNames[kind]);
         const int count = std::max(0, GameState::GetIntGlobalVariable(name)) + (kind == static_cast<std::size_t>(type) ? 1 : 0);
         GameState::SetIntGlobalVariable(name, count);
+        counts.emplace_back(std::string(videoNames[kind]) + "_counter", count);
         total += count;
     }
+    UniversalAnalyticsController::instance().ShowRewardedVideo(
+        BoostersManager::GetCurrentLevel(), success, PlayingData::instance().coins(),
+        std::string(videoNames.at(static_cast<std::size_t>(type))), networkName, total, counts);
     return total;
 }
 

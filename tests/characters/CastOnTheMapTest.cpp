@@ -1,10 +1,12 @@
 #include "boot/loading/Controllers.h"
 #include "characters/appearance/CharacterAppearancesController.h"
 #include "characters/base/CharacterBaseScriptController.h"
+#include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/CastHomes.h"
 #include "characters/director/StageDirector.h"
 #include "engine/assets/Assets.h"
 #include "engine/figure/Figure.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -100,6 +102,32 @@ TEST(CastOnTheMap, ACostumeAndADepartureSurviveARestartAndNobodyComesTwice)
     EXPECT_FALSE(Resident("Bertram")) << "the save, not the cast's places, tells who lives on the map";
     EXPECT_EQ(CountNamed("Bertram"), 0);
     EXPECT_TRUE(Resident("Tilly"));
+}
+
+}
+
+namespace game
+{
+
+TEST(CastOnTheMap, AFigureSaysItsLinesOnlyWhereThePlayerCanSeeIt)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto orrin = Resident("Orrin");
+    ASSERT_TRUE(orrin);
+    const auto garden = Controllers::stageDirector->BehavioursContainers["01_Area"];
+    ASSERT_TRUE(garden);
+    const auto talks = [&] {
+        const auto offered = garden->GetBehavioursForCharacter(orrin);
+        return std::ranges::count_if(offered, [](const auto& scene) { return dynamic_cast<TimelineBehaviour*>(scene.get()); });
+    };
+    const auto camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    camera->Owner().SetPosition(orrin->Owner().Position() + Vec3(0, 0, -10));
+    EXPECT_GT(talks(), 0);
+    camera->Owner().SetPosition(orrin->Owner().Position() + Vec3(40, 40, -10));
+    EXPECT_EQ(talks(), 0) << "no line said to nobody, its bubble pushed to the screen's edge";
+    EXPECT_FALSE(garden->GetBehavioursForCharacter(orrin).empty()) << "he still strolls";
 }
 
 }

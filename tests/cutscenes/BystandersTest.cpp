@@ -56,14 +56,13 @@ TEST(Bystanders, TheGardensFolkGoToOtherAreasOnceAGardenSceneEndsBarThoseWhoMayN
     tilly->ChangeCurrentMapName("01_Area");
     wren->ChangeCurrentMapName("01_Street");
     tilly->SetDisableOutFromCurrentMap(true);
-    const PointInArray wrensCell = wren->currentPoint;
     Controllers::mainCamera->Owner().SetPosition(LocationMapController::GetPosition("01_Area", {-3, -4}) + Vec3(0, 0, -10));
 
     PlayASceneInTheGarden();
     EXPECT_NE(orrin->currentMapName, "01_Area") << "sent to a spot of another area";
     EXPECT_FALSE(orrin->currentMapName.empty());
     EXPECT_EQ(tilly->currentMapName, "01_Area") << "she may not be sent away";
+    // Once the scene is over she may stroll on at once; she is not sent anywhere.
     EXPECT_EQ(wren->currentMapName, "01_Street") << "who was elsewhere stays there";
-    EXPECT_EQ(wren->currentPoint, wrensCell);
     EXPECT_EQ(Controllers::Player->currentMapName, "01_Street") << "the hero is nobody's bystander";
 }

@@ -165,4 +165,12 @@ TEST(DialogAvatar, AFaceAskedForDuringACrossFadeIsTheOneShownOnceItEnds)
     avatar->StartCoroutine(avatar->SetEmoji("Angry", false));
     support::StepSeconds(1.5f);
     EXPECT_EQ(avatar->head->sprite->name, "OrrinEmotionAngry");
+
+    // The starting face is the body's own: asking for it hides the face picture, and looking for one is no error.
+    support::LogWatch log;
+    avatar->SetStartEmoji(AvatarController::startEmotion);
+    avatar->StartCoroutine(avatar->SetEmoji(AvatarController::startEmotion, false));
+    support::StepSeconds(0.5f);
+    EXPECT_FALSE(avatar->head->Enabled());
+    EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("Emotion00")));
 }

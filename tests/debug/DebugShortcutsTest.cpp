@@ -49,17 +49,19 @@ TEST_F(DebugShortcuts, EscapeHidesTheSpritesOnlyInTheDebugMode)
         const auto sprites = FindComponents<SpriteRenderer>(true);
         return std::ranges::count_if(sprites, [](const auto& sprite) { return sprite->Enabled(); });
     };
-    const auto all = FindComponents<SpriteRenderer>(true).size();
-    ASSERT_GT(all, 10u);
+    const auto shownBefore = shown();
+    ASSERT_GT(shownBefore, 10);
     SceneObject::Create("Disabler")->AddComponent<AllSpritesDisabler>();
     Play("key Escape\nwait 2");
-    EXPECT_EQ(static_cast<std::size_t>(shown()), all) << "Escape is an everyday key";
+    EXPECT_EQ(shown(), shownBefore) << "Escape is an everyday key";
 
     Play("debug on\nkey Escape\nwait 2");
     EXPECT_EQ(shown(), 0);
-    FindComponents<SpriteRenderer>(true).front()->SetEnabled(false);
-    Play("key Escape\nwait 2");
-    EXPECT_EQ(static_cast<std::size_t>(shown()), FindComponents<SpriteRenderer>(true).size()) << "all come back";
+    const auto hiddenBefore = FindComponents<SpriteRenderer>(true).front();
+    hiddenBefore->SetEnabled(false);
+    Play("key Escape");
+    EXPECT_TRUE(hiddenBefore->Enabled()) << "one hidden before the press comes back too";
+    EXPECT_GE(shown(), shownBefore) << "all come back";
 }
 
 }

@@ -174,7 +174,9 @@ TEST_F(InBuildTests, TheCloudSaveTestFindsAMapObjectWhoseRecordWasBroken)
     EXPECT_NE(log.text.find("(0) У объекта garden_gate на локации 01_Area отличается idle (garden_gate_v2 != gate_broken)"),
               std::string::npos)
         << log.text;
-    EXPECT_NE(log.text.find("Валидация сохранения с индексом 0 (Gate (101) прошла с ошибками"), std::string::npos);
+    EXPECT_NE(log.text.find("Валидация сохранения с индексом 0 (" + kept.missionName + " (" + std::to_string(kept.missionId) +
+                            ") прошла с ошибками"),
+              std::string::npos);
     EXPECT_EQ(log.text.find("отличается"), log.text.rfind("отличается")) << "only the broken object differs";
 }
 

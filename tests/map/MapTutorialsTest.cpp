@@ -210,7 +210,7 @@ TEST(MapTutorials, TheTaskLessonMarksTheTaskButtonThenTheBooksFirstCardUntilATas
     // Paying for the first task ends the lesson: its marks go and the map answers everything again.
     const auto& missions = MissionList::GetCachedActiveMissions();
     ASSERT_FALSE(missions.empty());
-    RunLines(script, "task " + std::to_string(missions.front()->id) + "\nwait 90");
+    RunLines(script, "task " + std::to_string(missions.front()->id) + "\nwait 30\nskip\nwait 90");
     EXPECT_FALSE(Shows(script, "TaskTraining(Clone)"));
     EXPECT_FALSE(Shows(script, "TrainingBacking(Clone)"));
     EXPECT_FALSE(map->isTraining);

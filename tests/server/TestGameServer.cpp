@@ -13,18 +13,19 @@ TestGameServer::TestGameServer()
 {
     server.routes().Post("/api", [this](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard guard(lock);
-        if (down || !request.has_file("message"))
-        {
-            response.status = down ? 503 : 400;
-            return;
-        }
-        const auto message = Message::Decode(request.get_file_value("message").content);
+        const auto message =
+            request.has_file("message") ? Message::Decode(request.get_file_value("message").content) : std::nullopt;
         if (!message)
         {
             response.status = 400;
             return;
         }
         received.push_back(*message);
+        if (down)
+        {
+            response.status = 503;
+            return;
+        }
         Message answer{message->opCode};
         if (const auto found = answers.find(message->opCode); found != answers.end())
             answer = found->second(*message);

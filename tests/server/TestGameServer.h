@@ -27,7 +27,7 @@ public:
     /// The messages received so far, in order.
     std::vector<game::Message> Received() const;
     std::vector<game::Message> Received(game::OpCode opCode) const;
-    /// The server refuses every message while it is down, as a server behind a broken network would.
+    /// While it is down the server notes each message and refuses it, as one behind a broken network would.
     void SetDown(bool down);
 
     /// The answer to the server data of a start, a JSON object ("serverTime", "config", "playerInfo").

@@ -2,12 +2,15 @@
 #include "boot/loading/NavigationController.h"
 #include "debug/DebugMode.h"
 #include "level/status/SceneStatusController.h"
+#include "playtest/script/Script.h"
 #include "services/UniversalAnalyticsController.h"
 #include "services/analytics/CustomAppsFlyerTrackerCallbacks.h"
 #include "services/analytics/ServiceLink.h"
+#include "shop/store/IAPController.h"
 #include "state/PlayingData.h"
 #include "story/RunnerFixture.h"
 #include "support/TestLevel.h"
+#include "ui/system/WindowManager.h"
 
 #include <gmock/gmock.h>
 
@@ -47,8 +50,9 @@ public:
     {
         const auto found = std::ranges::find_if(
             reports, [&](const ServiceReport& report) { return report.service == service && report.name == name; });
+        static const ServiceReport none;
         EXPECT_NE(found, reports.end()) << service << " got no " << name;
-        return *found;
+        return found == reports.end() ? none : *found;
     }
 
     std::vector<ServiceReport> reports;
@@ -213,6 +217,43 @@ TEST(Analytics, AttributionValuesReachOnlyTheProgressServiceAndOrganicStandsInFo
     EXPECT_EQ(early, 2) << "a handler added before the values came hears of every arrival";
     EXPECT_EQ(late, 1) << "one added afterwards runs at once and is not kept";
     CustomAppsFlyerTrackerCallbacks::Reset();
+}
+TEST(Analytics, AStorePurchaseIsReportedOnceItIsPaidAndAFailedOneWithItsReason)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nwait 30")) << script.error();
+    // The test store stands in only in the debug mode, which silences the senders unless they are forced on.
+    DebugMode::enableStatus = true;
+    UniversalAnalyticsController::instance().forceEnabled = true;
+    Sink sink;
+    ASSERT_TRUE(script.Run("store success\nwait 30\nbuy lumenfold.bundle.starter\nwait 60")) << script.error();
+    EXPECT_THAT(sink.Of({"Purchase_Market_Item", "af_purchase", "lumenfold.bundle.starter"}),
+                ElementsAre("AppsFlyer event Purchase_Market_Item", "AppsFlyer event af_purchase",
+                            "DevToDev event Purchase_Market_Item", "DevToDev realPayment lumenfold.bundle.starter",
+                            "Facebook purchase lumenfold.bundle.starter", "AppMetrica event Purchase_Market_Item",
+                            "AppMetrica revenue lumenfold.bundle.starter"));
+    EXPECT_EQ(Value(sink.First("Facebook", "lumenfold.bundle.starter"), "debug"), ServiceValue(true));
+    EXPECT_EQ(Value(sink.First("AppsFlyer", "af_purchase"), "af_currency"), ServiceValue("USD"));
+
+    sink.reports.clear();
+    ASSERT_TRUE(script.Run("store failure\nwait 30\nbuy lumenfold.bundle.starter\nwait 60")) << script.error();
+    EXPECT_THAT(
+        sink.Of({"Purchase_Failed", "Purchase_Market_Item"}),
+        ElementsAre("AppsFlyer event Purchase_Failed", "DevToDev event Purchase_Failed", "AppMetrica event Purchase_Failed"));
+    IAPController::Reset();
+}
+TEST(Analytics, APlayersBankReportsTheStoresFailedStartUpWithItsReason)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nwait 30")) << script.error();
+    Sink sink;
+    WindowManager::instance()->LaunchBank(true);
+    ASSERT_TRUE(script.Run("wait 60")) << script.error();
+    EXPECT_THAT(sink.Of({"Error_Market", "Open_Market"}),
+                ElementsAre("AppsFlyer event Error_Market", "DevToDev event Error_Market", "AppMetrica event Error_Market"));
+    const ServiceReport& typed = sink.First("AppMetrica", "Error_Market");
+    EXPECT_EQ(Value(typed, "errorType"), ServiceValue(1)) << "the store's start-up failed";
+    EXPECT_EQ(Value(typed, "initializationFailureReason"), ServiceValue(0)) << "purchasing is unavailable";
 }
 }
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "locale/LocaleController.h"
+#include "server/ServerDataManager.h"
 #include "server/ServerManager.h"
 #include "server/TestGameServer.h"
 #include "services/ConnectStartButton.h"
@@ -158,6 +159,17 @@ TEST_F(SignIn, TheButtonShowsItsThreeStatesOrGoesOnceConnected)
     goes->UpdateStatus();
     EXPECT_FALSE(goes->Owner().ActiveSelf());
     EXPECT_NE(locale.GetLabel("signInBusy"), locale.GetLabel("signIn"));
+}
+TEST_F(SignIn, TheServersPlayerInformationEndsAConnectionThatItNoLongerKnows)
+{
+    UseTestSignIn(TestSignInOutcome::Success);
+    EXPECT_EQ(Login(), true);
+    ASSERT_TRUE(ServerDataManager::instance().SetData(R"({"playerInfo": {"connectedApple": true}})"));
+    EXPECT_TRUE(signIn().isConnected);
+    ASSERT_TRUE(ServerDataManager::instance().SetData(R"({"playerInfo": {"connectedApple": false}})"));
+    EXPECT_FALSE(signIn().isConnected);
+    EXPECT_EQ(signIn().userId(), "");
+    ServerDataManager::instance().Clear();
 }
 }
 }

@@ -134,3 +134,30 @@ TEST_F(BankSheet, MoreCoinsWidensTheShopToEveryPackAndTellsTheStoreSo)
 
 }
 }
+
+namespace game
+{
+namespace
+{
+
+TEST(StoreAtStart, APurchasePaidWhileTheGameWasAwayIsGrantedAsTheGameStarts)
+{
+    std::ostringstream printed;
+    playtest::Script script(printed);
+    ASSERT_TRUE(script.Run("start\nstore pending\nbuy lumenfold.coins.small")) << script.error();
+    const int coins = PlayingData::instance().coins();
+    GameState::SaveSync(true);
+
+    // The game is stopped; the payment goes through meanwhile; the next start pays it without the shop being opened.
+    const std::string ledger = (std::filesystem::path(GameState::GetSavesDirectory()) / "test-store.txt").string();
+    IAPController::Reset();
+    TestStore(ledger).ApprovePending();
+    IAPController::UseStore(std::make_unique<TestStore>(ledger));
+    ASSERT_TRUE(script.Run("boot\nwait 600")) << script.error();
+    EXPECT_EQ(PlayingData::instance().coins(), coins + 1000);
+    EXPECT_EQ(GameState::saveData().playerSaveData().purchasedProducts.size(), 1u);
+    IAPController::Reset();
+}
+
+}
+}

@@ -1,6 +1,7 @@
 #include "boot/start/GameConfig.h"
 #include "events/TransitEventManager.h"
 #include "playtest/script/Script.h"
+#include "server/ServerDataManager.h"
 #include "server/ServerManager.h"
 #include "shop/rewards/SystemLetterWindow.h"
 #include "shop/rewards/WelcomeBackBonus.h"
@@ -31,7 +32,7 @@ protected:
     void TearDown() override
     {
         SystemLetter::sendToServer = nullptr;
-        SystemLetter::serverLetters = nullptr;
+        ServerDataManager::instance().Clear();
         ServerManager::LastServerTime.reset();
     }
     void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines + "\nwait 60")) << script.error(); }
@@ -76,13 +77,10 @@ TEST_F(RewardWindows, ALetterReadBeforeIsNotQueuedAgainButTheServerIsToldAgain)
 {
     Play("letter 7\nwait 60\ntap Bottom/Button\nwait 180");
     sent.clear();
-    InGameSystemLetter again;
-    again.id = 7;
-    again.data = R"({"label": {"en": "Again"}})";
-    InGameSystemLetter fresh;
-    fresh.id = 8;
-    fresh.data = R"({"label": {"en": "New"}, "bonuses": [{"name": "Coins", "value": 50}]})";
-    SystemLetter::serverLetters = [again, fresh] { return std::vector<InGameSystemLetter>{again, fresh}; };
+    // The server's data of the next start lists the letter read and a new one.
+    ASSERT_TRUE(ServerDataManager::instance().SetData(R"({"playerInfo": {"letters": [
+        {"id": 7, "data": "{\"label\": {\"en\": \"Again\"}}"},
+        {"id": 8, "data": "{\"label\": {\"en\": \"New\"}, \"bonuses\": [{\"name\": \"Coins\", \"value\": 50}]}"}]}})"));
     auto& queue = TransitEventManager::instance();
     queue.systemEventsAlreadyChecked = false;
     queue.InitSystemLetters();

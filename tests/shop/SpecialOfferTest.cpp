@@ -42,11 +42,11 @@ TEST(SpecialOfferThresholds, OnlyTheHighestThresholdPassedStartsTheOfferAndEachO
     {
         PlayingData::instance().SetCurrentLevel(level, false);
         GameState::SetIntGlobalVariable(SpecialOfferSettings::lastShowLevelVariable, lastShown);
-        offer.completed = true;
+        offer.SetCompleted(true);
         const bool started = offer.CheckRequirements();
         EXPECT_EQ(started, starts && lastShownAfter != lastShown) << "level " << level;
         EXPECT_EQ(SpecialOfferSettings::lastShowLevel(), lastShownAfter) << "level " << level;
-        EXPECT_EQ(offer.completed, !started);
+        EXPECT_EQ(offer.IsCompleted(), !started);
     }
     EXPECT_FALSE(SpecialOfferSettings().CheckRequirements()) << "without thresholds";
 }

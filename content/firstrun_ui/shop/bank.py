@@ -11,6 +11,7 @@ HEAD = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" view
     <linearGradient id="chestWood" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9c5cf0"/><stop offset=".55" stop-color="#6a30c4"/><stop offset="1" stop-color="#3c1880"/></linearGradient>
     <linearGradient id="chestLid" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#b888ff"/><stop offset="1" stop-color="#7038b0"/></linearGradient>
     <linearGradient id="brass" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff6b8"/><stop offset=".5" stop-color="#ffd24a"/><stop offset="1" stop-color="#c47818"/></linearGradient>
+    <linearGradient id="wicker" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffcc70"/><stop offset=".5" stop-color="#d8862c"/><stop offset="1" stop-color="#9c5414"/></linearGradient>
     <radialGradient id="glowGold" cx=".5" cy=".5" r=".5"><stop offset="0" stop-color="#fff2a0" stop-opacity=".9"/><stop offset="1" stop-color="#ffb040" stop-opacity="0"/></radialGradient>
     <radialGradient id="gemBlue" cx=".35" cy=".3" r=".8"><stop offset="0" stop-color="#d8f6ff"/><stop offset=".45" stop-color="#2fa2ff"/><stop offset="1" stop-color="#1a3cb0"/></radialGradient>
     <radialGradient id="gemPink" cx=".35" cy=".3" r=".8"><stop offset="0" stop-color="#ffe0f4"/><stop offset=".45" stop-color="#ff5cbc"/><stop offset="1" stop-color="#a01478"/></radialGradient>
@@ -122,6 +123,28 @@ def chest(cx, dy, gems):
     s.append(f'<path d="M{left + 16} 124Q{left + 20} 170 {left + 18} 200" fill="none" stroke="#c8a8ff" stroke-width="4" opacity=".7"/>')
     return ''.join(s)
 
+def basket(cx):
+    s = []
+    # The handle behind the heap.
+    s.append(f'<path d="M{cx - 92} 118Q{cx} -70 {cx + 92} 118" fill="none" stroke="#5c2c0c" stroke-width="20"/>')
+    s.append(f'<path d="M{cx - 92} 118Q{cx} -70 {cx + 92} 118" fill="none" stroke="#e8a040" stroke-width="11"/>')
+    s.append(f'<path d="M{cx - 86} 112Q{cx} -60 {cx + 86} 112" fill="none" stroke="#fff0b0" stroke-width="3" opacity=".8"/>')
+    s.append(pile(cx, 112, [6, 5, 4]))
+    s.append(f'<use href="#gem" fill="url(#gemBlue)" transform="translate({cx - 44} 76) rotate(-14) scale(1.25)"/>')
+    s.append(f'<use href="#gem" fill="url(#gemPink)" transform="translate({cx + 46} 80) rotate(12) scale(1.2)"/>')
+    s.append(f'<use href="#gem" fill="url(#gemGreen)" transform="translate({cx} 62) scale(1.15)"/>')
+    # The wicker body, woven in rows.
+    s.append(f'<path d="M{cx - 118} 116H{cx + 118}L{cx + 92} 214Q{cx} 228 {cx - 92} 214Z" fill="url(#wicker)" stroke="#5c2c0c" stroke-width="7" filter="url(#form)"/>')
+    for i, y in enumerate((136, 160, 184)):
+        inset = 8 + i * 8
+        s.append(f'<path d="M{cx - 118 + inset} {y}Q{cx} {y + 8} {cx + 118 - inset} {y}" fill="none" stroke="#8c4c14" stroke-width="4" opacity=".7"/>')
+    for x in range(-90, 100, 30):
+        s.append(f'<path d="M{cx + x} 120L{cx + x * 0.8:.0f} 214" stroke="#8c4c14" stroke-width="3" opacity=".55"/>')
+    s.append(f'<path d="M{cx - 124} 108H{cx + 124}V126Q{cx} 134 {cx - 124} 126Z" fill="url(#brass)" stroke="#5c2c0c" stroke-width="5"/>')
+    s.append(f'<path d="M{cx - 40} 196Q{cx} 206 {cx + 40} 196" fill="none" stroke="#ff5cbc" stroke-width="9"/>')
+    s.append(f'<circle cx="{cx}" cy="200" r="10" fill="#ff5cbc" stroke="#690a4c" stroke-width="4"/>')
+    return ''.join(s)
+
 def bundle(level):
     g = [f'<g id="bundle{level}" display="none">']
     if level == 1:
@@ -135,9 +158,9 @@ def bundle(level):
               stack(70, 214, 3), '<use href="#flatCoin" transform="translate(250 190) rotate(16)"/>',
               sparkles([(204, 60, 1.3), (80, 120, 0.9)])]
     elif level == 2:
-        # A chest with the three boosters' gems: the restorer's.
-        g += [shadow(160, 230, 140, 20), glow(160, 110, 140), chest(160, 0, gems=True),
-              sparkles([(90, 40, 1.3), (238, 30, 1.1), (286, 150, 0.8)])]
+        # A wicker basket heaped with the three boosters' gems and coins: the restorer's.
+        g += [shadow(160, 226, 130, 18), glow(160, 120, 140), basket(160),
+              sparkles([(90, 50, 1.3), (238, 40, 1.1), (286, 150, 0.8)])]
     else:
         # The treasury: a chest with heaps around it.
         g += [shadow(160, 234, 155, 22), glow(160, 110, 160), chest(160, 0, gems=True),

@@ -319,6 +319,8 @@ public:
     TrackedCoroutine StartScalingDown(float time);
     /// The short pause between two hits, which a blast doesn't make.
     Routine WaitIfByMatch(DestroyType type);
+    /// The same pause where only a look waits for it: none while the level is silent.
+    engine::Wait PauseBetweenHits(DestroyType type) const;
     /// Makes the turn engine wait for this crush. An object holds one count at most.
     void IncreaseCrushCounter();
     void DicreaseCrushCounter();

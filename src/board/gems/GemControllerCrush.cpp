@@ -260,6 +260,11 @@ Routine GemController::WaitIfByMatch(DestroyType type)
         co_await Seconds(secondsBetweenHits);
 }
 
+Wait GemController::PauseBetweenHits(DestroyType type) const
+{
+    return type == DestroyType::Bomb ? Frames(0) : Presentation::Pause(secondsBetweenHits);
+}
+
 void GemController::IncreaseCrushCounter()
 {
     const auto turn = SceneController::Turn();

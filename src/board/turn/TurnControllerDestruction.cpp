@@ -173,10 +173,10 @@ Routine TurnController::FastIterationDestroy(Gems gems, int numberForOnce, Destr
             DestroyObjectsAround(gem);
         gem->Crush(type, bombType);
 
-        if (--leftInBatch > 0 || Presentation::silent())
+        if (--leftInBatch > 0)
             continue;
         leftInBatch = numberForOnce;
-        co_await Seconds(std::max(0.0f, timeBetweenIterations));
+        co_await Presentation::Pause(std::max(0.0f, timeBetweenIterations));
     }
 }
 

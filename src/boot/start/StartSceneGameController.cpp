@@ -20,6 +20,7 @@
 #include "server/ServerDataManager.h"
 #include "server/ServerManager.h"
 #include "services/UniversalAnalyticsController.h"
+#include "shop/store/IAPController.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
 #include "state/fixes/SavesFixesManager.h"
@@ -204,6 +205,8 @@ Routine StartSceneGameController::PrepareForMap()
     loader->SelectMainLoading();
     co_await ShowProgress(30);
     CacheManager::Instantiate();
+    // The shop's store starts here, so that a purchase it still holds from an earlier run is paid at this start.
+    IAPController::instance();
     co_await ShowProgress(31);
 
     SetStage(LoadStage::RemoteCommands);

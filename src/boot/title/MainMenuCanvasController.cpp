@@ -30,6 +30,11 @@ void MainMenuCanvasController::Describe(Description<MainMenuCanvasController>& d
     d.Operation("LanguageButton", &Self::LanguageButton);
     d.Operation("LogoButton", &Self::LogoButton);
     d.Operation("GameResetButton", &Self::GameResetButton);
+    d.Field("facebookButtonSceneObject", &Self::facebookButtonSceneObject);
+    d.Field("saveProgressButtonSceneObject", &Self::saveProgressButtonSceneObject);
+    d.Field("resolutionButton", &Self::resolutionButton);
+    d.Operation("SaveProgressButton", &Self::SaveProgressButton);
+    d.Operation("ResolutionButton", &Self::ResolutionButton);
 }
 
 void MainMenuCanvasController::OnStart()
@@ -43,6 +48,11 @@ void MainMenuCanvasController::OnStart()
     {
         radioOnlyMatch->valueChanged.Add(this, [](bool isOn) { NavigationController::isOnlyMatch = isOn; });
         radioOnlyMatch->SetIsOn(NavigationController::onlyMatchBuild());
+    }
+    if (resolutionButton && !isWindowsDesktopPlayer())
+    {
+        engine::Destroy(resolutionButton);
+        resolutionButton = nullptr;
     }
     LocaleController::localeChanged.Add(this, [this](Locale, Locale) { UpdateLabels(); });
     UpdateLabels();

@@ -2,6 +2,8 @@
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 
@@ -24,6 +26,13 @@ bool IsCompleted(const MissionNodeIdHolder& mission)
 bool HasMission(const MissionNodeIdHolder& mission)
 {
     return mission.missionId != -1;
+}
+
+/// A figure's little scenes, its lines among them, are for a player who can see it; without a camera everyone is in sight.
+bool InSight(const Ref<CharacterBaseScriptController>& character)
+{
+    const auto camera = Camera::main();
+    return !camera || camera->viewRect().Contains(Vec2(character->Owner().Position()));
 }
 
 }
@@ -90,7 +99,8 @@ std::vector<std::shared_ptr<BackgroundBehaviour>> BehavioursContainer::GetBehavi
                 found.push_back(behaviour);
         }
     };
-    collect(timelineBehaviours);
+    if (InSight(character))
+        collect(timelineBehaviours);
     collect(moveToBehaviours);
     std::erase_if(found, [this](const auto& behaviour) { return !IsBehaviourRelevant(*behaviour); });
     if (std::ranges::any_of(found, &BackgroundBehaviour::isOverrideOtherBehaviours))

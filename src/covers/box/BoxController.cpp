@@ -154,12 +154,9 @@ void BoxController::DamageActions(DestroyType type, std::optional<int> /*related
 
 Routine BoxController::Hit(int currentLives, DestroyType type)
 {
-    if (!Presentation::silent())
-    {
-        co_await WaitIfByMatch(type);
-        StartCoroutine(BlockerEffects::Flash(this, {mySpriteRenderer}, BlockerEffects::softFlash, flashStepSeconds));
-        co_await Seconds(secondsBeforeBrickBreaks);
-    }
+    co_await PauseBetweenHits(type);
+    StartCoroutine(BlockerEffects::Flash(this, {mySpriteRenderer}, BlockerEffects::softFlash, flashStepSeconds));
+    co_await Presentation::Pause(secondsBeforeBrickBreaks);
     Counters::instance()->blockers().AddDamage(1);
     co_await CrushBrick(GetBrick(currentLives - 1));
 }
@@ -177,12 +174,9 @@ Routine BoxController::CrushBrick(Ref<SpriteRenderer> brick)
 Routine BoxController::CrushCoroutine(DestroyType type, std::optional<int> /*relatedMove*/)
 {
     BeforeCrushActions();
-    if (!Presentation::silent())
-    {
-        co_await WaitIfByMatch(type);
-        Destroying(type);
-        co_await Seconds(secondsAfterBreak);
-    }
+    co_await PauseBetweenHits(type);
+    Destroying(type);
+    co_await Presentation::Pause(secondsAfterBreak);
     ReleaseAbsorbedGemToBoard();
     co_await Presentation::Look(While([this] { return animated(); }));
     AfterCrushActions();

@@ -69,13 +69,9 @@ Routine GooBottleController::ClickEffect()
 Routine GooBottleController::CrushCoroutine(DestroyType type, std::optional<int> /*relatedMove*/)
 {
     BeforeCrushActions();
-    TrackedCoroutine animation;
-    if (!Presentation::silent())
-    {
-        SoundManager::instance()->PlayCrackBottle();
-        animation = Destroying(type);
-        co_await Seconds(secondsToSpill);
-    }
+    SoundManager::instance()->PlayCrackBottle();
+    const TrackedCoroutine animation = Destroying(type);
+    co_await Presentation::Pause(secondsToSpill);
 
     // The goal hears only of the goo that takes its place, or it would be met for a moment.
     if (const auto service = GooOnLevelController::Enable())

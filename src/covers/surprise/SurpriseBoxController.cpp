@@ -63,13 +63,10 @@ Routine SurpriseBoxController::CrushCoroutine(DestroyType type, std::optional<in
 {
     constexpr float secondsUntilOpen = 0.2f;
     BeforeCrushActions();
-    if (!Presentation::silent())
-    {
-        co_await WaitIfByMatch(type);
-        SoundManager::instance()->PlayCrackSurpriseBox();
-        Destroying(type);
-        co_await Seconds(secondsUntilOpen);
-    }
+    co_await PauseBetweenHits(type);
+    SoundManager::instance()->PlayCrackSurpriseBox();
+    Destroying(type);
+    co_await Presentation::Pause(secondsUntilOpen);
     logicComponent->StartReleaseOfAbsorbedGem();
     co_await Presentation::Look(While([this] { return animated(); }));
     logicComponent->FinishReleaseOfAbsorbedGem();

@@ -39,7 +39,8 @@ public:
     Routine SetThought(std::string spriteName);
     Routine ChangeEmoji(AssetRef<Sprite> sprite, std::string emotion, float time);
     Routine ChangeBody(AssetRef<Sprite> sprite, std::string pose, float time);
-    Routine FindSpriteInDirectoryAsync(std::string name, bool isBody);
+    /// A quiet search reports no miss.
+    Routine FindSpriteInDirectoryAsync(std::string name, bool isBody, bool quiet = false);
 
     Ref<Image> body;
     /// In front of body during a pose's cross-fade only.
@@ -66,6 +67,8 @@ public:
     Vec2 translateVector{0.0f};
 
 private:
+    static bool IsStartEmotion(const std::string& emotion);
+
     AssetRef<Sprite> bodySprite;
     AssetRef<Sprite> headSprite;
     bool changingBody = false;

@@ -183,6 +183,13 @@ void AvatarController::SetStartBody(const std::string& name)
     StartCoroutine(SetBody(name, true));
 }
 
+bool AvatarController::IsStartEmotion(const std::string& emotion)
+{
+    std::string lower = emotion;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower == startEmotion;
+}
+
 Routine AvatarController::SetEmoji(std::string emotion, bool withoutAnimation)
 {
     if (!head)
@@ -196,7 +203,8 @@ Routine AvatarController::SetEmoji(std::string emotion, bool withoutAnimation)
     requestedEmoji = emotion;
     if (changingFace || currentEmoji == emotion)
         co_return;
-    co_await FindSpriteInDirectoryAsync(characterName + "Emotion" + emotion, false);
+    // The starting face is mostly the body's own, with no picture of its own: looking for one is no fault.
+    co_await FindSpriteInDirectoryAsync(characterName + "Emotion" + emotion, false, IsStartEmotion(emotion));
     if (requestedEmoji != emotion || changingFace)
         co_return;
     if (!headSprite)
@@ -241,7 +249,7 @@ Routine AvatarController::SetBody(std::string pose, bool withoutAnimation)
         co_await ChangeBody(bodySprite, pose, crossFade);
 }
 
-Routine AvatarController::FindSpriteInDirectoryAsync(std::string name, bool isBody)
+Routine AvatarController::FindSpriteInDirectoryAsync(std::string name, bool isBody, bool quiet)
 {
     AssetRef<Sprite>& held = isBody ? bodySprite : headSprite;
     held = nullptr;
@@ -249,8 +257,15 @@ Routine AvatarController::FindSpriteInDirectoryAsync(std::string name, bool isBo
     if (!bundles)
         co_return;
     AssetRef<Sprite> found;
-    co_await bundles->LoadResourceAsync<Sprite>(Bundles::character(characterName), name,
-                                                [&found](const AssetRef<Sprite>& sprite) { found = sprite; });
+    if (quiet)
+    {
+        const auto load = bundles->LoadResourceAsync<Sprite>(Bundles::character(characterName), name);
+        co_await load.coroutine();
+        found = load.asset();
+    }
+    else
+        co_await bundles->LoadResourceAsync<Sprite>(Bundles::character(characterName), name,
+                                                    [&found](const AssetRef<Sprite>& sprite) { found = sprite; });
     (isBody ? bodySprite : headSprite) = found;
 }
 

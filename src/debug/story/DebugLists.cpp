@@ -2,6 +2,7 @@
 
 #include "board/files/LevelConfig.h"
 #include "boot/loading/Controllers.h"
+#include "boot/start/GameConfig.h"
 #include "core/frame/CoroutineManager.h"
 #include "core/services/TimeController.h"
 #include "debug/DebugMode.h"
@@ -15,10 +16,13 @@
 #include "map/LocationMapController.h"
 #include "maphud/PlayButtonInterfaceController.h"
 #include "services/UniversalAnalyticsController.h"
+#include "services/reviews/InAppReviewsManager.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/SystemLetter.h"
+#include "shop/rewards/WelcomeBackBonus.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
+#include "state/records/DictionarySaveData.h"
 #include "story/LuaController.h"
 #include "ui/hints/TextNotificationController.h"
 #include "ui/system/WindowManager.h"
@@ -139,6 +143,8 @@ void DebugFunctionsList::CloseFunctionsList()
 void DebugWindowsList::Describe(Description<DebugWindowsList>& d)
 {
     d.Operation("OpenWindowDailyRewards", &DebugWindowsList::OpenWindowDailyRewards);
+    d.Operation("OpenWelcomeBack", &DebugWindowsList::OpenWelcomeBack);
+    d.Operation("OpenEstimateWindow", &DebugWindowsList::OpenEstimateWindow);
     d.Operation("OpenDayFinishView", &DebugWindowsList::OpenDayFinishView);
     d.Operation("OpenChapterFinishWindow", &DebugWindowsList::OpenChapterFinishWindow);
     d.Operation("OpenSystemLetterWindow", &DebugWindowsList::OpenSystemLetterWindow);
@@ -168,6 +174,27 @@ void DebugWindowsList::OpenWindowDailyRewards()
     Toast("Уже получено, сброс");
     DailyRewards::SetLastDay(TimeController::UtcNow().AddDays(-daysBackForTheDailyGift));
     GameState::SaveAsync();
+}
+
+void DebugWindowsList::OpenWelcomeBack()
+{
+    if (WelcomeBackBonus::CanReceiveWelcomeBackBonus(true))
+    {
+        WindowManager::instance()->LaunchWelcomeBackBonus();
+        ClosePlayer();
+        return;
+    }
+    Toast("Нельзя получить, перематываем");
+    const auto config = GameConfig::instance();
+    const auto gift = config ? std::dynamic_pointer_cast<WelcomeBackBonusConfig>(config->welcomeBackBonusConfig) : nullptr;
+    DictionarySaveData::lastLaunch.Set(TimeController::UtcNow().AddDays(-(gift ? gift->daysToBonus : 0)));
+    GameState::SaveAsync();
+}
+
+void DebugWindowsList::OpenEstimateWindow()
+{
+    CoroutineManager::StartRoutine(InAppReviewsManager::instance().TryShow());
+    ClosePlayer();
 }
 
 void DebugWindowsList::OpenDayFinishView()

@@ -47,6 +47,10 @@ public:
 
     /// Opens the daily gifts when one is due, else moves their last day back so that the next press opens them.
     void OpenWindowDailyRewards();
+    /// Opens the welcome-back gift when it is due, else moves the last start back by the days it needs.
+    void OpenWelcomeBack();
+    /// The request for a rating, as the map asks for one.
+    void OpenEstimateWindow();
     void OpenDayFinishView();
     void OpenChapterFinishWindow();
     /// Queues a test letter with six gifts; the player stays open.

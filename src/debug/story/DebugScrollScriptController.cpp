@@ -181,6 +181,7 @@ void DebugScrollScriptController::Describe(Description<DebugScrollScriptControll
     d.Field("buttonEvents", &DebugScrollScriptController::buttonEvents);
     d.Field("buttonWindows", &DebugScrollScriptController::buttonWindows);
     d.Field("buttonFunctions", &DebugScrollScriptController::buttonFunctions);
+    d.Field("buttonTiles", &DebugScrollScriptController::buttonTiles);
     d.Field("windowsList", &DebugScrollScriptController::windowsList);
     d.Field("functionsList", &DebugScrollScriptController::functionsList);
     d.Field("chaptersDaysSelector", &DebugScrollScriptController::chaptersDaysSelector);
@@ -260,6 +261,10 @@ void DebugScrollScriptController::Init()
         chaptersDaysSelector->Init(this);
         chaptersDaysSelector->LoadDay(currentDay);
     }
+    const bool anyWalkableCells = std::ranges::any_of(LocationMapController::partMaps,
+                                                      [](const auto& entry) { return entry.second && entry.second->passMap; });
+    if (buttonTiles && !anyWalkableCells)
+        buttonTiles->Owner().SetActive(false);
 }
 
 void DebugScrollScriptController::LoadSctipts(int day)

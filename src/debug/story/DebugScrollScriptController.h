@@ -119,6 +119,8 @@ private:
     Ref<Button> buttonEvents;
     Ref<Button> buttonWindows;
     Ref<Button> buttonFunctions;
+    /// Optional: hidden when no area has walkable cells to show.
+    Ref<Button> buttonTiles;
     Ref<DebugWindowsList> windowsList;
     Ref<DebugFunctionsList> functionsList;
     Ref<DebugChaptersDaysSelector> chaptersDaysSelector;

@@ -1,11 +1,13 @@
 #include "debug/story/DebugSelectors.h"
 
+#include "core/log/Logger.h"
 #include "core/settings/Definitions.h"
 #include "debug/story/DebugScrollScriptController.h"
 #include "engine/base/EnumNames.h"
 #include "engine/describe/Description.h"
 #include "engine/describe/Template.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "events/GameEventController.h"
 #include "events/GameEventDefinition.h"
 #include "story/MissionList.h"
@@ -124,12 +126,43 @@ std::vector<GameEvent> DebugEventRow::KnownEvents()
     return known;
 }
 
+void DebugEventRow::OnWake()
+{
+    if (completeButton)
+        completeButton->onClick.Add(this, [this] { CompleteEvent(); });
+    if (finishButton)
+        finishButton->onClick.Add(this, [this] { FinishEvent(); });
+    // The events of this build start by their own rules only; there is no way to force one.
+    if (startButton)
+        startButton->Owner().SetActive(false);
+}
+
+void DebugEventRow::OnDestroy()
+{
+    for (const auto& button : {completeButton, finishButton})
+        if (button)
+            button->onClick.Remove(this);
+}
+
 void DebugEventRow::Init(GameEvent event, const Ref<DebugScrollScriptController>& player)
 {
     eventName = event;
     controller = player;
     if (text)
         text->text = EnumName(event);
+}
+
+void DebugEventRow::CompleteEvent()
+{
+    Logger::LogError("Use FinishEvent instead of CompleteEvent");
+}
+
+void DebugEventRow::FinishEvent()
+{
+    if (const auto definition = GameEventController::GetGameEvent(eventName))
+        definition->FinishEvent();
+    if (controller)
+        controller->Close();
 }
 
 }

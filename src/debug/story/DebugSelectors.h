@@ -55,7 +55,13 @@ public:
     /// The events whose settings the content holds, in their order.
     static std::vector<GameEvent> KnownEvents();
 
+    void OnWake() override;
+    void OnDestroy() override;
     void Init(GameEvent event, const Ref<DebugScrollScriptController>& player);
+    /// Only says that finishing is the way.
+    void CompleteEvent();
+    /// Finishes the event and closes the player.
+    void FinishEvent();
 
 private:
     Ref<Button> startButton;

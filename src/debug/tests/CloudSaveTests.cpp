@@ -147,7 +147,7 @@ Routine CloudSaveTests::FillReferenceIdles()
 
 Routine CloudSaveTests::ImportAndCompare()
 {
-    const auto current = SaveDescription::Current();
+    const auto current = SaveDescriptionOfThisBuild();
     for (std::size_t i = 0; i < referenceIdles.size(); ++i)
     {
         const CloudSaveTestReference& reference = referenceIdles[i];

@@ -281,8 +281,8 @@ void OwlKeyGemComponent::LeaveForCage()
 Routine OwlKeyGemComponent::DestroyingCoroutine(DestroyType /*type*/, StatusHolder /*status*/)
 {
     LeaveForCage();
-    if (additionalDelayBeforeDestroying > 0.0f && !Presentation::silent())
-        co_await Seconds(additionalDelayBeforeDestroying);
+    if (additionalDelayBeforeDestroying > 0.0f)
+        co_await Presentation::Pause(additionalDelayBeforeDestroying);
 }
 
 GemComponent::OverrideStatus OwlKeyGemComponent::BeforeOnDestroyActions()

@@ -138,8 +138,8 @@ TrackedCoroutine PotionController::SwitchGem(Routine routine)
 
 Routine PotionController::AppearTask(float delay)
 {
-    if (delay > 0.0f && !Presentation::silent())
-        co_await Seconds(delay);
+    if (delay > 0.0f)
+        co_await Presentation::Pause(delay);
     const ScopedStaticHold hold(holdStaticAreaWhenTaskChange);
     isAnimated = true;
     co_await gemInPotion->PlayAppear();

@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
+#include "server/ServerManager.h"
+#include "services/UniversalAnalyticsController.h"
 #include "shop/bank/ShopFormat.h"
 #include "shop/store/IapLoadingController.h"
 #include "sound/SoundManager.h"
@@ -52,9 +54,15 @@ void WindowManager::LaunchBank(bool byUser)
     // Without a store the start-up fails at once, so the player hears of the missing connection without a wait.
     StartCoroutine(IAPController::instance().WaitForPurchasesAvailable([byUser](IAPConnectionStatus status) {
         auto windows = WindowManager::instance();
+        auto& analytics = UniversalAnalyticsController::instance();
         if (status != IAPConnectionStatus::Success)
+        {
+            const auto& reason = IAPController::instance().lastInitializationError;
+            analytics.MarketError(static_cast<int>(status),
+                                  reason ? std::optional<int>(static_cast<int>(*reason)) : std::nullopt);
             return windows->LaunchNoConnection();
-        (void)byUser;
+        }
+        analytics.MarketOpened(byUser);
         windows->Open<SheetBankController>(SheetBankController::templateName);
     }));
 }
@@ -132,7 +140,7 @@ void BaseItemShopController::Click()
     auto& store = IAPController::instance();
     const auto& settings = store.GetIAPSettings();
     if (!settings.checkServerConnectionAfterShopOpen ||
-        (!store.isInCheckingForServerFromShopWindow && store.serverReachable && store.serverReachable()))
+        (!store.isInCheckingForServerFromShopWindow && ConnectionManager::instance().ConnectionAvailable()))
         Buy();
     else
         StartCoroutine(RepeatCheckForConnection());
@@ -141,10 +149,8 @@ void BaseItemShopController::Click()
 Routine BaseItemShopController::RepeatCheckForConnection()
 {
     IapLoadingController::SetActivity(true);
-    // This build has no game server to test, so the answer is the one the controller was given.
-    co_await NextFrame();
-    auto& store = IAPController::instance();
-    if (store.serverReachable && store.serverReachable())
+    co_await ConnectionManager::instance().CheckConnectionAsync();
+    if (ConnectionManager::instance().ConnectionAvailable())
     {
         Buy();
         co_return;
@@ -152,6 +158,7 @@ Routine BaseItemShopController::RepeatCheckForConnection()
     if (parent)
         parent->CloseBySystem();
     IapLoadingController::SetActivity(false);
+    UniversalAnalyticsController::instance().MarketError(static_cast<int>(IAPConnectionStatus::ServerError), std::nullopt);
     WindowManager::instance()->LaunchNoConnection();
 }
 
@@ -306,7 +313,7 @@ Routine SheetBankController::CheckingForConnection()
 {
     auto& store = IAPController::instance();
     store.isInCheckingForServerFromShopWindow = true;
-    co_await NextFrame();
+    co_await ConnectionManager::instance().CheckConnectionAsync();
     store.isInCheckingForServerFromShopWindow = false;
 }
 
@@ -431,6 +438,7 @@ void SheetBankController::SeeMoreClick()
         {areaWidth + rightAreaRect->size().x + contentPadding - static_cast<float>(bigCardsSize * offsetMultiplier),
          contentRect->size().y});
     leftAreaContainerRect->SetAnchoredPosition({0.0f, leftAreaRect->anchoredPosition().y});
+    UniversalAnalyticsController::instance().MarketMoreButtonClick();
 }
 
 }

@@ -13,6 +13,7 @@
 #include "locale/LocaleController.h"
 #include "map/LocationMapController.h"
 #include "objects/variants/ChangingVariants.h"
+#include "services/UniversalAnalyticsController.h"
 #include "shop/ChapterRewardItem.h"
 #include "shop/LongPressButton.h"
 #include "shop/RewardsPanel.h"
@@ -52,18 +53,22 @@ void OpenOffer(WindowManager& windows, const std::string& name, const std::strin
 }
 }
 
-void WindowManager::LaunchSpecialOffer(bool /*byUser*/)
+void WindowManager::LaunchSpecialOffer(bool byUser)
 {
+    UniversalAnalyticsController::instance().SpecialOfferOpened(byUser);
     OpenOffer(*this, "WindowSpecialOffer", "special_offer");
 }
 
-void WindowManager::LaunchHalloween(bool /*byUser*/)
+void WindowManager::LaunchHalloween(bool byUser)
 {
+    UniversalAnalyticsController::instance().SpecialOfferHelloweenOpened(byUser);
     OpenOffer(*this, "WindowHalloween", "halloween");
 }
 
-void WindowManager::LaunchValentinesDay(bool /*byUser*/)
+void WindowManager::LaunchValentinesDay(bool byUser)
 {
+    // The decorated offers share one report.
+    UniversalAnalyticsController::instance().SpecialOfferHelloweenOpened(byUser);
     OpenOffer(*this, "WindowValentinesDay", "valentines_day");
 }
 
@@ -138,6 +143,7 @@ bool SpecialOfferModule::IsAnyVariantPurchased() const
 
 void SpecialOfferSettings::Describe(Description<SpecialOfferSettings>& d)
 {
+    d.Inherit<GameEventDefinition>();
     d.Field("completedLevelsToShow", &SpecialOfferSettings::completedLevelsToShow);
     d.Field("specialOffer", &SpecialOfferSettings::specialOffer);
 }
@@ -158,7 +164,8 @@ bool SpecialOfferSettings::CheckRequirements()
     // Only the highest threshold passed counts, and each starts the offer once.
     if (passed == thresholds.end() || lastShowLevel() >= *passed)
         return false;
-    completed = false;
+    // The event's state lives in the save, not in the settings, so marking it here changes no setting.
+    GameState::SetGlobalVariable(engine::EnumName(gameEvent) + "Completed", false);
     GameState::SetIntGlobalVariable(lastShowLevelVariable, *passed);
     return true;
 }
@@ -291,8 +298,8 @@ void WindowSpecialOfferController::FakeBuy()
 void WindowSpecialOfferController::OnPurchaseSuccess(const std::string& /*id*/)
 {
     // The store controller has granted and saved the card; the offer is over.
-    if (auto* definition = dynamic_cast<SpecialOfferSettings*>(settings.get()))
-        definition->completed = true;
+    if (settings)
+        settings->FinishEvent();
     CloseBySystem();
 }
 
@@ -364,11 +371,14 @@ void WindowSpecialOfferWithDecorController::OnPurchaseSuccess(const std::string&
         SpecialOfferModule::SetIsBuyFirstPack(gameEvent, true);
     else if (id == productBigId)
         SpecialOfferModule::SetIsBuySecondPack(gameEvent, true);
+    if (settings && module.IsBuyFirstPack() && module.IsBuySecondPack())
+        settings->FinishEvent();
     GameState::SaveAsync();
     CloseBySystem();
 }
 
 }
 
+template class engine::Registered<game::SpecialOfferSettings>;
 template class engine::Registered<game::WindowSpecialOfferController>;
 template class engine::Registered<game::WindowSpecialOfferWithDecorController>;

@@ -46,15 +46,12 @@ public:
     static int lastShowLevel();
 
     bool CanDownloadEventBundle() const override { return false; }
-    /// True once for the highest threshold below the current level that has not started the offer yet.
-    bool CheckRequirements();
-    /// The events' own check, which asks nothing of the thresholds.
-    using GameEventDefinition::CheckRequirements;
+    /// True once for the highest threshold below the current level that has not started the offer yet, which it then
+    /// marks as not completed: the offer comes again.
+    bool CheckRequirements() override;
 
     std::vector<int> completedLevelsToShow;
     SpecialOfferModule specialOffer;
-    /// Cleared as the offer starts again.
-    bool completed = false;
 };
 
 /// The window that sells one store product of an offer, with its coins and rewards.

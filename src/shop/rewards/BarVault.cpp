@@ -53,19 +53,46 @@ void BarVaultController::LaunchCoinsCollecting(int levelCoins)
     Launch();
 }
 
+Routine BarVaultController::AppearBar()
+{
+    SoundManager::instance()->PlaySafeAppear();
+    co_await EndBarController::AppearBar();
+}
+
+Routine BarVaultController::DisappearBar()
+{
+    SoundManager::instance()->PlaySafeAppear();
+    co_await EndBarController::DisappearBar();
+}
+
 Routine BarVaultController::WaitingBeforeDisappearance()
 {
     const auto clip = coins->GetClip("CoinsCollecting");
     const float length = clip ? clip->length : 0.0f;
     co_await CommonOperations::WaitCoroutines({StartCoroutine(CollectCoinsToVault()), StartCoroutine(DecreasingCounter(length))});
-    bubbleCapital->Unhide();
+    co_await AppearBubble();
     co_await Seconds(mouseClicked ? clickedWaitSeconds : waitSeconds);
+}
+
+Routine BarVaultController::AppearBubble()
+{
+    // Without its clip the bubble stays hidden.
+    const auto animation = bubbleCapital->GetComponent<Animation>();
+    if (!animation || !animation->GetClip("AppearanceBubbleCapital"))
+        co_return;
+    bubbleCapital->Unhide();
+    if (mouseClicked)
+    {
+        animation->Sample("AppearanceBubbleCapital", 1.0f);
+        co_return;
+    }
+    co_await AnimatorFunctions::PlayToEnd(animation, "AppearanceBubbleCapital");
 }
 
 Routine BarVaultController::CollectCoinsToVault()
 {
     coins->Owner().SetActive(true);
-    SoundManager::instance()->PlayCollectCoin();
+    SoundManager::instance()->PlaySafeCollectCoins();
     co_await AnimatorFunctions::PlayToEnd(coins, isFull ? "CoinsCollectingFull" : "CoinsCollecting");
 }
 

@@ -27,8 +27,11 @@ public:
     bool isFull = false;
 
 private:
+    Routine AppearBar() override;
+    Routine DisappearBar() override;
     Routine WaitingBeforeDisappearance() override;
     Routine CollectCoinsToVault();
+    Routine AppearBubble();
     Routine DecreasingCounter(float time);
 
     int received = 0;

@@ -11,6 +11,8 @@
 #include "locale/TextFunctions.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
+#include "server/ServerDataManager.h"
+#include "server/ServerManager.h"
 #include "shop/RewardsPanel.h"
 #include "sound/SoundManager.h"
 #include "ui/system/CanvasForWindowController.h"
@@ -133,9 +135,27 @@ Routine SystemLetter::LaunchCoroutine()
 
 Routine SystemLetter::SendReceived()
 {
-    if (const auto message = systemEventSettings->SendReceived(); message && sendToServer)
-        sendToServer(*message);
-    co_await NextFrame();
+    if (const auto message = systemEventSettings->SendReceived())
+        co_await Acknowledge(*message);
+}
+
+std::vector<InGameSystemLetter> SystemLetter::ServerLetters()
+{
+    const auto& info = ServerDataManager::instance().GetData().playerInfo;
+    return info ? info->letters : std::vector<InGameSystemLetter>();
+}
+
+Routine SystemLetter::Acknowledge(ServerMessage message)
+{
+    if (sendToServer)
+    {
+        sendToServer(message);
+        co_return;
+    }
+    Message sent;
+    sent.opCode = static_cast<OpCode>(message.opCode);
+    sent.payload.assign(message.payload.begin(), message.payload.end());
+    co_await ServerManager::instance().SendRequest(std::move(sent));
 }
 
 Routine SystemLetter::CloseCoroutine()

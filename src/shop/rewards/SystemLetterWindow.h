@@ -26,10 +26,12 @@ public:
     Routine DisappearCoroutine(bool isDestroy) override;
     Routine CloseCoroutine() override;
 
-    /// Where the acknowledgement of a letter with an id goes; this build has no game server to take it.
+    /// Takes the acknowledgement of a letter with an id in place of the game server, for a tester or a test.
     static inline std::function<void(const ServerMessage&)> sendToServer;
     /// The letters of the player's information from the game server; none without one.
-    static inline std::function<std::vector<InGameSystemLetter>()> serverLetters;
+    static std::vector<InGameSystemLetter> ServerLetters();
+    /// Tells the game server that the letter was read.
+    static Routine Acknowledge(ServerMessage message);
 
     Ref<CanvasForWindowController> canvasForWindowController;
     Ref<Image> canvas;

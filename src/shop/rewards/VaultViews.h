@@ -35,6 +35,8 @@ class VaultUiButton final : public Component
 public:
     static void Describe(Description<VaultUiButton>& d);
     void OnStart() override;
+    /// Shown again, it shows the capital of now: the vault may have filled or been bought meanwhile.
+    void OnEnable() override { InvokeStartApper(); }
 
     /// As its queue comes in: the picture and the capital of now.
     void InvokeStartApper();

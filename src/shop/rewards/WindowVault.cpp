@@ -1,5 +1,7 @@
 #include "shop/rewards/WindowVault.h"
 
+#include "server/ServerManager.h"
+
 #include "boot/loading/Controllers.h"
 #include "core/tween/AnimatorFunctions.h"
 #include "debug/DebugMode.h"
@@ -16,6 +18,7 @@
 #include "locale/LocaleController.h"
 #include "map/LocationMapController.h"
 #include "maphud/TopUIButonsController.h"
+#include "server/ServerManager.h"
 #include "shop/LongPressButton.h"
 #include "shop/bank/ShopFormat.h"
 #include "shop/rewards/VaultViews.h"
@@ -90,7 +93,7 @@ Routine CheckpointValueController::SetDoneWithAnimation(bool done)
     if (!changed || !animation || !animation->GetClip(clip))
         co_return;
     co_await While([animation] { return animation->IsPlaying(); });
-    SoundManager::instance()->PlayCollectDone();
+    SoundManager::instance()->PlaySafeCheckpoint();
     co_await AnimatorFunctions::PlayToEnd(animation, clip);
 }
 
@@ -306,8 +309,8 @@ void WindowVaultController::Launch()
 Routine WindowVaultController::CheckingForServer()
 {
     isInCheckingForServer = true;
-    // This build has no game server; the answer is the one the store controller was given, in the next frame.
-    co_await NextFrame();
+    // Without a server address the check fails on the spot.
+    co_await ConnectionManager::instance().CheckConnectionAsync();
     isInCheckingForServer = false;
 }
 
@@ -373,8 +376,7 @@ Routine WindowVaultController::BuyOperation()
     }
     IapLoadingController::SetActivity(true);
     co_await While([this] { return isInCheckingForServer; });
-    auto& store = IAPController::instance();
-    if (store.serverReachable && store.serverReachable())
+    if (ConnectionManager::instance().ConnectionAvailable())
     {
         IapLoadingController::SetActivity(false);
         Buy();

@@ -7,6 +7,8 @@
 #include "engine/base/Console.h"
 #include "events/SafeEventController.h"
 #include "locale/LocaleController.h"
+#include "server/ServerManager.h"
+#include "services/UniversalAnalyticsController.h"
 #include "shop/rewards/WindowVault.h"
 #include "shop/store/IapLoadingController.h"
 #include "state/GameState.h"
@@ -19,6 +21,11 @@
 
 namespace game
 {
+bool IsGameServerReachable()
+{
+    return ConnectionManager::instance().ConnectionAvailable();
+}
+
 namespace
 {
 
@@ -226,9 +233,15 @@ Routine IAPController::WaitForPurchasesAvailable(std::function<void(IAPConnectio
     isInCheckingForAvailable = true;
     const auto& settings = GetIAPSettings();
     auto status = IAPConnectionStatus::UnknownError;
+    bool serverMissing = false;
+    if (callback && settings.checkServerConnectionBeforeShopOpen)
+    {
+        co_await ConnectionManager::instance().CheckConnectionAsync();
+        serverMissing = !ConnectionManager::instance().ConnectionAvailable();
+    }
     if (!callback)
         Console::Error("CallBack is null!");
-    else if (settings.checkServerConnectionBeforeShopOpen && !(serverReachable && serverReachable()))
+    else if (serverMissing)
     {
         Console::Error("Has no internet reachability");
         status = IAPConnectionStatus::ServerError;
@@ -286,6 +299,13 @@ void IAPController::BuyProductID(const std::string& productId, IAPResult* window
     store->InitiatePurchase(productId);
 }
 
+void IAPController::RestorePurchases()
+{
+    if (!initialized)
+        return Console::Error("RestorePurchases FAIL. Not initialized.");
+    Console::Error("RestorePurchases FAIL. Not supported on this platform. Current = Linux");
+}
+
 void IAPController::ForgetWindow(const IAPResult* window)
 {
     if (windowResult == window)
@@ -309,19 +329,23 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase)
         }
         return;
     }
-    PurchaseRevenue(purchase.productId);
     grantingTransaction = purchase.transactionId;
     OnProductPurchaseComplete(purchase.productId);
     grantingTransaction.clear();
     store->ConfirmPendingPurchase(purchase);
+    SendStatistic(purchase.productId, purchase.transactionId);
 }
 
 void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFailureReason reason)
 {
+    const auto* product = GetProductById(purchase.productId);
+    UniversalAnalyticsController::instance().PurchaseFailed(product ? product->androidId : purchase.productId,
+                                                            static_cast<int>(reason));
     Console::Error("OnPurchaseFailed: FAIL. Product: '" + purchase.productId +
                    "', PurchaseFailureReason: " + engine::EnumName(reason));
     if (!purchase.transactionId.empty())
         store->ConfirmPendingPurchase(purchase);
+    UniversalAnalyticsController::instance().PurchaseFailed(purchase.productId, static_cast<int>(reason));
     SetTransaction(false);
     TellFailure(false);
 }
@@ -362,6 +386,14 @@ void IAPController::DeliverVault(const SimpleProduct& product)
     saved.AddPurchasedProduct(product.intId, false);
     saved.purchasedProducts.back().transactionId = grantingTransaction;
     lastVaultDelivery = SafeEventController::instance().DeliverPurchase();
+    UniversalAnalyticsController::instance().PurchaseSafe(lastVaultDelivery, grantingTransaction,
+                                                          static_cast<int>(product.GetCurrentLocaleCost("USD")), "USD");
+}
+
+void IAPController::SendStatistic(const std::string& productId, const std::string& transactionId)
+{
+    if (const auto revenue = PurchaseRevenue(productId))
+        UniversalAnalyticsController::instance().PurchaseMarketItem(productId, transactionId, *revenue, "USD", !disclosed);
 }
 
 std::optional<float> IAPController::PurchaseRevenue(std::string_view productId)

@@ -9,6 +9,8 @@
 
 namespace game
 {
+/// The answer of the connection manager's last check of the game server.
+bool IsGameServerReachable();
 
 /// A window that sells products, and hears how its purchase ended.
 class IAPResult
@@ -73,6 +75,8 @@ public:
     void ForgetWindow(const IAPResult* window);
     /// Records the purchase and grants a card's coins and rewards.
     static void ReceiveProductRewards(const SimpleProduct& product);
+    /// Asks an Apple store to deliver again what the player bought elsewhere; no other store can, and this build has none.
+    void RestorePurchases();
 
     /// The revenue that the purchase report carries, or none for an unknown product.
     std::optional<float> PurchaseRevenue(std::string_view productId);
@@ -87,8 +91,6 @@ public:
     std::optional<InitializationFailureReason> lastInitializationError;
     /// The coins that the last vault bought paid into the wallet.
     int lastVaultDelivery = 0;
-    /// Whether the game server answers; this build has none.
-    std::function<bool()> serverReachable = [] { return false; };
 
     void OnInitialized() override;
     void OnInitializeFailed(InitializationFailureReason reason) override;
@@ -102,6 +104,8 @@ private:
     /// Whether the save holds a purchase paid by this transaction.
     static bool WasGranted(const std::string& transactionId);
     void OnProductPurchaseComplete(const std::string& id);
+    /// The purchase's report: its revenue in dollars, and the view of the shop it came from.
+    void SendStatistic(const std::string& productId, const std::string& transactionId);
     /// Records the vault's purchase and moves its capital into the wallet, saved together, window or no window.
     void DeliverVault(const SimpleProduct& product);
     void TellSuccess(const std::string& id);

@@ -2,6 +2,8 @@
 #include "board/turn/SketchedBoard.h"
 
 #include "board/generation/GenerationController.h"
+#include "core/services/Presentation.h"
+#include "covers/base/BlockerEffects.h"
 #include "effects/gems/GemEffectsDatabase.h"
 #include "effects/pooled/AnimatedEffectController.h"
 #include "effects/pooled/AnimationObjectPlayer.h"
@@ -191,4 +193,31 @@ TEST_F(EffectsInLevel, EveryCoinIsCountedOnceAtAnySpeedAndAtOnceWhenTheLevelIsLe
     Loop::Step(3);
     EXPECT_FALSE(coin);
     EXPECT_EQ(bar->count(), expected + 1);
+}
+
+TEST_F(EffectsInLevel, ASilentLevelLaunchesNoLookAndLeavesThePlayingOneAlone)
+{
+    const auto puff = [] {
+        return Instantiate(LoadTemplate(R"({"components": {"Animation": {"clip": {"length": 1}},
+            "AnimatedEffectController": {"kind": "Test", "name": "Puff", "usePool": true}}})"))
+            ->GetComponent<AnimatedEffectController>();
+    };
+    // One puff has played and waits in the pool, the other plays.
+    const auto parked = puff();
+    gems[2]->Owner().AddComponent<AnimationObjectPlayer>()->PlayAnimation(parked);
+    StepSeconds(1.2f);
+    const auto playing = puff();
+    const auto player = gems[0]->Owner().AddComponent<AnimationObjectPlayer>();
+    player->PlayAnimation(playing);
+    {
+        const Presentation::Silence silence;
+        EXPECT_FALSE(player->PlayAnimation("Test", "Puff", player->OwnerRef()));
+        EXPECT_EQ(player->currentAnimation, playing);
+        EXPECT_TRUE(playing->isPlaying());
+        EXPECT_FALSE(BlockerEffects::Launch("Test", "Puff", gems[1]->OwnerRef(), 1.0f));
+        EXPECT_FALSE(BlockerEffects::Flash(gems[1], {}, Color::White(), 0.1f));
+        EXPECT_FALSE(gems[1]->Destroying(DestroyType::Match));
+    }
+    EXPECT_TRUE(BlockerEffects::Flash(gems[1], {}, Color::White(), 0.1f));
+    EXPECT_EQ(BlockerEffects::Launch("Test", "Puff", gems[1]->OwnerRef(), 1.0f), parked->OwnerRef());
 }

@@ -4,6 +4,7 @@
 #include "debug/DebugMode.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/PlayerBotController.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
@@ -78,6 +79,9 @@ void PrintStory(Script& script, Arguments&)
     script.output() << story.dump() << '\n';
 }
 
+/// The name that a tap-through gives where the story asks for one.
+constexpr const char* defaultName = "Hazel";
+
 /// Taps through the cutscene as a player would: each dialog line and each window on the way, until the map rests.
 void SkipCutscene(Script& script, Arguments&)
 {
@@ -97,6 +101,17 @@ void SkipCutscene(Script& script, Arguments&)
         if (const auto menu = windows ? windows->selectWindow.As<game::MenuSelect>() : nullptr)
         {
             menu->Select();
+            script.Step(framesBetweenTaps);
+            continue;
+        }
+        // A name asked for on the way is given as the player would: typed, and sent by the window's button.
+        if (const auto field = engine::FindObject("WindowEnterName(Clone)/Window/Field"))
+        {
+            script.Click(script.ScreenPointOf(*field));
+            engine::Input::QueueText(defaultName);
+            script.DeliverInput();
+            if (const auto button = engine::FindObject("WindowEnterName(Clone)/Window/Button"))
+                script.Click(script.ScreenPointOf(*button));
             script.Step(framesBetweenTaps);
             continue;
         }

@@ -65,11 +65,45 @@ void PlayThrough(Script& script, Arguments& arguments)
             script.Step(framesBetweenTaps);
             continue;
         }
-        // A window that waits for its button (the chapter's rewards) is answered by it; the rest go at a tap.
-        if (const auto button = engine::FindObject("Window/Button"))
+        // A window that waits for a button (the chapter's rewards, an offer) is closed by its cross, as a player who
+        // wants on with the story would, or else answered by its one button; the rest go at a tap.
+        if (const auto close = engine::FindObject("Window/Close"))
+            script.Click(script.ScreenPointOf(*close));
+        else if (const auto button = engine::FindObject("Window/Button"))
             script.Click(script.ScreenPointOf(*button));
         else
             script.Click(middle);
+        script.Step(framesBetweenTaps);
+    }
+}
+
+/// Closes what the map shows between the story's stages (a letter, an offer, a gift, a request to rate the game) as a
+/// player who wants on with the story would: by its cross, or else its one button, until no window stands open. The task
+/// book is left as it is.
+void CloseWindows(Script& script, Arguments&)
+{
+    const auto& map = Controllers::locationMap();
+    if (!map || !map->isReady)
+        throw CommandFailed("the map is not ready; start first");
+    constexpr int framesBetweenTaps = 30;
+    for (int waited = 0;; waited += framesBetweenTaps)
+    {
+        const auto& windows = game::WindowManager::existing();
+        const bool onlyTheBook = windows && windows->tasksWindow && !engine::FindComponent<game::ViewController>();
+        if (!windows || (!windows->IsOpened(true) && !engine::FindComponent<game::ViewController>()) || onlyTheBook)
+            return;
+        if (waited > Script::patienceSeconds * 60)
+            throw CommandFailed("a window on the map would not close");
+        if (const auto close = engine::FindObject("Window/Close"))
+            script.Click(script.ScreenPointOf(*close));
+        else if (const auto button = engine::FindObject("Window/Button"))
+            script.Click(script.ScreenPointOf(*button));
+        else
+        {
+            engine::Input::QueueKey(engine::KeyCode::Escape, true);
+            engine::Input::QueueKey(engine::KeyCode::Escape, false);
+            script.DeliverInput();
+        }
         script.Step(framesBetweenTaps);
     }
 }
@@ -111,6 +145,8 @@ const Commands storyRunCommands{
      "taps through the running cutscene as a player would, picking the first look offered and giving NAME when a name "
      "is asked for, until the map rests",
      PlayThrough},
+    {"closewindows", "", "closes the windows that the map shows, by their cross or their one button, as a player would",
+     CloseWindows},
     {"whereis", "NAME", "prints the area, the cell and the place of a figure of the map, as a line of JSON", WhereIs},
     {"language", "CODE", "switches the game's language (ru, en, de, es or fr) as its settings do", SwitchLanguage},
 };
