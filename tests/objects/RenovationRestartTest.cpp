@@ -175,7 +175,7 @@ TEST(RenovationRestart, TheStreetsAnimatedSpotsShowTheirLooksEachInItsOwnWayAndA
 TEST(LayeredSpot, EveryLayerOfTheHallsCarpetFollowsTheMenuAndTheChosenOneShows)
 {
     playtest::Script script;
-    ASSERT_TRUE(script.Run("start\nopen 02_hall\nwait 60\nspot hall_carpet\nmenu hall_carpet\nwait 30")) << script.error();
+    ASSERT_TRUE(script.Run("start\nopen 02_hall\nwait 60\nspot hall_carpet\nmenu hall_carpet")) << script.error();
     const auto layer = [](const std::string& name) {
         const auto object = FindObject(name);
         return object ? object->GetComponent<ChangingObjectScriptController>() : nullptr;
@@ -185,22 +185,25 @@ TEST(LayeredSpot, EveryLayerOfTheHallsCarpetFollowsTheMenuAndTheChosenOneShows)
     const auto shows = [](const Ref<ChangingObjectScriptController>& spot) { return spot->sprite && spot->sprite->Enabled(); };
 
     // The second look is previewed on its own layer, and only there.
+    // The menu comes in over frames, as the game plays it; then its row stands where a tap finds it.
+    ASSERT_TRUE(script.Run("wait 30")) << script.error();
     const auto items = script.Find("WindowSelect(Clone)/Window/Row");
     ASSERT_TRUE(items && items->ChildCount() == 3);
     script.Click(script.ScreenPointOf(*items->ChildList()[1]));
-    ASSERT_TRUE(script.Run("wait 30")) << script.error();
+    ASSERT_TRUE(support::StepUntil([&] { return shows(second) && !shows(first) && !shows(third); }, 10.0f));
     EXPECT_TRUE(shows(second));
     EXPECT_FALSE(shows(first));
     EXPECT_FALSE(shows(third));
 
     // Chosen, every layer is renovated and knows the choice: the second shows it, the others keep out of its way.
-    ASSERT_TRUE(script.Run("tap WindowSelect(Clone)/Button\nwait 200")) << script.error();
+    ASSERT_TRUE(script.Run("tap WindowSelect(Clone)/Button")) << script.error();
+    ASSERT_TRUE(
+        support::StepUntil([&] { return !FindComponent<MenuSelect>() && second->isActivated && third->isActivated; }, 20.0f));
     for (const auto& spot : {first, second, third})
         EXPECT_TRUE(spot->isActivated) << spot->Owner().Name();
     EXPECT_EQ(second->textureName.value_or(""), "v2");
-    EXPECT_TRUE(shows(second));
-    EXPECT_FALSE(shows(first));
-    EXPECT_FALSE(shows(third));
+    // Once its change has played, the second layer shows the look, alone.
+    EXPECT_TRUE(support::StepUntil([&] { return shows(second) && !shows(first) && !shows(third); }, 10.0f));
 }
 
 TEST(MaskedSpot, TheFountainsSprayShowsItsLookOnlyOnceTheFountainsChangeIsOver)
