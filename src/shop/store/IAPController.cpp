@@ -345,7 +345,6 @@ void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFail
                    "', PurchaseFailureReason: " + engine::EnumName(reason));
     if (!purchase.transactionId.empty())
         store->ConfirmPendingPurchase(purchase);
-    UniversalAnalyticsController::instance().PurchaseFailed(purchase.productId, static_cast<int>(reason));
     SetTransaction(false);
     TellFailure(false);
 }
