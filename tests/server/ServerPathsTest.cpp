@@ -71,8 +71,13 @@ TEST_F(ServerPaths, TheServersLettersAreShownOnceAndAcknowledgedAtEveryStartWhil
 
     const int coins = PlayingData::instance().coins();
     WindowManager::instance()->StartCoroutine(queue.ExecuteEvents(false));
+    // Each closes once the server has heard of it, which takes the network's own time.
     for (int letter = 0; letter < 2; ++letter)
-        Play("wait 120\ntap Bottom/Button\nwait 180");
+    {
+        ASSERT_TRUE(support::StepUntilNetwork([] { return static_cast<bool>(WindowManager::instance()->letter); }));
+        Play("wait 120\ntap Bottom/Button");
+        ASSERT_TRUE(support::StepUntilNetwork([] { return !WindowManager::instance()->letter; }));
+    }
     EXPECT_EQ(PlayingData::instance().coins(), coins + 120);
     ASSERT_TRUE(Settled(server, OpCode::SystemLetterReceived, 1));
     const auto acknowledged = server.Received(OpCode::SystemLetterReceived);
