@@ -329,14 +329,12 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase)
         }
         return;
     }
-    const auto revenue = PurchaseRevenue(purchase.productId);
     grantingTransaction = purchase.transactionId;
     OnProductPurchaseComplete(purchase.productId);
     grantingTransaction.clear();
     store->ConfirmPendingPurchase(purchase);
-    if (revenue)
-        UniversalAnalyticsController::instance().PurchaseMarketItem(purchase.productId, purchase.transactionId, *revenue, "USD",
-                                                                    true);
+    // Reported once it is granted, saved and confirmed, with the view of the shop it was bought from.
+    SendStatistic(purchase.productId, purchase.transactionId);
 }
 
 void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFailureReason reason)
@@ -348,7 +346,6 @@ void IAPController::OnPurchaseFailed(const StorePurchase& purchase, PurchaseFail
                    "', PurchaseFailureReason: " + engine::EnumName(reason));
     if (!purchase.transactionId.empty())
         store->ConfirmPendingPurchase(purchase);
-    UniversalAnalyticsController::instance().PurchaseFailed(purchase.productId, static_cast<int>(reason));
     SetTransaction(false);
     TellFailure(false);
 }
