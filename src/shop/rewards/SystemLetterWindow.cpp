@@ -141,6 +141,8 @@ Routine SystemLetter::SendReceived()
 
 std::vector<InGameSystemLetter> SystemLetter::ServerLetters()
 {
+    if (serverLetters)
+        return serverLetters();
     const auto& info = ServerDataManager::instance().GetData().playerInfo;
     return info ? info->letters : std::vector<InGameSystemLetter>();
 }

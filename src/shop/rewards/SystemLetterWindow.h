@@ -28,6 +28,8 @@ public:
 
     /// Takes the acknowledgement of a letter with an id in place of the game server, for a tester or a test.
     static inline std::function<void(const ServerMessage&)> sendToServer;
+    /// Where the letters of the player's information come from, when the game server's manager says so.
+    static inline std::function<std::vector<InGameSystemLetter>()> serverLetters;
     /// The letters of the player's information from the game server; none without one.
     static std::vector<InGameSystemLetter> ServerLetters();
     /// Tells the game server that the letter was read.

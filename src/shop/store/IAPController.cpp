@@ -333,6 +333,7 @@ void IAPController::ProcessPurchase(const StorePurchase& purchase)
     OnProductPurchaseComplete(purchase.productId);
     grantingTransaction.clear();
     store->ConfirmPendingPurchase(purchase);
+    // Reported once it is granted, saved and confirmed, with the view of the shop it was bought from.
     SendStatistic(purchase.productId, purchase.transactionId);
 }
 
