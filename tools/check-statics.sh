@@ -20,7 +20,9 @@ known=(
     'src/board/gems/GemController.cpp:blank'                          # a blank cell, the same for every level
     'src/board/gems/GemController.h:framesBeforeFlagsUpdate'          # a setting, read once
     'src/level/tutorial/Remark.h:locale'                              # texts, read once a language
+    'src/level/scene/SceneController.h:running'                       # carried by the LevelStateOf beside it
     'src/level/tutorial/Remark.h:remarks'
+    'src/mechanics/base/Counters.h:instanceObject'                    # carried by the LevelStateOf beside it
     'src/mechanics/base/MechanicsInfo.cpp:registry'                   # filled as the program starts
     'src/specials/dragonfly/DragonflyFindTarget.cpp:cells'            # carried by the LevelStateOf beside it
 )

@@ -467,7 +467,9 @@ private:
     /// By the path when there is one, else by type and number. False when neither names a level.
     bool LoadLevelFrom(const std::string& path, LevelType type, int level);
 
-    static inline LevelState<Ref<SceneController>> running;
+    static inline Ref<SceneController> running;
+    /// Carried beside it, so that the instance stays a plain reference for whatever asks for it as the program ends.
+    static inline LevelStateOf<Ref<SceneController>> carriedRunning{running};
 
     bool fake = false;
     bool hasFlags = false;

@@ -17,7 +17,7 @@ Counter& MadeOnFirstUse(std::shared_ptr<Counter>& counter)
 
 std::shared_ptr<Counters> Counters::instance()
 {
-    if (!*instanceObject)
+    if (!instanceObject)
         Reset();
     return instanceObject;
 }

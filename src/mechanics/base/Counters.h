@@ -110,7 +110,8 @@ public:
     float GetScoreForBot();
 
 private:
-    static inline LevelState<std::shared_ptr<Counters>> instanceObject;
+    static inline std::shared_ptr<Counters> instanceObject;
+    static inline LevelStateOf<std::shared_ptr<Counters>> carriedInstance{instanceObject};
 
     std::shared_ptr<BlockersCounter> blockersCounter;
     std::shared_ptr<CollectCounter> collectCounter;
