@@ -46,7 +46,7 @@ void MouseCameraController::Describe(Description<MouseCameraController>& d)
     d.Field("framePerUpdate", &MouseCameraController::framePerUpdate);
 }
 
-MouseCameraSettings& MouseCameraSettings::Instance()
+MouseCameraSettings& MouseCameraSettings::instance()
 {
     const auto& external = ExternalSettingsDefinition::instance();
     auto settings = std::dynamic_pointer_cast<MouseCameraSettings>(external->mouseCameraSettings);
@@ -73,7 +73,7 @@ void MouseCameraController::OnStart()
 
 void MouseCameraController::InitMouseCameraSettings()
 {
-    mouseCameraSettings = &MouseCameraSettings::Instance();
+    mouseCameraSettings = &MouseCameraSettings::instance();
 }
 
 Routine MouseCameraController::Init()

@@ -12,7 +12,7 @@ class MouseCameraSettings final : public SettingsAsset
 public:
     static void Describe(Description<MouseCameraSettings>& d);
     /// The settings of the game's external settings, made with these defaults when it holds none.
-    static MouseCameraSettings& Instance();
+    static MouseCameraSettings& instance();
 
     Vec2i designResolution{1920, 1080};
     /// Of the screen diagonal: a shorter release starts no glide, and a shorter press is a tap.

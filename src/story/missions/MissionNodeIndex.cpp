@@ -6,7 +6,7 @@
 namespace game
 {
 
-MissionNodeIndexMap& MissionNodeIndexMap::Instance()
+MissionNodeIndexMap& MissionNodeIndexMap::instance()
 {
     static const AssetRef<MissionNodeIndexMap> map = [] {
         AssetRef<MissionNodeIndexMap> loaded =

@@ -31,7 +31,7 @@ public:
     static constexpr const char* assetName = "MissionNodeIndexMap";
 
     /// Loaded once from the common bundle; empty when it is missing.
-    static MissionNodeIndexMap& Instance();
+    static MissionNodeIndexMap& instance();
 
     /// False for a negative id.
     bool TryGetInfo(int missionId, MissionNodeIndexInfo& info) const;

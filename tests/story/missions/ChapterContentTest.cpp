@@ -74,13 +74,13 @@ TEST(ChapterContent, TheGamesOwnStoryIsSoundAndItsIndexIsInTheCommonBundle)
     config.lastMission.missionId = 999;
     EXPECT_EQ(ChapterContent::Problems(ChapterContent::AllChapters(), &config).size(), 1u) << "an end that is no mission";
     MissionNodeIndexInfo info;
-    ASSERT_TRUE(MissionNodeIndexMap::Instance().TryGetInfo(107, info));
+    ASSERT_TRUE(MissionNodeIndexMap::instance().TryGetInfo(107, info));
     EXPECT_EQ(info.dayNumber, 2);
-    EXPECT_EQ(MissionNodeIndexMap::Instance().GetAllMissionIdsInSameDay(107), std::vector<int>({106, 107, 108, 109, 110}));
-    EXPECT_EQ(MissionNodeIndexMap::Instance().GetAllMissionIdsInPreviousDays(107), std::vector<int>({101, 102, 103, 104, 105}));
-    ASSERT_TRUE(MissionNodeIndexMap::Instance().TryGetInfo(201, info)) << "the second chapter goes on with the fourth day";
+    EXPECT_EQ(MissionNodeIndexMap::instance().GetAllMissionIdsInSameDay(107), std::vector<int>({106, 107, 108, 109, 110}));
+    EXPECT_EQ(MissionNodeIndexMap::instance().GetAllMissionIdsInPreviousDays(107), std::vector<int>({101, 102, 103, 104, 105}));
+    ASSERT_TRUE(MissionNodeIndexMap::instance().TryGetInfo(201, info)) << "the second chapter goes on with the fourth day";
     EXPECT_EQ(info.dayNumber, 4);
-    EXPECT_TRUE(MissionNodeIndexMap::Instance().GetAllMissionIdsInPreviousDays(-1).empty());
+    EXPECT_TRUE(MissionNodeIndexMap::instance().GetAllMissionIdsInPreviousDays(-1).empty());
 }
 
 }
