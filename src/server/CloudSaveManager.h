@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "server/CloudSaveRecords.h"
-#include "server/CloudSaveRecords.h"
 
 namespace game
 {
