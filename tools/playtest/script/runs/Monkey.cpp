@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Calendar.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "level/scene/SceneController.h"
@@ -75,6 +76,14 @@ private:
                 script.Click(script.ScreenPointOf(*stay));
                 return;
             }
+        // A name that the story asks for is typed now and then, as any player would; taps alone never give one.
+        if (const auto field = engine::FindObject("WindowEnterName(Clone)/Window/Field"); field && dice.Range(0, 8) == 0)
+        {
+            script.Click(script.ScreenPointOf(*field));
+            Input::QueueText(dice.Range(0, 2) == 0 ? "Io" : "Marigold");
+            script.DeliverInput();
+            return;
+        }
         struct Habit
         {
             int weight;
