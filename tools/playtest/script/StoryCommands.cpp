@@ -1,4 +1,5 @@
 #include "playtest/script/Script.h"
+#include "playtest/script/StoryWalk.h"
 
 #include "boot/loading/Controllers.h"
 #include "debug/DebugMode.h"
@@ -42,13 +43,6 @@ void RequireMap()
 }
 
 /// The story rests, and nothing waits for the player but, perhaps, the task book that a day's end leaves open.
-bool StoryIsIdle()
-{
-    const auto& windows = game::WindowManager::existing();
-    const bool onlyTheBook =
-        windows && windows->tasksWindow && !engine::FindComponent<game::ViewController>() && !windows->isLoadingUiEntity;
-    return Controllers::lua && Controllers::lua->isEnded() && (!(windows && windows->IsOpened(true)) || onlyTheBook);
-}
 
 void PrintStory(Script& script, Arguments&)
 {
@@ -86,42 +80,7 @@ constexpr const char* defaultName = "Hazel";
 void SkipCutscene(Script& script, Arguments&)
 {
     RequireMap();
-    constexpr int framesBetweenTaps = 20;
-    constexpr long long patienceFrames = 4LL * Script::patienceSeconds * 60;
-    const auto canvas = script.Find("Canvas");
-    if (!canvas)
-        throw CommandFailed("the map has no canvas to tap");
-    const engine::Vec2 middle = script.ScreenPointOf(*canvas);
-    for (long long waited = 0; !StoryIsIdle(); waited += framesBetweenTaps)
-    {
-        if (waited > patienceFrames)
-            throw CommandFailed("the cutscene did not end");
-        // A choice of looks on the way is made as the player would: the look the menu offers first.
-        const auto& windows = game::WindowManager::existing();
-        if (const auto menu = windows ? windows->selectWindow.As<game::MenuSelect>() : nullptr)
-        {
-            menu->Select();
-            script.Step(framesBetweenTaps);
-            continue;
-        }
-        // A name asked for on the way is given as the player would: typed, and sent by the window's button.
-        if (const auto field = engine::FindObject("WindowEnterName(Clone)/Window/Field"))
-        {
-            script.Click(script.ScreenPointOf(*field));
-            engine::Input::QueueText(defaultName);
-            script.DeliverInput();
-            if (const auto button = engine::FindObject("WindowEnterName(Clone)/Window/Button"))
-                script.Click(script.ScreenPointOf(*button));
-            script.Step(framesBetweenTaps);
-            continue;
-        }
-        // A window on the way (the chapter's rewards, a new task) goes by its button; the rest by a tap.
-        if (const auto button = engine::FindObject("Window/Button"))
-            script.Click(script.ScreenPointOf(*button));
-        else
-            script.Click(middle);
-        script.Step(framesBetweenTaps);
-    }
+    TapThroughStory(script, defaultName, false);
 }
 
 /// The best-swap bot plays the story's next level through the real windows, and the game comes back to the map.
@@ -196,4 +155,57 @@ const Commands storyCommands{
 };
 
 }
+
+bool StoryIsIdle()
+{
+    const auto& windows = game::WindowManager::existing();
+    const bool onlyTheBook =
+        windows && windows->tasksWindow && !engine::FindComponent<game::ViewController>() && !windows->isLoadingUiEntity;
+    return Controllers::lua && Controllers::lua->isEnded() && (!(windows && windows->IsOpened(true)) || onlyTheBook);
+}
+
+void TapThroughStory(Script& script, const std::string& name, bool byCross)
+{
+    constexpr int framesBetweenTaps = 20;
+    constexpr long long patienceFrames = 4LL * Script::patienceSeconds * 60;
+    const auto canvas = script.Find("Canvas");
+    if (!canvas)
+        throw CommandFailed("the map has no canvas to tap");
+    const engine::Vec2 middle = script.ScreenPointOf(*canvas);
+    for (long long waited = 0; !StoryIsIdle(); waited += framesBetweenTaps)
+    {
+        if (waited > patienceFrames)
+            throw CommandFailed("the cutscene did not end");
+        // A choice of looks on the way is made as the player would: the look the menu offers first.
+        const auto& windows = game::WindowManager::existing();
+        if (const auto menu = windows ? windows->selectWindow.As<game::MenuSelect>() : nullptr)
+        {
+            menu->Select();
+            script.Step(framesBetweenTaps);
+            continue;
+        }
+        // A name asked for on the way is given as the player would: typed, and sent by the window's button.
+        if (const auto field = engine::FindObject("WindowEnterName(Clone)/Window/Field"))
+        {
+            script.Click(script.ScreenPointOf(*field));
+            engine::Input::QueueText(name);
+            script.DeliverInput();
+            if (const auto button = engine::FindObject("WindowEnterName(Clone)/Window/Button"))
+                script.Click(script.ScreenPointOf(*button));
+            script.Step(framesBetweenTaps);
+            continue;
+        }
+        // A window on the way (the chapter's rewards, a new task) goes by its cross when asked, else by its button;
+        // the rest by a tap.
+        const auto close = byCross ? engine::FindObject("Window/Close") : nullptr;
+        if (close)
+            script.Click(script.ScreenPointOf(*close));
+        else if (const auto button = engine::FindObject("Window/Button"))
+            script.Click(script.ScreenPointOf(*button));
+        else
+            script.Click(middle);
+        script.Step(framesBetweenTaps);
+    }
+}
+
 }

@@ -1,4 +1,5 @@
 #include "playtest/script/Script.h"
+#include "playtest/script/StoryWalk.h"
 
 #include "boot/loading/Controllers.h"
 #include "characters/base/CharacterBaseScriptController.h"
@@ -20,14 +21,6 @@ namespace
 
 using game::Controllers;
 
-bool StoryRests()
-{
-    const auto& windows = game::WindowManager::existing();
-    const bool onlyTheBook =
-        windows && windows->tasksWindow && !engine::FindComponent<game::ViewController>() && !windows->isLoadingUiEntity;
-    return Controllers::lua && Controllers::lua->isEnded() && (!(windows && windows->IsOpened(true)) || onlyTheBook);
-}
-
 /// Plays the running cutscene through as a player would: a tap for each line and letter, a window's button, the first
 /// look a menu offers, and the given name wherever the story asks for one.
 void PlayThrough(Script& script, Arguments& arguments)
@@ -38,43 +31,7 @@ void PlayThrough(Script& script, Arguments& arguments)
     const auto& map = Controllers::locationMap();
     if (!map || !map->isReady || !Controllers::lua)
         throw CommandFailed("the map is not ready; start first");
-    constexpr int framesBetweenTaps = 20;
-    constexpr long long patienceFrames = 4LL * Script::patienceSeconds * 60;
-    const auto canvas = script.Find("Canvas");
-    if (!canvas)
-        throw CommandFailed("the map has no canvas to tap");
-    const engine::Vec2 middle = script.ScreenPointOf(*canvas);
-    for (long long waited = 0; !StoryRests(); waited += framesBetweenTaps)
-    {
-        if (waited > patienceFrames)
-            throw CommandFailed("the cutscene did not end");
-        const auto& windows = game::WindowManager::existing();
-        if (const auto menu = windows ? windows->selectWindow.As<game::MenuSelect>() : nullptr)
-        {
-            menu->Select();
-            script.Step(framesBetweenTaps);
-            continue;
-        }
-        if (const auto field = engine::FindObject("WindowEnterName(Clone)/Window/Field"))
-        {
-            script.Click(script.ScreenPointOf(*field));
-            engine::Input::QueueText(name);
-            script.DeliverInput();
-            if (const auto button = engine::FindObject("WindowEnterName(Clone)/Window/Button"))
-                script.Click(script.ScreenPointOf(*button));
-            script.Step(framesBetweenTaps);
-            continue;
-        }
-        // A window that waits for a button (the chapter's rewards, an offer) is closed by its cross, as a player who
-        // wants on with the story would, or else answered by its one button; the rest go at a tap.
-        if (const auto close = engine::FindObject("Window/Close"))
-            script.Click(script.ScreenPointOf(*close));
-        else if (const auto button = engine::FindObject("Window/Button"))
-            script.Click(script.ScreenPointOf(*button));
-        else
-            script.Click(middle);
-        script.Step(framesBetweenTaps);
-    }
+    TapThroughStory(script, name, true);
 }
 
 /// Closes what the map shows between the story's stages (a letter, an offer, a gift, a request to rate the game) as a
