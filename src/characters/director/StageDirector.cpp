@@ -180,7 +180,7 @@ Ref<CharacterBaseScriptController> StageDirector::GetFreeCharacter(bool includeP
             candidates.push_back(character);
     if (candidates.empty())
         return nullptr;
-    return candidates[Random::Play().Index(candidates.size())];
+    return candidates[Random::Looks().Index(candidates.size())];
 }
 
 Ref<CharacterBaseScriptController> StageDirector::GetFreeCharacter(int number)

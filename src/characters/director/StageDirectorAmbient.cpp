@@ -65,7 +65,7 @@ std::shared_ptr<BaseBehaviour> StageDirector::GetRandomBehaviour(const std::vect
             ofChance.push_back(behaviour);
     if (ofChance.empty())
         return nullptr;
-    return ofChance[Random::Play().Index(ofChance.size())];
+    return ofChance[Random::Looks().Index(ofChance.size())];
 }
 
 }

@@ -23,6 +23,15 @@ void StopAndIdle(const Ref<CharacterBaseScriptController>& character)
         character->StopAllAction(false, true, "Idle");
 }
 
+/// The animator on the walker's root that a walk holds still: never the one that poses the walker itself, or the figure
+/// would wait for its walking state without end, and slide along without a step once it set off.
+Ref<Animator> HeldAnimator(const Ref<CharacterBaseScriptController>& walker)
+{
+    const auto animator = walker->Owner().GetComponent<Animator>();
+    const auto figure = walker.As<CharacterScriptController>();
+    return figure && figure->animator && figure->animator != animator ? animator : nullptr;
+}
+
 } // namespace
 
 void MoveToTileTrack::Describe(Description<MoveToTileTrack>& d)
@@ -101,7 +110,7 @@ Routine MoveToTileMixerBehaviour::Move(Ref<CharacterBaseScriptController> walker
     const PointInArray cell = target->GetPointInArray();
     flags->isRunning[index] = true;
     flags->isStarted[index] = true;
-    if (const auto animator = walker->Owner().GetComponent<Animator>())
+    if (const auto animator = HeldAnimator(walker))
         animator->SetEnabled(false);
     walker->ChangeMapAndMoveToPoint(cell, area, 0, std::nullopt, ScriptsPriority::Main);
     co_await Seconds(pauseBeforeWatching);
@@ -122,7 +131,7 @@ void MoveToTileMixerBehaviour::EnableAnimator(const Ref<CharacterBaseScriptContr
 {
     if (!walker)
         return;
-    const auto animator = walker->Owner().GetComponent<Animator>();
+    const auto animator = HeldAnimator(walker);
     if (!animator)
         return;
     const Vec3 position = walker->Owner().Position();

@@ -1,0 +1,103 @@
+#include "boot/loading/Controllers.h"
+#include "characters/director/CastHomes.h"
+#include "characters/director/StageDirector.h"
+#include "characters/model/CharacterScriptController.h"
+#include "cutscenes/timeline/TimelineController.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "map/LocationMapController.h"
+#include "playtest/script/Script.h"
+#include "story/LuaController.h"
+#include "support/Support.h"
+
+// The manor's people as the running story uses them: kept across a level, and sent by a scene's walk from one area into
+// another.
+
+namespace game
+{
+namespace
+{
+
+Ref<CharacterBaseScriptController> Walker(const std::string& name)
+{
+    return Controllers::stageDirector ? Controllers::stageDirector->GetCharacter(name) : nullptr;
+}
+
+}
+
+TEST(StoryWalks, TheManorsPeopleAreBackInTheirPlacesAfterALevel)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nwait 60")) << script.error();
+    const auto cast = Assets::Find<CastHomes>("figures/Cast");
+    ASSERT_TRUE(cast);
+    std::map<std::string, std::string> areas;
+    for (const CastHome& home : cast->homes)
+    {
+        const auto figure = Walker(home.name);
+        ASSERT_TRUE(figure) << home.name;
+        areas[home.name] = figure->currentMapName;
+    }
+
+    ASSERT_TRUE(script.Run("play\nwait 60")) << script.error();
+    EXPECT_EQ(FindComponents<StageDirector>(true).size(), 1u) << "one director knows the figures, and it stays with them";
+    for (const auto& [name, area] : areas)
+    {
+        const auto figure = Walker(name);
+        ASSERT_TRUE(figure) << name << " is known to the map again";
+        EXPECT_TRUE(figure->isActive) << name;
+        EXPECT_TRUE(figure->Owner().ActiveInHierarchy()) << name;
+        EXPECT_EQ(figure->currentMapName, area) << name;
+        EXPECT_EQ(FindObject(name), figure->OwnerRef()) << name << " is not brought in a second time";
+    }
+}
+
+TEST(StoryWalks, AScenesWalkSetsOffAtOnceAndLeadsThroughTheDoorIntoTheNextArea)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nwait 60")) << script.error();
+    const auto orrin = Walker("Orrin").As<CharacterScriptController>();
+    ASSERT_TRUE(orrin);
+    ASSERT_EQ(orrin->currentMapName, "01_Area");
+    // A cell of the street beside the first lantern, walkable.
+    const PointInArray target{-1, -18};
+    const auto pack = support::OpenPack(
+        "walk", {{"Lantern.settings.json", R"({ "class": "PointToMove", "TargetMapIndex": 4, "TargetPoint": [-1, -18] })"},
+                 {"Walk.timeline.json", R"({ "tracks": [ { "name": "Orrin", "kind": "MoveToTile", "clips": [
+        { "start": 1, "end": 2, "targetPoints": ["walk/Lantern"], "DelayToStartWait": 4, "SecondsLeftToTimeout": 60, "CooldownTime": 2 } ] } ] })"}});
+    const auto object = SceneObject::Create("Walk");
+    const auto director = object->AddComponent<PlayableDirector>();
+    director->timeline = Assets::Find<TimelineAsset>("walk/Walk");
+    const auto controller = object->AddComponent<TimelineController>();
+    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
+    ASSERT_EQ(director->GetBinding("Orrin"), orrin->OwnerRef());
+    Controllers::lua->SetIsEnded(false);
+
+    // As in the story's scenes, the walk begins a second in, once the figure has come to rest.
+    director->Play();
+    ASSERT_TRUE(support::StepUntil([&] { return director->time() >= 1.0f; }, 2));
+    const Vec3 start = orrin->Owner().Position();
+    ASSERT_TRUE(script.Run("wait 3")) << script.error();
+    EXPECT_TRUE(orrin->IsWalkingAnimation()) << "the walk's first step is under way, not seconds later";
+    EXPECT_TRUE(orrin->lifeTimeCoroutinePref.IsRunning());
+    ASSERT_TRUE(script.Run("wait 30")) << script.error();
+    EXPECT_GT(glm::distance(Vec2(start), Vec2(orrin->Owner().Position())), 0.2f);
+
+    bool crossed = false;
+    ASSERT_TRUE(support::StepUntil(
+        [&] {
+            crossed = crossed || orrin->currentMapName == "01_Street";
+            return director->state() == PlayableDirector::State::Stopped;
+        },
+        60))
+        << "the scene goes on once he has arrived";
+    EXPECT_TRUE(crossed);
+    EXPECT_EQ(orrin->currentMapName, "01_Street");
+    EXPECT_EQ(orrin->currentPoint, target) << "at his cell, not at the area's corner";
+    EXPECT_LT(glm::distance(Vec2(orrin->Owner().Position()), Vec2(LocationMapController::GetPosition("01_Street", target))),
+              0.3f);
+}
+
+}
