@@ -20,7 +20,8 @@ TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl"}
 SCENES = {
     "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low")],
     "01_Area": [("Tilly", (4, 6), "High"), ("Tilly", (2, 4), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
-                ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (7, 3), "Low")],
+                ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (7, 3), "Low"), ("Bertram", (6, 2), "Medium"),
+                ("Bertram", (5, 1), "Low")],
     "05_pond": [("Tilly", (6, 4), "Medium"), ("Tilly", (1, 7), "Medium"), ("Glimmer", (6, 8), "Low")],
     "06_laboratory": [("Glimmer", (2, 4), "Medium"), ("Glimmer", (5, 1), "Medium"), ("Orrin", (4, 3), "Low")],
     "02_hall": [("Bertram", (5, 2), "High"), ("Bertram", (2, 6), "Medium"), ("Bertram", (6, 6), "Low")],
@@ -28,10 +29,11 @@ SCENES = {
     "07_Secret_room": [("Orrin", (2, 2), "Medium"), ("Glimmer", (3, 3), "Medium")],
 }
 
-# Where each of them stands when a game first opens the map: an area and the (column, row) of its plan. The hero is
+# Where each of them stands when a game first opens the map: an area and the (column, row) of its plan, in an area
+# open from the start, so that the story's first scenes can send them anywhere through the doors. The hero is
 # placed by the map itself; the save keeps everyone after that.
 HOMES = {"Wren": ("01_Street", (18, 4)), "owl": ("01_Street", (4, 2)), "Tilly": ("01_Area", (4, 6)),
-         "Orrin": ("01_Area", (3, 1)), "Bertram": ("02_hall", (5, 2)), "Glimmer": ("06_laboratory", (2, 4))}
+         "Orrin": ("01_Area", (3, 1)), "Bertram": ("01_Area", (6, 2)), "Glimmer": ("06_laboratory", (2, 4))}
 
 
 def walkable(area, column, row):
