@@ -210,6 +210,36 @@ TEST_F(ChangingAreas, AFigureCrossesAnAreaBetweenAndGetsBackThePriorityItHadBefo
     EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Background);
 }
 
+TEST_F(ChangingAreas, ThroughADoorIntoARoomDrawnElsewhereTheFigureStepsInAtThatRoomsDoor)
+{
+    // The room's side of the door lies far off on the map, as the rooms of the house do.
+    manor.Area("03_directors_office", {40.0f, 20.0f, 0.0f}, 4, 4, {{"01_Street", {1, 2}}});
+    LocationMapController::partMaps["01_Street"]->connectorList["03_directors_office"] = {1, 1};
+    Send("Orrin", {3, 2}, "03_directors_office");
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->currentMapName == "03_directors_office"; }, 10));
+    EXPECT_EQ(orrin->currentPoint, (PointInArray{1, 2}));
+    support::StepSeconds(1.0f);
+    const Vec3 door = TestManor::CellPosition("03_directors_office", {1, 2});
+    EXPECT_LT(glm::distance(Vec2(orrin->Owner().Position()), Vec2(door)), 2.0f) << "in the room, not on a walk across the map";
+    EXPECT_FALSE(orrin->isHidden());
+    EXPECT_TRUE(Arrives("03_directors_office", {3, 2}, 8.0f));
+}
+
+TEST_F(ChangingAreas, AFigureWaitsForAnotherToLeaveTheDoorwayAndGoesThrough)
+{
+    orrin->SetPosition(4, 3);
+    Send("Orrin", {3, 3}, "01_Area");
+    ASSERT_TRUE(orrin->IsPathNotEmpty());
+    // She stands in the doorway before he has taken his first step, and goes on a moment later.
+    const auto wren = manor.Put("wren/Wren", "Wren", "01_Street", {4, 5});
+    PathNodePart* doorway = LocationMapController::partMaps["01_Street"]->mapArrayPart.at({15, 9});
+    doorway->SetCharacter(wren);
+    support::StepSeconds(1.5f);
+    EXPECT_EQ(orrin->currentMapName, "01_Street");
+    doorway->SetCharacter(nullptr);
+    EXPECT_TRUE(Arrives("01_Area", {3, 3}));
+}
+
 TEST_F(ChangingAreas, RoutesAreFoundThroughFiveAreasAtMost)
 {
     std::string previous = "02_hall";

@@ -263,6 +263,10 @@ private:
     /// The areas of the long way, then the last leg; the long forms differ only in how each area is entered.
     Routine CrossAreas(ScriptsPriority startPriority, PointInArray targetPoint, std::string targetMapName, bool isClickMove,
                        std::optional<Vec2> targetVec);
+    /// The way on from a sub-cell to the target, without that sub-cell; empty when there is none.
+    std::vector<PathNodePart*> Replan(PointInArray from) const;
+    /// Puts the figure at the door it has come in by, when that door lies elsewhere on the map than the one it left by.
+    Routine StepThroughDoor();
     void SubscribeToEvents(bool subscribe);
 
     std::unique_ptr<CoroutineManagerForCharacter> _coroutinesManager;

@@ -22,6 +22,12 @@ constexpr float turnOnTheSpotSeconds = 0.2f;
 constexpr float areaChangeSeconds = 2.5f;
 /// A route across areas crosses at most this many.
 constexpr int longestRoute = 5;
+/// The two sides of a door further apart than this many cells are two places: the figure vanishes at one and appears at
+/// the other.
+constexpr float doorsApart = 1.5f;
+/// A walker whose way others shut looks again this often for it to open, and gives up after this long.
+constexpr float wayLookSeconds = 0.25f;
+constexpr float longestWaitForTheWay = 4.0f;
 /// Two segments this close in every coordinate make one straight run.
 constexpr float sameSegment = 1e-4f;
 
@@ -161,9 +167,22 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
             if (targetPoint.isZero())
                 targetPoint = path.back()->TilePosition();
             const PointInArray from = standing.value_or(path.front()->TilePosition());
-            path = LocationMapController::PathWaveFinder(currentMapName, from, targetPoint, isFlying, false);
-            if (!path.empty())
-                path.erase(path.begin());
+            auto replanned = Replan(from);
+            // Someone stands in the way where it is one cell wide (a doorway): the figure waits for them to go on, a
+            // while, before it gives up.
+            if (replanned.empty())
+            {
+                co_await WaitIdle(wayLookSeconds);
+                replanned = Replan(from);
+                for (float waited = wayLookSeconds; replanned.empty() && waited < longestWaitForTheWay; waited += wayLookSeconds)
+                {
+                    co_await Seconds(wayLookSeconds);
+                    replanned = Replan(from);
+                }
+                if (!replanned.empty())
+                    SetAnimation("Move", 0, false);
+            }
+            path = std::move(replanned);
             if (path.empty())
             {
                 StopAllAction(false, true, "Idle");
@@ -205,6 +224,14 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
         ClearVectors();
     }
     lifeTimeCoroutinePref = {};
+}
+
+std::vector<PathNodePart*> CharacterBaseScriptController::Replan(PointInArray from) const
+{
+    auto found = LocationMapController::PathWaveFinder(currentMapName, from, targetPoint, isFlying, false);
+    if (!found.empty())
+        found.erase(found.begin());
+    return found;
 }
 
 Routine CharacterBaseScriptController::Move(bool /*objectMove*/)
@@ -464,6 +491,23 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
         StartCoroutine(SetDark(areaChangeSeconds, 1.0f));
     currentPoint = LocationMapController::GetOutMapPosition(currentMapName, startMapName);
     LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+    co_await StepThroughDoor();
+}
+
+Routine CharacterBaseScriptController::StepThroughDoor()
+{
+    // The rooms of the house are drawn apart from the garden's door into them, so the two sides of a door need not meet:
+    // the figure goes out of sight at the one and comes into sight at the other, rather than walk across the map.
+    const Vec3 entry = LocationMapController::GetPosition(currentMapName, currentPoint);
+    const Vec3 here = (myTransform ? myTransform : OwnerRef())->Position();
+    if (glm::distance(Vec2(here), Vec2(entry)) <= doorsApart * oneMoveVectorLength)
+        co_return;
+    const bool shown = !isHidden();
+    if (shown)
+        co_await Disappear(disappearTime);
+    SetPosition(currentPoint.x, currentPoint.y);
+    if (shown)
+        co_await Appear(disappearTime);
 }
 
 void CharacterBaseScriptController::SetCurrentMapNameMousePosition(Vec3 mouseXYZ)
