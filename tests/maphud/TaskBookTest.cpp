@@ -1,5 +1,6 @@
 #include "boot/loading/Controllers.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
@@ -220,6 +221,35 @@ TEST_F(TaskBook, AHiddenBookComesBackOnItsTasksWithTheCardsItHad)
     EXPECT_EQ(Cards().size(), 1u);
     Play("key Escape\nwait 90");
     EXPECT_FALSE(Book());
+}
+
+TEST_F(TaskBook, AHideAndAShowThatCutIntoTheBooksMovesLeaveItWholeAndClosable)
+{
+    struct Cut
+    {
+        int hideAfter;
+        int showAfter;
+    };
+    // A window that hides the book (the settings) opened during the fly-in, and closed before the book has gone.
+    for (const Cut cut : {Cut{2, 3}, Cut{8, 10}, Cut{20, 6}, Cut{40, 30}})
+    {
+        SCOPED_TRACE(testing::Message() << "hidden after " << cut.hideAfter << " frames, shown after " << cut.showAfter);
+        Play("tap TaskButton");
+        Play("wait " + std::to_string(cut.hideAfter));
+        ASSERT_TRUE(Book());
+        ASSERT_TRUE(WindowManager::instance()->HideAll());
+        Play("wait " + std::to_string(cut.showAfter));
+        ASSERT_TRUE(WindowManager::instance()->UnhideLast());
+        ASSERT_TRUE(support::StepUntil([] { return Book()->IsLoad() && !Book()->isBlocked(); }, 5.0f));
+        Play("wait 60");
+        ASSERT_EQ(Cards().size(), 1u);
+        EXPECT_EQ(Cards()[0]->Owner().LocalScale().x, 1.0f) << "the card stands where it came to rest";
+        EXPECT_EQ(Book()->shownView()->group->alpha, 1.0f) << "the page is shown";
+        EXPECT_FALSE(Controllers::locationMap()->taskButton->visible);
+        Play("tap BackButton\nwait 90");
+        EXPECT_FALSE(Book()) << "the cross closes it";
+        EXPECT_TRUE(Controllers::locationMap()->taskButton->visible);
+    }
 }
 
 TEST_F(TaskBook, TheTaskButtonOpensTheBookAndMakesWayForIt)

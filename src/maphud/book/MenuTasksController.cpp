@@ -164,6 +164,7 @@ void MenuTasksController::Launch()
 
 void MenuTasksController::Launch(View view, bool changingToNewDay)
 {
+    StopMotion();
     Init();
     LocaleController::instance().InitAllLabels(Owner().Root());
     currentView = static_cast<int>(view);
@@ -179,18 +180,34 @@ void MenuTasksController::Launch(View view, bool changingToNewDay)
         toggles[static_cast<std::size_t>(currentView)]->SetIsOn(true, false);
     HideInterface();
     BlockCamera();
-    StartCoroutine(LaunchCoroutine());
+    Track(StartCoroutine(LaunchCoroutine()));
+}
+
+RoutineHandle MenuTasksController::Track(RoutineHandle routine)
+{
+    std::erase_if(motion, [](const RoutineHandle& started) { return !started.IsRunning(); });
+    motion.push_back(routine);
+    return routine;
+}
+
+void MenuTasksController::StopMotion()
+{
+    for (const auto& started : std::exchange(motion, {}))
+        started.Stop();
+    for (const auto& view : viewsList)
+        if (view)
+            view->StopCardsMotion();
 }
 
 Routine MenuTasksController::LaunchCoroutine()
 {
     if (group)
         group->alpha = 1.0f;
-    currentAnimationCanvas = StartCoroutine(AppearCanvas());
-    currentAnimationWindow = StartCoroutine(AppearWindow());
+    currentAnimationCanvas = Track(StartCoroutine(AppearCanvas()));
+    currentAnimationWindow = Track(StartCoroutine(AppearWindow()));
     co_await Seconds(time);
     if (const auto shown = shownView())
-        StartCoroutine(shown->AppearCards());
+        Track(StartCoroutine(shown->AppearCards()));
     co_await Seconds(0.1f);
     SoundManager::instance()->PlayWindowOpenClose();
 }
@@ -287,8 +304,8 @@ void MenuTasksController::RemoveFromQueue(bool account)
 
 void MenuTasksController::Relaunch()
 {
-    currentAnimationCanvas = StartCoroutine(AppearCanvas());
-    currentAnimationWindow = StartCoroutine(AppearWindow());
+    currentAnimationCanvas = Track(StartCoroutine(AppearCanvas()));
+    currentAnimationWindow = Track(StartCoroutine(AppearWindow()));
 }
 
 bool MenuTasksController::isWait() const
@@ -344,7 +361,7 @@ Routine MenuTasksController::CloseCoroutine(bool forceClose)
 Routine MenuTasksController::DisappearCoroutine(bool isScript, bool destroy)
 {
     SoundManager::instance()->FadeInAudioObjects();
-    currentAnimationWindowDisappear = StartCoroutine(DisappearWindow());
+    currentAnimationWindowDisappear = Track(StartCoroutine(DisappearWindow()));
     co_await Seconds(0.1f);
     SoundManager::instance()->PlayWindowOpenClose();
     co_await currentAnimationWindowDisappear;
@@ -368,13 +385,15 @@ Routine MenuTasksController::DisappearWindow()
 {
     std::vector<RoutineHandle> moves;
     if (const auto view = shownView())
-        moves.push_back(StartCoroutine(view->DisappearCards()));
+        moves.push_back(Track(StartCoroutine(view->DisappearCards())));
     const std::vector<float> durations{time * 0.25f, time * 0.5f};
     const auto keys = [](Vec2 rest) { return std::vector<Vec3>{Vec3(rest, 0), Vec3(rest + overshoot, 0), Vec3(belowScreen, 0)}; };
     if (backButton)
-        moves.push_back(StartCoroutine(CommonOperations::Moving(backButton, keys(backButtonStartPosition), durations, true)));
+        moves.push_back(
+            Track(StartCoroutine(CommonOperations::Moving(backButton, keys(backButtonStartPosition), durations, true))));
     if (insetsRect)
-        moves.push_back(StartCoroutine(CommonOperations::Moving(insetsRect, keys(insetsRectStartPosition), durations, true)));
+        moves.push_back(
+            Track(StartCoroutine(CommonOperations::Moving(insetsRect, keys(insetsRectStartPosition), durations, true))));
     co_await CommonOperations::WaitCoroutines(moves);
     isAppear = false;
     SetBlocked(false);
@@ -406,7 +425,8 @@ void MenuTasksController::Hide()
         if (const auto window = root->GetComponent<CanvasForWindowController>())
             window->DicreaseCanvasSortingLayer();
     WindowManager::instance()->AddToHidedEntities(this);
-    StartCoroutine(DisappearCoroutine(false, false));
+    StopMotion();
+    Track(StartCoroutine(DisappearCoroutine(false, false)));
 }
 
 void MenuTasksController::OnLaunchScript()
