@@ -250,7 +250,8 @@ public:
         co_return;
     }
 
-    std::shared_ptr<SavesFixes> list;
+    /// The list that holds the probe, which it does not keep.
+    const SavesFixes* list = nullptr;
     std::vector<bool> ranBefore;
 };
 
@@ -274,7 +275,7 @@ TEST_F(SaveFixes, TheKindsWithNothingOfOursToActOnRunInTheirOrderOnceEachAndLeav
     add(office, "OfficeReset");
     add(std::make_shared<SaveFixRestoreHalloween>(), "HalloweenRestore");
     const auto probe = std::make_shared<OrderProbe>();
-    probe->list = list;
+    probe->list = list.get();
     add(probe, "Probe");
 
     for (int start = 0; start < 2; ++start)
