@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/book/MenuTasksController.h"
 #include "maphud/book/ProgressBarTasksController.h"
@@ -249,6 +250,7 @@ TEST_F(TaskBook, AHideAndAShowThatCutIntoTheBooksMovesLeaveItWholeAndClosable)
         Play("tap BackButton\nwait 90");
         EXPECT_FALSE(Book()) << "the cross closes it";
         EXPECT_TRUE(Controllers::locationMap()->taskButton->visible);
+        EXPECT_FALSE(Controllers::cameraController->isBlockedByCounter()) << "and the camera is free again";
     }
 }
 

@@ -280,13 +280,14 @@ void MenuTasksController::UnhideInterface()
 
 void MenuTasksController::BlockCamera()
 {
-    if (IsMapReady() && mainCamera)
+    // The book holds the camera once, however often a hide and a show cut into each other.
+    if (IsMapReady() && mainCamera && !std::exchange(holdsCamera, true))
         mainCamera->Block();
 }
 
 void MenuTasksController::UnblockCamera()
 {
-    if (IsMapReady() && mainCamera)
+    if (IsMapReady() && mainCamera && std::exchange(holdsCamera, false))
         mainCamera->Unblock();
 }
 

@@ -133,6 +133,8 @@ private:
     RoutineHandle buttonInterfaceCoroutine;
     /// What the book's coming and its hiding have started.
     std::vector<RoutineHandle> motion;
+    /// The book holds one block of the map's camera.
+    bool holdsCamera = false;
     /// None when no switch runs.
     RoutineHandle switchCoroutine;
     bool blockInterface = false;
