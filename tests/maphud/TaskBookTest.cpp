@@ -51,6 +51,12 @@ protected:
 
     static int Crystals() { return GameState::GetVariable(TypesOfVariable::Crystal); }
     static void SetCrystals(int count) { GameState::SetVariable(count, TypesOfVariable::Crystal); }
+    /// Shown, and at its place: its flag alone turns as its move begins.
+    static bool TaskButtonStands()
+    {
+        const auto& task = Controllers::locationMap()->taskButton;
+        return task->visible && task->rect && task->rect->anchoredPosition() == task->startPosition;
+    }
     static Ref<MenuTasksController> Book() { return WindowManager::instance()->tasksWindow.As<MenuTasksController>(); }
 
     static std::vector<Ref<MissionController>> Cards()
@@ -249,8 +255,25 @@ TEST_F(TaskBook, AHideAndAShowThatCutIntoTheBooksMovesLeaveItWholeAndClosable)
         EXPECT_FALSE(Controllers::locationMap()->taskButton->visible);
         Play("tap BackButton\nwait 90");
         EXPECT_FALSE(Book()) << "the cross closes it";
-        EXPECT_TRUE(Controllers::locationMap()->taskButton->visible);
+        EXPECT_TRUE(TaskButtonStands());
         EXPECT_FALSE(Controllers::cameraController->isBlockedByCounter()) << "and the camera is free again";
+    }
+}
+
+TEST_F(TaskBook, AWindowOpenedWhileTheBookClosesLetsItGoAndTheMapsButtonsComeBackAfter)
+{
+    for (const int framesIntoTheClose : {1, 12})
+    {
+        SCOPED_TRACE(testing::Message() << "the settings opened " << framesIntoTheClose << " frames into the close");
+        Play("book\nwait 30\nkey Escape\nwait " + std::to_string(framesIntoTheClose) + "\ntap SettingsButton\nwait 20");
+        ASSERT_TRUE(WindowManager::instance()->IsOpened(UIEntityKind::Window)) << "the settings stand over the map";
+        Play("tap WindowSettings(Clone)/Window/Close\nwait 150");
+        EXPECT_FALSE(Book()) << "the book went, and was not kept hidden";
+        EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+        EXPECT_FALSE(WindowManager::instance()->isThereHided());
+        EXPECT_TRUE(TaskButtonStands()) << "the task button is back";
+        EXPECT_TRUE(Controllers::locationMap()->playButton->visible);
+        EXPECT_FALSE(Controllers::cameraController->isBlockedByCounter());
     }
 }
 
@@ -268,5 +291,4 @@ TEST_F(TaskBook, TheTaskButtonOpensTheBookAndMakesWayForIt)
     EXPECT_FALSE(Book());
     EXPECT_TRUE(button->visible);
 }
-
 }

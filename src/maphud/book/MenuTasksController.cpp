@@ -40,6 +40,22 @@ bool IsMapReady()
     return map && map->isReady;
 }
 
+/// A book that closed while another window stood over the map could not bring the map's buttons back; they come back
+/// once nothing is open, unless a story or the day's end holds the interface by then.
+Routine RestoreMapButtonsWhenFree()
+{
+    co_await Until([] {
+        const auto& windows = WindowManager::existing();
+        return !windows || (!windows->IsOpened(true) && !windows->isThereHided());
+    });
+    const auto& map = Controllers::locationMap();
+    if (!map || !map->isReady || (Controllers::lua && !Controllers::lua->isEnded()) ||
+        LocationMapController::blockInterface != BlockInterface::Free)
+        co_return;
+    map->AppearTableInterface();
+    co_await map->AppearButtonInterface(true, true);
+}
+
 float EaseOut(float t, float duration)
 {
     return std::clamp(std::sin(t / duration * std::numbers::pi_v<float> / 2.0f), 0.0f, 1.0f);
@@ -361,6 +377,7 @@ Routine MenuTasksController::CloseCoroutine(bool forceClose)
 
 Routine MenuTasksController::DisappearCoroutine(bool isScript, bool destroy)
 {
+    isLeaving = isLeaving || destroy;
     SoundManager::instance()->FadeInAudioObjects();
     currentAnimationWindowDisappear = Track(StartCoroutine(DisappearWindow()));
     co_await Seconds(0.1f);
@@ -369,7 +386,13 @@ Routine MenuTasksController::DisappearCoroutine(bool isScript, bool destroy)
     if (destroy)
         RemoveFromQueue(true);
     if (!isScript && !keepInterfaceHidden)
-        UnhideInterface();
+    {
+        const auto& windows = WindowManager::instance();
+        if (destroy && IsMapReady() && (windows->IsOpened(true) || windows->isThereHided()))
+            Controllers::locationMap()->StartCoroutine(RestoreMapButtonsWhenFree());
+        else
+            UnhideInterface();
+    }
     UnblockCamera();
     co_await DisappearCanvas();
     isAppear = false;
@@ -422,6 +445,9 @@ Routine MenuTasksController::DisappearCanvas()
 
 void MenuTasksController::Hide()
 {
+    // A book on its way out is not hidden: it goes, and a window over it finds nothing to show again.
+    if (isDisappear || isLeaving)
+        return;
     if (const auto& root = Owner().Parent())
         if (const auto window = root->GetComponent<CanvasForWindowController>())
             window->DicreaseCanvasSortingLayer();

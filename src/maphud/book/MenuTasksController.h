@@ -135,6 +135,8 @@ private:
     std::vector<RoutineHandle> motion;
     /// The book holds one block of the map's camera.
     bool holdsCamera = false;
+    /// The book is going for good: closed, or left for a story.
+    bool isLeaving = false;
     /// None when no switch runs.
     RoutineHandle switchCoroutine;
     bool blockInterface = false;
