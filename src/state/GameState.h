@@ -173,6 +173,9 @@ public:
     static bool CheckCompletedMissionInRewind(const std::shared_ptr<MissionNode>& mission, bool isFastRun,
                                               bool setMissionToComplete);
     /// The finished day whose end is still to be shown; false when none is.
+    /// The finished chapter whose window, and rewards, are still to come; -1 for none.
+    static int GetFinishedChapter();
+    static void ResetFinishedChapter();
     static bool TryGetFinishedDay(int& finishedDayNumber);
     static void SetFinishedDay(int finishedDayNumber);
     static void ResetFinishedDay();

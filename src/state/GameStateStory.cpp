@@ -47,6 +47,16 @@ const bool subscribed = [] {
 
 }
 
+int GameState::GetFinishedChapter()
+{
+    return GetIntGlobalVariable(finishedChapterVariable, -1);
+}
+
+void GameState::ResetFinishedChapter()
+{
+    SetIntGlobalVariable(finishedChapterVariable, -1);
+}
+
 void GameState::RunMission(const std::shared_ptr<MissionNode>& mission, bool isFastRun)
 {
     if (!mission || mission->completed())

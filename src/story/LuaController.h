@@ -154,7 +154,6 @@ public:
     std::optional<RoutineHandle> StartDayOverIfNeed();
     Routine DayOver(int finishedDayNumber);
     Routine ShowFinishDayScreen(int finishedDayNumber);
-    Ref<FinishDayController> GetFinishDayController() const;
     Routine FinishChapterIfNeed();
     Routine ShowFinishChapterWindow(int chapterToShowWindow);
     /// None when no new day has begun.

@@ -19,7 +19,6 @@ namespace game
 namespace
 {
 
-constexpr const char* finishedChapterVariable = "ShowAfterChapterWindow";
 constexpr float blackoutSeconds = 1.0f;
 constexpr float blackoutHoldSeconds = 0.5f;
 /// Frames of quiet, with nothing open or loading, after which the task book is taken not to come.
@@ -56,7 +55,7 @@ void SettleFinishedDay()
     GameState::ResetFinishedDay();
 }
 
-/// Waits for the book that the day's end opened, and for its animations for its animations. When another window keeps it from
+/// Waits for the book that the day's end opened, and for its animations. When another window keeps it from
 /// opening, it is asked for again once all is quiet; when it still does not come, the day's end goes on without it.
 Routine OpenBookForNewDay()
 {
@@ -167,11 +166,11 @@ Routine LuaController::ShowFinishDayScreen(int finishedDayNumber)
 
 Routine LuaController::FinishChapterIfNeed()
 {
-    const int chapter = GameState::GetIntGlobalVariable(finishedChapterVariable, -1);
+    const int chapter = GameState::GetFinishedChapter();
     if (chapter == -1)
         co_return;
     co_await ShowFinishChapterWindow(chapter);
-    GameState::SetIntGlobalVariable(finishedChapterVariable, -1);
+    GameState::ResetFinishedChapter();
 }
 
 Routine LuaController::ShowFinishChapterWindow(int chapterToShowWindow)

@@ -23,6 +23,7 @@
 #include "story/rewind/CutscenesChangesManager.h"
 #include "story/runner/CutsceneTransitionManager.h"
 #include "story/runner/RewindFlags.h"
+#include "ui/system/WindowManager.h"
 
 #include <fmt/format.h>
 
@@ -382,6 +383,12 @@ Routine LuaController::SettleInterruptedStory()
     if (const auto dayOver = StartDayOverIfNeed())
         co_await *dayOver;
     GameState::PayUnpaidDayIfNeed();
+    // A chapter's window that a quit closed before its rewards were paid comes back, and pays them then.
+    if (GameState::GetFinishedChapter() != -1)
+    {
+        co_await Until([] { return !WindowManager::existing() || !WindowManager::existing()->IsOpened(true); });
+        co_await FinishChapterIfNeed();
+    }
 }
 
 Routine LuaController::WaitScriptIsEndedCoroutine(MissionNodePtr /*mission*/)

@@ -6,6 +6,7 @@
 #include "maphud/book/ProgressBarTasksController.h"
 #include "maphud/book/ViewMenuTaskBaseController.h"
 #include "maphud/cards/WindowNewTaskController.h"
+#include "maphud/chapters/WindowChapterFinish.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "story/MissionList.h"
@@ -25,6 +26,12 @@ protected:
     void SetUp() override { Play("start\nwait 30"); }
     void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
     static int Coins() { return GameState::GetVariable(TypesOfVariable::Coin); }
+    /// The game starts again from its files, up to its map, where a window may wait for the player.
+    void Restart()
+    {
+        Play("title\ntap PlayButton");
+        ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }, 60.0f));
+    }
 
     playtest::Script script;
 };
@@ -46,6 +53,37 @@ TEST_F(StoryWindows, TheChapterRewardsArePaidOnceWhicheverWayTheWindowCloses)
         EXPECT_EQ(Coins(), before + 500) << c.close << ": paid once, not lost";
         EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Crystal), c.byButton ? 6 : 3);
     }
+}
+
+TEST_F(StoryWindows, AChapterWindowThatAQuitCutShortComesBackAtTheNextStartAndPaysOnce)
+{
+    const auto chapterWindowIsOpen = [] {
+        return static_cast<bool>(FindComponent<WindowChapterFinish>()) &&
+               WindowManager::instance()->IsOpened(UIEntityKind::Window);
+    };
+    const int before = Coins();
+    GameState::SetIntGlobalVariable("ShowAfterChapterWindow", 1);
+    GameState::SaveSync(true);
+    // The game stops while the window stands, once before its button and once during its rewards' flight.
+    for (const char* stop : {"wait 10", "wait 90\ntap Window/Button\nwait 2"})
+    {
+        Restart();
+        ASSERT_TRUE(support::StepUntil(chapterWindowIsOpen, 20.0f)) << "the owed window comes back";
+        Play(stop);
+    }
+    EXPECT_EQ(Coins(), before + 500) << "the tap paid, and only the tap";
+    Play("start");
+    ASSERT_FALSE(support::StepUntil(chapterWindowIsOpen, 5.0f)) << "a paid chapter's window does not come back";
+    EXPECT_EQ(Coins(), before + 500);
+
+    GameState::SetIntGlobalVariable("ShowAfterChapterWindow", 1);
+    GameState::SaveSync(true);
+    Restart();
+    ASSERT_TRUE(support::StepUntil(chapterWindowIsOpen, 20.0f));
+    Play("wait 90\ntap Window/Button\nwait 150");
+    EXPECT_FALSE(chapterWindowIsOpen());
+    EXPECT_EQ(Coins(), before + 1000);
+    EXPECT_EQ(GameState::GetIntGlobalVariable("ShowAfterChapterWindow", -1), -1);
 }
 
 TEST_F(StoryWindows, NewTaskCardsStandCentredInARowAndLeaveOnATapOrTheirTime)

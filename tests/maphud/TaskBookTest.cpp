@@ -1,8 +1,10 @@
 #include "boot/loading/Controllers.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/book/MenuTasksController.h"
 #include "maphud/book/ProgressBarTasksController.h"
@@ -49,6 +51,12 @@ protected:
 
     static int Crystals() { return GameState::GetVariable(TypesOfVariable::Crystal); }
     static void SetCrystals(int count) { GameState::SetVariable(count, TypesOfVariable::Crystal); }
+    /// Shown, and at its place: its flag alone turns as its move begins.
+    static bool TaskButtonStands()
+    {
+        const auto& task = Controllers::locationMap()->taskButton;
+        return task->visible && task->rect && task->rect->anchoredPosition() == task->startPosition;
+    }
     static Ref<MenuTasksController> Book() { return WindowManager::instance()->tasksWindow.As<MenuTasksController>(); }
 
     static std::vector<Ref<MissionController>> Cards()
@@ -222,6 +230,53 @@ TEST_F(TaskBook, AHiddenBookComesBackOnItsTasksWithTheCardsItHad)
     EXPECT_FALSE(Book());
 }
 
+TEST_F(TaskBook, AHideAndAShowThatCutIntoTheBooksMovesLeaveItWholeAndClosable)
+{
+    struct Cut
+    {
+        int hideAfter;
+        int showAfter;
+    };
+    // A window that hides the book (the settings) opened during the fly-in, and closed before the book has gone.
+    for (const Cut cut : {Cut{2, 3}, Cut{8, 10}, Cut{20, 6}, Cut{40, 30}})
+    {
+        SCOPED_TRACE(testing::Message() << "hidden after " << cut.hideAfter << " frames, shown after " << cut.showAfter);
+        Play("tap TaskButton");
+        Play("wait " + std::to_string(cut.hideAfter));
+        ASSERT_TRUE(Book());
+        ASSERT_TRUE(WindowManager::instance()->HideAll());
+        Play("wait " + std::to_string(cut.showAfter));
+        ASSERT_TRUE(WindowManager::instance()->UnhideLast());
+        ASSERT_TRUE(support::StepUntil([] { return Book()->IsLoad() && !Book()->isBlocked(); }, 5.0f));
+        Play("wait 60");
+        ASSERT_EQ(Cards().size(), 1u);
+        EXPECT_EQ(Cards()[0]->Owner().LocalScale().x, 1.0f) << "the card stands where it came to rest";
+        EXPECT_EQ(Book()->shownView()->group->alpha, 1.0f) << "the page is shown";
+        EXPECT_FALSE(Controllers::locationMap()->taskButton->visible);
+        Play("tap BackButton\nwait 90");
+        EXPECT_FALSE(Book()) << "the cross closes it";
+        EXPECT_TRUE(TaskButtonStands());
+        EXPECT_FALSE(Controllers::cameraController->isBlockedByCounter()) << "and the camera is free again";
+    }
+}
+
+TEST_F(TaskBook, AWindowOpenedWhileTheBookClosesLetsItGoAndTheMapsButtonsComeBackAfter)
+{
+    for (const int framesIntoTheClose : {1, 12})
+    {
+        SCOPED_TRACE(testing::Message() << "the settings opened " << framesIntoTheClose << " frames into the close");
+        Play("book\nwait 30\nkey Escape\nwait " + std::to_string(framesIntoTheClose) + "\ntap SettingsButton\nwait 20");
+        ASSERT_TRUE(WindowManager::instance()->IsOpened(UIEntityKind::Window)) << "the settings stand over the map";
+        Play("tap WindowSettings(Clone)/Window/Close\nwait 150");
+        EXPECT_FALSE(Book()) << "the book went, and was not kept hidden";
+        EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+        EXPECT_FALSE(WindowManager::instance()->isThereHided());
+        EXPECT_TRUE(TaskButtonStands()) << "the task button is back";
+        EXPECT_TRUE(Controllers::locationMap()->playButton->visible);
+        EXPECT_FALSE(Controllers::cameraController->isBlockedByCounter());
+    }
+}
+
 TEST_F(TaskBook, TheTaskButtonOpensTheBookAndMakesWayForIt)
 {
     const auto button = Controllers::locationMap()->taskButton;
@@ -236,5 +291,4 @@ TEST_F(TaskBook, TheTaskButtonOpensTheBookAndMakesWayForIt)
     EXPECT_FALSE(Book());
     EXPECT_TRUE(button->visible);
 }
-
 }

@@ -40,6 +40,22 @@ bool IsMapReady()
     return map && map->isReady;
 }
 
+/// A book that closed while another window stood over the map could not bring the map's buttons back; they come back
+/// once nothing is open, unless a story or the day's end holds the interface by then.
+Routine RestoreMapButtonsWhenFree()
+{
+    co_await Until([] {
+        const auto& windows = WindowManager::existing();
+        return !windows || (!windows->IsOpened(true) && !windows->isThereHided());
+    });
+    const auto& map = Controllers::locationMap();
+    if (!map || !map->isReady || (Controllers::lua && !Controllers::lua->isEnded()) ||
+        LocationMapController::blockInterface != BlockInterface::Free)
+        co_return;
+    map->AppearTableInterface();
+    co_await map->AppearButtonInterface(true, true);
+}
+
 float EaseOut(float t, float duration)
 {
     return std::clamp(std::sin(t / duration * std::numbers::pi_v<float> / 2.0f), 0.0f, 1.0f);
@@ -164,6 +180,7 @@ void MenuTasksController::Launch()
 
 void MenuTasksController::Launch(View view, bool changingToNewDay)
 {
+    StopMotion();
     Init();
     LocaleController::instance().InitAllLabels(Owner().Root());
     currentView = static_cast<int>(view);
@@ -179,18 +196,34 @@ void MenuTasksController::Launch(View view, bool changingToNewDay)
         toggles[static_cast<std::size_t>(currentView)]->SetIsOn(true, false);
     HideInterface();
     BlockCamera();
-    StartCoroutine(LaunchCoroutine());
+    Track(StartCoroutine(LaunchCoroutine()));
+}
+
+RoutineHandle MenuTasksController::Track(RoutineHandle routine)
+{
+    std::erase_if(motion, [](const RoutineHandle& started) { return !started.IsRunning(); });
+    motion.push_back(routine);
+    return routine;
+}
+
+void MenuTasksController::StopMotion()
+{
+    for (const auto& started : std::exchange(motion, {}))
+        started.Stop();
+    for (const auto& view : viewsList)
+        if (view)
+            view->StopCardsMotion();
 }
 
 Routine MenuTasksController::LaunchCoroutine()
 {
     if (group)
         group->alpha = 1.0f;
-    currentAnimationCanvas = StartCoroutine(AppearCanvas());
-    currentAnimationWindow = StartCoroutine(AppearWindow());
+    currentAnimationCanvas = Track(StartCoroutine(AppearCanvas()));
+    currentAnimationWindow = Track(StartCoroutine(AppearWindow()));
     co_await Seconds(time);
     if (const auto shown = shownView())
-        StartCoroutine(shown->AppearCards());
+        Track(StartCoroutine(shown->AppearCards()));
     co_await Seconds(0.1f);
     SoundManager::instance()->PlayWindowOpenClose();
 }
@@ -263,13 +296,14 @@ void MenuTasksController::UnhideInterface()
 
 void MenuTasksController::BlockCamera()
 {
-    if (IsMapReady() && mainCamera)
+    // The book holds the camera once, however often a hide and a show cut into each other.
+    if (IsMapReady() && mainCamera && !std::exchange(holdsCamera, true))
         mainCamera->Block();
 }
 
 void MenuTasksController::UnblockCamera()
 {
-    if (IsMapReady() && mainCamera)
+    if (IsMapReady() && mainCamera && std::exchange(holdsCamera, false))
         mainCamera->Unblock();
 }
 
@@ -287,8 +321,8 @@ void MenuTasksController::RemoveFromQueue(bool account)
 
 void MenuTasksController::Relaunch()
 {
-    currentAnimationCanvas = StartCoroutine(AppearCanvas());
-    currentAnimationWindow = StartCoroutine(AppearWindow());
+    currentAnimationCanvas = Track(StartCoroutine(AppearCanvas()));
+    currentAnimationWindow = Track(StartCoroutine(AppearWindow()));
 }
 
 bool MenuTasksController::isWait() const
@@ -343,15 +377,22 @@ Routine MenuTasksController::CloseCoroutine(bool forceClose)
 
 Routine MenuTasksController::DisappearCoroutine(bool isScript, bool destroy)
 {
+    isLeaving = isLeaving || destroy;
     SoundManager::instance()->FadeInAudioObjects();
-    currentAnimationWindowDisappear = StartCoroutine(DisappearWindow());
+    currentAnimationWindowDisappear = Track(StartCoroutine(DisappearWindow()));
     co_await Seconds(0.1f);
     SoundManager::instance()->PlayWindowOpenClose();
     co_await currentAnimationWindowDisappear;
     if (destroy)
         RemoveFromQueue(true);
     if (!isScript && !keepInterfaceHidden)
-        UnhideInterface();
+    {
+        const auto& windows = WindowManager::instance();
+        if (destroy && IsMapReady() && (windows->IsOpened(true) || windows->isThereHided()))
+            Controllers::locationMap()->StartCoroutine(RestoreMapButtonsWhenFree());
+        else
+            UnhideInterface();
+    }
     UnblockCamera();
     co_await DisappearCanvas();
     isAppear = false;
@@ -368,13 +409,15 @@ Routine MenuTasksController::DisappearWindow()
 {
     std::vector<RoutineHandle> moves;
     if (const auto view = shownView())
-        moves.push_back(StartCoroutine(view->DisappearCards()));
+        moves.push_back(Track(StartCoroutine(view->DisappearCards())));
     const std::vector<float> durations{time * 0.25f, time * 0.5f};
     const auto keys = [](Vec2 rest) { return std::vector<Vec3>{Vec3(rest, 0), Vec3(rest + overshoot, 0), Vec3(belowScreen, 0)}; };
     if (backButton)
-        moves.push_back(StartCoroutine(CommonOperations::Moving(backButton, keys(backButtonStartPosition), durations, true)));
+        moves.push_back(
+            Track(StartCoroutine(CommonOperations::Moving(backButton, keys(backButtonStartPosition), durations, true))));
     if (insetsRect)
-        moves.push_back(StartCoroutine(CommonOperations::Moving(insetsRect, keys(insetsRectStartPosition), durations, true)));
+        moves.push_back(
+            Track(StartCoroutine(CommonOperations::Moving(insetsRect, keys(insetsRectStartPosition), durations, true))));
     co_await CommonOperations::WaitCoroutines(moves);
     isAppear = false;
     SetBlocked(false);
@@ -402,11 +445,15 @@ Routine MenuTasksController::DisappearCanvas()
 
 void MenuTasksController::Hide()
 {
+    // A book on its way out is not hidden: it goes, and a window over it finds nothing to show again.
+    if (isDisappear || isLeaving)
+        return;
     if (const auto& root = Owner().Parent())
         if (const auto window = root->GetComponent<CanvasForWindowController>())
             window->DicreaseCanvasSortingLayer();
     WindowManager::instance()->AddToHidedEntities(this);
-    StartCoroutine(DisappearCoroutine(false, false));
+    StopMotion();
+    Track(StartCoroutine(DisappearCoroutine(false, false)));
 }
 
 void MenuTasksController::OnLaunchScript()

@@ -114,6 +114,10 @@ public:
 
 private:
     Routine Switch(int viewCount);
+    /// Stops the book's coming or going halfway: a hide that comes during the fly-in, or a show again during the hide,
+    /// takes over from a book at rest rather than racing the other to its end.
+    void StopMotion();
+    RoutineHandle Track(RoutineHandle routine);
 
     Ref<MouseCameraController> mainCamera;
     float time = 0.2f;
@@ -127,6 +131,12 @@ private:
     RoutineHandle currentAnimationWindowDisappear;
     RoutineHandle tableInterfaceCoroutine;
     RoutineHandle buttonInterfaceCoroutine;
+    /// What the book's coming and its hiding have started.
+    std::vector<RoutineHandle> motion;
+    /// The book holds one block of the map's camera.
+    bool holdsCamera = false;
+    /// The book is going for good: closed, or left for a story.
+    bool isLeaving = false;
     /// None when no switch runs.
     RoutineHandle switchCoroutine;
     bool blockInterface = false;

@@ -143,10 +143,11 @@ Routine ViewMenuTaskBaseController::AppearCards()
     else
         Instantiate();
     SetActive(true);
+    std::erase_if(cardFlights, [](const RoutineHandle& flight) { return !flight.IsRunning(); });
     const auto snapshot = cards;
     for (const auto& card : snapshot)
     {
-        StartCoroutine(AppearCard(card));
+        cardFlights.push_back(StartCoroutine(AppearCard(card)));
         co_await Seconds(0.2f);
     }
     co_await Seconds(time);
@@ -155,14 +156,22 @@ Routine ViewMenuTaskBaseController::AppearCards()
 
 Routine ViewMenuTaskBaseController::DisappearCards()
 {
+    std::erase_if(cardFlights, [](const RoutineHandle& flight) { return !flight.IsRunning(); });
     const auto snapshot = cards;
     for (const auto& card : snapshot)
     {
-        StartCoroutine(DisappearCard(card));
+        cardFlights.push_back(StartCoroutine(DisappearCard(card)));
         co_await Seconds(0.1f);
     }
     co_await Seconds(time * 2.5f);
     SetActive(false);
+}
+
+void ViewMenuTaskBaseController::StopCardsMotion()
+{
+    std::exchange(cardsMotion, nullptr).Stop();
+    for (const auto& flight : std::exchange(cardFlights, {}))
+        flight.Stop();
 }
 
 }

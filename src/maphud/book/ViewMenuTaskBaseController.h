@@ -42,6 +42,8 @@ public:
     virtual Routine ChangeSizeContent(float startSize, float finishSize, float size);
     virtual Routine AppearCards();
     virtual Routine DisappearCards();
+    /// Stops the page's coming or going halfway, so that the next one starts from a page at rest.
+    virtual void StopCardsMotion();
     virtual Routine AppearCard(Ref<RectTransform> card) = 0;
     virtual Routine DisappearCard(Ref<RectTransform> card) = 0;
 
@@ -66,6 +68,9 @@ protected:
     /// Set at the end of each appearance.
     bool isAppear = false;
     bool isInstantiate = false;
+    /// The one coming or going of the cards, and each card's flight in it.
+    RoutineHandle cardsMotion;
+    std::vector<RoutineHandle> cardFlights;
 
 private:
     bool waiting = false;

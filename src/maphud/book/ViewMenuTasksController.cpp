@@ -441,11 +441,10 @@ Routine ViewMenuTasksController::InternalAppearCards(bool ignoreProgressBar)
     const std::array<float, 2> durations{time, time * 0.5f};
     const auto bar = progressBarGroup ? progressBarGroup->OwnerRef() : nullptr;
     const auto noContent = noContentMessageCardGroup ? noContentMessageCardGroup->OwnerRef() : nullptr;
-    RoutineHandle cardsAppear;
     for (int k = 0; k < 2; ++k)
     {
         if (k == 0)
-            cardsAppear = StartCoroutine(ViewMenuTaskBaseController::AppearCards());
+            cardsMotion = StartCoroutine(ViewMenuTaskBaseController::AppearCards());
         for (float t = 0.0f; t < durations[k]; t += Time::Delta())
         {
             const float u = t / durations[k];
@@ -468,7 +467,7 @@ Routine ViewMenuTasksController::InternalAppearCards(bool ignoreProgressBar)
         noContentMessageCardGroup->alpha = 1.0f;
     if (progressBarGroup)
         progressBarGroup->alpha = 1.0f;
-    co_await cardsAppear;
+    co_await cardsMotion;
 }
 
 Routine ViewMenuTasksController::DisappearCards()
@@ -479,11 +478,10 @@ Routine ViewMenuTasksController::DisappearCards()
     const std::array<float, 2> durations{time, time * 0.5f};
     const auto bar = progressBarGroup ? progressBarGroup->OwnerRef() : nullptr;
     const auto noContent = noContentMessageCardGroup ? noContentMessageCardGroup->OwnerRef() : nullptr;
-    RoutineHandle cardsLeave;
     for (int k = 0; k < 2; ++k)
     {
         if (k == 0)
-            cardsLeave = StartCoroutine(ViewMenuTaskBaseController::DisappearCards());
+            cardsMotion = StartCoroutine(ViewMenuTaskBaseController::DisappearCards());
         for (float t = 0.0f; t < durations[k]; t += Time::Delta())
         {
             const float u = t / durations[k];
@@ -506,7 +504,7 @@ Routine ViewMenuTasksController::DisappearCards()
         progressBarGroup->alpha = 0.0f;
     if (noContentMessageCardGroup)
         noContentMessageCardGroup->alpha = 0.0f;
-    co_await cardsLeave;
+    co_await cardsMotion;
     SetActive(false);
 }
 

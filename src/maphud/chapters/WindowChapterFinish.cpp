@@ -3,6 +3,7 @@
 #include "engine/describe/Description.h"
 #include "engine/describe/Template.h"
 #include "shop/RewardsPanel.h"
+#include "state/GameState.h"
 #include "story/chapters/Chapter.h"
 #include "ui/system/WindowManager.h"
 
@@ -22,7 +23,20 @@ void WindowChapterFinish::Launch(AssetRef<Chapter> chapter)
     if (chapter && chapter->chapterFinishIllustration && chapter->chapterFinishIllustration->root && illustrationMountPoint)
         engine::Instantiate(chapter->chapterFinishIllustration->root, illustrationMountPoint);
     LoadChapterRewards(chapter.get());
+    // The rewards and the chapter's cleared mark go in one save, before they fly: a quit during the flight neither loses
+    // them nor, with the window coming back at the next start, pays them twice.
+    if (rewardsPanel)
+        rewardsPanel->payBeforeFlight = true;
     WindowController::Launch();
+}
+
+void WindowChapterFinish::Pay()
+{
+    GameState::ResetFinishedChapter();
+    if (rewardsPanel)
+        rewardsPanel->PayOnce();
+    else
+        GameState::SaveSync(true);
 }
 
 void WindowChapterFinish::LoadChapterRewards(const Chapter* chapter)
@@ -37,6 +51,7 @@ Routine WindowChapterFinish::MainCoroutine()
     if (isDestroyed || waitingForEndAnimation)
         co_return;
     waitingForEndAnimation = true;
+    Pay();
     if (!chapterRewards.empty() && rewardsPanel)
         co_await rewardsPanel->ReceiveRewards();
     co_await CloseCoroutineByUser();
@@ -45,8 +60,7 @@ Routine WindowChapterFinish::MainCoroutine()
 Routine WindowChapterFinish::DisappearCoroutine(bool isDestroy)
 {
     // Escape or a tap outside closes it too: the rewards are paid on any close, and once.
-    if (rewardsPanel)
-        rewardsPanel->PayOnce();
+    Pay();
     co_await WindowController::DisappearCoroutine(isDestroy);
 }
 

@@ -27,6 +27,9 @@ protected:
     Routine DisappearCoroutine(bool isDestroy) override;
 
 private:
+    /// Pays the rewards, once, and clears the chapter's mark in the same save.
+    void Pay();
+
     Ref<SceneObject> illustrationMountPoint;
     Ref<RewardsPanel> rewardsPanel;
     std::vector<BonusItem> chapterRewards;

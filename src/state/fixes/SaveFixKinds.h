@@ -2,6 +2,8 @@
 
 #include "boot/start/GameConfig.h"
 #include "state/fixes/SaveFix.h"
+#include "story/missions/MissionNodeIndexMap.h"
+#include "story/missions/NodeRefs.h"
 
 #include <map>
 #include <optional>
@@ -106,6 +108,14 @@ public:
     Routine Run() override;
 };
 
+/// Turns the saved bundle list of old versions (binary XML) into the JSON list of today, and deletes the old file.
+class SaveFixConvertBundlesXmlToJson final : public SaveFix
+{
+public:
+    static void Describe(Description<SaveFixConvertBundlesXmlToJson>& d);
+    Routine Run() override;
+};
+
 /// Starts the story over, keeping what the player earned.
 class SaveFixResetMissions final : public SaveFix
 {
@@ -142,6 +152,42 @@ class SaveFixRestoreLocation final : public SaveFix
 public:
     static void Describe(Description<SaveFixRestoreLocation>& d);
     Routine Run() override;
+};
+
+/// Replaces the office's old chapter by its new one in the saves of players who had started it: a finished old office
+/// counts the new one finished and rebuilds it from the story; one partly played is rebuilt up to the new office's start
+/// and costs the crystals that reaching it takes.
+class SaveFixResetOffice final : public SaveFix
+{
+public:
+    static void Describe(Description<SaveFixResetOffice>& d);
+    Routine Run() override;
+
+    /// The office's area in this manor.
+    static constexpr const char* OfficeMapName = "03_directors_office";
+
+    int requiredCrystalsToOffice = 63;
+    std::optional<MissionNodeIdHolder> newOfficeFirstMission;
+    std::optional<MissionNodeIdHolder> newOfficeLastMission;
+    std::vector<MissionListGraphHolder> newOfficeDays;
+    int oldOfficeFirstMissionId = 0;
+    int oldOfficeLastMissionId = 0;
+    std::vector<int> oldOfficeMissionIds;
+    std::vector<std::string> oldOfficeCharactersToDelete;
+
+private:
+    Routine HandleCompletedOffice(MissionNodePtr firstMission);
+    Routine HandlePartiallyCompletedOffice(MissionNodePtr firstMission);
+};
+
+/// Gives back the Halloween look of the fountain to a player who bought the event's second pack and lacks it.
+class SaveFixRestoreHalloween final : public SaveFix
+{
+public:
+    static void Describe(Description<SaveFixRestoreHalloween>& d);
+    Routine Run() override;
+
+    int fountainId = 532;
 };
 
 /// Sets crystals and the match-3 level, or raises them only.

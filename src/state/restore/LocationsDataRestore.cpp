@@ -68,6 +68,8 @@ Routine LocationsDataRestore::Restore(RestoreFuncDelegate restoreFunc, bool down
     const auto self = shared_from_this();
 
     HoldCamera(true);
+    // The cover that stood before the rebuild's own is still its raiser's to lift.
+    const Ref<LoadingScreen> covering = loader->loadingScreen;
     const int progress = NavigationController::loadingProgress;
     NavigationController::loadingProgress = 0;
     const Ref<SceneObject> screen = loader->screenTemplate();
@@ -105,6 +107,7 @@ Routine LocationsDataRestore::Restore(RestoreFuncDelegate restoreFunc, bool down
         co_return;
     }
     co_await loader->Disloading();
+    loader->loadingScreen = covering;
     loader->SetScreenTemplate(screen);
     HoldCamera(false);
 }

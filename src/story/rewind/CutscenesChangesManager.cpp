@@ -27,6 +27,18 @@ bool IsMissing(const Data& data, std::string_view key)
     return !data.Has(key) || data[key].IsNull();
 }
 
+template <class T>
+bool IsNone(const std::optional<std::vector<T>>& list)
+{
+    return !list || list->empty();
+}
+
+bool IsEmpty(const CutsceneChangesInfo& changes)
+{
+    return IsNone(changes.locationsChanges) && !changes.dictionaryChanges && IsNone(changes.characters) && !changes.player &&
+           IsNone(changes.openingCutscenesChangesIndexes);
+}
+
 /// The save's own reader of change records; a record without members is a record without changes.
 template <class Record>
 Record ReadRecord(const Data& data)
@@ -224,7 +236,16 @@ bool CutscenesChangesManager::AreAllMissionsBaked(const std::vector<MissionNode*
         const MissionChangesInfo* changes = mission ? loadedChanges->Get(mission->GetID()) : nullptr;
         if (!changes)
             return false;
-        return !changes->cutscenesChanges || static_cast<int>(changes->cutscenesChanges->size()) == mission->count();
+        if (!changes->cutscenesChanges)
+            return true;
+        if (static_cast<int>(changes->cutscenesChanges->size()) != mission->count())
+            return false;
+        // A stage that plays a cutscene and whose record holds nothing was not baked: the build records only what the
+        // kinds of its tracks declare, and an empty record would rebuild none of what the cutscene leaves.
+        for (std::size_t stage = 0; stage < mission->stages.size(); ++stage)
+            if (mission->stages[stage].cutscenePrefab && IsEmpty((*changes->cutscenesChanges)[stage]))
+                return false;
+        return true;
     });
 }
 

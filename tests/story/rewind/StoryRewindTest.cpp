@@ -1,0 +1,212 @@
+#include "boot/loading/Controllers.h"
+#include "engine/base/EnumNames.h"
+#include "engine/routine/Time.h"
+#include "map/LocationMapController.h"
+#include "objects/CharacterOrObject.h"
+#include "playtest/script/Script.h"
+#include "playtest/script/StoryWalk.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "state/records/MissionsSaveData.h"
+#include "state/records/SaveData.h"
+#include "story/LuaController.h"
+#include "story/MissionList.h"
+#include "story/missions/MissionNode.h"
+#include "story/runner/RewindSettings.h"
+#include "support/Support.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+using namespace game;
+
+namespace
+{
+
+/// What the story leaves on the map that a rebuild must give back: every area's objects with their looks, and the
+/// story's flags and texts.
+using MapState = std::map<std::string, std::string>;
+
+MapState StateOfTheMap()
+{
+    GameState::SaveLocationData();
+    // Every area, whether the story has touched it or not.
+    for (const auto& [name, area] : LocationMapController::partMaps)
+        GameState::SaveLocation(name);
+    MapState state;
+    for (const auto& location : GameState::saveData().locationsSetSaveData().locationSaveDataList)
+        for (const auto& record : location.sceneObjectsList)
+        {
+            const std::string key = location.name + "/" + record.name.value_or("") + "#" + std::to_string(record.id);
+            state[key] = record.Get(CharacterOrObject::textureName) + " idle " + record.Get(CharacterOrObject::idle) +
+                         (record.Get(CharacterOrObject::isActivated) ? " on" : "") +
+                         (record.Get(CharacterOrObject::isDisactivated) ? " off" : "");
+        }
+    // A pick of the player leaves its trace, "<look>_<spot>"; the look that a rewind gives in the player's stead leaves
+    // none, and nothing reads it.
+    std::set<std::string> spots;
+    for (const auto& location : GameState::saveData().locationsSetSaveData().locationSaveDataList)
+        for (const auto& record : location.sceneObjectsList)
+            spots.insert(record.name.value_or(""));
+    const auto isPick = [&spots](const std::string& flag) {
+        const auto mark = flag.find('_');
+        return mark != std::string::npos && spots.contains(flag.substr(mark + 1));
+    };
+    const auto& globals = GameState::saveData().dictionarySaveData();
+    for (const auto& [name, value] : globals.globalVaribles)
+        if (!isPick(name))
+            state["flag " + name] = value ? "true" : "false";
+    // The name is the player's answer, which a rewind does not ask again.
+    for (const auto& [name, value] : globals.globalStringVaribles)
+        if (name != "playerName")
+            state["text " + name] = value;
+    return state;
+}
+
+/// The differences, one a line, for a failure to show.
+std::string Differences(const MapState& expected, const MapState& actual)
+{
+    std::set<std::string> keys;
+    for (const auto& [key, value] : expected)
+        keys.insert(key);
+    for (const auto& [key, value] : actual)
+        keys.insert(key);
+    std::string lines;
+    for (const auto& key : keys)
+    {
+        const auto wanted = expected.find(key);
+        const auto found = actual.find(key);
+        const std::string a = wanted == expected.end() ? "(none)" : wanted->second;
+        const std::string b = found == actual.end() ? "(none)" : found->second;
+        if (a != b)
+            lines += key + ": played " + a + ", rebuilt " + b + "\n";
+    }
+    return lines;
+}
+
+bool MapIsReady()
+{
+    const auto& map = Controllers::locationMap();
+    return map && map->isReady && Controllers::lua;
+}
+
+/// The story's first tasks, played from a new game through their cards as a player plays them; then the same map is
+/// rebuilt from a new game by a rewind to the last of them.
+class StoryRewind : public testing::TestWithParam<TypesOfSkip>
+{
+protected:
+    void SetUp() override
+    {
+        Play("start\nwait 30");
+        PlayingData::instance().SetCrystals(40);
+        for (int round = 0; round < 12 && played.size() < 4; ++round)
+        {
+            // The book builds the day's open tasks, as a player sees them.
+            Play("closewindows\nbook\nkey Escape\nwait 60\nclosewindows");
+            const auto active = MissionList::GetAllActiveMission();
+            ASSERT_FALSE(active.empty());
+            const int id = active.front()->GetID();
+            Play("task " + std::to_string(id));
+            ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << "task " << id;
+            Play("playthrough Ada\nwait 30");
+            if (GameState::saveData().missionsSaveData().IsMissionCompleted(id))
+                played.push_back(id);
+        }
+        ASSERT_EQ(played.size(), 4u);
+        Play("closewindows");
+        played_ = StateOfTheMap();
+    }
+
+    void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
+
+    /// A new game from no files at all, its opening played as a player plays it.
+    void StartANewGame()
+    {
+        GameState::saveIsLoaded = false;
+        for (const auto& file : std::filesystem::directory_iterator(GameState::GetSavesDirectory()))
+            std::filesystem::remove_all(file.path());
+        Play("start\nwait 30\nclosewindows");
+        ASSERT_TRUE(GameState::isNewGame() || !GameState::saveData().missionsSaveData().IsMissionStarted(played.front()));
+    }
+
+    /// Plays the rewind through: where it plays cutscenes, as a player taps through them; where it rebuilds the map from
+    /// the save, until the map is back.
+    void RewindTo(int missionId)
+    {
+        auto settings = std::make_shared<RewindSettings>();
+        settings->skip = GetParam();
+        settings->behaviour = StagesPlayBehaviour::PlayAllStages;
+        settings->includeMission = true;
+        settings->secondsToWaitAfterRewind = 0.0f;
+        const auto rewind = Controllers::lua->RewindTo(nullptr, MissionList::FindMissionById(missionId), settings, nullptr);
+        ASSERT_TRUE(rewind);
+        const auto over = [] {
+            return MapIsReady() && !LuaController::IsRewind() && !Controllers::lua->isNormalRun && playtest::StoryIsIdle();
+        };
+        for (int wait = 0; !over() || rewind->IsRunning(); ++wait)
+        {
+            ASSERT_LT(wait, 3000) << "the rewind did not end";
+            if (MapIsReady() && !Controllers::lua->isEnded())
+                Play("playthrough Ada");
+            else
+                Play("wait 10");
+        }
+        Play("wait 30\nclosewindows");
+    }
+
+    playtest::Script script;
+    std::vector<int> played;
+    MapState played_;
+};
+
+TEST_P(StoryRewind, ARewindToATaskRebuildsTheMapThatPlayingToItLeft)
+{
+    StartANewGame();
+    RewindTo(played.back());
+    for (const int id : played)
+        EXPECT_TRUE(GameState::saveData().missionsSaveData().IsMissionCompleted(id)) << "task " << id;
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    const MapState rebuilt = StateOfTheMap();
+    EXPECT_EQ(Differences(played_, rebuilt), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpeed, StoryRewind,
+                         testing::Values(TypesOfSkip::Normal, TypesOfSkip::Fastx2, TypesOfSkip::Fastx5, TypesOfSkip::Fastx10,
+                                         TypesOfSkip::MaxFast, TypesOfSkip::Instantly, TypesOfSkip::Save),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+/// A save whose maps' files are lost rebuilds them from its story at the next start.
+TEST(StoryRebuild, ASaveWithoutItsMapFilesComesBackAsItWasPlayed)
+{
+    playtest::Script script;
+    const auto play = [&](const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); };
+    play("start\nwait 30");
+    PlayingData::instance().SetCrystals(40);
+    for (int round = 0; round < 3; ++round)
+    {
+        play("closewindows\nbook\nkey Escape\nwait 60\nclosewindows");
+        const auto active = MissionList::GetAllActiveMission();
+        ASSERT_FALSE(active.empty());
+        play("task " + std::to_string(active.front()->GetID()));
+        ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f));
+        play("playthrough Ada\nwait 30");
+    }
+    play("closewindows");
+    const MapState played = StateOfTheMap();
+    GameState::SaveSync(true);
+    int removed = 0;
+    for (const auto& file : std::filesystem::directory_iterator(GameState::GetSavesDirectory()))
+        if (file.path().filename().string().starts_with("Location_"))
+            removed += std::filesystem::remove(file.path()) ? 1 : 0;
+    ASSERT_GT(removed, 0);
+
+    // The start rebuilds the maps under its cover, and lifts the cover once they stand.
+    play("start");
+    play("wait 30");
+    ASSERT_TRUE(support::StepUntil([] { return MapIsReady() && !GameState::needToRewind && playtest::StoryIsIdle(); }, 120.0f));
+    play("wait 30\nclosewindows");
+    EXPECT_EQ(Differences(played, StateOfTheMap()), "");
+}
+
+}
