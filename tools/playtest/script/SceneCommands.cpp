@@ -1,6 +1,7 @@
 #include "playtest/script/Script.h"
 
 #include "boot/loading/Controllers.h"
+#include "boot/title/MainMenuCanvasController.h"
 #include "cutscenes/timeline/TimelineController.h"
 #include "engine/assets/Assets.h"
 #include "engine/describe/Template.h"
@@ -46,11 +47,21 @@ void StartScene(Script& /*script*/, Arguments& arguments)
     lua->StartCoroutine(lua->RunCutscene(cutscene, area, true, true));
 }
 
+/// On the title, as its button for the intro does.
+void PlayIntro(Script& /*script*/, Arguments& /*arguments*/)
+{
+    const auto title = FindComponent<game::MainMenuCanvasController>();
+    if (!title)
+        throw CommandFailed("intro wants the title: run title first");
+    title->LaunchIntro();
+}
+
 const Commands sceneCommands{
     {"scene", "FILE|CUTSCENE [AREA]",
      "starts a timeline file or a cutscene of the content on the started map as a task plays it, and goes on with the "
      "script at once",
      StartScene},
+    {"intro", "", "plays the intro on the title, as its button does, and goes on with the script at once", PlayIntro},
 };
 
 }
