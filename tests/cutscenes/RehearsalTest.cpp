@@ -52,8 +52,10 @@ TEST_F(Rehearsal, EveryKindOfTrackPlaysInTheGardenAndTheSceneWaitsForThePlayer)
     EXPECT_NE(LocationMapController::blockInterface, BlockInterface::Free);
     EXPECT_GE(Time(), 5);
     EXPECT_LT(Time(), 7);
+    EXPECT_TRUE(FindObject("TrainingCanvas(Clone)/Hint")) << "a remark says what to do while the scene waits";
     Play("tap WindowSelect(Clone)/Button\nwait 30");
 
+    EXPECT_FALSE(FindObject("TrainingCanvas(Clone)")) << "and goes with its clip";
     // The dialog holds its last second until its lines are read.
     ASSERT_TRUE(support::StepUntil([] { return Controllers::lua->characterDialog && Time() > 11; }, 20));
     Play("wait 120");
