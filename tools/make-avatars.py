@@ -133,7 +133,7 @@ def avatar_template(name, bundle, label, name_tag, emotions):
             "CanvasGroup": {},
             "AvatarController": {
                 "body": "Body", "bodyFront": "BodyFront", "head": "Head", "headFront": "HeadFront",
-                "localName": label, "nameTag": name_tag, "thought": "Thought/Picture",
+                "localName": label, "nameTag": name_tag, "thought": "Thought/Picture", "cloudOfThought": "Thought",
             },
         },
         "children": {
@@ -145,8 +145,10 @@ def avatar_template(name, bundle, label, name_tag, emotions):
                 "components": {
                     "RectTransform": {"anchor": "Top", "position": [170, -40], "size": [190, 140]},
                     "Image": {"sprite": "resources/UI/Elements/cloud_main", "raycastTarget": False},
+                    "CanvasGroup": {"alpha": 0},
+                    "Animator": {"controller": "firstrun_ui/ThoughtCloud"},
                 },
-                "active": False,
+                "scale": [0, 0, 1],
                 "children": {
                     "Picture": {"components": {"RectTransform": {"position": [2, 4], "size": [84, 84]}, "Image": {"preserveAspect": True, "raycastTarget": False}}}
                 },

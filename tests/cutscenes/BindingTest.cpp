@@ -80,3 +80,37 @@ TEST_F(Binding, TheContentsListOfAnAmbientSceneNamesItsCast)
     EXPECT_EQ(controller->GetUsedCharacterNames(), (std::vector<std::string>{"Player"}))
         << "markers are no character, and an id is dropped";
 }
+
+TEST(CutsceneReferences, ACopyCarriesItsOwnPropAndATemplateNamingAnUnknownOneIsRefused)
+{
+    const auto pack =
+        support::OpenPack("refs", {{"Carry.timeline.json", R"({ "tracks": [ { "name": "Wren", "kind": "AttachObject",
+        "clips": [ { "start": 0, "end": 1, "attachingObject": "Sparkle" } ] } ] })"}});
+    const std::string cutscene = R"({ "components": { "PlayableDirector": { "timeline": "refs/Carry", "references": REFERENCES },
+        "TimelineController": {} }, "children": { "Sparkle": {} } })";
+    const auto withReferences = [&](const std::string& references) {
+        std::string text = cutscene;
+        return text.replace(text.find("REFERENCES"), std::string_view("REFERENCES").size(), references);
+    };
+
+    const auto figure = SceneObject::Create("Wren");
+    figure->SetPosition({3, 4, 0});
+    const auto mapSparkle = SceneObject::Create("Sparkle");
+    const auto copy = Instantiate(support::LoadTemplate(withReferences(R"({ "Sparkle": "Sparkle" })")));
+    const auto director = copy->GetComponent<PlayableDirector>();
+    ASSERT_TRUE(support::StepUntil([&] { return director->GetBinding("Wren") == figure; }, 1));
+    director->Play();
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(copy->Find("Sparkle")->Position(), Vec3(3, 4, 0)) << "the copy's own sparkle follows the figure";
+    EXPECT_EQ(mapSparkle->Position(), Vec3(0)) << "and not another object of its name";
+
+    try
+    {
+        support::LoadTemplate(withReferences("{}"));
+        ADD_FAILURE() << "a clip that names a reference the director lacks is refused";
+    }
+    catch (const std::exception& error)
+    {
+        EXPECT_THAT(error.what(), testing::HasSubstr("no reference \"Sparkle\""));
+    }
+}

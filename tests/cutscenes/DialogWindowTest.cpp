@@ -87,6 +87,25 @@ TEST_F(DialogWindow, ATapBeforeTheLineTypesIsIgnored)
     EXPECT_EQ(Shown(), "One") << "the first line was not skipped unread";
 }
 
+TEST_F(DialogWindow, ALineLeftInItsLastTypingStepShowsNoMarkerOverTheNextOne)
+{
+    Open({"Twelve chars", "The next line types for a good while yet."});
+    // Every character is out, but the typing has not yet ended: a tap now goes on to the next line.
+    ASSERT_TRUE(support::StepUntil([&] { return Typing() && *Visible() == Shown().size(); }, 2));
+    window->Tap();
+    ASSERT_TRUE(support::StepUntil([&] { return Shown() != "Twelve chars" && Typing(); }, 1));
+    int frames = 0;
+    for (; Typing(); ++frames)
+    {
+        EXPECT_FALSE(window->triangle->Enabled()) << "the marker of a complete line shows while the next one types";
+        support::StepSeconds(1.0f / 60);
+    }
+    // 41 characters, five every 0.07 s: the old line's typing does not join in and type it twice as fast.
+    EXPECT_GE(frames, 30);
+    support::StepSeconds(0.1f);
+    EXPECT_TRUE(window->triangle->Enabled()) << "and once it is complete, it shows";
+}
+
 TEST_F(DialogWindow, TypingCountsCharactersInEveryLanguage)
 {
     const std::vector<std::string> lines = {"Welcome home, little witch!", "Добро пожаловать домой, юная ведьма!",

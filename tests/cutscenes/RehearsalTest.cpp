@@ -8,6 +8,7 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
+#include "objects/changing/ChangingObjectScriptController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "story/LuaController.h"
@@ -51,8 +52,10 @@ TEST_F(Rehearsal, EveryKindOfTrackPlaysInTheGardenAndTheSceneWaitsForThePlayer)
     EXPECT_NE(LocationMapController::blockInterface, BlockInterface::Free);
     EXPECT_GE(Time(), 5);
     EXPECT_LT(Time(), 7);
+    EXPECT_TRUE(FindObject("TrainingCanvas(Clone)/Hint")) << "a remark says what to do while the scene waits";
     Play("tap WindowSelect(Clone)/Button\nwait 30");
 
+    EXPECT_FALSE(FindObject("TrainingCanvas(Clone)")) << "and goes with its clip";
     // The dialog holds its last second until its lines are read.
     ASSERT_TRUE(support::StepUntil([] { return Controllers::lua->characterDialog && Time() > 11; }, 20));
     Play("wait 120");
@@ -127,4 +130,24 @@ TEST_F(Rehearsal, ATalkClipShowsItsLineOverTheFigureForTheClipsLength)
     ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 3));
     Play("wait 30");
     EXPECT_FALSE(orrin->sayDialog) << "and the last one went with the cutscene";
+}
+
+TEST_F(Rehearsal, ASetObjectClipGivesTheBoundSpotTheLookThatMatchesItsSourcesLook)
+{
+    Play("size 1280 720\nstart\nwait 60");
+    const auto pack = support::OpenPack("set", {{"Set.timeline.json", R"({ "tracks": [
+        { "name": "garden_gate", "kind": "SetVariant", "clips": [ { "start": 0, "end": 0.5, "variantName": "v3" } ] },
+        { "name": "garden_bed_east", "kind": "SetObject", "clips": [ { "start": 1, "end": 1.5, "source": "garden_gate" } ] } ] })"}});
+    const auto object = SceneObject::Create("Set");
+    const auto director = object->AddComponent<PlayableDirector>();
+    director->timeline = Assets::Find<TimelineAsset>("set/Set");
+    const auto controller = object->AddComponent<TimelineController>();
+    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
+    Controllers::lua->currentMapName = "01_Area";
+    director->Play();
+    ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 3));
+    Play("wait 60");
+    EXPECT_EQ(FindObject("garden_gate")->GetComponent<ChangingObjectScriptController>()->textureName.value_or(""), "v3");
+    const auto bed = FindObject("garden_bed_east")->GetComponent<ChangingObjectScriptController>();
+    EXPECT_EQ(bed->textureName.value_or(""), "v3") << "the bed takes its own look at the place of the gate's";
 }

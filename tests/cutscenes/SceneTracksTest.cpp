@@ -92,24 +92,28 @@ TEST(SceneTracks, ALoopingSpawnedStateReleasesTheCutsceneOnceItHasPlayedThrough)
 TEST(SceneTracks, AttachedObjectsFollowTheFigureWhileTheirClipPlaysAndStayWhereItLeftThem)
 {
     const auto figure = SceneObject::Create("Wren");
+    const auto stray = SceneObject::Create("Lantern");
     const auto lantern = SceneObject::Create("Lantern");
     const auto basket = SceneObject::Create("Basket");
-    const auto bench = SceneObject::Create("Bench");
-    const auto director = Play(R"({ "name": "Wren", "kind": "AttachObject", "clips": [
-        { "class": "AttachObjectsClip", "start": 0, "end": 1, "attachingObjects": ["Lantern", "", "Basket"] } ] })",
-                               figure, "Wren");
-    // Bound as the scene begins: a name that later comes to another object does not carry that one.
+    const auto director = SceneObject::Create("Cutscene")->AddComponent<PlayableDirector>();
+    director->timeline = TimelineAsset::Read(Data::Parse(R"({"tracks": [ { "name": "Wren", "kind": "AttachObject", "clips": [
+        { "class": "AttachObjectsClip", "start": 0, "end": 1, "attachingObjects": ["lantern", "", "basket", "kite"] } ] } ]})",
+                                                         "test"),
+                                             "test");
+    // The clips reach the very objects of the director's table, whatever else bears their names; a key that the table
+    // lacks carries nothing.
+    director->references = {{"lantern", lantern}, {"basket", basket}};
+    director->SetBinding("Wren", figure);
+    director->Play();
     basket->SetName("Hamper");
-    bench->SetName("Lantern");
     figure->SetPosition({3, 4, 0});
     support::StepSeconds(0.5f);
     EXPECT_EQ(lantern->Position(), Vec3(3, 4, 0));
-    EXPECT_EQ(basket->Position(), Vec3(3, 4, 0)) << "three entries, one of them empty: two are carried";
-    EXPECT_EQ(bench->Position(), Vec3(0));
+    EXPECT_EQ(basket->Position(), Vec3(3, 4, 0)) << "four entries, one empty and one unknown: two are carried";
+    EXPECT_EQ(stray->Position(), Vec3(0)) << "the first object of the name is not the one referenced";
 
     support::StepSeconds(1);
     figure->SetPosition({9, 9, 0});
     support::StepSeconds(0.2f);
     EXPECT_EQ(lantern->Position(), Vec3(3, 4, 0)) << "its clip over, the lantern stays where it was put";
-    (void)director;
 }

@@ -139,6 +139,9 @@ private:
     bool isAppear = false;
     /// Typing of the current line has begun.
     bool isTyping = false;
+    /// The typing of the current line, which ends with its line: a line left in its last step would otherwise show its
+    /// marker over the next one.
+    RoutineHandle typing;
     bool tasksShown = false;
 };
 

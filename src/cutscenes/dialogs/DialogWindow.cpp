@@ -508,6 +508,7 @@ Routine CharacterDialog::Say(game::Say line)
 {
     const std::string speaker = line.GetCharacter();
     isTyping = false;
+    typing.Stop();
     if (triangle)
         triangle->SetEnabled(false);
     for (std::size_t k = 0; k < line.artsAnimNames.size() && k < arts.size(); ++k)
@@ -583,7 +584,7 @@ Routine CharacterDialog::Say(game::Say line)
     {
         // The same speaker, or one without an avatar: the line types at once.
         AnnounceLine(line);
-        StartCoroutine(ShowTextInDialogTableAndNewTasks());
+        typing = StartCoroutine(ShowTextInDialogTableAndNewTasks());
     }
     co_await Until([this] { return skip; });
 }
@@ -877,7 +878,7 @@ Routine CharacterDialog::AppearDialog(float time, bool showText)
                 group->alpha = 1;
     }
     if (showText)
-        StartCoroutine(ShowTextInDialogTableAndNewTasks());
+        typing = StartCoroutine(ShowTextInDialogTableAndNewTasks());
 }
 
 Routine CharacterDialog::AppearAvatar(float time, Ref<AvatarController> avatar)

@@ -9,6 +9,7 @@
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "core/util/StaticStrings.h"
 #include "cutscenes/timeline/TimelineController.h"
+#include "cutscenes/tracks/attachobject/AttachObjectTrack.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fmt/format.h>
 
 namespace game
 {
@@ -70,6 +72,20 @@ void TimelineControllerBase::Describe(Description<TimelineControllerBase>& d)
 {
     d.Field("director", &TimelineControllerBase::director);
     d.Field("usedCharactersNames", &TimelineControllerBase::usedCharactersNames);
+}
+
+void TimelineControllerBase::CheckContent() const
+{
+    const Ref<PlayableDirector> source = director ? director : GetComponent<PlayableDirector>();
+    if (!source || !source->timeline)
+        return;
+    for (const auto& track : source->timeline->tracks)
+        for (const auto& clip : track->clips)
+            if (const auto* attach = dynamic_cast<const AttachObjectBaseClip*>(clip.get()))
+                for (const auto& key : attach->ReferenceNames())
+                    if (const auto found = source->references.find(key); found == source->references.end() || !found->second)
+                        throw ContentError(fmt::format("track \"{}\" at {} s: the director has no reference \"{}\"", track->name,
+                                                       clip->start, key));
 }
 
 void TimelineControllerBase::Init(const std::vector<Ref<CharacterBaseScriptController>>& characters)

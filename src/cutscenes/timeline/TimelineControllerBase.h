@@ -26,6 +26,8 @@ class TimelineControllerBase : public Component
 {
 public:
     static void Describe(Description<TimelineControllerBase>& d);
+    /// Every reference that a clip names is in the director's table.
+    void CheckContent() const override;
     void OnDestroy() override;
 
     /// Never bound.

@@ -55,6 +55,7 @@ void PlayableDirector::Describe(Description<PlayableDirector>& d)
     d.Field("wrap", &PlayableDirector::wrap);
     d.Field("speed", &PlayableDirector::speed);
     d.Field("bindings", &PlayableDirector::bindings);
+    d.Field("references", &PlayableDirector::references);
     d.Operation("Play", &PlayableDirector::Play);
     d.Operation("Pause", &PlayableDirector::Pause);
     d.Operation("Resume", &PlayableDirector::Resume);

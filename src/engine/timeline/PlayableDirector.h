@@ -92,6 +92,9 @@ public:
     }
 
     AssetRef<TimelineAsset> timeline;
+    /// The objects that clips reach by a key of their own rather than by a track's name: a prop of the cutscene that a
+    /// clip carries, say. A copy of the director holds the copies of them.
+    std::map<std::string, Ref<SceneObject>> references;
     bool playOnAwake = false;
     Wrap wrap = Wrap::None;
     /// Multiplies the scaled step.

@@ -2,7 +2,6 @@
 
 #include "engine/describe/Description.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "engine/timeline/TrackNames.h"
 
 namespace game
 {
@@ -16,25 +15,27 @@ TrackTarget AttachObjectTrack::Target() const
     return TrackTarget::BoundObject();
 }
 
+void AttachObjectBehaviour::SetPosition(Vec3 position)
+{
+    if (attachingObject)
+        attachingObject->SetPosition(position);
+}
+
+void AttachObjectsBehaviour::SetPosition(Vec3 position)
+{
+    for (const auto& object : attachingObjects)
+        if (object)
+            object->SetPosition(position);
+}
+
 void AttachObjectBaseClip::Describe(Description<AttachObjectBaseClip>& d)
 {
     d.Inherit<Clip>();
 }
 
-std::vector<Ref<SceneObject>> AttachObjectBaseClip::Resolve(const Ref<SceneObject>& cutscene) const
+std::unique_ptr<AttachObjectBaseBehaviour> AttachObjectBaseClip::CreateBehaviour(const PlayableDirector& /*director*/) const
 {
-    std::vector<Ref<SceneObject>> objects;
-    for (const std::string& name : Names())
-    {
-        if (name.empty())
-            continue;
-        auto object = TrackNames::Find(name, cutscene);
-        if (!object)
-            object = TrackNames::Find(name);
-        if (object)
-            objects.push_back(object);
-    }
-    return objects;
+    return std::make_unique<AttachObjectBaseBehaviour>();
 }
 
 void AttachObjectClip::Describe(Description<AttachObjectClip>& d)
@@ -43,19 +44,47 @@ void AttachObjectClip::Describe(Description<AttachObjectClip>& d)
     d.Field("attachingObject", &AttachObjectClip::attachingObject);
 }
 
+std::unique_ptr<AttachObjectBaseBehaviour> AttachObjectClip::CreateBehaviour(const PlayableDirector& director) const
+{
+    return std::make_unique<AttachObjectBehaviour>(attachingObject.Resolve(director));
+}
+
+std::vector<std::string> AttachObjectClip::ReferenceNames() const
+{
+    return attachingObject.empty() ? std::vector<std::string>{} : std::vector{attachingObject.exposedName};
+}
+
 void AttachObjectsClip::Describe(Description<AttachObjectsClip>& d)
 {
     d.Inherit<AttachObjectBaseClip>();
     d.Field("attachingObjects", &AttachObjectsClip::attachingObjects);
 }
 
+std::unique_ptr<AttachObjectBaseBehaviour> AttachObjectsClip::CreateBehaviour(const PlayableDirector& director) const
+{
+    std::vector<Ref<SceneObject>> objects;
+    for (const auto& reference : attachingObjects)
+        if (const auto object = reference.Resolve(director))
+            objects.push_back(object);
+    return std::make_unique<AttachObjectsBehaviour>(std::move(objects));
+}
+
+std::vector<std::string> AttachObjectsClip::ReferenceNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& reference : attachingObjects)
+        if (!reference.empty())
+            names.push_back(reference.exposedName);
+    return names;
+}
+
 void AttachObjectMixerBehaviour::OnCreate(const MixerContext& context)
 {
-    carried.clear();
+    behaviours.clear();
     for (const auto& clip : context.GetTrack().clips)
     {
         const auto* attach = dynamic_cast<const AttachObjectBaseClip*>(clip.get());
-        carried.push_back(attach ? attach->Resolve(context.Director().OwnerRef()) : std::vector<Ref<SceneObject>>{});
+        behaviours.push_back(attach ? attach->CreateBehaviour(context.Director()) : nullptr);
     }
 }
 
@@ -65,11 +94,9 @@ void AttachObjectMixerBehaviour::Evaluate(const MixerContext& context, std::span
     if (!bound)
         return;
     const Vec3 position = bound->Position();
-    for (std::size_t i = 0; i < inputs.size() && i < carried.size(); ++i)
-        if (inputs[i].weight > 0)
-            for (const auto& object : carried[i])
-                if (object)
-                    object->SetPosition(position);
+    for (std::size_t i = 0; i < inputs.size() && i < behaviours.size(); ++i)
+        if (inputs[i].weight > 0 && behaviours[i])
+            behaviours[i]->SetPosition(position);
 }
 
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/Game.h"
+#include "cutscenes/timeline/ExposedReferenceHolder.h"
 #include "engine/timeline/Mixer.h"
 
+#include <memory>
 #include <vector>
 
 namespace game
 {
-class CharacterBaseScriptController;
 
-/// Makes objects of the scene follow the bound object while a clip lasts. It takes both clip kinds below.
+/// Makes objects of the cutscene follow the bound object while a clip lasts. It takes both clip kinds below.
 class AttachObjectTrack final : public Track
 {
 public:
@@ -17,44 +18,67 @@ public:
     TrackTarget Target() const override;
 };
 
-/// What both clip kinds share: the objects they carry, named as a track names what it binds ("Root.child").
+/// What a clip carries once its references are resolved: it puts its objects where the bound object stands.
+class AttachObjectBaseBehaviour
+{
+public:
+    virtual ~AttachObjectBaseBehaviour() = default;
+    virtual void SetPosition(Vec3 /*position*/) {}
+};
+
+/// Carries one object.
+class AttachObjectBehaviour final : public AttachObjectBaseBehaviour
+{
+public:
+    explicit AttachObjectBehaviour(Ref<SceneObject> object) : attachingObject(std::move(object)) {}
+    void SetPosition(Vec3 position) override;
+
+    Ref<SceneObject> attachingObject;
+};
+
+/// Carries several objects, in the clip's order.
+class AttachObjectsBehaviour final : public AttachObjectBaseBehaviour
+{
+public:
+    explicit AttachObjectsBehaviour(std::vector<Ref<SceneObject>> objects) : attachingObjects(std::move(objects)) {}
+    void SetPosition(Vec3 position) override;
+
+    std::vector<Ref<SceneObject>> attachingObjects;
+};
+
+/// What both clip kinds share: the references of the objects they carry, keys of the director's table.
 class AttachObjectBaseClip : public Clip
 {
 public:
     static void Describe(Description<AttachObjectBaseClip>& d);
-    /// The objects that the names bind to, in the cutscene's own copy first, then in the scene; none for an empty name
-    /// or one that binds nothing.
-    std::vector<Ref<SceneObject>> Resolve(const Ref<SceneObject>& cutscene) const;
-
-protected:
-    virtual std::vector<std::string> Names() const { return {}; }
+    /// The clip's behaviour with its references resolved through the director's table.
+    virtual std::unique_ptr<AttachObjectBaseBehaviour> CreateBehaviour(const PlayableDirector& director) const;
+    /// The keys it names, empty ones left out: the build checks each against the director's table.
+    virtual std::vector<std::string> ReferenceNames() const { return {}; }
 };
 
-/// Carries one object.
 class AttachObjectClip final : public AttachObjectBaseClip
 {
 public:
     static void Describe(Description<AttachObjectClip>& d);
+    std::unique_ptr<AttachObjectBaseBehaviour> CreateBehaviour(const PlayableDirector& director) const override;
+    std::vector<std::string> ReferenceNames() const override;
 
-    std::string attachingObject;
-
-private:
-    std::vector<std::string> Names() const override { return {attachingObject}; }
+    ExposedSceneObject attachingObject;
 };
 
-/// Carries several objects; empty entries are passed over.
+/// Empty entries are passed over.
 class AttachObjectsClip final : public AttachObjectBaseClip
 {
 public:
     static void Describe(Description<AttachObjectsClip>& d);
+    std::unique_ptr<AttachObjectBaseBehaviour> CreateBehaviour(const PlayableDirector& director) const override;
+    std::vector<std::string> ReferenceNames() const override;
 
-    std::vector<std::string> attachingObjects;
-
-private:
-    std::vector<std::string> Names() const override { return attachingObjects; }
+    std::vector<ExposedSceneObject> attachingObjects;
 };
 
-/// Binds each clip's objects once, as the cutscene begins, and carries them while their clip plays.
+/// Resolves each clip's objects as the cutscene begins, and carries them while their clip plays.
 class AttachObjectMixerBehaviour final : public Mixer
 {
 public:
@@ -62,8 +86,8 @@ public:
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
 
 private:
-    /// For each clip of the track, in its order.
-    std::vector<std::vector<Ref<SceneObject>>> carried;
+    /// For each clip of the track, in its order; none for a clip of another kind.
+    std::vector<std::unique_ptr<AttachObjectBaseBehaviour>> behaviours;
 };
 
 }

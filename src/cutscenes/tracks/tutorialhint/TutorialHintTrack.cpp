@@ -72,8 +72,14 @@ void TutorialHintMixerBehaviour::Evaluate(const MixerContext& context, std::span
         }
         if (!clips.isStarted[i])
         {
-            if (clip->showRemark && Controllers::locationMap())
-                spawnedHints[i] = Controllers::locationMap()->InitializeHint(clip->remark);
+            // A clip handled again while it still has weight (another took its turn) keeps one hint, not one more each time.
+            DestroySpawnedHint(i);
+            if (const auto& map = Controllers::locationMap(); clip->showRemark && map)
+            {
+                // The hint's canvas comes with the map's lessons, which may not have run in this game yet.
+                map->InitLoadedTutorialsIfNeed();
+                spawnedHints[i] = map->InitializeHint(clip->remark);
+            }
             std::fill(clips.isStarted.begin(), clips.isStarted.end(), false);
             clips.isStarted[i] = true;
         }
