@@ -29,6 +29,10 @@ STAND_IN = {
           '<feFuncG type="linear" slope="0.95"/><feFuncB type="linear" slope="1.2"/></feComponentTransfer>',
 }
 
+# Looks sold for coins, at most one a spot: the story renovates a spot with its free looks, and once it is renovated the
+# variant menu offers the priced one beside them, which the purchase window sells.
+PRICED = {"garden_bench": ("v3", 350), "garden_planter": ("v2", 250), "pond_bench": ("v3", 400),
+          "courtyard_statue": ("v1", 600), "hall_clock": ("v1", 500), "library_desk": ("v2", 450)}
 # How each spot shows its first change, where it is not the shared change template.
 KINDS = {
     "street_lantern_west": ("None", None), "street_lantern_east": ("None", None),
@@ -117,6 +121,8 @@ def catalogue(spot_name, folder, index):
         variant = {"VariantName": look,
                    "Icon": f"{bundle}/{icon}" if folder != "decor" and drawn(bundle, icon) else f"{folder}/{spot_name}_{look}",
                    "Tag": STYLES[look]}
+        if PRICED.get(spot_name, (None,))[0] == look:
+            variant.update({"ActiveDefault": False, "Cost": PRICED[spot_name][1]})
         if ANIMATED.get(spot_name) == "complete":
             variant["CompleteObj"] = {"localId": 1, "name": f"{spot_name}_{look}_look", "bundle": folder}
         variants.append(variant)
