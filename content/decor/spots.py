@@ -59,6 +59,9 @@ MASKED = {"courtyard_fountain": "spray"}
 # a picture for each look on one renderer ("sprites"), a child object for each look of which one is shown ("objects"),
 # or a template for each look that the spot builds in place of its children ("complete").
 ANIMATED = {"street_sign": "sprites", "street_crate": "objects", "street_crates": "complete"}
+# Spots that blink: an effect of its own stands on the spot, where it says, and goes with it (the street's lanterns trace
+# their outlines in sparks, which leap off now and then, to draw the eye to the first task's lamps).
+BLINKING = {"street_lantern_west": ("map/LanternSparks", [0, 1.3]), "street_lantern_east": ("map/LanternSparks", [0, 1.3])}
 # Looks that the story can put on an animator-driven spot and take off again: the animator each one gives it at rest.
 APPEARANCES = {"street_sign": {"InTheWind": "decor/SpotInTheWind"}}
 
@@ -200,6 +203,9 @@ def main():
                 if way == "complete":
                     for look, picture in zip(LOOKS, looks):
                         completes[f"{spot['name']}_{look}_look"] = {"children": {"Look": {"components": {"SpriteRenderer": {"sprite": picture}}}}}
+            if spot["name"] in BLINKING:
+                effect, at = BLINKING[spot["name"]]
+                obj.setdefault("children", {})["Sparks"] = {"extends": effect, "position": at}
             if spot["name"] in MASKED:
                 part = MASKED[spot["name"]]
                 # Below the spot: the events that name the spot reach it too.

@@ -30,13 +30,15 @@ Ref<ChangingObjectScriptController> FindSpot(const std::string& name)
     return spot;
 }
 
-/// Puts the camera over the spot, so that a shot shows it in the middle.
+/// Puts the camera over the spot, so that a shot shows it in the middle; a size zooms to it.
 void LookAtSpot(Script& script, Arguments& arguments)
 {
     const auto spot = FindSpot(arguments.Word());
     const auto camera = Camera::main();
     if (!camera)
         throw CommandFailed("there is no camera");
+    if (!arguments.empty())
+        camera->orthographicSize = arguments.Number();
     const Vec3 at = spot->cameraTarget ? spot->cameraTarget->Position() : spot->Owner().Position();
     camera->Owner().SetPosition(Vec3(at.x, at.y + 1.0f, camera->Owner().Position().z));
     script.Step();
@@ -105,7 +107,7 @@ void OpenArea(Script& script, Arguments& arguments)
 }
 
 const Commands decorCommands{
-    {"spot", "NAME", "puts the camera over a renovation spot", LookAtSpot},
+    {"spot", "NAME [SIZE]", "puts the camera over a renovation spot, at the camera's size when one is given", LookAtSpot},
     {"renovate", "NAME LOOK", "chooses a look for a renovation spot, with its change the first time", RenovateSpot},
     {"menu", "NAME", "opens the variant menu for a renovation spot", OpenMenu},
     {"photo", "NAME", "shows a photo spot's picture as a tap on it does", ShowPhoto},
