@@ -1,10 +1,12 @@
 #include "playtest/script/Script.h"
 
+#include "core/services/EventManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "maphud/variants/MenuSelect.h"
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
@@ -44,16 +46,24 @@ void LookAtSpot(Script& script, Arguments& arguments)
     script.Step();
 }
 
-/// Chooses a look as the menu's button would: a first choice plays the spot's change.
+/// Chooses a look as the menu's button would, through the area's events, so that the spot's parts (a mask, the layers of a
+/// layered spot) hear it too: a first choice plays the spot's change.
 void RenovateSpot(Script& script, Arguments& arguments)
 {
     const auto spot = FindSpot(arguments.Word());
     const std::string look = arguments.Word();
     const bool first = !spot->isActivated;
-    spot->Preview(look, first, std::nullopt);
-    spot->Select(look, first);
+    const std::string area = spot->currentMapName;
+    std::vector<std::string> names{spot->Owner().Name()};
+    if (game::MenuSelect::IsLayered(spot))
+        for (const std::string& layer : spot->LinkNames())
+            names.push_back(layer);
+    for (const std::string& name : names)
+        game::EventManager::Invoke(area + "Preview", std::vector<std::any>{name, look, first});
+    for (const std::string& name : names)
+        game::EventManager::Invoke(area + "Select", std::vector<std::any>{name, look, first});
     // As the menu's choice does: the spot's area has changed, and the next save captures it.
-    game::GameState::ChangeLocation(spot->currentMapName);
+    game::GameState::ChangeLocation(area);
     script.Step();
 }
 
