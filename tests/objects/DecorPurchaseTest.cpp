@@ -1,4 +1,5 @@
 #include "boot/loading/Controllers.h"
+#include "effects/interface/InterfaceEffects.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -96,6 +97,9 @@ TEST_F(DecorPurchase, WithoutTheCoinsTheWindowOnlyShowsThePriceAndTheSpotKeepsIt
     const auto planter = Spot("garden_planter");
     ASSERT_TRUE(planter);
     ASSERT_TRUE(script.Run("menu garden_planter\nwait 30")) << script.error();
+    const auto sparkles = script.Find("WindowSelect(Clone)/Window/Frame/Sparkles");
+    ASSERT_TRUE(sparkles);
+    EXPECT_GT(sparkles->GetComponent<EmitterUI>()->count, 0) << "sparks rise from the chosen look";
     EXPECT_FALSE(PriceTagShown(script, 0));
     EXPECT_TRUE(PriceTagShown(script, 1)) << "the second look costs 250";
     EXPECT_FALSE(PriceTagShown(script, 2));
