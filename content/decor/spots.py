@@ -62,6 +62,9 @@ ANIMATED = {"street_sign": "sprites", "street_crate": "objects", "street_crates"
 # Spots that blink: an effect of its own stands on the spot, where it says, and goes with it (the street's lanterns trace
 # their outlines in sparks, which leap off now and then, to draw the eye to the first task's lamps).
 BLINKING = {"street_lantern_west": ("map/LanternSparks", [0, 1.3]), "street_lantern_east": ("map/LanternSparks", [0, 1.3])}
+# Spots that answer a tap with an effect of their own, and where it stands on them: every lantern throws off sparks from
+# its lamp.
+TAP_EFFECTS = {"lantern_out": ("map/TapBurst", [0, 1.3])}
 # Looks that the story can put on an animator-driven spot and take off again: the animator each one gives it at rest.
 APPEARANCES = {"street_sign": {"InTheWind": "decor/SpotInTheWind"}}
 
@@ -203,6 +206,12 @@ def main():
                 if way == "complete":
                     for look, picture in zip(LOOKS, looks):
                         completes[f"{spot['name']}_{look}_look"] = {"children": {"Look": {"components": {"SpriteRenderer": {"sprite": picture}}}}}
+            if spot["drawing"] in TAP_EFFECTS:
+                effect, at = TAP_EFFECTS[spot["drawing"]]
+                obj.setdefault("children", {})["TapSparks"] = {"extends": effect, "position": at}
+                controller = obj["components"].get("ChangingObjectScriptController")
+                if controller is not None:
+                    controller["clickEffectController"] = "TapSparks"
             if spot["name"] in BLINKING:
                 effect, at = BLINKING[spot["name"]]
                 obj.setdefault("children", {})["Sparks"] = {"extends": effect, "position": at}
