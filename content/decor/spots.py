@@ -18,8 +18,6 @@ import xml.etree.ElementTree as ElementTree
 ROOT = "content"
 STEP_X, STEP_Y = 1.28, 0.64
 LOOKS = ["v1", "v2", "v3"]
-# The style of each look and the name the menu gives it (content/texts/decor.xml).
-STYLES = {"v1": "decor_gilded", "v2": "decor_verdant", "v3": "decor_twilight"}
 # How each look is tinted while it has no drawing of its own.
 STAND_IN = {
     "v1": '<feColorMatrix type="matrix" values="1.1 0.25 0 0 0.06  0.1 0.95 0.1 0 0.04  0 0.1 0.6 0 0  0 0 0 1 0"/>',
@@ -126,7 +124,9 @@ def catalogue(spot_name, folder, index):
         bundle = folder
         variant = {"VariantName": look,
                    "Icon": f"{bundle}/{icon}" if folder != "decor" and drawn(bundle, icon) else f"{folder}/{spot_name}_{look}",
-                   "Tag": STYLES[look]}
+                   # The look's own name ("Oak bench"), from the table that content/_shared/manor_areas.py writes, and
+                   # the flag that unlocks this look of this spot alone.
+                   "Tag": f"{spot_name}_{look}"}
         if PRICED.get(spot_name, (None,))[0] == look:
             variant.update({"ActiveDefault": False, "Cost": PRICED[spot_name][1]})
         if ANIMATED.get(spot_name) == "complete":
