@@ -1,7 +1,9 @@
 #include "boot/loading/Controllers.h"
 #include "effects/interface/InterfaceEffects.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
 #include "maphud/variants/MenuSelect.h"
@@ -68,6 +70,10 @@ TEST_F(DecorPurchase, ALookForSaleIsBoughtWithCoinsOnceAndStaysOnTheSpot)
     ASSERT_TRUE(window);
     EXPECT_TRUE(Showing(bench).ends_with("garden_bench_v3")) << "the look for sale is previewed: " << Showing(bench);
     EXPECT_EQ(bench->textureName.value_or(""), "v1");
+    // The look has sprung into the window, and embers rise from it.
+    EXPECT_TRUE(window->icon->Enabled());
+    EXPECT_EQ(window->icon->Owner().LocalScale(), Vec3(1.0f));
+    EXPECT_TRUE(window->icon->Owner().Find("Embers")->GetComponent<ParticleSystem>()->emission);
 
     const auto buy = window->Owner().Find("Button");
     ASSERT_TRUE(buy && buy->ActiveInHierarchy());
