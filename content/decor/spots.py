@@ -28,9 +28,10 @@ STAND_IN = {
 }
 
 # Looks sold for coins, at most one a spot: the story renovates a spot with its free looks, and once it is renovated the
-# variant menu offers the priced one beside them, which the purchase window sells.
+# variant menu offers the priced one beside them, which the purchase window sells. Never the first look: a rewind of the
+# story puts that one on.
 PRICED = {"garden_bench": ("v3", 350), "garden_planter": ("v2", 250), "pond_bench": ("v3", 400),
-          "courtyard_statue": ("v1", 600), "hall_clock": ("v1", 500), "library_desk": ("v2", 450)}
+          "courtyard_statue": ("v2", 600), "hall_clock": ("v3", 500), "library_desk": ("v2", 450)}
 # How each spot shows its first change, where it is not the shared change template.
 KINDS = {
     "street_lantern_west": ("None", None), "street_lantern_east": ("None", None),

@@ -47,6 +47,7 @@ TEST(SpotLooks, EveryLookOfEverySpotHasItsPictureItsIconAndItsNameInEachLanguage
             }
         }
         EXPECT_LE(priced, 1) << "one look for sale at most";
+        EXPECT_TRUE(looks.empty() || looks.front().ActiveDefault) << "a rewind of the story puts the first look on";
         pricedSpots += priced;
     }
     EXPECT_GE(catalogues.size(), 30u);
