@@ -215,7 +215,7 @@ def main():
                     controller["clickEffectController"] = "TapSparks"
             if spot["name"] in BLINKING:
                 effect, at = BLINKING[spot["name"]]
-                obj.setdefault("children", {})["Sparks"] = {"extends": effect, "position": at}
+                obj.setdefault("children", {})["LampSparks"] = {"extends": effect, "position": at}
             if spot["name"] in MASKED:
                 part = MASKED[spot["name"]]
                 # Below the spot: the events that name the spot reach it too.

@@ -19,8 +19,8 @@ TEST(SpotEffects, TheStreetsLanternsTraceTheirOutlineInSparksThatLeapOffAsTheFla
     ASSERT_TRUE(script.Run("start\nspot street_lantern_east\nwait 10")) << script.error();
     for (const std::string lantern : {"street_lantern_west", "street_lantern_east"})
     {
-        const auto trace = FindObject(lantern + "/Sparks/Trace");
-        const auto leap = FindObject(lantern + "/Sparks/Leap");
+        const auto trace = FindObject(lantern + "/LampSparks/Trace");
+        const auto leap = FindObject(lantern + "/LampSparks/Leap");
         ASSERT_TRUE(trace && leap) << lantern;
         const auto tracing = trace->GetComponent<ParticleSystem>();
         const auto leaping = leap->GetComponent<ParticleSystem>();
