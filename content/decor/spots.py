@@ -245,9 +245,13 @@ def main():
                     "Animation": {"clips": {
                         "CastleIdle": {"length": 0.05, "tracks": {"alpha": [[0, 0], [0.05, 0]]}},
                         "OpenDoor": {"length": 0.7, "tracks": {"alpha": [[0, 1], [0.15, 1], [0.7, 0, "InSine"]],
-                                                                "*scaleX": [[0, 1], [0.15, 1], [0.7, 0.35, "InOutSine"]]}},
+                                                                "*scaleX": [[0, 1], [0.15, 1], [0.7, 0.35, "InOutSine"]]},
+                                     "events": [[0.02, "PlaySoundBySceneSource", "Sounds/Location/door_open"]]},
                         "CloseDoor": {"length": 0.6, "tracks": {"alpha": [[0, 0], [0.6, 1, "OutSine"]],
-                                                                 "*scaleX": [[0, 0.35], [0.6, 1, "OutBack"]]}}}},
+                                                                 "*scaleX": [[0, 0.35], [0.6, 1, "OutBack"]]},
+                                      "events": [[0.02, "PlaySoundBySceneSource", "Sounds/Location/door_close"]]}}},
+                    # Its clips' sounds go through the sound manager, as a map effect's do.
+                    "EffectController": {},
                     "DoorsController": {"inputMap": door["between"][0], "outputMap": door["between"][1]}}}
         for photo in PHOTOS.get(area, []):
             x, y = photo["cell"]

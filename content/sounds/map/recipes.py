@@ -51,3 +51,18 @@ def object_magic():
     """The renovated thing takes its new look: bells fall about it in a shower of glass and strings hold it up."""
     return (run(CELESTA, "G6 E6 C6 G5 C6 E6 G6 C7", 0.055, 0.25) * 0.8 + sparkle(16, 1.0) * 0.3
             + chord(STRINGS, "C4 G4 E5", 1.2).at(0.05) * 0.28 + glide(0.5, 523, 1046, peak=0.7) * 0.12).room(0.4, 1.6)
+
+
+@clip(SOFT)
+def door_open():
+    """The oak door between the hall and the library: its latch lifts, and it swings wide on an old, creaking hinge."""
+    creak = glide(0.55, 210, 330, peak=0.5, wobble=23, overtones=(1, 0.5, 0.3, 0.2)).muffled(2400).flutter(31, 0.5)
+    return (strike(METAL, 1320, 0.05) * 0.5 + creak.at(0.06) * 0.7 + strike(WOOD, 140, 0.12).at(0.62) * 0.3).room(0.25, 0.8)
+
+
+@clip(SOFT)
+def door_close():
+    """It swings back with a shorter creak and shuts on its frame with a soft wooden thud and the latch's click."""
+    creak = glide(0.3, 300, 220, peak=0.4, wobble=27, overtones=(1, 0.5, 0.3)).muffled(2200).flutter(29, 0.5)
+    return (creak * 0.5 + thump(95, 0.2).at(0.3) * 0.8 + strike(WOOD, 180, 0.1).at(0.3) * 0.6
+            + strike(METAL, 1480, 0.04).at(0.36) * 0.45).room(0.25, 0.8)
