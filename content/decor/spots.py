@@ -32,6 +32,9 @@ STAND_IN = {
 # story puts that one on.
 PRICED = {"garden_bench": ("v3", 350), "garden_planter": ("v2", 250), "pond_bench": ("v3", 400),
           "courtyard_statue": ("v2", 600), "hall_clock": ("v3", 500), "library_desk": ("v2", 450)}
+# Looks of a limited-time offer, after the three, named after the offer's event: only the offer sells them, and its preview
+# shows them on the map (content/_shared/manor_areas.py draws them for the same spots).
+OFFER_LOOKS = {"garden_bench": ["SpecialOffer"], "garden_lantern_gate": ["SpecialOffer"], "garden_lantern_house": ["SpecialOffer"]}
 # How each spot shows its first change, where it is not the shared change template.
 KINDS = {
     "street_lantern_west": ("None", None), "street_lantern_east": ("None", None),
@@ -133,6 +136,9 @@ def catalogue(spot_name, folder, index):
         if ANIMATED.get(spot_name) == "complete":
             variant["CompleteObj"] = {"localId": 1, "name": f"{spot_name}_{look}_look", "bundle": folder}
         variants.append(variant)
+    for event in OFFER_LOOKS.get(spot_name, []):
+        variants.append({"VariantName": event, "Icon": f"{folder}/{spot_name}_{event}_icon", "Tag": f"{spot_name}_{event}",
+                         "ActiveDefault": False})
     return {"class": "ChangingVariants", "ObjectId": index, "Variants": variants}
 
 

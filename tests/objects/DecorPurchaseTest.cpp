@@ -125,4 +125,21 @@ TEST_F(DecorPurchase, WithoutTheCoinsTheWindowOnlyShowsThePriceAndTheSpotKeepsIt
     EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free);
 }
 
+TEST_F(DecorPurchase, TheOffersDecorIsPreviewedOnTheGardensSpotsAndEscapeGivesThemTheirLooksBack)
+{
+    const auto bench = Spot("garden_bench");
+    ASSERT_TRUE(script.Run("preview SpecialOffer\nwait 60")) << script.error();
+    EXPECT_TRUE(Showing(bench).ends_with("garden_bench_SpecialOffer")) << Showing(bench);
+    EXPECT_TRUE(Showing(Spot("garden_lantern_gate")).ends_with("garden_lantern_gate_SpecialOffer"));
+    EXPECT_TRUE(Showing(Spot("street_bench")).ends_with("bench_broken")) << "a spot without the offer's look keeps its own";
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlySelectMenu);
+
+    ASSERT_TRUE(script.Run("key Escape\nwait 60")) << script.error();
+    EXPECT_FALSE(FindComponent<MenuVariantsPreview>());
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(true)) << "the Escape that ends the preview does not also ask to quit";
+    EXPECT_TRUE(Showing(bench).ends_with("garden_bench_v1")) << Showing(bench);
+    EXPECT_EQ(bench->textureName.value_or(""), "v1") << "nothing is bought or kept";
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free);
+}
+
 }

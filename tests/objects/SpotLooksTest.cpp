@@ -6,6 +6,7 @@
 #include "playtest/script/Script.h"
 #include "support/Support.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace game;
@@ -19,13 +20,15 @@ TEST(SpotLooks, EveryLookOfEverySpotHasItsPictureItsIconAndItsNameInEachLanguage
     ASSERT_TRUE(script.Run("start")) << script.error();
     std::set<std::string> catalogues;
     int pricedSpots = 0;
+    int offered = 0;
     for (const auto& spot : FindComponents<ChangingObjectScriptController>(true))
     {
         if (!spot->ChangingVariants || !catalogues.insert(spot->ChangingVariants->name).second)
             continue;
         SCOPED_TRACE(spot->Owner().Name());
         const auto& looks = spot->ChangingVariants->Variants;
-        EXPECT_EQ(looks.size(), 3u);
+        // Three of its own; an offer's look comes after them, told apart by its event.
+        EXPECT_EQ(std::ranges::count_if(looks, [](const ChangingVariant& look) { return look.GetVariantId() == 0; }), 3);
         int priced = 0;
         for (const ChangingVariant& look : looks)
         {
@@ -35,7 +38,12 @@ TEST(SpotLooks, EveryLookOfEverySpotHasItsPictureItsIconAndItsNameInEachLanguage
             if (!dynamic_cast<ChangingPrefabController*>(spot.Get()))
                 EXPECT_TRUE(
                     AtlasManager::instance().GetSprite(spot->folderName.value_or(""), spot->GetSpriteName(look.VariantName)));
-            if (!look.ActiveDefault)
+            if (look.GetVariantId() != 0)
+            {
+                EXPECT_FALSE(look.ActiveDefault) << "only the offer gives it";
+                ++offered;
+            }
+            else if (!look.ActiveDefault)
             {
                 ++priced;
                 EXPECT_GT(look.Cost, 0) << "a look that is not the player's from the start is for sale";
@@ -52,6 +60,7 @@ TEST(SpotLooks, EveryLookOfEverySpotHasItsPictureItsIconAndItsNameInEachLanguage
     }
     EXPECT_GE(catalogues.size(), 30u);
     EXPECT_GT(pricedSpots, 0);
+    EXPECT_GT(offered, 0);
 }
 
 }

@@ -1,9 +1,11 @@
 #include "playtest/script/Script.h"
 
 #include "core/services/EventManager.h"
+#include "engine/base/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "events/GameEvent.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
 #include "maphud/variants/MenuSelect.h"
@@ -104,6 +106,22 @@ void OfferLook(Script& script, Arguments& arguments)
     script.Step();
 }
 
+/// Previews the decor of a limited-time event on the map, as a special offer's preview button does, with the catalogue of
+/// every spot: those that have a look for the event show it.
+void PreviewDecor(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    const auto event = engine::ParseEnum<game::GameEvent>(name);
+    if (!event)
+        throw CommandFailed("there is no event called " + name);
+    std::vector<AssetRef<game::ChangingVariants>> catalogues;
+    for (const auto& spot : FindComponents<ChangingObjectScriptController>(true))
+        if (spot->ChangingVariants && std::ranges::find(catalogues, spot->ChangingVariants) == catalogues.end())
+            catalogues.push_back(spot->ChangingVariants);
+    game::WindowManager::instance()->LaunchVariantsPreview(catalogues, *event);
+    script.StepUntil([] { return static_cast<bool>(FindComponent<game::MenuVariantsPreview>()); }, "the decor's preview");
+}
+
 /// Opens a closed area as the story does: its fog is dispelled, its darkness lifts and it takes taps and figures.
 void OpenArea(Script& script, Arguments& arguments)
 {
@@ -121,6 +139,7 @@ const Commands decorCommands{
     {"renovate", "NAME LOOK", "chooses a look for a renovation spot, with its change the first time", RenovateSpot},
     {"menu", "NAME", "opens the variant menu for a renovation spot", OpenMenu},
     {"photo", "NAME", "shows a photo spot's picture as a tap on it does", ShowPhoto},
+    {"preview", "EVENT", "previews an event's decor over the map, as a special offer's preview button does", PreviewDecor},
     {"offer", "NAME LOOK PRICE", "offers a look of a spot for a price in the purchase window", OfferLook},
     {"open", "AREA", "opens a closed area of the manor as the story does, its fog dispelled and its darkness lifted", OpenArea},
 };
