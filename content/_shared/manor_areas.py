@@ -18,7 +18,7 @@ from manor_ground import EDGES, RIM_DEPTH, draw_ground, draw_rims, fringe  # noq
 from manor_things import draw_things  # noqa: E402
 from manor_walls import FACADE_KINDS, draw_walls  # noqa: E402
 from manor_backdrop import draw_backdrop  # noqa: E402
-from manor_variants import NAMES, TRANSLATIONS, draw_variants  # noqa: E402
+from manor_variants import EVENT_LOOKS, NAMES, TRANSLATIONS, draw_variants  # noqa: E402
 
 ROOT = "content"
 # How far the walls and the tallest things reach above the top corner of their area, in units.
@@ -474,8 +474,20 @@ def spot_variants(area, layers):
                 VARIANT_GROUPS[name] = f"{name}_region"
             VARIANT_NAMES.append((name, NAMES[kind][k - 1]))
             VARIANT_NAMES_BY_AREA.setdefault(area["name"], []).append((name, kind))
+        # The looks of a limited-time offer, on the spots that the offer decorates (content/decor/spots.py lists them too).
+        if spot[0] in OFFER_SPOTS:
+            for event, english in EVENT_LOOKS.get(kind, {}).items():
+                name, group = f"{spot[0]}_{event}", f"{kind}_{event}"
+                ART.sizes[name] = ART.sizes[group]
+                VARIANT_GROUPS[name] = group
+                out.append((name, group))
+                VARIANT_NAMES.append((name, english))
         RUINED_OF[spot[0]] = ruined
     return out
+
+
+# The spots that the special offer decorates, where the preview of its decor looks: the garden's bench and lanterns.
+OFFER_SPOTS = {"garden_bench", "garden_lantern_gate", "garden_lantern_house"}
 
 
 VARIANT_NAMES = []

@@ -55,6 +55,9 @@ def lanterns():
     ]
     for k, body in enumerate(looks, 1):
         add("lantern_out", k, frame, body)
+    # The special offer's lantern: violet and gold, crowned with the crescent and wound with the rose garland.
+    ART.add("lantern_out_SpecialOffer", frame.w, frame.h,
+            lantern(frame, ("#c8a0ff", "#6c3cb8", "#240c4c"), GOLD, FLAME, WARM_HALO, GOLD[1], crescent + garland))
 
 
 def lantern(frame, metal, glass_tint, flame, halo, cap, ornament=""):
@@ -71,6 +74,9 @@ def benches():
              things.bench(frame, TEAL, GOLD, cushions=EYE)]
     for k, body in enumerate(looks, 1):
         add("bench_broken", k, frame, body)
+    # The special offer's bench: gilded, with violet velvet cushions under a spray of roses.
+    ART.add("bench_broken_SpecialOffer", frame.w, frame.h, things.bench(frame, GOLD, ("#c8a0ff", "#6c3cb8", "#240c4c"),
+                                                                        cushions=ROSE, flourish=roses))
 
 
 def crate_stacks():
@@ -568,8 +574,14 @@ NAMES = {
     "chest_locked": ("Treasure chest", "Blue chest", "Rune chest"),
 }
 
+# Looks that a limited-time offer brings, by the kind they replace and the offer's event: drawn beside the three, named as
+# they are.
+EVENT_LOOKS = {"lantern_out": {"SpecialOffer": "Festive lantern"}, "bench_broken": {"SpecialOffer": "Festive bench"}}
+
 # The same names in the other four languages, in the order of NAMES.
 TRANSLATIONS = {
+    "Festive lantern": ("Праздничный фонарь", "Festliche Laterne", "Farol de fiesta", "Lanterne de fête"),
+    "Festive bench": ("Праздничная скамья", "Festliche Bank", "Banco de fiesta", "Banc de fête"),
     "Brass lantern": ("Латунный фонарь", "Messinglaterne", "Farol de latón", "Lanterne de laiton"),
     "Moon lantern": ("Лунный фонарь", "Mondlaterne", "Farol de luna", "Lanterne de lune"),
     "Rose lantern": ("Розовый фонарь", "Rosenlaterne", "Farol de rosas", "Lanterne aux roses"),

@@ -18,8 +18,6 @@ import xml.etree.ElementTree as ElementTree
 ROOT = "content"
 STEP_X, STEP_Y = 1.28, 0.64
 LOOKS = ["v1", "v2", "v3"]
-# The style of each look and the name the menu gives it (content/texts/decor.xml).
-STYLES = {"v1": "decor_gilded", "v2": "decor_verdant", "v3": "decor_twilight"}
 # How each look is tinted while it has no drawing of its own.
 STAND_IN = {
     "v1": '<feColorMatrix type="matrix" values="1.1 0.25 0 0 0.06  0.1 0.95 0.1 0 0.04  0 0.1 0.6 0 0  0 0 0 1 0"/>',
@@ -29,6 +27,14 @@ STAND_IN = {
           '<feFuncG type="linear" slope="0.95"/><feFuncB type="linear" slope="1.2"/></feComponentTransfer>',
 }
 
+# Looks sold for coins, at most one a spot: the story renovates a spot with its free looks, and once it is renovated the
+# variant menu offers the priced one beside them, which the purchase window sells. Never the first look: a rewind of the
+# story puts that one on.
+PRICED = {"garden_bench": ("v3", 350), "garden_planter": ("v2", 250), "pond_bench": ("v3", 400),
+          "courtyard_statue": ("v2", 600), "hall_clock": ("v3", 500), "library_desk": ("v2", 450)}
+# Looks of a limited-time offer, after the three, named after the offer's event: only the offer sells them, and its preview
+# shows them on the map (content/_shared/manor_areas.py draws them for the same spots).
+OFFER_LOOKS = {"garden_bench": ["SpecialOffer"], "garden_lantern_gate": ["SpecialOffer"], "garden_lantern_house": ["SpecialOffer"]}
 # How each spot shows its first change, where it is not the shared change template.
 KINDS = {
     "street_lantern_west": ("None", None), "street_lantern_east": ("None", None),
@@ -55,6 +61,12 @@ MASKED = {"courtyard_fountain": "spray"}
 # a picture for each look on one renderer ("sprites"), a child object for each look of which one is shown ("objects"),
 # or a template for each look that the spot builds in place of its children ("complete").
 ANIMATED = {"street_sign": "sprites", "street_crate": "objects", "street_crates": "complete"}
+# Spots that blink: an effect of its own stands on the spot, where it says, and goes with it (the street's lanterns trace
+# their outlines in sparks, which leap off now and then, to draw the eye to the first task's lamps).
+BLINKING = {"street_lantern_west": ("map/LanternSparks", [0, 1.3]), "street_lantern_east": ("map/LanternSparks", [0, 1.3])}
+# Spots that answer a tap with an effect of their own, and where it stands on them: every lantern throws off sparks from
+# its lamp.
+TAP_EFFECTS = {"lantern_out": ("map/TapBurst", [0, 1.3])}
 # Looks that the story can put on an animator-driven spot and take off again: the animator each one gives it at rest.
 APPEARANCES = {"street_sign": {"InTheWind": "decor/SpotInTheWind"}}
 
@@ -116,10 +128,17 @@ def catalogue(spot_name, folder, index):
         bundle = folder
         variant = {"VariantName": look,
                    "Icon": f"{bundle}/{icon}" if folder != "decor" and drawn(bundle, icon) else f"{folder}/{spot_name}_{look}",
-                   "Tag": STYLES[look]}
+                   # The look's own name ("Oak bench"), from the table that content/_shared/manor_areas.py writes, and
+                   # the flag that unlocks this look of this spot alone.
+                   "Tag": f"{spot_name}_{look}"}
+        if PRICED.get(spot_name, (None,))[0] == look:
+            variant.update({"ActiveDefault": False, "Cost": PRICED[spot_name][1]})
         if ANIMATED.get(spot_name) == "complete":
             variant["CompleteObj"] = {"localId": 1, "name": f"{spot_name}_{look}_look", "bundle": folder}
         variants.append(variant)
+    for event in OFFER_LOOKS.get(spot_name, []):
+        variants.append({"VariantName": event, "Icon": f"{folder}/{spot_name}_{event}_icon", "Tag": f"{spot_name}_{event}",
+                         "ActiveDefault": False})
     return {"class": "ChangingVariants", "ObjectId": index, "Variants": variants}
 
 
@@ -194,6 +213,15 @@ def main():
                 if way == "complete":
                     for look, picture in zip(LOOKS, looks):
                         completes[f"{spot['name']}_{look}_look"] = {"children": {"Look": {"components": {"SpriteRenderer": {"sprite": picture}}}}}
+            if spot["drawing"] in TAP_EFFECTS:
+                effect, at = TAP_EFFECTS[spot["drawing"]]
+                obj.setdefault("children", {})["TapSparks"] = {"extends": effect, "position": at}
+                controller = obj["components"].get("ChangingObjectScriptController")
+                if controller is not None:
+                    controller["clickEffectController"] = "TapSparks"
+            if spot["name"] in BLINKING:
+                effect, at = BLINKING[spot["name"]]
+                obj.setdefault("children", {})["LampSparks"] = {"extends": effect, "position": at}
             if spot["name"] in MASKED:
                 part = MASKED[spot["name"]]
                 # Below the spot: the events that name the spot reach it too.
@@ -223,9 +251,13 @@ def main():
                     "Animation": {"clips": {
                         "CastleIdle": {"length": 0.05, "tracks": {"alpha": [[0, 0], [0.05, 0]]}},
                         "OpenDoor": {"length": 0.7, "tracks": {"alpha": [[0, 1], [0.15, 1], [0.7, 0, "InSine"]],
-                                                                "*scaleX": [[0, 1], [0.15, 1], [0.7, 0.35, "InOutSine"]]}},
+                                                                "*scaleX": [[0, 1], [0.15, 1], [0.7, 0.35, "InOutSine"]]},
+                                     "events": [[0.02, "PlaySoundBySceneSource", "Sounds/Location/door_open"]]},
                         "CloseDoor": {"length": 0.6, "tracks": {"alpha": [[0, 0], [0.6, 1, "OutSine"]],
-                                                                 "*scaleX": [[0, 0.35], [0.6, 1, "OutBack"]]}}}},
+                                                                 "*scaleX": [[0, 0.35], [0.6, 1, "OutBack"]]},
+                                      "events": [[0.02, "PlaySoundBySceneSource", "Sounds/Location/door_close"]]}}},
+                    # Its clips' sounds go through the sound manager, as a map effect's do.
+                    "EffectController": {},
                     "DoorsController": {"inputMap": door["between"][0], "outputMap": door["between"][1]}}}
         for photo in PHOTOS.get(area, []):
             x, y = photo["cell"]

@@ -17,6 +17,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "events/GameEventController.h"
 #include "events/MessageQuereController.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/MouseCameraController.h"
@@ -144,6 +145,11 @@ void LocationMapController::OnEnable()
 void LocationMapController::OnDisable()
 {
     UpdateManager::instance()->RemoveObserver(this, everyFrame);
+}
+
+void LocationMapController::OnDestroy()
+{
+    GameEventController::StopChecking();
 }
 
 bool LocationMapController::canProcessUserInput() const

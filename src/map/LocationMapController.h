@@ -83,6 +83,8 @@ public:
     void OnEnable() override;
     void OnStart() override { StartCoroutine(StartSequence()); }
     void OnDisable() override;
+    /// The limited-time events' checks stop with the map that started them.
+    void OnDestroy() override;
     void UpdateByObservable(int key, float deltaTime) override;
 
     bool canProcessUserInput() const;

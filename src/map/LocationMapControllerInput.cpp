@@ -75,9 +75,10 @@ void LocationMapController::UpdateByObservable(int key, float)
         return;
     }
     // The play window has closed by the time the cover fades in, and a dialog must not open beneath that.
-    // A view that is shown is not listed as open, and the Escape that dismisses it must not also ask to quit.
+    // A view that is shown is not listed as open, nor is the variant menu or the decor's preview, which hold the interface
+    // while they are up: the Escape that dismisses one of them must not also ask to quit.
     if (Input::GetKeyUp(KeyCode::Escape) && Controllers::lua->isEnded() && !isTraining && !LoadingController::loading() &&
-        !FindComponent<ViewController>())
+        !FindComponent<ViewController>() && blockInterface == BlockInterface::Free)
         WindowManager::instance()->LaunchQuitGame();
     if (IsTouchDevice())
         HandleTouch();

@@ -10,6 +10,7 @@
 #include "characters/director/StageDirector.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "engine/scene/Scene.h"
+#include "events/GameEventController.h"
 #include "events/MessageQuereController.h"
 #include "events/TransitEventManager.h"
 #include "map/areas/MapPartsController.h"
@@ -97,6 +98,7 @@ Routine LocationMapController::StartSequence()
         if (const auto systemEvents = messageQuere->RunSystemEventCoroutine())
             co_await *systemEvents;
     co_await TransitEventManager::instance().ExecuteEvents(true);
+    GameEventController::StartChecking();
     // A story that runs brings the HUD back itself when it ends. Otherwise the map is the player's now: figures that the
     // opening left hidden and paused behind its windows come back.
     if (Controllers::lua->isEnded())

@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "events/GameEventController.h"
 #include "level/scene/SceneController.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
@@ -164,9 +165,11 @@ TEST(MapStart, ALevelAndBackFindsTheKeptManorAsItLeftIt)
     const auto root = Controllers::Map;
     ASSERT_TRUE(LocationMapController::CheckPartMap("01_Street"));
     const auto street = LocationMapController::partMaps.at("01_Street");
+    EXPECT_TRUE(GameEventController::IsChecking()) << "the events are checked once the map has started";
     Controllers::locationMap()->LoadLevel(1);
     ASSERT_TRUE(support::StepUntil([] { return static_cast<bool>(SceneController::instance()); }));
     EXPECT_FALSE(root->ActiveSelf()) << "the manor rests while the level plays";
+    EXPECT_FALSE(GameEventController::IsChecking()) << "and not while a level plays";
 
     FindComponent<LoadingController>()->Loading(LevelType::None, -1, SceneNames::map, "", false, true);
     ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));
@@ -175,6 +178,7 @@ TEST(MapStart, ALevelAndBackFindsTheKeptManorAsItLeftIt)
     ASSERT_TRUE(LocationMapController::CheckPartMap("01_Street"));
     EXPECT_EQ(LocationMapController::partMaps.at("01_Street"), street);
     EXPECT_EQ(FindComponents<MapPartsController>(true).size(), 1u) << "no second manor is built";
+    ASSERT_TRUE(support::StepUntil([] { return GameEventController::IsChecking(); }));
 }
 
 TEST(MapStart, OnceReadyEachAreaKnowsWhetherTheCameraSeesIt)

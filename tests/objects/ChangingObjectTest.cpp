@@ -139,6 +139,36 @@ TEST_F(ChangingSpot, EachKindShowsTheFirstChoiceInItsOwnWayAndRemembersThatItHas
     }
 }
 
+TEST_F(ChangingSpot, AChoiceMadeInTheFrameOfItsPreviewEndsOnThatLook)
+{
+    // A fast rewind of the story opens the menu and chooses its first look at once, before the preview has loaded.
+    int id = 40;
+    for (const auto kind : {ChangeAnimationType::Play, ChangeAnimationType::Load, ChangeAnimationType::Mask,
+                            ChangeAnimationType::None, ChangeAnimationType::NoneWithLoadEffect})
+    {
+        SCOPED_TRACE("kind " + std::to_string(static_cast<int>(kind)));
+        const auto parent = SceneObject::Create("Beds");
+        auto record = SpotRecord("Bed", kind, ++id);
+        // The Load change's own template, which plays as it is placed and stays to show the look.
+        if (kind == ChangeAnimationType::Load)
+            record.Set(CharacterOrObject::animationName, "LoadChange");
+        const auto spot = MakeSpot(record, parent);
+        ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "bench_broken"; }));
+        Raise("Preview", {std::string("Bed"), std::string("flowers"), true});
+        Raise("Select", {std::string("Bed"), std::string("flowers"), true});
+        support::StepSeconds(4.0f);
+        EXPECT_FALSE(spot->isRun);
+        const auto fresh = spot->Owner().Find("LoadChange(Clone)/new");
+        const auto shown = spot->sprite->Enabled() ? spot->sprite : (fresh ? fresh->GetComponent<SpriteRenderer>() : nullptr);
+        EXPECT_EQ(Shown(shown), "grass_flowers");
+        for (const auto& renderer : spot->Owner().GetComponentsInChildren<SpriteRenderer>())
+            if (renderer->Enabled() && renderer->Owner().ActiveInHierarchy() && renderer->color.a > 0.01f)
+                EXPECT_NE(Shown(renderer), "bench_broken") << "no part shows the ruin: " << renderer->Owner().Name();
+        Destroy(parent);
+        support::StepSeconds(0.05f);
+    }
+}
+
 TEST_F(ChangingSpot, QuickBrowsingEndsOnTheLastLookAskedFor)
 {
     const auto spot = MakeSpot(SpotRecord("Bed", ChangeAnimationType::Play, 3));

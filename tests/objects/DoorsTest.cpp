@@ -1,5 +1,9 @@
 #include "core/services/EventManager.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "objects/doors/DoorsController.h"
+#include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "support/Support.h"
 
@@ -61,5 +65,39 @@ TEST(Door, EachOpenNeedsItsCloseButTheSaveForgetsTheOpenAtTheFirst)
     EXPECT_FALSE(Door()->isOpen) << "so a restart finds it shut";
 }
 
+/// Stands in for the sound device and keeps what it is given.
+class DoorEar final : public AudioBackend
+{
+public:
+    void Play(Voice, const std::shared_ptr<const EncodedSound>& sound, float volume, bool) override
+    {
+        if (volume > 0.0f)
+            heard.push_back(sound->bytes);
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST(Door, TheHallsDoorCreaksAsItOpensAndShutsWithAThud)
+{
+    auto* ear = new DoorEar;
+    AudioBackend::Install(std::unique_ptr<AudioBackend>(ear));
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nwait 30")) << script.error();
+    const auto probe = SceneObject::Create("Probe")->AddComponent<AudioSource>();
+    const auto bytesOf = [&](const std::string& clip) {
+        ear->heard.clear();
+        probe->PlayOneShot(Assets::Find<AudioClip>("sounds/" + clip));
+        return ear->heard.at(0);
+    };
+    const std::string opening = bytesOf("door_open"), closing = bytesOf("door_close");
+    ear->heard.clear();
+    Raise("DoorsOpen", "02_hall", "03_directors_office");
+    ASSERT_TRUE(script.Run("wait 30")) << script.error();
+    EXPECT_EQ(std::ranges::count(ear->heard, opening), 1);
+    Raise("DoorsClose", "02_hall", "03_directors_office");
+    ASSERT_TRUE(script.Run("wait 30")) << script.error();
+    EXPECT_EQ(std::ranges::count(ear->heard, closing), 1);
+}
 }
 }

@@ -41,8 +41,9 @@ bool FirstRunRenovatesTheBench()
     playtest::Script script;
     if (!script.Run("start\nmenu garden_bench\nwait 30"))
         return false;
+    // The bench's third look is for sale, which the story's menu for a ruined spot does not offer.
     const auto items = script.Find("WindowSelect(Clone)/Window/Row");
-    if (!items || items->ChildCount() != 3)
+    if (!items || items->ChildCount() != 2)
         return false;
     script.Click(script.ScreenPointOf(*items->ChildList()[1]));
     if (!script.Run("wait 30\ntap WindowSelect(Clone)/Button\nwait 30"))

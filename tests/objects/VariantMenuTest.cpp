@@ -3,6 +3,7 @@
 #include "engine/describe/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "events/GameEvent.h"
 #include "map/LocationMapController.h"
 #include "maphud/variants/MenuSelect.h"
 #include "objects/changing/ChangingObjectScriptController.h"
@@ -205,6 +206,48 @@ TEST_F(VariantMenu, AnAnimatorDrivenSpotWithNoChosenLookCancelsBackToWhatItShowe
     gate->Preview("a", true, std::nullopt);
     gate->Cancel(true, false);
     EXPECT_EQ(renderer->sprite, b) << "a renovated one returns to its choice";
+}
+
+TEST_F(VariantMenu, AnOffersPreviewShowsItsDecorOnTheSpotsThatCarryItAndGivesEachItsLookBack)
+{
+    auto offered = MenuLook("SpecialOffer", false);
+    const auto benchLooks = MenuCatalogue("bench", {MenuLook("tall"), MenuLook("flowers"), offered});
+    const auto bench = MenuSpot("Bench", 11, benchLooks, true, "tall");
+    // The hedge has no look for the offer, and no spot carries the third catalogue.
+    const auto hedgeLooks = MenuCatalogue("hedge", {MenuLook("tall"), MenuLook("flowers")});
+    const auto hedge = MenuSpot("Hedge", 12, hedgeLooks, true, "flowers");
+    const auto stray = MenuCatalogue("stray", {offered});
+    const auto open = [&] {
+        const auto copy = Instantiate(Assets::Find<Template>("special_offer/WindowVariantsPreview")->Get<SceneObject>());
+        const auto preview = copy->GetComponentInChildren<MenuVariantsPreview>();
+        preview->Launch({benchLooks, hedgeLooks, nullptr, stray}, GameEvent::SpecialOffer);
+        support::StepSeconds(0.5f);
+        return preview;
+    };
+
+    auto preview = open();
+    ASSERT_EQ(preview->currentPreviewObjects().size(), 1u);
+    EXPECT_EQ(preview->currentPreviewObjects()[0].Get(), bench.Get());
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlySelectMenu);
+    LocationMapController::blockInterface = BlockInterface::OnlySelects;
+    preview->Cancel();
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(preview->currentPreviewObjects().size(), 1u) << "a lesson that allows only the looks keeps it open";
+    LocationMapController::blockInterface = BlockInterface::OnlySelectMenu;
+    preview->Cancel();
+    support::StepSeconds(0.5f);
+    EXPECT_FALSE(preview) << "closed and gone";
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free);
+    EXPECT_EQ(Showing(bench), "grass_tall");
+    EXPECT_EQ(Showing(hedge), "grass_flowers");
+    EXPECT_EQ(bench->textureName, "tall") << "nothing is bought or kept";
+
+    preview = open();
+    preview->CloseBySystem();
+    support::StepSeconds(0.5f);
+    EXPECT_FALSE(preview);
+    EXPECT_EQ(Showing(bench), "grass_tall") << "a close by the game gives the look back too";
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free);
 }
 
 }

@@ -17,16 +17,6 @@ def window_open_close():
 
 
 @clip(SOFT)
-def window_select_open():
-    return (hiss(0.2, 800, 2200, peak=0.5) * 0.4 + run(KALIMBA, "C5 E5 G5", 0.06, 0.12)).room(0.2)
-
-
-@clip(SOFT)
-def window_select_select():
-    return (note(KALIMBA, "A5", 0.12) + bubble(500, 0.04) * 0.4).room(0.15)
-
-
-@clip(SOFT)
 def training_info_show():
     return (bubble(360, 0.08) * 0.5 + run(VIBRAPHONE, "E5 A5", 0.11, 0.2)).room()
 

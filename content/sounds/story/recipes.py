@@ -68,29 +68,6 @@ def dialog_popup():
     return bubble(420, 0.09) + bubble(630, 0.06).at(0.06) * 0.5
 
 
-@clip(NORMAL)
-def fog_dispel():
-    return (hiss(1.6, 350, 3000, peak=0.35, width=0.4) + chord(CHOIR, "G4 D5", 0.8) * 0.4
-            + sparkle(12, 1.0).at(0.4) * 0.25).room(0.4, 1.6)
-
-
-@clip(SOFT)
-def map_click_closed_part():
-    """A padlock that will not give: two rattles of its shackle over a low, muffled no."""
-    rattle = lambda: strike(METAL, 1850, 0.05) + strike(METAL, 2450, 0.04).at(0.018) * 0.6
-    return (rattle() * 0.5 + rattle().at(0.09) * 0.4 + run(MARIMBA, "E4 C4", 0.1, 0.08).muffled(1500)).room(0.15)
-
-
-@clip(SOFT)
-def map_click_object():
-    return note(PIZZICATO, "G4", 0.08) + bubble(480, 0.05) * 0.5
-
-
-@clip(SOFT)
-def map_long_tap_loaded():
-    return (glide(0.16, 392, 784, peak=0.7) * 0.4 + note(CELESTA, "G6", 0.2).at(0.14)).room()
-
-
 @clip(SOFT)
 def object_broom_sweep():
     return hiss(0.3, 1800, 3600, peak=0.4) + hiss(0.3, 3200, 1600, peak=0.4).at(0.32) * 0.8
@@ -114,11 +91,6 @@ def object_grass_cut():
 @clip(NORMAL)
 def object_hammer_knock():
     return (strike(WOOD, 330, 0.12) + strike(METAL, 1700, 0.07) * 0.5).room(0.15, 0.5)
-
-
-@clip(NORMAL)
-def object_magic():
-    return (run(CELESTA, "D6 G5 E6 A5 G6 D6 A6", 0.06, 0.2) + sparkle(10, 0.6) * 0.3).room(0.35)
 
 
 @clip(SOFT)

@@ -25,11 +25,13 @@
 #include "services/UniversalAnalyticsController.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
+#include "state/PlayingData.h"
 #include "story/LuaController.h"
 #include "ui/system/WindowManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game
 {
@@ -99,6 +101,8 @@ void WindowSelectVariantItem::Describe(Description<WindowSelectVariantItem>& d)
     d.Field("activateImagePref", &WindowSelectVariantItem::activateImagePref);
     d.Field("deactivateImagePref", &WindowSelectVariantItem::deactivateImagePref);
     d.Field("foregroundToggle", &WindowSelectVariantItem::foregroundToggle);
+    d.Field("priceTag", &WindowSelectVariantItem::priceTag);
+    d.Field("priceText", &WindowSelectVariantItem::priceText);
 }
 
 void WindowSelectVariantItem::OnWake()
@@ -152,6 +156,14 @@ void WindowSelectVariantItem::SetIcon(const AssetRef<Sprite>& sprite)
         if (longest > iconSide)
             rect->SetSize(size * (iconSide / longest));
     }
+}
+
+void WindowSelectVariantItem::SetPrice(std::optional<int> cost)
+{
+    if (priceTag)
+        priceTag->SetActive(cost.has_value());
+    if (priceText && cost)
+        priceText->text = std::to_string(*cost);
 }
 
 void MenuSelect::Describe(Description<MenuSelect>& d)
@@ -242,6 +254,23 @@ std::string MenuSelect::MapName() const
 std::string MenuSelect::ChosenVariant() const
 {
     return currentNumber >= 0 && currentNumber < static_cast<int>(spritePaths.size()) ? spritePaths[currentNumber] : "";
+}
+
+bool MenuSelect::IsOffered(const ChangingVariant& variant) const
+{
+    // A ruined spot is renovated by the story with what it holds already; a look is sold only for a spot once renovated.
+    return master && (variant.IsActive(*master) || (showValueAndDescription && variant.Cost > 0));
+}
+
+const ChangingVariant* MenuSelect::ChosenForSale() const
+{
+    if (!showValueAndDescription || !master || !changingVariants)
+        return nullptr;
+    const int fact = FactNumber();
+    if (fact < 0 || fact >= static_cast<int>(changingVariants->Variants.size()))
+        return nullptr;
+    const ChangingVariant& variant = changingVariants->Variants[fact];
+    return variant.IsActive(*master) ? nullptr : &variant;
 }
 
 void MenuSelect::Launch(const Ref<ChangingObjectScriptController>& changingObject, const std::string& parentName,
@@ -340,12 +369,13 @@ void MenuSelect::InitChangeObject(const AssetRef<ChangingVariants>& variants, bo
     int i = 0;
     for (const ChangingVariant& variant : variants->Variants)
     {
-        if (!master || !variant.IsActive(*master))
+        if (!IsOffered(variant))
             continue;
         spritePaths.push_back(variant.VariantName);
         if (const auto item = GetPrevImage(i))
         {
             item->SetIcon(variant.GetIcon());
+            item->SetPrice(variant.IsActive(*master) ? std::nullopt : std::optional<int>(variant.Cost));
             if (changeMasterObjectPref)
                 item->SetBackgroundDeactivate();
         }
@@ -376,8 +406,8 @@ int MenuSelect::ActualCount() const
 {
     if (!changingVariants || !master)
         return changingVariants ? 0 : 3;
-    return static_cast<int>(std::ranges::count_if(changingVariants->Variants,
-                                                  [this](const ChangingVariant& variant) { return variant.IsActive(*master); }));
+    return static_cast<int>(
+        std::ranges::count_if(changingVariants->Variants, [this](const ChangingVariant& variant) { return IsOffered(variant); }));
 }
 
 int MenuSelect::FactNumber() const
@@ -386,7 +416,7 @@ int MenuSelect::FactNumber() const
         return currentNumber;
     int active = -1;
     for (int i = 0; i < static_cast<int>(changingVariants->Variants.size()); ++i)
-        if (changingVariants->Variants[i].IsActive(*master) && ++active == currentNumber)
+        if (IsOffered(changingVariants->Variants[i]) && ++active == currentNumber)
             return i;
     return currentNumber;
 }
@@ -572,6 +602,11 @@ void MenuSelect::Select()
 {
     if (useButton || !MenuAccepts(false))
         return;
+    if (const ChangingVariant* forSale = ChosenForSale())
+    {
+        OfferChosenLook(*forSale);
+        return;
+    }
     useButton = true;
     const std::string mapName = MapName();
     if (showValueAndDescription)
@@ -602,6 +637,41 @@ void MenuSelect::Select()
     }
     PlaySelectSound();
     currentAnimation = StartCoroutine(CloseCoroutine());
+}
+
+void MenuSelect::OfferChosenLook(const ChangingVariant& variant)
+{
+    useButton = true;
+    PlaySelectSound();
+    const Ref<ChangingObjectScriptController> spot = master;
+    const std::string mapName = MapName();
+    const std::string name = invokeName;
+    const std::string look = variant.VariantName;
+    std::vector<std::pair<std::string, std::string>> linkLooks;
+    for (const std::string& link : links)
+        linkLooks.emplace_back(link, LinkVariant(link));
+    // The window takes the preview over: the spot keeps showing the look, and its cancel gives the spot back its own.
+    const bool canBuy = PlayingData::instance().coins() >= variant.Cost;
+    const auto putOn = [mapName, name, look, linkLooks](int paid) {
+        // Spent in the same save that records the purchase, which the window writes once this returns.
+        PlayingData::instance().SpendCoins(paid, true);
+        EventManager::Invoke(mapName + "Select", std::vector<std::any>{name, look, false});
+        for (const auto& [link, linkLook] : linkLooks)
+            EventManager::Invoke(mapName + "Select", std::vector<std::any>{link, linkLook, false});
+        GameState::ChangeLocation(mapName);
+        GameState::SaveLocation(mapName);
+    };
+    currentAnimation = StartCoroutine(CloseForPurchase());
+    if (const auto windows = WindowManager::instance())
+        windows->LaunchBuyDecorAsync(spot, variant, canBuy, putOn, {});
+}
+
+Routine MenuSelect::CloseForPurchase()
+{
+    Lighting(false);
+    if (const auto windows = WindowManager::instance())
+        windows->SetIsTouchInsideUI(false, Ref<Component>(this));
+    co_await DisappearForNextWindow(true, true);
 }
 
 void MenuSelect::Cancel()

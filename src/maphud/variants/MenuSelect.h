@@ -13,6 +13,7 @@ namespace game
 {
 class ChangingGroupController;
 class ChangingObjectScriptController;
+class ChangingVariant;
 class ChangingVariants;
 class LuaController;
 class MouseCameraController;
@@ -34,12 +35,16 @@ public:
     void SetBackgroundActivate();
     void SetBackgroundDeactivate();
     void SetIcon(const AssetRef<Sprite>& sprite);
+    /// A look that is still for sale wears its price; one that is the player's wears none.
+    void SetPrice(std::optional<int> cost);
 
     Ref<Image> background;
     Ref<Image> foreground;
     AssetRef<Sprite> activateImagePref;
     AssetRef<Sprite> deactivateImagePref;
     Ref<WindowSelectToggle> foregroundToggle;
+    Ref<SceneObject> priceTag;
+    Ref<Text> priceText;
 
 private:
     std::function<void(int)> onValueChangedHandler;
@@ -47,8 +52,9 @@ private:
 };
 
 /// The menu in which the player previews and picks a look of a changing object, with the objects linked to it. Renovation
-/// shows the variants of a ruined spot; redecoration, of a renovated one, with names and prices. A close by the system
-/// cancels the preview first.
+/// shows the variants of a ruined spot; redecoration, of a renovated one, with names, and the looks still for sale with
+/// their prices: choosing one of those hands the spot to the purchase window. A close by the system cancels the preview
+/// first.
 class MenuSelect : public InterfaceTouchReporter, public UIEntityBehavour
 {
 public:
@@ -82,7 +88,7 @@ public:
     void Cancel();
     Routine CloseCoroutine();
 
-    /// The variants active for the object.
+    /// The variants that the row offers: those active for the object and, on a renovated one, those for sale.
     int ActualCount() const;
     /// The chosen variant's number in the full list.
     int FactNumber() const;
@@ -122,8 +128,15 @@ public:
 
 private:
     std::string MapName() const;
-    /// The name of the chosen variant among the active ones.
+    /// The name of the chosen variant among the offered ones.
     std::string ChosenVariant() const;
+    /// In the row: the player's own, or for sale with a price while the spot is renovated.
+    bool IsOffered(const ChangingVariant& variant) const;
+    /// The chosen look when it is for sale and not yet the player's; none otherwise.
+    const ChangingVariant* ChosenForSale() const;
+    /// The menu steps aside for the purchase window, which previews the look and, once it is paid in coins, puts it on.
+    void OfferChosenLook(const ChangingVariant& variant);
+    Routine CloseForPurchase();
     /// A link's look for the chosen variant: the variant's own number in the link's list.
     std::string LinkVariant(const std::string& link) const;
     void BuildRow(int count);

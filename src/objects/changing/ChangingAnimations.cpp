@@ -68,9 +68,11 @@ Routine ChangingObjectScriptController::StartAnimation(bool isWaitSpriteCoroutin
     Owner().SetLocalScale(Vec3(1.0f));
     while (changeAnimationType == ChangeAnimationType::Load)
         co_await NextFrame();
+    // The change's template is the child placed last: parts of the spot's own (its sparks, a mask) may have clips too.
     Ref<Animation> played;
-    for (const auto& child : Owner().ChildList())
-        if ((played = child->GetComponentInChildren<Animation>()))
+    const auto children = Owner().ChildList();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((played = (*child)->GetComponentInChildren<Animation>()))
             break;
     if (played)
     {

@@ -70,6 +70,7 @@ void SceneObjectScriptController::Describe(Description<SceneObjectScriptControll
     d.Field("flipX", &Self::flipX);
     d.Field("flipY", &Self::flipY);
     d.Field("onClickAnimationTargets", &Self::onClickAnimationTargets);
+    d.Field("clickEffectController", &Self::clickEffectController);
     // The map reaches the objects of an area by these names.
     d.Operation("Load", &Self::Load);
     d.Operation("Unload", &Self::Unload);

@@ -1,10 +1,14 @@
 #include "playtest/script/Script.h"
 
+#include "core/services/EventManager.h"
+#include "engine/base/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "events/GameEvent.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "maphud/variants/MenuSelect.h"
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
@@ -30,28 +34,38 @@ Ref<ChangingObjectScriptController> FindSpot(const std::string& name)
     return spot;
 }
 
-/// Puts the camera over the spot, so that a shot shows it in the middle.
+/// Puts the camera over the spot, so that a shot shows it in the middle; a size zooms to it.
 void LookAtSpot(Script& script, Arguments& arguments)
 {
     const auto spot = FindSpot(arguments.Word());
     const auto camera = Camera::main();
     if (!camera)
         throw CommandFailed("there is no camera");
+    if (!arguments.empty())
+        camera->orthographicSize = arguments.Number();
     const Vec3 at = spot->cameraTarget ? spot->cameraTarget->Position() : spot->Owner().Position();
     camera->Owner().SetPosition(Vec3(at.x, at.y + 1.0f, camera->Owner().Position().z));
     script.Step();
 }
 
-/// Chooses a look as the menu's button would: a first choice plays the spot's change.
+/// Chooses a look as the menu's button would, through the area's events, so that the spot's parts (a mask, the layers of a
+/// layered spot) hear it too: a first choice plays the spot's change.
 void RenovateSpot(Script& script, Arguments& arguments)
 {
     const auto spot = FindSpot(arguments.Word());
     const std::string look = arguments.Word();
     const bool first = !spot->isActivated;
-    spot->Preview(look, first, std::nullopt);
-    spot->Select(look, first);
+    const std::string area = spot->currentMapName;
+    std::vector<std::string> names{spot->Owner().Name()};
+    if (game::MenuSelect::IsLayered(spot))
+        for (const std::string& layer : spot->LinkNames())
+            names.push_back(layer);
+    for (const std::string& name : names)
+        game::EventManager::Invoke(area + "Preview", std::vector<std::any>{name, look, first});
+    for (const std::string& name : names)
+        game::EventManager::Invoke(area + "Select", std::vector<std::any>{name, look, first});
     // As the menu's choice does: the spot's area has changed, and the next save captures it.
-    game::GameState::ChangeLocation(spot->currentMapName);
+    game::GameState::ChangeLocation(area);
     script.Step();
 }
 
@@ -92,6 +106,22 @@ void OfferLook(Script& script, Arguments& arguments)
     script.Step();
 }
 
+/// Previews the decor of a limited-time event on the map, as a special offer's preview button does, with the catalogue of
+/// every spot: those that have a look for the event show it.
+void PreviewDecor(Script& script, Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    const auto event = engine::ParseEnum<game::GameEvent>(name);
+    if (!event)
+        throw CommandFailed("there is no event called " + name);
+    std::vector<AssetRef<game::ChangingVariants>> catalogues;
+    for (const auto& spot : FindComponents<ChangingObjectScriptController>(true))
+        if (spot->ChangingVariants && std::ranges::find(catalogues, spot->ChangingVariants) == catalogues.end())
+            catalogues.push_back(spot->ChangingVariants);
+    game::WindowManager::instance()->LaunchVariantsPreview(catalogues, *event);
+    script.StepUntil([] { return static_cast<bool>(FindComponent<game::MenuVariantsPreview>()); }, "the decor's preview");
+}
+
 /// Opens a closed area as the story does: its fog is dispelled, its darkness lifts and it takes taps and figures.
 void OpenArea(Script& script, Arguments& arguments)
 {
@@ -105,10 +135,11 @@ void OpenArea(Script& script, Arguments& arguments)
 }
 
 const Commands decorCommands{
-    {"spot", "NAME", "puts the camera over a renovation spot", LookAtSpot},
+    {"spot", "NAME [SIZE]", "puts the camera over a renovation spot, at the camera's size when one is given", LookAtSpot},
     {"renovate", "NAME LOOK", "chooses a look for a renovation spot, with its change the first time", RenovateSpot},
     {"menu", "NAME", "opens the variant menu for a renovation spot", OpenMenu},
     {"photo", "NAME", "shows a photo spot's picture as a tap on it does", ShowPhoto},
+    {"preview", "EVENT", "previews an event's decor over the map, as a special offer's preview button does", PreviewDecor},
     {"offer", "NAME LOOK PRICE", "offers a look of a spot for a price in the purchase window", OfferLook},
     {"open", "AREA", "opens a closed area of the manor as the story does, its fog dispelled and its darkness lifted", OpenArea},
 };

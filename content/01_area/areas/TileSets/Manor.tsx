@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1280" tileheight="900" tilecount="74" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1280" tileheight="900" tilecount="77" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="128" source="../../tiles/bed.svg"/>
@@ -143,84 +143,93 @@
   <image width="256" height="340" source="../../tiles/garden_lantern_gate_v3.svg"/>
  </tile>
  <tile id="47">
-  <image width="256" height="340" source="../../tiles/garden_lantern_house_v1.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_gate_SpecialOffer.svg"/>
  </tile>
  <tile id="48">
-  <image width="256" height="340" source="../../tiles/garden_lantern_house_v2.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_house_v1.svg"/>
  </tile>
  <tile id="49">
-  <image width="256" height="340" source="../../tiles/garden_lantern_house_v3.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_house_v2.svg"/>
  </tile>
  <tile id="50">
-  <image width="256" height="250" source="../../tiles/garden_bench_v1.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_house_v3.svg"/>
  </tile>
  <tile id="51">
-  <image width="256" height="250" source="../../tiles/garden_bench_v2.svg"/>
+  <image width="256" height="340" source="../../tiles/garden_lantern_house_SpecialOffer.svg"/>
  </tile>
  <tile id="52">
-  <image width="256" height="250" source="../../tiles/garden_bench_v3.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_bench_v1.svg"/>
  </tile>
  <tile id="53">
-  <image width="320" height="330" source="../../tiles/garden_gate_v1.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_bench_v2.svg"/>
  </tile>
  <tile id="54">
-  <image width="320" height="330" source="../../tiles/garden_gate_v2.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_bench_v3.svg"/>
  </tile>
  <tile id="55">
-  <image width="320" height="330" source="../../tiles/garden_gate_v3.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_bench_SpecialOffer.svg"/>
  </tile>
  <tile id="56">
-  <image width="256" height="300" source="../../tiles/garden_hedge_v1.svg"/>
+  <image width="320" height="330" source="../../tiles/garden_gate_v1.svg"/>
  </tile>
  <tile id="57">
-  <image width="256" height="300" source="../../tiles/garden_hedge_v2.svg"/>
+  <image width="320" height="330" source="../../tiles/garden_gate_v2.svg"/>
  </tile>
  <tile id="58">
-  <image width="256" height="300" source="../../tiles/garden_hedge_v3.svg"/>
+  <image width="320" height="330" source="../../tiles/garden_gate_v3.svg"/>
  </tile>
  <tile id="59">
-  <image width="256" height="250" source="../../tiles/garden_planter_v1.svg"/>
+  <image width="256" height="300" source="../../tiles/garden_hedge_v1.svg"/>
  </tile>
  <tile id="60">
-  <image width="256" height="250" source="../../tiles/garden_planter_v2.svg"/>
+  <image width="256" height="300" source="../../tiles/garden_hedge_v2.svg"/>
  </tile>
  <tile id="61">
-  <image width="256" height="250" source="../../tiles/garden_planter_v3.svg"/>
+  <image width="256" height="300" source="../../tiles/garden_hedge_v3.svg"/>
  </tile>
  <tile id="62">
-  <image width="512" height="900" source="../../tiles/facade_window_west_v1.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_planter_v1.svg"/>
  </tile>
  <tile id="63">
-  <image width="512" height="900" source="../../tiles/facade_window_west_v2.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_planter_v2.svg"/>
  </tile>
  <tile id="64">
-  <image width="512" height="900" source="../../tiles/facade_window_west_v3.svg"/>
+  <image width="256" height="250" source="../../tiles/garden_planter_v3.svg"/>
  </tile>
  <tile id="65">
-  <image width="512" height="900" source="../../tiles/facade_window_middle_v1.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_west_v1.svg"/>
  </tile>
  <tile id="66">
-  <image width="512" height="900" source="../../tiles/facade_window_middle_v2.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_west_v2.svg"/>
  </tile>
  <tile id="67">
-  <image width="512" height="900" source="../../tiles/facade_window_middle_v3.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_west_v3.svg"/>
  </tile>
  <tile id="68">
-  <image width="512" height="900" source="../../tiles/facade_door_v1.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_middle_v1.svg"/>
  </tile>
  <tile id="69">
-  <image width="512" height="900" source="../../tiles/facade_door_v2.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_middle_v2.svg"/>
  </tile>
  <tile id="70">
-  <image width="512" height="900" source="../../tiles/facade_door_v3.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_window_middle_v3.svg"/>
  </tile>
  <tile id="71">
-  <image width="512" height="900" source="../../tiles/facade_window_east_v1.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_door_v1.svg"/>
  </tile>
  <tile id="72">
-  <image width="512" height="900" source="../../tiles/facade_window_east_v2.svg"/>
+  <image width="512" height="900" source="../../tiles/facade_door_v2.svg"/>
  </tile>
  <tile id="73">
+  <image width="512" height="900" source="../../tiles/facade_door_v3.svg"/>
+ </tile>
+ <tile id="74">
+  <image width="512" height="900" source="../../tiles/facade_window_east_v1.svg"/>
+ </tile>
+ <tile id="75">
+  <image width="512" height="900" source="../../tiles/facade_window_east_v2.svg"/>
+ </tile>
+ <tile id="76">
   <image width="512" height="900" source="../../tiles/facade_window_east_v3.svg"/>
  </tile>
 </tileset>
