@@ -221,6 +221,8 @@ void VaultInWindowController::Init()
 {
     progress->Init();
     bubbleCapital->SetCapital(Vault().lastCapital);
+    if (timer)
+        timer->Show(Vault().DaysLeft());
     Refresh();
 }
 
