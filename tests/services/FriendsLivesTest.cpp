@@ -1,6 +1,8 @@
 #include "debug/DebugMode.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "events/TransitEventManager.h"
+#include "locale/LocaleController.h"
 #include "maphud/book/ViewMenuMessageController.h"
 #include "playtest/script/Script.h"
 #include "services/social/FacebookAPIController.h"
@@ -141,6 +143,32 @@ TEST_F(FriendsLives, FullLivesRefuseTheGift)
     card->ReciveLives();
     EXPECT_EQ(card->count, 4);
     EXPECT_EQ(FacebookAPIController::instance().receiveHeart(), 4);
+}
+TEST_F(FriendsLives, TheLivesWindowLeadsToTheFriendsOnlyWhereTheyCanConnect)
+{
+    ASSERT_TRUE(script.Run("tap HeartTable\nwait 60")) << script.error();
+    EXPECT_FALSE(FindObject("Picture/Send") || FindObject("Picture/Ask")) << "a player has nobody to send lives to";
+    WindowManager::instance()->CloseAll();
+
+    // Not yet connected, both lead to the book's page of friends, which asks to connect.
+    DebugMode::enableStatus = true;
+    FacebookAPIController::UseNetwork(TestSocialNetwork::WithFriends());
+    ASSERT_TRUE(script.Run("wait 60\ntap HeartTable\nwait 60\ntap Picture/Ask\nwait 90")) << script.error();
+    EXPECT_FALSE(FindObject("Window/Condition")) << "the lives window makes way";
+    EXPECT_TRUE(FindComponent<FacebookNotConnectedCard>());
+    WindowManager::instance()->CloseTaskMenu();
+
+    FacebookAPIController::instance().Login();
+    for (const auto& [button, head] : {std::pair{"Picture/Send", "pushLives"}, std::pair{"Picture/Ask", "getLives"}})
+    {
+        ASSERT_TRUE(script.Run(std::string("wait 60\ntap HeartTable\nwait 60\ntap ") + button + "\nwait 60")) << script.error();
+        const auto windows = FindComponents<WindowSendAskHeart>();
+        ASSERT_EQ(windows.size(), 1u) << button;
+        EXPECT_EQ(script.Find("WindowSendAskHearts(Clone)/Window/Head/Article")->GetComponent<Text>()->text,
+                  LocaleController::instance().GetLabel(head));
+        WindowManager::instance()->CloseAll();
+        ASSERT_TRUE(WindowGone());
+    }
 }
 }
 }

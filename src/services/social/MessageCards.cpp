@@ -40,17 +40,34 @@ DateTime Today()
 {
     return TimeController::Now().date();
 }
+
+Routine OpenBookOnceClear(Ref<WindowManager> manager, int page)
+{
+    co_await Until([manager] { return !manager || !manager->IsOpened(true); });
+    if (manager)
+        manager->LaunchTasks(page, false);
+}
 }
 
 void WindowManager::LaunchSendHeartWindow(bool fillAskFriends)
 {
+    if (SoundManager::instantiated())
+        SoundManager::instance()->PlayWindowOpenClose();
     Open<WindowSendAskHeart>("WindowSendAskHearts",
                              [fillAskFriends](WindowSendAskHeart& window) { window.Launch(true, fillAskFriends); });
 }
 
 void WindowManager::LaunchAskHeartWindow()
 {
+    if (SoundManager::instantiated())
+        SoundManager::instance()->PlayWindowOpenClose();
     Open<WindowSendAskHeart>("WindowSendAskHearts", [](WindowSendAskHeart& window) { window.Launch(false, false); });
+}
+
+void WindowManager::LaunchTasksAndCloseAll(int view)
+{
+    windows.CloseAll();
+    StartCoroutine(OpenBookOnceClear(Ref<WindowManager>(this), view));
 }
 
 void CardBaseController::Describe(Description<CardBaseController>& d)

@@ -128,6 +128,8 @@ public:
 
     /// The task book on a page (0 the tasks, 1 the messages); nothing while anything else is open or on its way.
     void LaunchTasks(int view, bool changingToNewDay);
+    /// Closes the windows, waits until none is open or on its way, then opens the task book on that page.
+    void LaunchTasksAndCloseAll(int view);
     /// The window of a finished chapter: its picture and its rewards.
     void LaunchChapterFinish(AssetRef<Chapter> chapter);
     /// Says how crystals are earned, when a task costs more than the player has.
