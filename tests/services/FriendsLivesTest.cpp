@@ -1,5 +1,12 @@
 #include "debug/DebugMode.h"
+#include "engine/assets/Assets.h"
+#include "engine/describe/Template.h"
+#include "engine/platform/Http.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/TransitEventManager.h"
 #include "locale/LocaleController.h"
@@ -12,6 +19,8 @@
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace game
@@ -169,6 +178,43 @@ TEST_F(FriendsLives, TheLivesWindowLeadsToTheFriendsOnlyWhereTheyCanConnect)
         WindowManager::instance()->CloseAll();
         ASSERT_TRUE(WindowGone());
     }
+}
+TEST_F(FriendsLives, FriendsShowTheirPicturesOnceDownloadedAndThePaintedPortraitWithout)
+{
+    DebugMode::enableStatus = true;
+    auto network = TestSocialNetwork::WithFriends();
+    network->friends[1].picture = "";
+    // A picture whose address gives no image at all.
+    const auto broken = std::filesystem::path(GameState::GetSavesDirectory()) / "not-a-picture.png";
+    std::ofstream(broken) << "no pixels here";
+    FacebookAPIController::UseNetwork(std::move(network));
+    auto& social = FacebookAPIController::instance();
+    social.Login();
+    ASSERT_TRUE(support::StepUntil([&] { return social.friendsList.size() == 4 && social.friendsList[0]->texture; }));
+    EXPECT_FALSE(social.friendsList[1]->texture) << "Basil has no picture";
+    const auto cora = social.FindFriend("103");
+    EXPECT_GT(cora->texture->width(), 0);
+    const auto corner = cora->texture->ReadPixels().GetPixel(0, 0);
+    EXPECT_EQ(corner.a, 0.0f) << "cut round to the frame's opening";
+
+    social.friendsList[3]->texture = nullptr;
+    social.friendsList[3]->pictureURL = HttpRequest::FileURL(broken);
+    engine::Loop::Step();
+    const auto host = SceneObject::Create("Host")->AddComponent<CardBaseController>();
+    host->StartCoroutine(FriendsJson::LoadTexture(social.friendsList[3]));
+    support::StepSeconds(0.2f);
+    EXPECT_FALSE(social.friendsList[3]->texture) << "an unreadable picture leaves the painted portrait";
+
+    // The giving friends are Ada and Basil: one card for both.
+    const auto source = Assets::Find<Template>("firstrun_ui/MessageCard");
+    ASSERT_TRUE(source && source->root);
+    const auto card = engine::Instantiate(source->root)->GetComponent<MessageCardController>();
+    const auto avatars = card->Owner().Find("Avatars");
+    const auto painted = avatars->Find("A2")->GetComponent<Image>()->sprite;
+    card->Init(nullptr, false, 0, 4);
+    EXPECT_EQ(avatars->Find("A1")->GetComponent<Image>()->sprite->texture(), social.FindFriend("101")->texture);
+    EXPECT_EQ(avatars->Find("A2")->GetComponent<Image>()->sprite, painted);
+    EXPECT_FALSE(avatars->Find("A3")->ActiveSelf());
 }
 }
 }
