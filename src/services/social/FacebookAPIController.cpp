@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Time.h"
+#include "events/TransitEventManager.h"
 #include "map/LocationMapController.h"
 #include "server/CloudSaveManager.h"
 #include "server/ServerManager.h"
@@ -203,7 +204,10 @@ void FacebookAPIController::ConnectFacebookOnResponse(ResponseStatus status, con
     }
     // The server holds a save of this account: it is offered whether or not the local one is further on.
     if (message.opCode == OpCode::FindSaves)
+    {
         CloudSaveManager::FindSavesOnResponse(message.payload, true, ImportSource::Facebook);
+        TransitEventManager::OfferFoundSaves();
+    }
 }
 
 Routine FacebookAPIController::ImportSave(std::string /*foundSaves*/, ImportSource importSource)

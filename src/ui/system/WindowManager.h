@@ -9,6 +9,7 @@
 
 namespace game
 {
+struct SaveDescription;
 class BarController;
 class ChangingObjectScriptController;
 class ChangingVariant;
@@ -130,6 +131,8 @@ public:
     void LaunchTasks(int view, bool changingToNewDay);
     /// Closes the windows, waits until none is open or on its way, then opens the task book on that page.
     void LaunchTasksAndCloseAll(int view);
+    /// Offers a save that the game server holds for the player's account, beside the local one.
+    void LaunchFoundSaves(const SaveDescription& foundSavesForConfirmation);
     /// The window of a finished chapter: its picture and its rewards.
     void LaunchChapterFinish(AssetRef<Chapter> chapter);
     /// Says how crystals are earned, when a task costs more than the player has.
