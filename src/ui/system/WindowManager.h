@@ -66,6 +66,8 @@ public:
     void LaunchNoConnection();
     /// Tells the player a purchase did not go through.
     void LaunchPurchaseCancel();
+    /// The chest of a watched video of coins, which pays them on a tap.
+    void LaunchChestAdversiting();
     void LaunchNoContent();
     void LaunchMessageView(const std::string& text);
     void LaunchQuitGame();
