@@ -90,6 +90,20 @@ void CloudSaveManager::FindSavesOnResponse(std::string foundSavesPacket, bool ig
     foundSavesSource = source;
 }
 
+Routine CloudSaveManager::CheckForSaves()
+{
+    if (!IsEnabled() || forceDisabled)
+        co_return;
+    const nlohmann::json packet{{"deviceId", PlayingData::instance().deviceId()},
+                                {"playerId", PlayingData::instance().GetPlayerId()}};
+    co_await ServerManager::instance().SendRequest(
+        OpCode::FindSaves, packet.dump(), [](ResponseStatus status, const Message& answer) {
+            if (status == ResponseStatus::Success && answer.status == ResponseStatus::Success &&
+                answer.opCode == OpCode::FindSaves && answer.HasData())
+                FindSavesOnResponse(answer.payload, false, ImportSource::CurrentDevice);
+        });
+}
+
 void CloudSaveManager::ShowConfirmationWindow()
 {
     const auto windows = WindowManager::instance();

@@ -17,7 +17,8 @@ public:
     static bool IsEnabled();
     /// Whether a save that was found waits for the player's decision.
     static bool hasSavesForConfirmation() { return IsEnabled() && !forceDisabled && foundSaves.has_value(); }
-    static Routine CheckForSaves() { return Routine::Done(); }
+    /// Asks the server for a save of this player made elsewhere, and keeps one that has come further, to be offered.
+    static Routine CheckForSaves();
     /// Is told which parts a save has written, as GameState::SaveChangedFiles.
     static void OnGameSaved(int /*changedFiles*/) {}
     /// Keeps a save that the server found for an account (a found-saves packet, JSON), to be offered; with

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "playtest/script/Script.h"
+#include "server/CloudSaveManager.h"
 #include "server/ServerDataManager.h"
 #include "server/ServerManager.h"
 #include "server/TestGameServer.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,12 @@ int OpenSockets()
         sockets += std::filesystem::read_symlink(entry.path(), error).string().starts_with("socket:");
     }
     return sockets;
+}
+
+Routine CheckForSavesInto(std::shared_ptr<bool> finished)
+{
+    co_await CloudSaveManager::CheckForSaves();
+    *finished = true;
 }
 
 /// A fresh start of the server's side: nothing received yet, nothing initialized.
@@ -209,6 +217,30 @@ TEST(ServerRestart, AKeptFileThatCannotBeReadLeavesTheLocalDefaults)
     EXPECT_FALSE(ServerDataManager::instance().Restore());
     EXPECT_FALSE(ServerDataManager::instance().GetData().playerInfo);
     EXPECT_FALSE(ServerManager::LastServerTime);
+}
+
+TEST_F(Server, ASaveMadeElsewhereIsKeptForThePlayerOnlyWhenItHasComeFurther)
+{
+    GameState::NewGame("");
+    TestGameServer server;
+    int stages = 0;
+    server.On(OpCode::FindSaves, [&stages](const Message&) {
+        const nlohmann::json packet{{"saveDescription", {{"lastLevel", 0}, {"completedStagesCount", stages}}},
+                                    {"saveData", "{}"}};
+        return Message::WithJson(OpCode::FindSaves, packet.dump());
+    });
+    const auto check = [] {
+        const auto done = std::make_shared<bool>(false);
+        ServerManager::Start(CheckForSavesInto(done));
+        return support::StepUntilNetwork([done] { return *done; });
+    };
+    ASSERT_TRUE(check());
+    EXPECT_FALSE(CloudSaveManager::hasSavesForConfirmation()) << "this device's game has come further";
+    stages = 5;
+    ASSERT_TRUE(check());
+    ASSERT_TRUE(CloudSaveManager::hasSavesForConfirmation());
+    EXPECT_EQ(CloudSaveManager::foundSavesSource, ImportSource::CurrentDevice);
+    EXPECT_EQ(CloudSaveManager::FoundSaves()->saveDescription.completedStagesCount, 5);
 }
 
 TEST_F(Server, WhatWaitsForTheServerRunsOnceItAnswers)
