@@ -22,6 +22,7 @@ void MessageQuereController::Describe(Description<MessageQuereController>& d)
     d.Field("iconPrefs", &MessageQuereController::iconPrefs);
     d.Field("spacing", &MessageQuereController::spacing);
     d.Field("paddingRight", &MessageQuereController::paddingRight);
+    d.Field("position", &MessageQuereController::position);
 }
 
 void MessageQuereController::OnWake()
@@ -29,6 +30,18 @@ void MessageQuereController::OnWake()
     Controllers::messageQuereController = this;
     if (const auto rect = GetComponent<RectTransform>())
         startPosition = rect->anchoredPosition();
+}
+
+void MessageQuereController::OnStart()
+{
+    const auto& map = Controllers::locationMap();
+    if (!map)
+        return;
+    Ref<MessageQuereController>& slot = position == EventIconPosition::Left         ? map->messageQuereLeft
+                                        : position == EventIconPosition::PlayButton ? map->messageQuerePlay
+                                                                                    : map->messageQuere;
+    if (!slot)
+        slot = this;
 }
 
 void MessageQuereController::OnDestroy()
@@ -104,8 +117,7 @@ Routine MessageQuereController::Appear(float time, Vec3 direction)
     for (const auto& icon : icons)
         if (const auto vault = icon.object ? icon.object->GetComponent<VaultUiButton>() : nullptr)
             vault->InvokeStartApper();
-    const Vec2 away = startPosition + Vec2(direction) * std::max(getSize().x, spacing);
-    co_await CommonOperations::Moving(rect, away, startPosition, time, true);
+    co_await CommonOperations::Moving(rect, AwayPosition(direction), startPosition, time, true);
 }
 
 Routine MessageQuereController::Disappear(float time, Vec3 direction)
@@ -114,8 +126,16 @@ Routine MessageQuereController::Disappear(float time, Vec3 direction)
     if (!rect || !shown)
         co_return;
     shown = false;
-    const Vec2 away = startPosition + Vec2(direction) * std::max(getSize().x, spacing);
-    co_await CommonOperations::Moving(rect, rect->anchoredPosition(), away, time, true);
+    co_await CommonOperations::Moving(rect, rect->anchoredPosition(), AwayPosition(direction), time, true);
+}
+
+Vec2 MessageQuereController::AwayPosition(Vec3 direction) const
+{
+    const auto rect = GetComponent<RectTransform>();
+    const bool atRight = rect && rect->anchorMin().x > 0.5f;
+    const Vec2 along = atRight ? Vec2(-direction.x, direction.y) : Vec2(direction);
+    // Its size counts its distance from the edge, so that nothing of it shows.
+    return startPosition + along * std::max(getSize().x, spacing);
 }
 
 std::optional<RoutineHandle> MessageQuereController::RunSystemEventCoroutine()

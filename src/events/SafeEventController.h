@@ -51,6 +51,8 @@ public:
     /// Fill in percent (0-100).
     float progress() const { return GetFakeProgress(capital()); }
     float GetFakeProgress(int value) const;
+    /// The days the vault has left to save up in; none, for the vault of this game keeps its coins with no end.
+    std::optional<int> DaysLeft() const { return std::nullopt; }
     /// How many of the three marks (empty, middle, full) the capital has passed.
     int ReachedCheckpoints(int value) const;
     /// The fill the bar shows: the part below the middle mark takes the first half of the bar, the rest the second.

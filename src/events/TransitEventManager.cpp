@@ -6,6 +6,8 @@
 #include "engine/base/EnumNames.h"
 #include "events/MessageQuereController.h"
 #include "events/SafeEventController.h"
+#include "map/LocationMapController.h"
+#include "server/CloudSaveManager.h"
 #include "server/ServerManager.h"
 #include "services/reviews/InAppReviewsManager.h"
 #include "services/reviews/ReviewsConfig.h"
@@ -164,9 +166,22 @@ void TransitEventManager::Show(const Event& event)
         return windows->LaunchTasks(0, false);
     case TypesOfEvents::HeartEvent:
         return windows->LaunchTasks(1, false);
+    case TypesOfEvents::FoundSavesWindow:
+        return CloudSaveManager::ShowConfirmationWindow();
     default:
         Logger::LogError("The map cannot show the event " + EnumName(event.type));
     }
+}
+
+void TransitEventManager::OfferFoundSaves()
+{
+    if (!CloudSaveManager::hasSavesForConfirmation())
+        return;
+    instance().AddEvent(TypesOfEvents::FoundSavesWindow);
+    if (const auto& map = Controllers::locationMap())
+        map->StartCoroutine(instance().ExecuteEvents(false));
+    else
+        WindowManager::instance()->StartCoroutine(instance().ExecuteEvents(false));
 }
 
 int TransitEventManager::CountQueued(TypesOfEvents type) const

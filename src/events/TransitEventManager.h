@@ -34,6 +34,8 @@ public:
     /// How many events of that kind wait.
     int CountQueued(TypesOfEvents type) const;
     int CountQueued(const std::string& name) const;
+    /// When a found cloud save waits for the player, queues its window and opens the queue's windows at once.
+    static void OfferFoundSaves();
     /// Forgets the queue and what this run has checked, as a new process would.
     void Clear();
 

@@ -83,6 +83,7 @@ Routine LocationMapController::StartSequence()
 
     if (CloudSaveManager::hasSavesForConfirmation())
     {
+        CloudSaveManager::ShowConfirmationWindow();
         co_await loader->Disloading();
         co_await DisappearInterface();
         co_await Until([] { return CheckOpenWindow(); });

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/platform/DateTime.h"
 #include "shop/rewards/SystemLetter.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,24 +38,36 @@ struct SavedServerData
     std::optional<PlayerInfo> playerInfo;
 };
 
-/// What the game server has told this run; the local defaults while it has told nothing.
+/// What the game server told at the last start that reached it, kept between starts; the local defaults while it has
+/// told nothing. A start that reaches the server again replaces it.
 class ServerDataManager
 {
 public:
-    static ServerDataManager& instance()
-    {
-        static ServerDataManager manager;
-        return manager;
-    }
+    /// Made on first use, with what the last start kept.
+    static ServerDataManager& instance();
 
-    const SavedServerData& GetData() const { return data; }
+    /// What the server said last, when that held the player's information; else the local defaults.
+    const SavedServerData& GetData() const { return data.playerInfo ? data : local; }
     /// Takes the server's answer, a JSON object: its clock ("serverTime"), its switches ("config") and the player's
-    /// information ("playerInfo"). False, keeping what was known, when it is none.
+    /// information ("playerInfo"), and keeps it for the next start. False, keeping what was known, when it is none.
     bool SetData(const std::string& json);
-    /// Forgets all that the server said, as at a new start.
+    /// Reads what an earlier start kept, the server's clock among it; false when there is none to read.
+    bool Restore();
+    /// Forgets all that the server said, as at a new start; the kept file stays.
     void Clear() { data = {}; }
 
+    /// Where the server's last answer is kept.
+    static std::filesystem::path SavedFile();
+
 private:
+    struct Received
+    {
+        SavedServerData data;
+        std::optional<DateTime> serverTime;
+    };
+    static std::optional<Received> Parse(const std::string& json);
+
     SavedServerData data;
+    const SavedServerData local;
 };
 }

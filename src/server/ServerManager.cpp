@@ -74,6 +74,8 @@ Routine ServerManager::Initialize()
 
 Routine ServerManager::InitializeCoroutine()
 {
+    // What the last start that reached the server was told, its clock among it, stands until this one hears anew.
+    ServerDataManager::instance();
     if (HasServer())
     {
         co_await ConnectionManager::instance().CheckConnectionAsync();

@@ -9,7 +9,9 @@
 #include "engine/ui/controls/Button.h"
 #include "locale/LocaleController.h"
 #include "locale/TextFunctions.h"
+#include "maphud/book/MenuTasksController.h"
 #include "services/UniversalAnalyticsController.h"
+#include "services/social/FacebookAPIController.h"
 #include "shop/Advertisements.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
@@ -36,6 +38,10 @@ void WindowNoLivesController::Describe(Description<WindowNoLivesController>& d)
     d.Field("buttonAdvertisement", &WindowNoLivesController::buttonAdvertisement);
     d.Field("lookVideo", &WindowNoLivesController::lookVideo);
     d.Operation("AddLifeAdvertisement", &WindowNoLivesController::AddLifeAdvertisement);
+    d.Field("buttonSend", &WindowNoLivesController::buttonSend);
+    d.Field("buttonAsk", &WindowNoLivesController::buttonAsk);
+    d.Operation("PushLives", &WindowNoLivesController::PushLives);
+    d.Operation("GetLives", &WindowNoLivesController::GetLives);
     d.Field("timerPlate", &WindowNoLivesController::timerPlate);
     d.Field("wholeHeart", &WindowNoLivesController::wholeHeart);
     d.Field("emptyHeart", &WindowNoLivesController::emptyHeart);
@@ -60,6 +66,9 @@ void WindowNoLivesController::Launch()
     if (lookVideo)
         lookVideo->SetActive(video);
     mainButton->Owner().SetActive(!isOpenZeroLives);
+    for (const auto& button : {buttonSend, buttonAsk})
+        if (button)
+            button->SetActive(FacebookAPIController::CanConnect());
     WindowController::Launch();
 }
 
@@ -114,6 +123,26 @@ void WindowNoLivesController::ReplenishLives()
                                                             player.currentLevel());
     UpdateText();
     CloseByUser();
+}
+
+void WindowNoLivesController::PushLives()
+{
+    if (isDestroyed)
+        return;
+    if (FacebookAPIController::instance().isConnected)
+        WindowManager::instance()->LaunchSendHeartWindow(false);
+    else
+        WindowManager::instance()->LaunchTasksAndCloseAll(static_cast<int>(MenuTasksController::View::Messages));
+}
+
+void WindowNoLivesController::GetLives()
+{
+    if (isDestroyed)
+        return;
+    if (FacebookAPIController::instance().isConnected)
+        WindowManager::instance()->LaunchAskHeartWindow();
+    else
+        WindowManager::instance()->LaunchTasksAndCloseAll(static_cast<int>(MenuTasksController::View::Messages));
 }
 
 void WindowNoLivesController::AddLifeAdvertisement()

@@ -17,6 +17,10 @@ public:
     void ReplenishLives();
     /// One life for a rewarded video; the button shows only where adverts can be had.
     void AddLifeAdvertisement();
+    /// Lives to friends, or asked of them; without a connection, the book's page of friends. Both show only where the
+    /// friends' network can connect.
+    void PushLives();
+    void GetLives();
 
 private:
     void SetHead() override {}
@@ -30,6 +34,8 @@ private:
     Ref<Image> InfinityIcon;
     Ref<Button> buttonBuy;
     Ref<Button> buttonAdvertisement;
+    Ref<SceneObject> buttonSend;
+    Ref<SceneObject> buttonAsk;
     Ref<SceneObject> lookVideo;
     Ref<SceneObject> timerPlate;
     Ref<SceneObject> wholeHeart;

@@ -1,6 +1,10 @@
 #include "board/boosters/Boosters.h"
+#include "boot/loading/Controllers.h"
 #include "engine/platform/Calendar.h"
+#include "engine/render/Screen.h"
+#include "events/MessageQuereController.h"
 #include "events/TransitEventManager.h"
+#include "map/LocationMapController.h"
 #include "playtest/script/Script.h"
 #include "server/ServerManager.h"
 #include "state/GameState.h"
@@ -92,6 +96,24 @@ TEST_F(TransitEvents, TheDailyRewardsAreOfferedOnceARunAfterAMissionAndFromTheir
     EXPECT_EQ(queue.CountQueued(TypesOfEvents::DailyRewards), 1);
     queue.InitEvents();
     EXPECT_EQ(queue.CountQueued(TypesOfEvents::DailyRewards), 1);
+}
+
+TEST_F(TransitEvents, TheQueuesIconsGoOutByTheirEdgeWithTheMapsButtonsAndComeBack)
+{
+    Play("start\nvaulticon\nwait 60");
+    const auto& map = Controllers::locationMap();
+    ASSERT_TRUE(map->messageQuere) << "the right-hand queue takes its place on the map";
+    ASSERT_TRUE(map->messageQuere->Holds(TypesOfEvents::Vault));
+    const auto icon = script.Find("EventQueue/VaultIcon(Clone)");
+    ASSERT_TRUE(icon);
+    const Vec2 shown = script.ScreenPointOf(*icon);
+    ASSERT_LT(shown.x, Screen::size().x);
+
+    Play("book\nwait 30");
+    EXPECT_GT(script.ScreenPointOf(*icon).x, Screen::size().x + 40.0f) << "out by the right-hand edge, with the task button";
+    Play("key Escape\nwait 60");
+    EXPECT_NEAR(script.ScreenPointOf(*icon).x, shown.x, 1.0f);
+    EXPECT_NEAR(script.ScreenPointOf(*icon).y, shown.y, 1.0f);
 }
 
 }

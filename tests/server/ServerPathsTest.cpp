@@ -1,11 +1,15 @@
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/DebugMode.h"
+#include "engine/ui/Text.h"
 #include "events/SafeEventController.h"
 #include "events/TransitEventManager.h"
 #include "playtest/script/Script.h"
+#include "server/CloudSaveManager.h"
 #include "server/ServerDataManager.h"
 #include "server/ServerManager.h"
 #include "server/TestGameServer.h"
+#include "services/social/FacebookAPIController.h"
+#include "services/social/TestSocialNetwork.h"
 #include "shop/IAPSettings.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/store/IAPController.h"
@@ -15,6 +19,9 @@
 #include "state/records/SaveData.h"
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace game
 {
@@ -91,6 +98,53 @@ TEST_F(ServerPaths, TheServersLettersAreShownOnceAndAcknowledgedAtEveryStartWhil
     EXPECT_EQ(queue.CountQueued(TypesOfEvents::SystemEvent), 0);
     ASSERT_TRUE(Settled(server, OpCode::SystemLetterReceived, 2));
     EXPECT_EQ(server.Received(OpCode::SystemLetterReceived).back().Int(), 42);
+}
+
+TEST_F(ServerPaths, ASaveTheAccountHoldsIsOfferedBesideTheLocalOneAndKeptOrTaken)
+{
+    TestGameServer server;
+    // The account's save: this game with more coins, as a cloud-save text.
+    const int coins = PlayingData::instance().coins();
+    GameState::SetVariable(4321, TypesOfVariable::Coin);
+    const std::string text = CloudSaveManager::playerCloudSave.Serialize();
+    GameState::SetVariable(coins, TypesOfVariable::Coin);
+    const nlohmann::json packet{{"saveDescription",
+                                 {{"coins", 4321},
+                                  {"crystals", 3},
+                                  {"lastLevel", 9},
+                                  {"completedStagesCount", 5},
+                                  {"platform", 2},
+                                  {"buildNumber", SaveDescriptionOfThisBuild().buildNumber}}},
+                                {"saveData", text}};
+    server.On(OpCode::ConnectFacebook, [&](const Message&) { return Message::WithJson(OpCode::FindSaves, packet.dump()); });
+    DebugMode::enableStatus = true;
+    // Friends with no lives to give, so that nothing but the save waits on the map.
+    auto network = TestSocialNetwork::WithFriends();
+    network->requests.clear();
+    FacebookAPIController::UseNetwork(std::move(network));
+
+    const auto offered = [] { return WindowManager::instance()->IsThereSuchEntity("WindowFoundSaves"); };
+    const auto text_of = [&](const std::string& path) { return script.Find(path)->GetComponent<Text>()->text; };
+    FacebookAPIController::instance().Login();
+    ASSERT_TRUE(support::StepUntilNetwork(offered)) << "the account's answer holds a save";
+    Play("wait 60");
+    EXPECT_THAT(text_of("Cloud/Level"), testing::EndsWith(" 9"));
+    EXPECT_EQ(text_of("Cloud/Coins/Text"), "4321");
+    EXPECT_EQ(text_of("Local/Coins/Text"), std::to_string(coins));
+
+    Play("tap Buttons/Keep");
+    ASSERT_TRUE(Settled(server, OpCode::CancelSavesImport, 1)) << "the account is told the save was kept";
+    EXPECT_FALSE(CloudSaveManager::hasSavesForConfirmation());
+    EXPECT_EQ(PlayingData::instance().coins(), coins);
+    EXPECT_FALSE(offered());
+
+    FacebookAPIController::instance().SendConnectFacebookRequest(OpCode::ConnectFacebook);
+    ASSERT_TRUE(support::StepUntilNetwork(offered));
+    Play("wait 60\ntap Buttons/Take");
+    ASSERT_TRUE(Settled(server, OpCode::ConfirmSavesImport, 1)) << "the account is told it was taken";
+    ASSERT_TRUE(support::StepUntil([] { return PlayingData::instance().coins() == 4321; }));
+    EXPECT_TRUE(FacebookAPIController::instance().isConnected) << "its own account stays connected";
+    FacebookAPIController::UseNetwork(nullptr);
 }
 
 TEST_F(ServerPaths, TheVaultIsBoughtOnlyOnceTheServerAnswersItsCheck)

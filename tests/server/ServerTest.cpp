@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "playtest/script/Script.h"
+#include "server/CloudSaveManager.h"
 #include "server/ServerDataManager.h"
 #include "server/ServerManager.h"
 #include "server/TestGameServer.h"
@@ -11,6 +12,9 @@
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace game
 {
@@ -27,6 +31,12 @@ int OpenSockets()
         sockets += std::filesystem::read_symlink(entry.path(), error).string().starts_with("socket:");
     }
     return sockets;
+}
+
+Routine CheckForSavesInto(std::shared_ptr<bool> finished)
+{
+    co_await CloudSaveManager::CheckForSaves();
+    *finished = true;
 }
 
 /// A fresh start of the server's side: nothing received yet, nothing initialized.
@@ -142,6 +152,95 @@ TEST_F(Server, TheServersClockAndDataComeWithTheStartAndAFailedStartForgetsTheCl
     StartOnline();
     EXPECT_FALSE(ServerManager::LastServerTime);
     EXPECT_EQ(ServerDataManager::instance().GetData().playerInfo->letters.size(), 1u) << "what was known stays";
+}
+
+/// The first run: a start that reaches the server, and then the end of the process, as when the player closes the game.
+bool FirstRunHearsTheServer()
+{
+    GameState::NewGame("");
+    TestGameServer server;
+    server.data = R"({"serverTime": "2026-05-01T09:30:00Z", "config": {"useOneStreamIndex": true},
+                      "playerInfo": {"playerId": 77, "letters": [{"id": 42, "data": "{}", "condition": 0}]}})";
+    ServerManager::Start(ServerManager::instance().Initialize());
+    return support::StepUntilNetwork([] { return ServerManager::instance().Initialized; }) &&
+           std::filesystem::exists(ServerDataManager::SavedFile());
+}
+
+TEST(ServerRestart, WhatTheServerSaidIsKeptForTheNextStartAndItsClockGoesWhenThatOneCannotReachIt)
+{
+    if (const pid_t child = fork(); child == 0)
+        std::_Exit(FirstRunHearsTheServer() ? EXIT_SUCCESS : EXIT_FAILURE);
+    else
+    {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first run failed";
+    }
+
+    // This start has heard nothing yet: what the last one was told stands, its clock with it.
+    GameState::NewGame("");
+    const auto& kept = ServerDataManager::instance().GetData();
+    ASSERT_TRUE(ServerManager::LastServerTime);
+    EXPECT_EQ(ServerManager::LastServerTime->ToIsoString(), "2026-05-01T09:30:00Z");
+    ASSERT_TRUE(kept.playerInfo);
+    EXPECT_EQ(kept.playerInfo->playerId, 77);
+    ASSERT_EQ(kept.playerInfo->letters.size(), 1u);
+    EXPECT_EQ(kept.playerInfo->letters[0].id, 42);
+    EXPECT_TRUE(kept.config.useOneStreamIndex);
+
+    {
+        TestGameServer server;
+        server.SetDown(true);
+        ServerManager::Start(ServerManager::instance().Initialize());
+        ASSERT_TRUE(support::StepUntilNetwork([] { return ServerManager::instance().Initialized; }));
+        EXPECT_FALSE(ServerManager::LastServerTime) << "a clock that did not come again is none";
+        EXPECT_EQ(ServerDataManager::instance().GetData().playerInfo->letters.size(), 1u) << "the rest stays";
+
+        // A start that reaches it takes its new word, and keeps that for the next.
+        server.SetDown(false);
+        server.data = R"({"serverTime": "2026-05-03T08:00:00Z", "playerInfo": {"playerId": 77, "letters": []}})";
+        ServerManager::instance().Initialized = false;
+        ServerManager::Start(ServerManager::instance().Initialize());
+        ASSERT_TRUE(support::StepUntilNetwork([] { return ServerManager::instance().Initialized; }));
+    }
+    ServerManager::LastServerTime.reset();
+    ServerDataManager::instance().Clear();
+    ASSERT_TRUE(ServerDataManager::instance().Restore());
+    EXPECT_EQ(ServerManager::LastServerTime->ToIsoString(), "2026-05-03T08:00:00Z");
+    EXPECT_TRUE(ServerDataManager::instance().GetData().playerInfo->letters.empty());
+    EXPECT_FALSE(ServerDataManager::instance().GetData().config.useOneStreamIndex);
+}
+
+TEST(ServerRestart, AKeptFileThatCannotBeReadLeavesTheLocalDefaults)
+{
+    engine::Files::WriteAtomically(ServerDataManager::SavedFile(), "{\"playerInfo\": [broken");
+    EXPECT_FALSE(ServerDataManager::instance().Restore());
+    EXPECT_FALSE(ServerDataManager::instance().GetData().playerInfo);
+    EXPECT_FALSE(ServerManager::LastServerTime);
+}
+
+TEST_F(Server, ASaveMadeElsewhereIsKeptForThePlayerOnlyWhenItHasComeFurther)
+{
+    GameState::NewGame("");
+    TestGameServer server;
+    int stages = 0;
+    server.On(OpCode::FindSaves, [&stages](const Message&) {
+        const nlohmann::json packet{{"saveDescription", {{"lastLevel", 0}, {"completedStagesCount", stages}}},
+                                    {"saveData", "{}"}};
+        return Message::WithJson(OpCode::FindSaves, packet.dump());
+    });
+    const auto check = [] {
+        const auto done = std::make_shared<bool>(false);
+        ServerManager::Start(CheckForSavesInto(done));
+        return support::StepUntilNetwork([done] { return *done; });
+    };
+    ASSERT_TRUE(check());
+    EXPECT_FALSE(CloudSaveManager::hasSavesForConfirmation()) << "this device's game has come further";
+    stages = 5;
+    ASSERT_TRUE(check());
+    ASSERT_TRUE(CloudSaveManager::hasSavesForConfirmation());
+    EXPECT_EQ(CloudSaveManager::foundSavesSource, ImportSource::CurrentDevice);
+    EXPECT_EQ(CloudSaveManager::FoundSaves()->saveDescription.completedStagesCount, 5);
 }
 
 TEST_F(Server, WhatWaitsForTheServerRunsOnceItAnswers)

@@ -133,6 +133,20 @@ TEST_F(AnalyticsOfATask, APlayedStageIsReportedWithItsPriceByEveryEventService)
     EXPECT_EQ(Value(sink.First("AppsFlyer", "Mission_Complete"), "cost"), ServiceValue("1"));
 }
 
+TEST(Analytics, ALookChosenInATaskIsReportedWithTheTaskAndItsPlaceInTheMenu)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nset Crystal 5\nwait 10")) << script.error();
+    Sink sink;
+    ASSERT_TRUE(script.Run("task lantern\nplaythrough Ada")) << script.error();
+    EXPECT_THAT(sink.Of({"Select_Item_In_Mission"}),
+                ElementsAre("AppsFlyer event Select_Item_In_Mission", "DevToDev event Select_Item_In_Mission",
+                            "AppMetrica event Select_Item_In_Mission"));
+    const ServiceReport& typed = sink.First("AppMetrica", "Select_Item_In_Mission");
+    EXPECT_EQ(Value(typed, "variant"), ServiceValue(1)) << "the first look offered";
+    EXPECT_THAT(sink.Of({"Location_ChangeObject_Select"}), IsEmpty()) << "a renovation is no change of look";
+}
+
 TEST(Analytics, ABoosterBoughtForCoinsIsTwoEventsAndAnAccrualForEachService)
 {
     TestLevel::OpenGame();

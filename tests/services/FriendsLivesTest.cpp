@@ -1,6 +1,15 @@
 #include "debug/DebugMode.h"
+#include "engine/assets/Assets.h"
+#include "engine/describe/Template.h"
+#include "engine/platform/Http.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "events/TransitEventManager.h"
+#include "locale/LocaleController.h"
 #include "maphud/book/ViewMenuMessageController.h"
 #include "playtest/script/Script.h"
 #include "services/social/FacebookAPIController.h"
@@ -10,6 +19,8 @@
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace game
@@ -141,6 +152,69 @@ TEST_F(FriendsLives, FullLivesRefuseTheGift)
     card->ReciveLives();
     EXPECT_EQ(card->count, 4);
     EXPECT_EQ(FacebookAPIController::instance().receiveHeart(), 4);
+}
+TEST_F(FriendsLives, TheLivesWindowLeadsToTheFriendsOnlyWhereTheyCanConnect)
+{
+    ASSERT_TRUE(script.Run("tap HeartTable\nwait 60")) << script.error();
+    EXPECT_FALSE(FindObject("Picture/Send") || FindObject("Picture/Ask")) << "a player has nobody to send lives to";
+    WindowManager::instance()->CloseAll();
+
+    // Not yet connected, both lead to the book's page of friends, which asks to connect.
+    DebugMode::enableStatus = true;
+    FacebookAPIController::UseNetwork(TestSocialNetwork::WithFriends());
+    ASSERT_TRUE(script.Run("wait 60\ntap HeartTable\nwait 60\ntap Picture/Ask\nwait 90")) << script.error();
+    EXPECT_FALSE(FindObject("Window/Condition")) << "the lives window makes way";
+    EXPECT_TRUE(FindComponent<FacebookNotConnectedCard>());
+    WindowManager::instance()->CloseTaskMenu();
+
+    FacebookAPIController::instance().Login();
+    for (const auto& [button, head] : {std::pair{"Picture/Send", "pushLives"}, std::pair{"Picture/Ask", "getLives"}})
+    {
+        ASSERT_TRUE(script.Run(std::string("wait 60\ntap HeartTable\nwait 60\ntap ") + button + "\nwait 60")) << script.error();
+        const auto windows = FindComponents<WindowSendAskHeart>();
+        ASSERT_EQ(windows.size(), 1u) << button;
+        EXPECT_EQ(script.Find("WindowSendAskHearts(Clone)/Window/Head/Article")->GetComponent<Text>()->text,
+                  LocaleController::instance().GetLabel(head));
+        WindowManager::instance()->CloseAll();
+        ASSERT_TRUE(WindowGone());
+    }
+}
+TEST_F(FriendsLives, FriendsShowTheirPicturesOnceDownloadedAndThePaintedPortraitWithout)
+{
+    DebugMode::enableStatus = true;
+    auto network = TestSocialNetwork::WithFriends();
+    network->friends[1].picture = "";
+    // A picture whose address gives no image at all.
+    const auto broken = std::filesystem::path(GameState::GetSavesDirectory()) / "not-a-picture.png";
+    std::ofstream(broken) << "no pixels here";
+    FacebookAPIController::UseNetwork(std::move(network));
+    auto& social = FacebookAPIController::instance();
+    social.Login();
+    ASSERT_TRUE(support::StepUntil([&] { return social.friendsList.size() == 4 && social.friendsList[0]->texture; }));
+    EXPECT_FALSE(social.friendsList[1]->texture) << "Basil has no picture";
+    const auto cora = social.FindFriend("103");
+    EXPECT_GT(cora->texture->width(), 0);
+    const auto corner = cora->texture->ReadPixels().GetPixel(0, 0);
+    EXPECT_EQ(corner.a, 0.0f) << "cut round to the frame's opening";
+
+    social.friendsList[3]->texture = nullptr;
+    social.friendsList[3]->pictureURL = HttpRequest::FileURL(broken);
+    engine::Loop::Step();
+    const auto host = SceneObject::Create("Host")->AddComponent<CardBaseController>();
+    host->StartCoroutine(FriendsJson::LoadTexture(social.friendsList[3]));
+    support::StepSeconds(0.2f);
+    EXPECT_FALSE(social.friendsList[3]->texture) << "an unreadable picture leaves the painted portrait";
+
+    // The giving friends are Ada and Basil: one card for both.
+    const auto source = Assets::Find<Template>("firstrun_ui/MessageCard");
+    ASSERT_TRUE(source && source->root);
+    const auto card = engine::Instantiate(source->root)->GetComponent<MessageCardController>();
+    const auto avatars = card->Owner().Find("Avatars");
+    const auto painted = avatars->Find("A2")->GetComponent<Image>()->sprite;
+    card->Init(nullptr, false, 0, 4);
+    EXPECT_EQ(avatars->Find("A1")->GetComponent<Image>()->sprite->texture(), social.FindFriend("101")->texture);
+    EXPECT_EQ(avatars->Find("A2")->GetComponent<Image>()->sprite, painted);
+    EXPECT_FALSE(avatars->Find("A3")->ActiveSelf());
 }
 }
 }

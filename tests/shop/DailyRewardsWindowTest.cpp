@@ -1,3 +1,4 @@
+#include "core/tween/MoveAnimationController.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "playtest/script/Script.h"
@@ -41,8 +42,12 @@ TEST_F(DailyGiftsWindow, DrawsNothingWithoutTheServerClockAndTheDaysGiftOnceWith
     EXPECT_NE(kind, DailyRewards::noKind);
     EXPECT_FALSE(script.Find("Day1/IconAmount")->GetComponent<Text>()->text.empty());
     EXPECT_EQ(Alpha("Window/Button"), 1.0f);
-    Play("tap Window/Button\nwait 90");
+    ASSERT_TRUE(script.Run("tap Window/Button\nwait 20")) << script.error();
+    EXPECT_TRUE(FindComponent<MoveAnimationController>()) << "the gift flies to its counter";
+    EXPECT_TRUE(WindowManager::instance()->IsThereSuchEntity("WindowDailyRewards")) << "and the window waits for it";
+    Play("wait 120");
     EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+    EXPECT_FALSE(FindComponent<MoveAnimationController>());
     EXPECT_EQ(DailyRewards::GetUsedBonusImage(0), kind) << "collecting pays nothing more";
 
     ServerManager::LastServerTime = ServerManager::LastServerTime->AddDays(1);

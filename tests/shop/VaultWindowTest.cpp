@@ -1,8 +1,10 @@
 #include "debug/DebugMode.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "events/SafeEventController.h"
 #include "playtest/script/Script.h"
+#include "shop/rewards/VaultViews.h"
 #include "shop/store/IAPController.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
@@ -106,14 +108,26 @@ TEST_F(VaultWindow, APurchaseTheStoreDeliversWithNoWindowStillEmptiesTheVaultInt
     EXPECT_EQ(IAPController::instance().lastVaultDelivery, 3000);
 }
 
-TEST_F(VaultWindow, ItsInfoViewExplainsOverTheWindowAndATapClosesIt)
+TEST_F(VaultWindow, ItsInfoViewTakesTheWindowsPlaceAndATapClosesIt)
 {
     Open(1000);
     Play("tap Window/Info\nwait 60");
     EXPECT_TRUE(script.Find("Steps/Fill"));
+    EXPECT_FALSE(WindowManager::instance()->IsThereSuchEntity("WindowVault")) << "a view takes the windows away";
     Play("click 10 10\nwait 90");
-    EXPECT_TRUE(WindowManager::instance()->IsThereSuchEntity("WindowVault")) << "the window waits beneath";
-    EXPECT_FALSE(WindowManager::instance()->IsOpened(UIEntityKind::View));
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
+    EXPECT_EQ(vault.capital(), 1000) << "reading it changes nothing";
+}
+
+TEST_F(VaultWindow, ItsDayCounterStaysAwayForAVaultThatHasNoEnd)
+{
+    Open(1000);
+    const auto timer = script.Find("Picture/Timer")->GetComponent<VaultTimerController>();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->canvasGroup->alpha, 0.0f);
+    timer->Show(3);
+    EXPECT_EQ(Text("Picture/Timer/Text"), "3");
+    EXPECT_EQ(timer->canvasGroup->alpha, 1.0f);
 }
 
 TEST_F(VaultWindow, BelowTheMiddleMarkTheButtonIsInactiveButTheFirstWindowCloses)

@@ -225,9 +225,8 @@ void ViewMenuTasksController::OnAdvertisementResult(ShowBannerResult result)
     Advertisements::RecordFixCoins(result);
     if (result == ShowBannerResult::Finished)
     {
-        const auto* config = AdvertisementConfig::Get();
-        GameState::AddToVariable(config ? config->addCoinsForAdvertisements : 0, TypesOfVariable::Coin, true);
-        GameState::SaveAsync();
+        // The chest pays the coins once the player has collected them.
+        WindowManager::instance()->LaunchChestAdversiting();
         if (parent)
         {
             // The book goes without its close, which would have brought the map's sounds back.

@@ -27,6 +27,7 @@
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "story/LuaController.h"
+#include "story/missions/MissionNode.h"
 #include "ui/system/WindowManager.h"
 
 #include <algorithm>
@@ -622,6 +623,9 @@ void MenuSelect::Select()
     }
     else
     {
+        // A look chosen in the middle of a task is reported with the task, by its place in the menu.
+        if (const auto& mission = PlayingData::instance().playingMission)
+            UniversalAnalyticsController::instance().SelectItemInMission(mission->nameForAnalytics(), currentNumber + 1);
         if (!parentName.empty())
             EventManager::Invoke("PlayAnimation", std::vector<std::any>{9, parentName, std::string("FinishCast")});
         GameState::ChangeLocation(mapName);

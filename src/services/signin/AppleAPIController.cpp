@@ -4,6 +4,7 @@
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/DebugMode.h"
 #include "engine/platform/Preferences.h"
+#include "events/TransitEventManager.h"
 #include "server/ServerManager.h"
 #include "state/GameState.h"
 
@@ -199,7 +200,10 @@ void AppleAPIController::ConnectAppleOnResponse(ResponseStatus status, const Mes
     if (waitForServer)
         isConnected = true;
     if (answer.value("containsSave", false) && answer.contains("saveResponse"))
+    {
         CloudSaveManager::FindSavesOnResponse(answer["saveResponse"].dump(), true, ImportSource::Apple);
+        TransitEventManager::OfferFoundSaves();
+    }
 }
 
 Routine AppleAPIController::SendUserRequest(OpCode opCode)

@@ -1,10 +1,17 @@
 #include "services/social/FacebookAPIController.h"
 
+#include "boot/loading/Controllers.h"
 #include "core/log/Logger.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "debug/DebugMode.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/routine/Time.h"
+#include "events/TransitEventManager.h"
+#include "map/LocationMapController.h"
 #include "server/CloudSaveManager.h"
 #include "server/ServerManager.h"
 #include "services/UniversalAnalyticsController.h"
@@ -197,7 +204,10 @@ void FacebookAPIController::ConnectFacebookOnResponse(ResponseStatus status, con
     }
     // The server holds a save of this account: it is offered whether or not the local one is further on.
     if (message.opCode == OpCode::FindSaves)
+    {
         CloudSaveManager::FindSavesOnResponse(message.payload, true, ImportSource::Facebook);
+        TransitEventManager::OfferFoundSaves();
+    }
 }
 
 Routine FacebookAPIController::ImportSave(std::string /*foundSaves*/, ImportSource importSource)
@@ -247,8 +257,50 @@ void FacebookAPIController::FacebookFriendsList(std::optional<SocialResult> resu
         if (const auto picture = entry.find("picture"); picture != entry.end() && picture->is_object())
             if (const auto data = picture->find("data"); data != picture->end() && data->is_object())
                 found->pictureURL = JsonText(*data, "url");
+        // The pictures come while the map is there to host their downloads.
+        if (const auto& map = Controllers::locationMap(); map && !found->pictureURL.empty())
+            map->StartCoroutine(FriendsJson::LoadTexture(found));
         friendsList.push_back(std::move(found));
     }
+}
+
+Routine FriendsJson::LoadTexture(std::shared_ptr<FriendsJson> friendRecord)
+{
+    if (!friendRecord || friendRecord->pictureURL.empty())
+        co_return;
+    const auto request = HttpRequest::Get(friendRecord->pictureURL);
+    co_await Until([&request] { return request.isDone(); });
+    if (request.isNetworkError() || request.isHttpError())
+    {
+        Logger::LogWarning("A friend's picture did not come: " + request.error());
+        co_return;
+    }
+    try
+    {
+        Bitmap picture = Bitmap::Decode(request.body());
+        if (picture.channels != 4 || picture.width <= 0 || picture.height <= 0)
+            co_return;
+        // Cut round to the opening of the portrait's frame, which hides its edge whatever its corners.
+        constexpr float frameOpening = 0.8f;
+        const Vec2 centre(picture.width * 0.5f, picture.height * 0.5f);
+        const float radius = std::min(picture.width, picture.height) * 0.5f * frameOpening;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (glm::length(Vec2(x + 0.5f, y + 0.5f) - centre) > radius)
+                    picture.SetPixel(x, y, Color::Clear());
+        friendRecord->texture = Texture::FromBitmap(std::move(picture));
+    }
+    catch (const std::exception& error)
+    {
+        Logger::LogWarning(std::string("A friend's picture cannot be read: ") + error.what());
+    }
+}
+
+AssetRef<Sprite> FriendsJson::Picture() const
+{
+    if (!texture)
+        return nullptr;
+    return Sprite::Create(texture, Rect{0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())});
 }
 
 FriendRef FacebookAPIController::FindFriend(const std::string& id) const

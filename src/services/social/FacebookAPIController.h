@@ -23,8 +23,13 @@ struct FriendsJson
     std::string idRequestReceive;
     std::string name;
     std::string pictureURL;
-    /// The downloaded picture, empty until it has come.
-    std::string texture;
+    /// The downloaded picture, empty until it has come (and when it could not be read).
+    AssetRef<Texture> texture;
+
+    /// Downloads `pictureURL` and keeps it, cut round, as `texture`.
+    static Routine LoadTexture(std::shared_ptr<FriendsJson> friendRecord);
+    /// The whole picture, pivot at its centre; none until it has come.
+    AssetRef<Sprite> Picture() const;
 };
 using FriendRef = std::shared_ptr<FriendsJson>;
 
@@ -85,6 +90,8 @@ public:
     std::string GetFriendName(const std::string& id) const;
     /// The friends of a card: those from `startIndex`, at most `count`.
     std::vector<FriendRef> FriendsOf(bool sendHeart, int startIndex, int count) const;
+    /// The picture of entry `count` of the pleading or giving friends; none past the list or before it has come.
+    AssetRef<Sprite> GetCurrentFriendTexture(bool sendHeart, int count) const;
 
     bool authenticating = false;
     bool isConnected = false;

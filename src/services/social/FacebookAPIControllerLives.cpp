@@ -1,6 +1,7 @@
 // The lives that friends send and ask each other, as requests of the social network.
 #include "services/social/FacebookAPIController.h"
 
+#include "engine/render/Sprite.h"
 #include "events/TransitEventManager.h"
 
 #include <nlohmann/json.hpp>
@@ -138,6 +139,12 @@ std::string FacebookAPIController::GetFriendName(const std::string& id) const
         return "";
     const FriendRef found = FindFriend(id);
     return found ? found->name : "";
+}
+
+AssetRef<Sprite> FacebookAPIController::GetCurrentFriendTexture(bool sendHeart, int count) const
+{
+    const auto& list = sendHeart ? sendPeople : receivePeople;
+    return count >= 0 && count < static_cast<int>(list.size()) ? list[count]->Picture() : nullptr;
 }
 
 std::vector<FriendRef> FacebookAPIController::FriendsOf(bool sendHeart, int startIndex, int count) const

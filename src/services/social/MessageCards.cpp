@@ -36,21 +36,45 @@ void RemoveHeartEventIfDone()
         Controllers::messageQuereController->RemoveFromQuere(TypesOfEvents::HeartEvent);
 }
 
+/// The friend's picture once it has come; till then, and for a friend without one, the painted portrait.
+void ShowPortrait(const Ref<Image>& image, const FriendRef& friendRecord, const AssetRef<Sprite>& painted)
+{
+    const auto picture = friendRecord ? friendRecord->Picture() : nullptr;
+    image->sprite = picture ? picture : painted;
+}
+
 DateTime Today()
 {
     return TimeController::Now().date();
+}
+
+Routine OpenBookOnceClear(Ref<WindowManager> manager, int page)
+{
+    co_await Until([manager] { return !manager || !manager->IsOpened(true); });
+    if (manager)
+        manager->LaunchTasks(page, false);
 }
 }
 
 void WindowManager::LaunchSendHeartWindow(bool fillAskFriends)
 {
+    if (SoundManager::instantiated())
+        SoundManager::instance()->PlayWindowOpenClose();
     Open<WindowSendAskHeart>("WindowSendAskHearts",
                              [fillAskFriends](WindowSendAskHeart& window) { window.Launch(true, fillAskFriends); });
 }
 
 void WindowManager::LaunchAskHeartWindow()
 {
+    if (SoundManager::instantiated())
+        SoundManager::instance()->PlayWindowOpenClose();
     Open<WindowSendAskHeart>("WindowSendAskHearts", [](WindowSendAskHeart& window) { window.Launch(false, false); });
+}
+
+void WindowManager::LaunchTasksAndCloseAll(int view)
+{
+    windows.CloseAll();
+    StartCoroutine(OpenBookOnceClear(Ref<WindowManager>(this), view));
 }
 
 void CardBaseController::Describe(Description<CardBaseController>& d)
@@ -107,6 +131,8 @@ void MessageCardController::Describe(Description<MessageCardController>& d)
 
 void MessageCardController::Init(const Ref<ViewMenuMessageController>& owner, bool sendHeart, int firstIndex, int friendsCount)
 {
+    if (!defaultAvatar && !avatarList.empty() && avatarList.front())
+        defaultAvatar = avatarList.front()->sprite;
     isSendHeart = sendHeart;
     startIndex = firstIndex;
     friends = FacebookAPIController::instance().FriendsOf(sendHeart, firstIndex, friendsCount);
@@ -127,8 +153,12 @@ void MessageCardController::Show()
     if (count >= 2)
         names += fmt::format("{} {} {}", Label("andMore"), count - 1, Label("friend"));
     for (int i = 0; i < avatarsPerCard; ++i)
+    {
         if (i < static_cast<int>(avatarObjectList.size()) && avatarObjectList[i])
             avatarObjectList[i]->SetActive(i < count);
+        if (i < static_cast<int>(avatarList.size()) && avatarList[i] && i < count)
+            ShowPortrait(avatarList[i], friends[i], defaultAvatar);
+    }
     if (textDescription)
         textDescription->text =
             Label("yourFriend") + "<color=#2A88D0FF>" + names + "</color>" +
@@ -202,6 +232,7 @@ void CheckCardController::Describe(Description<CheckCardController>& d)
     d.Inherit<CardBaseController>();
     d.Field("toggle", &CheckCardController::toggle);
     d.Field("textName", &CheckCardController::textName);
+    d.Field("avatar", &CheckCardController::avatar);
 }
 
 void CheckCardController::Init(FriendRef record)
@@ -209,6 +240,8 @@ void CheckCardController::Init(FriendRef record)
     friendRecord = std::move(record);
     if (textName && friendRecord)
         textName->text = friendRecord->name;
+    if (avatar)
+        ShowPortrait(avatar, friendRecord, avatar->sprite);
     CardBaseController::Init();
 }
 

@@ -59,6 +59,8 @@ private:
     Ref<SceneObject> buttonSend;
     AssetRef<Sprite> spriteSend;
     AssetRef<Sprite> spriteReceive;
+    /// The painted portrait that stands for a friend with no picture.
+    AssetRef<Sprite> defaultAvatar;
 };
 
 /// The card that asks the player to connect to the social network.
@@ -76,7 +78,8 @@ private:
     Routine WaitForConnection();
 };
 
-/// One friend to check in the send or ask window. Friends' levels are not known, so none is shown.
+/// One friend to check in the send or ask window, with the friend's picture. Friends' levels are not known, so none
+/// is shown.
 class CheckCardController final : public CardBaseController
 {
 public:
@@ -92,6 +95,7 @@ public:
 private:
     Ref<Toggle> toggle;
     Ref<Text> textName;
+    Ref<Image> avatar;
 };
 
 /// The window that sends lives to friends or asks them for some, once a calendar day each.

@@ -1,5 +1,15 @@
 #include "services/social/TestSocialNetwork.h"
 
+#include "core/log/Logger.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Http.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace game
@@ -7,7 +17,10 @@ namespace game
 std::unique_ptr<TestSocialNetwork> TestSocialNetwork::WithFriends()
 {
     auto network = std::make_unique<TestSocialNetwork>();
-    network->friends = {{"101", "Ada"}, {"102", "Basil"}, {"103", "Cora"}, {"104", "Dmitri"}};
+    network->friends = {{"101", "Ada", "firstrun_ui/friend_photo_ada"},
+                        {"102", "Basil", "firstrun_ui/friend_photo_basil"},
+                        {"103", "Cora", "firstrun_ui/friend_photo_cora"},
+                        {"104", "Dmitri", "firstrun_ui/friend_photo_dmitri"}};
     network->requests = {
         {"9001", "101", "SendLive"}, {"9002", "102", "SendLive"}, {"9003", "102", "AskLive"}, {"9004", "103", "AskLive"}};
     return network;
@@ -55,7 +68,8 @@ void TestSocialNetwork::Graph(std::string path, std::string method, Answer answe
     {
         raw["friends"]["data"] = nlohmann::json::array();
         for (const Friend& known : friends)
-            raw["friends"]["data"].push_back({{"id", known.id}, {"name", known.name}, {"picture", {{"data", {{"url", ""}}}}}});
+            raw["friends"]["data"].push_back(
+                {{"id", known.id}, {"name", known.name}, {"picture", {{"data", {{"url", PictureURL(known)}}}}}});
     }
     else if (path == "/me/apprequests")
     {
@@ -73,6 +87,33 @@ void TestSocialNetwork::AppRequest(std::string message, std::vector<std::string>
     journal->appRequests.push_back({message, to});
     if (answer)
         answer(Outcome(requestOutcome, "{}"));
+}
+
+std::string TestSocialNetwork::PictureURL(const Friend& known)
+{
+    const auto sprite = known.picture.empty() ? nullptr : Assets::Find<Sprite>(known.picture);
+    if (!sprite || !sprite->texture())
+        return "";
+    const auto folder = Application::persistentDataPath() / "TestFriends";
+    const auto file = folder / (known.id + ".png");
+    if (!std::filesystem::exists(file))
+    {
+        const Bitmap page = sprite->texture()->ReadPixels();
+        const Rect area = sprite->rect();
+        Bitmap picture(static_cast<int>(area.width), static_cast<int>(area.height));
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                picture.SetPixel(x, y, page.GetPixel(static_cast<int>(area.x) + x, static_cast<int>(area.y) + y));
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        std::ofstream(file, std::ios::binary) << picture.EncodeToPng();
+        if (!std::filesystem::exists(file))
+        {
+            Logger::LogWarning("The test network cannot keep its pictures in " + folder.string());
+            return "";
+        }
+    }
+    return HttpRequest::FileURL(file);
 }
 
 void TestSocialNetwork::HideGame(bool hidden) const

@@ -24,6 +24,8 @@ public:
     {
         std::string id;
         std::string name;
+        /// The sprite that the network hands out as the friend's picture, by a file's address; none for no picture.
+        std::string picture;
     };
     struct Request
     {
@@ -45,7 +47,7 @@ public:
         int hidings = 0;
     };
 
-    /// Four friends, two who sent a life and two who ask for one (one of them both).
+    /// Four friends with their pictures, two who sent a life and two who ask for one (one of them both).
     static std::unique_ptr<TestSocialNetwork> WithFriends();
 
     void Init(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideGame) override;
@@ -73,6 +75,8 @@ public:
 
 private:
     static std::optional<SocialResult> Outcome(TestSocialOutcome outcome, std::string raw);
+    /// Writes the friend's picture where the game's data lives and gives its address; "" without one.
+    static std::string PictureURL(const Friend& known);
 
     bool initialized = false;
     std::function<void(bool)> hiding;

@@ -191,7 +191,8 @@ void ViewVaultController::Describe(Description<ViewVaultController>& d)
 
 void ViewVaultController::OnStart()
 {
-    // Unlike other views it leaves the vault's window open beneath it: the player reads, taps, and is back.
+    // As every view, it takes the vault's window away; the vault's icon on the map opens it again.
+    ViewController::OnStart();
     PlaceArrows();
 }
 
@@ -242,6 +243,14 @@ void VaultTimerController::UpdateText()
 {
     if (textArea)
         textArea->text = std::to_string(days);
+}
+
+void VaultTimerController::Show(std::optional<int> value)
+{
+    if (value)
+        SetDays(*value);
+    if (canvasGroup)
+        canvasGroup->alpha = value ? 1.0f : 0.0f;
 }
 
 }

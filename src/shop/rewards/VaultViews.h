@@ -106,6 +106,8 @@ public:
 
     void SetDays(int value);
     void UpdateText();
+    /// Shows the days, or nothing at all without a count.
+    void Show(std::optional<int> value);
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Image> background;

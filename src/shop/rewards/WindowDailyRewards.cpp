@@ -1,13 +1,23 @@
 #include "shop/rewards/WindowDailyRewards.h"
 
 #include "board/boosters/BoosterIssues.h"
+#include "board/boosters/BoostersManager.h"
+#include "boot/loading/Controllers.h"
 #include "core/tween/AnimatorFunctions.h"
+#include "core/tween/CommonOperations.h"
+#include "core/tween/MoveAnimationController.h"
 #include "engine/animation/Animation.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "locale/TextFunctions.h"
+#include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
+#include "maphud/TopUIButonsController.h"
+#include "shop/bank/ShopFormat.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/ServerTime.h"
 #include "state/GameState.h"
@@ -20,18 +30,33 @@ namespace
 {
 constexpr float collectedAlpha = 0.6f;
 constexpr float buttonsFadeSeconds = 0.35f;
+constexpr float countersAppearSeconds = 0.2f;
+constexpr float giftFlightSeconds = 1.0f;
+
+/// Where a day's gift flies: the counter of lives or coins above the map; none for the other kinds, which rise.
+Ref<LocationMapInterfaceController> DayGiftCounter(Boosters kind)
+{
+    const auto& top = Controllers::topUiButtonsController;
+    if (!top)
+        return nullptr;
+    if (BoostersManager::isHeartBonus(kind))
+        return top->heartTable;
+    return BoostersManager::isCoinBonus(kind) ? top->coinTable : nullptr;
+}
 
 std::string AmountText(int kind, float amount)
 {
     switch (static_cast<Boosters>(kind))
     {
+    case Boosters::Coins:
+        return FormatCoins(static_cast<long long>(amount));
     case Boosters::InfinityLives:
     case Boosters::DoubleCoins:
     case Boosters::InfinityBooster1:
     case Boosters::InfinityBooster2:
     case Boosters::InfinityBooster3:
     case Boosters::InfinityMoves5:
-        return fmt::format("{}h", amount);
+        return Functions::GetTime(amount);
     default:
         return fmt::format("x{}", amount);
     }
@@ -65,6 +90,7 @@ void DailyRewardCard::SetBonusImage(int kind, float value, bool second)
 {
     const Ref<Image>& image = second ? secondIcon : icon;
     const Ref<Text>& text = second ? secondAmount : amount;
+    (second ? bonusId2 : bonusId) = kind;
     if (!image || !text)
         return;
     image->sprite = BoostersConfig::instance()->GetSprite(static_cast<Boosters>(kind));
@@ -84,6 +110,47 @@ Routine DailyRewardCard::NextAnimation()
 {
     glow->SetActive(true);
     co_await AnimatorFunctions::PlayToEnd(GetComponent<Animation>(), "Reveal");
+}
+
+bool DailyRewardCard::hasHeartBonus() const
+{
+    return std::ranges::any_of(std::array{bonusId, bonusId2},
+                               [](int kind) { return kind >= 0 && BoostersManager::isHeartBonus(static_cast<Boosters>(kind)); });
+}
+
+bool DailyRewardCard::hasCoinBonus() const
+{
+    return std::ranges::any_of(std::array{bonusId, bonusId2},
+                               [](int kind) { return kind >= 0 && BoostersManager::isCoinBonus(static_cast<Boosters>(kind)); });
+}
+
+Routine DailyRewardCard::MoveBonus(Ref<SceneObject> parent)
+{
+    if (!parent || bonusId < 0)
+        co_return;
+    const auto canvas = parent->GetComponent<RectTransform>();
+    // The first slot's kind decides for both copies.
+    const auto counter = DayGiftCounter(static_cast<Boosters>(bonusId));
+    std::vector<Ref<SceneObject>> copies;
+    std::vector<TrackedCoroutine> flights;
+    for (const auto& image : {secondIcon, icon})
+    {
+        if (!image || !image->Owner().ActiveInHierarchy() || !image->sprite)
+            continue;
+        const Vec3 from = image->Owner().Position();
+        const auto copy = BoostersManager::makeBonusCopy(image->OwnerRef(), parent);
+        const auto rect = copy->GetComponent<RectTransform>();
+        rect->SetAnchoredPosition(rect->AnchoredPositionAt(from));
+        const Vec3 target = counter ? Vec3(Vec2(counter->GetImagePosition()), from.z) : from + Vec3(0.0f, 2.0f, 0.0f);
+        const auto mover = copy->GetOrAddComponent<MoveAnimationController>();
+        mover->moveDuration = giftFlightSeconds;
+        flights.push_back(BoostersManager::LaunchMovingBonus(mover, Vec3(rect->AnchoredPositionAt(target), 0.0f), canvas));
+        copies.push_back(copy);
+    }
+    co_await Until([&flights] { return std::ranges::none_of(flights, [](const auto& flight) { return flight.keepWaiting(); }); });
+    for (const auto& copy : copies)
+        if (copy)
+            Destroy(copy);
 }
 
 void WindowDailyRewards::Describe(Description<WindowDailyRewards>& d)
@@ -168,7 +235,7 @@ Routine WindowDailyRewards::MainCoroutine()
     if (isDestroyed || waitingForClose)
         co_return;
     waitingForClose = true;
-    co_await DisappearCoroutine(true);
+    co_await ReceiveRewardCoroutine();
 }
 
 Routine WindowDailyRewards::CloseCoroutineByUser()
@@ -176,7 +243,30 @@ Routine WindowDailyRewards::CloseCoroutineByUser()
     if (isDestroyed || waitingForClose)
         co_return;
     waitingForClose = true;
+    // Without the day's gift drawn there is nothing to collect; else closing collects as the button does.
+    if (currentDayRewardsID < 0 || ScreenNoConnection->alpha >= 1.0f)
+    {
+        co_await DisappearCoroutine(true);
+        co_return;
+    }
     co_await While([this] { return showing.IsRunning(); });
+    co_await ReceiveRewardCoroutine();
+}
+
+Routine WindowDailyRewards::ReceiveRewardCoroutine()
+{
+    if (currentDayRewardsID >= 0)
+    {
+        const DailyRewardCard& card = *cardList.at(currentDayRewardsID);
+        if (const auto& map = Controllers::locationMap())
+        {
+            map->SetAppearance(card.hasHeartBonus(), card.hasCoinBonus(), false, false, false, countersAppearSeconds);
+            map->StartCoroutine(map->AppearButtonInterface(true, true));
+        }
+        co_await cardList.at(currentDayRewardsID)->MoveBonus(OwnerRef());
+        if (const auto& top = Controllers::topUiButtonsController)
+            top->UpdateValues();
+    }
     co_await DisappearCoroutine(true);
 }
 }

@@ -18,6 +18,12 @@ public:
     void OpenAnimation();
     /// Lights today's card and plays its reveal.
     Routine NextAnimation();
+    /// Whether a gift of the card is lives or coins.
+    bool hasHeartBonus() const;
+    bool hasCoinBonus() const;
+    /// Flies copies of the card's gifts under `parent` to the map's counter of the first gift's kind (a gift of
+    /// another kind rises), and waits until they have landed.
+    Routine MoveBonus(Ref<SceneObject> parent);
 
     Ref<Image> icon;
     Ref<Text> amount;
@@ -26,6 +32,9 @@ public:
     Ref<SceneObject> check;
     Ref<SceneObject> glow;
     Ref<CanvasGroup> group;
+    /// The kinds in the first and second slot; -1 while empty.
+    int bonusId = -1;
+    int bonusId2 = -1;
 };
 
 /// Gives the day's gift at once when it opens, and shows it beside the gifts of the cycle's earlier days.
@@ -50,6 +59,8 @@ private:
     /// Builds the rewards screen; false when there is no table to draw from.
     bool InternalShowDailyRewardsScreen();
     Routine DailyRewardsShowingCoroutine();
+    /// Flies today's gifts to the map's counters, which come in for them, and closes.
+    Routine ReceiveRewardCoroutine();
     void ShowScreen(const Ref<CanvasGroup>& shown, const Ref<CanvasGroup>& hidden);
 
     RoutineHandle showing;

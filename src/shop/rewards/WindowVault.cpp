@@ -106,7 +106,8 @@ void VaultCapitalBubbleController::Describe(Description<VaultCapitalBubbleContro
 void VaultCapitalBubbleController::SetCapital(int value)
 {
     capital = value;
-    scoreText->text = std::to_string(value);
+    // A vault not yet activated holds nothing, not -1.
+    scoreText->text = std::to_string(std::max(0, value));
 }
 
 void VaultCapitalBubbleController::Hide()
@@ -221,6 +222,8 @@ void VaultInWindowController::Init()
 {
     progress->Init();
     bubbleCapital->SetCapital(Vault().lastCapital);
+    if (timer)
+        timer->Show(Vault().DaysLeft());
     Refresh();
 }
 

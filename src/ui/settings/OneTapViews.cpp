@@ -6,6 +6,7 @@
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/records/DictionarySaveData.h"
+#include "ui/hints/TextNotificationController.h"
 #include "ui/settings/SettingsWindows.h"
 
 namespace game
@@ -46,7 +47,9 @@ void EstimateGameViewController::Click()
 {
     if (!CloseOnce())
         return;
-    WindowSettingsController::OpenStorePage();
+    // A build that is in no store has no page to open: the player's stars are thanked for here.
+    if (!WindowSettingsController::OpenStorePage())
+        TextNotificationController::instance()->ShowNotificationLocalized("rateGameThanks");
     DictionarySaveData::userAlreadyEstimated.Set(true);
     GameState::SaveAsync();
     UniversalAnalyticsController::instance().EstimateClick(PlayingData::instance().currentLevel() - 1);

@@ -2,6 +2,7 @@
 
 #include "core/settings/Definitions.h"
 #include "core/settings/ExternalSettingsDefinition.h"
+#include "debug/DebugMode.h"
 #include "engine/describe/Description.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
@@ -9,7 +10,9 @@
 #include "server/Feedback.h"
 #include "services/ConnectStartButton.h"
 #include "services/IDController.h"
+#include "services/notifications/PushesController.h"
 #include "services/signin/AppleAPIController.h"
+#include "services/social/FaceBookConnectWidgets.h"
 #include "services/social/FacebookAPIController.h"
 #include "state/PlayingData.h"
 #include "ui/hints/TextNotificationController.h"
@@ -42,6 +45,12 @@ void WindowSettingsController::Describe(Description<WindowSettingsController>& d
     d.Field("saveProgress", &WindowSettingsController::saveProgress);
     d.Field("localeTags", &WindowSettingsController::localeTags);
     d.Field("support", &WindowSettingsController::support);
+    d.Field("push", &WindowSettingsController::push);
+    d.Field("footer", &WindowSettingsController::footer);
+    d.Field("facebookAppleInfo", &WindowSettingsController::facebookAppleInfo);
+    d.Field("facebookInfo", &WindowSettingsController::facebookInfo);
+    d.Field("facebookButton", &WindowSettingsController::facebookButton);
+    d.Field("pushesController", &WindowSettingsController::pushesController);
     d.Field("playerId", &WindowSettingsController::playerId);
     d.Field("playerIdContainer", &WindowSettingsController::playerIdContainer);
     d.Operation("OpenNameWindow", &WindowSettingsController::OpenNameWindow);
@@ -58,8 +67,21 @@ void WindowSettingsController::OnWake()
 {
     WindowController::OnWake();
     rate->SetActive(!IDController::GoogleAplicationId.empty());
-    // The progress goes to the cloud only through an account that can connect.
-    saveProgress->SetActive(AppleAPIController::isSupported() || FacebookAPIController::CanConnect());
+    // Where the account's sign-in can be had, the progress is kept through it and the friends' line gives way; where it
+    // cannot, the friends' line stands in its place, if their network can connect at all. A player of this desktop game
+    // has neither.
+    const bool signIn = AppleAPIController::isSupported();
+    const bool friends = !signIn && FacebookAPIController::CanConnect();
+    saveProgress->SetActive(signIn);
+    if (facebookAppleInfo)
+        facebookAppleInfo->SetActive(signIn);
+    if (facebookInfo)
+        facebookInfo->Owner().SetActive(friends);
+    if (facebookButton)
+        facebookButton->Owner().SetActive(friends);
+    // No notification is ever sent, so the toggle would only store its choice: testers alone see it.
+    if (push)
+        push->SetActive(DebugMode::enabled());
     // Without an address to write to, the letter would open with nobody to send it to.
     const auto& definitions = Definitions::instance();
     if (support)
@@ -70,7 +92,28 @@ void WindowSettingsController::Launch()
 {
     playerId->text = std::to_string(PlayingData::instance().GetPlayerId());
     playerIdContainer->SetActive(PlayingData::instance().IsPlayerIdSet());
+    FitFooter();
     WindowController::Launch();
+}
+
+void WindowSettingsController::FitFooter()
+{
+    if (!footer || !footer->ActiveSelf() ||
+        std::ranges::any_of(footer->ChildList(), [](const Ref<SceneObject>& line) { return line->ActiveSelf(); }))
+        return;
+    const auto panel = GetComponent<RectTransform>();
+    const auto lines = footer->GetComponent<RectTransform>();
+    if (!panel || !lines)
+        return;
+    footer->SetActive(false);
+    // The panel loses the height of the lines, and the rows that stand by its middle go down by half of it, so that they keep
+    // their places under the top; what hangs from the top goes down with it.
+    const float height = lines->size().y;
+    panel->SetSize(panel->size() - Vec2(0.0f, height));
+    for (const auto& child : Owner().ChildList())
+        if (const auto rect = child->GetComponent<RectTransform>();
+            rect && rect->anchorMin().y == 0.5f && rect->anchorMax().y == 0.5f)
+            rect->SetAnchoredPosition(rect->anchoredPosition() - Vec2(0.0f, height * 0.5f));
 }
 
 void WindowSettingsController::OpenNameWindow()
@@ -93,10 +136,12 @@ void WindowSettingsController::OpenAboutWindow()
     WindowManager::instance()->LaunchAbout();
 }
 
-void WindowSettingsController::OpenStorePage()
+bool WindowSettingsController::OpenStorePage()
 {
-    if (!IDController::GoogleAplicationId.empty())
-        Application::OpenURL("market://details?id=" + std::string(IDController::GoogleAplicationId));
+    if (IDController::GoogleAplicationId.empty())
+        return false;
+    Application::OpenURL("market://details?id=" + std::string(IDController::GoogleAplicationId));
+    return true;
 }
 
 void WindowSettingsController::WriteToSupport()
@@ -108,6 +153,12 @@ void WindowSettingsController::RefreshUI()
 {
     for (const auto& tag : localeTags)
         tag->Refersh();
+    if (facebookInfo && facebookInfo->Owner().ActiveInHierarchy())
+        facebookInfo->Refresh();
+    if (facebookButton && facebookButton->Owner().ActiveInHierarchy())
+        facebookButton->Refresh();
+    if (pushesController)
+        pushesController->Refresh();
 }
 
 void WindowSettingsController::CopyPlayerId()

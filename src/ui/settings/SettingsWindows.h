@@ -6,7 +6,10 @@ namespace game
 {
 
 class ConnectStartButton;
+class FaceBookConnectController;
+class FaceBookConnectStatusController;
 class LocaleTagController;
+class PushesController;
 
 /// A window that has nothing to do with a level: its heading is its template's, and it shows no goals.
 class InformationWindow : public WindowController
@@ -16,7 +19,8 @@ protected:
     void SetTasks() override {}
 };
 
-/// Music and sound, the player's name and id, the language, support, and the way to the window about the game.
+/// Music and sound, the player's name and id, the language, support, and the way to the window about the game; the
+/// friends' connection or the account's sign-in where one can be had, and the notifications' toggle where some are sent.
 class WindowSettingsController final : public InformationWindow
 {
 public:
@@ -29,17 +33,26 @@ public:
     void OpenLanguageWindow();
     void OpenSaveProgressWindow();
     void OpenAboutWindow();
-    /// Opens the game's page in the store.
-    static void OpenStorePage();
+    /// Opens the game's page in the store; false when the build is in none.
+    static bool OpenStorePage();
     void OpenEstimateGameView() { OpenStorePage(); }
     void WriteToSupport();
     void RefreshUI();
     void CopyPlayerId();
 
 private:
+    void FitFooter();
+
     Ref<SceneObject> rate;
     Ref<SceneObject> saveProgress;
     Ref<SceneObject> support;
+    Ref<SceneObject> push;
+    /// The lines under the buttons; the window closes up over it while it shows none.
+    Ref<SceneObject> footer;
+    Ref<SceneObject> facebookAppleInfo;
+    Ref<FaceBookConnectStatusController> facebookInfo;
+    Ref<FaceBookConnectController> facebookButton;
+    Ref<PushesController> pushesController;
     std::vector<Ref<LocaleTagController>> localeTags;
     Ref<Text> playerId;
     Ref<SceneObject> playerIdContainer;

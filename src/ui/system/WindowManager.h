@@ -9,6 +9,7 @@
 
 namespace game
 {
+struct SaveDescription;
 class BarController;
 class ChangingObjectScriptController;
 class ChangingVariant;
@@ -65,6 +66,8 @@ public:
     void LaunchNoConnection();
     /// Tells the player a purchase did not go through.
     void LaunchPurchaseCancel();
+    /// The chest of a watched video of coins, which pays them on a tap.
+    void LaunchChestAdversiting();
     void LaunchNoContent();
     void LaunchMessageView(const std::string& text);
     void LaunchQuitGame();
@@ -128,6 +131,10 @@ public:
 
     /// The task book on a page (0 the tasks, 1 the messages); nothing while anything else is open or on its way.
     void LaunchTasks(int view, bool changingToNewDay);
+    /// Closes the windows, waits until none is open or on its way, then opens the task book on that page.
+    void LaunchTasksAndCloseAll(int view);
+    /// Offers a save that the game server holds for the player's account, beside the local one.
+    void LaunchFoundSaves(const SaveDescription& foundSavesForConfirmation);
     /// The window of a finished chapter: its picture and its rewards.
     void LaunchChapterFinish(AssetRef<Chapter> chapter);
     /// Says how crystals are earned, when a task costs more than the player has.

@@ -1,12 +1,18 @@
 #include "boot/loading/NavigationController.h"
 #include "core/settings/Definitions.h"
+#include "debug/DebugMode.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
+#include "services/social/FacebookAPIController.h"
+#include "services/social/TestSocialNetwork.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "support/Support.h"
+#include "ui/hints/TextNotificationController.h"
 #include "ui/system/WindowManager.h"
 
 namespace game
@@ -18,7 +24,24 @@ class SettingsWindow : public testing::Test
 {
 protected:
     void SetUp() override { Play("start"); }
+    void TearDown() override
+    {
+        FacebookAPIController::UseNetwork(nullptr);
+        DebugMode::enableStatus = false;
+    }
     void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines + "\nwait 60")) << script.error(); }
+    std::string TextOf(const std::string& path) const
+    {
+        const auto object = script.Find(path);
+        const auto text = object ? object->GetComponentInChildren<Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
+    static std::string Toast()
+    {
+        const auto toast = FindComponent<TextNotificationController>();
+        const auto text = toast ? toast->Owner().GetComponentInChildren<Text>() : nullptr;
+        return text ? text->text : "";
+    }
 
     playtest::Script script;
 };
@@ -53,15 +76,54 @@ TEST_F(SettingsWindow, ALanguageChosenThereSpeaksOnTheMapAtOnce)
     EXPECT_EQ(script.Find("HeartTable/Clock/Time")->GetComponent<Text>()->text, "Plein");
 }
 
-TEST_F(SettingsWindow, RatingCountsOnlyOnItsButton)
+TEST_F(SettingsWindow, RatingCountsOnlyOnItsButtonAndIsThankedForWithNoStoreToOpen)
 {
+    const std::string thanks = LocaleController::instance().GetLabel("rateGameThanks");
     for (const bool onButton : {false, true})
     {
         WindowManager::instance()->LaunchEstimateGameView();
-        Play(onButton ? "wait 60\ntap Panel/Rate" : "wait 60\nclick 20 400");
+        Play(onButton ? "wait 60\ntap Panel/Rate\nwait 5" : "wait 60\nclick 20 400\nwait 5");
         EXPECT_FALSE(FindObject("Panel/Rate"));
         EXPECT_EQ(GameState::GetGlobalVariable("EstimateGame"), onButton);
+        EXPECT_EQ(Toast() == thanks, onButton);
     }
+    EXPECT_EQ(Application::lastOpenedURL(), "") << "the build is in no store";
+}
+
+TEST_F(SettingsWindow, APlayerSeesNoLineOfFriendsOrAccountNorANotificationsToggle)
+{
+    Play("tap SettingsButton");
+    for (const char* path : {"Footer/Friends", "Footer/SignInInfo", "Links/Push", "Footer/Id"})
+        EXPECT_FALSE(FindObject(path)) << path << " would lead nowhere";
+}
+
+TEST_F(SettingsWindow, ATesterConnectsTheFriendsFromTheirLineAndSeesTheToggle)
+{
+    DebugMode::enableStatus = true;
+    FacebookAPIController::UseNetwork(TestSocialNetwork::WithFriends());
+    Play("tap SettingsButton");
+    auto& locale = LocaleController::instance();
+    EXPECT_EQ(TextOf("Friends/Info"), locale.GetLabel("facebookInfo"));
+    EXPECT_EQ(TextOf("Friends/Connect"),
+              locale.GetLabel("friendsNetwork") + " " + locale.GetLabel("not") + " " + locale.GetLabel("connected"));
+    const auto button = script.Find("Friends/Connect")->GetComponent<Image>();
+    EXPECT_THAT(button->sprite->name, testing::EndsWith("button_red"));
+
+    Play("tap Friends/Connect\nwait 10");
+    EXPECT_TRUE(FacebookAPIController::instance().isConnected);
+    EXPECT_EQ(TextOf("Friends/Info"), locale.GetLabel("facebookInfoOn"));
+    EXPECT_EQ(TextOf("Friends/Connect"), locale.GetLabel("friendsNetwork") + "  " + locale.GetLabel("connected"));
+    EXPECT_THAT(button->sprite->name, testing::EndsWith("button_green"));
+
+    // In another language both lines and the toggle speak it.
+    Play("tap Push/Face");
+    EXPECT_FALSE(GameState::GetGlobalVariable("pushEnable"));
+    Play("tap Language/Face\nwait 60\ntap Languages/de\nwait 60\ntap SettingsButton");
+    EXPECT_EQ(TextOf("Friends/Info"), locale.GetLabel("facebookInfoOn"));
+    EXPECT_EQ(TextOf("Links/Push/Caption"), locale.GetLabel("pushes") + " " + locale.GetLabel("off") + ".");
+
+    Play("tap Friends/Connect\nwait 10");
+    EXPECT_FALSE(FacebookAPIController::instance().isConnected) << "a second tap lets them go";
 }
 
 }
