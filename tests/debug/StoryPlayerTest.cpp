@@ -158,13 +158,27 @@ TEST_F(StoryPlayer, TheDebugSwitchOfTheShortcutsOutlivesThePlayer)
 {
     Play("tap ShowFunctions\nwait 2\ntap Functions/Analytics\nwait 2");
     EXPECT_TRUE(UniversalAnalyticsController::instance().forceEnabled);
+    EXPECT_FALSE(UniversalAnalyticsController::instance().analytics().empty()) << "the senders hear the tester again";
     EXPECT_EQ(Toast(), "Включено");
     Play("tap Functions/Analytics\nwait 2");
     EXPECT_EQ(Toast(), "Выключено");
+    EXPECT_TRUE(UniversalAnalyticsController::instance().analytics().empty());
 
     Play("tap Functions/DisableDebug\nwait 3");
     EXPECT_FALSE(player());
     EXPECT_FALSE(DebugMode::enabled()) << "the switch ran to its end although its button went with the player";
+}
+
+TEST_F(StoryPlayer, TheShortcutsOfEventsThatTheContentLacksAreHidden)
+{
+    Play("tap ShowFunctions\nwait 2");
+    for (const char* row : {"GenieLevel", "GenieChain", "BeginnersWin", "NewYearProgress", "NewYearDecor"})
+    {
+        const auto shortcut = player()->Owner().Find(std::string("Functions/") + row);
+        ASSERT_TRUE(shortcut) << row;
+        EXPECT_FALSE(shortcut->ActiveSelf()) << row << ": no such event runs in this build";
+    }
+    EXPECT_TRUE(player()->Owner().Find("Functions/Vault")->ActiveSelf());
 }
 
 TEST_F(StoryPlayer, ADailyGiftTakenIsDueAgainAfterTheSecondPress)
