@@ -33,6 +33,8 @@ namespace
 {
 constexpr float secondsBeforeWaitingForTheMap = 1.0f;
 constexpr float secondsAfterTheMapIsUp = 0.2f;
+/// Below the last event's row.
+constexpr float eventPanelMargin = 12.0f;
 
 /// The chain of speeds that the speed button walks through.
 constexpr TypesOfSkip skipCycle[] = {TypesOfSkip::Normal,  TypesOfSkip::Fastx2,    TypesOfSkip::Fastx5, TypesOfSkip::Fastx10,
@@ -332,6 +334,10 @@ void DebugScrollScriptController::SetEvents()
     // Without an event to start, the button would open an empty panel.
     if (index == 0 && buttonEvents)
         buttonEvents->Owner().SetActive(false);
+    // The panel holds its rows and no more.
+    if (const auto panel = EventRowContainer ? EventRowContainer->GetComponent<RectTransform>() : nullptr; panel && index > 0)
+        if (const auto row = EventRowPrefab->GetComponent<RectTransform>())
+            panel->SetSizeDelta({panel->sizeDelta().x, row->size().y * static_cast<float>(index) + eventPanelMargin});
 }
 
 void DebugScrollScriptController::ChangeSpeed()
