@@ -169,7 +169,7 @@ TEST_F(StoryPlayer, TheDebugSwitchOfTheShortcutsOutlivesThePlayer)
     EXPECT_FALSE(DebugMode::enabled()) << "the switch ran to its end although its button went with the player";
 }
 
-TEST_F(StoryPlayer, TheShortcutsOfEventsThatTheContentLacksAreHidden)
+TEST_F(StoryPlayer, TheShortcutsAndWindowsThatTheContentLacksAreHidden)
 {
     Play("tap ShowFunctions\nwait 2");
     for (const char* row : {"GenieLevel", "GenieChain", "BeginnersWin", "NewYearProgress", "NewYearDecor"})
@@ -179,6 +179,10 @@ TEST_F(StoryPlayer, TheShortcutsOfEventsThatTheContentLacksAreHidden)
         EXPECT_FALSE(shortcut->ActiveSelf()) << row << ": no such event runs in this build";
     }
     EXPECT_TRUE(player()->Owner().Find("Functions/Vault")->ActiveSelf());
+
+    ASSERT_FALSE(DebugWindowsList::HasChestWindow()) << "this build pays no advert with a chest";
+    EXPECT_FALSE(player()->Owner().Find("Windows/Chest")->ActiveSelf());
+    EXPECT_TRUE(player()->Owner().Find("Windows/Letter")->ActiveSelf());
 }
 
 TEST_F(StoryPlayer, ADailyGiftTakenIsDueAgainAfterTheSecondPress)

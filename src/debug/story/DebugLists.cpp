@@ -1,6 +1,7 @@
 #include "debug/story/DebugLists.h"
 
 #include "board/files/LevelConfig.h"
+#include "boot/bundles/Bundles.h"
 #include "boot/loading/Controllers.h"
 #include "boot/start/GameConfig.h"
 #include "core/frame/CoroutineManager.h"
@@ -9,6 +10,7 @@
 #include "debug/KeyCatcher.h"
 #include "debug/clock/DebugPanelTimeController.h"
 #include "debug/story/DebugScrollScriptController.h"
+#include "engine/assets/Assets.h"
 #include "engine/describe/Description.h"
 #include "events/GameEventController.h"
 #include "events/SafeEventController.h"
@@ -31,6 +33,7 @@
 #include "state/records/SaveData.h"
 #include "story/LuaController.h"
 #include "ui/hints/TextNotificationController.h"
+#include "ui/system/WindowController.h"
 #include "ui/system/WindowManager.h"
 
 #include <fmt/format.h>
@@ -41,6 +44,7 @@ namespace
 {
 constexpr int vaultCapitalStep = 1000;
 constexpr int chapterOfTheFinishWindow = 2;
+constexpr const char* chestWindow = "WindowChestAdversiting";
 /// One text in every script the game writes, to see that a letter shows them all.
 constexpr const char* testLetterText = "Aufträge abschließen Achète des pièces ! ¡Más vidas! Больше жизней!";
 
@@ -227,7 +231,30 @@ void DebugWindowsList::Describe(Description<DebugWindowsList>& d)
     d.Operation("OpenDayFinishView", &DebugWindowsList::OpenDayFinishView);
     d.Operation("OpenChapterFinishWindow", &DebugWindowsList::OpenChapterFinishWindow);
     d.Operation("OpenSystemLetterWindow", &DebugWindowsList::OpenSystemLetterWindow);
+    d.Operation("OpenWindowChestAdversiting", &DebugWindowsList::OpenWindowChestAdversiting);
+    d.Field("chestRow", &DebugWindowsList::chestRow);
     d.Operation("CloseWindowsList", &DebugWindowsList::CloseWindowsList);
+}
+
+void DebugWindowsList::Init(const Ref<DebugScrollScriptController>& player)
+{
+    controller = player;
+    if (chestRow)
+        chestRow->SetActive(HasChestWindow());
+}
+
+bool DebugWindowsList::HasChestWindow()
+{
+    return Assets::Find<SceneObject>(std::string(Bundles::ui()) + "/" + chestWindow) ||
+           Assets::Find<SceneObject>(std::string(Bundles::firstrun_ui()) + "/" + chestWindow);
+}
+
+void DebugWindowsList::OpenWindowChestAdversiting()
+{
+    if (!HasChestWindow())
+        return;
+    WindowManager::instance()->Open<WindowController>(chestWindow);
+    ClosePlayer();
 }
 
 void DebugWindowsList::Toast(const std::string& text)

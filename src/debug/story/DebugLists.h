@@ -63,7 +63,7 @@ public:
 
     static void Describe(Description<DebugWindowsList>& d);
 
-    void Init(const Ref<DebugScrollScriptController>& player) { controller = player; }
+    void Init(const Ref<DebugScrollScriptController>& player);
 
     /// Opens the daily gifts when one is due, else moves their last day back so that the next press opens them.
     void OpenWindowDailyRewards();
@@ -75,6 +75,10 @@ public:
     void OpenChapterFinishWindow();
     /// Queues a test letter with six gifts; the player stays open.
     void OpenSystemLetterWindow();
+    /// The chest of coins that a watched advert pays.
+    void OpenWindowChestAdversiting();
+    /// Whether the content holds the advert chest's window.
+    static bool HasChestWindow();
     void CloseWindowsList();
 
     static void Toast(const std::string& text);
@@ -83,6 +87,8 @@ private:
     void ClosePlayer();
 
     Ref<DebugScrollScriptController> controller;
+    /// Hidden while the content has no advert chest.
+    Ref<SceneObject> chestRow;
 };
 
 }
