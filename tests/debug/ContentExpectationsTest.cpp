@@ -1,9 +1,11 @@
+#include "cutscenes/dialogs/Dialog.h"
 #include "debug/story/DebugSelectors.h"
 #include "debug/tests/Expectations.h"
 #include "engine/assets/Assets.h"
 #include "engine/describe/ClassInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
@@ -59,6 +61,32 @@ TEST(ContentExpectations, TheStorysChaptersHaveDaysAndNoTwoMissionsShareAnId)
     }
     for (const auto& [id, missions] : missionsOfId)
         EXPECT_EQ(missions, 1) << "mission id " << id;
+}
+
+TEST(ContentExpectations, EveryLineOfTheStorysDialogsHasItsTextInEachLanguage)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("title")) << script.error();
+    auto& texts = LocaleController::instance();
+    int lines = 0;
+    for (const Locale language : {Locale::ru, Locale::en, Locale::de, Locale::es, Locale::fr})
+    {
+        texts.ChangeLanguage(language);
+        for (const int chapter : {1, 2})
+        {
+            const auto pack = engine::Assets::Pack("chapter" + std::to_string(chapter));
+            ASSERT_TRUE(pack) << chapter;
+            texts.LoadChapterText(chapter);
+            for (const auto& dialog : pack->LoadAll<Dialog>())
+                for (const Say& say : dialog->says)
+                {
+                    ++lines;
+                    EXPECT_TRUE(texts.GetDialogLocale(say.textTag, chapter))
+                        << texts.GetCurrentLocale() << ", chapter " << chapter << ": " << say.textTag;
+                }
+        }
+    }
+    EXPECT_GT(lines, 500);
 }
 
 TEST(ContentExpectations, TheStoryPlayersSelectorHasBothItsTexts)
