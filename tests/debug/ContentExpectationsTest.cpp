@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
+#include "objects/variants/ChangingVariants.h"
 #include "playtest/script/Script.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
@@ -87,6 +88,27 @@ TEST(ContentExpectations, EveryLineOfTheStorysDialogsHasItsTextInEachLanguage)
         }
     }
     EXPECT_GT(lines, 500);
+}
+
+TEST(ContentExpectations, EveryLookOfTheDecorHasANameInEachLanguage)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("title")) << script.error();
+    auto& texts = LocaleController::instance();
+    int looks = 0;
+    for (const Locale language : {Locale::ru, Locale::en, Locale::de, Locale::es, Locale::fr})
+    {
+        texts.ChangeLanguage(language);
+        for (const auto& pack : engine::Assets::OpenPacks())
+            for (const auto& catalogue : pack->LoadAll<ChangingVariants>())
+                for (const ChangingVariant& look : catalogue->Variants)
+                    if (!look.Tag.empty())
+                    {
+                        ++looks;
+                        EXPECT_NE(texts.GetVariantName(look.Tag), look.Tag) << texts.GetCurrentLocale() << ": " << look.Tag;
+                    }
+    }
+    EXPECT_GT(looks, 50);
 }
 
 TEST(ContentExpectations, TheStoryPlayersSelectorHasBothItsTexts)
