@@ -1,3 +1,4 @@
+#include "boot/start/GameConfig.h"
 #include "cutscenes/dialogs/Dialog.h"
 #include "debug/story/DebugSelectors.h"
 #include "debug/tests/Expectations.h"
@@ -62,6 +63,13 @@ TEST(ContentExpectations, TheStorysChaptersHaveDaysAndNoTwoMissionsShareAnId)
     }
     for (const auto& [id, missions] : missionsOfId)
         EXPECT_EQ(missions, 1) << "mission id " << id;
+
+    // A mission held by its id names one of the story.
+    const auto config = GameConfig::instance();
+    ASSERT_TRUE(config);
+    for (const auto& held : {config->lastMission, config->lastMissionInDevelopBuild})
+        if (held.missionId >= 0)
+            EXPECT_TRUE(missionsOfId.contains(held.missionId)) << "the game's last mission " << held.missionId;
 }
 
 TEST(ContentExpectations, EveryLineOfTheStorysDialogsHasItsTextInEachLanguage)
