@@ -9,7 +9,9 @@
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
+#include "story/missions/MissionNode.h"
 #include "story/runner/CutsceneTransitionManager.h"
+#include "story/runner/RewindSettings.h"
 #include "story/runner/StoryWindows.h"
 #include "ui/system/WindowManager.h"
 
@@ -229,7 +231,22 @@ void LuaController::StartShowFinishChapterWindow(int chapterNumber)
 
 void LuaController::ChangeDay(int day)
 {
-    GameState::SetCurrentDay(day == 0 ? GameState::GetCurrentDay() + 1 : day);
+    // The day follows from the missions done, so a later day is reached by playing the story up to its first mission,
+    // at once, as a tester's rewind does. An earlier day, or one the story lacks, is left alone.
+    const int current = GameState::GetCurrentDay();
+    const int target = day == 0 ? current + 1 : day;
+    if (target <= current)
+        return;
+    const auto missions = MissionList::GetDayMission(target, nullptr);
+    const auto first = std::ranges::find_if(missions, [](const MissionNodePtr& mission) { return mission != nullptr; });
+    if (first == missions.end())
+        return;
+    auto settings = std::make_shared<RewindSettings>();
+    settings->skip = TypesOfSkip::Instantly;
+    settings->behaviour = StagesPlayBehaviour::PlayUncompletedStages;
+    settings->increaseMatch3Level = true;
+    settings->includeMission = false;
+    RewindTo(nullptr, *first, settings, nullptr);
 }
 
 }

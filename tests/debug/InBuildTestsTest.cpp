@@ -1,9 +1,13 @@
 #include "core/frame/CoroutineManager.h"
 #include "debug/tests/BaseTest.h"
 #include "debug/tests/CloudSaveTests.h"
+#include "debug/tests/TestComponents.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "playtest/script/Script.h"
 #include "server/CloudSaveManager.h"
+#include "shop/rewards/WindowDailyRewards.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/records/SaveData.h"
@@ -56,6 +60,21 @@ TEST_F(InBuildTests, TheTestsPageListsEachTestOnceHoweverOftenItOpens)
     ASSERT_EQ(screen->rows().size(), screen->tests().size());
     EXPECT_EQ(screen->rows().size(), 2u);
     EXPECT_EQ(FindComponents<TestElement>().size(), 2u) << "the rows of the earlier opening went";
+}
+
+TEST_F(InBuildTests, TheTestsPageOpensTheDailyGiftsAndATestCanvasTakesTheMainCamera)
+{
+    Play("tap View/TestsTab\nwait 2\ntap TestsScreen/DailyGifts\nwait 60");
+    EXPECT_TRUE(FindComponent<WindowDailyRewards>());
+
+    const auto object = SceneObject::Create("TestScene");
+    object->SetActive(false);
+    const auto canvas = object->AddComponent<Canvas>();
+    object->AddComponent<TestCanvas>()->canvas = canvas;
+    ASSERT_FALSE(canvas->worldCamera);
+    object->SetActive(true);
+    EXPECT_EQ(canvas->worldCamera, Camera::main());
+    EXPECT_TRUE(canvas->worldCamera);
 }
 
 TEST_F(InBuildTests, StartRestartsATestAndStopOnAnIdleOneDoesNothing)

@@ -9,10 +9,15 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/EnumNames.h"
 #include "engine/describe/Template.h"
+#include "engine/render/text/TextMesh.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
+#include "map/areas/PathNode.h"
+#include "map/debug/MapDebugElements.h"
 #include "playtest/script/Script.h"
 #include "services/UniversalAnalyticsController.h"
 #include "shop/rewards/DailyRewards.h"
@@ -26,6 +31,8 @@
 #include "story/missions/MissionNode.h"
 #include "support/Support.h"
 #include "ui/hints/TextNotificationController.h"
+
+#include <fmt/format.h>
 
 using namespace game;
 
@@ -151,13 +158,31 @@ TEST_F(StoryPlayer, TheDebugSwitchOfTheShortcutsOutlivesThePlayer)
 {
     Play("tap ShowFunctions\nwait 2\ntap Functions/Analytics\nwait 2");
     EXPECT_TRUE(UniversalAnalyticsController::instance().forceEnabled);
+    EXPECT_FALSE(UniversalAnalyticsController::instance().analytics().empty()) << "the senders hear the tester again";
     EXPECT_EQ(Toast(), "Включено");
     Play("tap Functions/Analytics\nwait 2");
     EXPECT_EQ(Toast(), "Выключено");
+    EXPECT_TRUE(UniversalAnalyticsController::instance().analytics().empty());
 
     Play("tap Functions/DisableDebug\nwait 3");
     EXPECT_FALSE(player());
     EXPECT_FALSE(DebugMode::enabled()) << "the switch ran to its end although its button went with the player";
+}
+
+TEST_F(StoryPlayer, TheShortcutsAndWindowsThatTheContentLacksAreHidden)
+{
+    Play("tap ShowFunctions\nwait 2");
+    for (const char* row : {"GenieLevel", "GenieChain", "BeginnersWin", "NewYearProgress", "NewYearDecor"})
+    {
+        const auto shortcut = player()->Owner().Find(std::string("Functions/") + row);
+        ASSERT_TRUE(shortcut) << row;
+        EXPECT_FALSE(shortcut->ActiveSelf()) << row << ": no such event runs in this build";
+    }
+    EXPECT_TRUE(player()->Owner().Find("Functions/Vault")->ActiveSelf());
+
+    ASSERT_FALSE(DebugWindowsList::HasChestWindow()) << "this build pays no advert with a chest";
+    EXPECT_FALSE(player()->Owner().Find("Windows/Chest")->ActiveSelf());
+    EXPECT_TRUE(player()->Owner().Find("Windows/Letter")->ActiveSelf());
 }
 
 TEST_F(StoryPlayer, ADailyGiftTakenIsDueAgainAfterTheSecondPress)
@@ -388,6 +413,32 @@ TEST_F(StoryPlayer, AnEventRowNamesItsEventFinishesItAndOnlyLogsACompletion)
     row->FinishEvent();
     Play("wait 1");
     EXPECT_FALSE(player());
+}
+
+TEST_F(StoryPlayer, TheCellsButtonWritesOverEveryCellOfTheMapAndTakesItAwayAgain)
+{
+    const auto overlays = [] { return FindComponents<TileMapCustomInfoRenderer>(); };
+    ASSERT_TRUE(overlays().empty());
+    Play("tap Side/Cells\nwait 2");
+    std::size_t cells = 0;
+    std::size_t written = 0;
+    for (const auto& [name, area] : LocationMapController::partMaps)
+    {
+        const auto overlay = area->GetComponent<TileMapCustomInfoRenderer>();
+        ASSERT_TRUE(overlay) << name;
+        cells += static_cast<std::size_t>(
+            std::ranges::count_if(area->mapArrayOrder, [&](const auto& cell) { return area->GetTile(cell); }));
+        for (const auto& [node, item] : overlay->customInfoItemInstances)
+            written += item && item->textMesh &&
+                       item->textMesh->text.find(fmt::format("({}, {})", node->TilePosition.x, node->TilePosition.y)) !=
+                           std::string::npos;
+    }
+    EXPECT_GT(cells, 100u);
+    EXPECT_EQ(written, cells) << "each cell is written with its own place";
+
+    Play("tap Side/Cells\nwait 2");
+    EXPECT_TRUE(overlays().empty());
+    EXPECT_FALSE(engine::FindObject("DebugText")) << "its texts go with it";
 }
 
 }

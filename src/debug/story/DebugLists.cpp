@@ -1,6 +1,7 @@
 #include "debug/story/DebugLists.h"
 
 #include "board/files/LevelConfig.h"
+#include "boot/bundles/Bundles.h"
 #include "boot/loading/Controllers.h"
 #include "boot/start/GameConfig.h"
 #include "core/frame/CoroutineManager.h"
@@ -9,12 +10,18 @@
 #include "debug/KeyCatcher.h"
 #include "debug/clock/DebugPanelTimeController.h"
 #include "debug/story/DebugScrollScriptController.h"
+#include "engine/assets/Assets.h"
 #include "engine/describe/Description.h"
+#include "events/GameEventController.h"
 #include "events/SafeEventController.h"
 #include "events/TransitEventManager.h"
 #include "events/TypesOfEvents.h"
+#include "events/beginners/MagicForBeginnersSettings.h"
+#include "events/genie/GenieSettings.h"
+#include "events/newyear/NewYearSettings.h"
 #include "map/LocationMapController.h"
 #include "maphud/PlayButtonInterfaceController.h"
+#include "objects/variants/ChangingVariants.h"
 #include "services/UniversalAnalyticsController.h"
 #include "services/reviews/InAppReviewsManager.h"
 #include "shop/rewards/DailyRewards.h"
@@ -23,9 +30,13 @@
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/records/DictionarySaveData.h"
+#include "state/records/SaveData.h"
 #include "story/LuaController.h"
 #include "ui/hints/TextNotificationController.h"
+#include "ui/system/WindowController.h"
 #include "ui/system/WindowManager.h"
+
+#include <fmt/format.h>
 
 namespace game
 {
@@ -33,6 +44,7 @@ namespace
 {
 constexpr int vaultCapitalStep = 1000;
 constexpr int chapterOfTheFinishWindow = 2;
+constexpr const char* chestWindow = "WindowChestAdversiting";
 /// One text in every script the game writes, to see that a letter shows them all.
 constexpr const char* testLetterText = "Aufträge abschließen Achète des pièces ! ¡Más vidas! Больше жизней!";
 
@@ -52,8 +64,20 @@ InGameSystemLetter TestLetter()
 }
 }
 
+void DebugFunctionsList::EventShortcut::Describe(Description<EventShortcut>& d)
+{
+    d.Field("gameEvent", &EventShortcut::gameEvent);
+    d.Field("row", &EventShortcut::row);
+}
+
 void DebugFunctionsList::Describe(Description<DebugFunctionsList>& d)
 {
+    d.Field("eventShortcuts", &DebugFunctionsList::eventShortcuts);
+    d.Operation("GenieNextLevel", &DebugFunctionsList::GenieNextLevel);
+    d.Operation("GenieNextChain", &DebugFunctionsList::GenieNextChain);
+    d.Operation("MagicForBeginnersIncreaseWinCount", &DebugFunctionsList::MagicForBeginnersIncreaseWinCount);
+    d.Operation("NewYearMaxProgress", &DebugFunctionsList::NewYearMaxProgress);
+    d.Operation("NewYearBuyAlmostAll", &DebugFunctionsList::NewYearBuyAlmostAll);
     d.Operation("SetMatch3LevelToLastAvailable", &DebugFunctionsList::SetMatch3LevelToLastAvailable);
     d.Operation("SetMatch3LevelToPrevious", &DebugFunctionsList::SetMatch3LevelToPrevious);
     d.Operation("AddCapitalToVault", &DebugFunctionsList::AddCapitalToVault);
@@ -64,6 +88,15 @@ void DebugFunctionsList::Describe(Description<DebugFunctionsList>& d)
     d.Operation("DisableDebug", &DebugFunctionsList::DisableDebug);
     d.Operation("ToggleAnalytics", &DebugFunctionsList::ToggleAnalytics);
     d.Operation("CloseFunctionsList", &DebugFunctionsList::CloseFunctionsList);
+}
+
+void DebugFunctionsList::Init(const Ref<DebugScrollScriptController>& player)
+{
+    controller = player;
+    // A shortcut of an event that the content lacks would change nothing.
+    for (const EventShortcut& shortcut : eventShortcuts)
+        if (shortcut.row)
+            shortcut.row->SetActive(static_cast<bool>(GameEventController::GetGameEvent(shortcut.gameEvent)));
 }
 
 void DebugFunctionsList::ClosePlayer()
@@ -94,6 +127,55 @@ void DebugFunctionsList::SetMatch3LevelToPrevious()
 void DebugFunctionsList::AddCapitalToVault()
 {
     SafeEventController::instance().AddCapital(vaultCapitalStep);
+}
+
+void DebugFunctionsList::GenieNextLevel()
+{
+    GenieSettings::IncrementWinCount();
+    GameState::SaveAsync();
+    DebugWindowsList::Toast(fmt::format("Новый уровень: {}", GenieSettings::currentChainLevel()));
+}
+
+void DebugFunctionsList::GenieNextChain()
+{
+    GenieSettings::IncrementCurrentChain();
+    GameState::SaveAsync();
+    DebugWindowsList::Toast(fmt::format("Новая цепочка: {}", GenieSettings::currentChain()));
+}
+
+void DebugFunctionsList::MagicForBeginnersIncreaseWinCount()
+{
+    MagicForBeginnersSettings::IncrementWinCountAndGiveReward();
+    GameState::SaveAsync();
+}
+
+void DebugFunctionsList::NewYearMaxProgress()
+{
+    NewYearSettings* const settings = NewYearSettings::instance();
+    if (!settings)
+        return;
+    settings->IncreaseProgressAndGiveReward(settings->maxScore - settings->Progress);
+    GameState::SaveAsync();
+}
+
+void DebugFunctionsList::NewYearBuyAlmostAll()
+{
+    NewYearSettings* const settings = NewYearSettings::instance();
+    if (!settings)
+        return;
+    std::vector<NewYearSettings::EventObject> entries = settings->objects;
+    if (settings->finalObject)
+        entries.push_back(*settings->finalObject);
+    for (const auto& entry : entries)
+    {
+        const ChangingVariant* variant = nullptr;
+        if (entry.variants && entry.variants->TryGetEventVariant(GameEvent::NewYear, variant) && variant)
+        {
+            GameState::saveData().playerSaveData().AddPurchasedVariant(entry.ObjectId, variant->GetVariantId());
+            settings->Progress += variant->Cost;
+        }
+    }
+    GameState::SaveAsync();
 }
 
 void DebugFunctionsList::ChangeTime()
@@ -132,6 +214,7 @@ void DebugFunctionsList::ToggleAnalytics()
 {
     auto& analytics = UniversalAnalyticsController::instance();
     analytics.forceEnabled = !analytics.forceEnabled;
+    analytics.Init();
     DebugWindowsList::Toast(analytics.forceEnabled ? "Включено" : "Выключено");
 }
 
@@ -148,7 +231,30 @@ void DebugWindowsList::Describe(Description<DebugWindowsList>& d)
     d.Operation("OpenDayFinishView", &DebugWindowsList::OpenDayFinishView);
     d.Operation("OpenChapterFinishWindow", &DebugWindowsList::OpenChapterFinishWindow);
     d.Operation("OpenSystemLetterWindow", &DebugWindowsList::OpenSystemLetterWindow);
+    d.Operation("OpenWindowChestAdversiting", &DebugWindowsList::OpenWindowChestAdversiting);
+    d.Field("chestRow", &DebugWindowsList::chestRow);
     d.Operation("CloseWindowsList", &DebugWindowsList::CloseWindowsList);
+}
+
+void DebugWindowsList::Init(const Ref<DebugScrollScriptController>& player)
+{
+    controller = player;
+    if (chestRow)
+        chestRow->SetActive(HasChestWindow());
+}
+
+bool DebugWindowsList::HasChestWindow()
+{
+    return Assets::Find<SceneObject>(std::string(Bundles::ui()) + "/" + chestWindow) ||
+           Assets::Find<SceneObject>(std::string(Bundles::firstrun_ui()) + "/" + chestWindow);
+}
+
+void DebugWindowsList::OpenWindowChestAdversiting()
+{
+    if (!HasChestWindow())
+        return;
+    WindowManager::instance()->Open<WindowController>(chestWindow);
+    ClosePlayer();
 }
 
 void DebugWindowsList::Toast(const std::string& text)

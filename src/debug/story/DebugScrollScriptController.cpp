@@ -18,6 +18,7 @@
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
 #include "map/areas/PartMapController.h"
+#include "map/debug/MapDebugElements.h"
 #include "map/hub/LocationPauseController.h"
 #include "state/GameState.h"
 #include "story/LuaController.h"
@@ -32,6 +33,8 @@ namespace
 {
 constexpr float secondsBeforeWaitingForTheMap = 1.0f;
 constexpr float secondsAfterTheMapIsUp = 0.2f;
+/// Below the last event's row.
+constexpr float eventPanelMargin = 12.0f;
 
 /// The chain of speeds that the speed button walks through.
 constexpr TypesOfSkip skipCycle[] = {TypesOfSkip::Normal,  TypesOfSkip::Fastx2,    TypesOfSkip::Fastx5, TypesOfSkip::Fastx10,
@@ -182,12 +185,14 @@ void DebugScrollScriptController::Describe(Description<DebugScrollScriptControll
     d.Field("buttonWindows", &DebugScrollScriptController::buttonWindows);
     d.Field("buttonFunctions", &DebugScrollScriptController::buttonFunctions);
     d.Field("buttonTiles", &DebugScrollScriptController::buttonTiles);
+    d.Field("buttonCells", &DebugScrollScriptController::buttonCells);
     d.Field("windowsList", &DebugScrollScriptController::windowsList);
     d.Field("functionsList", &DebugScrollScriptController::functionsList);
     d.Field("chaptersDaysSelector", &DebugScrollScriptController::chaptersDaysSelector);
     d.Operation("ChangeSpeed", &DebugScrollScriptController::ChangeSpeed);
     d.Operation("NewGame", &DebugScrollScriptController::NewGame);
     d.Operation("ShowTiles", &DebugScrollScriptController::ShowTiles);
+    d.Operation("ShowCellsData", &DebugScrollScriptController::ShowCellsData);
     d.Operation("SwitchTouchMove", &DebugScrollScriptController::SwitchTouchMove);
     d.Operation("Next", &DebugScrollScriptController::Next);
     d.Operation("Prev", &DebugScrollScriptController::Prev);
@@ -265,6 +270,10 @@ void DebugScrollScriptController::Init()
                                                       [](const auto& entry) { return entry.second && entry.second->passMap; });
     if (buttonTiles && !anyWalkableCells)
         buttonTiles->Owner().SetActive(false);
+    const bool anyCells = std::ranges::any_of(
+        LocationMapController::partMaps, [](const auto& entry) { return entry.second && !entry.second->mapArrayOrder.empty(); });
+    if (buttonCells && !anyCells)
+        buttonCells->Owner().SetActive(false);
 }
 
 void DebugScrollScriptController::LoadSctipts(int day)
@@ -325,6 +334,10 @@ void DebugScrollScriptController::SetEvents()
     // Without an event to start, the button would open an empty panel.
     if (index == 0 && buttonEvents)
         buttonEvents->Owner().SetActive(false);
+    // The panel holds its rows and no more.
+    if (const auto panel = EventRowContainer ? EventRowContainer->GetComponent<RectTransform>() : nullptr; panel && index > 0)
+        if (const auto row = EventRowPrefab->GetComponent<RectTransform>())
+            panel->SetSizeDelta({panel->sizeDelta().x, row->size().y * static_cast<float>(index) + eventPanelMargin});
 }
 
 void DebugScrollScriptController::ChangeSpeed()
@@ -363,6 +376,20 @@ void DebugScrollScriptController::ShowTiles()
     for (const auto& [name, area] : LocationMapController::partMaps)
         if (area)
             area->ShowHidePassMap();
+}
+
+void DebugScrollScriptController::ShowCellsData()
+{
+    const bool shown = std::ranges::any_of(LocationMapController::partMaps, [](const auto& entry) {
+        return entry.second && entry.second->template GetComponent<TileMapCustomInfoRenderer>();
+    });
+    for (const auto& [name, area] : LocationMapController::partMaps)
+        if (!area)
+            continue;
+        else if (const auto overlay = area->GetComponent<TileMapCustomInfoRenderer>())
+            Destroy(overlay);
+        else if (!shown)
+            area->Owner().AddComponent<TileMapCustomInfoRenderer>();
 }
 
 void DebugScrollScriptController::SwitchTouchMove()

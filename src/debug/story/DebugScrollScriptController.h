@@ -92,6 +92,8 @@ public:
     /// A new game, which keeps the clock's offset saved before it.
     void NewGame();
     void ShowTiles();
+    /// Writes over every cell of the map its place, its blocks and the figures on it, or takes that away again.
+    void ShowCellsData();
     void SwitchTouchMove();
     void ShowEvents();
     void ShowWindows();
@@ -121,6 +123,8 @@ private:
     Ref<Button> buttonFunctions;
     /// Optional: hidden when no area has walkable cells to show.
     Ref<Button> buttonTiles;
+    /// Optional: hidden when no area has cells.
+    Ref<Button> buttonCells;
     Ref<DebugWindowsList> windowsList;
     Ref<DebugFunctionsList> functionsList;
     Ref<DebugChaptersDaysSelector> chaptersDaysSelector;

@@ -18,8 +18,9 @@ namespace game
 {
 namespace
 {
+/// In art pixels, as the world's texts are measured, so the text needs no scaling down to read at the map's size.
 constexpr float debugTextSize = 20.0f;
-constexpr float debugTextScale = 0.01f;
+constexpr float debugTextScale = 1.0f;
 /// Over the area's own drawings.
 constexpr float overlayZ = 5.0f;
 /// The story's day after the current one.

@@ -58,8 +58,8 @@ private:
 namespace game
 {
 
-/// A button of the map's HUD that, held for a second in the debug mode, starts a new game (on the task button) or moves the
-/// story to the next day (on the back button), and again every further second.
+/// A button that, held for a second in the debug mode, starts a new game (when its object is called "TaskButton") or moves
+/// the story to the next day ("BackButton"), and again every further second. The map's group of the overlay holds both.
 class ChangeDayCintroller final : public Component, public PressHandler, public HoverHandler
 {
 public:

@@ -114,6 +114,8 @@ TEST(RichText, LengthsCountCharactersNotBytesNorMarks)
         {"Cafe\u0301", 4},
         {"<color=#2A88D0FF>ёлка</color> <i>ёлка</i>", 9},
         {"<alpha=#00>abc</alpha>d", 4},
+        {"<color=\"red\">(1, 2)</color> <color=white>a</color>", 8},
+        {"<color=\"mauve\">a", 16},
         {"a<lt>b", 3},
         {"a</color><unknown>", 18},
         {"a\r\nb", 3},

@@ -17,6 +17,20 @@ std::optional<float> ParseAlpha(std::string_view text)
     return color ? std::optional(color->r) : std::nullopt;
 }
 
+/// A colour as the mark gives it: "#rrggbb", "#rrggbbaa" or one of a few names, each also between double quotes.
+std::optional<Color> ParseColor(std::string_view text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+    static constexpr std::pair<std::string_view, std::string_view> names[] = {
+        {"white", "#ffffff"}, {"black", "#000000"},  {"red", "#ff0000"},    {"green", "#008000"},
+        {"blue", "#0000ff"},  {"yellow", "#ffff00"}, {"orange", "#ffa500"}, {"grey", "#808080"}};
+    for (const auto& [name, hex] : names)
+        if (text == name)
+            return Color::Parse(hex);
+    return Color::Parse(text);
+}
+
 template <class Parser>
 auto Parse(std::optional<std::string_view> value, Parser parser) -> decltype(parser(*value))
 {
@@ -88,7 +102,7 @@ Marks::Taken Marks::Take(std::string_view text)
         obeyed = pops(colors);
     else if (mark == "/alpha")
         obeyed = pops(alphas);
-    else if (const auto color = Parse(opens(mark, "color"), Color::Parse))
+    else if (const auto color = Parse(opens(mark, "color"), ParseColor))
         colors.push_back(*color);
     else if (const auto alpha = Parse(opens(mark, "alpha"), ParseAlpha))
         alphas.push_back(*alpha);
