@@ -186,6 +186,7 @@ void Window::FitScreen()
     Vec2i pixels;
     SDL_GL_GetDrawableSize(context.window(), &pixels.x, &pixels.y);
     pixelSize = glm::max(pixels, 1);
+    device.SetWindowSize(glm::max(pixels, 1));
 
     const Vec2 size = glm::round(glm::min(pixelSize, Vec2(pixelSize.y * widestAspect, pixelSize.x / narrowestAspect)));
     const Vec2 corner = glm::floor((pixelSize - size) / 2.0f);

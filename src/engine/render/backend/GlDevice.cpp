@@ -15,9 +15,11 @@ namespace engine
 namespace
 {
 
-// The stencil's top bit holds the sprite masks' shape; the others count the nested masks that cover a pixel.
+// The stencil's top bit holds the sprite masks' shape, the next the tiles that a picture drawn again only in part redraws;
+// the others count the nested masks that cover a pixel.
 constexpr GLuint spriteMaskBit = 0x80;
-constexpr GLuint maskDepthBits = 0x7f;
+constexpr GLuint repaintedBit = 0x40;
+constexpr GLuint maskDepthBits = 0x3f;
 
 /// Smaller copies would mix neighbours of an atlas page.
 constexpr int lastMipLevel = 2;
@@ -60,31 +62,6 @@ void ApplyScissor(const Vec4& clip, const Rect& viewport)
               edges.w - edges.y);
 }
 
-void ApplyStencil(const DrawList::State& state)
-{
-    using enum DrawList::Action;
-    const bool spriteMasked = state.spriteMask != SpriteMaskInteraction::None;
-    if (state.action == Draw && state.maskDepth == 0 && !spriteMasked)
-    {
-        glDisable(GL_STENCIL_TEST);
-        return;
-    }
-
-    glEnable(GL_STENCIL_TEST);
-    if (state.action == WriteSpriteMask)
-    {
-        glStencilFunc(GL_ALWAYS, spriteMaskBit, spriteMaskBit);
-        glStencilMask(spriteMaskBit);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        return;
-    }
-
-    const GLuint inside = state.spriteMask == SpriteMaskInteraction::VisibleInsideMask ? spriteMaskBit : 0;
-    glStencilFunc(GL_EQUAL, static_cast<GLint>(inside | state.maskDepth), maskDepthBits | (spriteMasked ? spriteMaskBit : 0));
-    glStencilMask(maskDepthBits);
-    glStencilOp(GL_KEEP, GL_KEEP, state.action == PushMask ? GL_INCR : state.action == PopMask ? GL_DECR : GL_KEEP);
-}
-
 void ClearStencilBits(GLuint bits)
 {
     glStencilMask(bits);
@@ -109,6 +86,46 @@ public:
     std::uint64_t serial = 0;
     std::shared_ptr<std::vector<unsigned>> released;
 };
+
+void GlDevice::ApplyStencil(const DrawList::State& state, unsigned only)
+{
+    using enum DrawList::Action;
+    const bool spriteMasked = state.spriteMask != SpriteMaskInteraction::None;
+    if (state.action == Draw && state.maskDepth == 0 && !spriteMasked)
+    {
+        if (!only)
+        {
+            glDisable(GL_STENCIL_TEST);
+            return;
+        }
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(only), only);
+        glStencilMask(0);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        return;
+    }
+
+    glEnable(GL_STENCIL_TEST);
+    if (state.action == WriteSpriteMask)
+    {
+        glStencilFunc(only ? GL_EQUAL : GL_ALWAYS, static_cast<GLint>(spriteMaskBit | only), only);
+        glStencilMask(spriteMaskBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        return;
+    }
+
+    const GLuint inside = state.spriteMask == SpriteMaskInteraction::VisibleInsideMask ? spriteMaskBit : 0;
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(inside | state.maskDepth | only),
+                  maskDepthBits | (spriteMasked ? spriteMaskBit : 0) | only);
+    glStencilMask(maskDepthBits);
+    glStencilOp(GL_KEEP, GL_KEEP, state.action == PushMask ? GL_INCR : state.action == PopMask ? GL_DECR : GL_KEEP);
+}
+
+std::pair<std::uint64_t, std::uint64_t> GlDevice::PictureOf(const Texture* texture)
+{
+    const auto* known = texture ? static_cast<const GlTexture*>(texture->onDevice.get()) : nullptr;
+    return known ? std::pair(known->serial, known->revision) : std::pair<std::uint64_t, std::uint64_t>();
+}
 
 GlDevice::GlDevice()
 {
@@ -144,9 +161,33 @@ GlDevice::GlDevice()
 void GlDevice::Show(const DrawList& list, const Rect& viewport)
 {
     RealiseTexturesOf(list);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Drawn into a picture of its own, which still holds the last frame when the next comes, and copied to the window.
+    const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    if (!shown || shownSize != size)
+    {
+        if (shown)
+            released->push_back(shown);
+        glGenTextures(1, &shown);
+        glBindTexture(GL_TEXTURE_2D, shown);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        SetTextureSampling(false);
+        shownSize = size;
+        painted = {};
+    }
+    Attach(shown, size);
     glClearColor(0, 0, 0, 1);
-    Play(list, viewport, true);
+    Play(list, Rect::Between({}, Vec2(size)), shown);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const auto x = static_cast<GLint>(viewport.x);
+    const auto y = static_cast<GLint>(viewport.y);
+    if (x != 0 || y != 0 || windowSize != size)
+        glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + size.x, y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Bitmap GlDevice::ReadPixels(const Texture& texture)
@@ -220,6 +261,7 @@ unsigned GlDevice::ReadBackPicture(Vec2i size)
         released->push_back(readBack);
     glGenTextures(1, &readBack);
     readBackSize = size;
+    painted = {};
     glBindTexture(GL_TEXTURE_2D, readBack);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     SetTextureSampling(false);
@@ -234,12 +276,12 @@ void GlDevice::DrawInto(unsigned name, const DrawList& list, Vec2i size)
     Draw(name, list, size);
 }
 
-void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size, bool keepsStill)
+void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size, bool lasting)
 {
     RealiseTexturesOf(list);
     Attach(name, size);
     glClearColor(0, 0, 0, 0);
-    Play(list, Rect::Between({}, size), keepsStill);
+    Play(list, Rect::Between({}, size), lasting ? name : 0);
 }
 
 void GlDevice::Attach(unsigned name, Vec2i size)
@@ -255,11 +297,24 @@ void GlDevice::Attach(unsigned name, Vec2i size)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer);
 }
 
-void GlDevice::Play(const DrawList& list, const Rect& viewport, bool keepsStill)
+void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting)
 {
     using enum DrawList::Action;
     Vec4 ground{};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, &ground[0]);
+    const bool keepsStill = lasting != 0;
+    Survey now;
+    if (keepsStill)
+    {
+        now = SurveyOf(list, Vec2i(static_cast<int>(viewport.width), static_cast<int>(viewport.height)), lasting, ground);
+        const bool repainted = Repaint(list, now);
+        painted = std::move(now);
+        if (repainted)
+        {
+            showedScrolled = false;
+            return;
+        }
+    }
     glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
                static_cast<int>(viewport.height));
     glDisable(GL_SCISSOR_TEST);
@@ -303,6 +358,9 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, bool keepsStill)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                        BufferOffset(firstIndex * sizeof(GLuint)));
     }
+    // A picture scrolled to the nearest pixel is not quite what its list draws.
+    if (showedScrolled)
+        painted.target = 0;
 }
 
 }

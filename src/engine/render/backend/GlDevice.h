@@ -21,21 +21,66 @@ public:
     /// Whether the last picture showed its still part scrolled to the nearest whole pixel rather than drawn where it lies:
     /// then it must be drawn again even if nothing changes, and it is drawn exactly as soon as the scrolling stops.
     bool ShowedScrolled() const { return showedScrolled; }
+    /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
+    void SetWindowSize(Vec2i size) { windowSize = size; }
 
 private:
     class GlTexture;
+
+    /// Sets the stencil test for a batch; with `only`, a bit of the stencil that a pixel must have to be drawn on at all.
+    static void ApplyStencil(const DrawList::State& state, unsigned only = 0);
+    /// The serial of the device's picture of a texture, and its revision; zeros for none.
+    static std::pair<std::uint64_t, std::uint64_t> PictureOf(const Texture* texture);
 
     /// The texture's name in the context, once it is up to date there.
     unsigned Realise(const Texture& texture);
     unsigned Realise(const Texture& texture, Vec2i size);
     void RealiseTexturesOf(const DrawList& list);
     void DrawInto(unsigned name, const DrawList& list, Vec2i size);
-    void Draw(unsigned name, const DrawList& list, Vec2i size, bool keepsStill = false);
+    /// With `lasting`, the picture `name` holds what the last list drawn into it drew, and will be drawn again only where
+    /// the next one differs.
+    void Draw(unsigned name, const DrawList& list, Vec2i size, bool lasting = false);
     /// A picture of this size kept for reading drawings back, so that each reading doesn't make and free one.
     unsigned ReadBackPicture(Vec2i size);
     void Attach(unsigned name, Vec2i size);
-    /// With `keepsStill`, what stood still since the last such picture comes from the kept copy of it.
-    void Play(const DrawList& list, const Rect& viewport, bool keepsStill);
+    /// With `lasting`, the bound picture `target` keeps what the last list played into it drew: only where this one differs
+    /// is drawn again. Else, or when much differs, what stood still since the last such picture comes from the kept copy of it.
+    void Play(const DrawList& list, const Rect& viewport, unsigned lasting);
+    /// What a list draws, batch by batch and triangle by triangle, for telling where two pictures differ.
+    struct Survey
+    {
+        unsigned target = 0;
+        Vec2i size{};
+        Vec4 ground{};
+        /// Each batch's state with what its textures hold, but not its triangles.
+        std::vector<std::uint64_t> batches;
+        /// The first triangle of each batch, and one past the last.
+        std::vector<std::uint32_t> trianglesBefore;
+        /// Each triangle's three points, summed up, and the pixels that it may touch within its batch's clip.
+        std::vector<std::uint64_t> triangles;
+        std::vector<glm::ivec4> boxes;
+        /// The pixels within each batch's clip: what a fill or a forgetting of masks touches.
+        std::vector<glm::ivec4> clips;
+        /// Each batch summed up with its triangles.
+        std::vector<std::uint64_t> wholes;
+    };
+    /// A copy of what the first batches of a lasting picture drew while they stood still, which the tiles drawn again
+    /// start from.
+    struct Base
+    {
+        unsigned picture = 0;
+        unsigned framebuffer = 0;
+        Vec2i size{};
+        Vec4 ground{};
+        std::vector<std::uint64_t> wholes;
+    };
+    /// Keeps the first `batches` of the list as the base.
+    void KeepBase(const DrawList& list, const Survey& now, std::size_t batches);
+    void DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0);
+    Survey SurveyOf(const DrawList& list, Vec2i size, unsigned target, const Vec4& ground) const;
+    /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
+    /// gives whether it did.
+    bool Repaint(const DrawList& list, const Survey& now);
     /// Puts the kept still part of the picture in place, keeping it anew once it has stood still for a frame, and gives the
     /// number of batches that it stands for.
     std::size_t RestoreStill(const DrawList& list, const Rect& viewport, const Vec4& ground);
@@ -79,6 +124,13 @@ private:
     std::vector<std::uint64_t> lastShapes;
     std::vector<Vec2> lastPlaces;
     StillPart kept;
+    /// What the lasting picture last drawn into holds; no target when that is unknown.
+    Survey painted;
+    Base base;
+    /// The window's picture, which lasts from one frame to the next as the system's own may not.
+    unsigned shown = 0;
+    Vec2i shownSize{};
+    Vec2i windowSize{};
     bool showedScrolled = false;
     std::uint64_t texturesMade = 0;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
