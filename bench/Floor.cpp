@@ -1,6 +1,7 @@
 #include "Floor.h"
 
 #include "engine/render/Screen.h"
+#include "engine/scene/Loop.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -288,7 +289,13 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
 void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget)
 {
     engine::Screen::SetSize(Floor::width, Floor::height);
-    MeasureAgainstFloor(state, figures, [] { benchmark::DoNotOptimize(engine::Screen::Capture()); }, budget);
+    MeasureAgainstFloor(
+        state, figures,
+        [] {
+            engine::Loop::Step();
+            benchmark::DoNotOptimize(engine::Screen::Capture());
+        },
+        budget);
 }
 
 }

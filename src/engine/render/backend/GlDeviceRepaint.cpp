@@ -23,7 +23,7 @@ constexpr int repaintTile = 16;
 constexpr float mostRepainted = 0.8f;
 /// Pixels round a triangle that filtering and rounding may still touch.
 constexpr int triangleReach = 1;
-/// A base of fewer triangles than this is drawn again rather than copied.
+/// A base of fills alone is kept anew once this many triangles after them have stood still.
 constexpr std::uint32_t fewestBaseTriangles = 64;
 
 /// A batch that leaves nothing behind but its colours: no mask, no stencil.
@@ -360,41 +360,13 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         ++still;
     const bool baseFits = base.picture && base.size == size && base.ground == now.ground && base.wholes.size() <= batches &&
                           std::ranges::equal(base.wholes, std::span(now.wholes).first(base.wholes.size()));
-    if (!baseFits)
-    {
-        base.wholes.clear();
-        if (now.trianglesBefore[still] >= fewestBaseTriangles)
-            KeepBase(list, now, still);
-    }
+    // A base of fills alone grows once the triangles after them stand still too; any other is kept until it no longer fits,
+    // so that a prefix that comes and goes does not keep one anew each frame.
+    const bool baseGrows =
+        baseFits && now.trianglesBefore[base.wholes.size()] == 0 && now.trianglesBefore[still] >= fewestBaseTriangles;
+    if (!baseFits || baseGrows)
+        KeepBase(list, now, still);
     const std::size_t restored = base.wholes.size();
-
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xff);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    const auto rectangles = tiles.Rectangles();
-    if (restored > 0)
-    {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, base.framebuffer);
-        for (const glm::ivec4& r : rectangles)
-            glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
-    glClearStencil(static_cast<GLint>(repaintTileBit));
-    for (const glm::ivec4& rectangle : rectangles)
-    {
-        glScissor(rectangle.x, rectangle.y, rectangle.z - rectangle.x, rectangle.w - rectangle.y);
-        glClear(restored > 0 ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
-    glClearStencil(0);
-
     // Only the triangles that reach into a tile drawn again, in their order.
     tiles.Summarise();
     std::vector<std::uint32_t> indices;
@@ -413,10 +385,40 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
             }
         ranges.emplace_back(first, static_cast<std::uint32_t>(indices.size()) - first);
     }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+    // The tiles drawn again are put back from the base and marked in the stencil, in one drawing.
+    std::vector<DrawList::Point> points = list.points();
+    const auto rectangles = tiles.Rectangles();
+    const auto restoring = static_cast<std::uint32_t>(indices.size());
+    const Vec2 toPicture = 2.0f / Vec2(size);
+    for (const glm::ivec4& r : rectangles)
+    {
+        const auto first = static_cast<std::uint32_t>(points.size());
+        for (const Vec2& corner : {Vec2(r.x, r.y), Vec2(r.z, r.y), Vec2(r.z, r.w), Vec2(r.x, r.w)})
+            points.push_back({.position = corner * toPicture - 1.0f});
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(first + corner);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(DrawList::Point)), points.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STREAM_DRAW);
+
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), 0xff);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    glDisable(GL_BLEND);
+    programs.Use(DrawList::Program::Copy, {});
+    glBindTexture(GL_TEXTURE_2D, base.picture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size() - restoring), GL_UNSIGNED_INT,
+                   IndexOffset(restoring * sizeof(GLuint)));
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
 
     using enum DrawList::Action;
     for (std::size_t batch = restored; batch < batches; ++batch)
