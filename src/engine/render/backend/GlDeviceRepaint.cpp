@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 // A picture that lasts from one frame to the next (the window's, a reading of the screen) is drawn again only in the tiles
 // where the new list differs from the one that drew it: there it is cleared and every triangle that reaches into them is
@@ -87,10 +88,10 @@ public:
             return;
         for (int y = cut.y / repaintTile; y <= (cut.w - 1) / repaintTile; ++y)
             for (int x = cut.x / repaintTile; x <= (cut.z - 1) / repaintTile; ++x)
-                changed[std::size_t(y * count.x + x)] = 1;
+                marked += std::exchange(changed[std::size_t(y * count.x + x)], 1) == 0 ? 1 : 0;
     }
 
-    std::size_t Marked() const { return static_cast<std::size_t>(std::ranges::count(changed, 1)); }
+    std::size_t Marked() const { return marked; }
     std::size_t All() const { return changed.size(); }
 
     /// The marked tiles as rectangles of pixels: runs along each row, joined with the same run of the rows below.
@@ -158,6 +159,7 @@ private:
     Vec2i size;
     Vec2i count;
     std::vector<std::uint8_t> changed;
+    std::size_t marked = 0;
     std::vector<int> sums;
 };
 
@@ -334,17 +336,19 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     while (tail < batches - head && tail < batchesBefore - head &&
            now.batches[batches - 1 - tail] == was.batches[batchesBefore - 1 - tail])
         ++tail;
-    for (std::size_t batch = 0; batch < head; ++batch)
+    // As soon as too much differs, the whole picture is drawn: a camera's glide moves everything.
+    const auto most = static_cast<std::size_t>(mostRepainted * static_cast<float>(tiles.All()));
+    for (std::size_t batch = 0; batch < head && tiles.Marked() <= most; ++batch)
         compare(batch, batch);
-    for (std::size_t k = 0; k < tail; ++k)
+    for (std::size_t k = 0; k < tail && tiles.Marked() <= most; ++k)
         compare(batches - 1 - k, batchesBefore - 1 - k);
-    for (std::size_t batch = head; batch < batches - tail; ++batch)
+    for (std::size_t batch = head; batch < batches - tail && tiles.Marked() <= most; ++batch)
         markWhole(now, batch);
-    for (std::size_t batch = head; batch < batchesBefore - tail; ++batch)
+    for (std::size_t batch = head; batch < batchesBefore - tail && tiles.Marked() <= most; ++batch)
         markWhole(was, batch);
 
     const std::size_t marked = tiles.Marked();
-    if (static_cast<float>(marked) > mostRepainted * static_cast<float>(tiles.All()))
+    if (marked > most)
         return false;
     // The picture already shows what the list draws.
     if (marked == 0)
