@@ -629,11 +629,40 @@ void GlDevice::DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2
                 done[index] = true;
                 placed[index].position += correction;
             }
+    // Only the triangles that reach into a band are drawn in it, so that a thin band costs little.
+    std::vector<std::uint32_t> inBands;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    const Vec2 half = Vec2(size) / 2.0f;
+    for (const glm::ivec4& band : bands)
+        for (const DrawList::Batch& batch : batches)
+        {
+            const auto first = static_cast<std::uint32_t>(inBands.size());
+            for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
+            {
+                Vec2 lowest(placed[list.indices()[i]].position);
+                Vec2 highest = lowest;
+                for (std::uint32_t corner = 1; corner < 3; ++corner)
+                {
+                    lowest = glm::min(lowest, placed[list.indices()[i + corner]].position);
+                    highest = glm::max(highest, placed[list.indices()[i + corner]].position);
+                }
+                const Vec2 from = glm::floor((lowest + 1.0f) * half) - 1.0f;
+                const Vec2 to = glm::ceil((highest + 1.0f) * half) + 1.0f;
+                if (from.x < static_cast<float>(band.z) && to.x > static_cast<float>(band.x) &&
+                    from.y < static_cast<float>(band.w) && to.y > static_cast<float>(band.y))
+                    inBands.insert(inBands.end(), list.indices().begin() + i, list.indices().begin() + i + 3);
+            }
+            ranges.emplace_back(first, static_cast<std::uint32_t>(inBands.size()) - first);
+        }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placed.size() * sizeof(DrawList::Point)), placed.data(),
                  GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(inBands.size() * sizeof(GLuint)), inBands.data(),
+                 GL_STREAM_DRAW);
+    std::size_t drawn = 0;
     for (const glm::ivec4& band : bands)
         for (const auto& [state, firstIndex, indexCount] : batches)
         {
+            const auto [first, count] = ranges[drawn++];
             const glm::ivec4 edges(glm::round((state.clip + 1.0f) * 0.5f * Vec4(size.x, size.y, size.x, size.y)));
             const glm::ivec4 cut(std::max(edges.x, band.x), std::max(edges.y, band.y), std::min(edges.z, band.z),
                                  std::min(edges.w, band.w));
@@ -646,6 +675,8 @@ void GlDevice::DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2
                 glClear(GL_COLOR_BUFFER_BIT);
                 continue;
             }
+            if (count == 0)
+                continue;
             programs.Use(state.program, state.parameters);
             if (state.maskTexture)
             {
@@ -654,10 +685,11 @@ void GlDevice::DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2
                 glActiveTexture(GL_TEXTURE0);
             }
             glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                           BufferOffset(firstIndex * sizeof(GLuint)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(GLuint)));
         }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
                  GL_STREAM_DRAW);
     glClearColor(kept.ground.r, kept.ground.g, kept.ground.b, kept.ground.a);
 }
