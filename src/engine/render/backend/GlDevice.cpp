@@ -1,6 +1,8 @@
 #include "engine/render/backend/GlDevice.h"
 
 #include "engine/render/Texture.h"
+#include "engine/routine/Time.h"
+#include "engine/scene/Scene.h"
 
 #include <GLES3/gl3.h>
 
@@ -84,6 +86,8 @@ public:
     std::uint64_t revision = 0;
     /// Told apart from every other texture that the device made, though a name or an address may come again.
     std::uint64_t serial = 0;
+    /// The last list that drew from it, counted by the device.
+    std::uint64_t lastUsed = 0;
     std::shared_ptr<std::vector<unsigned>> released;
 };
 
@@ -127,7 +131,7 @@ std::pair<std::uint64_t, std::uint64_t> GlDevice::PictureOf(const Texture* textu
     return known ? std::pair(known->serial, known->revision) : std::pair<std::uint64_t, std::uint64_t>();
 }
 
-GlDevice::GlDevice()
+GlDevice::GlDevice() : sceneChanges(Scenes::OnActiveChanged().Subscribe([this] { sceneChanged = true; }))
 {
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
@@ -238,7 +242,11 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
         // A streamed picture is shown about its own size, and smaller copies of it would be made anew for every frame.
         UploadBitmap(texture.isStreamed ? texture.streamedPixels : texture.LoadBitmap(), !texture.isStreamed);
     }
+    made->lastUsed = listsRealised;
     texture.onDevice = std::move(made);
+    // Only a texture that someone holds can be found again to let go of its copy.
+    if (auto held = texture.weak_from_this(); !held.expired())
+        onDevice.push_back(std::move(held));
     return name;
 }
 
@@ -247,10 +255,39 @@ void GlDevice::RealiseTexturesOf(const DrawList& list)
     glDeleteTextures(static_cast<GLsizei>(released->size()), released->data());
     released->clear();
 
+    ++listsRealised;
     for (const DrawList::Batch& batch : list.batches())
         for (const Texture* texture : {batch.state.texture, batch.state.maskTexture})
             if (texture)
+            {
                 Realise(*texture);
+                static_cast<GlTexture*>(texture->onDevice.get())->lastUsed = listsRealised;
+            }
+    ReleaseWhatTheLastSceneShowed();
+}
+
+void GlDevice::ReleaseWhatTheLastSceneShowed()
+{
+    if (std::exchange(sceneChanged, false))
+    {
+        sceneStartedAt = listsRealised;
+        sweptThisScene = false;
+    }
+    // The frame count starts again with each scene.
+    if (sweptThisScene || Time::Frame() < stepsBeforeRelease)
+        return;
+    sweptThisScene = true;
+    std::erase_if(onDevice, [this](const std::weak_ptr<const Texture>& weak) {
+        const auto texture = weak.lock();
+        const auto* known = texture ? static_cast<const GlTexture*>(texture->onDevice.get()) : nullptr;
+        if (!known || known->released != released)
+            return true;
+        // Nothing of this scene has drawn from it: it is loaded again if something does.
+        if (known->lastUsed >= sceneStartedAt)
+            return false;
+        texture->onDevice.reset();
+        return true;
+    });
 }
 
 unsigned GlDevice::ReadBackPicture(Vec2i size)

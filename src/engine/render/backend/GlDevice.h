@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/backend/GlPrograms.h"
 #include "engine/render/backend/GraphicsDevice.h"
@@ -36,6 +37,9 @@ private:
     unsigned Realise(const Texture& texture);
     unsigned Realise(const Texture& texture, Vec2i size);
     void RealiseTexturesOf(const DrawList& list);
+    /// Some seconds into a scene, lets go of the copies of the textures that nothing of it has drawn, which the scene
+    /// before showed: their memory is the largest share of the game's.
+    void ReleaseWhatTheLastSceneShowed();
     void DrawInto(unsigned name, const DrawList& list, Vec2i size);
     /// With `lasting`, the picture `name` holds what the last list drawn into it drew, and will be drawn again only where
     /// the next one differs.
@@ -133,6 +137,15 @@ private:
     Vec2i windowSize{};
     bool showedScrolled = false;
     std::uint64_t texturesMade = 0;
+    /// The textures that have a copy here, the lists realised so far and where the active scene's began.
+    std::vector<std::weak_ptr<const Texture>> onDevice;
+    std::uint64_t listsRealised = 0;
+    std::uint64_t sceneStartedAt = 0;
+    bool sceneChanged = false;
+    Subscription sceneChanges;
+    bool sweptThisScene = false;
+    /// Steps into a scene before the textures that it has not drawn are let go.
+    static constexpr int stepsBeforeRelease = 120;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };
