@@ -20,7 +20,6 @@ namespace
 // The stencil's top bit holds the sprite masks' shape, the next the tiles that a picture drawn again only in part redraws;
 // the others count the nested masks that cover a pixel.
 constexpr GLuint spriteMaskBit = 0x80;
-constexpr GLuint repaintedBit = 0x40;
 constexpr GLuint maskDepthBits = 0x3f;
 
 /// Smaller copies would mix neighbours of an atlas page.
@@ -165,8 +164,25 @@ GlDevice::GlDevice() : sceneChanges(Scenes::OnActiveChanged().Subscribe([this] {
 void GlDevice::Show(const DrawList& list, const Rect& viewport)
 {
     RealiseTexturesOf(list);
-    // Drawn into a picture of its own, which still holds the last frame when the next comes, and copied to the window.
     const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    const auto x = static_cast<GLint>(viewport.x);
+    const auto y = static_cast<GLint>(viewport.y);
+    const bool fills = x == 0 && y == 0 && windowSize == size;
+    if (fills && windowKeepsPicture)
+    {
+        // The window keeps its frame from one to the next: it is the lasting picture itself.
+        if (!windowHasPicture)
+            paintedWindow = {};
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        Play(list, viewport, windowPicture);
+        windowHasPicture = true;
+        return;
+    }
+    if (paintedWindow.target == windowPicture)
+        paintedWindow = {};
+
+    // Else drawn into a picture of its own, which still holds the last frame when the next comes, and copied to the window.
     if (!shown || shownSize != size)
     {
         if (shown)
@@ -176,7 +192,7 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
         SetTextureSampling(false);
         shownSize = size;
-        painted = {};
+        paintedWindow = {};
     }
     Attach(shown, size);
     glClearColor(0, 0, 0, 1);
@@ -186,12 +202,11 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const auto x = static_cast<GLint>(viewport.x);
-    const auto y = static_cast<GLint>(viewport.y);
-    if (x != 0 || y != 0 || windowSize != size)
+    if (!fills)
         glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + size.x, y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    windowHasPicture = true;
 }
 
 Bitmap GlDevice::ReadPixels(const Texture& texture)
@@ -298,7 +313,7 @@ unsigned GlDevice::ReadBackPicture(Vec2i size)
         released->push_back(readBack);
     glGenTextures(1, &readBack);
     readBackSize = size;
-    painted = {};
+    paintedReading = {};
     glBindTexture(GL_TEXTURE_2D, readBack);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     SetTextureSampling(false);
@@ -345,7 +360,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     {
         now = SurveyOf(list, Vec2i(static_cast<int>(viewport.width), static_cast<int>(viewport.height)), lasting, ground);
         const bool repainted = Repaint(list, now);
-        painted = std::move(now);
+        PaintedFor(lasting) = std::move(now);
         if (repainted)
         {
             showedScrolled = false;
@@ -397,7 +412,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     }
     // A picture scrolled to the nearest pixel is not quite what its list draws.
     if (showedScrolled)
-        painted.target = 0;
+        PaintedFor(lasting).target = 0;
 }
 
 }

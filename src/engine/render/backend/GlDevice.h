@@ -23,7 +23,15 @@ public:
     /// then it must be drawn again even if nothing changes, and it is drawn exactly as soon as the scrolling stops.
     bool ShowedScrolled() const { return showedScrolled; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
-    void SetWindowSize(Vec2i size) { windowSize = size; }
+    void SetWindowSize(Vec2i size)
+    {
+        windowSize = size;
+        windowHasPicture = false;
+    }
+    /// Whether the window's back buffer still holds the frame shown last, as the system tells before each frame.
+    void SetWindowKeepsPicture(bool keeps) { windowKeepsPicture = keeps; }
+    /// The system has lost the window's picture: the next frame is copied to it whole.
+    void ForgetWindowPicture() { windowHasPicture = false; }
 
 private:
     class GlTexture;
@@ -128,13 +136,19 @@ private:
     std::vector<std::uint64_t> lastShapes;
     std::vector<Vec2> lastPlaces;
     StillPart kept;
-    /// What the lasting picture last drawn into holds; no target when that is unknown.
-    Survey painted;
+    /// What the window's lasting picture holds, and a reading of the screen's; no target when that is unknown.
+    Survey paintedWindow;
+    Survey paintedReading;
+    Survey& PaintedFor(unsigned target) { return target == windowPicture || target == shown ? paintedWindow : paintedReading; }
     Base base;
-    /// The window's picture, which lasts from one frame to the next as the system's own may not.
+    /// The window's picture, for a window whose own does not last from one frame to the next.
     unsigned shown = 0;
     Vec2i shownSize{};
     Vec2i windowSize{};
+    bool windowKeepsPicture = false;
+    bool windowHasPicture = false;
+    /// Stands for the window's own picture among the lasting ones, when it keeps its frame from one to the next.
+    static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.

@@ -296,7 +296,7 @@ void GlDevice::KeepBase(const DrawList& list, const Survey& now, std::size_t bat
 
 bool GlDevice::Repaint(const DrawList& list, const Survey& now)
 {
-    const Survey& was = painted;
+    const Survey& was = PaintedFor(now.target);
     if (!was.target || was.target != now.target || was.size != now.size || was.ground != now.ground)
         return false;
 
