@@ -2,6 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+namespace engine
+{
+class DrawList;
+}
+
 #include <functional>
 #include <limits>
 #include <memory>
@@ -56,6 +61,9 @@ private:
     std::string over;
     std::string all;
 };
+
+/// How many screens of pixels the recording's triangles cover, one over another: the overdraw of a frame drawn whole.
+double ScreensCovered(const engine::DrawList& list);
 
 /// Times `frame` and the floor by turns for each iteration, and adds to the figures their medians and "ratio_to_floor",
 /// the ratio of the two, with its budget.

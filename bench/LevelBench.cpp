@@ -241,6 +241,7 @@ void FrameOfALevel(benchmark::State& state)
     Game game;
     engine::Screen::SetSize(bench::Floor::width, bench::Floor::height);
     int drawCalls = 0;
+    double covered = 0.0;
     int skipped = 0;
     for (int level = 1; level <= StoryLevels(); ++level)
     {
@@ -252,10 +253,12 @@ void FrameOfALevel(benchmark::State& state)
         engine::DrawList list;
         engine::Screen::Record(list);
         drawCalls = std::max(drawCalls, list.drawCalls());
+        covered = std::max(covered, bench::ScreensCovered(list));
     }
     bench::Figures figures(state);
     figures.Add("draw_calls", drawCalls, 50);
     figures.Add("levels_skipped", skipped, 0);
+    figures.Add("screens_covered_most", covered);
     bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor);
 }
 BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
