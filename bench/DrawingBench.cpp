@@ -1,10 +1,13 @@
 #include "Floor.h"
+#include "engine/describe/Description.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Time.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
@@ -14,8 +17,20 @@ namespace engine
 namespace
 {
 
+/// Sways the sprites by a pixel each step, as the floor moves its own, so that every frame is drawn whole.
+class Sway final : public Component
+{
+public:
+    static void Describe(Description<Sway>&) {}
+    void OnUpdate() override
+    {
+        const float way = Time::Step() % 2 == 0 ? 1.0f : -1.0f;
+        Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(way * 0.01f, 0, 0));
+    }
+};
+
 /// Sprites of one page, 70 pixels large on the screen, in rows of 22.
-void ShowSpritesOfOneAtlas(int count)
+void ShowSpritesOfOneAtlas(int count, bool swaying = false)
 {
     Scenes::LoadEmpty("Bench");
     SceneObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 3.6f;
@@ -28,6 +43,8 @@ void ShowSpritesOfOneAtlas(int count)
         const auto renderer = object->AddComponent<SpriteRenderer>();
         renderer->sprite = Sprite::Create(page, {static_cast<float>(i % 8) * 256, 0, 210, 210}, Vec2(0.5f), 300);
         renderer->material = materials[i % 3];
+        if (swaying)
+            object->AddComponent<Sway>();
     }
 }
 
@@ -53,7 +70,7 @@ BENCHMARK(RecordOf1000Sprites)->Unit(benchmark::kMillisecond);
 void FrameOfABackgroundAnd352Sprites(benchmark::State& state)
 {
     constexpr double budgetToFloor = 1.5;
-    ShowSpritesOfOneAtlas(bench::Floor::sprites);
+    ShowSpritesOfOneAtlas(bench::Floor::sprites, true);
     const auto background = SceneObject::Create("Background")->AddComponent<SpriteRenderer>();
     background->sprite = Sprite::Create(Texture::FromBitmap(Bitmap(bench::Floor::width, bench::Floor::height, Color::White())),
                                         {0, 0, bench::Floor::width, bench::Floor::height});

@@ -1,6 +1,8 @@
 #include "Floor.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Loop.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -250,6 +253,58 @@ void Figures::Add(const std::string& figure, double value, double budget)
         over += fmt::format(" {}={:.2f} (budget {})", figure, value, budget);
 }
 
+double ScreensCovered(const engine::DrawList& list)
+{
+    using engine::Vec2;
+    // Each triangle cut to its batch's clip, which lies within the picture, and its area summed.
+    const auto area = [](const std::vector<Vec2>& polygon) {
+        double twice = 0.0;
+        for (std::size_t i = 0; i < polygon.size(); ++i)
+        {
+            const Vec2& a = polygon[i];
+            const Vec2& b = polygon[(i + 1) % polygon.size()];
+            twice += static_cast<double>(a.x * b.y - b.x * a.y);
+        }
+        return std::abs(twice) / 2.0;
+    };
+    double covered = 0.0;
+    for (const engine::DrawList::Batch& batch : list.batches())
+    {
+        if (batch.state.action != engine::DrawList::Action::Draw)
+            continue;
+        const engine::Vec4& clip = batch.state.clip;
+        for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
+        {
+            std::vector<Vec2> polygon;
+            for (std::uint32_t corner = 0; corner < 3; ++corner)
+                polygon.push_back(list.points()[list.indices()[i + corner]].position);
+            // Left, bottom, right and top: the side of each edge that is kept.
+            for (int edge = 0; edge < 4 && !polygon.empty(); ++edge)
+            {
+                const int axis = edge % 2;
+                const float limit = clip[edge];
+                const bool keepsAbove = edge < 2;
+                const auto inside = [&](const Vec2& p) { return keepsAbove ? p[axis] >= limit : p[axis] <= limit; };
+                std::vector<Vec2> cut;
+                for (std::size_t k = 0; k < polygon.size(); ++k)
+                {
+                    const Vec2& a = polygon[k];
+                    const Vec2& b = polygon[(k + 1) % polygon.size()];
+                    if (inside(a))
+                        cut.push_back(a);
+                    if (inside(a) != inside(b))
+                        cut.push_back(a + (b - a) * ((limit - a[axis]) / (b[axis] - a[axis])));
+                }
+                polygon = std::move(cut);
+            }
+            if (polygon.size() >= 3)
+                covered += area(polygon);
+        }
+    }
+    // The picture spans 2 by 2 of these units.
+    return covered / 4.0;
+}
+
 void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget)
 {
     using Clock = std::chrono::steady_clock;
@@ -288,7 +343,13 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
 void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget)
 {
     engine::Screen::SetSize(Floor::width, Floor::height);
-    MeasureAgainstFloor(state, figures, [] { benchmark::DoNotOptimize(engine::Screen::Capture()); }, budget);
+    MeasureAgainstFloor(
+        state, figures,
+        [] {
+            engine::Loop::Step();
+            benchmark::DoNotOptimize(engine::Screen::Capture());
+        },
+        budget);
 }
 
 }

@@ -2,6 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+namespace engine
+{
+class DrawList;
+}
+
 #include <functional>
 #include <limits>
 #include <memory>
@@ -57,10 +62,14 @@ private:
     std::string all;
 };
 
+/// How many screens of pixels the recording's triangles cover, one over another: the overdraw of a frame drawn whole.
+double ScreensCovered(const engine::DrawList& list);
+
 /// Times `frame` and the floor by turns for each iteration, and adds to the figures their medians and "ratio_to_floor",
 /// the ratio of the two, with its budget.
 void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget);
-/// The same for the whole frame of the scene as it stands, read back at 1280x720: a scene's benchmark is this one call.
+/// The same for a frame of the scene as it plays, a step of the game and its picture read back at 1280x720: a scene's
+/// benchmark is this one call. What stands still is not drawn again, as in the game's window.
 void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget);
 
 }

@@ -10,6 +10,7 @@
 #include "level/status/SceneStatusController.h"
 #include "playtest/script/LevelPlayer.h"
 #include "state/GameState.h"
+#include "ui/system/WindowManager.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -92,6 +93,7 @@ struct Game
     {
         try
         {
+            CloseWhatTheLastLevelLeft();
             player.Load(level);
             player.AwaitOpening();
             player.Settle();
@@ -104,6 +106,20 @@ struct Game
         }
     }
 
+    /// A level lost for want of moves leaves its offer of more open, and the next level's opening waits until no window
+    /// stands: they are turned down, as a player who goes on to another level would.
+    void CloseWhatTheLastLevelLeft()
+    {
+        constexpr int stepsBetweenTries = 30;
+        constexpr int tries = 20;
+        const auto& windows = WindowManager::instance();
+        for (int tried = 0; tried < tries && windows->IsOpened(true); ++tried)
+        {
+            windows->CloseAll();
+            script.Step(stepsBetweenTries);
+        }
+    }
+
     static bool IsOver() { return !playtest::LevelPlayer::scene() || playtest::LevelPlayer::scene()->status->isEnd(); }
 
     std::ostringstream output;
@@ -111,18 +127,22 @@ struct Game
     playtest::LevelPlayer player{script};
 };
 
-/// The bot's best swaps on every level of the story, each level to its end. The budgets are 100 ms for the search at the
-/// median, and 1 ms at the 99th percentile for the steps of play between searches.
+/// The bot's best swaps on every level of the story, each level to its end; a level that does not open fails it. The
+/// budgets are 100 ms for the search at the median, and 1 ms at the 99th percentile for the steps of play between searches.
 void StepsAndSearchesOfTheStory(benchmark::State& state)
 {
     Game game;
     std::vector<double> searches;
     std::vector<double> steps;
+    int skipped = 0;
     for ([[maybe_unused]] auto _ : state)
         for (int level = 1; level <= StoryLevels(); ++level)
         {
             if (!game.Play(level))
+            {
+                ++skipped;
                 continue;
+            }
             while (!Game::IsOver())
             {
                 const auto start = Clock::now();
@@ -138,6 +158,7 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
         }
     bench::Figures figures(state);
     figures.Add("levels", StoryLevels());
+    figures.Add("levels_skipped", skipped, 0);
     figures.Add("searches", static_cast<double>(searches.size()));
     figures.Add("steps", static_cast<double>(steps.size()));
     figures.Add("step_ms_max", Percentile(steps, 100));
@@ -220,21 +241,30 @@ void FrameOfALevel(benchmark::State& state)
     Game game;
     engine::Screen::SetSize(bench::Floor::width, bench::Floor::height);
     int drawCalls = 0;
+    double covered = 0.0;
+    int skipped = 0;
     for (int level = 1; level <= StoryLevels(); ++level)
     {
         if (!game.Play(level))
+        {
+            ++skipped;
             continue;
+        }
         engine::DrawList list;
         engine::Screen::Record(list);
         drawCalls = std::max(drawCalls, list.drawCalls());
+        covered = std::max(covered, bench::ScreensCovered(list));
     }
     bench::Figures figures(state);
     figures.Add("draw_calls", drawCalls, 50);
+    figures.Add("levels_skipped", skipped, 0);
+    figures.Add("screens_covered_most", covered);
     bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor);
 }
 BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
-/// 200 levels in a row, each played a little; the budget is 150 MB, and what the last hundred add is growth.
+/// 200 levels in a row, each played a little; the budget is 150 MB, and what the last hundred add is growth, whose
+/// budget is 1 MB.
 void MemoryOver200Levels(benchmark::State& state)
 {
     Game game;
@@ -262,7 +292,7 @@ void MemoryOver200Levels(benchmark::State& state)
     figures.Add("rss_mb_game_open", open);
     figures.Add("rss_mb_after_10", afterTen);
     figures.Add("rss_mb_after_100", afterHundred);
-    figures.Add("growth_mb_over_last_100", atEnd - afterHundred, 5.0);
+    figures.Add("growth_mb_over_last_100", atEnd - afterHundred, 1.0);
     figures.Add("rss_mb", atEnd, 150.0);
 }
 BENCHMARK(MemoryOver200Levels)->Unit(benchmark::kMillisecond)->Iterations(1);

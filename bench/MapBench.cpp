@@ -104,6 +104,7 @@ void MeasureTheManor(benchmark::State& state, bool panning)
         Screen::Record(list);
         figures.Add("draw_calls", list.drawCalls());
         figures.Add("triangles", static_cast<double>(list.indices().size() / 3));
+        figures.Add("screens_covered", bench::ScreensCovered(list));
         bench::MeasureAgainstFloor(
             state, figures,
             [&] {

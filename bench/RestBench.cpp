@@ -1,19 +1,18 @@
 #include "Floor.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/Screen.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Loop.h"
+#include "engine/window/Window.h"
 #include "playtest/script/LevelPlayer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 
-// The game left alone: what a second of it costs the processor, as the window would run it (each step recorded and summed
-// up, and drawn only when its picture changes), against the floor drawing sixty frames of the same size; and what it
-// holds in memory, without a window.
+// The game left alone: what a second of it costs the processor in its window, off screen (each step recorded and drawn
+// only when its picture changes, and then only where it does), against the floor drawing sixty frames of the same size;
+// and what it holds in memory.
 
 namespace game
 {
@@ -42,64 +41,22 @@ double Megabytes(const std::string& field = "VmRSS:")
 constexpr int stepsASecond = 60;
 constexpr int secondsMeasured = 3;
 
-/// Sums a recording up, as the window's device does to tell whether its picture changed.
-std::uint64_t SumOf(const DrawList& list)
+/// The cores that a second of the scene as it stands takes: the steps, and the pictures that the window draws of them, as
+/// the game's loop runs it.
+double CoresAtRest(Window& window, int& framesDrawn)
 {
-    std::uint64_t sum = 0xcbf29ce484222325ull;
-    const auto add = [&sum](const void* data, std::size_t bytes) {
-        const auto* words = static_cast<const std::uint32_t*>(data);
-        for (std::size_t i = 0; i < bytes / sizeof(std::uint32_t); ++i)
-            sum = (sum ^ words[i]) * 0x100000001b3ull;
-    };
-    for (const DrawList::Batch& batch : list.batches())
-    {
-        const DrawList::State& state = batch.state;
-        const std::uint64_t words[] = {static_cast<std::uint64_t>(state.action),
-                                       static_cast<std::uint64_t>(state.program),
-                                       reinterpret_cast<std::uintptr_t>(state.texture),
-                                       reinterpret_cast<std::uintptr_t>(state.maskTexture),
-                                       static_cast<std::uint64_t>(state.maskDepth),
-                                       static_cast<std::uint64_t>(state.spriteMask),
-                                       batch.firstIndex,
-                                       batch.indexCount};
-        add(words, sizeof(words));
-        add(&state.parameters, sizeof(state.parameters));
-        add(&state.clip, sizeof(state.clip));
-    }
-    add(list.points().data(), list.points().size() * sizeof(DrawList::Point));
-    add(list.indices().data(), list.indices().size() * sizeof(std::uint32_t));
-    return sum;
-}
-
-/// The cores that a second of the scene as it stands takes: the steps, and the pictures that the window would draw.
-double CoresAtRest(int& framesDrawn)
-{
-    Screen::SetSize(bench::Floor::width, bench::Floor::height);
-    DrawList list;
-    std::uint64_t shown = 0;
-    const auto present = [&] {
-        list.Reset();
-        Screen::Record(list);
-        if (const std::uint64_t sum = SumOf(list); sum != shown)
-        {
-            shown = sum;
-            benchmark::DoNotOptimize(Screen::Capture());
-            return 1;
-        }
-        return 0;
-    };
     // A second to settle, as a player's eye would.
     for (int step = 0; step < stepsASecond; ++step)
     {
         Loop::Step();
-        present();
+        window.Present();
     }
     framesDrawn = 0;
     const double start = ProcessSeconds();
     for (int step = 0; step < stepsASecond * secondsMeasured; ++step)
     {
         Loop::Step();
-        framesDrawn += present();
+        framesDrawn += window.Present() ? 1 : 0;
     }
     return (ProcessSeconds() - start) / secondsMeasured;
 }
@@ -122,6 +79,9 @@ void RestOfTheGame(benchmark::State& state)
     std::ostringstream output;
     playtest::Script script{output};
     const double floorCores = CoresOfTheFloor();
+    // The game's own window, off screen, at the floor's size.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window("Bench");
     bench::Figures figures(state);
     figures.Add("floor_cores", floorCores);
     const struct
@@ -139,7 +99,7 @@ void RestOfTheGame(benchmark::State& state)
                 return;
             }
             int drawn = 0;
-            const double cores = CoresAtRest(drawn);
+            const double cores = CoresAtRest(window, drawn);
             figures.Add(std::string(name) + "_cores", cores);
             figures.Add(std::string(name) + "_frames_drawn_a_second", static_cast<double>(drawn) / secondsMeasured);
             figures.Add(std::string(name) + "_ratio_to_floor", floorCores > 0 ? cores / floorCores : 0.0, budgetToFloor);

@@ -1,8 +1,13 @@
+#include "Floor.h"
 #include "engine/describe/Description.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 namespace engine
 {
@@ -23,24 +28,65 @@ struct Link final : Component
     Color tint;
 };
 
+/// The processor time of this thread, which the other programs of a shared machine do not lengthen.
+struct Clock
+{
+    using time_point = double;
+    static double now()
+    {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+    }
+};
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return Clock::now() - start;
+}
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
 Routine WaitForEver(bool byPolling)
 {
     co_await (byPolling ? Until([] { return false; }) : Seconds(1e9f));
 }
 
-/// The budget is 0.3 ms.
+/// What 10,000 waiting routines add to a step, beside whatever else of the game the process runs; the budget is 0.3 ms.
 void StepWith10000WaitingRoutines(benchmark::State& state)
 {
     Scenes::LoadEmpty("Bench");
+    constexpr int stepsAlone = 200;
+    std::vector<double> alone;
+    for (int step = 0; step < stepsAlone; ++step)
+    {
+        const auto start = Clock::now();
+        Loop::Step();
+        alone.push_back(MillisecondsSince(start));
+    }
     for (int i = 0; i < 10000; ++i)
         SceneObject::Create("Host")->AddComponent<Link>()->StartCoroutine(WaitForEver(i % 2 == 0));
+    std::vector<double> steps;
     for ([[maybe_unused]] auto _ : state)
+    {
+        const auto start = Clock::now();
         Loop::Step();
+        steps.push_back(MillisecondsSince(start));
+    }
+    {
+        bench::Figures figures(state);
+        figures.Add("step_ms_median", Median(steps));
+        figures.Add("routines_ms_median", Median(steps) - Median(alone), 0.3);
+    }
     Scenes::LoadEmpty("Bench");
 }
 BENCHMARK(StepWith10000WaitingRoutines)->Unit(benchmark::kMillisecond);
 
-/// The budget is 3 ms.
+/// The budget is 3 ms a copy.
 void CopyOf2000Objects(benchmark::State& state)
 {
     Scenes::LoadEmpty("Bench");
@@ -52,15 +98,22 @@ void CopyOf2000Objects(benchmark::State& state)
         gem->AddComponent<Link>()->other = sprite;
         sprite->AddComponent<Link>()->other = gem;
     }
+    std::vector<double> copies;
     for ([[maybe_unused]] auto _ : state)
     {
         {
             const ScratchScene scratch;
+            const auto start = Clock::now();
             Instantiate(root);
+            copies.push_back(MillisecondsSince(start));
             state.PauseTiming();
         }
         Loop::Step();
         state.ResumeTiming();
+    }
+    {
+        bench::Figures figures(state);
+        figures.Add("copy_ms_median", Median(copies), 3.0);
     }
     Scenes::LoadEmpty("Bench");
 }

@@ -53,7 +53,9 @@ public:
         AlphaMasked,
         Silhouette,
         Outline,
-        Blur
+        Blur,
+        /// The texture pixel for pixel where the picture lies, as a device puts back what it kept; no list records it.
+        Copy
     };
 
     enum class Action

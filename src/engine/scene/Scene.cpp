@@ -106,6 +106,7 @@ void detail::World::AdvanceLoads()
 void detail::World::ReplaceActive(std::string name, const Ref<SceneObject>& contents)
 {
     Unload(*active);
+    sceneLeft = true;
     active = std::make_unique<Scene>(std::move(name));
     current = active.get();
     Clock::Get().frame = 0;

@@ -7,6 +7,10 @@
 
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine
 {
 
@@ -364,6 +368,7 @@ void World::Unload(Scene& scene)
 void World::FreeMemory()
 {
     // Freeing one object lets go of others, which a later step frees.
+    std::size_t freed = 0;
     for (Object* object : std::exchange(destroyed, {}))
     {
         const Anchor& anchor = *object->anchor;
@@ -376,7 +381,15 @@ void World::FreeMemory()
             object->homeScene->Release(*object);
         object->anchor->object = nullptr;
         --objectCount;
+        ++freed;
         delete object;
+    }
+    if (sceneLeft && freed == 0)
+    {
+        sceneLeft = false;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 }
 

@@ -119,8 +119,12 @@ bool Window::Present()
     Screen::Record(frame);
     const std::uint64_t sum = device.Summarise(frame, viewport);
     // A picture scrolled to the nearest pixel is drawn again, exactly, once the scrolling stops.
-    if (!std::exchange(mustShow, false) && sum == shownSum && !device.ShowedScrolled())
+    const bool lost = std::exchange(mustShow, false);
+    if (!lost && sum == shownSum && !device.ShowedScrolled())
         return false;
+    if (lost)
+        device.ForgetWindowPicture();
+    device.SetWindowKeepsPicture(context.BackBufferAge() == 1);
     shownSum = sum;
     device.Show(frame, viewport);
     SDL_GL_SwapWindow(context.window());
@@ -186,6 +190,7 @@ void Window::FitScreen()
     Vec2i pixels;
     SDL_GL_GetDrawableSize(context.window(), &pixels.x, &pixels.y);
     pixelSize = glm::max(pixels, 1);
+    device.SetWindowSize(glm::max(pixels, 1));
 
     const Vec2 size = glm::round(glm::min(pixelSize, Vec2(pixelSize.y * widestAspect, pixelSize.x / narrowestAspect)));
     const Vec2 corner = glm::floor((pixelSize - size) / 2.0f);

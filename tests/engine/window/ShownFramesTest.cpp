@@ -1,6 +1,7 @@
 #include "engine/render/Stage.h"
 #include "engine/window/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -105,6 +106,40 @@ TEST_F(ShownFrames, TheRateCountsTheFramesDrawnOverTheLastSixtySteps)
         Screen::CountStep();
     }
     EXPECT_EQ(Screen::framesShownInLastSecond(), 0) << "a second of a still scene draws nothing";
+}
+
+}
+}
+
+namespace engine
+{
+namespace
+{
+
+/// The pixels that the window shows, read from its own picture.
+Bitmap WindowPixels()
+{
+    Bitmap pixels(Screen::width(), Screen::height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return pixels;
+}
+
+TEST_F(ShownFrames, AWindowDrawnAgainOnlyWhereItChangedShowsTheVeryPixelsOfTheScene)
+{
+    // Stripes under the walker, so that a pixel off shows; and a square that comes and goes.
+    for (int x = 0; x < 4; ++x)
+        Add<SpriteRenderer>({-0.75f + 0.5f * x, 0.5f, 0.5f})->sprite = Stripes({red, white, blue, green});
+    const auto visitor = Square(white.WithAlpha(0.5f), {0.5f, -0.5f, -1});
+    visitor->Owner().SetLocalScale(Vec3(0.2f));
+    for (int frame = 0; frame < 12; ++frame)
+    {
+        walker->Owner().SetLocalPosition({0.037f * static_cast<float>(frame) - 0.2f, 0.011f * static_cast<float>(frame), -0.5f});
+        visitor->Owner().SetActive(frame % 4 < 2);
+        window.Present();
+        const Bitmap shown = WindowPixels();
+        ASSERT_EQ(shown.bytes, Screen::Capture().bytes) << "frame " << frame;
+    }
 }
 
 }

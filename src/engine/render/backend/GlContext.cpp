@@ -6,8 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#if __has_feature(address_sanitizer)
 #include <dlfcn.h>
+
+#if __has_feature(address_sanitizer)
 #include <link.h>
 #endif
 
@@ -85,6 +86,76 @@ GlContext::GlContext(const std::string& title, int width, int height, unsigned f
         throw std::runtime_error(reason);
     }
     KeepDriverLoaded();
+}
+
+namespace
+{
+
+/// A function of a library that the process has loaded already; none when it has not.
+template <class Function>
+Function* Loaded(const char* library, const char* name)
+{
+    void* const handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (!handle)
+        return nullptr;
+    auto* const function = reinterpret_cast<Function*>(dlsym(handle, name));
+    // The library stays loaded: the context that it serves holds it.
+    dlclose(handle);
+    return function;
+}
+
+int EglBackBufferAge()
+{
+    constexpr int draw = 0x3059;
+    constexpr int extensions = 0x3055;
+    constexpr int bufferAge = 0x313D;
+    const auto current = Loaded<void*()>("libEGL.so.1", "eglGetCurrentContext");
+    const auto display = Loaded<void*()>("libEGL.so.1", "eglGetCurrentDisplay");
+    const auto surface = Loaded<void*(int)>("libEGL.so.1", "eglGetCurrentSurface");
+    const auto query = Loaded<unsigned(void*, void*, int, int*)>("libEGL.so.1", "eglQuerySurface");
+    const auto named = Loaded<const char*(void*, int)>("libEGL.so.1", "eglQueryString");
+    if (!current || !display || !surface || !query || !named || !current())
+        return -1;
+    const char* const known = named(display(), extensions);
+    int age = 0;
+    if (!known || std::string_view(known).find("EGL_EXT_buffer_age") == std::string_view::npos ||
+        !query(display(), surface(draw), bufferAge, &age))
+        return 0;
+    return age;
+}
+
+int GlxBackBufferAge()
+{
+    constexpr int backBufferAge = 0x20F4;
+    for (const char* library : {"libGLX.so.0", "libGL.so.1"})
+    {
+        const auto current = Loaded<void*()>(library, "glXGetCurrentContext");
+        const auto display = Loaded<void*()>(library, "glXGetCurrentDisplay");
+        const auto drawable = Loaded<unsigned long()>(library, "glXGetCurrentDrawable");
+        const auto query = Loaded<void(void*, unsigned long, int, unsigned*)>(library, "glXQueryDrawable");
+        const auto named = Loaded<const char*(void*, int)>(library, "glXQueryExtensionsString");
+        if (!current || !display || !drawable || !query || !named || !current())
+            continue;
+        const char* const known = named(display(), 0);
+        if (!known || std::string_view(known).find("GLX_EXT_buffer_age") == std::string_view::npos)
+            return 0;
+        unsigned age = 0;
+        query(display(), drawable(), backBufferAge, &age);
+        return static_cast<int>(age);
+    }
+    return 0;
+}
+
+}
+
+int GlContext::BackBufferAge() const
+{
+    // SDL's window off screen is a buffer of its own, which nothing but the game draws into.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "offscreen")
+        return 1;
+    if (const int age = EglBackBufferAge(); age >= 0)
+        return age;
+    return GlxBackBufferAge();
 }
 
 GlContext::~GlContext()

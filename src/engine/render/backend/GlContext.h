@@ -20,6 +20,9 @@ public:
     ~GlContext();
 
     SDL_Window* window() const { return handle; }
+    /// How many swaps old the picture is that the window's back buffer holds now, as the system tells: 1 when it still
+    /// holds the last one drawn, 0 when its contents are unknown. Asked before each frame.
+    int BackBufferAge() const;
 
 private:
     GlContext(const std::string& title, int width, int height, unsigned flags);

@@ -1,6 +1,8 @@
 #include "engine/render/backend/GlDevice.h"
 
 #include "engine/render/Texture.h"
+#include "engine/routine/Time.h"
+#include "engine/scene/Scene.h"
 
 #include <GLES3/gl3.h>
 
@@ -15,9 +17,10 @@ namespace engine
 namespace
 {
 
-// The stencil's top bit holds the sprite masks' shape; the others count the nested masks that cover a pixel.
+// The stencil's top bit holds the sprite masks' shape, the next the tiles that a picture drawn again only in part redraws;
+// the others count the nested masks that cover a pixel.
 constexpr GLuint spriteMaskBit = 0x80;
-constexpr GLuint maskDepthBits = 0x7f;
+constexpr GLuint maskDepthBits = 0x3f;
 
 /// Smaller copies would mix neighbours of an atlas page.
 constexpr int lastMipLevel = 2;
@@ -60,31 +63,6 @@ void ApplyScissor(const Vec4& clip, const Rect& viewport)
               edges.w - edges.y);
 }
 
-void ApplyStencil(const DrawList::State& state)
-{
-    using enum DrawList::Action;
-    const bool spriteMasked = state.spriteMask != SpriteMaskInteraction::None;
-    if (state.action == Draw && state.maskDepth == 0 && !spriteMasked)
-    {
-        glDisable(GL_STENCIL_TEST);
-        return;
-    }
-
-    glEnable(GL_STENCIL_TEST);
-    if (state.action == WriteSpriteMask)
-    {
-        glStencilFunc(GL_ALWAYS, spriteMaskBit, spriteMaskBit);
-        glStencilMask(spriteMaskBit);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        return;
-    }
-
-    const GLuint inside = state.spriteMask == SpriteMaskInteraction::VisibleInsideMask ? spriteMaskBit : 0;
-    glStencilFunc(GL_EQUAL, static_cast<GLint>(inside | state.maskDepth), maskDepthBits | (spriteMasked ? spriteMaskBit : 0));
-    glStencilMask(maskDepthBits);
-    glStencilOp(GL_KEEP, GL_KEEP, state.action == PushMask ? GL_INCR : state.action == PopMask ? GL_DECR : GL_KEEP);
-}
-
 void ClearStencilBits(GLuint bits)
 {
     glStencilMask(bits);
@@ -107,10 +85,52 @@ public:
     std::uint64_t revision = 0;
     /// Told apart from every other texture that the device made, though a name or an address may come again.
     std::uint64_t serial = 0;
+    /// The last list that drew from it, counted by the device.
+    std::uint64_t lastUsed = 0;
     std::shared_ptr<std::vector<unsigned>> released;
 };
 
-GlDevice::GlDevice()
+void GlDevice::ApplyStencil(const DrawList::State& state, unsigned only)
+{
+    using enum DrawList::Action;
+    const bool spriteMasked = state.spriteMask != SpriteMaskInteraction::None;
+    if (state.action == Draw && state.maskDepth == 0 && !spriteMasked)
+    {
+        if (!only)
+        {
+            glDisable(GL_STENCIL_TEST);
+            return;
+        }
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, static_cast<GLint>(only), only);
+        glStencilMask(0);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        return;
+    }
+
+    glEnable(GL_STENCIL_TEST);
+    if (state.action == WriteSpriteMask)
+    {
+        glStencilFunc(only ? GL_EQUAL : GL_ALWAYS, static_cast<GLint>(spriteMaskBit | only), only);
+        glStencilMask(spriteMaskBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        return;
+    }
+
+    const GLuint inside = state.spriteMask == SpriteMaskInteraction::VisibleInsideMask ? spriteMaskBit : 0;
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(inside | state.maskDepth | only),
+                  maskDepthBits | (spriteMasked ? spriteMaskBit : 0) | only);
+    glStencilMask(maskDepthBits);
+    glStencilOp(GL_KEEP, GL_KEEP, state.action == PushMask ? GL_INCR : state.action == PopMask ? GL_DECR : GL_KEEP);
+}
+
+std::pair<std::uint64_t, std::uint64_t> GlDevice::PictureOf(const Texture* texture)
+{
+    const auto* known = texture ? static_cast<const GlTexture*>(texture->onDevice.get()) : nullptr;
+    return known ? std::pair(known->serial, known->revision) : std::pair<std::uint64_t, std::uint64_t>();
+}
+
+GlDevice::GlDevice() : sceneChanges(Scenes::OnActiveChanged().Subscribe([this] { sceneChanged = true; }))
 {
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
@@ -144,9 +164,49 @@ GlDevice::GlDevice()
 void GlDevice::Show(const DrawList& list, const Rect& viewport)
 {
     RealiseTexturesOf(list);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    const auto x = static_cast<GLint>(viewport.x);
+    const auto y = static_cast<GLint>(viewport.y);
+    const bool fills = x == 0 && y == 0 && windowSize == size;
+    if (fills && windowKeepsPicture)
+    {
+        // The window keeps its frame from one to the next: it is the lasting picture itself.
+        if (!windowHasPicture)
+            paintedWindow = {};
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        Play(list, viewport, windowPicture);
+        windowHasPicture = true;
+        return;
+    }
+    if (paintedWindow.target == windowPicture)
+        paintedWindow = {};
+
+    // Else drawn into a picture of its own, which still holds the last frame when the next comes, and copied to the window.
+    if (!shown || shownSize != size)
+    {
+        if (shown)
+            released->push_back(shown);
+        glGenTextures(1, &shown);
+        glBindTexture(GL_TEXTURE_2D, shown);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        SetTextureSampling(false);
+        shownSize = size;
+        paintedWindow = {};
+    }
+    Attach(shown, size);
     glClearColor(0, 0, 0, 1);
-    Play(list, viewport, true);
+    Play(list, Rect::Between({}, Vec2(size)), shown);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (!fills)
+        glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + size.x, y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    windowHasPicture = true;
 }
 
 Bitmap GlDevice::ReadPixels(const Texture& texture)
@@ -197,7 +257,11 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
         // A streamed picture is shown about its own size, and smaller copies of it would be made anew for every frame.
         UploadBitmap(texture.isStreamed ? texture.streamedPixels : texture.LoadBitmap(), !texture.isStreamed);
     }
+    made->lastUsed = listsRealised;
     texture.onDevice = std::move(made);
+    // Only a texture that someone holds can be found again to let go of its copy.
+    if (auto held = texture.weak_from_this(); !held.expired())
+        onDevice.push_back(std::move(held));
     return name;
 }
 
@@ -206,10 +270,39 @@ void GlDevice::RealiseTexturesOf(const DrawList& list)
     glDeleteTextures(static_cast<GLsizei>(released->size()), released->data());
     released->clear();
 
+    ++listsRealised;
     for (const DrawList::Batch& batch : list.batches())
         for (const Texture* texture : {batch.state.texture, batch.state.maskTexture})
             if (texture)
+            {
                 Realise(*texture);
+                static_cast<GlTexture*>(texture->onDevice.get())->lastUsed = listsRealised;
+            }
+    ReleaseWhatTheLastSceneShowed();
+}
+
+void GlDevice::ReleaseWhatTheLastSceneShowed()
+{
+    if (std::exchange(sceneChanged, false))
+    {
+        sceneStartedAt = listsRealised;
+        sweptThisScene = false;
+    }
+    // The frame count starts again with each scene.
+    if (sweptThisScene || Time::Frame() < stepsBeforeRelease)
+        return;
+    sweptThisScene = true;
+    std::erase_if(onDevice, [this](const std::weak_ptr<const Texture>& weak) {
+        const auto texture = weak.lock();
+        const auto* known = texture ? static_cast<const GlTexture*>(texture->onDevice.get()) : nullptr;
+        if (!known || known->released != released)
+            return true;
+        // Nothing of this scene has drawn from it: it is loaded again if something does.
+        if (known->lastUsed >= sceneStartedAt)
+            return false;
+        texture->onDevice.reset();
+        return true;
+    });
 }
 
 unsigned GlDevice::ReadBackPicture(Vec2i size)
@@ -220,6 +313,7 @@ unsigned GlDevice::ReadBackPicture(Vec2i size)
         released->push_back(readBack);
     glGenTextures(1, &readBack);
     readBackSize = size;
+    paintedReading = {};
     glBindTexture(GL_TEXTURE_2D, readBack);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     SetTextureSampling(false);
@@ -234,12 +328,12 @@ void GlDevice::DrawInto(unsigned name, const DrawList& list, Vec2i size)
     Draw(name, list, size);
 }
 
-void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size, bool keepsStill)
+void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size, bool lasting)
 {
     RealiseTexturesOf(list);
     Attach(name, size);
     glClearColor(0, 0, 0, 0);
-    Play(list, Rect::Between({}, size), keepsStill);
+    Play(list, Rect::Between({}, size), lasting ? name : 0);
 }
 
 void GlDevice::Attach(unsigned name, Vec2i size)
@@ -255,11 +349,24 @@ void GlDevice::Attach(unsigned name, Vec2i size)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer);
 }
 
-void GlDevice::Play(const DrawList& list, const Rect& viewport, bool keepsStill)
+void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting)
 {
     using enum DrawList::Action;
     Vec4 ground{};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, &ground[0]);
+    const bool keepsStill = lasting != 0;
+    Survey now;
+    if (keepsStill)
+    {
+        now = SurveyOf(list, Vec2i(static_cast<int>(viewport.width), static_cast<int>(viewport.height)), lasting, ground);
+        const bool repainted = Repaint(list, now);
+        PaintedFor(lasting) = std::move(now);
+        if (repainted)
+        {
+            showedScrolled = false;
+            return;
+        }
+    }
     glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
                static_cast<int>(viewport.height));
     glDisable(GL_SCISSOR_TEST);
@@ -303,6 +410,9 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, bool keepsStill)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                        BufferOffset(firstIndex * sizeof(GLuint)));
     }
+    // A picture scrolled to the nearest pixel is not quite what its list draws.
+    if (showedScrolled)
+        PaintedFor(lasting).target = 0;
 }
 
 }
@@ -571,11 +681,40 @@ void GlDevice::DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2
                 done[index] = true;
                 placed[index].position += correction;
             }
+    // Only the triangles that reach into a band are drawn in it, so that a thin band costs little.
+    std::vector<std::uint32_t> inBands;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    const Vec2 half = Vec2(size) / 2.0f;
+    for (const glm::ivec4& band : bands)
+        for (const DrawList::Batch& batch : batches)
+        {
+            const auto first = static_cast<std::uint32_t>(inBands.size());
+            for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
+            {
+                Vec2 lowest(placed[list.indices()[i]].position);
+                Vec2 highest = lowest;
+                for (std::uint32_t corner = 1; corner < 3; ++corner)
+                {
+                    lowest = glm::min(lowest, placed[list.indices()[i + corner]].position);
+                    highest = glm::max(highest, placed[list.indices()[i + corner]].position);
+                }
+                const Vec2 from = glm::floor((lowest + 1.0f) * half) - 1.0f;
+                const Vec2 to = glm::ceil((highest + 1.0f) * half) + 1.0f;
+                if (from.x < static_cast<float>(band.z) && to.x > static_cast<float>(band.x) &&
+                    from.y < static_cast<float>(band.w) && to.y > static_cast<float>(band.y))
+                    inBands.insert(inBands.end(), list.indices().begin() + i, list.indices().begin() + i + 3);
+            }
+            ranges.emplace_back(first, static_cast<std::uint32_t>(inBands.size()) - first);
+        }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placed.size() * sizeof(DrawList::Point)), placed.data(),
                  GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(inBands.size() * sizeof(GLuint)), inBands.data(),
+                 GL_STREAM_DRAW);
+    std::size_t drawn = 0;
     for (const glm::ivec4& band : bands)
         for (const auto& [state, firstIndex, indexCount] : batches)
         {
+            const auto [first, count] = ranges[drawn++];
             const glm::ivec4 edges(glm::round((state.clip + 1.0f) * 0.5f * Vec4(size.x, size.y, size.x, size.y)));
             const glm::ivec4 cut(std::max(edges.x, band.x), std::max(edges.y, band.y), std::min(edges.z, band.z),
                                  std::min(edges.w, band.w));
@@ -588,6 +727,8 @@ void GlDevice::DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2
                 glClear(GL_COLOR_BUFFER_BIT);
                 continue;
             }
+            if (count == 0)
+                continue;
             programs.Use(state.program, state.parameters);
             if (state.maskTexture)
             {
@@ -596,10 +737,11 @@ void GlDevice::DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2
                 glActiveTexture(GL_TEXTURE0);
             }
             glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                           BufferOffset(firstIndex * sizeof(GLuint)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(GLuint)));
         }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
                  GL_STREAM_DRAW);
     glClearColor(kept.ground.r, kept.ground.g, kept.ground.b, kept.ground.a);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/backend/GlPrograms.h"
 #include "engine/render/backend/GraphicsDevice.h"
@@ -21,21 +22,77 @@ public:
     /// Whether the last picture showed its still part scrolled to the nearest whole pixel rather than drawn where it lies:
     /// then it must be drawn again even if nothing changes, and it is drawn exactly as soon as the scrolling stops.
     bool ShowedScrolled() const { return showedScrolled; }
+    /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
+    void SetWindowSize(Vec2i size)
+    {
+        windowSize = size;
+        windowHasPicture = false;
+    }
+    /// Whether the window's back buffer still holds the frame shown last, as the system tells before each frame.
+    void SetWindowKeepsPicture(bool keeps) { windowKeepsPicture = keeps; }
+    /// The system has lost the window's picture: the next frame is copied to it whole.
+    void ForgetWindowPicture() { windowHasPicture = false; }
 
 private:
     class GlTexture;
+
+    /// Sets the stencil test for a batch; with `only`, a bit of the stencil that a pixel must have to be drawn on at all.
+    static void ApplyStencil(const DrawList::State& state, unsigned only = 0);
+    /// The serial of the device's picture of a texture, and its revision; zeros for none.
+    static std::pair<std::uint64_t, std::uint64_t> PictureOf(const Texture* texture);
 
     /// The texture's name in the context, once it is up to date there.
     unsigned Realise(const Texture& texture);
     unsigned Realise(const Texture& texture, Vec2i size);
     void RealiseTexturesOf(const DrawList& list);
+    /// Some seconds into a scene, lets go of the copies of the textures that nothing of it has drawn, which the scene
+    /// before showed: their memory is the largest share of the game's.
+    void ReleaseWhatTheLastSceneShowed();
     void DrawInto(unsigned name, const DrawList& list, Vec2i size);
-    void Draw(unsigned name, const DrawList& list, Vec2i size, bool keepsStill = false);
+    /// With `lasting`, the picture `name` holds what the last list drawn into it drew, and will be drawn again only where
+    /// the next one differs.
+    void Draw(unsigned name, const DrawList& list, Vec2i size, bool lasting = false);
     /// A picture of this size kept for reading drawings back, so that each reading doesn't make and free one.
     unsigned ReadBackPicture(Vec2i size);
     void Attach(unsigned name, Vec2i size);
-    /// With `keepsStill`, what stood still since the last such picture comes from the kept copy of it.
-    void Play(const DrawList& list, const Rect& viewport, bool keepsStill);
+    /// With `lasting`, the bound picture `target` keeps what the last list played into it drew: only where this one differs
+    /// is drawn again. Else, or when much differs, what stood still since the last such picture comes from the kept copy of it.
+    void Play(const DrawList& list, const Rect& viewport, unsigned lasting);
+    /// What a list draws, batch by batch and triangle by triangle, for telling where two pictures differ.
+    struct Survey
+    {
+        unsigned target = 0;
+        Vec2i size{};
+        Vec4 ground{};
+        /// Each batch's state with what its textures hold, but not its triangles.
+        std::vector<std::uint64_t> batches;
+        /// The first triangle of each batch, and one past the last.
+        std::vector<std::uint32_t> trianglesBefore;
+        /// Each triangle's three points, summed up, and the pixels that it may touch within its batch's clip.
+        std::vector<std::uint64_t> triangles;
+        std::vector<glm::ivec4> boxes;
+        /// The pixels within each batch's clip: what a fill or a forgetting of masks touches.
+        std::vector<glm::ivec4> clips;
+        /// Each batch summed up with its triangles.
+        std::vector<std::uint64_t> wholes;
+    };
+    /// A copy of what the first batches of a lasting picture drew while they stood still, which the tiles drawn again
+    /// start from.
+    struct Base
+    {
+        unsigned picture = 0;
+        unsigned framebuffer = 0;
+        Vec2i size{};
+        Vec4 ground{};
+        std::vector<std::uint64_t> wholes;
+    };
+    /// Keeps the first `batches` of the list as the base.
+    void KeepBase(const DrawList& list, const Survey& now, std::size_t batches);
+    void DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0);
+    Survey SurveyOf(const DrawList& list, Vec2i size, unsigned target, const Vec4& ground) const;
+    /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
+    /// gives whether it did.
+    bool Repaint(const DrawList& list, const Survey& now);
     /// Puts the kept still part of the picture in place, keeping it anew once it has stood still for a frame, and gives the
     /// number of batches that it stands for.
     std::size_t RestoreStill(const DrawList& list, const Rect& viewport, const Vec4& ground);
@@ -79,8 +136,30 @@ private:
     std::vector<std::uint64_t> lastShapes;
     std::vector<Vec2> lastPlaces;
     StillPart kept;
+    /// What the window's lasting picture holds, and a reading of the screen's; no target when that is unknown.
+    Survey paintedWindow;
+    Survey paintedReading;
+    Survey& PaintedFor(unsigned target) { return target == windowPicture || target == shown ? paintedWindow : paintedReading; }
+    Base base;
+    /// The window's picture, for a window whose own does not last from one frame to the next.
+    unsigned shown = 0;
+    Vec2i shownSize{};
+    Vec2i windowSize{};
+    bool windowKeepsPicture = false;
+    bool windowHasPicture = false;
+    /// Stands for the window's own picture among the lasting ones, when it keeps its frame from one to the next.
+    static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
     std::uint64_t texturesMade = 0;
+    /// The textures that have a copy here, the lists realised so far and where the active scene's began.
+    std::vector<std::weak_ptr<const Texture>> onDevice;
+    std::uint64_t listsRealised = 0;
+    std::uint64_t sceneStartedAt = 0;
+    bool sceneChanged = false;
+    Subscription sceneChanges;
+    bool sweptThisScene = false;
+    /// Steps into a scene before the textures that it has not drawn are let go.
+    static constexpr int stepsBeforeRelease = 120;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };

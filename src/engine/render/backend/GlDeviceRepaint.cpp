@@ -1,0 +1,461 @@
+#include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <utility>
+
+// A picture that lasts from one frame to the next (the window's, a reading of the screen) is drawn again only in the tiles
+// where the new list differs from the one that drew it: there it is cleared and every triangle that reaches into them is
+// drawn anew, with the stencil keeping the drawing inside them. The pixels are the very ones of drawing the whole picture.
+
+namespace engine
+{
+namespace
+{
+
+/// The side of the square tiles, in pixels, that a picture is drawn again by.
+constexpr int repaintTile = 16;
+/// Beyond this share of the tiles changed, the whole picture is drawn, which costs less than drawing so much in parts.
+constexpr float mostRepainted = 0.8f;
+/// Pixels round a triangle that filtering and rounding may still touch.
+constexpr int triangleReach = 1;
+/// A base of fills alone is kept anew once this many triangles after them have stood still.
+constexpr std::uint32_t fewestBaseTriangles = 64;
+
+/// A batch that leaves nothing behind but its colours: no mask, no stencil.
+bool RepaintKeepsToColours(const DrawList::State& state)
+{
+    using enum DrawList::Action;
+    return (state.action == Draw || state.action == Fill) && state.maskDepth == 0 &&
+           state.spriteMask == SpriteMaskInteraction::None;
+}
+
+constexpr GLuint repaintSpriteMaskBit = 0x80;
+constexpr GLuint repaintTileBit = 0x40;
+
+class TriangleSum
+{
+public:
+    void Add(std::uint64_t word) { value = (value ^ word) * 0x100000001b3ull; }
+    void Add(const void* data, std::size_t bytes)
+    {
+        const auto* words = static_cast<const std::uint32_t*>(data);
+        for (std::size_t i = 0; i < bytes / sizeof(std::uint32_t); ++i)
+            Add(words[i]);
+    }
+    std::uint64_t value = 0xcbf29ce484222325ull;
+};
+
+const void* IndexOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+glm::ivec4 PixelsOf(const Vec4& clip, Vec2i size)
+{
+    const Vec4 scale(size.x, size.y, size.x, size.y);
+    return glm::ivec4(glm::round((clip + 1.0f) * 0.5f * scale));
+}
+
+bool IsEmpty(const glm::ivec4& box)
+{
+    return box.z <= box.x || box.w <= box.y;
+}
+
+glm::ivec4 Within(const glm::ivec4& box, const glm::ivec4& bounds)
+{
+    return {std::max(box.x, bounds.x), std::max(box.y, bounds.y), std::min(box.z, bounds.z), std::min(box.w, bounds.w)};
+}
+
+/// The tiles of a picture that are drawn again.
+class ChangedTiles
+{
+public:
+    explicit ChangedTiles(Vec2i size)
+        : size(size), count((size + repaintTile - 1) / repaintTile), changed(std::size_t(count.x * count.y))
+    {
+    }
+
+    void Mark(const glm::ivec4& box)
+    {
+        const glm::ivec4 cut = Within(box, {0, 0, size.x, size.y});
+        if (IsEmpty(cut))
+            return;
+        for (int y = cut.y / repaintTile; y <= (cut.w - 1) / repaintTile; ++y)
+            for (int x = cut.x / repaintTile; x <= (cut.z - 1) / repaintTile; ++x)
+                marked += std::exchange(changed[std::size_t(y * count.x + x)], 1) == 0 ? 1 : 0;
+    }
+
+    std::size_t Marked() const { return marked; }
+    std::size_t All() const { return changed.size(); }
+
+    /// The marked tiles as rectangles of pixels: runs along each row, joined with the same run of the rows below.
+    std::vector<glm::ivec4> Rectangles() const
+    {
+        std::vector<glm::ivec4> rectangles;
+        std::vector<std::pair<glm::ivec2, std::size_t>> open;
+        for (int y = 0; y < count.y; ++y)
+        {
+            std::vector<std::pair<glm::ivec2, std::size_t>> row;
+            for (int x = 0; x < count.x;)
+            {
+                if (!changed[std::size_t(y * count.x + x)])
+                {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < count.x && changed[std::size_t(y * count.x + x)])
+                    ++x;
+                const glm::ivec2 run(first, x);
+                const auto above = std::ranges::find(open, run, &std::pair<glm::ivec2, std::size_t>::first);
+                if (above != open.end())
+                {
+                    rectangles[above->second].w = std::min((y + 1) * repaintTile, size.y);
+                    row.emplace_back(run, above->second);
+                }
+                else
+                {
+                    rectangles.emplace_back(first * repaintTile, y * repaintTile, std::min(x * repaintTile, size.x),
+                                            std::min((y + 1) * repaintTile, size.y));
+                    row.emplace_back(run, rectangles.size() - 1);
+                }
+            }
+            open = std::move(row);
+        }
+        return rectangles;
+    }
+
+    /// Sums of the marked tiles, so that whether a box reaches a marked one is four look-ups.
+    void Summarise()
+    {
+        sums.assign(std::size_t((count.x + 1) * (count.y + 1)), 0);
+        for (int y = 0; y < count.y; ++y)
+            for (int x = 0; x < count.x; ++x)
+                sums[At(x + 1, y + 1)] =
+                    changed[std::size_t(y * count.x + x)] + sums[At(x, y + 1)] + sums[At(x + 1, y)] - sums[At(x, y)];
+    }
+
+    bool Reaches(const glm::ivec4& box) const
+    {
+        const glm::ivec4 cut = Within(box, {0, 0, size.x, size.y});
+        if (IsEmpty(cut))
+            return false;
+        const int left = cut.x / repaintTile;
+        const int bottom = cut.y / repaintTile;
+        const int right = (cut.z - 1) / repaintTile + 1;
+        const int top = (cut.w - 1) / repaintTile + 1;
+        return sums[At(right, top)] - sums[At(left, top)] - sums[At(right, bottom)] + sums[At(left, bottom)] > 0;
+    }
+
+private:
+    std::size_t At(int x, int y) const { return std::size_t(y * (count.x + 1) + x); }
+
+    Vec2i size;
+    Vec2i count;
+    std::vector<std::uint8_t> changed;
+    std::size_t marked = 0;
+    std::vector<int> sums;
+};
+
+}
+
+GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned target, const Vec4& ground) const
+{
+    Survey survey;
+    survey.target = target;
+    survey.size = size;
+    survey.ground = ground;
+    survey.batches.reserve(list.batches().size());
+    survey.clips.reserve(list.batches().size());
+    survey.trianglesBefore.reserve(list.batches().size() + 1);
+    survey.triangles.reserve(list.indices().size() / 3);
+    survey.boxes.reserve(list.indices().size() / 3);
+    survey.trianglesBefore.push_back(0);
+    const Vec2 half = Vec2(size) / 2.0f;
+    for (const DrawList::Batch& batch : list.batches())
+    {
+        const DrawList::State& state = batch.state;
+        TriangleSum sum;
+        sum.Add(static_cast<std::uint64_t>(state.action));
+        sum.Add(static_cast<std::uint64_t>(state.program));
+        sum.Add(&state.parameters, sizeof(state.parameters));
+        sum.Add(&state.clip, sizeof(state.clip));
+        sum.Add(static_cast<std::uint64_t>(state.maskDepth));
+        sum.Add(static_cast<std::uint64_t>(state.spriteMask));
+        // A texture drawn or loaded anew has another serial, and a movie's next picture another revision.
+        for (const Texture* texture : {state.texture, state.maskTexture})
+        {
+            const auto [serial, revision] = PictureOf(texture);
+            sum.Add(serial);
+            sum.Add(revision);
+        }
+        survey.batches.push_back(sum.value);
+        const glm::ivec4 clip = PixelsOf(state.clip, size);
+        survey.clips.push_back(clip);
+
+        const auto& points = list.points();
+        const auto& indices = list.indices();
+        for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
+        {
+            TriangleSum triangle;
+            Vec2 lowest(std::numeric_limits<float>::max());
+            Vec2 highest(std::numeric_limits<float>::lowest());
+            for (std::uint32_t corner = 0; corner < 3; ++corner)
+            {
+                const DrawList::Point& point = points[indices[i + corner]];
+                triangle.Add(&point, sizeof(point));
+                lowest = glm::min(lowest, point.position);
+                highest = glm::max(highest, point.position);
+            }
+            const glm::ivec2 from = glm::ivec2(glm::floor((lowest + 1.0f) * half)) - triangleReach;
+            const glm::ivec2 to = glm::ivec2(glm::ceil((highest + 1.0f) * half)) + triangleReach;
+            survey.triangles.push_back(triangle.value);
+            survey.boxes.push_back(Within({from, to}, clip));
+        }
+        survey.trianglesBefore.push_back(static_cast<std::uint32_t>(survey.triangles.size()));
+        TriangleSum whole = sum;
+        for (std::size_t t = survey.trianglesBefore[survey.trianglesBefore.size() - 2]; t < survey.triangles.size(); ++t)
+            whole.Add(survey.triangles[t]);
+        survey.wholes.push_back(whole.value);
+    }
+    return survey;
+}
+
+void GlDevice::DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only)
+{
+    const GLboolean shows = state.action == DrawList::Action::Draw;
+    glColorMask(shows, shows, shows, shows);
+    ApplyStencil(state, only);
+    programs.Use(state.program, state.parameters);
+    if (state.maskTexture)
+    {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, Realise(*state.maskTexture));
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, IndexOffset(firstIndex * sizeof(GLuint)));
+}
+
+void GlDevice::KeepBase(const DrawList& list, const Survey& now, std::size_t batches)
+{
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (!base.framebuffer)
+        glGenFramebuffers(1, &base.framebuffer);
+    if (!base.picture || base.size != now.size)
+    {
+        if (base.picture)
+            released->push_back(base.picture);
+        glGenTextures(1, &base.picture);
+        glBindTexture(GL_TEXTURE_2D, base.picture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, now.size.x, now.size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    base.size = now.size;
+    base.ground = now.ground;
+    base.wholes.assign(now.wholes.begin(), now.wholes.begin() + static_cast<std::ptrdiff_t>(batches));
+    glBindFramebuffer(GL_FRAMEBUFFER, base.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, base.picture, 0);
+
+    // The same batches on the same ground give the same pixels as drawn in place.
+    glViewport(0, 0, now.size.x, now.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
+                 GL_STREAM_DRAW);
+    for (std::size_t batch = 0; batch < batches; ++batch)
+    {
+        const auto& [state, firstIndex, indexCount] = list.batches()[batch];
+        const glm::ivec4 clip = now.clips[batch];
+        glScissor(clip.x, clip.y, std::max(clip.z - clip.x, 0), std::max(clip.w - clip.y, 0));
+        if (state.action == DrawList::Action::Fill)
+        {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(state.parameters.r, state.parameters.g, state.parameters.b, state.parameters.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+            continue;
+        }
+        DrawBatch(state, firstIndex, indexCount);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+bool GlDevice::Repaint(const DrawList& list, const Survey& now)
+{
+    const Survey& was = PaintedFor(now.target);
+    if (!was.target || was.target != now.target || was.size != now.size || was.ground != now.ground)
+        return false;
+
+    ChangedTiles tiles(now.size);
+    const auto markTriangles = [&tiles](const Survey& survey, std::size_t batch, std::size_t from, std::size_t to) {
+        const std::size_t first = survey.trianglesBefore[batch];
+        for (std::size_t t = first + from; t < first + to; ++t)
+            tiles.Mark(survey.boxes[t]);
+    };
+    const auto trianglesOf = [](const Survey& survey, std::size_t batch) {
+        return std::span(survey.triangles)
+            .subspan(survey.trianglesBefore[batch], survey.trianglesBefore[batch + 1] - survey.trianglesBefore[batch]);
+    };
+    const auto markWhole = [&](const Survey& survey, std::size_t batch) {
+        // A fill or a forgetting of masks draws no triangle, and reaches its whole clip.
+        if (trianglesOf(survey, batch).empty())
+            tiles.Mark(survey.clips[batch]);
+        markTriangles(survey, batch, 0, trianglesOf(survey, batch).size());
+    };
+    // Two batches alike but for their triangles differ where those differ: between the triangles that begin and end both.
+    const auto compare = [&](std::size_t batch, std::size_t before) {
+        const auto ours = trianglesOf(now, batch);
+        const auto theirs = trianglesOf(was, before);
+        const std::size_t head = static_cast<std::size_t>(std::ranges::mismatch(ours, theirs).in1 - ours.begin());
+        std::size_t tail = 0;
+        while (tail < ours.size() - head && tail < theirs.size() - head &&
+               ours[ours.size() - 1 - tail] == theirs[theirs.size() - 1 - tail])
+            ++tail;
+        markTriangles(now, batch, head, ours.size() - tail);
+        markTriangles(was, before, head, theirs.size() - tail);
+    };
+
+    const std::size_t batches = now.batches.size();
+    const std::size_t batchesBefore = was.batches.size();
+    const std::size_t head = static_cast<std::size_t>(std::ranges::mismatch(now.batches, was.batches).in1 - now.batches.begin());
+    std::size_t tail = 0;
+    while (tail < batches - head && tail < batchesBefore - head &&
+           now.batches[batches - 1 - tail] == was.batches[batchesBefore - 1 - tail])
+        ++tail;
+    // As soon as too much differs, the whole picture is drawn: a camera's glide moves everything.
+    const auto most = static_cast<std::size_t>(mostRepainted * static_cast<float>(tiles.All()));
+    for (std::size_t batch = 0; batch < head && tiles.Marked() <= most; ++batch)
+        compare(batch, batch);
+    for (std::size_t k = 0; k < tail && tiles.Marked() <= most; ++k)
+        compare(batches - 1 - k, batchesBefore - 1 - k);
+    for (std::size_t batch = head; batch < batches - tail && tiles.Marked() <= most; ++batch)
+        markWhole(now, batch);
+    for (std::size_t batch = head; batch < batchesBefore - tail && tiles.Marked() <= most; ++batch)
+        markWhole(was, batch);
+
+    const std::size_t marked = tiles.Marked();
+    if (marked > most)
+        return false;
+    // The picture already shows what the list draws.
+    if (marked == 0)
+        return true;
+
+    const Vec2i size = now.size;
+    const glm::ivec4 whole(0, 0, size.x, size.y);
+
+    // The first batches that stood still since the last picture, and leave nothing behind but colours, come from the base.
+    std::size_t still = 0;
+    while (still < std::min(batches, batchesBefore) && now.wholes[still] == was.wholes[still] &&
+           RepaintKeepsToColours(list.batches()[still].state))
+        ++still;
+    const bool baseFits = base.picture && base.size == size && base.ground == now.ground && base.wholes.size() <= batches &&
+                          std::ranges::equal(base.wholes, std::span(now.wholes).first(base.wholes.size()));
+    // A base of fills alone grows once the triangles after them stand still too; any other is kept until it no longer fits,
+    // so that a prefix that comes and goes does not keep one anew each frame.
+    const bool baseGrows =
+        baseFits && now.trianglesBefore[base.wholes.size()] == 0 && now.trianglesBefore[still] >= fewestBaseTriangles;
+    if (!baseFits || baseGrows)
+        KeepBase(list, now, still);
+    const std::size_t restored = base.wholes.size();
+    // Only the triangles that reach into a tile drawn again, in their order.
+    tiles.Summarise();
+    std::vector<std::uint32_t> indices;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+    ranges.reserve(batches);
+    ranges.resize(restored);
+    for (std::size_t batch = restored; batch < batches; ++batch)
+    {
+        const auto first = static_cast<std::uint32_t>(indices.size());
+        const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
+        for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
+            if (tiles.Reaches(now.boxes[t]))
+            {
+                const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
+                indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
+            }
+        ranges.emplace_back(first, static_cast<std::uint32_t>(indices.size()) - first);
+    }
+    // The tiles drawn again are put back from the base and marked in the stencil, in one drawing.
+    std::vector<DrawList::Point> points = list.points();
+    const auto rectangles = tiles.Rectangles();
+    const auto restoring = static_cast<std::uint32_t>(indices.size());
+    const Vec2 toPicture = 2.0f / Vec2(size);
+    for (const glm::ivec4& r : rectangles)
+    {
+        const auto first = static_cast<std::uint32_t>(points.size());
+        for (const Vec2& corner : {Vec2(r.x, r.y), Vec2(r.z, r.y), Vec2(r.z, r.w), Vec2(r.x, r.w)})
+            points.push_back({.position = corner * toPicture - 1.0f});
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(first + corner);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(DrawList::Point)), points.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STREAM_DRAW);
+
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), 0xff);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+    glDisable(GL_BLEND);
+    programs.Use(DrawList::Program::Copy, {});
+    glBindTexture(GL_TEXTURE_2D, base.picture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size() - restoring), GL_UNSIGNED_INT,
+                   IndexOffset(restoring * sizeof(GLuint)));
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+
+    using enum DrawList::Action;
+    for (std::size_t batch = restored; batch < batches; ++batch)
+    {
+        const DrawList::State& state = list.batches()[batch].state;
+        const glm::ivec4 clip = Within(now.clips[batch], whole);
+        if (state.action == Fill)
+        {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glClearColor(state.parameters.r, state.parameters.g, state.parameters.b, state.parameters.a);
+            for (const glm::ivec4& rectangle : rectangles)
+                if (const glm::ivec4 cut = Within(rectangle, clip); !IsEmpty(cut))
+                {
+                    glScissor(cut.x, cut.y, cut.z - cut.x, cut.w - cut.y);
+                    glClear(GL_COLOR_BUFFER_BIT);
+                }
+            continue;
+        }
+        glScissor(clip.x, clip.y, std::max(clip.z - clip.x, 0), std::max(clip.w - clip.y, 0));
+        if (state.action == ForgetSpriteMasks)
+        {
+            glStencilMask(repaintSpriteMaskBit);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            continue;
+        }
+        const auto [first, count] = ranges[batch];
+        if (count == 0)
+            continue;
+        DrawBatch(state, first, count, repaintTileBit);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return true;
+}
+
+}

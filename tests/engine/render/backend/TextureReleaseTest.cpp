@@ -1,0 +1,62 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "support/Support.h"
+
+namespace engine
+{
+namespace
+{
+
+/// A white picture that counts how often its pixels are loaded.
+AssetRef<Texture> Counted(int& loads)
+{
+    return std::make_shared<Texture>(4, 4, [&loads] {
+        ++loads;
+        return Bitmap(4, 4, Color::White());
+    });
+}
+
+/// A scene of one camera and one sprite of the texture.
+void ShowScene(const std::string& name, const AssetRef<Texture>& texture)
+{
+    Scenes::LoadEmpty(name);
+    SceneObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 1;
+    SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(texture, {0, 0, 4, 4});
+}
+
+TEST(TextureRelease, TheCopiesOfTexturesThatANewSceneDoesNotDrawAreLetGoAndLoadedAgainWhenDrawn)
+{
+    Screen::SetSize(64, 64);
+    int titleLoads = 0;
+    int shared = 0;
+    const auto title = Counted(titleLoads);
+    const auto both = Counted(shared);
+
+    ShowScene("Title", title);
+    SceneObject::Create("Both")->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(both, {0, 0, 4, 4});
+    Screen::Capture();
+    Screen::Capture();
+    EXPECT_EQ(titleLoads, 1);
+
+    ShowScene("Map", both);
+    for (int step = 0; step < 3 * 60; ++step)
+    {
+        Loop::Step();
+        Screen::Capture();
+    }
+    EXPECT_EQ(shared, 1) << "what the map draws keeps its copy";
+
+    ShowScene("Title", title);
+    Screen::Capture();
+    EXPECT_EQ(titleLoads, 2) << "the title's picture was let go on the map, and is loaded again";
+    const Bitmap shown = Screen::Capture();
+    EXPECT_EQ(shown.GetPixel(32, 32).r, 1.0f) << "and drawn as before";
+}
+
+}
+}
