@@ -11,6 +11,8 @@ import json
 import os
 import re
 import shutil
+import subprocess
+import sys
 import xml.etree.ElementTree as ElementTree
 from xml.sax.saxutils import escape, quoteattr
 
@@ -25,7 +27,8 @@ MAPS = ["00_Left", "00_Right", "00_Up", "01_Area", "01_Street", "02_hall", "03_d
 SPEAKERS = {"Player": 0, "Orrin": 1, "Bertram": 2, "Wren": 3, "Tilly": 4}
 # Where the figures stand when a scene needs them near a spot but the map has no room beside it.
 CAMERA_LIFT = 0.9
-CLOSE_ZOOM = 42
+# Two speakers and the spot between them fill a 4:3 screen at this zoom; the wide one shows an area whole.
+CLOSE_ZOOM = 38
 WIDE_ZOOM = 62
 
 
@@ -105,6 +108,12 @@ def world(area, cell):
     return [round(base[0] + STEP_X * (x - y), 3), round(base[1] + STEP_Y * (x + y) - STEP_Y, 3)]
 
 
+def framing(area, cells):
+    """The middle of a group of cells in the world: where the camera looks to show a spot and the people beside it."""
+    points = [world(area, cell) for cell in cells]
+    return [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
+
+
 def cells_near(area, cell, count, taken=()):
     """The passable cells nearest to a cell, nearest first, leaving out the cell itself and those already taken."""
     x, y = cell
@@ -152,11 +161,12 @@ def track(name, kind, clips=None, **more):
 class Scene:
     """One cutscene being written: its tracks, the assets it needs and the texts it says."""
 
-    def __init__(self, chapter, name, area, comment):
+    def __init__(self, chapter, name, area, comment, folder="cutscenes"):
         self.chapter = chapter
         self.name = name
         self.area = area
         self.comment = comment
+        self.folder = folder
         self.tracks = {}
         self.order = []
         self.time = 0.0
@@ -291,8 +301,9 @@ class Scene:
     def wait(self, seconds):
         self.time += seconds
 
-    def save(self, template=True, block=True):
-        """Without block, the scene leaves the interface and the camera to whoever plays it (the new game's opening)."""
+    def save(self, template=True, block=True, controller="TimelineController"):
+        """Without block, the scene leaves the interface and the camera to whoever plays it (the new game's opening, the
+        ambient scenes that the manor's people play by themselves)."""
         duration = round(self.time + 0.3, 2)
         tracks = [track("Block", "BlockInterface", [{"start": 0, "end": duration, "useBlockInterface": True,
                                                       "blockInterfaceBehaviour": "Block",
@@ -305,15 +316,18 @@ class Scene:
                 for field in ("start", "end"):
                     clip[field] = round(min(clip[field], duration), 2)
             tracks.append(value)
-        folder = os.path.join(ROOT, "chapter%d" % self.chapter.number, "cutscenes")
+        folder = os.path.join(ROOT, "chapter%d" % self.chapter.number, self.folder)
         write_json(os.path.join(folder, self.name + ".timeline.json"), {"duration": duration, "tracks": tracks},
                    self.comment)
         if not template:
             return None
-        controller = {"mapActivateSettings": [{"mapName": area} for area in self.activate]} if self.activate else {}
+        if controller == "TimelineController":
+            settings = {"mapActivateSettings": [{"mapName": area} for area in self.activate]} if self.activate else {}
+        else:
+            settings = {"director": "."}
         write_json(os.path.join(folder, self.name + ".template.json"),
                    {"components": {"PlayableDirector": {"timeline": "chapter%d/%s" % (self.chapter.number, self.name)},
-                                   "TimelineController": controller}})
+                                   controller: settings}})
         return "chapter%d/%s" % (self.chapter.number, self.name)
 
 
@@ -331,9 +345,34 @@ class Chapter:
         self.stage_count = 0
         self.spots = []
         self.opened = []
+        self.ambients = {}
+        # The scenes that open tasks, by the task's id; a plot may set them before it writes the task.
+        self.openings = {}
 
     def scene(self, name, area, comment):
         return Scene(self, name, area, comment)
+
+    def ambient(self, name, areas, comment, write_scene, start=None, end=None, chance="Medium"):
+        """A scene that the manor's people play by themselves in an area (or in each of a list), between the story's
+        tasks: offered once the task start is done and no more once the task end is done. It holds neither the camera
+        nor the interface."""
+        areas = [areas] if isinstance(areas, str) else list(areas)
+        scene = Scene(self, name, areas[0], comment, folder="ambient")
+        write_scene(scene)
+        entry = {"timelinePrefab": scene.save(block=False, controller="TimelineControllerBase"),
+                 "chanceOfExecution": chance, "priority": "Low"}
+        if start is not None:
+            entry["startMission"] = {"missionId": start}
+        if end is not None:
+            entry["endMission"] = {"missionId": end}
+        for area in areas:
+            self.ambients.setdefault(area, []).append(dict(entry))
+
+    def opening(self, name, area, comment, write_scene):
+        """A scene that plays as a task opens, right after the stage that opened it."""
+        scene = Scene(self, name, area, comment)
+        write_scene(scene)
+        return scene.save()
 
     def mission_names(self, tag, texts):
         self.texts.add("chapter%d_missions.xml" % self.number, {"table": "MissionNames", "chapter": str(self.number)},
@@ -348,9 +387,15 @@ class Chapter:
         self.days.append(day)
         return day
 
-    def task(self, day, key, mission_id, area, icon, stages):
-        """stages: a list of (name texts, price, scene-writing function)."""
+    def task(self, day, key, mission_id, area, icon, stages, opening=None, transition="Blackout"):
+        """stages: a list of (name texts, price, scene-writing function); opening, a scene-writing function for the
+        scene that plays as the task opens."""
         node = {"class": "MissionNode", "id": mission_id, "mapIndex": MAPS.index(area), "icon": icon, "stages": []}
+        opening = opening or self.openings.get(mission_id)
+        if opening:
+            node["openningCutscenePrefab"] = self.opening("Open%d" % mission_id, area, "The task %d opens." % mission_id,
+                                                          opening)
+            node["openingTransition"] = transition
         for index, (texts, price, write_scene) in enumerate(stages):
             tag = "Mission%d_%d" % (mission_id, index)
             self.mission_names(tag, texts)
@@ -381,6 +426,9 @@ class Chapter:
                                            "blackoutTextLocaleTag": day["title"], "pauseBetweenTransitionDuration": 0.3,
                                            "appearDuration": 1.0, "textAppearDuration": 1.0, "disappearDuration": 1.2}
             days.append(entry)
+        # The ambient scenes of each area, which content/figures/ambient_scenes.py adds to the area's own.
+        if self.ambients:
+            write_json(os.path.join(folder, "_ambient.json"), self.ambients)
         write_json(os.path.join(folder, "Chapter%d.settings.json" % self.number),
                    {"class": "Chapter", "number": self.number, "chapterFinishIllustration": self.illustration,
                     "days": days, "chapterRewards": [{"name": n, "value": v} for n, v in self.rewards]},
@@ -400,10 +448,10 @@ def main():
     chapters = []
     for number in (1, 2):
         folder = os.path.join(ROOT, "chapter%d" % number)
-        for generated in ("cutscenes", "dialogs", "bubbles", "walks", "letters"):
+        for generated in ("cutscenes", "ambient", "dialogs", "bubbles", "walks", "letters"):
             shutil.rmtree(os.path.join(folder, generated), ignore_errors=True)
         for old in os.listdir(folder):
-            if re.match(r"Day\d+\.graph\.json$", old):
+            if re.match(r"Day\d+\.graph\.json$", old) or old == "_ambient.json":
                 os.remove(os.path.join(folder, old))
         chapter = Chapter(number, texts)
         load_plot(number).write(chapter, __import__(__name__))
@@ -416,6 +464,8 @@ def main():
     text = open(config).read()
     text = re.sub(r'("lastMission(?:InDevelopBuild)?": \{ "missionId": )\d+', lambda m: m.group(1) + str(last), text)
     write(config, text)
+    # The areas' ambient scenes take in the story's own.
+    subprocess.run([sys.executable, os.path.join(ROOT, "figures", "ambient_scenes.py")], check=True)
     for chapter in chapters:
         print("chapter %d: %d days, %d tasks, %d stages costing %d crystals, %d dialog lines" % (
             chapter.number, len(chapter.days), sum(len(d["tasks"]) for d in chapter.days), chapter.stage_count,
