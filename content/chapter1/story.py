@@ -252,8 +252,18 @@ class Scene:
 
     def renovate(self, spot):
         """The player picks the spot's look; the spots that follow it take the same look."""
+        self.chapter.spots.append(spot)
         self.clip(spot, "ChangeObject", {"start": self.time, "end": self.time + 2.0})
         self.time += 2.0
+        self.follow(spot)
+
+    def put_on(self, spot, look):
+        """The spot takes a look of its own, without asking the player; the spots that follow it take it too."""
+        self.clip(spot, "SetVariant", {"start": self.time, "end": self.time + 1.0, "variantName": look})
+        self.time += 1.0
+        self.follow(spot)
+
+    def follow(self, spot):
         for area in AREAS.values():
             for link in area["links"].get(spot, []):
                 self.clip(link, "SetObject", {"start": self.time, "end": self.time + 0.5, "source": spot})
@@ -435,6 +445,80 @@ class Chapter:
                    "Chapter %d of the story, written by content/chapter1/story.py from its plot." % self.number)
 
 
+# What the hero says when a look she bought goes on, one line for each spot in turn.
+BOUGHT_LINES = [
+    {"en": "Worth every bit of it. The house looks pleased too.",
+     "ru": "Оно того стоило. И дом, кажется, доволен.",
+     "de": "Das war es wert. Das Haus sieht auch zufrieden aus.",
+     "es": "Valió la pena. Y la casa parece contenta.",
+     "fr": "Ça en valait la peine. La maison a l'air contente, elle aussi."},
+    {"en": "Just what this corner needed.",
+     "ru": "Как раз этого здесь и не хватало.",
+     "de": "Genau das hat dieser Ecke gefehlt.",
+     "es": "Justo lo que le faltaba a este rincón.",
+     "fr": "Exactement ce qu'il manquait à ce coin."},
+    {"en": "Bertram will pretend not to notice, and then dust it twice.",
+     "ru": "Бертрам сделает вид, что не заметил, а потом протрёт дважды.",
+     "de": "Bertram wird so tun, als sähe er es nicht, und es dann zweimal abstauben.",
+     "es": "Bertram fingirá no darse cuenta, y luego le quitará el polvo dos veces.",
+     "fr": "Bertram fera semblant de ne rien voir, puis il l'époussettera deux fois."},
+    {"en": "A little luxury never hurt a manor.",
+     "ru": "Немного роскоши усадьбе не повредит.",
+     "de": "Ein bisschen Luxus hat noch keinem Gut geschadet.",
+     "es": "Un poco de lujo nunca le hizo daño a una mansión.",
+     "fr": "Un peu de luxe n'a jamais fait de mal à un manoir."},
+    {"en": "Look at that! Glimmer is shining a little brighter.",
+     "ru": "Смотрите! Искорка засияла чуть ярче.",
+     "de": "Sieh mal! Glimmer leuchtet ein bisschen heller.",
+     "es": "¡Mira eso! Destello brilla un poco más.",
+     "fr": "Regardez ça ! Lueur brille un peu plus fort."},
+]
+
+
+def priced_looks():
+    """The looks of the spots that are bought rather than chosen, as (spot, look), from the spots' catalogues."""
+    looks = []
+    folder = os.path.join(ROOT, "decor")
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith(".settings.json"):
+            continue
+        catalogue = json.loads(re.sub(r"^\s*//.*$", "", open(os.path.join(folder, file)).read(), flags=re.M))
+        if catalogue.get("class") != "ChangingVariants":
+            continue
+        spot = file.split(".")[0]
+        for variant in catalogue.get("Variants", []):
+            if variant.get("ActiveDefault", True) is False or variant.get("Cost", 0) > 0:
+                looks.append((spot, variant["VariantName"]))
+    return looks
+
+
+def write_purchases(chapters):
+    """A scene for every look that is bought: the camera goes to the spot, the hero comes over and casts, the look goes
+    on with a sparkle and she says what she thinks of it. It lives in the bundle of the chapter that renovates the spot,
+    as Bought_<spot>_<look>, which the look's catalogue names as its cutscene."""
+    said = {}
+    for spot, look in priced_looks():
+        chapter = next((c for c in chapters if spot in c.spots), chapters[-1])
+        area = area_of_spot(spot)
+        cell = AREAS[area]["spots"][spot]
+        place = cells_near(area, cell, 1)[0]
+        s = chapter.scene("Bought_%s_%s" % (spot, look), area, "A look bought for %s goes on." % spot)
+        s.camera(framing(area, [cell, place]), CLOSE_ZOOM, blend_in=0.8)
+        s.wait(0.8)
+        s.walk("Player", area, place)
+        s.wait(1.2)
+        s.cast("CastEasy", 1.0)
+        s.sound("hero_cast_long", 1.6, 0.8)
+        s.wait(0.6)
+        s.put_on(spot, look)
+        s.sound("object_magic", 1.8, 0.8)
+        s.glow(spot)
+        line = said.setdefault(spot, BOUGHT_LINES[len(said) % len(BOUGHT_LINES)])
+        s.bubble("Player", "Joy", line, seconds=3.0, at=s.time + 0.3)
+        s.wait(3.6)
+        s.save()
+
+
 def load_plot(number):
     path = os.path.join(ROOT, "chapter%d" % number, "plot.py")
     found = importlib.util.spec_from_file_location("plot%d" % number, path)
@@ -455,8 +539,10 @@ def main():
                 os.remove(os.path.join(folder, old))
         chapter = Chapter(number, texts)
         load_plot(number).write(chapter, __import__(__name__))
-        chapter.save()
         chapters.append(chapter)
+    write_purchases(chapters)
+    for chapter in chapters:
+        chapter.save()
     texts.save()
     # The story ends with the last task of the last day.
     last = max(node["id"] for node in chapters[-1].days[-1]["tasks"].values())
