@@ -448,7 +448,8 @@ def write(chapter, story):
     chapter.label("day2_title", T("Day 2. The sleeping garden", "День 2. Спящий сад", "Tag 2. Der schlafende Garten",
                                   "Día 2. El jardín dormido", "Jour 2. Le jardin endormi"))
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
-    s.camera(story.world(garden, (-5, -4)), story.WIDE_ZOOM, blend_in=0.01)
+    s.camera(story.framing(garden, [(-5, -4)] + story.cells_near(garden, (-5, -4), 1)), story.CLOSE_ZOOM + 12, blend_in=0.01)
+    s.walk("Player", garden, story.cells_near(garden, (-5, -4), 1)[0])
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.music("story_scene_music", 7.2, at=0.2)
     s.wait(0.8)
@@ -624,9 +625,12 @@ def write(chapter, story):
                                   "Tag 3. Die vernagelten Fenster", "Día 3. Las ventanas tapiadas",
                                   "Jour 3. Les fenêtres condamnées"))
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
-    s.camera(story.world(garden, (-2, -4)), story.WIDE_ZOOM, blend_in=0.01)
+    places = story.cells_near(garden, (-2, -4), 2)
+    s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
+    s.walk("Player", garden, places[0])
+    s.walk("Orrin", garden, places[1])
     s.music("story_scene_music", 7.2, at=0.2)
-    s.wait(0.8)
+    s.wait(1.2)
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
                                "Окна заколочены уже одиннадцать зим.",
                                "Die Fenster sind seit elf Wintern vernagelt.",

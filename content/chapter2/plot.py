@@ -14,9 +14,13 @@ gathering, musing, errand = plot1.gathering, plot1.musing, plot1.errand
 def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     chapter.label(tag, title)
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
-    s.camera(story.world(area, cell), story.WIDE_ZOOM, blend_in=0.01)
+    places = story.cells_near(area, cell, 2)
+    s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 12, blend_in=0.01)
     s.music("story_scene_music", 7.2, at=0.2)
-    s.wait(0.8)
+    # The one who greets the day and the hero meet where the day begins.
+    for walker, place in zip(["Player", who] if who != "Player" else ["Player"], places):
+        s.walk(walker, area, place)
+    s.wait(1.2)
     s.bubble(who, emoji, line, seconds=3.2)
     s.wait(6.6)
     return s.save()
