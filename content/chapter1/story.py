@@ -167,6 +167,9 @@ class Scene:
         self.area = area
         self.comment = comment
         self.folder = folder
+        # A scene that may play in any chapter (an ambient one, one after a purchase) says its lines from the table
+        # that is always loaded, not from its chapter's.
+        self.lasting = False
         self.tracks = {}
         self.order = []
         self.time = 0.0
@@ -241,8 +244,11 @@ class Scene:
     def bubble(self, who, emoji, texts, seconds=3.0, at=None):
         start = self.time if at is None else at
         tag = "%s_bubble%d" % (self.name.lower(), self.serial + 1)
-        self.chapter.texts.add("chapter%d_bubbles.xml" % self.chapter.number,
-                               {"table": "Bubbles", "chapter": str(self.chapter.number)}, tag, texts)
+        if self.lasting:
+            self.chapter.texts.add("chapter_scenes.xml", {"table": "Global"}, tag, texts)
+        else:
+            self.chapter.texts.add("chapter%d_bubbles.xml" % self.chapter.number,
+                                   {"table": "Bubbles", "chapter": str(self.chapter.number)}, tag, texts)
         asset = self.asset("bubbles", "Bubble", {"class": "Bubble", "textTag": tag, "emoji": emoji})
         self.clip(who, "Talk", {"start": start, "end": start + seconds, "bubble": asset})
 
@@ -368,6 +374,7 @@ class Chapter:
         nor the interface."""
         areas = [areas] if isinstance(areas, str) else list(areas)
         scene = Scene(self, name, areas[0], comment, folder="ambient")
+        scene.lasting = True
         write_scene(scene)
         entry = {"timelinePrefab": scene.save(block=False, controller="TimelineControllerBase"),
                  "chanceOfExecution": chance, "priority": "Low"}
@@ -503,6 +510,7 @@ def write_purchases(chapters):
         cell = AREAS[area]["spots"][spot]
         place = cells_near(area, cell, 1)[0]
         s = chapter.scene("Bought_%s_%s" % (spot, look), area, "A look bought for %s goes on." % spot)
+        s.lasting = True
         s.camera(framing(area, [cell, place]), CLOSE_ZOOM, blend_in=0.8)
         s.wait(0.8)
         s.walk("Player", area, place)
