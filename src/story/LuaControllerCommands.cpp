@@ -125,7 +125,8 @@ Routine LuaController::MapSetObject(ActionScript action)
         co_return;
     const auto parent = target->Owner().Parent();
     const auto group = parent ? parent->GetComponent<ChangingGroupController>() : nullptr;
-    const std::string variant = MenuSelect::GetSelectedVariant(source, target);
+    // The target takes its own look at the place that the source's look has among the source's.
+    const std::string variant = MenuSelect::GetSelectedVariant(target, source);
     const std::string setEvent = currentMapName + "Set";
     EventManager::Invoke(setEvent, EventManager::EventArguments{target->Owner().Name(), variant, true});
     if (!action.parametr.empty())
