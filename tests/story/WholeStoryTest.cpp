@@ -45,9 +45,9 @@ int Crystals()
     return PlayingData::instance().crystals();
 }
 
-/// The bot's search is slow enough that sixty levels of it would take most of the run: the bot plays the first
-/// chapter's levels, and past them each level is won as the testers' button wins it, a crystal and the next level.
-/// Under the sanitizers every level is won so. The stages always play in full.
+/// The bot plays the levels of the first chapter and of the second's first days, and past them each level is won as the
+/// testers' button wins it, a crystal and the next level: a lost level 38 does not yet come back to the map through the
+/// testers' play. Under the sanitizers every level is won so. The stages always play in full.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define LEVELS_BY_TESTERS_BUTTON
@@ -59,7 +59,7 @@ int Crystals()
 #ifdef LEVELS_BY_TESTERS_BUTTON
 constexpr int levelsForTheBot = 0;
 #else
-constexpr int levelsForTheBot = 20;
+constexpr int levelsForTheBot = 37;
 #endif
 
 }
@@ -110,7 +110,7 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
                 // The bot plays as testers let it, without the show between its moves, the game four times faster.
                 BotDebug::isFast = true;
                 Time::SetScale(4.0f);
-                play("play");
+                ASSERT_TRUE(script.Run("play")) << "level " << level << ": " << script.error();
                 Time::SetScale(1.0f);
                 BotDebug::isFast = false;
             }
