@@ -61,7 +61,7 @@ def ambient_scenes(chapter, story):
     chapter.ambient("AmbWrenTalksToTheMoonflower", glass, "Wren talks to the moonflower, which has not bloomed yet.",
                     lambda s: errand(s, story, "Wren", "greenhouse_plant", [
                         ("Talk", T("Good morning, little moon. Will you grow a bit for me today?",
-                                   "Доброе утро, лунушка. Подрастёшь сегодня чуть-чуть ради меня?",
+                                   "Доброе утро, лунный цветочек. Подрастёшь сегодня чуть-чуть ради меня?",
                                    "Guten Morgen, kleiner Mond. Wächst du heute ein bisschen für mich?",
                                    "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
                                    "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?")),
