@@ -212,11 +212,13 @@ class Scene:
         self.clip("Music", "Audio", {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name,
                                      "volume": volume}, unbound=True)
 
-    def walk(self, who, area, cell, seconds=1.0):
+    def walk(self, who, area, cell, seconds=1.0, longest=6.0):
+        """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
+        goes on walking while the scene goes on, and joins the others during their talk."""
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
                                              "TargetPoint": list(cell)})
         self.clip(who, "MoveToTile", {"start": self.time, "end": self.time + seconds, "targetPoints": [point],
-                                      "DelayToStartWait": 4.0, "SecondsLeftToTimeout": 30, "CooldownTime": 2.0})
+                                      "DelayToStartWait": 1.0, "SecondsLeftToTimeout": longest, "CooldownTime": 0.6})
 
     def dialog(self, lines, left=None, right=None):
         tags = []
