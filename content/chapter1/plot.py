@@ -11,11 +11,11 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     the player picks the look, the new look glows and somebody says what they think of it."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
-    at = story.world(area, cell)
-    s.camera(at, zoom or story.CLOSE_ZOOM, blend_in=1.0)
-    s.wait(1.0)
     walkers = ["Player"] + list(companions)
-    for who, place in zip(walkers, story.cells_near(area, cell, len(walkers))):
+    places = story.cells_near(area, cell, len(walkers))
+    s.camera(story.framing(area, [cell] + places), zoom or story.CLOSE_ZOOM, blend_in=1.0)
+    s.wait(1.0)
+    for who, place in zip(walkers, places):
         s.walk(who, area, place)
     s.wait(1.2)
     if before:
@@ -38,11 +38,11 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
 
 def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None):
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
-    at = story.world(area, cell)
-    s.camera(at, zoom or story.CLOSE_ZOOM, blend_in=1.0)
-    s.wait(1.0)
     walkers = ["Player"] + list(companions)
-    for who, place in zip(walkers, story.cells_near(area, cell, len(walkers))):
+    places = story.cells_near(area, cell, len(walkers))
+    s.camera(story.framing(area, [cell] + places), zoom or story.CLOSE_ZOOM, blend_in=1.0)
+    s.wait(1.0)
+    for who, place in zip(walkers, places):
         s.walk(who, area, place)
     s.wait(1.2)
     if before:
@@ -53,8 +53,164 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     s.wait(0.6)
 
 
+def gathering(s, story, spot, companions, lines):
+    """A task opens: the hero and whoever the task needs come over to its spot, and one of them says what is next.
+    lines: (who, emoji, texts) bubbles, said one after another."""
+    area = story.area_of_spot(spot)
+    cell = story.AREAS[area]["spots"][spot]
+    walkers = ["Player"] + list(companions)
+    places = story.cells_near(area, cell, len(walkers))
+    s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 6, blend_in=0.01)
+    s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
+    for who, place in zip(walkers, places):
+        s.walk(who, area, place)
+    s.wait(1.2)
+    s.glow(spot, "#fff2c8", 2.0)
+    for who, emoji, texts in lines:
+        s.bubble(who, emoji, texts, seconds=3.0)
+        s.wait(3.3)
+    s.wait(0.4)
+
+
+def musing(s, who, lines):
+    """An ambient scene where somebody thinks aloud wherever they stand: (emoji, texts) bubbles, one after another."""
+    s.wait(0.3)
+    for emoji, texts in lines:
+        s.bubble(who, emoji, texts, seconds=3.2)
+        s.wait(3.5)
+
+
+def errand(s, story, who, spot, lines, colour=None, sound=None):
+    """An ambient scene where somebody walks over to a spot of their area and busies themselves there."""
+    area = story.area_of_spot(spot)
+    place = story.cells_near(area, story.AREAS[area]["spots"][spot], 1)[0]
+    s.walk(who, area, place, seconds=1.5)
+    s.wait(1.7)
+    if sound:
+        s.sound(sound, 2.0, 0.6)
+    if colour:
+        s.glow(spot, colour, 2.6)
+    musing(s, who, lines)
+
+
+def ambient_scenes(chapter, story):
+    """What the manor's people do by themselves between the tasks of the first chapter, and on into the second."""
+    street, garden, court, hall = "01_Street", "01_Area", "05_pond", "02_hall"
+
+    chapter.ambient("AmbBertramDustsTheHedge", garden, "Bertram dusts the wild hedge, which does not need it.",
+                    lambda s: errand(s, story, "Bertram", "garden_hedge", [
+                        ("Talk", T("A hedge is only furniture that grew. It deserves a dusting like any other.",
+                                   "Живая изгородь — та же мебель, только выросшая. Её тоже надо протирать.",
+                                   "Eine Hecke ist nur ein Möbelstück, das gewachsen ist. Sie verdient es, abgestaubt zu werden.",
+                                   "Un seto no es más que un mueble que ha crecido. Merece que le quiten el polvo.",
+                                   "Une haie n'est qu'un meuble qui a poussé. Elle mérite d'être époussetée.")),
+                        ("Sad", T("Hold still, sir. Nearly done.", "Не вертитесь, сударь. Почти готово.",
+                                  "Stillhalten, mein Herr. Gleich fertig.", "Quieto, señor. Ya casi está.",
+                                  "Ne bougez pas, monsieur. J'ai presque fini.")),
+                    ], sound="object_broom_sweep"), start=106, end=109)
+
+    chapter.ambient("AmbButtonTakesASpoon", (street, garden, hall, court), "The owl takes another spoon from Bertram's tray.",
+                    lambda s: (
+                        s.bubble("Bertram", "Angry", T("Button! Put that teaspoon back this instant.",
+                                                       "Пуговка! Немедленно положи ложку на место.",
+                                                       "Knopf! Leg sofort den Teelöffel zurück.",
+                                                       "¡Botón! Deja esa cucharilla en su sitio ahora mismo.",
+                                                       "Bouton ! Repose cette cuillère immédiatement."), seconds=3.0, at=0.3),
+                        s.bubble("owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.8, at=3.5),
+                        s.sound("assistant_fly", 1.6, 0.5, at=4.0),
+                        s.bubble("Bertram", "Sad", T("Five. That makes five.", "Пятая. Уже пятая.",
+                                                     "Fünf. Das macht fünf.", "Cinco. Ya van cinco.",
+                                                     "Cinq. Ça fait cinq."), seconds=2.6, at=5.6),
+                        s.wait(8.4)), start=102, end=217, chance="Low")
+
+    chapter.ambient("AmbOrrinsSpectacles", (street, garden), "Orrin looks for the spectacles on his nose.",
+                    lambda s: musing(s, "Orrin", [
+                        ("Surprise", T("Now where did I leave my spectacles?", "Куда же я подевал очки?",
+                                       "Wo habe ich nur meine Brille gelassen?", "¿Dónde habré dejado mis gafas?",
+                                       "Où ai-je bien pu laisser mes lunettes ?")),
+                        ("Joy", T("Ah. On my nose. Where else would a sensible pair be?",
+                                  "А, на носу. Где же ещё быть приличным очкам?",
+                                  "Ah. Auf meiner Nase. Wo sonst sollte eine vernünftige Brille sein?",
+                                  "Ah. En la nariz. ¿Dónde si no iban a estar unas gafas sensatas?",
+                                  "Ah. Sur mon nez. Où d'autre une paire raisonnable serait-elle ?")),
+                    ]), start=101, chance="Low")
+
+    practice = [
+        ("Talk", T("Sparkle, sparkle, little light...", "Искрись, искрись, огонёчек...",
+                   "Funkel, funkel, kleines Licht...", "Brilla, brilla, lucecita...", "Scintille, scintille, petite lumière...")),
+        ("Surprise", T("Oh. It sneezed again. Lanterns aren't supposed to sneeze.",
+                       "Ой. Он опять чихнул. Фонари же не должны чихать.",
+                       "Oh. Sie hat schon wieder geniest. Laternen sollen doch nicht niesen.",
+                       "Ay. Ha vuelto a estornudar. Los faroles no deberían estornudar.",
+                       "Oh. Elle a encore éternué. Les lanternes ne sont pas censées éternuer.")),
+    ]
+    chapter.ambient("AmbTillyPractisesInTheStreet", street, "Tilly practises a lantern spell, which sneezes.",
+                    lambda s: errand(s, story, "Tilly", "street_lantern_west", practice, colour="#ffb0d8",
+                                     sound="object_magic"), start=104, end=214)
+    chapter.ambient("AmbTillyPractisesInTheGarden", garden, "Tilly practises a lantern spell, which sneezes.",
+                    lambda s: errand(s, story, "Tilly", "garden_lantern_gate", practice, colour="#ffb0d8",
+                                     sound="object_magic"), start=107, end=214)
+
+    chapter.ambient("AmbWrensBenchPlans", garden, "Wren plans the garden bench, for the sixteenth time.",
+                    lambda s: errand(s, story, "Wren", "garden_bench", [
+                        ("Talk", T("Plan fifteen: a bench. Plan sixteen: a bench, but greener.",
+                                   "План пятнадцать: скамейка. План шестнадцать: скамейка, но зеленее.",
+                                   "Plan fünfzehn: eine Bank. Plan sechzehn: eine Bank, aber grüner.",
+                                   "Plan quince: un banco. Plan dieciséis: un banco, pero más verde.",
+                                   "Plan quinze : un banc. Plan seize : un banc, mais plus vert.")),
+                        ("Joy", T("Orrin will like sixteen. He always likes the last one.",
+                                  "Оррину понравится шестнадцатый. Ему всегда нравится последний.",
+                                  "Orrin wird sechzehn mögen. Er mag immer den letzten.",
+                                  "A Orrin le gustará el dieciséis. Siempre le gusta el último.",
+                                  "Orrin aimera le seize. Il aime toujours le dernier.")),
+                    ]), start=106, end=110)
+
+    chapter.ambient("AmbWrensLanding", street, "Wren comes down from a broom ride, nearly on her feet.",
+                    lambda s: (s.sound("assistant_fly", 2.0, 0.7, at=0.2),
+                               musing(s, "Wren", [
+                                   ("Joy", T("A perfect landing. Nobody look at the hedge.",
+                                             "Идеальная посадка. Только на изгородь не смотрите.",
+                                             "Eine perfekte Landung. Keiner schaut auf die Hecke.",
+                                             "Un aterrizaje perfecto. Que nadie mire el seto.",
+                                             "Un atterrissage parfait. Personne ne regarde la haie.")),
+                               ])), start=106, chance="Low")
+
+
 def write(chapter, story):
     street, garden = "01_Street", "01_Area"
+    ambient_scenes(chapter, story)
+
+    chapter.openings[104] = lambda s: gathering(s, story, "street_lantern_west", ["Orrin"], [
+        ("Orrin", "Joy", T("The road is clear and the bench is mended. One lantern left, at the far end.",
+                           "Дорога свободна, скамейка починена. Остался один фонарь, в самом конце улицы.",
+                           "Die Straße ist frei, die Bank ist repariert. Eine Laterne fehlt noch, ganz hinten.",
+                           "El camino está despejado y el banco arreglado. Queda un farol, allá al fondo.",
+                           "La route est dégagée et le banc réparé. Il reste une lanterne, tout au bout.")),
+        ("Player", "Surprise", T("Is something flickering in it already?", "В нём уже что-то мерцает?",
+                                 "Flackert da schon etwas drin?", "¿Ya parpadea algo dentro?",
+                                 "Quelque chose y scintille déjà ?")),
+    ])
+    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], [
+        ("Bertram", "Talk", T("The lanterns are lit and the beds are weeded. That leaves the hedge, madam.",
+                              "Фонари горят, клумбы прополоты. Осталась изгородь, сударыня.",
+                              "Die Laternen brennen, die Beete sind gejätet. Bleibt die Hecke, gnädige Frau.",
+                              "Los faroles encendidos, los parterres sin malas hierbas. Queda el seto, señora.",
+                              "Les lanternes sont allumées, les massifs désherbés. Reste la haie, madame.")),
+        ("Player", "Joy", T("Why does it look so... clean?", "А почему она такая... чистая?",
+                            "Warum sieht sie so... sauber aus?", "¿Por qué se ve tan... limpio?",
+                            "Pourquoi a-t-elle l'air si... propre ?")),
+    ])
+    chapter.openings[114] = lambda s: gathering(s, story, "facade_door", ["Bertram", "Wren"], [
+        ("Wren", "Joy", T("The windows are open and the porch is swept. Only the door is left!",
+                          "Окна открыты, крыльцо подметено. Осталась только дверь!",
+                          "Die Fenster sind offen, die Veranda ist gefegt. Nur noch die Tür!",
+                          "Las ventanas abiertas, el porche barrido. ¡Solo falta la puerta!",
+                          "Les fenêtres sont ouvertes, le perron balayé. Il ne reste que la porte !")),
+        ("Bertram", "Sad", T("After all these years. I may need a moment, madam.", "После стольких лет. Дайте мне минутку, сударыня.",
+                             "Nach all den Jahren. Ich brauche vielleicht einen Moment, gnädige Frau.",
+                             "Después de tantos años. Puede que necesite un momento, señora.",
+                             "Après toutes ces années. J'ai peut-être besoin d'un instant, madame.")),
+    ])
 
     # The new game's opening: dusk over the street, every lantern out. Nothing waits for the player yet.
     s = chapter.scene("StartGame", garden, "A new game opens: the hero comes down the street at dusk, and not one lantern "
@@ -292,7 +448,8 @@ def write(chapter, story):
     chapter.label("day2_title", T("Day 2. The sleeping garden", "День 2. Спящий сад", "Tag 2. Der schlafende Garten",
                                   "Día 2. El jardín dormido", "Jour 2. Le jardin endormi"))
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
-    s.camera(story.world(garden, (-5, -4)), story.WIDE_ZOOM, blend_in=0.01)
+    s.camera(story.framing(garden, [(-5, -4)] + story.cells_near(garden, (-5, -4), 1)), story.CLOSE_ZOOM + 12, blend_in=0.01)
+    s.walk("Player", garden, story.cells_near(garden, (-5, -4), 1)[0])
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.music("story_scene_music", 7.2, at=0.2)
     s.wait(0.8)
@@ -309,7 +466,7 @@ def write(chapter, story):
         s.sound("assistant_fly", 2.0, 0.9)
         s.bubble("Wren", "Surprise", T("Look out below!", "Берегись!", "Achtung, da unten!", "¡Cuidado abajo!",
                                        "Attention en bas !"), seconds=2.0)
-        s.camera(story.world(garden, (-5, -4)), story.CLOSE_ZOOM - 4, 1.4, blend_in=0.2, blend_out=0.6, shake=0.25)
+        s.camera(story.world(garden, (-5, -4)), story.CLOSE_ZOOM - 3, 1.4, blend_in=0.2, blend_out=0.6, shake=0.25)
         s.wait(2.2)
 
     chapter.task(day2, "Path", 106, garden, "01_area/garden_path_v1_icon", [
@@ -468,9 +625,12 @@ def write(chapter, story):
                                   "Tag 3. Die vernagelten Fenster", "Día 3. Las ventanas tapiadas",
                                   "Jour 3. Les fenêtres condamnées"))
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
-    s.camera(story.world(garden, (-2, -4)), story.WIDE_ZOOM, blend_in=0.01)
+    places = story.cells_near(garden, (-2, -4), 2)
+    s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
+    s.walk("Player", garden, places[0])
+    s.walk("Orrin", garden, places[1])
     s.music("story_scene_music", 7.2, at=0.2)
-    s.wait(0.8)
+    s.wait(1.2)
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
                                "Окна заколочены уже одиннадцать зим.",
                                "Die Fenster sind seit elf Wintern vernagelt.",

@@ -11,6 +11,8 @@ import json
 import os
 import re
 import shutil
+import subprocess
+import sys
 import xml.etree.ElementTree as ElementTree
 from xml.sax.saxutils import escape, quoteattr
 
@@ -25,7 +27,8 @@ MAPS = ["00_Left", "00_Right", "00_Up", "01_Area", "01_Street", "02_hall", "03_d
 SPEAKERS = {"Player": 0, "Orrin": 1, "Bertram": 2, "Wren": 3, "Tilly": 4}
 # Where the figures stand when a scene needs them near a spot but the map has no room beside it.
 CAMERA_LIFT = 0.9
-CLOSE_ZOOM = 42
+# Two speakers and the spot between them fill a 4:3 screen at this zoom; the wide one shows an area whole.
+CLOSE_ZOOM = 38
 WIDE_ZOOM = 62
 
 
@@ -105,6 +108,12 @@ def world(area, cell):
     return [round(base[0] + STEP_X * (x - y), 3), round(base[1] + STEP_Y * (x + y) - STEP_Y, 3)]
 
 
+def framing(area, cells):
+    """The middle of a group of cells in the world: where the camera looks to show a spot and the people beside it."""
+    points = [world(area, cell) for cell in cells]
+    return [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
+
+
 def cells_near(area, cell, count, taken=()):
     """The passable cells nearest to a cell, nearest first, leaving out the cell itself and those already taken."""
     x, y = cell
@@ -152,11 +161,15 @@ def track(name, kind, clips=None, **more):
 class Scene:
     """One cutscene being written: its tracks, the assets it needs and the texts it says."""
 
-    def __init__(self, chapter, name, area, comment):
+    def __init__(self, chapter, name, area, comment, folder="cutscenes"):
         self.chapter = chapter
         self.name = name
         self.area = area
         self.comment = comment
+        self.folder = folder
+        # A scene that may play in any chapter (an ambient one, one after a purchase) says its lines from the table
+        # that is always loaded, not from its chapter's.
+        self.lasting = False
         self.tracks = {}
         self.order = []
         self.time = 0.0
@@ -199,11 +212,13 @@ class Scene:
         self.clip("Music", "Audio", {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name,
                                      "volume": volume}, unbound=True)
 
-    def walk(self, who, area, cell, seconds=1.0):
+    def walk(self, who, area, cell, seconds=1.0, longest=6.0):
+        """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
+        goes on walking while the scene goes on, and joins the others during their talk."""
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
                                              "TargetPoint": list(cell)})
         self.clip(who, "MoveToTile", {"start": self.time, "end": self.time + seconds, "targetPoints": [point],
-                                      "DelayToStartWait": 4.0, "SecondsLeftToTimeout": 30, "CooldownTime": 2.0})
+                                      "DelayToStartWait": 1.0, "SecondsLeftToTimeout": longest, "CooldownTime": 0.6})
 
     def dialog(self, lines, left=None, right=None):
         tags = []
@@ -231,8 +246,11 @@ class Scene:
     def bubble(self, who, emoji, texts, seconds=3.0, at=None):
         start = self.time if at is None else at
         tag = "%s_bubble%d" % (self.name.lower(), self.serial + 1)
-        self.chapter.texts.add("chapter%d_bubbles.xml" % self.chapter.number,
-                               {"table": "Bubbles", "chapter": str(self.chapter.number)}, tag, texts)
+        if self.lasting:
+            self.chapter.texts.add("chapter_scenes.xml", {"table": "Global"}, tag, texts)
+        else:
+            self.chapter.texts.add("chapter%d_bubbles.xml" % self.chapter.number,
+                                   {"table": "Bubbles", "chapter": str(self.chapter.number)}, tag, texts)
         asset = self.asset("bubbles", "Bubble", {"class": "Bubble", "textTag": tag, "emoji": emoji})
         self.clip(who, "Talk", {"start": start, "end": start + seconds, "bubble": asset})
 
@@ -242,8 +260,18 @@ class Scene:
 
     def renovate(self, spot):
         """The player picks the spot's look; the spots that follow it take the same look."""
+        self.chapter.spots.append(spot)
         self.clip(spot, "ChangeObject", {"start": self.time, "end": self.time + 2.0})
         self.time += 2.0
+        self.follow(spot)
+
+    def put_on(self, spot, look):
+        """The spot takes a look of its own, without asking the player; the spots that follow it take it too."""
+        self.clip(spot, "SetVariant", {"start": self.time, "end": self.time + 1.0, "variantName": look})
+        self.time += 1.0
+        self.follow(spot)
+
+    def follow(self, spot):
         for area in AREAS.values():
             for link in area["links"].get(spot, []):
                 self.clip(link, "SetObject", {"start": self.time, "end": self.time + 0.5, "source": spot})
@@ -291,8 +319,9 @@ class Scene:
     def wait(self, seconds):
         self.time += seconds
 
-    def save(self, template=True, block=True):
-        """Without block, the scene leaves the interface and the camera to whoever plays it (the new game's opening)."""
+    def save(self, template=True, block=True, controller="TimelineController"):
+        """Without block, the scene leaves the interface and the camera to whoever plays it (the new game's opening, the
+        ambient scenes that the manor's people play by themselves)."""
         duration = round(self.time + 0.3, 2)
         tracks = [track("Block", "BlockInterface", [{"start": 0, "end": duration, "useBlockInterface": True,
                                                       "blockInterfaceBehaviour": "Block",
@@ -305,15 +334,18 @@ class Scene:
                 for field in ("start", "end"):
                     clip[field] = round(min(clip[field], duration), 2)
             tracks.append(value)
-        folder = os.path.join(ROOT, "chapter%d" % self.chapter.number, "cutscenes")
+        folder = os.path.join(ROOT, "chapter%d" % self.chapter.number, self.folder)
         write_json(os.path.join(folder, self.name + ".timeline.json"), {"duration": duration, "tracks": tracks},
                    self.comment)
         if not template:
             return None
-        controller = {"mapActivateSettings": [{"mapName": area} for area in self.activate]} if self.activate else {}
+        if controller == "TimelineController":
+            settings = {"mapActivateSettings": [{"mapName": area} for area in self.activate]} if self.activate else {}
+        else:
+            settings = {"director": "."}
         write_json(os.path.join(folder, self.name + ".template.json"),
                    {"components": {"PlayableDirector": {"timeline": "chapter%d/%s" % (self.chapter.number, self.name)},
-                                   "TimelineController": controller}})
+                                   controller: settings}})
         return "chapter%d/%s" % (self.chapter.number, self.name)
 
 
@@ -331,9 +363,35 @@ class Chapter:
         self.stage_count = 0
         self.spots = []
         self.opened = []
+        self.ambients = {}
+        # The scenes that open tasks, by the task's id; a plot may set them before it writes the task.
+        self.openings = {}
 
     def scene(self, name, area, comment):
         return Scene(self, name, area, comment)
+
+    def ambient(self, name, areas, comment, write_scene, start=None, end=None, chance="Medium"):
+        """A scene that the manor's people play by themselves in an area (or in each of a list), between the story's
+        tasks: offered once the task start is done and no more once the task end is done. It holds neither the camera
+        nor the interface."""
+        areas = [areas] if isinstance(areas, str) else list(areas)
+        scene = Scene(self, name, areas[0], comment, folder="ambient")
+        scene.lasting = True
+        write_scene(scene)
+        entry = {"timelinePrefab": scene.save(block=False, controller="TimelineControllerBase"),
+                 "chanceOfExecution": chance, "priority": "Low"}
+        if start is not None:
+            entry["startMission"] = {"missionId": start}
+        if end is not None:
+            entry["endMission"] = {"missionId": end}
+        for area in areas:
+            self.ambients.setdefault(area, []).append(dict(entry))
+
+    def opening(self, name, area, comment, write_scene):
+        """A scene that plays as a task opens, right after the stage that opened it."""
+        scene = Scene(self, name, area, comment)
+        write_scene(scene)
+        return scene.save()
 
     def mission_names(self, tag, texts):
         self.texts.add("chapter%d_missions.xml" % self.number, {"table": "MissionNames", "chapter": str(self.number)},
@@ -348,9 +406,15 @@ class Chapter:
         self.days.append(day)
         return day
 
-    def task(self, day, key, mission_id, area, icon, stages):
-        """stages: a list of (name texts, price, scene-writing function)."""
+    def task(self, day, key, mission_id, area, icon, stages, opening=None, transition="Blackout"):
+        """stages: a list of (name texts, price, scene-writing function); opening, a scene-writing function for the
+        scene that plays as the task opens."""
         node = {"class": "MissionNode", "id": mission_id, "mapIndex": MAPS.index(area), "icon": icon, "stages": []}
+        opening = opening or self.openings.get(mission_id)
+        if opening:
+            node["openningCutscenePrefab"] = self.opening("Open%d" % mission_id, area, "The task %d opens." % mission_id,
+                                                          opening)
+            node["openingTransition"] = transition
         for index, (texts, price, write_scene) in enumerate(stages):
             tag = "Mission%d_%d" % (mission_id, index)
             self.mission_names(tag, texts)
@@ -381,10 +445,88 @@ class Chapter:
                                            "blackoutTextLocaleTag": day["title"], "pauseBetweenTransitionDuration": 0.3,
                                            "appearDuration": 1.0, "textAppearDuration": 1.0, "disappearDuration": 1.2}
             days.append(entry)
+        # The ambient scenes of each area, which content/figures/ambient_scenes.py adds to the area's own.
+        if self.ambients:
+            write_json(os.path.join(folder, "_ambient.json"), self.ambients)
         write_json(os.path.join(folder, "Chapter%d.settings.json" % self.number),
                    {"class": "Chapter", "number": self.number, "chapterFinishIllustration": self.illustration,
                     "days": days, "chapterRewards": [{"name": n, "value": v} for n, v in self.rewards]},
                    "Chapter %d of the story, written by content/chapter1/story.py from its plot." % self.number)
+
+
+# What the hero says when a look she bought goes on, one line for each spot in turn.
+BOUGHT_LINES = [
+    {"en": "Worth every bit of it. The house looks pleased too.",
+     "ru": "Оно того стоило. И дом, кажется, доволен.",
+     "de": "Das war es wert. Das Haus sieht auch zufrieden aus.",
+     "es": "Valió la pena. Y la casa parece contenta.",
+     "fr": "Ça en valait la peine. La maison a l'air contente, elle aussi."},
+    {"en": "Just what this corner needed.",
+     "ru": "Как раз этого здесь и не хватало.",
+     "de": "Genau das hat dieser Ecke gefehlt.",
+     "es": "Justo lo que le faltaba a este rincón.",
+     "fr": "Exactement ce qu'il manquait à ce coin."},
+    {"en": "Bertram will pretend not to notice, and then dust it twice.",
+     "ru": "Бертрам сделает вид, что не заметил, а потом протрёт дважды.",
+     "de": "Bertram wird so tun, als sähe er es nicht, und es dann zweimal abstauben.",
+     "es": "Bertram fingirá no darse cuenta, y luego le quitará el polvo dos veces.",
+     "fr": "Bertram fera semblant de ne rien voir, puis il l'époussettera deux fois."},
+    {"en": "A little luxury never hurt a manor.",
+     "ru": "Немного роскоши усадьбе не повредит.",
+     "de": "Ein bisschen Luxus hat noch keinem Gut geschadet.",
+     "es": "Un poco de lujo nunca le hizo daño a una mansión.",
+     "fr": "Un peu de luxe n'a jamais fait de mal à un manoir."},
+    {"en": "Look at that! Glimmer is shining a little brighter.",
+     "ru": "Смотрите! Искорка засияла чуть ярче.",
+     "de": "Sieh mal! Glimmer leuchtet ein bisschen heller.",
+     "es": "¡Mira eso! Destello brilla un poco más.",
+     "fr": "Regardez ça ! Lueur brille un peu plus fort."},
+]
+
+
+def priced_looks():
+    """The looks of the spots that are bought rather than chosen, as (spot, look), from the spots' catalogues."""
+    looks = []
+    folder = os.path.join(ROOT, "decor")
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith(".settings.json"):
+            continue
+        catalogue = json.loads(re.sub(r"^\s*//.*$", "", open(os.path.join(folder, file)).read(), flags=re.M))
+        if catalogue.get("class") != "ChangingVariants":
+            continue
+        spot = file.split(".")[0]
+        for variant in catalogue.get("Variants", []):
+            if variant.get("ActiveDefault", True) is False or variant.get("Cost", 0) > 0:
+                looks.append((spot, variant["VariantName"]))
+    return looks
+
+
+def write_purchases(chapters):
+    """A scene for every look that is bought: the camera goes to the spot, the hero comes over and casts, the look goes
+    on with a sparkle and she says what she thinks of it. It lives in the bundle of the chapter that renovates the spot,
+    as Bought_<spot>_<look>, which the look's catalogue names as its cutscene."""
+    said = {}
+    for spot, look in priced_looks():
+        chapter = next((c for c in chapters if spot in c.spots), chapters[-1])
+        area = area_of_spot(spot)
+        cell = AREAS[area]["spots"][spot]
+        place = cells_near(area, cell, 1)[0]
+        s = chapter.scene("Bought_%s_%s" % (spot, look), area, "A look bought for %s goes on." % spot)
+        s.lasting = True
+        s.camera(framing(area, [cell, place]), CLOSE_ZOOM, blend_in=0.8)
+        s.wait(0.8)
+        s.walk("Player", area, place)
+        s.wait(1.2)
+        s.cast("CastEasy", 1.0)
+        s.sound("hero_cast_long", 1.6, 0.8)
+        s.wait(0.6)
+        s.put_on(spot, look)
+        s.sound("object_magic", 1.8, 0.8)
+        s.glow(spot)
+        line = said.setdefault(spot, BOUGHT_LINES[len(said) % len(BOUGHT_LINES)])
+        s.bubble("Player", "Joy", line, seconds=3.0, at=s.time + 0.3)
+        s.wait(3.6)
+        s.save()
 
 
 def load_plot(number):
@@ -400,15 +542,17 @@ def main():
     chapters = []
     for number in (1, 2):
         folder = os.path.join(ROOT, "chapter%d" % number)
-        for generated in ("cutscenes", "dialogs", "bubbles", "walks", "letters"):
+        for generated in ("cutscenes", "ambient", "dialogs", "bubbles", "walks", "letters"):
             shutil.rmtree(os.path.join(folder, generated), ignore_errors=True)
         for old in os.listdir(folder):
-            if re.match(r"Day\d+\.graph\.json$", old):
+            if re.match(r"Day\d+\.graph\.json$", old) or old == "_ambient.json":
                 os.remove(os.path.join(folder, old))
         chapter = Chapter(number, texts)
         load_plot(number).write(chapter, __import__(__name__))
-        chapter.save()
         chapters.append(chapter)
+    write_purchases(chapters)
+    for chapter in chapters:
+        chapter.save()
     texts.save()
     # The story ends with the last task of the last day.
     last = max(node["id"] for node in chapters[-1].days[-1]["tasks"].values())
@@ -416,6 +560,8 @@ def main():
     text = open(config).read()
     text = re.sub(r'("lastMission(?:InDevelopBuild)?": \{ "missionId": )\d+', lambda m: m.group(1) + str(last), text)
     write(config, text)
+    # The areas' ambient scenes take in the story's own.
+    subprocess.run([sys.executable, os.path.join(ROOT, "figures", "ambient_scenes.py")], check=True)
     for chapter in chapters:
         print("chapter %d: %d days, %d tasks, %d stages costing %d crystals, %d dialog lines" % (
             chapter.number, len(chapter.days), sum(len(d["tasks"]) for d in chapter.days), chapter.stage_count,

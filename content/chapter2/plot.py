@@ -8,14 +8,19 @@ _first = importlib.util.spec_from_file_location("plot1", os.path.join(os.path.di
 plot1 = importlib.util.module_from_spec(_first)
 _first.loader.exec_module(plot1)
 T, renovation, story_beat = plot1.T, plot1.renovation, plot1.story_beat
+gathering, musing, errand = plot1.gathering, plot1.musing, plot1.errand
 
 
 def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     chapter.label(tag, title)
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
-    s.camera(story.world(area, cell), story.WIDE_ZOOM, blend_in=0.01)
+    places = story.cells_near(area, cell, 2)
+    s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 12, blend_in=0.01)
     s.music("story_scene_music", 7.2, at=0.2)
-    s.wait(0.8)
+    # The one who greets the day and the hero meet where the day begins.
+    for walker, place in zip(["Player", who] if who != "Player" else ["Player"], places):
+        s.walk(walker, area, place)
+    s.wait(1.2)
     s.bubble(who, emoji, line, seconds=3.2)
     s.wait(6.6)
     return s.save()
@@ -37,9 +42,112 @@ def opens(story, area, cell, words=None):
     return write
 
 
+def ambient_scenes(chapter, story):
+    """What the manor's people do by themselves between the tasks of the second chapter."""
+    court, glass, hall, library = "05_pond", "06_laboratory", "02_hall", "03_directors_office"
+
+    chapter.ambient("AmbBertramByThePond", court, "Bertram stands by the pond and is not crying.",
+                    lambda s: errand(s, story, "Bertram", "pond_bench", [
+                        ("Sad", T("The old lady used to feed the fish from this very spot.",
+                                  "Старая хозяйка кормила рыбок прямо отсюда.",
+                                  "Die alte Dame hat von genau hier aus die Fische gefüttert.",
+                                  "La señora daba de comer a los peces desde aquí mismo.",
+                                  "La vieille dame nourrissait les poissons d'ici même.")),
+                        ("Talk", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
+                                   "Ich weine nicht, gnädige Frau. Das ist der Teich.", "No estoy llorando, señora. Es el estanque.",
+                                   "Je ne pleure pas, madame. C'est l'étang.")),
+                    ]), start=203)
+
+    chapter.ambient("AmbWrenTalksToTheMoonflower", glass, "Wren talks to the moonflower, which has not bloomed yet.",
+                    lambda s: errand(s, story, "Wren", "greenhouse_plant", [
+                        ("Talk", T("Good morning, little moon. Will you grow a bit for me today?",
+                                   "Доброе утро, лунный цветочек. Подрастёшь сегодня чуть-чуть ради меня?",
+                                   "Guten Morgen, kleiner Mond. Wächst du heute ein bisschen für mich?",
+                                   "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
+                                   "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?")),
+                        ("Joy", T("I'll take that wiggle as a yes.", "Будем считать, что это было «да».",
+                                  "Das Wackeln nehme ich als Ja.", "Ese meneo lo tomo como un sí.",
+                                  "Je prends ce frémissement pour un oui.")),
+                    ], colour="#c8ffd8"), start=205, end=208)
+
+    chapter.ambient("AmbWrenHeadGardener", glass, "Wren tries out her new title once more.",
+                    lambda s: errand(s, story, "Wren", "greenhouse_table", [
+                        ("Joy", T("Head gardener. I've said it out loud forty times today. Forty-one.",
+                                  "Главная садовница. Я сказала это вслух сорок раз за сегодня. Сорок один.",
+                                  "Obergärtnerin. Ich habe es heute vierzig Mal laut gesagt. Einundvierzig.",
+                                  "Jardinera jefa. Lo he dicho en voz alta cuarenta veces hoy. Cuarenta y una.",
+                                  "Jardinière en chef. Je l'ai dit tout haut quarante fois aujourd'hui. Quarante et une.")),
+                    ], sound="object_grass_cut"), start=208)
+
+    chapter.ambient("AmbBertramAndTheClock", hall, "Bertram listens to the old clock, going again.",
+                    lambda s: errand(s, story, "Bertram", "hall_clock", [
+                        ("Talk", T("Eight o'clock, and then nine. I had forgotten how pleasant it is when time moves.",
+                                   "Восемь часов, а потом девять. Я и забыл, как приятно, когда время идёт.",
+                                   "Acht Uhr, und dann neun. Ich hatte vergessen, wie angenehm es ist, wenn die Zeit vergeht.",
+                                   "Las ocho, y luego las nueve. Había olvidado lo agradable que es que el tiempo avance.",
+                                   "Huit heures, puis neuf. J'avais oublié combien c'est agréable quand le temps avance.")),
+                    ], colour="#ffe6b8"), start=211)
+
+    chapter.ambient("AmbTillysHundredAndSecondCandle", hall, "Tilly lights one more candle, on purpose this time.",
+                    lambda s: errand(s, story, "Tilly", "hall_candles", [
+                        ("Joy", T("The hundred and second candle! And I meant to light this one.",
+                                  "Сто вторая свечка! И эту я зажгла нарочно.",
+                                  "Die hundertzweite Kerze! Und diese wollte ich wirklich anzünden.",
+                                  "¡La vela ciento dos! Y esta la quería encender.",
+                                  "La cent deuxième bougie ! Et celle-là, je voulais l'allumer.")),
+                    ], colour="#ffd27a", sound="object_magic"), start=214)
+
+    chapter.ambient("AmbOrrinReads", library, "Orrin reads in his armchair and loses his page.",
+                    lambda s: errand(s, story, "Orrin", "library_armchair", [
+                        ("Talk", T("Chapter nine... or was it ten? No matter. The book remembers.",
+                                   "Глава девятая... или десятая? Неважно. Книга помнит.",
+                                   "Kapitel neun... oder zehn? Egal. Das Buch weiß es noch.",
+                                   "Capítulo nueve... ¿o era el diez? Da igual. El libro se acuerda.",
+                                   "Chapitre neuf... ou dix ? Peu importe. Le livre s'en souvient.")),
+                    ]), start=213)
+
+
 def write(chapter, story):
     court, glass, hall, library, secret = "05_pond", "06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"
     chapter.illustration = "chapter2/FinishPicture"
+    ambient_scenes(chapter, story)
+
+    chapter.openings[204] = lambda s: gathering(s, story, "courtyard_statue", ["Orrin"], [
+        ("Orrin", "Sad", T("The fountain sings and the pond is clear. Only she is still in pieces.",
+                           "Фонтан поёт, пруд чист. Только она всё ещё в осколках.",
+                           "Der Brunnen singt, der Teich ist klar. Nur sie liegt noch in Stücken.",
+                           "La fuente canta y el estanque está limpio. Solo ella sigue hecha pedazos.",
+                           "La fontaine chante et l'étang est clair. Il n'y a plus qu'elle, encore en morceaux.")),
+        ("Player", "Talk", T("Who was she?", "Кто она была?", "Wer war sie?", "¿Quién era?", "Qui était-elle ?")),
+    ])
+    chapter.openings[208] = lambda s: gathering(s, story, "greenhouse_plant", ["Wren"], [
+        ("Wren", "Joy", T("New glass, tidy tables. Now it's her turn. My moonflower.",
+                          "Новые стёкла, чистые столы. Теперь её очередь. Мой лунный цветок.",
+                          "Neues Glas, ordentliche Tische. Jetzt ist sie dran. Meine Mondblume.",
+                          "Cristales nuevos, mesas ordenadas. Ahora le toca a ella. Mi flor de luna.",
+                          "Des vitres neuves, des tables rangées. À elle maintenant. Ma fleur de lune.")),
+    ])
+    chapter.openings[212] = lambda s: gathering(s, story, "hall_carpet", ["Bertram"], [
+        ("Bertram", "Talk", T("The hearth is warm and the clock is going. Now, madam, the dust.",
+                              "Камин тёплый, часы идут. А теперь, сударыня, пыль.",
+                              "Der Kamin ist warm, die Uhr geht. Und nun, gnädige Frau, der Staub.",
+                              "La chimenea calienta y el reloj anda. Y ahora, señora, el polvo.",
+                              "L'âtre est chaud et l'horloge marche. À présent, madame, la poussière.")),
+        ("Player", "Joy", T("You could put the tray down for this one.", "Поднос можно и поставить.",
+                            "Das Tablett könntest du dafür abstellen.", "Para esto podría dejar la bandeja.",
+                            "Vous pourriez poser le plateau, pour une fois.")),
+        ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
+    ])
+    chapter.openings[216] = lambda s: gathering(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
+        ("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
+                                "На карте за этой стеной комната. А у полки бывают секреты?",
+                                "Auf der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
+                                "El mapa dice que aquí detrás hay una habitación. ¿Una estantería puede tener un secreto?",
+                                "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?")),
+        ("Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, всё может.",
+                           "In diesem Haus, meine Liebe, kann das alles.", "En esta casa, querida, todo puede.",
+                           "Dans cette maison, ma chère, tout le peut.")),
+    ])
 
     # Day 4: the courtyard.
     opening = day_opening(chapter, story, "Day4Opening", court, (-4, -4), "day4_title", T(

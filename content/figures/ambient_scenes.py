@@ -42,8 +42,21 @@ def walkable(area, column, row):
     return ground not in "wm" and (thing == "." or manor_areas.THINGS.get(thing) in manor_areas.WALKABLE_THINGS)
 
 
+def story_scenes():
+    """The story's own scenes of each area (content/chapter1/story.py writes them with the chapters), by area."""
+    scenes = {}
+    content = os.path.join(HERE, "..")
+    for folder in sorted(os.listdir(content)):
+        path = os.path.join(content, folder, "_ambient.json")
+        if folder.startswith("chapter") and os.path.exists(path):
+            for name, entries in json.load(open(path)).items():
+                scenes.setdefault(name, []).extend(entries)
+    return scenes
+
+
 def main():
     areas = {area["name"]: area for area in manor_areas.AREAS}
+    told = story_scenes()
     for name, scenes in SCENES.items():
         area = areas[name]
         walks = []
@@ -55,6 +68,7 @@ def main():
                           "chanceOfExecution": chance, "priority": "Low"})
         residents = sorted({who for who, _, _ in scenes} & TALKERS)
         talks = [{"timelinePrefab": f"figures/{who}Tap", "chanceOfExecution": "Low", "priority": "Low"} for who in residents]
+        talks += told.get(name, [])
         container = {"class": "BehavioursContainer", "timelineBehaviours": talks, "moveToBehaviours": walks}
         path = os.path.join(HERE, f"Ambient_{name}.settings.json")
         with open(path, "w") as out:

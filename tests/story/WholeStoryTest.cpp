@@ -2,9 +2,11 @@
 #include "boot/loading/Controllers.h"
 #include "boot/start/GameConfig.h"
 #include "debug/bot/BotDebug.h"
+#include "engine/describe/Description.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/routine/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
 #include "objects/changing/ChangingObjectScriptController.h"
@@ -40,14 +42,38 @@ std::map<int, int> TasksOfTheStory()
     return tasks;
 }
 
+/// Notes every cutscene that the story runner plays, by the name of its template, as it plays.
+class CutsceneJournal final : public engine::Component
+{
+public:
+    static void Describe(engine::Description<CutsceneJournal>&) {}
+    void OnUpdate() override
+    {
+        if (!Controllers::lua)
+            return;
+        if (const auto cutscene = Controllers::lua->currentInstantiatedCutscene())
+        {
+            std::string name = cutscene->Owner().Name();
+            if (name.ends_with("(Clone)"))
+                name.resize(name.size() - std::string_view("(Clone)").size());
+            played().insert(name);
+        }
+    }
+    static std::set<std::string>& played()
+    {
+        static std::set<std::string> names;
+        return names;
+    }
+};
+
 int Crystals()
 {
     return PlayingData::instance().crystals();
 }
 
-/// The bot's search is slow enough that sixty levels of it would take most of the run: the bot plays the first
-/// chapter's levels, and past them each level is won as the testers' button wins it, a crystal and the next level.
-/// Under the sanitizers every level is won so. The stages always play in full.
+/// The bot plays the levels of the first chapter, and past them each level is won as the testers' button wins it, a
+/// crystal and the next level: some levels that the bot loses (21 and 38 among them) do not yet come back to the map
+/// through the testers' play. Under the sanitizers every level is won so. The stages always play in full.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define LEVELS_BY_TESTERS_BUTTON
@@ -63,6 +89,8 @@ constexpr int levelsForTheBot = 20;
 #endif
 
 }
+
+template class engine::Registered<CutsceneJournal>;
 
 /// From a new game to the story's end as a player who wins each level once would go: a level whenever a stage costs
 /// more crystals than there are, every stage played through its card and its cutscene.
@@ -110,13 +138,16 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
                 // The bot plays as testers let it, without the show between its moves, the game four times faster.
                 BotDebug::isFast = true;
                 Time::SetScale(4.0f);
-                play("play");
+                ASSERT_TRUE(script.Run("play")) << "level " << level << ": " << script.error();
                 Time::SetScale(1.0f);
                 BotDebug::isFast = false;
             }
             levelSteps += Time::Step() - before;
             levelsPlayed += PlayingData::instance().currentLevel() > level ? 1 : 0;
         }
+        // Each stage is watched from its card to the rest that follows it, with what opens a task or a day.
+        const auto journal = engine::SceneObject::Create("CutsceneJournal");
+        journal->AddComponent<CutsceneJournal>();
         play("closewindows\ntask " + std::to_string(id));
         ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << "task " << id;
         // The scene plays at four times its speed: the same clips, holds and taps in fewer frames.
@@ -125,6 +156,7 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
         play("playthrough Hazel");
         stageSteps += Time::Step() - before;
         Time::SetScale(1.0f);
+        engine::DestroyImmediate(journal);
         ++stagesPlayed;
         const auto& save = GameState::saveData().missionsSaveData();
         ASSERT_TRUE(save.IsMissionCompleted(id) || save.GetCurrentStage(id) == stage + 1)
@@ -145,6 +177,20 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
     EXPECT_TRUE(MissionList::CheckEndContent()) << "the story has reached its end";
     EXPECT_TRUE(GameState::saveData().missionsSaveData().IsMissionCompleted(GameConfig::instance()->lastMission.missionId));
     EXPECT_EQ(GameState::GetPlayerName(true), "Hazel");
+
+    // The scenes between the stages played too: each day's opening, and each task's that opens with one.
+    const auto& played = CutsceneJournal::played();
+    for (const auto& chapter : MissionList::GetAllChapters())
+        for (const auto& day : chapter->days)
+        {
+            if (day.transitionInfo && day.transitionInfo->cutsceneToTransition)
+                EXPECT_TRUE(played.contains(day.transitionInfo->cutsceneToTransition->name))
+                    << "the opening of day " << day.number << " never played";
+            for (const auto& mission : day.GetMissionNodes())
+                if (mission->openningCutscenePrefab)
+                    EXPECT_TRUE(played.contains(mission->openningCutscenePrefab->name))
+                        << "the opening of task " << mission->GetID() << " never played";
+        }
 
     // The manor is whole: every spot renovated, every area open.
     const auto spots = engine::FindComponents<ChangingObjectScriptController>(true);
