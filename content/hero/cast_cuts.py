@@ -289,12 +289,93 @@ def crop():
     back_side = (nape + shape(ear.format(x=18), "url(#heroSkin)", "#8a3a34", 4) + shape(side_hair, "url(#heroHair)", "#6b1c10")
                  + line("M-24 -222Q-32 -196 -30 -166M2 -232Q-2 -200 0 -156", "#c04818", 2.2, 0.7)
                  + line("M-20 -230Q-30 -222 -36 -208", "#ffe4a8", 3, 0.8))
+    # In profile: the hero's face, the hair cut close over the crown and above the nape, the ear showing.
+    face = "M-20 -196C-20 -216 -2 -226 18 -224C38 -222 46 -204 46 -186Q52 -176 46 -172Q46 -152 26 -146C6 -142 -20 -156 -20 -196Z"
+    eye = ('  <path d="M21.5 -180a10.5 12.7 0 1 0 21.0 0a10.5 12.7 0 1 0 -21.0 0Z" fill="#3c1408"/>\n'
+           '  <path d="M31 -192Q40 -190 41 -180Q40 -168 31 -168Q24 -178 31 -192Z" fill="#fffdf6"/>\n'
+           '  <path d="M29.6 -179a5.4 8.6 0 1 0 10.8 0a5.4 8.6 0 1 0 -10.8 0Z" fill="url(#heroIris)"/>\n'
+           '  <path d="M33.9 -178.5a2.6 4.6 0 1 0 5.2 0a2.6 4.6 0 1 0 -5.2 0Z" fill="#0a2030"/>\n'
+           '  <path d="M31.3 -183a2.2 2.2 0 1 0 4.4 0a2.2 2.2 0 1 0 -4.4 0Z" fill="#fff"/>\n')
+    brow_cheek_mouth = (line("M26 -186Q34 -196 43 -188", "#3c1408", 3.2)
+                        + '  <path d="M20 -164a8 4.5 0 1 0 16 0a8 4.5 0 1 0 -16 0Z" fill="#ff6c88" opacity="0.5" filter="url(#figureSoft)"/>\n'
+                        + line("M36 -158Q41 -155 44 -159", "#8a2a30", 2.4))
+    skull = "M-28 -190C-30 -214 -12 -232 10 -232C30 -232 44 -220 46 -204Q38 -208 30 -212Q24 -204 14 -206Q8 -212 2 -214Q-6 -206 -8 -196Q-12 -180 -14 -168Q-18 -158 -24 -160Q-28 -172 -28 -190Z"
+    profile = (shape("M-4 -148h14v14h-14Z", "url(#heroSkin)", "#8a3a34", 4, False)
+               + shape("M-26 -186C-28 -168 -20 -154 -6 -150Q4 -150 10 -156L0 -196Z", "url(#heroSkin)", "#8a3a34", 4)
+               + shape(face, "url(#heroSkin)", "#8a3a34") + eye + brow_cheek_mouth
+               + shape(skull, "url(#heroHair)", "#6b1c10")
+               + line("M-20 -214Q-26 -196 -24 -172M0 -226Q-8 -206 -10 -184", "#c04818", 2.2, 0.7)
+               + shape("M-8 -182a7 10 0 1 0 14 0a7 10 0 1 0 -14 0Z", "url(#heroSkin)", "#8a3a34", 3.5)
+               + line("M-3 -186Q2 -184 1 -178", "#8a3a34", 2, 0.6)
+               + line("M-14 -224Q-24 -214 -26 -198M12 -228Q26 -226 36 -218", "#ffe4a8", 3, 0.8))
     box = (-58, -246, 116, 122)
     return {"hero_head_n_crop": svg("A short crop from behind, the ears and the nape showing", box, back),
-            "hero_head_ne_crop": svg("A short crop from behind and to the right", box, back_side)}
+            "hero_head_ne_crop": svg("A short crop from behind and to the right", box, back_side),
+            "hero_head_e_crop": svg("A short crop in profile, looking right: the ear and the nape show", box, profile)}
+
+
+# The students: the school's blazer over a white shirt, its scarf knotted at the throat and the crest on the breast, and a
+# pleated skirt, which the boys wear short as a tunic over their legs. Drawn in the hero's colours, as the crop is, so
+# that every student's look recolours it: the blazer in the school's blue, the scarf and the hem's stripe in their own.
+def school():
+    main, main_line = "url(#heroTeal)", "#0c2c5c"
+    scarf, scarf_line = "url(#heroPink)", "#5c0838"
+    shirt, shirt_line = "url(#heroCream)", "#7a3c5c"
+    belt, belt_line = "url(#heroPlum)", "#2c1064"
+    brass = "url(#pictureBrass)"
+    blazer = "M-22 -144Q0 -149 22 -144Q27 -114 24 -84Q0 -79 -24 -84Q-27 -114 -22 -144Z"
+    top_front = (shape(blazer, main, main_line) + shape("M-10 -146L10 -146L4 -112L0 -106L-4 -112Z", shirt, shirt_line, 3)
+                 + shape("M-10 -146L-16 -128L-5 -116L0 -106L-4 -112Z", main, main_line, 2.5)
+                 + shape("M10 -146L16 -128L5 -116L0 -106L4 -112Z", main, main_line, 2.5)
+                 + shape("M-7 -147Q0 -141 7 -147L4 -138Q0 -135 -4 -138Z", scarf, scarf_line, 2.5)
+                 + shape("M-3 -138L3 -138L5 -118L0 -113L-5 -118Z", scarf, scarf_line, 2.5)
+                 + shape("M-24 -92Q0 -86 24 -92L24 -84Q0 -78 -24 -84Z", belt, belt_line, 3)
+                 + dot(0, -97, 2, brass, GOLD_LINE) + shape("M9 -130L17 -130L16 -121Q13 -118 10 -121Z", scarf, GOLD_LINE, 2)
+                 + star(13, -125, 2.4) + line("M-18 -136Q-22 -114 -20 -96", "#fff", 2.5, 0.35))
+    side_blazer = "M-16 -144Q0 -148 16 -144Q21 -114 18 -86Q0 -81 -17 -86Q-21 -114 -16 -144Z"
+    top_side = (shape(side_blazer, main, main_line) + shape("M8 -146L16 -144L15 -128L10 -124Z", shirt, shirt_line, 2.5)
+                + shape("M6 -147Q12 -141 17 -145L15 -137Q10 -135 7 -139Z", scarf, scarf_line, 2.5)
+                + shape("M12 -137L17 -136L19 -120L15 -117Z", scarf, scarf_line, 2.5)
+                + shape("M-18 -92Q0 -87 19 -92L19 -84Q0 -79 -18 -84Z", belt, belt_line, 3)
+                + line("M-10 -136Q-14 -114 -12 -96", "#fff", 2.5, 0.3))
+    top_back = (shape(blazer, main, main_line) + shape("M-16 -148Q0 -138 16 -148Q0 -152 -16 -148Z", scarf, scarf_line, 3)
+                + shape("M-24 -92Q0 -86 24 -92L24 -84Q0 -78 -24 -84Z", belt, belt_line, 3) + line("M0 -140L0 -92", "#0c2c5c", 1.8, 0.6)
+                + line("M-18 -136Q-22 -114 -20 -96", "#fff", 2.5, 0.3))
+    skirt = "M-22 -100Q0 -104 22 -100L40 -36Q0 -30 -40 -36Z"
+    pleats = line("M-11 -100L-20 -34M0 -102L0 -31M11 -100L20 -34", main_line, 2.2, 0.7)
+    stripe = line("M-38 -42Q0 -36 38 -42", "#f0408c", 3)
+    skirt_front = (shape(skirt, main, main_line) + pleats + stripe + line("M-28 -90Q-34 -66 -36 -46", "#fff", 2.5, 0.35))
+    side_skirt = "M-16 -100Q0 -104 16 -100L34 -36Q0 -30 -36 -36Z"
+    skirt_side = (shape(side_skirt, main, main_line) + line("M-6 -101L-12 -32M6 -101L12 -32", main_line, 2.2, 0.7)
+                  + line("M-34 -42Q0 -36 32 -42", "#f0408c", 3) + line("M-22 -90Q-28 -66 -30 -46", "#fff", 2.5, 0.3))
+    skirt_back = (shape(skirt, main, main_line) + pleats + stripe + line("M-28 -90Q-34 -66 -36 -46", "#fff", 2.5, 0.3))
+    # The boys' trousers, in the school's dark grey-violet, and their plain black shoes.
+    trouser, trouser_line = "url(#figureStocking)", "#8a3a5c"
+    thigh = shape("M-8.5 -70L8.5 -70L8 -38L-8 -38Z", trouser, trouser_line, 4) + line("M0 -68L0 -40", trouser_line, 1.5, 0.8)
+    shin = ('  <path d="M-8 -48L8 -48L8.5 -9L-8.5 -9Z" fill="url(#figureStocking)"/>\n'
+            + line("M-8 -48L-8.5 -9M8 -48L8.5 -9", trouser_line, 4) + line("M0 -46L0 -12", trouser_line, 1.5, 0.8))
+    shoe = shape("M-9 -10Q0 -13 9 -10L10 -3Q11 1.5 5 1.5L-5 1.5Q-11 1.5 -10 -3Z", belt, belt_line)
+    side_shoe = shape("M-9 -10L9 -10Q18 -7 21 -1Q21 1.5 17 1.5L-8 1.5Q-11 0 -9 -10Z", belt, belt_line)
+    shine = '  <path d="M-5 -6a2.5 1.5 0 1 0 5 0a2.5 1.5 0 1 0 -5 0Z" fill="#fff" opacity="0.6"/>\n'
+    side_shine = '  <path d="M7 -5a4 1.5 0 1 0 8 0a4 1.5 0 1 0 -8 0Z" fill="#fff" opacity="0.6"/>\n'
+    return {
+        "hero_school_trouser": svg("A schoolboy's trouser leg above the knee", (-12, -73, 24, 34), thigh),
+        "hero_school_shoe": svg("A schoolboy's trouser leg and shoe, from the front", (-15, -50, 30, 55), shin + shoe + shine),
+        "hero_school_shoe_side": svg("A schoolboy's trouser leg and shoe, the toe forward", (-14, -50, 40, 55),
+                                     shin + side_shoe + side_shine),
+        "hero_school_top": svg("A student's blazer over a white shirt, the scarf knotted at the throat, the crest on the breast",
+                               (-36, -152, 72, 76), top_front),
+        "hero_school_top_side": svg("A student's blazer from the side, the end of the scarf", (-26, -152, 56, 76), top_side),
+        "hero_school_top_back": svg("A student's blazer from behind, the scarf round the collar", (-36, -152, 72, 76), top_back),
+        "hero_school_skirt": svg("A student's pleated skirt with a stripe above the hem", (-60, -106, 120, 78), skirt_front),
+        "hero_school_skirt_side": svg("A student's pleated skirt from the side", (-48, -106, 100, 78), skirt_side),
+        "hero_school_skirt_back": svg("A student's pleated skirt from behind", (-60, -110, 120, 82), skirt_back),
+    }
 
 
 def main():
+    for name, text in school().items():
+        (CONTENT / "hero" / f"{name}.svg").write_text(text)
     for name, text in crop().items():
         (CONTENT / "hero" / f"{name}.svg").write_text(text)
     for bundle, drawings in (("orrin", orrin()), ("bertram", bertram()), ("wren", wren()), ("tilly", tilly())):

@@ -48,6 +48,7 @@ LOOKS = {
               "iris": slot(None, "#1c3c20", "#48a040", "#c0f080"), "stocking": slot("#2c1c5c", "#c8d8ff", "#8ca8f0", "#5c70c8")},
 }
 STUDENTS = ["Boy1", "Boy2", "Boy3", "Girl1", "Girl2", "Girl3"]
+STUDENT_NAMES = {student.lower() for student in STUDENTS}
 # The school's one uniform; each student has hair, skin and a scarf of their own.
 UNIFORM = {"main": slot("#0c1c4c", "#7c9cf0", "#3c5cc0", "#1c2c80"), "belt": slot("#1c0c2c", "#8c6ca8", "#5c3c7c", "#2c1c4c"),
            "light": slot("#3c3c5c", "#ffffff", "#eef0ff", "#c8cce8"), "stocking": slot("#1c0c2c", "#6c6c9c", "#40406c", "#24244c")}
@@ -117,15 +118,23 @@ def replacements(look, drawing):
 BODY = ["hero_arm", "hero_bodice", "hero_bodice_back", "hero_bodice_side", "hero_boot", "hero_boot_side", "hero_braid",
         "hero_cape", "hero_cape_back", "hero_cape_side", "hero_head", "hero_head_e", "hero_head_n", "hero_head_ne",
         "hero_head_se", "hero_lid_e", "hero_lids", "hero_skirt", "hero_skirt_back", "hero_skirt_side", "hero_thigh",
-        "hero_hat", "hero_staff", "hero_head_n_crop", "hero_head_ne_crop"]
+        "hero_hat", "hero_staff", "hero_head_n_crop", "hero_head_ne_crop", "hero_head_e_crop", "hero_school_top",
+        "hero_school_top_side", "hero_school_top_back", "hero_school_skirt", "hero_school_skirt_side",
+        "hero_school_skirt_back", "hero_school_trouser", "hero_school_shoe", "hero_school_shoe_side"]
 HIDDEN = {"hero_hat_back": ["buckle"]}
 HAIR_STRAND = "#c04818"
 # What a look leaves out of the hero's drawings: the apron of her skirt, the locks beside her face.
 WITHOUT_APRON = {"hero_skirt": ["apron"], "hero_skirt_side": ["apron"]}
-# A man's short crop: neither the hair that falls behind her face nor the locks beside it; from behind, a crop of its own.
+# A man's short crop: neither the hair that falls behind her face nor the locks beside it; from behind and in profile, a
+# crop of its own.
 CROPPED = dict(WITHOUT_APRON, hero_head=["bob", "locks"], hero_head_se=["bob", "locks"], hero_head_e=["bob"])
 CROPPED_LOOKS = {"steward", "boy1", "boy2", "boy3"}
-BACK_OF_CROP = {"hero_head_n": "hero_head_n_crop", "hero_head_ne": "hero_head_ne_crop"}
+BACK_OF_CROP = {"hero_head_n": "hero_head_n_crop", "hero_head_ne": "hero_head_ne_crop", "hero_head_e": "hero_head_e_crop"}
+# The students wear the school's blazer and pleated skirt in place of the hero's bodice and skirt.
+SCHOOL = {f"hero_{part}{side}": f"hero_school_{garment}{side}" for part, garment in (("bodice", "top"), ("skirt", "skirt"))
+          for side in ("", "_side", "_back")}
+# The boys: trousers and shoes in place of the stockings and boots, and the skirt worn short as a tunic.
+SCHOOLBOY = {"hero_thigh": "hero_school_trouser", "hero_boot": "hero_school_shoe", "hero_boot_side": "hero_school_shoe_side"}
 HIDES = {"mentor": WITHOUT_APRON, "mentor_starry": WITHOUT_APRON, "steward": CROPPED,
          **{f"boy{i}": CROPPED for i in (1, 2, 3)}}
 # The lacing of her bodice and the trim of her boots, in each look's accent.
@@ -231,6 +240,10 @@ def rig(look, drop=(), extra=None, costume_looks=(), reshape=None, own=None):
                 continue
             if look in CROPPED_LOOKS and sprite in BACK_OF_CROP:
                 sprite = BACK_OF_CROP[sprite]
+            if look in STUDENT_NAMES:
+                sprite = SCHOOL.get(sprite, sprite)
+            if look in STUDENT_NAMES and look.startswith("boy"):
+                sprite = SCHOOLBOY.get(sprite, sprite)
             part = dict(part, sprite="hero/" + variant_name(sprite, look))
             for prefix, scale in (reshape or {}).items():
                 if sprite.startswith(prefix):
@@ -258,7 +271,7 @@ CAST = [
     ("bertram", "Bertram", "steward", [0.94, 1.14, 1], ["hero_hat", "hero_braid", "hero_cape"], []),
     ("wren", "Wren", "assistant", [1, 1, 1], ["hero_hat", "hero_thigh", "hero_cape"], ["assistant_apron"]),
     ("tilly", "Tilly", "pupil", [0.8, 0.8, 1], ["hero_hat", "hero_cape"], []),
-] + [("students", name, name.lower(), [0.9, 0.92, 1], ["hero_hat"] + (["hero_braid"] if name.startswith("Boy") else []), [])
+] + [("students", name, name.lower(), [0.9, 0.92, 1], ["hero_hat", "hero_cape"] + (["hero_braid"] if name.startswith("Boy") else []), [])
      for name in STUDENTS]
 HAND = {"S": [0.16, 0.44], "SE": [0.135, 0.44], "E": [0.015, 0.44], "NE": [-0.135, 0.44], "N": [-0.16, 0.44]}
 FRONT = ("S", "SE", "E")
@@ -347,7 +360,7 @@ EXTRAS = {
 }
 EXTRAS.update({student: [carried("hero/hero_book")] for student in STUDENTS})
 # Squeezed parts: a short coat's hem in place of a skirt.
-RESHAPE = {f"Boy{i}": {"hero_skirt": [0.95, 0.62]} for i in (1, 2, 3)}
+RESHAPE = {f"Boy{i}": {"hero_school_skirt": [0.95, 0.55]} for i in (1, 2, 3)}
 
 
 # Feet to crown, as the collider's outline, in units of the figure before its scale.
