@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
 #include "objects/changing/ChangingObjectScriptController.h"
@@ -150,4 +151,26 @@ TEST_F(Rehearsal, ASetObjectClipGivesTheBoundSpotTheLookThatMatchesItsSourcesLoo
     EXPECT_EQ(FindObject("garden_gate")->GetComponent<ChangingObjectScriptController>()->textureName.value_or(""), "v3");
     const auto bed = FindObject("garden_bed_east")->GetComponent<ChangingObjectScriptController>();
     EXPECT_EQ(bed->textureName.value_or(""), "v3") << "the bed takes its own look at the place of the gate's";
+}
+
+TEST_F(Rehearsal, ABubbleOfASpeakerAboveTheScreenShowsItsTailPointingUpFromTheEdge)
+{
+    Play("size 1280 720\nstart\nwait 60");
+    const auto figure = Instantiate(Assets::Find<SceneObject>("orrin/Orrin"));
+    figure->SetName("Orrin");
+    Play("wait 10");
+    const auto& camera = Controllers::mainCamera;
+    figure->SetPosition(camera->Owner().Position() + Vec3(0, camera->orthographicSize + 2, 100));
+    const auto orrin = figure->GetComponent<CharacterBaseScriptController>();
+    // As in a task's scene, where the bubble may come close to the screen's edges.
+    Controllers::lua->SetIsEnded(false);
+    orrin->Talk("Coming, coming! The gate sticks at this hour.", "", false, false);
+    Play("wait 30");
+    ASSERT_TRUE(orrin->sayDialog);
+    const auto bubble = orrin->sayDialog->GetComponent<RectTransform>();
+    const auto tail = orrin->sayDialog->Owner().Find("Pointer")->GetComponent<RectTransform>();
+    const float top = bubble->Owner().Parent()->GetComponent<RectTransform>()->size().y / 2;
+    EXPECT_LE(bubble->anchoredPosition().y + bubble->size().y + tail->size().y, top + 0.5f)
+        << "the bubble keeps room for its tail below the screen's top";
+    EXPECT_EQ(tail->anchorMin().y, 1) << "and the tail stands on its top side, towards the speaker";
 }

@@ -359,6 +359,19 @@ void TalkWindowController::SetPosition()
             Q.y = T.y - w.y - static_cast<float>(topPaddng);
         windowPosition = WindowPosition::Top;
     }
+    // A speaker beyond the screen's edge (one walking in, say): the bubble stays inside by its tail's length, so that the
+    // tail shows on that side and points from the edge towards the speaker instead of off the screen.
+    if (const float tail = rectPointer ? rectPointer->size().y : 0.0f; tail > 0)
+    {
+        if (P.y > T.y)
+            Q.y = std::min(Q.y, T.y - w.y - tail);
+        if (P.y < B.y)
+            Q.y = std::max(Q.y, B.y + tail);
+        if (P.x < B.x)
+            Q.x = std::max(Q.x, B.x + tail);
+        if (P.x > T.x)
+            Q.x = std::min(Q.x, T.x - w.x - tail);
+    }
     windowScreenPosition = Q;
     SetPointerPosition();
     rect->SetAnchoredPosition(Q);
