@@ -121,6 +121,15 @@ def spot_object(area, spot, index):
             "components": {"SpriteRenderer": {}, "ChangingObjectScriptController": controller}}, folder
 
 
+def purchase_scene(spot_name, look):
+    """The scene that plays once a look is bought, which the story writes into the bundle of the chapter that renovates the
+    spot (Bought_<spot>_<look>); none until it is written."""
+    for path in sorted(glob.glob(f"{ROOT}/chapter*/cutscenes/Bought_{spot_name}_{look}.template.json")):
+        bundle = path.split("/")[1]
+        return {"CutsceneObj": {"localId": 1, "name": f"Bought_{spot_name}_{look}", "bundle": bundle}}
+    return {}
+
+
 def catalogue(spot_name, folder, index):
     variants = []
     for look in LOOKS:
@@ -133,12 +142,13 @@ def catalogue(spot_name, folder, index):
                    "Tag": f"{spot_name}_{look}"}
         if PRICED.get(spot_name, (None,))[0] == look:
             variant.update({"ActiveDefault": False, "Cost": PRICED[spot_name][1]})
+            variant.update(purchase_scene(spot_name, look))
         if ANIMATED.get(spot_name) == "complete":
             variant["CompleteObj"] = {"localId": 1, "name": f"{spot_name}_{look}_look", "bundle": folder}
         variants.append(variant)
     for event in OFFER_LOOKS.get(spot_name, []):
         variants.append({"VariantName": event, "Icon": f"{folder}/{spot_name}_{event}_icon", "Tag": f"{spot_name}_{event}",
-                         "ActiveDefault": False})
+                         "ActiveDefault": False, **purchase_scene(spot_name, event)})
     return {"class": "ChangingVariants", "ObjectId": index, "Variants": variants}
 
 

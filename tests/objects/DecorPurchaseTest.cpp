@@ -13,6 +13,7 @@
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
+#include "story/LuaController.h"
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
 
@@ -78,8 +79,12 @@ TEST_F(DecorPurchase, ALookForSaleIsBoughtWithCoinsOnceAndStaysOnTheSpot)
     const auto buy = window->Owner().Find("Button");
     ASSERT_TRUE(buy && buy->ActiveInHierarchy());
     script.Click(script.ScreenPointOf(*buy));
-    ASSERT_TRUE(script.Run("wait 120")) << script.error();
+    // The purchase's scene plays first: the hero comes over and casts the look on; then the price is taken.
+    ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 5.0f)) << "the purchase's scene";
+    EXPECT_EQ(PlayingData::instance().coins(), 400);
+    ASSERT_TRUE(support::StepUntil([] { return Controllers::lua->isEnded() && PlayingData::instance().coins() != 400; }, 30.0f));
     window->Buy();
+    ASSERT_TRUE(script.Run("wait 30")) << script.error();
     EXPECT_EQ(PlayingData::instance().coins(), 50) << "paid once";
     EXPECT_EQ(bench->textureName.value_or(""), "v3");
     EXPECT_TRUE(Showing(bench).ends_with("garden_bench_v3")) << Showing(bench);

@@ -1,5 +1,6 @@
 #include "playtest/script/Script.h"
 
+#include "boot/loading/Controllers.h"
 #include "core/services/EventManager.h"
 #include "engine/base/EnumNames.h"
 #include "engine/render/Camera.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "events/GameEvent.h"
 #include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
 #include "map/areas/PartMapController.h"
 #include "maphud/variants/MenuSelect.h"
 #include "objects/changing/ChangingObjectScriptController.h"
@@ -45,6 +47,9 @@ void LookAtSpot(Script& script, Arguments& arguments)
         camera->orthographicSize = arguments.Number();
     const Vec3 at = spot->cameraTarget ? spot->cameraTarget->Position() : spot->Owner().Position();
     camera->Owner().SetPosition(Vec3(at.x, at.y + 1.0f, camera->Owner().Position().z));
+    // As after a drag: the view stays within the zone, and the areas in it load what they show.
+    if (const auto& controller = game::Controllers::cameraController)
+        controller->MoveTo(camera->Owner().Position(), 0.02f);
     script.Step();
 }
 
