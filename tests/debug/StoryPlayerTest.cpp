@@ -180,8 +180,8 @@ TEST_F(StoryPlayer, TheShortcutsAndWindowsThatTheContentLacksAreHidden)
     }
     EXPECT_TRUE(player()->Owner().Find("Functions/Vault")->ActiveSelf());
 
-    ASSERT_FALSE(DebugWindowsList::HasChestWindow()) << "this build pays no advert with a chest";
-    EXPECT_FALSE(player()->Owner().Find("Windows/Chest")->ActiveSelf());
+    ASSERT_TRUE(DebugWindowsList::HasChestWindow()) << "a video of coins pays them with a chest";
+    EXPECT_TRUE(player()->Owner().Find("Windows/Chest")->ActiveSelf());
     EXPECT_TRUE(player()->Owner().Find("Windows/Letter")->ActiveSelf());
 }
 
