@@ -180,8 +180,8 @@ TEST_F(StoryPlayer, TheShortcutsAndWindowsThatTheContentLacksAreHidden)
     }
     EXPECT_TRUE(player()->Owner().Find("Functions/Vault")->ActiveSelf());
 
-    ASSERT_TRUE(DebugWindowsList::HasChestWindow()) << "a video of coins pays them with a chest";
-    EXPECT_TRUE(player()->Owner().Find("Windows/Chest")->ActiveSelf());
+    ASSERT_TRUE(DebugWindowsList::HasChestWindow()) << "the content holds the advert's chest window";
+    EXPECT_TRUE(player()->Owner().Find("Windows/Chest")->ActiveSelf()) << "testers open the chest's window from its row";
     EXPECT_TRUE(player()->Owner().Find("Windows/Letter")->ActiveSelf());
 }
 
