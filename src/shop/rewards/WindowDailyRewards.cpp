@@ -17,6 +17,7 @@
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/TopUIButonsController.h"
+#include "server/ServerManager.h"
 #include "shop/RewardsPanel.h"
 #include "shop/bank/ShopFormat.h"
 #include "shop/rewards/DailyRewards.h"
@@ -164,8 +165,31 @@ void WindowDailyRewards::Launch()
     waitingForClose = false;
     WindowController::Launch();
     // Without the server's clock nothing may be drawn: the day would be the device's, which the player can set.
-    if (!ServerTime::Now() || !InternalShowDailyRewardsScreen())
-        ShowScreen(ScreenNoConnection, ScreenDailyReward);
+    if (ServerTime::Now() && InternalShowDailyRewardsScreen())
+        return;
+    ShowScreen(ScreenNoConnection, ScreenDailyReward);
+    // With a server to wait for, its answer brings the screen of gifts; a game without one has nothing to wait for.
+    if (ServerManager::HasServer())
+        connectionWait = ConnectionManager::instance().AddNotifyWhenConnectionIsReady([window = Ref<WindowDailyRewards>(this)] {
+            if (window)
+                window->OnConnectionReady();
+        });
+}
+
+void WindowDailyRewards::OnConnectionReady()
+{
+    connectionWait = 0;
+    if (isDestroyed || waitingForClose || ScreenNoConnection->alpha < 1.0f)
+        return;
+    if (!DailyRewards::CheckDailyRewards(false) || !ServerTime::Now() || !InternalShowDailyRewardsScreen())
+        CloseBySystem();
+}
+
+void WindowDailyRewards::OnDestroy()
+{
+    if (connectionWait != 0 && ConnectionManager::IsExists())
+        ConnectionManager::instance().RemoveNotifyWhenConnectionIsReady(connectionWait);
+    WindowController::OnDestroy();
 }
 
 bool WindowDailyRewards::InternalShowDailyRewardsScreen()
