@@ -26,9 +26,9 @@ namespace
 {
 constexpr float counterAppearSeconds = 0.2f;
 constexpr float flightSeconds = 1.0f;
+}
 
-/// The counter of the map that a reward of this kind fills; none for the boosters.
-Ref<LocationMapInterfaceController> CounterOf(Boosters kind)
+Ref<LocationMapInterfaceController> MapCounterOf(Boosters kind)
 {
     const auto& top = Controllers::topUiButtonsController;
     if (!top)
@@ -38,7 +38,6 @@ Ref<LocationMapInterfaceController> CounterOf(Boosters kind)
     if (BoostersManager::isHeartBonus(kind))
         return top->heartTable;
     return BoostersManager::isCrystalsBonus(kind) ? top->crystalTable : nullptr;
-}
 }
 
 void RewardsPanel::Describe(Description<RewardsPanel>& d)
@@ -170,7 +169,7 @@ Vec3 RewardsPanel::TargetOf(Boosters kind, Vec3 from) const
     if (target)
         return target->Owner().Position();
     // Without a target of its own, a reward goes to the map's counter of its kind, and a booster rises.
-    if (const auto counter = CounterOf(kind))
+    if (const auto counter = MapCounterOf(kind))
         return Vec3(Vec2(counter->GetImagePosition()), from.z);
     constexpr float rise = 2.0f;
     return from + Vec3(0.0f, rise, 0.0f);

@@ -12,6 +12,10 @@ class LayoutGroup;
 namespace game
 {
 class ChapterRewardItem;
+class LocationMapInterfaceController;
+
+/// The counter of the map that a reward of this kind fills: coins, lives or crystals; none for the boosters.
+Ref<LocationMapInterfaceController> MapCounterOf(Boosters kind);
 
 /// A row of rewards, each its picture and its amount. Receiving them flies each picture to its counter and adds that
 /// reward as it lands, then adds the rewards that have no picture. Whatever happens, each reward is added once.

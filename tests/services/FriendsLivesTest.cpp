@@ -1,3 +1,4 @@
+#include "boot/loading/Controllers.h"
 #include "debug/DebugMode.h"
 #include "engine/assets/Assets.h"
 #include "engine/describe/Template.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/MessageQuereController.h"
 #include "events/TransitEventManager.h"
 #include "locale/LocaleController.h"
 #include "maphud/book/ViewMenuMessageController.h"
@@ -215,6 +217,29 @@ TEST_F(FriendsLives, FriendsShowTheirPicturesOnceDownloadedAndThePaintedPortrait
     EXPECT_EQ(avatars->Find("A1")->GetComponent<Image>()->sprite->texture(), social.FindFriend("101")->texture);
     EXPECT_EQ(avatars->Find("A2")->GetComponent<Image>()->sprite, painted);
     EXPECT_FALSE(avatars->Find("A3")->ActiveSelf());
+}
+TEST_F(FriendsLives, WhatFriendsSentWaitsOnTheMapsQueueAndLeadsToTheirPage)
+{
+    SignIn();
+    const auto& queue = Controllers::messageQuereController;
+    ASSERT_TRUE(queue);
+    ASSERT_TRUE(support::StepUntil([&] { return queue->Holds(TypesOfEvents::HeartEvent); }));
+    WindowManager::instance()->CloseTaskMenu();
+    ASSERT_TRUE(script.Run("wait 90\ntap EventQueue/HeartLetter(Clone)\nwait 90")) << script.error();
+    EXPECT_FALSE(FindComponents<MessageCardController>().empty()) << "the book opens on the friends' page";
+
+    // Once every life is taken and every plea answered, nothing waits there.
+    GameState::SetVariable(0, TypesOfVariable::Heart);
+    for (const auto& card : FindComponents<MessageCardController>())
+        if (!card->isSendHeart)
+            card->ReciveLives();
+    const auto pleading = FacebookAPIController::instance().sendPeople;
+    for (const auto& entry : pleading)
+        FacebookAPIController::instance().DeleteRequest(FacebookAPIController::AskLive, entry->id);
+    for (const auto& card : FindComponents<MessageCardController>())
+        if (card->isSendHeart)
+            card->SendLives();
+    EXPECT_FALSE(queue->Holds(TypesOfEvents::HeartEvent));
 }
 }
 }

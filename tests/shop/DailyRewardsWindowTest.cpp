@@ -3,7 +3,9 @@
 #include "engine/ui/Text.h"
 #include "playtest/script/Script.h"
 #include "server/ServerManager.h"
+#include "server/TestGameServer.h"
 #include "shop/rewards/DailyRewards.h"
+#include "shop/rewards/WindowDailyRewards.h"
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
 
@@ -55,6 +57,30 @@ TEST_F(DailyGiftsWindow, DrawsNothingWithoutTheServerClockAndTheDaysGiftOnceWith
     Play("wait 150");
     EXPECT_TRUE(script.Find("Day1/Check")->ActiveInHierarchy()) << "yesterday shows as collected";
     EXPECT_EQ(DailyRewards::GetDailyRewards(), 2);
+}
+TEST_F(DailyGiftsWindow, OpenedWithoutTheServerItWaitsForItsAnswerAndGoesWhenNoGiftIsDueThen)
+{
+    for (const bool dueThen : {false, true})
+    {
+        servertest::TestGameServer server;
+        server.SetDown(true);
+        WindowManager::instance()->LaunchDailyRewards();
+        Play("wait 120");
+        ASSERT_EQ(Alpha("Window/NoConnection"), 1.0f);
+        // The server's clock, as the answer of a start brings it.
+        if (dueThen)
+            ServerManager::LastServerTime = DateTime(2026, 6, 1, 10, 0, 0, DateTimeKind::Utc);
+        server.SetDown(false);
+        ASSERT_TRUE(support::StepUntilNetwork([&] {
+            const auto window = FindComponent<WindowDailyRewards>();
+            return !window || Alpha("Window/Rewards") == 1.0f;
+        }));
+        Play("wait 90");
+        EXPECT_EQ(WindowManager::instance()->IsThereSuchEntity("WindowDailyRewards"), dueThen) << dueThen;
+        EXPECT_EQ(DailyRewards::GetDailyRewards(), dueThen ? 1 : -1);
+        WindowManager::instance()->CloseAll();
+        Play("wait 90");
+    }
 }
 }
 }

@@ -253,7 +253,7 @@ void DebugWindowsList::OpenWindowChestAdversiting()
 {
     if (!HasChestWindow())
         return;
-    WindowManager::instance()->Open<WindowController>(chestWindow);
+    WindowManager::instance()->LaunchChestAdversiting();
     ClosePlayer();
 }
 

@@ -1,7 +1,9 @@
 // The lives that friends send and ask each other, as requests of the social network.
 #include "services/social/FacebookAPIController.h"
 
+#include "boot/loading/Controllers.h"
 #include "engine/render/Sprite.h"
+#include "events/MessageQuereController.h"
 #include "events/TransitEventManager.h"
 
 #include <nlohmann/json.hpp>
@@ -71,8 +73,13 @@ void FacebookAPIController::ResponseResult(std::optional<SocialResult> result)
                 receivePeople.push_back(known);
             }
         }
+    // The map shows the book's page of friends once, and keeps their button on its queue while anything waits there.
     if (heartAvailable())
+    {
         TransitEventManager::instance().AddEvent(TypesOfEvents::HeartEvent);
+        if (const auto& queue = Controllers::messageQuereController)
+            queue->AddToQuere(TypesOfEvents::HeartEvent);
+    }
 }
 
 void FacebookAPIController::SendLives(const std::vector<std::string>& friends, std::function<void(bool)> answered)

@@ -17,6 +17,8 @@
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/TopUIButonsController.h"
+#include "server/ServerManager.h"
+#include "shop/RewardsPanel.h"
 #include "shop/bank/ShopFormat.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/ServerTime.h"
@@ -32,17 +34,6 @@ constexpr float collectedAlpha = 0.6f;
 constexpr float buttonsFadeSeconds = 0.35f;
 constexpr float countersAppearSeconds = 0.2f;
 constexpr float giftFlightSeconds = 1.0f;
-
-/// Where a day's gift flies: the counter of lives or coins above the map; none for the other kinds, which rise.
-Ref<LocationMapInterfaceController> DayGiftCounter(Boosters kind)
-{
-    const auto& top = Controllers::topUiButtonsController;
-    if (!top)
-        return nullptr;
-    if (BoostersManager::isHeartBonus(kind))
-        return top->heartTable;
-    return BoostersManager::isCoinBonus(kind) ? top->coinTable : nullptr;
-}
 
 std::string AmountText(int kind, float amount)
 {
@@ -130,7 +121,7 @@ Routine DailyRewardCard::MoveBonus(Ref<SceneObject> parent)
         co_return;
     const auto canvas = parent->GetComponent<RectTransform>();
     // The first slot's kind decides for both copies.
-    const auto counter = DayGiftCounter(static_cast<Boosters>(bonusId));
+    const auto counter = MapCounterOf(static_cast<Boosters>(bonusId));
     std::vector<Ref<SceneObject>> copies;
     std::vector<TrackedCoroutine> flights;
     for (const auto& image : {secondIcon, icon})
@@ -174,8 +165,31 @@ void WindowDailyRewards::Launch()
     waitingForClose = false;
     WindowController::Launch();
     // Without the server's clock nothing may be drawn: the day would be the device's, which the player can set.
-    if (!ServerTime::Now() || !InternalShowDailyRewardsScreen())
-        ShowScreen(ScreenNoConnection, ScreenDailyReward);
+    if (ServerTime::Now() && InternalShowDailyRewardsScreen())
+        return;
+    ShowScreen(ScreenNoConnection, ScreenDailyReward);
+    // With a server to wait for, its answer brings the screen of gifts; a game without one has nothing to wait for.
+    if (ServerManager::HasServer())
+        connectionWait = ConnectionManager::instance().AddNotifyWhenConnectionIsReady([window = Ref<WindowDailyRewards>(this)] {
+            if (window)
+                window->OnConnectionReady();
+        });
+}
+
+void WindowDailyRewards::OnConnectionReady()
+{
+    connectionWait = 0;
+    if (isDestroyed || waitingForClose || ScreenNoConnection->alpha < 1.0f)
+        return;
+    if (!DailyRewards::CheckDailyRewards(false) || !ServerTime::Now() || !InternalShowDailyRewardsScreen())
+        CloseBySystem();
+}
+
+void WindowDailyRewards::OnDestroy()
+{
+    if (connectionWait != 0 && ConnectionManager::IsExists())
+        ConnectionManager::instance().RemoveNotifyWhenConnectionIsReady(connectionWait);
+    WindowController::OnDestroy();
 }
 
 bool WindowDailyRewards::InternalShowDailyRewardsScreen()

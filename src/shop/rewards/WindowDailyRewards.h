@@ -43,6 +43,7 @@ class WindowDailyRewards final : public WindowController
 public:
     static void Describe(Description<WindowDailyRewards>& d);
     void OnWake() override;
+    void OnDestroy() override;
     void Launch() override;
 
     std::vector<Ref<DailyRewardCard>> cardList;
@@ -63,7 +64,12 @@ private:
     Routine ReceiveRewardCoroutine();
     void ShowScreen(const Ref<CanvasGroup>& shown, const Ref<CanvasGroup>& hidden);
 
+    /// Once the game server answers again: the day's gift, or the window goes when none is due any more.
+    void OnConnectionReady();
+
     RoutineHandle showing;
     bool waitingForClose = false;
+    /// The wait for the server while the no-connection screen stands; 0 when none.
+    int connectionWait = 0;
 };
 }
