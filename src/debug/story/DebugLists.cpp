@@ -33,7 +33,6 @@
 #include "state/records/SaveData.h"
 #include "story/LuaController.h"
 #include "ui/hints/TextNotificationController.h"
-#include "ui/system/WindowController.h"
 #include "ui/system/WindowManager.h"
 
 #include <fmt/format.h>
@@ -253,7 +252,7 @@ void DebugWindowsList::OpenWindowChestAdversiting()
 {
     if (!HasChestWindow())
         return;
-    WindowManager::instance()->Open<WindowController>(chestWindow);
+    WindowManager::instance()->LaunchChestAdversiting();
     ClosePlayer();
 }
 
