@@ -67,6 +67,14 @@ void DebugBaseView::OnDisable()
     DebugMode::SetIgnoreGameplayInput(false);
 }
 
+void DebugBaseView::OnDestroy()
+{
+    for (const PairViewButton& pair : pairs)
+        if (const auto button = pair.button ? pair.button->GetComponent<Button>() : nullptr)
+            button->onClick.Remove(this);
+    DebugMode::SetIgnoreGameplayInput(false);
+}
+
 void DebugBaseView::Activate(const Ref<DebugBaseScreen>& screen)
 {
     // Only the first pair of that screen is chosen, also when two show it.

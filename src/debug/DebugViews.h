@@ -48,6 +48,7 @@ public:
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     /// A screen that is not its own hides them all.
     void Activate(const Ref<DebugBaseScreen>& screen);
 

@@ -20,6 +20,7 @@
 #include "map/debug/MapDebugElements.h"
 #include "playtest/script/Script.h"
 #include "services/UniversalAnalyticsController.h"
+#include "shop/WindowChestAdversiting.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/WelcomeBackBonus.h"
 #include "shop/rewards/WindowDailyRewards.h"
@@ -169,7 +170,7 @@ TEST_F(StoryPlayer, TheDebugSwitchOfTheShortcutsOutlivesThePlayer)
     EXPECT_FALSE(DebugMode::enabled()) << "the switch ran to its end although its button went with the player";
 }
 
-TEST_F(StoryPlayer, TheShortcutsAndWindowsThatTheContentLacksAreHidden)
+TEST_F(StoryPlayer, TheShortcutsOfEventsThatTheContentLacksAreHidden)
 {
     Play("tap ShowFunctions\nwait 2");
     for (const char* row : {"GenieLevel", "GenieChain", "BeginnersWin", "NewYearProgress", "NewYearDecor"})
@@ -179,10 +180,14 @@ TEST_F(StoryPlayer, TheShortcutsAndWindowsThatTheContentLacksAreHidden)
         EXPECT_FALSE(shortcut->ActiveSelf()) << row << ": no such event runs in this build";
     }
     EXPECT_TRUE(player()->Owner().Find("Functions/Vault")->ActiveSelf());
+}
 
-    ASSERT_TRUE(DebugWindowsList::HasChestWindow()) << "the content holds the advert's chest window";
-    EXPECT_TRUE(player()->Owner().Find("Windows/Chest")->ActiveSelf()) << "testers open the chest's window from its row";
-    EXPECT_TRUE(player()->Owner().Find("Windows/Letter")->ActiveSelf());
+TEST_F(StoryPlayer, TheWindowListOpensTheAdvertsChest)
+{
+    ASSERT_TRUE(DebugWindowsList::HasChestWindow());
+    Play("tap ShowWindows\nwait 2\ntap Windows/Chest\nwait 60");
+    EXPECT_TRUE(FindComponent<WindowChestAdversiting>());
+    EXPECT_FALSE(player()) << "opening a window closes the player";
 }
 
 TEST_F(StoryPlayer, ADailyGiftTakenIsDueAgainAfterTheSecondPress)

@@ -33,7 +33,6 @@
 #include "state/records/SaveData.h"
 #include "story/LuaController.h"
 #include "ui/hints/TextNotificationController.h"
-#include "ui/system/WindowController.h"
 #include "ui/system/WindowManager.h"
 
 #include <fmt/format.h>
