@@ -19,11 +19,6 @@ namespace engine
 namespace
 {
 
-// The stencil's top bit holds the sprite masks' shape, the next the tiles that a picture drawn again only in part redraws;
-// the others count the nested masks that cover a pixel.
-constexpr GLuint spriteMaskBit = 0x80;
-constexpr GLuint maskDepthBits = 0x3f;
-
 /// Smaller copies would mix neighbours of an atlas page.
 constexpr int lastMipLevel = 2;
 

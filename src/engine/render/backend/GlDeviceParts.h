@@ -8,6 +8,12 @@
 namespace engine
 {
 
+// The stencil's top bit holds the sprite masks' shape, the next the tiles that a picture drawn again only in part redraws;
+// the others count the nested masks that cover a pixel.
+inline constexpr unsigned spriteMaskBit = 0x80;
+inline constexpr unsigned repaintTileBit = 0x40;
+inline constexpr unsigned maskDepthBits = 0x3f;
+
 /// Sums words up, as the FNV hash does bytes, only faster: what tells two drawings apart.
 class DrawSum
 {

@@ -11,8 +11,9 @@
 #include <utility>
 
 // A picture that lasts from one frame to the next (the window's, a reading of the screen) is drawn again only in the tiles
-// where the new list differs from the one that drew it: there it is cleared and every triangle that reaches into them is
-// drawn anew, with the stencil keeping the drawing inside them. The pixels are the very ones of drawing the whole picture.
+// where the new list differs from the one that drew it: there it is put back from a copy of its still first batches (or
+// cleared), and every later triangle that reaches into them is drawn anew, the stencil keeping the drawing inside them.
+// The pixels are the very ones of drawing the whole picture.
 
 namespace engine
 {
@@ -27,9 +28,6 @@ constexpr float mostRepainted = 0.8f;
 constexpr int triangleReach = 1;
 /// A base of fills alone is kept anew once this many triangles after them have stood still.
 constexpr std::uint32_t fewestBaseTriangles = 64;
-
-constexpr GLuint repaintSpriteMaskBit = 0x80;
-constexpr GLuint repaintTileBit = 0x40;
 
 glm::ivec4 PixelsOf(const Vec4& clip, Vec2i size)
 {
@@ -373,7 +371,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         glScissor(clip.x, clip.y, std::max(clip.z - clip.x, 0), std::max(clip.w - clip.y, 0));
         if (state.action == ForgetSpriteMasks)
         {
-            glStencilMask(repaintSpriteMaskBit);
+            glStencilMask(spriteMaskBit);
             glClear(GL_STENCIL_BUFFER_BIT);
             continue;
         }
