@@ -99,10 +99,13 @@ void RestOfTheGame(benchmark::State& state)
                 return;
             }
             int drawn = 0;
+            // The floor just before and just after, since the load of a shared machine wanders within seconds.
+            const double floorBefore = CoresOfTheFloor();
             const double cores = CoresAtRest(window, drawn);
+            const double floorNear = (floorBefore + CoresOfTheFloor()) / 2;
             figures.Add(std::string(name) + "_cores", cores);
             figures.Add(std::string(name) + "_frames_drawn_a_second", static_cast<double>(drawn) / secondsMeasured);
-            figures.Add(std::string(name) + "_ratio_to_floor", floorCores > 0 ? cores / floorCores : 0.0, budgetToFloor);
+            figures.Add(std::string(name) + "_ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
             figures.Add(std::string(name) + "_rss_mb", Megabytes());
         }
     figures.Add("peak_rss_mb", Megabytes("VmHWM:"));

@@ -1,5 +1,7 @@
 #include "engine/render/backend/GlDevice.h"
 
+#include "engine/render/backend/GlDeviceParts.h"
+
 #include "engine/render/Texture.h"
 #include "engine/routine/Time.h"
 #include "engine/scene/Scene.h"
@@ -17,19 +19,8 @@ namespace engine
 namespace
 {
 
-// The stencil's top bit holds the sprite masks' shape, the next the tiles that a picture drawn again only in part redraws;
-// the others count the nested masks that cover a pixel.
-constexpr GLuint spriteMaskBit = 0x80;
-constexpr GLuint maskDepthBits = 0x3f;
-
 /// Smaller copies would mix neighbours of an atlas page.
 constexpr int lastMipLevel = 2;
-
-const void* BufferOffset(std::size_t bytes)
-{
-    // The buffer calls take an offset into the bound buffer in the place of a pointer.
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
-}
 
 void SetTextureSampling(bool mipmapped)
 {
@@ -185,12 +176,7 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     // Else drawn into a picture of its own, which still holds the last frame when the next comes, and copied to the window.
     if (!shown || shownSize != size)
     {
-        if (shown)
-            released->push_back(shown);
-        glGenTextures(1, &shown);
-        glBindTexture(GL_TEXTURE_2D, shown);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        SetTextureSampling(false);
+        Remake(shown, size);
         shownSize = size;
         paintedWindow = {};
     }
@@ -309,14 +295,9 @@ unsigned GlDevice::ReadBackPicture(Vec2i size)
 {
     if (readBack && readBackSize == size)
         return readBack;
-    if (readBack)
-        released->push_back(readBack);
-    glGenTextures(1, &readBack);
+    Remake(readBack, size);
     readBackSize = size;
     paintedReading = {};
-    glBindTexture(GL_TEXTURE_2D, readBack);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    SetTextureSampling(false);
     return readBack;
 }
 
@@ -398,17 +379,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
             continue;
         }
 
-        ApplyStencil(state);
-        programs.Use(state.program, state.parameters);
-        if (state.maskTexture)
-        {
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, Realise(*state.maskTexture));
-            glActiveTexture(GL_TEXTURE0);
-        }
-        glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(firstIndex * sizeof(GLuint)));
+        DrawBatch(state, firstIndex, indexCount);
     }
     // A picture scrolled to the nearest pixel is not quite what its list draws.
     if (showedScrolled)
@@ -423,28 +394,6 @@ namespace
 {
 /// A still part of fewer triangles than this is drawn again rather than copied: the copy costs a whole screen.
 constexpr std::uint32_t fewestStillTriangles = 64;
-
-/// Sums words up, as the FNV hash does bytes, only faster.
-class Sum
-{
-public:
-    void Add(std::uint64_t word) { value = (value ^ word) * 0x100000001b3ull; }
-    void Add(const void* data, std::size_t bytes)
-    {
-        const auto* words = static_cast<const std::uint32_t*>(data);
-        for (std::size_t i = 0; i < bytes / sizeof(std::uint32_t); ++i)
-            Add(words[i]);
-    }
-    std::uint64_t value = 0xcbf29ce484222325ull;
-};
-
-/// A batch that leaves nothing behind but its colours: no mask, no stencil.
-bool KeepsToColours(const DrawList::State& state)
-{
-    using enum DrawList::Action;
-    return (state.action == Draw || state.action == Fill) && state.maskDepth == 0 &&
-           state.spriteMask == SpriteMaskInteraction::None;
-}
 
 std::size_t CommonStart(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b)
 {
@@ -501,7 +450,7 @@ std::size_t GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, c
         const DrawList::State& state = batch.state;
         if (!KeepsToColours(state))
             break;
-        Sum sum;
+        DrawSum sum;
         sum.Add(static_cast<std::uint64_t>(state.action));
         sum.Add(static_cast<std::uint64_t>(state.program));
         sum.Add(&state.parameters, sizeof(state.parameters));
@@ -527,7 +476,7 @@ std::size_t GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, c
         }
         if (!lasting)
             break;
-        Sum shape = sum;
+        DrawSum shape = sum;
         for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
         {
             const DrawList::Point& point = list.points()[list.indices()[i]];
@@ -727,17 +676,8 @@ void GlDevice::DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2
                 glClear(GL_COLOR_BUFFER_BIT);
                 continue;
             }
-            if (count == 0)
-                continue;
-            programs.Use(state.program, state.parameters);
-            if (state.maskTexture)
-            {
-                glActiveTexture(GL_TEXTURE1);
-                glBindTexture(GL_TEXTURE_2D, Realise(*state.maskTexture));
-                glActiveTexture(GL_TEXTURE0);
-            }
-            glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(GLuint)));
+            if (count > 0)
+                DrawBatch(state, first, count);
         }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
                  GL_STREAM_DRAW);
@@ -763,13 +703,8 @@ Vec2i GlDevice::ScrollStill(const DrawList& list, Vec2 moved, Vec2i shift)
         glGenFramebuffers(1, &kept.spareFramebuffer);
     if (!kept.spare || kept.spareSize != size)
     {
-        if (kept.spare)
-            released->push_back(kept.spare);
+        Remake(kept.spare, size);
         kept.spareSize = size;
-        glGenTextures(1, &kept.spare);
-        glBindTexture(GL_TEXTURE_2D, kept.spare);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        SetTextureSampling(false);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, kept.spareFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.spare, 0);
@@ -796,18 +731,19 @@ void GlDevice::KeepStill(const DrawList& list, std::size_t batches, Vec2i size, 
         glGenFramebuffers(1, &kept.framebuffer);
     if (!kept.picture || kept.size != size)
     {
-        if (kept.picture)
-            released->push_back(kept.picture);
-        glGenTextures(1, &kept.picture);
-        glBindTexture(GL_TEXTURE_2D, kept.picture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        SetTextureSampling(false);
+        Remake(kept.picture, size);
     }
     kept.size = size;
     kept.ground = ground;
     glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.picture, 0);
 
+    DrawStillBatches(list, batches, size, ground);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground)
+{
     // The same batches on the same ground and at the same size give the same pixels as drawn in place.
     const Rect area = Rect::Between({}, Vec2(size));
     glViewport(0, 0, size.x, size.y);
@@ -822,29 +758,46 @@ void GlDevice::KeepStill(const DrawList& list, std::size_t batches, Vec2i size, 
         ApplyScissor(state.clip, area);
         if (state.action == DrawList::Action::Fill)
         {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glClearColor(state.parameters.r, state.parameters.g, state.parameters.b, state.parameters.a);
             glClear(GL_COLOR_BUFFER_BIT);
             continue;
         }
-        programs.Use(state.program, state.parameters);
-        if (state.maskTexture)
-        {
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, Realise(*state.maskTexture));
-            glActiveTexture(GL_TEXTURE0);
-        }
-        glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(firstIndex * sizeof(GLuint)));
+        DrawBatch(state, firstIndex, indexCount);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glClearColor(ground.r, ground.g, ground.b, ground.a);
+}
+
+void GlDevice::DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only)
+{
+    const GLboolean shows = state.action == DrawList::Action::Draw;
+    glColorMask(shows, shows, shows, shows);
+    ApplyStencil(state, only);
+    programs.Use(state.program, state.parameters);
+    if (state.maskTexture)
+    {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, Realise(*state.maskTexture));
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));
+}
+
+void GlDevice::Remake(unsigned& picture, Vec2i size)
+{
+    if (picture)
+        released->push_back(picture);
+    glGenTextures(1, &picture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    SetTextureSampling(false);
 }
 
 std::uint64_t GlDevice::Summarise(const DrawList& list, const Rect& viewport)
 {
     RealiseTexturesOf(list);
-    Sum sum;
+    DrawSum sum;
     sum.Add(&viewport, sizeof(viewport));
     for (const DrawList::Batch& batch : list.batches())
     {

@@ -88,7 +88,12 @@ private:
     };
     /// Keeps the first `batches` of the list as the base.
     void KeepBase(const DrawList& list, const Survey& now, std::size_t batches);
+    /// Draws the indices of a batch with its state; with `only`, where the stencil has that bit.
     void DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0);
+    /// Draws the first batches of the list, which keep to colours, on the ground into the bound picture of this size.
+    void DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground);
+    /// Gives `picture` a new storage of this size to draw into, letting go of the one it had.
+    void Remake(unsigned& picture, Vec2i size);
     Survey SurveyOf(const DrawList& list, Vec2i size, unsigned target, const Vec4& ground) const;
     /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
     /// gives whether it did.

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GlDevice.h"
+#include "engine/render/backend/GlDeviceParts.h"
 
 #include <GLES3/gl3.h>
 
@@ -10,8 +11,9 @@
 #include <utility>
 
 // A picture that lasts from one frame to the next (the window's, a reading of the screen) is drawn again only in the tiles
-// where the new list differs from the one that drew it: there it is cleared and every triangle that reaches into them is
-// drawn anew, with the stencil keeping the drawing inside them. The pixels are the very ones of drawing the whole picture.
+// where the new list differs from the one that drew it: there it is put back from a copy of its still first batches (or
+// cleared), and every later triangle that reaches into them is drawn anew, the stencil keeping the drawing inside them.
+// The pixels are the very ones of drawing the whole picture.
 
 namespace engine
 {
@@ -26,35 +28,6 @@ constexpr float mostRepainted = 0.8f;
 constexpr int triangleReach = 1;
 /// A base of fills alone is kept anew once this many triangles after them have stood still.
 constexpr std::uint32_t fewestBaseTriangles = 64;
-
-/// A batch that leaves nothing behind but its colours: no mask, no stencil.
-bool RepaintKeepsToColours(const DrawList::State& state)
-{
-    using enum DrawList::Action;
-    return (state.action == Draw || state.action == Fill) && state.maskDepth == 0 &&
-           state.spriteMask == SpriteMaskInteraction::None;
-}
-
-constexpr GLuint repaintSpriteMaskBit = 0x80;
-constexpr GLuint repaintTileBit = 0x40;
-
-class TriangleSum
-{
-public:
-    void Add(std::uint64_t word) { value = (value ^ word) * 0x100000001b3ull; }
-    void Add(const void* data, std::size_t bytes)
-    {
-        const auto* words = static_cast<const std::uint32_t*>(data);
-        for (std::size_t i = 0; i < bytes / sizeof(std::uint32_t); ++i)
-            Add(words[i]);
-    }
-    std::uint64_t value = 0xcbf29ce484222325ull;
-};
-
-const void* IndexOffset(std::size_t bytes)
-{
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
-}
 
 glm::ivec4 PixelsOf(const Vec4& clip, Vec2i size)
 {
@@ -181,7 +154,7 @@ GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned t
     for (const DrawList::Batch& batch : list.batches())
     {
         const DrawList::State& state = batch.state;
-        TriangleSum sum;
+        DrawSum sum;
         sum.Add(static_cast<std::uint64_t>(state.action));
         sum.Add(static_cast<std::uint64_t>(state.program));
         sum.Add(&state.parameters, sizeof(state.parameters));
@@ -203,7 +176,7 @@ GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned t
         const auto& indices = list.indices();
         for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
         {
-            TriangleSum triangle;
+            DrawSum triangle;
             Vec2 lowest(std::numeric_limits<float>::max());
             Vec2 highest(std::numeric_limits<float>::lowest());
             for (std::uint32_t corner = 0; corner < 3; ++corner)
@@ -219,28 +192,12 @@ GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned t
             survey.boxes.push_back(Within({from, to}, clip));
         }
         survey.trianglesBefore.push_back(static_cast<std::uint32_t>(survey.triangles.size()));
-        TriangleSum whole = sum;
+        DrawSum whole = sum;
         for (std::size_t t = survey.trianglesBefore[survey.trianglesBefore.size() - 2]; t < survey.triangles.size(); ++t)
             whole.Add(survey.triangles[t]);
         survey.wholes.push_back(whole.value);
     }
     return survey;
-}
-
-void GlDevice::DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only)
-{
-    const GLboolean shows = state.action == DrawList::Action::Draw;
-    glColorMask(shows, shows, shows, shows);
-    ApplyStencil(state, only);
-    programs.Use(state.program, state.parameters);
-    if (state.maskTexture)
-    {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, Realise(*state.maskTexture));
-        glActiveTexture(GL_TEXTURE0);
-    }
-    glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, IndexOffset(firstIndex * sizeof(GLuint)));
 }
 
 void GlDevice::KeepBase(const DrawList& list, const Survey& now, std::size_t batches)
@@ -250,47 +207,17 @@ void GlDevice::KeepBase(const DrawList& list, const Survey& now, std::size_t bat
     if (!base.framebuffer)
         glGenFramebuffers(1, &base.framebuffer);
     if (!base.picture || base.size != now.size)
-    {
-        if (base.picture)
-            released->push_back(base.picture);
-        glGenTextures(1, &base.picture);
-        glBindTexture(GL_TEXTURE_2D, base.picture);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, now.size.x, now.size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
+        Remake(base.picture, now.size);
     base.size = now.size;
     base.ground = now.ground;
     base.wholes.assign(now.wholes.begin(), now.wholes.begin() + static_cast<std::ptrdiff_t>(batches));
     glBindFramebuffer(GL_FRAMEBUFFER, base.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, base.picture, 0);
-
-    // The same batches on the same ground give the same pixels as drawn in place.
-    glViewport(0, 0, now.size.x, now.size.y);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
                  GL_STREAM_DRAW);
-    for (std::size_t batch = 0; batch < batches; ++batch)
-    {
-        const auto& [state, firstIndex, indexCount] = list.batches()[batch];
-        const glm::ivec4 clip = now.clips[batch];
-        glScissor(clip.x, clip.y, std::max(clip.z - clip.x, 0), std::max(clip.w - clip.y, 0));
-        if (state.action == DrawList::Action::Fill)
-        {
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glClearColor(state.parameters.r, state.parameters.g, state.parameters.b, state.parameters.a);
-            glClear(GL_COLOR_BUFFER_BIT);
-            continue;
-        }
-        DrawBatch(state, firstIndex, indexCount);
-    }
+    DrawStillBatches(list, batches, now.size, now.ground);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
@@ -360,7 +287,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     // The first batches that stood still since the last picture, and leave nothing behind but colours, come from the base.
     std::size_t still = 0;
     while (still < std::min(batches, batchesBefore) && now.wholes[still] == was.wholes[still] &&
-           RepaintKeepsToColours(list.batches()[still].state))
+           KeepsToColours(list.batches()[still].state))
         ++still;
     const bool baseFits = base.picture && base.size == size && base.ground == now.ground && base.wholes.size() <= batches &&
                           std::ranges::equal(base.wholes, std::span(now.wholes).first(base.wholes.size()));
@@ -420,7 +347,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     programs.Use(DrawList::Program::Copy, {});
     glBindTexture(GL_TEXTURE_2D, base.picture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size() - restoring), GL_UNSIGNED_INT,
-                   IndexOffset(restoring * sizeof(GLuint)));
+                   BufferOffset(restoring * sizeof(GLuint)));
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
 
@@ -444,7 +371,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         glScissor(clip.x, clip.y, std::max(clip.z - clip.x, 0), std::max(clip.w - clip.y, 0));
         if (state.action == ForgetSpriteMasks)
         {
-            glStencilMask(repaintSpriteMaskBit);
+            glStencilMask(spriteMaskBit);
             glClear(GL_STENCIL_BUFFER_BIT);
             continue;
         }
