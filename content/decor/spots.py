@@ -121,6 +121,12 @@ def spot_object(area, spot, index):
             "components": {"SpriteRenderer": {}, "ChangingObjectScriptController": controller}}, folder
 
 
+def bought_scene(spot_name, look):
+    """The scene that plays once a look for sale is bought, which the story writes (content/chapter1/story.py)."""
+    found = sorted(glob.glob(f"{ROOT}/chapter*/cutscenes/Bought_{spot_name}_{look}.template.json"))
+    return f"{found[0].split('/')[1]}/Bought_{spot_name}_{look}" if found else None
+
+
 def catalogue(spot_name, folder, index):
     variants = []
     for look in LOOKS:
@@ -133,12 +139,16 @@ def catalogue(spot_name, folder, index):
                    "Tag": f"{spot_name}_{look}"}
         if PRICED.get(spot_name, (None,))[0] == look:
             variant.update({"ActiveDefault": False, "Cost": PRICED[spot_name][1]})
+            if bought_scene(spot_name, look):
+                variant["Cutscene"] = bought_scene(spot_name, look)
         if ANIMATED.get(spot_name) == "complete":
             variant["CompleteObj"] = {"localId": 1, "name": f"{spot_name}_{look}_look", "bundle": folder}
         variants.append(variant)
     for event in OFFER_LOOKS.get(spot_name, []):
         variants.append({"VariantName": event, "Icon": f"{folder}/{spot_name}_{event}_icon", "Tag": f"{spot_name}_{event}",
                          "ActiveDefault": False})
+        if bought_scene(spot_name, event):
+            variants[-1]["Cutscene"] = bought_scene(spot_name, event)
     return {"class": "ChangingVariants", "ObjectId": index, "Variants": variants}
 
 
