@@ -180,8 +180,8 @@ TEST_F(StoryPlayer, TheShortcutsAndWindowsThatTheContentLacksAreHidden)
     }
     EXPECT_TRUE(player()->Owner().Find("Functions/Vault")->ActiveSelf());
 
-    ASSERT_FALSE(DebugWindowsList::HasChestWindow()) << "this build pays no advert with a chest";
-    EXPECT_FALSE(player()->Owner().Find("Windows/Chest")->ActiveSelf());
+    ASSERT_TRUE(DebugWindowsList::HasChestWindow()) << "the content holds the advert's chest window";
+    EXPECT_TRUE(player()->Owner().Find("Windows/Chest")->ActiveSelf()) << "testers open the chest's window from its row";
     EXPECT_TRUE(player()->Owner().Find("Windows/Letter")->ActiveSelf());
 }
 
