@@ -170,6 +170,8 @@ class Scene:
         # A scene that may play in any chapter (an ambient one, one after a purchase) says its lines from the table
         # that is always loaded, not from its chapter's.
         self.lasting = False
+        # Where each walker of the scene was last sent: (area, cell).
+        self.places = {}
         self.tracks = {}
         self.order = []
         self.time = 0.0
@@ -215,10 +217,17 @@ class Scene:
     def walk(self, who, area, cell, seconds=1.0, longest=6.0):
         """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
         goes on walking while the scene goes on, and joins the others during their talk."""
+        self.places[who] = (area, cell)
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
                                              "TargetPoint": list(cell)})
         self.clip(who, "MoveToTile", {"start": self.time, "end": self.time + seconds, "targetPoints": [point],
                                       "DelayToStartWait": 1.0, "SecondsLeftToTimeout": longest, "CooldownTime": 0.6})
+
+    def arrive(self, who, longest=25.0):
+        """The scene waits until a walker sent earlier has come to their place, before they say anything aloud."""
+        area, cell = self.places[who]
+        self.walk(who, area, cell, longest=longest)
+        self.time += 1.2
 
     def dialog(self, lines, left=None, right=None):
         tags = []
