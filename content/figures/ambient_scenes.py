@@ -33,7 +33,7 @@ SCENES = {
 # open from the start, so that the story's first scenes can send them anywhere through the doors. The hero is
 # placed by the map itself; the save keeps everyone after that.
 HOMES = {"Wren": ("01_Street", (18, 4)), "owl": ("01_Street", (4, 2)), "Tilly": ("01_Area", (4, 6)),
-         "Orrin": ("01_Street", (17, 3)), "Bertram": ("01_Area", (6, 2)), "Glimmer": ("06_laboratory", (2, 4))}
+         "Orrin": ("01_Area", (3, 1)), "Bertram": ("01_Area", (6, 2)), "Glimmer": ("06_laboratory", (2, 4))}
 
 
 def walkable(area, column, row):

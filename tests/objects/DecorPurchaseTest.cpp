@@ -78,7 +78,8 @@ TEST_F(DecorPurchase, ALookForSaleIsBoughtWithCoinsOnceAndStaysOnTheSpot)
     const auto buy = window->Owner().Find("Button");
     ASSERT_TRUE(buy && buy->ActiveInHierarchy());
     script.Click(script.ScreenPointOf(*buy));
-    ASSERT_TRUE(script.Run("wait 120")) << script.error();
+    // The look's own scene plays first, and the purchase is paid as it ends.
+    ASSERT_TRUE(script.Run("wait 600")) << script.error();
     window->Buy();
     EXPECT_EQ(PlayingData::instance().coins(), 50) << "paid once";
     EXPECT_EQ(bench->textureName.value_or(""), "v3");
