@@ -65,6 +65,8 @@ def gathering(s, story, spot, companions, lines):
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
     s.wait(1.2)
+    for who in companions:
+        s.arrive(who)
     s.glow(spot, "#fff2c8", 2.0)
     for who, emoji, texts in lines:
         s.bubble(who, emoji, texts, seconds=3.0)
@@ -237,6 +239,8 @@ def write(chapter, story):
             "Voici donc Lumenfold... et pas une seule lanterne allumée. Bon, c'est à ça que sert une sorcière."),
                  seconds=4.2)
         s.wait(4.4)
+        # Orrin comes down from the garden: he greets her once he is by her side.
+        s.arrive("Orrin")
         s.bubble("Orrin", "Joy", T("There you are! Taller, and with that same stubborn hat.",
                                    "Вот и ты! Подросла, а шляпа всё такая же упрямая.",
                                    "Da bist du ja! Größer geworden, und immer noch derselbe störrische Hut.",
@@ -464,6 +468,7 @@ def write(chapter, story):
 
     def wren_lands(s):
         s.sound("assistant_fly", 2.0, 0.9)
+        s.arrive("Wren")
         s.bubble("Wren", "Surprise", T("Look out below!", "Берегись!", "Achtung, da unten!", "¡Cuidado abajo!",
                                        "Attention en bas !"), seconds=2.0)
         s.camera(story.world(garden, (-5, -4)), story.CLOSE_ZOOM - 3, 1.4, blend_in=0.2, blend_out=0.6, shake=0.25)
@@ -631,6 +636,7 @@ def write(chapter, story):
     s.walk("Orrin", garden, places[1])
     s.music("story_scene_music", 7.2, at=0.2)
     s.wait(1.2)
+    s.arrive("Orrin")
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
                                "Окна заколочены уже одиннадцать зим.",
                                "Die Fenster sind seit elf Wintern vernagelt.",

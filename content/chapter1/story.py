@@ -170,6 +170,8 @@ class Scene:
         # A scene that may play in any chapter (an ambient one, one after a purchase) says its lines from the table
         # that is always loaded, not from its chapter's.
         self.lasting = False
+        # Where each walker of the scene was last sent: (area, cell).
+        self.places = {}
         self.tracks = {}
         self.order = []
         self.time = 0.0
@@ -215,10 +217,17 @@ class Scene:
     def walk(self, who, area, cell, seconds=1.0, longest=6.0):
         """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
         goes on walking while the scene goes on, and joins the others during their talk."""
+        self.places[who] = (area, cell)
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
                                              "TargetPoint": list(cell)})
         self.clip(who, "MoveToTile", {"start": self.time, "end": self.time + seconds, "targetPoints": [point],
                                       "DelayToStartWait": 1.0, "SecondsLeftToTimeout": longest, "CooldownTime": 0.6})
+
+    def arrive(self, who, longest=25.0):
+        """The scene waits until a walker sent earlier has come to their place, before they say anything aloud."""
+        area, cell = self.places[who]
+        self.walk(who, area, cell, longest=longest)
+        self.time += 1.2
 
     def dialog(self, lines, left=None, right=None):
         tags = []
@@ -454,36 +463,6 @@ class Chapter:
                    "Chapter %d of the story, written by content/chapter1/story.py from its plot." % self.number)
 
 
-# What the hero says when a look she bought goes on, one line for each spot in turn.
-BOUGHT_LINES = [
-    {"en": "Worth every bit of it. The house looks pleased too.",
-     "ru": "Оно того стоило. И дом, кажется, доволен.",
-     "de": "Das war es wert. Das Haus sieht auch zufrieden aus.",
-     "es": "Valió la pena. Y la casa parece contenta.",
-     "fr": "Ça en valait la peine. La maison a l'air contente, elle aussi."},
-    {"en": "Just what this corner needed.",
-     "ru": "Как раз этого здесь и не хватало.",
-     "de": "Genau das hat dieser Ecke gefehlt.",
-     "es": "Justo lo que le faltaba a este rincón.",
-     "fr": "Exactement ce qu'il manquait à ce coin."},
-    {"en": "Bertram will pretend not to notice, and then dust it twice.",
-     "ru": "Бертрам сделает вид, что не заметил, а потом протрёт дважды.",
-     "de": "Bertram wird so tun, als sähe er es nicht, und es dann zweimal abstauben.",
-     "es": "Bertram fingirá no darse cuenta, y luego le quitará el polvo dos veces.",
-     "fr": "Bertram fera semblant de ne rien voir, puis il l'époussettera deux fois."},
-    {"en": "A little luxury never hurt a manor.",
-     "ru": "Немного роскоши усадьбе не повредит.",
-     "de": "Ein bisschen Luxus hat noch keinem Gut geschadet.",
-     "es": "Un poco de lujo nunca le hizo daño a una mansión.",
-     "fr": "Un peu de luxe n'a jamais fait de mal à un manoir."},
-    {"en": "Look at that! Glimmer is shining a little brighter.",
-     "ru": "Смотрите! Искорка засияла чуть ярче.",
-     "de": "Sieh mal! Glimmer leuchtet ein bisschen heller.",
-     "es": "¡Mira eso! Destello brilla un poco más.",
-     "fr": "Regardez ça ! Lueur brille un peu plus fort."},
-]
-
-
 def priced_looks():
     """The looks of the spots that are bought rather than chosen, as (spot, look), from the spots' catalogues."""
     looks = []
@@ -502,30 +481,25 @@ def priced_looks():
 
 
 def write_purchases(chapters):
-    """A scene for every look that is bought: the camera goes to the spot, the hero comes over and casts, the look goes
-    on with a sparkle and she says what she thinks of it. It lives in the bundle of the chapter that renovates the spot,
-    as Bought_<spot>_<look>, which the look's catalogue names as its cutscene."""
-    said = {}
+    """A scene for every look that is bought: the camera goes to the spot, which gathers a glow, and the look goes on
+    with a sparkle. It lives in the bundle of the chapter that renovates the spot, as Bought_<spot>_<look>, which the
+    look's catalogue names as its cutscene (content/decor/spots.py). The hero may be anywhere on the map when she buys,
+    so the scene asks nobody to come over or to speak."""
     for spot, look in priced_looks():
         chapter = next((c for c in chapters if spot in c.spots), chapters[-1])
         area = area_of_spot(spot)
         cell = AREAS[area]["spots"][spot]
-        place = cells_near(area, cell, 1)[0]
         s = chapter.scene("Bought_%s_%s" % (spot, look), area, "A look bought for %s goes on." % spot)
-        s.lasting = True
-        s.camera(framing(area, [cell, place]), CLOSE_ZOOM, blend_in=0.8)
-        s.wait(0.8)
-        s.walk("Player", area, place)
+        s.camera(framing(area, [cell]), CLOSE_ZOOM, blend_in=0.8)
+        s.wait(0.9)
+        s.sound("hero_cast_long", 1.6, 0.7)
+        s.glow(spot, "#fff2c8", 2.2)
         s.wait(1.2)
-        s.cast("CastEasy", 1.0)
-        s.sound("hero_cast_long", 1.6, 0.8)
-        s.wait(0.6)
         s.put_on(spot, look)
         s.sound("object_magic", 1.8, 0.8)
+        s.sound("object_firework", 2.0, 0.5, at=s.time + 0.3)
         s.glow(spot)
-        line = said.setdefault(spot, BOUGHT_LINES[len(said) % len(BOUGHT_LINES)])
-        s.bubble("Player", "Joy", line, seconds=3.0, at=s.time + 0.3)
-        s.wait(3.6)
+        s.wait(2.8)
         s.save()
 
 

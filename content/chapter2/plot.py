@@ -21,6 +21,8 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     for walker, place in zip(["Player", who] if who != "Player" else ["Player"], places):
         s.walk(walker, area, place)
     s.wait(1.2)
+    if who != "Player":
+        s.arrive(who)
     s.bubble(who, emoji, line, seconds=3.2)
     s.wait(6.6)
     return s.save()
@@ -598,6 +600,7 @@ def write(chapter, story):
         s.clip("Player", "CharacterCast", {"start": s.time, "end": s.time + 1.0, "castAnimation": 1,
                                            "castType": "CastError"})
         s.sound("hero_talk_joke", 1.4, 0.8)
+        s.arrive("Tilly")
         s.bubble("Tilly", "Sad", T("Oh no. It's raining. Indoors. On the books.", "Ой. Пошёл дождь. В доме. На книги.",
                                    "Oh nein. Es regnet. Drinnen. Auf die Bücher.", "Oh, no. Está lloviendo. Dentro. Sobre los libros.",
                                    "Oh non. Il pleut. Dedans. Sur les livres."), seconds=3.0)
