@@ -121,6 +121,26 @@ std::pair<std::uint64_t, std::uint64_t> GlDevice::PictureOf(const Texture* textu
     return known ? std::pair(known->serial, known->revision) : std::pair<std::uint64_t, std::uint64_t>();
 }
 
+void GlDevice::SumState(DrawSum& sum, const DrawList::State& state)
+{
+    sum.Add(static_cast<std::uint64_t>(state.action));
+    sum.Add(static_cast<std::uint64_t>(state.program));
+    sum.Add(&state.parameters, sizeof(state.parameters));
+    sum.Add(&state.clip, sizeof(state.clip));
+    sum.Add(static_cast<std::uint64_t>(state.maskDepth));
+    sum.Add(static_cast<std::uint64_t>(state.spriteMask));
+}
+
+void GlDevice::SumPictures(DrawSum& sum, const DrawList::State& state)
+{
+    for (const Texture* texture : {state.texture, state.maskTexture})
+    {
+        const auto [serial, revision] = PictureOf(texture);
+        sum.Add(serial);
+        sum.Add(revision);
+    }
+}
+
 GlDevice::GlDevice() : sceneChanges(Scenes::OnActiveChanged().Subscribe([this] { sceneChanged = true; }))
 {
     GLuint vertexArray = 0;
@@ -801,22 +821,10 @@ std::uint64_t GlDevice::Summarise(const DrawList& list, const Rect& viewport)
     sum.Add(&viewport, sizeof(viewport));
     for (const DrawList::Batch& batch : list.batches())
     {
-        const DrawList::State& state = batch.state;
-        sum.Add(static_cast<std::uint64_t>(state.action));
-        sum.Add(static_cast<std::uint64_t>(state.program));
-        sum.Add(&state.parameters, sizeof(state.parameters));
-        sum.Add(&state.clip, sizeof(state.clip));
-        sum.Add(static_cast<std::uint64_t>(state.maskDepth));
-        sum.Add(static_cast<std::uint64_t>(state.spriteMask));
+        SumState(sum, batch.state);
         sum.Add(batch.firstIndex);
         sum.Add(batch.indexCount);
-        // Each picture that the device makes has a serial of its own, so a texture drawn or loaded anew sums apart.
-        for (const Texture* texture : {state.texture, state.maskTexture})
-        {
-            const auto* known = texture ? static_cast<const GlTexture*>(texture->onDevice.get()) : nullptr;
-            sum.Add(known ? known->serial : 0);
-            sum.Add(known ? known->revision : 0);
-        }
+        SumPictures(sum, batch.state);
     }
     sum.Add(list.points().data(), list.points().size() * sizeof(DrawList::Point));
     sum.Add(list.indices().data(), list.indices().size() * sizeof(std::uint32_t));

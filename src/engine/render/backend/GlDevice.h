@@ -8,6 +8,8 @@
 namespace engine
 {
 
+class DrawSum;
+
 /// Draws with the current OpenGL ES 3 context, which must outlive it. A texture is uploaded when it is first drawn.
 class GlDevice final : public GraphicsDevice
 {
@@ -40,6 +42,10 @@ private:
     static void ApplyStencil(const DrawList::State& state, unsigned only = 0);
     /// The serial of the device's picture of a texture, and its revision; zeros for none.
     static std::pair<std::uint64_t, std::uint64_t> PictureOf(const Texture* texture);
+    /// Adds to a sum what a batch's state draws with but its pictures: its action, program, parameters, clip and masks.
+    static void SumState(DrawSum& sum, const DrawList::State& state);
+    /// Adds to a sum the pictures that a batch draws: a texture drawn or loaded anew, or a movie's next picture, sums apart.
+    static void SumPictures(DrawSum& sum, const DrawList::State& state);
 
     /// The texture's name in the context, once it is up to date there.
     unsigned Realise(const Texture& texture);

@@ -155,19 +155,8 @@ GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned t
     {
         const DrawList::State& state = batch.state;
         DrawSum sum;
-        sum.Add(static_cast<std::uint64_t>(state.action));
-        sum.Add(static_cast<std::uint64_t>(state.program));
-        sum.Add(&state.parameters, sizeof(state.parameters));
-        sum.Add(&state.clip, sizeof(state.clip));
-        sum.Add(static_cast<std::uint64_t>(state.maskDepth));
-        sum.Add(static_cast<std::uint64_t>(state.spriteMask));
-        // A texture drawn or loaded anew has another serial, and a movie's next picture another revision.
-        for (const Texture* texture : {state.texture, state.maskTexture})
-        {
-            const auto [serial, revision] = PictureOf(texture);
-            sum.Add(serial);
-            sum.Add(revision);
-        }
+        SumState(sum, state);
+        SumPictures(sum, state);
         survey.batches.push_back(sum.value);
         const glm::ivec4 clip = PixelsOf(state.clip, size);
         survey.clips.push_back(clip);
