@@ -15,8 +15,6 @@
 
 #include <filesystem>
 #include <regex>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace game;
 
@@ -83,14 +81,7 @@ bool FirstRunDoesTheFirstTask()
 TEST(LocationsRestore, ASaveWhoseMapFilesAreLostIsRebuiltFromTheStoryAfterARestart)
 {
     // The first run ends with its own process, as the game does when the player closes it.
-    if (const pid_t child = fork(); child == 0)
-        std::_Exit(FirstRunDoesTheFirstTask() ? EXIT_SUCCESS : EXIT_FAILURE);
-    else
-    {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first run failed";
-    }
+    ASSERT_TRUE(support::LivesInAProcessOfItsOwn(FirstRunDoesTheFirstTask)) << "the first run failed";
     // The maps' files are lost; the story's progress is not.
     GameState::DeleteLocationsFiles();
     ASSERT_EQ(MapFiles(), 0);

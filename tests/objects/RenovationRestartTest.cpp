@@ -15,9 +15,6 @@
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace game;
 
 namespace
@@ -65,14 +62,7 @@ bool FirstRunRenovatesTheBench()
 TEST(RenovationRestart, ALookChosenInTheMenuIsThereAfterARestart)
 {
     // The first run ends with its own process, as the game does when the player closes it.
-    if (const pid_t child = fork(); child == 0)
-        std::_Exit(FirstRunRenovatesTheBench() ? EXIT_SUCCESS : EXIT_FAILURE);
-    else
-    {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first run failed";
-    }
+    ASSERT_TRUE(support::LivesInAProcessOfItsOwn(FirstRunRenovatesTheBench)) << "the first run failed";
 
     playtest::Script script;
     ASSERT_TRUE(script.Run("title\ntap PlayButton")) << script.error();
@@ -158,14 +148,7 @@ bool FirstRunRenovatesTheStreet()
 TEST(RenovationRestart, TheStreetsAnimatedSpotsShowTheirLooksEachInItsOwnWayAndAgainAfterARestart)
 {
     // A picture on one renderer, one child of three, and a look built from its own template in place of the ruin.
-    if (const pid_t child = fork(); child == 0)
-        std::_Exit(FirstRunRenovatesTheStreet() ? EXIT_SUCCESS : EXIT_FAILURE);
-    else
-    {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first run failed";
-    }
+    ASSERT_TRUE(support::LivesInAProcessOfItsOwn(FirstRunRenovatesTheStreet)) << "the first run failed";
     playtest::Script script;
     ASSERT_TRUE(script.Run("title\ntap PlayButton")) << script.error();
     ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));
@@ -252,14 +235,7 @@ bool FirstRunPutsTheSignInTheWind()
 
 TEST(RenovationRestart, TheSignsLookInTheWindIsKeptOverARestartAndComesOffAgain)
 {
-    if (const pid_t child = fork(); child == 0)
-        std::_Exit(FirstRunPutsTheSignInTheWind() ? EXIT_SUCCESS : EXIT_FAILURE);
-    else
-    {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first run failed";
-    }
+    ASSERT_TRUE(support::LivesInAProcessOfItsOwn(FirstRunPutsTheSignInTheWind)) << "the first run failed";
     playtest::Script script;
     ASSERT_TRUE(script.Run("title\ntap PlayButton")) << script.error();
     ASSERT_TRUE(support::StepUntil([] { return Controllers::locationMap() && Controllers::locationMap()->isReady; }));

@@ -13,8 +13,6 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace game
 {
@@ -168,14 +166,7 @@ bool FirstRunHearsTheServer()
 
 TEST(ServerRestart, WhatTheServerSaidIsKeptForTheNextStartAndItsClockGoesWhenThatOneCannotReachIt)
 {
-    if (const pid_t child = fork(); child == 0)
-        std::_Exit(FirstRunHearsTheServer() ? EXIT_SUCCESS : EXIT_FAILURE);
-    else
-    {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first run failed";
-    }
+    ASSERT_TRUE(support::LivesInAProcessOfItsOwn(FirstRunHearsTheServer)) << "the first run failed";
 
     // This start has heard nothing yet: what the last one was told stands, its clock with it.
     GameState::NewGame("");

@@ -93,6 +93,15 @@ void StepSeconds(float seconds)
     engine::Loop::Step(engine::RoundToInt(seconds * engine::Time::stepsPerSecond));
 }
 
+bool LivesInAProcessOfItsOwn(const std::function<bool()>& life)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        std::_Exit(life() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 LogWatch::LogWatch()
     : subscription(engine::Console::OnEntry().Subscribe([this](const engine::Console::Entry& entry) {
           text += entry.text + "\n";

@@ -22,6 +22,9 @@ engine::Ref<engine::SceneObject> LoadTemplate(const std::string& json);
 
 /// Steps until the condition holds; false when it hasn't after so many seconds of play.
 bool StepUntil(const std::function<bool()>& condition, float seconds = 60.0f);
+/// Runs a first life of the game in a process of its own, which ends as the game does when the player closes it; whether
+/// that life did what it was asked and the process ended well.
+bool LivesInAProcessOfItsOwn(const std::function<bool()>& life);
 void StepSeconds(float seconds);
 
 /// Collects the engine's log while it exists. Exceptions logged meanwhile are expected, and don't fail the test.
