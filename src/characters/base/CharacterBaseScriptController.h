@@ -258,6 +258,11 @@ protected:
     bool IsAddressedToMe(const std::string& who) const;
     /// Lets go of the story's streams that hold the figure, and of its bubble.
     void BreakStreamsHoldingMe();
+    /// Plans the way to a cell of the area into `plannedWay`; where others shut it, waits a while for them to go on.
+    Routine PlanPastOthers(PointInArray finishPoint);
+    std::vector<PathNodePart*> plannedWay;
+    /// Whether another figure stands on a sub-cell of this figure's area, and so may be what shuts its way.
+    bool OthersStandInMyArea() const;
 
 private:
     /// The areas of the long way, then the last leg; the long forms differ only in how each area is entered.

@@ -126,7 +126,9 @@ Routine CharacterBaseScriptController::StartMove(ScriptsPriority /*currentScript
         co_return;
     targetPoint = PointInArray(finishPoint.x * LocationMapController::partsPerCellSide,
                                finishPoint.y * LocationMapController::partsPerCellSide);
-    auto found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    co_await PlanPastOthers(finishPoint);
+    auto found = std::move(plannedWay);
+    plannedWay.clear();
     if (found.empty())
     {
         BreakStreamsHoldingMe();
@@ -224,6 +226,33 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
         ClearVectors();
     }
     lifeTimeCoroutinePref = {};
+}
+
+Routine CharacterBaseScriptController::PlanPastOthers(PointInArray finishPoint)
+{
+    auto& found = plannedWay;
+    found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    if (!found.empty() || !OthersStandInMyArea())
+        co_return;
+    // Someone stands where the way is one cell wide, as in a doorway: the figure waits for them as a walker waits.
+    co_await WaitIdle(wayLookSeconds);
+    found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    for (float waited = wayLookSeconds; found.empty() && waited < longestWaitForTheWay; waited += wayLookSeconds)
+    {
+        co_await Seconds(wayLookSeconds);
+        found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    }
+}
+
+bool CharacterBaseScriptController::OthersStandInMyArea() const
+{
+    const auto area = LocationMapController::GetPartMapToMove(currentMapName, true);
+    if (!area)
+        return false;
+    for (const auto& [cell, part] : area->mapArrayPart)
+        if (part && part->Character() && part->Character().Get() != this)
+            return true;
+    return false;
 }
 
 std::vector<PathNodePart*> CharacterBaseScriptController::Replan(PointInArray from) const
