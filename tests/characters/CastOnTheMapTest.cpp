@@ -1,13 +1,17 @@
 #include "boot/loading/Controllers.h"
 #include "characters/appearance/CharacterAppearancesController.h"
 #include "characters/base/CharacterBaseScriptController.h"
+#include "characters/base/CharacterNeighbours.h"
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/CastHomes.h"
 #include "characters/director/StageDirector.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/assets/Assets.h"
 #include "engine/figure/Figure.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "support/Support.h"
@@ -128,6 +132,34 @@ TEST(CastOnTheMap, AFigureSaysItsLinesOnlyWhereThePlayerCanSeeIt)
     camera->Owner().SetPosition(orrin->Owner().Position() + Vec3(40, 40, -10));
     EXPECT_EQ(talks(), 0) << "no line said to nobody, its bubble pushed to the screen's edge";
     EXPECT_FALSE(garden->GetBehavioursForCharacter(orrin).empty()) << "he still strolls";
+}
+
+}
+
+namespace game
+{
+
+TEST(CastOnTheMap, ABubbleShownWhenThePlayerChoosesAnotherLanguageSaysItsLineInThatLanguage)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto orrin = Resident("Orrin");
+    ASSERT_TRUE(orrin);
+    const auto bubbleText = [&] {
+        const auto shown = orrin->sayDialog ? orrin->sayDialog->Owner().GetComponentInChildren<engine::Text>() : nullptr;
+        return shown ? shown->text : std::string();
+    };
+    LocaleController::instance().ChangeLanguage(Locale::en);
+    orrin->SayLine("tap_orrin_1", CharacterNeighbours::BubbleLineText("tap_orrin_1"), "", false, false);
+    ASSERT_EQ(bubbleText(), "The manor remembers every lamp that was ever lit in it.");
+    LocaleController::instance().ChangeLanguage(Locale::de);
+    EXPECT_EQ(bubbleText(), "Das Haus erinnert sich an jede Lampe, die je in ihm brannte.");
+
+    // A text put into the bubble since is the story's own, and stays as it is.
+    orrin->Talk("Hm.", "", false, false);
+    LocaleController::instance().ChangeLanguage(Locale::fr);
+    EXPECT_EQ(bubbleText(), "Hm.");
+    LocaleController::instance().ChangeLanguage(Locale::en);
 }
 
 }

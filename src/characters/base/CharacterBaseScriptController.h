@@ -4,6 +4,7 @@
 #include "characters/base/ScriptsPriority.h"
 #include "core/geometry/PointInArray.h"
 #include "engine/base/PriorityQueue.h"
+#include "engine/base/Signal.h"
 
 #include <any>
 #include <memory>
@@ -140,6 +141,12 @@ public:
 
     void Talk(const EventArguments& objects);
     void Talk(const std::string& text, bool isDisappear, bool checkForPaused) { Talk(text, "", isDisappear, checkForPaused); }
+    /// Says a line of the bubble texts, given by its tag and its text; the bubble says it again in a language chosen while
+    /// it is shown.
+    void SayLine(const std::string& textTag, const std::string& text, const std::string& emoji, bool isDisappear,
+                 bool checkForPaused);
+    /// The text last put into the figure's bubble.
+    std::string shownText;
     void Thought(const EventArguments& objects);
     void EndTalk(const std::any& nameObject);
     /// Speaks the lines one after the other.
@@ -273,6 +280,12 @@ private:
     /// Puts the figure at the door it has come in by, when that door lies elsewhere on the map than the one it left by.
     Routine StepThroughDoor();
     void SubscribeToEvents(bool subscribe);
+
+    /// The line of the bubble texts in the bubble, while it shows the text it was said with.
+    std::string spokenLineTag;
+    std::string spokenLineText;
+    Subscription languageChange;
+    void SayLineAgain();
 
     std::unique_ptr<CoroutineManagerForCharacter> _coroutinesManager;
     bool _isHidden = false;

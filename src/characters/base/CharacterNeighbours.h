@@ -2,6 +2,9 @@
 
 #include "characters/base/ScriptsPriority.h"
 #include "core/Game.h"
+#include "engine/base/Signal.h"
+
+#include <functional>
 
 namespace engine
 {
@@ -39,6 +42,12 @@ bool IsStudentBubble(const Ref<TalkWindowController>& bubble);
 void ShowInBubble(const Ref<TalkWindowController>& bubble, const std::string& text,
                   const Ref<CharacterBaseScriptController>& figure, bool isDisappear, bool checkForPaused);
 void CloseBubble(const Ref<TalkWindowController>& bubble);
+/// Puts another text into a bubble that is shown already, sized anew.
+void ChangeBubbleText(const Ref<TalkWindowController>& bubble, const std::string& text);
+/// A bubble line's text in the language now chosen; empty when no table holds the tag.
+std::string BubbleLineText(const std::string& textTag);
+/// Raised when the player has chosen another language.
+Subscription OnLanguageChange(std::function<void()> handler);
 
 /// A template or a text of the figures' bundles: through the bundles once they are up, else from the build's own packs.
 Ref<SceneObject> LoadTemplate(const std::string& bundle, const std::string& name);
