@@ -277,6 +277,8 @@ private:
                        std::optional<Vec2> targetVec);
     /// The way on from a sub-cell to the target, without that sub-cell; empty when there is none.
     std::vector<PathNodePart*> Replan(PointInArray from) const;
+    /// Takes the figure out of sight and brings it into sight in another area, at its door towards an area.
+    Routine CrossOutOfSight(std::string area, std::string towards);
     /// Puts the figure at the door it has come in by, when that door lies elsewhere on the map than the one it left by.
     Routine StepThroughDoor();
     void SubscribeToEvents(bool subscribe);

@@ -390,6 +390,18 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
     // The figure gets back the priority it had before the walk, not the one the request came with.
     const ScriptsPriority priorityBefore = scriptPriority();
     CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong);
+    // A scene of the story waits for the figure: rather than walk the rooms between, which takes longer than a scene
+    // waits, it goes out of sight here and comes into sight at the last of them, at the door into the scene's area.
+    if (CharacterNeighbours::StoryRuns())
+    {
+        std::string last;
+        while (!longWay.empty())
+        {
+            last = longWay.top();
+            longWay.pop();
+        }
+        co_await CrossOutOfSight(last, targetMapName);
+    }
     while (!longWay.empty())
     {
         const std::string area = longWay.top();
@@ -521,6 +533,34 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
     currentPoint = LocationMapController::GetOutMapPosition(currentMapName, startMapName);
     LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
     co_await StepThroughDoor();
+}
+
+Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::string towards)
+{
+    const PointInArray door = LocationMapController::GetOutMapPosition(area, towards);
+    if (door.isZero())
+        co_return;
+    // Whatever walk it was on ends where it stands; this routine goes on.
+    for (const CoroutineType slot : {CoroutineType::StartMove, CoroutineType::StartChangeMap, CoroutineType::Move})
+        coroutines().Stop(slot);
+    for (RoutineHandle* handle : {&movingCoroutine, &moveCoroutinePref, &lifeTimeCoroutinePref})
+    {
+        handle->Stop();
+        *handle = {};
+    }
+    path.clear();
+    ClearVectors();
+    isAction = false;
+    SetAnimation("Idle", 0, false);
+    const bool shown = !isHidden();
+    if (shown)
+        co_await Disappear(disappearTime);
+    ChangeCurrentMapName(area);
+    translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+    SetPosition(door.x, door.y);
+    LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+    if (shown)
+        co_await Appear(disappearTime);
 }
 
 Routine CharacterBaseScriptController::StepThroughDoor()

@@ -102,6 +102,11 @@ void CloseBubble(const Ref<TalkWindowController>& bubble)
         bubble->Destroy();
 }
 
+bool StoryRuns()
+{
+    return Controllers::lua && !Controllers::lua->isEnded();
+}
+
 void ChangeBubbleText(const Ref<TalkWindowController>& bubble, const std::string& text)
 {
     if (bubble)

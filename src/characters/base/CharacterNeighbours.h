@@ -24,6 +24,8 @@ namespace CharacterNeighbours
 
 /// The story lets go of every stream that holds the figure, and of its bubble.
 void BreakStreamsWith(const Ref<CharacterBaseScriptController>& figure);
+/// The story runner plays a script (a scene of the story) now.
+bool StoryRuns();
 /// The story raises the figure to the priority, only upwards; false when it holds it there or higher already.
 bool RaisePriority(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority priority);
 
