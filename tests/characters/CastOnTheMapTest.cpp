@@ -67,12 +67,18 @@ TEST(CastOnTheMap, ANewGameFindsTheManorsPeopleInTheirAreas)
     ASSERT_TRUE(cast);
     ASSERT_FALSE(cast->homes.empty());
     support::StepSeconds(1.0f);
+    std::map<std::string, int> named;
+    for (const CastHome& home : cast->homes)
+        ++named[home.name];
+    EXPECT_EQ(named["Student"], 6) << "the six students live on the map too";
     for (const CastHome& home : cast->homes)
     {
-        const auto figure = Resident(home.name);
-        ASSERT_TRUE(figure) << home.name;
-        EXPECT_EQ(figure->currentMapName, home.mapName) << home.name;
-        EXPECT_EQ(CountNamed(home.name), 1) << home.name;
+        const std::string who = home.id ? home.name + "#" + std::to_string(home.id) : home.name;
+        const auto figure = Resident(who);
+        ASSERT_TRUE(figure) << who;
+        EXPECT_EQ(figure->currentMapName, home.mapName) << who;
+        EXPECT_EQ(figure->currentPoint, home.cell) << who;
+        EXPECT_EQ(CountNamed(home.name), named[home.name]) << who;
         // What is drawn on bones shows once the map is the player's; the sprite gathers as it walks about.
         if (const auto drawn = figure->GetComponent<engine::Figure>())
             EXPECT_GT(drawn->color.a, 0.9f) << home.name;
