@@ -286,6 +286,8 @@ private:
     /// The line of the bubble texts in the bubble, while it shows the text it was said with.
     std::string spokenLineTag;
     std::string spokenLineText;
+    bool spokenLineDisappears = false;
+    bool spokenLineChecksPause = false;
     Subscription languageChange;
     void SayLineAgain();
 

@@ -70,6 +70,8 @@ void CharacterBaseScriptController::SayLine(const std::string& textTag, const st
     const bool shown = sayDialog && shownText == text;
     spokenLineTag = shown ? textTag : std::string();
     spokenLineText = shown ? text : std::string();
+    spokenLineDisappears = isDisappear;
+    spokenLineChecksPause = checkForPaused;
     if (shown && !textTag.empty())
         languageChange = CharacterNeighbours::OnLanguageChange([this] { SayLineAgain(); });
 }
@@ -82,8 +84,10 @@ void CharacterBaseScriptController::SayLineAgain()
     const std::string text = CharacterNeighbours::BubbleLineText(spokenLineTag);
     if (text.empty())
         return;
-    CharacterNeighbours::ChangeBubbleText(sayDialog, text);
-    shownText = spokenLineText = text;
+    // Set up anew, the bubble takes the size and the place of the new words.
+    CharacterNeighbours::ShowInBubble(sayDialog, text, Ref<CharacterBaseScriptController>(this), spokenLineDisappears,
+                                      spokenLineChecksPause);
+    spokenLineText = text;
 }
 
 void CharacterBaseScriptController::Thought(const EventArguments& objects)

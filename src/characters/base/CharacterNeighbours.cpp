@@ -107,12 +107,6 @@ bool StoryRuns()
     return Controllers::lua && !Controllers::lua->isEnded();
 }
 
-void ChangeBubbleText(const Ref<TalkWindowController>& bubble, const std::string& text)
-{
-    if (bubble)
-        bubble->ChangeText(text);
-}
-
 std::string BubbleLineText(const std::string& textTag)
 {
     const auto* record = LocaleController::instance().GetMissionBubbleLocale(textTag, false);

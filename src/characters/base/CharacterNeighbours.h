@@ -44,8 +44,6 @@ bool IsStudentBubble(const Ref<TalkWindowController>& bubble);
 void ShowInBubble(const Ref<TalkWindowController>& bubble, const std::string& text,
                   const Ref<CharacterBaseScriptController>& figure, bool isDisappear, bool checkForPaused);
 void CloseBubble(const Ref<TalkWindowController>& bubble);
-/// Puts another text into a bubble that is shown already, sized anew.
-void ChangeBubbleText(const Ref<TalkWindowController>& bubble, const std::string& text);
 /// A bubble line's text in the language now chosen; empty when no table holds the tag.
 std::string BubbleLineText(const std::string& textTag);
 /// Raised when the player has chosen another language.
