@@ -400,6 +400,9 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
             last = longWay.top();
             longWay.pop();
         }
+        // An area change it was on before ends too.
+        for (const CoroutineType slot : {CoroutineType::StartChangeMap, CoroutineType::ChangeMap})
+            coroutines().Stop(slot);
         co_await CrossOutOfSight(last, targetMapName);
     }
     while (!longWay.empty())
@@ -540,8 +543,8 @@ Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::st
     const PointInArray door = LocationMapController::GetOutMapPosition(area, towards);
     if (door.isZero())
         co_return;
-    // Whatever walk it was on ends where it stands; this routine goes on.
-    for (const CoroutineType slot : {CoroutineType::StartMove, CoroutineType::StartChangeMap, CoroutineType::Move})
+    // Whatever step it was on ends where it stands; the routine that brought it here goes on.
+    for (const CoroutineType slot : {CoroutineType::StartMove, CoroutineType::Move})
         coroutines().Stop(slot);
     for (RoutineHandle* handle : {&movingCoroutine, &moveCoroutinePref, &lifeTimeCoroutinePref})
     {
