@@ -561,7 +561,8 @@ Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::st
     ChangeCurrentMapName(area);
     translateZ = LocationMapController::GetTarnslateZ(currentMapName);
     SetPosition(door.x, door.y);
-    LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+    if (!isFlying)
+        LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
     if (shown)
         co_await Appear(disappearTime);
 }
