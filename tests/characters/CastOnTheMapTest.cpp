@@ -112,6 +112,9 @@ TEST(CastOnTheMap, ACostumeAndADepartureSurviveARestartAndNobodyComesTwice)
     EXPECT_FALSE(Resident("Bertram")) << "the save, not the cast's places, tells who lives on the map";
     EXPECT_EQ(CountNamed("Bertram"), 0);
     EXPECT_TRUE(Resident("Tilly"));
+    EXPECT_EQ(CountNamed("Student"), 6) << "the students share a name, and the save keeps each of them";
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_TRUE(Resident("Student#" + std::to_string(id))) << id;
 }
 
 }
