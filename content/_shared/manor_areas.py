@@ -309,12 +309,9 @@ def write_area(area, taken):
             row.append(None if blocked or (c, r) == (0, 0) else "walkable")
         walk.append(row)
     layers["Pass"] = walk
-    # The fog lies on the cells inside the area's rim: its clouds are wider than a cell and cover the rim themselves,
-    # so that they do not spill over the edge onto the open ground next door.
-    inset_c = 1 if width > 3 else 0
-    inset_r = 1 if height > 3 else 0
-    layers["Fog"] = [["fog" if inset_c <= c < width - inset_c and inset_r <= r < height - inset_r else None for c in range(width)]
-                     for r in range(height)]
+    # The fog lies on every cell of the area, and only there: the fog shows its clouds over its own cells alone, so that
+    # they fill the area to its rim and its walls and never spill onto the open ground next door.
+    layers["Fog"] = [["fog" for c in range(width)] for r in range(height)]
     # Each spot's ruined drawing, which the spot's own object takes over from its layer (content/decor/spots.py).
     spot_drawings = {spot[0]: layers[spot[3] if len(spot) > 3 else "Objects"][spot[2]][spot[1]] for spot in area["spots"]}
     rim_tiles = sorted({t for row in layers["Rim"] for t in row if t})

@@ -91,6 +91,8 @@ void PartMapController::InitFog(bool /*instantly*/)
         for (const PointInArray cell : mapArrayOrder)
             if (const PathNode* node = GetTile(cell); node && node->isFog)
                 fogLayer->AddPositon(node->Position);
+        // The clouds lie on the closed area's own cells, never over the open ground beside it.
+        fogLayer->MaskToPositions();
         fogLayer->Enable(centerPosition);
     }
     isFogInitialized = true;
