@@ -86,8 +86,20 @@ TEST(ManorAreas, EveryAreaHasTheLayersZoneAndTitleThatTheMapReads)
         }
         for (const auto& [x, y] : CellsOf(*map->FindLayer("Ground")))
             EXPECT_TRUE(x >= low.x && y >= low.y && x <= high.x && y <= high.y) << x << "," << y;
-        // The fog lies on every ground cell of the area and nowhere else: its clouds show over its cells alone.
-        EXPECT_EQ(CellsOf(*map->FindLayer("Fog")), CellsOf(*map->FindLayer("Ground")));
+        // The fog lies inside the rim, on ground of the area only, and its clouds reach every ground cell: each lies
+        // beside a fog cell or on one.
+        const Cells fog = CellsOf(*map->FindLayer("Fog"));
+        const Cells ground = CellsOf(*map->FindLayer("Ground"));
+        EXPECT_TRUE(std::ranges::includes(ground, fog));
+        EXPECT_LT(fog.size(), ground.size());
+        for (const auto& [x, y] : ground)
+        {
+            bool covered = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    covered = covered || fog.contains({x + dx, y + dy});
+            EXPECT_TRUE(covered) << x << "," << y;
+        }
     }
     // Only the street and the garden are open when the story starts.
     EXPECT_EQ(AreaMap("01_Street")->properties["open"], "true");

@@ -88,7 +88,7 @@ void FogLocationController::AddPositon(Vec3 position)
     radius = std::max(radius, glm::distance(center, Vec2(position)));
 }
 
-void FogLocationController::MaskToPositions()
+void FogLocationController::MaskCells(const std::vector<Vec3>& cells)
 {
     const auto mask = Owner().Find(cellMaskName);
     if (!mask)
@@ -99,7 +99,7 @@ void FogLocationController::MaskToPositions()
                          [](const Ref<SceneObject>& child) { return child->Name() == maskedCellName; });
     for (const auto& cell : old)
         DestroyImmediate(cell);
-    for (const Vec3& position : positions)
+    for (const Vec3& position : cells)
     {
         const auto cell = Instantiate(mask, OwnerRef());
         cell->SetName(maskedCellName);

@@ -133,9 +133,9 @@ TEST_F(AreaFog, FormedAgainItComesBackOnceAndStaysForTheNextStart)
     EXPECT_TRUE(again->isFog);
 }
 
-TEST_F(AreaFog, ItsCloudsShowOverItsOwnCellsOnly)
+TEST_F(AreaFog, ItsCloudsShowOverTheWholeAreaAndNowhereElse)
 {
-    // Of three by three cells only the middle one lies under fog.
+    // Of three by three cells only the middle one emits clouds; they show over all nine.
     const auto area = MakeArea(areaName, true);
     area->Init();
     const auto masks = [&] {
@@ -145,8 +145,16 @@ TEST_F(AreaFog, ItsCloudsShowOverItsOwnCellsOnly)
                 found.push_back(mask);
         return found;
     };
-    ASSERT_EQ(masks().size(), 1u);
-    EXPECT_EQ(Vec2(masks()[0]->Owner().Position()), Vec2(area->GetPointInXY(1, 1)));
+    EXPECT_EQ(area->fogLayer->positions.size(), 1u);
+    ASSERT_EQ(masks().size(), 9u);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            EXPECT_EQ(std::ranges::count_if(masks(),
+                                            [&](const Ref<SpriteMask>& mask) {
+                                                return Vec2(mask->Owner().Position()) == Vec2(area->GetPointInXY(x, y));
+                                            }),
+                      1)
+                << x << "," << y;
     for (const auto& system : {area->fogLayer->fogParticle, area->fogLayer->StarsParticle})
     {
         EXPECT_EQ(system->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
@@ -156,7 +164,7 @@ TEST_F(AreaFog, ItsCloudsShowOverItsOwnCellsOnly)
 
     area->DeleteFog(true);
     area->FormEffects(false, true, true);
-    EXPECT_EQ(masks().size(), 1u) << "formed again, each cell has one mask still";
+    EXPECT_EQ(masks().size(), 9u) << "formed again, each cell has one mask still";
 }
 
 TEST_F(AreaFog, ARadiusClearsItsCircleAndStopsTheWholeAreasClouds)
