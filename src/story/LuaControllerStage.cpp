@@ -365,6 +365,8 @@ void LuaController::SetRunParameters(MissionNodePtr mission, StagesPlayBehaviour
 
 Routine LuaController::SettleInterruptedStory()
 {
+    // The crystals of a payment that a quit cut short in the air come back; the stage was never marked paid.
+    GameState::RefundInterruptedPayment();
     co_await Until([] {
         const auto& map = Controllers::locationMap();
         return !map || map->isReady;
