@@ -210,13 +210,14 @@ INSTANTIATE_TEST_SUITE_P(EverySpeed, StoryRewind,
                                          TypesOfSkip::MaxFast, TypesOfSkip::Instantly, TypesOfSkip::Save),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
-/// The whole story, rebuilt from a new game by the baked changes, stands as a rewind that plays every cutscene leaves it.
+/// The story, rebuilt from a new game by the baked changes, stands as a rewind that plays every cutscene leaves it, and as
+/// one that sets each cutscene's end state: to the end of the first chapter, and to the end of the story.
 class WholeStoryRewind : public StoryRewind
 {
 protected:
     void SetUp() override { Play("start\nwait 30"); }
 
-    MapState RewoundAt(TypesOfSkip skip)
+    MapState RewoundTo(const MissionNodePtr& end, TypesOfSkip skip)
     {
         StartANewGame();
         auto settings = std::make_shared<RewindSettings>();
@@ -224,7 +225,7 @@ protected:
         settings->behaviour = StagesPlayBehaviour::PlayAllStages;
         settings->includeMission = true;
         settings->secondsToWaitAfterRewind = 0.0f;
-        const auto rewind = Controllers::lua->RewindTo(nullptr, TheWholeStory().back(), settings, nullptr);
+        const auto rewind = Controllers::lua->RewindTo(nullptr, end, settings, nullptr);
         EXPECT_TRUE(rewind);
         const auto over = [] {
             return MapIsReady() && !LuaController::IsRewind() && !Controllers::lua->isNormalRun && playtest::StoryIsIdle();
@@ -242,19 +243,26 @@ protected:
                 Play("wait 10");
         }
         Play("wait 30\nclosewindows");
-        for (const auto& mission : TheWholeStory())
-            EXPECT_TRUE(GameState::saveData().missionsSaveData().IsMissionCompleted(mission->GetID()))
-                << "task " << mission->GetID() << " at " << engine::EnumName(skip);
+        EXPECT_TRUE(GameState::saveData().missionsSaveData().IsMissionCompleted(end->GetID()))
+            << "task " << end->GetID() << " at " << engine::EnumName(skip);
         return StateOfTheMap();
     }
 };
 
 TEST_F(WholeStoryRewind, TheBakedChangesRebuildTheMapThatPlayingEveryCutsceneLeaves)
 {
-    played.push_back(TheWholeStory().front()->GetID());
-    const MapState playedFast = RewoundAt(TypesOfSkip::Fastx10);
-    const MapState baked = RewoundAt(TypesOfSkip::Save);
-    EXPECT_EQ(Differences(playedFast, baked), "");
+    const auto story = TheWholeStory();
+    const auto chapters = MissionList::GetAllChapters();
+    ASSERT_GE(chapters.size(), 2u);
+    const auto endOfChapterOne = chapters.front()->days.back().GetMissionNodes().back();
+    played.push_back(story.front()->GetID());
+    for (const auto& end : {endOfChapterOne, story.back()})
+    {
+        SCOPED_TRACE("to task " + std::to_string(end->GetID()));
+        const MapState playedFast = RewoundTo(end, TypesOfSkip::Fastx10);
+        EXPECT_EQ(Differences(playedFast, RewoundTo(end, TypesOfSkip::Instantly)), "") << "instantly";
+        EXPECT_EQ(Differences(playedFast, RewoundTo(end, TypesOfSkip::Save)), "") << "baked";
+    }
 }
 
 /// A save whose maps' files are lost rebuilds them from its story at the next start.
