@@ -74,6 +74,23 @@ int Crystals()
 /// A lost level is played again, as a player plays it again: once the lives are out, after the wait that gives one back.
 constexpr int triesOfALevel = 12;
 
+/// The bot plays every level. Under the sanitizers, which run the game many times slower, it plays every sixth, levels
+/// of every part of the campaign, and each of the others is won as the testers' button wins it, a crystal and the next
+/// level; the stages always play in full.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEVELS_SAMPLED_BY_THE_BOT
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define LEVELS_SAMPLED_BY_THE_BOT
+#endif
+#ifdef LEVELS_SAMPLED_BY_THE_BOT
+constexpr int everyNthLevelForTheBot = 6;
+#else
+constexpr int everyNthLevelForTheBot = 1;
+#endif
+
 int Lives()
 {
     return GameState::GetVariable(TypesOfVariable::Heart);
@@ -120,6 +137,13 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
                 << "stage " << stage << " of task " << id << " costs " << mission->currentValue() << " crystals, " << Crystals()
                 << " are left, and no level is left to win them";
             const int level = PlayingData::instance().currentLevel();
+            if (level % everyNthLevelForTheBot != 1 % everyNthLevelForTheBot)
+            {
+                PlayingData::instance().AddCrystals(1, true);
+                PlayingData::instance().SetCurrentLevel(level + 1, true);
+                ++levelsPlayed;
+                continue;
+            }
             const auto before = Time::Step();
             // The bot plays as testers let it, without the show between its moves, the game four times faster.
             BotDebug::isFast = true;
@@ -158,7 +182,7 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
             << "stage " << stage << " of task " << id << " was played but not recorded";
     }
 
-    std::printf("levels won %d in %d runs; steps: levels %llu, stages %llu, all %llu\n", levelsPlayed, levelRuns,
+    std::printf("levels passed %d, the bot's runs %d; steps: levels %llu, stages %llu, all %llu\n", levelsPlayed, levelRuns,
                 static_cast<unsigned long long>(levelSteps), static_cast<unsigned long long>(stageSteps),
                 static_cast<unsigned long long>(Time::Step()));
     int stages = 0;
