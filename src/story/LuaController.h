@@ -7,6 +7,7 @@
 #include "story/runner/RewindSettings.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,6 +74,9 @@ public:
     void SetIsEnded(bool value) { ended = value; }
     /// Captures the map into the save and writes it.
     static void SaveMap();
+    /// Told as each stage that a run or a rewind plays is about to play (the mission, the stage's index), once what the
+    /// stage before it left on the map has settled. The recorder of the baked changes listens.
+    static inline std::function<void(const MissionNode&, int)> stageStarting;
     void BlockCamera();
     void UnblockCamera();
     /// With a parent, its child of that name; without, the scene object of that name anywhere; then its component.
