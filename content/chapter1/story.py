@@ -181,6 +181,10 @@ class Scene:
         # The scene's own objects (a burst of light, a key that is carried), by name: each copy of the scene has its
         # own, which the director's references name for the tracks that carry them.
         self.props = {}
+        # Where each walker is first sent in the scene: where the scene needs them.
+        self.needs = {}
+        # Whether the scene plays in the story's run, in the order written (a stage, a task's or a day's opening).
+        self.ordered = folder == "cutscenes"
 
     def clip(self, name, kind, clip, **more):
         key = (name, kind)
@@ -221,6 +225,7 @@ class Scene:
         """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
         goes on walking while the scene goes on, and joins the others during their talk."""
         self.places[who] = (area, cell)
+        self.needs.setdefault(who, (area, cell))
         start = self.time if at is None else at
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
                                              "TargetPoint": list(cell)})
@@ -392,6 +397,8 @@ class Scene:
                    self.comment)
         if not template:
             return None
+        if self.ordered:
+            PLAYED.append(self)
         if controller == "TimelineController":
             settings = {"mapActivateSettings": [{"mapName": area} for area in self.activate]} if self.activate else {}
         else:
@@ -508,6 +515,65 @@ class Chapter:
                    {"class": "Chapter", "number": self.number, "chapterFinishIllustration": self.illustration,
                     "days": days, "chapterRewards": [{"name": n, "value": v} for n, v in self.rewards]},
                    "Chapter %d of the story, written by content/chapter1/story.py from its plot." % self.number)
+
+
+# The story's scenes in the order that they are written, which is the order that a player meets them.
+PLAYED = []
+# Who of the cast is sent ahead to where a later scene needs them; Glimmer gathers wherever she is asked to be.
+STAGED = ("Orrin", "Bertram", "Wren", "Tilly", "owl")
+# Beyond this many cells from where a scene needs them (or in another area), a figure is sent there ahead of time.
+NEAR = 5
+
+
+def homes():
+    """Where the cast stands when a game first opens the map (content/figures/ambient_scenes.py places them)."""
+    found = importlib.util.spec_from_file_location("ambient_scenes", os.path.join(ROOT, "figures", "ambient_scenes.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
+    return {who: (area, module.manor_areas.cell_of(*cell)) for who, (area, cell) in module.HOMES.items()}
+
+
+def far(place, target):
+    return place[0] != target[0] or (place[1][0] - target[1][0]) ** 2 + (place[1][1] - target[1][1]) ** 2 > NEAR * NEAR
+
+
+def stage_ahead():
+    """A figure whom a scene needs and who stands far from there is sent ahead in the scenes before it: in the first
+    scene after their last one, as soon as the place is open, they set off (without holding that scene) for where
+    they will be needed, so that they stand by the hero within a few seconds once their scene comes. The scene that
+    sends them binds them for its length only; the walk goes on as long as it plays."""
+    places = homes()
+    opened = {"00_Left", "00_Right", "00_Up", "01_Area", "01_Street"}
+    for index, scene in enumerate(PLAYED):
+        opened.update(scene.activate)
+        path = os.path.join(ROOT, "chapter%d" % scene.chapter.number, scene.folder, scene.name + ".timeline.json")
+        timeline = None
+        for who in STAGED:
+            if who in scene.needs:
+                continue
+            later = next((other for other in PLAYED[index + 1:] if who in other.needs), None)
+            if later is None:
+                continue
+            target = later.needs[who]
+            if target[0] not in opened or (who in places and not far(places[who], target)):
+                continue
+            if timeline is None:
+                text = open(path).read()
+                timeline = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+            point = "%s_Ahead%s" % (scene.name, who)
+            write_json(os.path.join(ROOT, "chapter%d" % scene.chapter.number, "walks", point + ".settings.json"),
+                       {"class": "PointToMove", "TargetMapIndex": MAPS.index(target[0]), "TargetPoint": list(target[1])})
+            # The clip spans the scene, so that wherever another clip's hold sends the time back, it stays inside
+            # this one and the walk is neither stopped nor started again; its watch is over long before its end.
+            timeline["tracks"].append(track(who, "MoveToTile", [
+                {"start": 0.0, "end": round(timeline["duration"] - 0.1, 2), "targetPoints": ["chapter%d/%s" % (
+                    scene.chapter.number, point)], "DelayToStartWait": 0.4, "SecondsLeftToTimeout": 1.2,
+                 "CooldownTime": 0.6}]))
+            places[who] = target
+        if timeline is not None:
+            write_json(path, timeline, scene.comment + " Some of the cast set off ahead for their next scene.")
+        for who in scene.needs:
+            places[who] = scene.places[who]
 
 
 def priced_looks():
@@ -642,6 +708,7 @@ def main():
         chapter = Chapter(number, texts)
         load_plot(number).write(chapter, __import__(__name__))
         chapters.append(chapter)
+    stage_ahead()
     write_purchases(chapters)
     for chapter in chapters:
         chapter.save()
