@@ -6,6 +6,11 @@ def T(en, ru, de, es, fr):
     return {"en": en, "ru": ru, "de": de, "es": es, "fr": fr}
 
 
+def view_of(story, area):
+    """How close a scene's camera comes: two speakers and their spot, or a small room whole."""
+    return story.ROOM_ZOOM if area in story.WHOLE_ROOMS else story.CLOSE_ZOOM
+
+
 def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
                during=None):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
@@ -15,7 +20,7 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
     places = story.cells_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), zoom or story.CLOSE_ZOOM, blend_in=1.0)
+    s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
@@ -49,7 +54,7 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
     walkers = ["Player"] + list(companions)
     places = story.cells_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), zoom or story.CLOSE_ZOOM, blend_in=1.0)
+    s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
@@ -69,7 +74,7 @@ def gathering(s, story, spot, companions, lines):
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
     places = story.cells_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 6, blend_in=0.01)
+    s.camera(story.framing(area, [cell] + places), view_of(story, area) + 6, blend_in=0.01)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)

@@ -108,8 +108,22 @@ def world(area, cell):
     return [round(base[0] + STEP_X * (x - y), 3), round(base[1] + STEP_Y * (x + y) - STEP_Y, 3)]
 
 
-def framing(area, cells):
-    """The middle of a group of cells in the world: where the camera looks to show a spot and the people beside it."""
+# Rooms that stand alone at the map's edge, which a scene shows whole, from their middle, so that no empty night shows
+# round them.
+WHOLE_ROOMS = {"07_Secret_room"}
+# The view of such a room: the room fills a 4:3 screen.
+ROOM_ZOOM = 40
+
+
+def room_middle(area):
+    return framing(area, sorted(AREAS[area]["passable"]), whole=False)
+
+
+def framing(area, cells, whole=True):
+    """The middle of a group of cells in the world: where the camera looks to show a spot and the people beside it; in
+    a room shown whole, the room's middle."""
+    if whole and area in WHOLE_ROOMS:
+        return room_middle(area)
     points = [world(area, cell) for cell in cells]
     return [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
 

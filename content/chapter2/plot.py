@@ -36,7 +36,10 @@ def opens(story, area, cell, words=None):
             s.bubble(who, emoji, texts, seconds=2.8)
             s.wait(3.0)
         centre = story.world(area, cell)
-        s.camera(centre, story.WIDE_ZOOM, 4.6, blend_in=1.2, blend_out=1.0)
+        view = story.WIDE_ZOOM
+        if area in story.WHOLE_ROOMS:
+            centre, view = story.room_middle(area), story.ROOM_ZOOM
+        s.camera(centre, view, 4.6, blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(area, centre)
         s.sound("fog_dispel", 2.5, 0.9)
