@@ -311,7 +311,7 @@ def write(chapter, story):
 
     chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_east_v1_icon", [
         (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Straßenlaterne anzünden",
-           "Encender el primer farol de la calle", "Allumer la première lanterne de la rue"), 1,
+           "Encender el primer farol", "Allumer la première lanterne"), 1,
          lambda s: renovation(s, story, "street_lantern_east", ["Orrin"], None, "CastLight",
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
                                                  "Da! Die alte Straße erinnert sich.", "¡Ahí está! La vieja calle recuerda.",
@@ -515,7 +515,7 @@ def write(chapter, story):
 
     chapter.task(day2, "Path", 106, garden, "01_area/garden_path_v1_icon", [
         (T("Clear the overgrown path", "Расчистить заросшую дорожку", "Den zugewachsenen Weg freilegen",
-           "Despejar el sendero cubierto de hierba", "Dégager l'allée envahie"), 1,
+           "Limpiar el sendero de hierba", "Dégager l'allée envahie"), 1,
          lambda s: renovation(s, story, "garden_path", ["Wren"], [
              ("Wren", "Angry", T(
                  "That was a perfect landing. The hedge moved. I'm Wren, the assistant. The real one, not the one who holds the ladder.",
@@ -557,7 +557,7 @@ def write(chapter, story):
          ], "CastLight", ("Tilly", "Joy", T("We did it!", "У нас получилось!", "Wir haben es geschafft!",
                                             "¡Lo hemos hecho!", "On a réussi !")))),
         (T("Light the lantern by the house", "Зажечь фонарь у дома", "Die Laterne am Haus anzünden",
-           "Encender el farol junto a la casa", "Allumer la lanterne près de la maison"), 1,
+           "Encender el farol junto a la casa", "Allumer la lanterne de la maison"), 1,
          lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
              ("Bertram", "Talk", T("Madam. Tea. I thought the moment called for it.",
                                    "Сударыня. Чай. Мне показалось, момент того требует.",
@@ -802,7 +802,7 @@ def write(chapter, story):
                                   "À son crochet, madame, où elle pend depuis quarante ans. Jusqu'à ce matin.")),
          ], after=key_first)),
         (T("Coax the key from the owl", "Выманить ключ у совы", "Der Eule den Schlüssel abschwatzen",
-           "Convencer a la lechuza de soltar la llave", "Amadouer la chouette pour la clé"), 1,
+           "Sacarle la llave a la lechuza", "Amadouer la chouette pour la clé"), 1,
          lambda s: story_beat(s, story, garden, (-1, -8), ["Bertram", "Tilly"], [
              ("Tilly", "Talk", T("Button swaps! Give him something shinier and he'll drop the key.",
                                  "Пуговка меняется! Дай ей что-нибудь поблестящее — она бросит ключ.",

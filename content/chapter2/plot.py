@@ -644,7 +644,7 @@ def write(chapter, story):
                                                  "Ich hab's geschafft! Wirklich geschafft!", "¡Lo he hecho! ¡De verdad!",
                                                  "J'ai réussi ! J'ai vraiment réussi !")),
                               before=spell_goes_wrong)),
-        (T("Light the library fire", "Разжечь камин в библиотеке", "Das Feuer in der Bibliothek anzünden",
+        (T("Light the library fire", "Разжечь камин в библиотеке", "Das Bibliotheksfeuer anzünden",
            "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
          lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
              ("Orrin", "Joy", T("Well, Tilly. Shall we dry the books?", "Ну что, Тилли. Просушим книги?",
@@ -704,7 +704,7 @@ def write(chapter, story):
 
     chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
         (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
-           "Encontrar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
+           "Hallar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
          lambda s: story_beat(s, story, library, (-1, -5), ["Orrin", "Tilly"], [
              ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
                                   "Искорка мерцает у полки с картами. Ярче, ярче... она хочет, чтобы мы толкнули.",
