@@ -322,7 +322,7 @@ def write(chapter, story):
     def later_looks(s):
         # The second look the player picks: a remark tells her that no choice is for ever.
         s.hint(20, T(
-            "Changed your mind later? [C]Press and hold[/C] a mended spot on the map to give it another look.",
+            "Change your mind later? [C]Press and hold[/C] a mended spot on the map to give it another look.",
             "Передумаешь потом? [C]Нажми и удерживай[/C] починенное место на карте, чтобы выбрать другой вид.",
             "Später anders überlegt? [C]Halte[/C] eine reparierte Stelle auf der Karte [C]gedrückt[/C], um ihr ein anderes Aussehen zu geben.",
             "¿Cambias de idea más tarde? [C]Mantén pulsado[/C] un rincón ya arreglado del mapa para darle otro aspecto.",
