@@ -49,8 +49,13 @@ TEST_F(Rehearsal, EveryKindOfTrackPlaysInTheGardenAndTheSceneWaitsForThePlayer)
     ASSERT_TRUE(cutscene);
     const auto run = Controllers::lua->StartCoroutine(Controllers::lua->RunCutscene(cutscene, "01_Area", true, true));
 
+    Play("wait 2");
+    ASSERT_TRUE(Controllers::lua->currentInstantiatedCutscene());
+    EXPECT_TRUE(Controllers::lua->currentInstantiatedCutscene()->GetBinding("Sparkle"))
+        << "the scene's own sparkle, hidden until its clip, is what its spawn track shows";
+
     // The variant of the bench: the scene replays its clip until the player has chosen.
-    Play("wait 480");
+    Play("wait 478");
     EXPECT_NE(LocationMapController::blockInterface, BlockInterface::Free);
     EXPECT_GE(Time(), 5);
     EXPECT_LT(Time(), 7);
