@@ -129,6 +129,9 @@ void TalkWindowController::Init(const std::string& line, const Ref<CharacterBase
                                 bool disappearForEndTime, bool checkForPaused)
 {
     waitCoroutine.Stop();
+    // A bubble hangs over its speaker in the manor: it lies under whatever else the map's canvas shows, the counters
+    // and a view such as the day's end, never over them.
+    Owner().SetAsFirstSibling();
     _checkForPaused = checkForPaused;
     isDisappearForEndTime = disappearForEndTime;
     cameraController = Controllers::cameraController;
