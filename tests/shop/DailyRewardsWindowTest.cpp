@@ -42,7 +42,7 @@ TEST_F(DailyGiftsWindow, DrawsNothingWithoutTheServerClockAndTheDaysGiftOnceWith
     EXPECT_EQ(DailyRewards::GetDailyRewards(), 1);
     const int kind = DailyRewards::GetUsedBonusImage(0);
     EXPECT_NE(kind, DailyRewards::noKind);
-    EXPECT_FALSE(script.Find("Day1/IconAmount")->GetComponent<Text>()->text.empty());
+    EXPECT_FALSE(script.Find("Day1/Face/Reward/IconAmount")->GetComponent<Text>()->text.empty());
     EXPECT_EQ(Alpha("Window/Button"), 1.0f);
     ASSERT_TRUE(script.Run("tap Window/Button\nwait 20")) << script.error();
     EXPECT_TRUE(FindComponent<MoveAnimationController>()) << "the gift flies to its counter";
