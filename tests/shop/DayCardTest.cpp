@@ -79,7 +79,7 @@ TEST_F(DayCard, EachGiftShowsItsOwnPictureAndWhatItGives)
     };
     const auto card = Show("DayCardWide");
     for (const auto& [kind, value, text] :
-         {Case{Boosters::Coins, 1500, "1\u00a0500"}, Case{Boosters::Booster2, 2, "x2"}, Case{Boosters::Crystals, 5, "x5"},
+         {Case{Boosters::Coins, 1500, "1\u00a0500"}, Case{Boosters::Booster2, 2.7f, "x2"}, Case{Boosters::Crystals, 5, "x5"},
           Case{Boosters::Mortar, 1, "x1"}, Case{Boosters::InfinityLives, 1.5f, Functions::GetTime(1.5f)},
           Case{Boosters::DoubleCoins, 1, Functions::GetTime(1.0f)}})
     {

@@ -12,7 +12,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
-#include "locale/TextFunctions.h"
 #include "shop/bank/ShopFormat.h"
 
 #include <fmt/format.h>
@@ -23,22 +22,6 @@ namespace
 {
 /// The map's counters draw the endless lives with a picture of their own, when they have one.
 constexpr const char* countersAtlas = "map_hud";
-
-bool IsDuration(Boosters type)
-{
-    switch (type)
-    {
-    case Boosters::InfinityLives:
-    case Boosters::DoubleCoins:
-    case Boosters::InfinityBooster1:
-    case Boosters::InfinityBooster2:
-    case Boosters::InfinityBooster3:
-    case Boosters::InfinityMoves5:
-        return true;
-    default:
-        return false;
-    }
-}
 }
 
 void CardController::Describe(Description<CardController>& d)
@@ -126,14 +109,7 @@ void CardController::SetSprite(const Ref<Image>& image, const Ref<Text>& text, c
                                float value) const
 {
     if (text)
-    {
-        if (type == Boosters::Coins)
-            text->text = FormatCoins(static_cast<long long>(value));
-        else if (IsDuration(type))
-            text->text = Functions::GetTime(value);
-        else
-            text->text = fmt::format("x{}", static_cast<int>(value));
-    }
+        text->text = FormatBonusAmount(type, value);
     if (!image)
         return;
     image->sprite = nullptr;
