@@ -55,6 +55,29 @@ TEST_F(DebugScreens, TheLogShowsItsNewestTwentyLinesFirstAndTheErrorsApart)
     EXPECT_EQ(LogScreen::PrintList({}), "");
 }
 
+TEST_F(DebugScreens, TheDebugModeGivesErrorsTheirStackAndTheLogPageStepsEachKindOn)
+{
+    EXPECT_EQ(Logger::GetStackTraceLogType(LogType::Log), StackTraceLogType::None);
+    EXPECT_EQ(Logger::GetStackTraceLogType(LogType::Warning), StackTraceLogType::None);
+    EXPECT_EQ(Logger::GetStackTraceLogType(LogType::Error), StackTraceLogType::ScriptOnly);
+    EXPECT_EQ(Logger::GetStackTraceLogType(LogType::Assert), StackTraceLogType::ScriptOnly);
+
+    const auto screen = Open<LogScreen>("LogTab");
+    const auto label = [&](const std::string& kind) {
+        return screen->Owner().Find("StackTraces/" + kind + "/Text")->GetComponent<Text>()->text;
+    };
+    EXPECT_EQ(label("Errors"), "Errors: ScriptOnly");
+    EXPECT_EQ(label("Messages"), "Messages: None");
+    Play("tap StackTraces/Errors\nwait 2");
+    EXPECT_EQ(label("Errors"), "Errors: Full");
+    Play("tap StackTraces/Errors\nwait 2\ntap StackTraces/Messages\nwait 2");
+    EXPECT_EQ(Logger::GetStackTraceLogType(LogType::Error), StackTraceLogType::None);
+    EXPECT_EQ(label("Messages"), "Messages: ScriptOnly");
+
+    Play("debug off");
+    EXPECT_EQ(Logger::GetStackTraceLogType(LogType::Log), StackTraceLogType::ScriptOnly) << "switching off leaves them";
+}
+
 TEST_F(DebugScreens, ARoutineStoppedFromItsRowStops)
 {
     const auto screen = Open<CoroutinesScreen>("RoutinesTab");
