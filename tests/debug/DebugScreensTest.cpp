@@ -1,3 +1,4 @@
+#include "boot/loading/Controllers.h"
 #include "core/frame/CoroutineManager.h"
 #include "core/log/Logger.h"
 #include "debug/DebugCanvasController.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "playtest/script/Script.h"
+#include "story/LuaController.h"
 #include "support/Support.h"
 
 using namespace game;
@@ -94,6 +96,25 @@ TEST_F(DebugScreens, ARoutineStoppedFromItsRowStops)
     Play("wait 3");
     EXPECT_FALSE(routine.keepWaiting());
     EXPECT_FALSE(*row) << "its row goes with it";
+}
+
+TEST_F(DebugScreens, TheStoryRunnersRoutinesAreListedByNameAndStopFromTheirRows)
+{
+    const auto screen = Open<CoroutinesScreen>("RoutinesTab");
+    const auto& lua = Controllers::lua;
+    ASSERT_TRUE(lua);
+    const auto wait = lua->StartCoroutine(lua->Wait(60.0f, LuaController::mainStreamId));
+    Play("wait 2");
+    const auto panels = screen->panels();
+    const auto row =
+        std::ranges::find_if(panels, [](const auto& panel) { return panel->shownName().find("| Wait (") != std::string::npos; });
+    ASSERT_NE(row, panels.end());
+    EXPECT_TRUE((*row)->shownName().starts_with(lua->Owner().Name() + " > ")) << (*row)->shownName();
+
+    (*row)->ButtonStopOnClick();
+    Play("wait 3");
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_FALSE(*row);
 }
 
 TEST_F(DebugScreens, AFrozenListKeepsTheRowsOfEndedRoutinesUntilItFollowsAgain)
