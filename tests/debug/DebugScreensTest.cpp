@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "debug/DebugCanvasController.h"
 #include "debug/DebugMode.h"
+#include "debug/build/CommitInfo.h"
 #include "debug/screens/CoroutinesScreen.h"
 #include "debug/screens/DataScreen.h"
 #include "debug/screens/LogScreen.h"
@@ -151,6 +152,24 @@ TEST_F(DebugScreens, TheDataFieldsAreFoundWhateverTheCaseAndFillThemselves)
     EXPECT_EQ(shown("AssetBundlesVersionNumber"), "300");
     EXPECT_TRUE(shown("ReservedTotal").ends_with(" MB"));
     EXPECT_TRUE(screen->GetInputField("NoSuchField")) << "a field the content lacks takes its value and shows nothing";
+
+    // A build made from a checkout carries its commits; the page shows them in clear, and leaves out a row without one.
+    const auto row = [&](const std::string& name) { return screen->Owner().Find(name); };
+    if (const auto build = CommitInfo::OfThisBuild())
+    {
+        EXPECT_TRUE(row("BuildCommit")->ActiveSelf());
+        EXPECT_EQ(shown("BuildCommit"), build->ToDecryptedString());
+        EXPECT_EQ(shown("BuildCommit"), "(" + build->Time + ") " + build->Message + " [" + build->Hash + "]");
+    }
+    screen->ShowCommit("BuildCommit", nullptr);
+    const CommitInfo unset;
+    screen->ShowCommit("BundlesCommit", &unset);
+    EXPECT_FALSE(row("BuildCommit")->ActiveSelf());
+    EXPECT_FALSE(row("BundlesCommit")->ActiveSelf());
+    const CommitInfo known("2026-12-01 10:00", "Lanterns", "abc123");
+    screen->ShowCommit("BundlesCommit", &known);
+    EXPECT_TRUE(row("BundlesCommit")->ActiveSelf());
+    EXPECT_EQ(shown("BundlesCommit"), "(2026-12-01 10:00) Lanterns [abc123]");
 
     EXPECT_TRUE(DataScreen::Diagonal(1080, 1920, 480, "Big").starts_with("4.5")) << DataScreen::Diagonal(1080, 1920, 480, "Big");
     EXPECT_EQ(DataScreen::Diagonal(1080, 1920, 0, "Big"), "? - Big");
