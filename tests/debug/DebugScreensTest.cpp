@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "debug/DebugCanvasController.h"
 #include "debug/DebugMode.h"
+#include "debug/DeveloperConsole.h"
 #include "debug/build/CommitInfo.h"
 #include "debug/screens/CoroutinesScreen.h"
 #include "debug/screens/DataScreen.h"
@@ -79,6 +80,31 @@ TEST_F(DebugScreens, TheDebugModeGivesErrorsTheirStackAndTheLogPageStepsEachKind
 
     Play("debug off");
     EXPECT_EQ(Logger::GetStackTraceLogType(LogType::Log), StackTraceLogType::ScriptOnly) << "switching off leaves them";
+}
+
+TEST_F(DebugScreens, TheConsoleComesForwardForAnErrorUntilItHasBeenClosedOnce)
+{
+    DeveloperConsole::opensOnErrors = true;
+    const auto logPage = [] { return FindComponent<LogScreen>(); };
+    Play("tap Fold\nwait 2");
+    Logger::LogError("the first fault");
+    Play("wait 2");
+    ASSERT_TRUE(logPage() && logPage()->Owner().ActiveInHierarchy()) << "the first error unfolds the panel on the log";
+    EXPECT_TRUE(DeveloperConsole::visible());
+
+    Play("tap DataTab\nwait 2");
+    EXPECT_FALSE(DeveloperConsole::visible()) << "the tester has closed it";
+    Logger::LogError("the second fault");
+    Play("wait 1");
+    EXPECT_TRUE(FindComponent<DataScreen>()->Owner().ActiveInHierarchy()) << "closed in the frame that it opened";
+    EXPECT_FALSE(DeveloperConsole::visible());
+
+    Play("tap Fold\nwait 2");
+    Logger::LogError("the third fault");
+    Play("wait 2\ntap Panel/Open\nwait 2");
+    EXPECT_TRUE(FindComponent<DataScreen>()->Owner().ActiveInHierarchy()) << "the panel was folded back as it was";
+    Play("tap LogTab\nwait 2");
+    EXPECT_TRUE(logPage()->Owner().ActiveInHierarchy()) << "the tester still opens the log page";
 }
 
 TEST_F(DebugScreens, ARoutineStoppedFromItsRowStops)
