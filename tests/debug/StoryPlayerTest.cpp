@@ -11,6 +11,8 @@
 #include "engine/describe/Template.h"
 #include "engine/render/text/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -457,6 +459,22 @@ TEST_F(StoryPlayer, TheCellsButtonWritesOverEveryCellOfTheMapAndTakesItAwayAgain
     Play("tap Side/Cells\nwait 2");
     EXPECT_TRUE(overlays().empty());
     EXPECT_FALSE(engine::FindObject("DebugText")) << "its texts go with it";
+}
+
+TEST_F(StoryPlayer, TheWalkableCellsShowAtTheFirstPressAndGoAtTheNext)
+{
+    const auto drawn = [] {
+        return std::ranges::count_if(LocationMapController::partMaps, [](const auto& entry) {
+            const auto drawing = entry.second->passMap->template GetComponent<TilemapRenderer>();
+            return drawing && drawing->Enabled() && entry.second->passMap->Owner().ActiveInHierarchy();
+        });
+    };
+    ASSERT_FALSE(LocationMapController::partMaps.empty());
+    EXPECT_EQ(drawn(), 0);
+    Play("tap Side/Tiles\nwait 2");
+    EXPECT_EQ(drawn(), static_cast<std::ptrdiff_t>(LocationMapController::partMaps.size()));
+    Play("tap Side/Tiles\nwait 2");
+    EXPECT_EQ(drawn(), 0);
 }
 
 }
