@@ -434,7 +434,7 @@ class Chapter:
         self.texts = texts
         self.days = []
         self.rewards = []
-        self.illustration = "chapter1/FinishPicture"
+        self.illustration = "chapter1/Street_and_Garden_illustration"
         self.line_count = 0
         self.prices = 0
         self.stage_count = 0

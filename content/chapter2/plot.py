@@ -114,7 +114,7 @@ def ambient_scenes(chapter, story):
 
 def write(chapter, story):
     court, glass, hall, library, secret = "05_pond", "06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"
-    chapter.illustration = "chapter2/FinishPicture"
+    chapter.illustration = "chapter2/Hall_and_Library_illustration"
     ambient_scenes(chapter, story)
 
     chapter.openings[204] = lambda s: gathering(s, story, "courtyard_statue", ["Orrin"], [
