@@ -7,6 +7,9 @@
 #include "engine/scene/Scene.h"
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,8 @@ namespace
 
 /// Smaller copies would mix neighbours of an atlas page.
 constexpr int lastMipLevel = 2;
+/// Blocks of memory from this size up are mapped apart: an atlas page and its copy in the driver, not a reading of the screen.
+constexpr int mappedBlock = 4 << 20;
 
 void SetTextureSampling(bool mipmapped)
 {
@@ -143,6 +148,12 @@ void GlDevice::SumPictures(DrawSum& sum, const DrawList::State& state)
 
 GlDevice::GlDevice() : sceneChanges(Scenes::OnActiveChanged().Subscribe([this] { sceneChanged = true; }))
 {
+#ifdef __GLIBC__
+    // Pictures, their decoded pixels and the driver's copies of them are large and come and go with the scenes: each gets
+    // pages of its own, which go back to the system when it is freed. Otherwise the allocator, which raises this bound to
+    // the largest block freed so far, keeps them in its heap, where what is freed stays the process's.
+    mallopt(M_MMAP_THRESHOLD, mappedBlock);
+#endif
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
     glGenVertexArrays(1, &vertexArray);
