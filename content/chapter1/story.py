@@ -50,6 +50,8 @@ def read_manor():
     manor = json.loads(text)["Manor"]["children"]
     areas = {}
     for name, child in manor.items():
+        if "extends" not in child:  # scenery around the areas, not an area
+            continue
         bundle = child["extends"].split("/")[0]
         tree = ElementTree.parse(os.path.join(ROOT, bundle, "areas", name + ".tmx"))
         spots = {}
