@@ -71,6 +71,9 @@ Ref<SceneObject> StudentScriptController::LoadRandomStudentSkin()
 void StudentScriptController::Init(const std::string& /*sortingLayerName*/, float /*engineTileWidth*/, float /*engineTileHeight*/,
                                    float rotation)
 {
+    // The students keep to their lawn: a scene that clears their area leaves them where they stand, unseen while it
+    // plays, rather than scatter them over the manor.
+    SetDisableOutFromCurrentMap(true);
     const auto skin = LoadRandomStudentSkin();
     if (!skin)
     {
