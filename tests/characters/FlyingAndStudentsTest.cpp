@@ -103,6 +103,7 @@ TEST_F(Students, EachWearsOneOfTheSixLooksTakesItsCellAndNoTaps)
         EXPECT_TRUE(student->animator);
         EXPECT_TRUE(student->collider);
         EXPECT_EQ(student->Owner().Tag(), "Character");
+        EXPECT_TRUE(student->disableOutFromCurrentMap()) << "a scene does not send a student off its lawn";
     }
     EXPECT_EQ(looks.size(), StudentScriptController::skins.size());
 }
