@@ -635,7 +635,7 @@ def write_court(taken):
     # Lamps light the terrace at the secret room's two front corners, where the camera looks on it from.
     secret = next(a for a in AREAS if a["name"] == "07_Secret_room")
     (sx, sy), sw, sh = secret["at"], len(secret["ground"][0]), len(secret["ground"])
-    for at in ((sx + sw + 1, sy + sh - 1), (sx, sy + sh + 1), (sx + sw + 1, sy - 1)):
+    for at in ((sx + sw + 1, sy + sh - 1), (sx, sy + sh + 2), (sx + sw + 1, sy - 1)):
         if at in cells:
             things[at[1] - cy][at[0] - cx] = "lantern_lit"
     folder = f"{ROOT}/map/areas"
