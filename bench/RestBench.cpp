@@ -89,9 +89,11 @@ void RestOfTheGame(benchmark::State& state)
         const char* name;
         const char* commands;
         double budgetToFloor;
-    } scenes[] = {{"title", "size 1280 720\ntitle\n", 0.7}, {"map", "start\n", 0.7}, {"level", "level 1\n", 1.28}};
+        /// What the process may hold with the window open, all of the game's half and the driver's copies included.
+        double budgetMegabytes;
+    } scenes[] = {{"title", "size 1280 720\ntitle\n", 0.7, 250}, {"map", "start\n", 0.7, 250}, {"level", "level 1\n", 1.28, 300}};
     for ([[maybe_unused]] auto _ : state)
-        for (const auto& [name, commands, budgetToFloor] : scenes)
+        for (const auto& [name, commands, budgetToFloor, budgetMegabytes] : scenes)
         {
             if (!script.Run(commands))
             {
@@ -106,7 +108,7 @@ void RestOfTheGame(benchmark::State& state)
             figures.Add(std::string(name) + "_cores", cores);
             figures.Add(std::string(name) + "_frames_drawn_a_second", static_cast<double>(drawn) / secondsMeasured);
             figures.Add(std::string(name) + "_ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
-            figures.Add(std::string(name) + "_rss_mb", Megabytes());
+            figures.Add(std::string(name) + "_rss_mb", Megabytes(), budgetMegabytes);
         }
     figures.Add("peak_rss_mb", Megabytes("VmHWM:"));
 }

@@ -63,6 +63,9 @@ public:
     void OnDestroy() override;
     /// Registers the runner and makes what is missing. It may run more than once and makes nothing twice.
     void Init();
+    /// Starts a routine on the runner as a tracked one, named by its function, so that the testers' routines page lists
+    /// it and can stop it. Every routine that the runner starts goes through here.
+    RoutineHandle StartCoroutine(Routine routine);
 
     /// A fast or end-state rewind runs. False without a runner.
     static bool IsRewind();

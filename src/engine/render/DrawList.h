@@ -54,7 +54,8 @@ public:
         Silhouette,
         Outline,
         Blur,
-        /// The texture pixel for pixel where the picture lies, as a device puts back what it kept; no list records it.
+        /// The texture pixel for pixel where the picture lies (moved by the parameters' first two, in pixels), as a device
+        /// puts back what it kept; no list records it.
         Copy
     };
 

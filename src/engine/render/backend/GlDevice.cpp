@@ -7,6 +7,9 @@
 #include "engine/scene/Scene.h"
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,8 @@ namespace
 
 /// Smaller copies would mix neighbours of an atlas page.
 constexpr int lastMipLevel = 2;
+/// Blocks of memory from this size up are mapped apart: an atlas page and its copy in the driver, not a reading of the screen.
+constexpr int mappedBlock = 4 << 20;
 
 void SetTextureSampling(bool mipmapped)
 {
@@ -81,7 +86,7 @@ public:
     std::shared_ptr<std::vector<unsigned>> released;
 };
 
-void GlDevice::ApplyStencil(const DrawList::State& state, unsigned only)
+void GlDevice::ApplyStencil(const DrawList::State& state, unsigned only, bool outside)
 {
     using enum DrawList::Action;
     const bool spriteMasked = state.spriteMask != SpriteMaskInteraction::None;
@@ -93,7 +98,7 @@ void GlDevice::ApplyStencil(const DrawList::State& state, unsigned only)
             return;
         }
         glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, static_cast<GLint>(only), only);
+        glStencilFunc(GL_EQUAL, outside ? 0 : static_cast<GLint>(only), only);
         glStencilMask(0);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         return;
@@ -143,6 +148,12 @@ void GlDevice::SumPictures(DrawSum& sum, const DrawList::State& state)
 
 GlDevice::GlDevice() : sceneChanges(Scenes::OnActiveChanged().Subscribe([this] { sceneChanged = true; }))
 {
+#ifdef __GLIBC__
+    // Pictures, their decoded pixels and the driver's copies of them are large and come and go with the scenes: each gets
+    // pages of its own, which go back to the system when it is freed. Otherwise the allocator, which raises this bound to
+    // the largest block freed so far, keeps them in its heap, where what is freed stays the process's.
+    mallopt(M_MMAP_THRESHOLD, mappedBlock);
+#endif
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
     glGenVertexArrays(1, &vertexArray);
@@ -381,9 +392,14 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
                  GL_STREAM_DRAW);
 
-    const std::size_t restored = keepsStill ? RestoreStill(list, viewport, ground) : 0;
-    for (const auto& [state, firstIndex, indexCount] : std::span(list.batches()).subspan(restored))
+    const StillPlan plan = keepsStill ? RestoreStill(list, viewport, ground) : StillPlan{};
+    for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
     {
+        const auto& [state, firstIndex, indexCount] = list.batches()[batch];
+        // Of the first batches, only what the kept still part does not hold.
+        const auto [first, count] = batch < plan.rest.size() ? plan.rest[batch] : std::pair(firstIndex, indexCount);
+        if (batch < plan.rest.size() && count == 0)
+            continue;
         ApplyScissor(state.clip, viewport);
         const GLboolean shows = state.action == Draw || state.action == Fill;
         glColorMask(shows, shows, shows, shows);
@@ -399,7 +415,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
             continue;
         }
 
-        DrawBatch(state, firstIndex, indexCount);
+        DrawBatch(state, first, count);
     }
     // A picture scrolled to the nearest pixel is not quite what its list draws.
     if (showedScrolled)
@@ -410,358 +426,6 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
 
 namespace engine
 {
-namespace
-{
-/// A still part of fewer triangles than this is drawn again rather than copied: the copy costs a whole screen.
-constexpr std::uint32_t fewestStillTriangles = 64;
-
-std::size_t CommonStart(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b)
-{
-    return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
-}
-
-/// Within this, in the picture's units from -1 to 1 (a hundredth of a pixel), two points have moved alike.
-constexpr float sameMove = 2e-5f;
-
-/// How far every place has moved from the one it stood at, when all have moved alike.
-std::optional<Vec2> CommonMove(std::span<const Vec2> places, std::span<const Vec2> from)
-{
-    if (places.size() != from.size() || places.empty())
-        return std::nullopt;
-    const Vec2 move = places[0] - from[0];
-    for (std::size_t i = 1; i < places.size(); ++i)
-        if (glm::any(glm::greaterThan(glm::abs(places[i] - from[i] - move), Vec2(sameMove))))
-            return std::nullopt;
-    return move;
-}
-
-/// How many of the first batches are the last picture's own, all moved alike (or not at all).
-std::size_t MovedAlike(const std::vector<std::uint64_t>& shapes, const std::vector<Vec2>& places,
-                       const std::vector<std::size_t>& placesBefore, const std::vector<std::uint64_t>& lastShapes,
-                       const std::vector<Vec2>& lastPlaces)
-{
-    const std::size_t same = CommonStart(shapes, lastShapes);
-    std::optional<Vec2> move;
-    for (std::size_t batch = 0; batch < same; ++batch)
-        for (std::size_t i = placesBefore[batch]; i < placesBefore[batch + 1]; ++i)
-        {
-            const Vec2 moved = places[i] - lastPlaces[i];
-            if (!move)
-                move = moved;
-            else if (glm::any(glm::greaterThan(glm::abs(moved - *move), Vec2(sameMove))))
-                return batch;
-        }
-    return same;
-}
-}
-
-std::size_t GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, const Vec4& ground)
-{
-    // Each batch from the first is summed up as long as it draws only colours from textures that are sure to stay: whole,
-    // and but for where its points lie.
-    std::vector<std::uint64_t> sums;
-    std::vector<std::uint64_t> shapes;
-    std::vector<Vec2> places;
-    std::vector<std::size_t> placesBefore{0};
-    std::vector<std::uint32_t> trianglesBefore{0};
-    std::vector<std::shared_ptr<const Texture>> textures;
-    for (const DrawList::Batch& batch : list.batches())
-    {
-        const DrawList::State& state = batch.state;
-        if (!KeepsToColours(state))
-            break;
-        DrawSum sum;
-        sum.Add(static_cast<std::uint64_t>(state.action));
-        sum.Add(static_cast<std::uint64_t>(state.program));
-        sum.Add(&state.parameters, sizeof(state.parameters));
-        sum.Add(&state.clip, sizeof(state.clip));
-        sum.Add(batch.indexCount);
-        bool lasting = true;
-        for (const Texture* texture : {state.texture, state.maskTexture})
-        {
-            if (!texture)
-            {
-                sum.Add(0);
-                continue;
-            }
-            auto held = texture->weak_from_this().lock();
-            const auto* known = static_cast<const GlTexture*>(texture->onDevice.get());
-            lasting = lasting && held && known;
-            if (!lasting)
-                break;
-            sum.Add(reinterpret_cast<std::uintptr_t>(texture));
-            sum.Add(known->serial);
-            sum.Add(texture->revision);
-            textures.push_back(std::move(held));
-        }
-        if (!lasting)
-            break;
-        DrawSum shape = sum;
-        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
-        {
-            const DrawList::Point& point = list.points()[list.indices()[i]];
-            sum.Add(&point, sizeof(DrawList::Point));
-            shape.Add(&point.uv, sizeof(DrawList::Point) - offsetof(DrawList::Point, uv));
-            places.push_back(point.position);
-        }
-        sums.push_back(sum.value);
-        shapes.push_back(shape.value);
-        placesBefore.push_back(places.size());
-        trianglesBefore.push_back(trianglesBefore.back() + batch.indexCount / 3);
-    }
-
-    const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
-    const Vec2 halfSize = Vec2(size) / 2.0f;
-    const bool sameGround = kept.size == size && kept.ground == ground;
-    // A picture that was scrolled no longer shows its batches where they were kept.
-    std::size_t still = sameGround && kept.scrolled == Vec2i(0) && CommonStart(sums, kept.batches) == kept.batches.size()
-                            ? kept.batches.size()
-                            : 0;
-    const std::size_t steady = CommonStart(sums, lastStill);
-    const std::size_t moving = MovedAlike(shapes, places, placesBefore, lastShapes, lastPlaces);
-    lastStill = sums;
-    lastShapes = shapes;
-    lastPlaces = places;
-    showedScrolled = false;
-
-    const auto keep = [&](std::size_t batches) {
-        kept.batches.assign(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(batches));
-        kept.shapes.assign(shapes.begin(), shapes.begin() + static_cast<std::ptrdiff_t>(batches));
-        kept.places.assign(places.begin(), places.begin() + static_cast<std::ptrdiff_t>(placesBefore[batches]));
-        kept.textures = std::move(textures);
-        kept.scrolled = {};
-        KeepStill(list, batches, size, ground);
-        glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), size.x, size.y);
-        return batches;
-    };
-    const std::size_t held = kept.batches.size();
-    const auto scrolledBy = [&]() -> std::optional<Vec2> {
-        if (still || !sameGround || held == 0 || CommonStart(shapes, kept.shapes) < held)
-            return std::nullopt;
-        return CommonMove(std::span(places).first(placesBefore[held]), kept.places);
-    };
-    const auto move = scrolledBy();
-    const bool scrolls = move && glm::all(glm::lessThan(glm::abs(*move * halfSize), Vec2(size) - 1.0f));
-    std::optional<std::pair<Vec2i, Vec2i>> scrolled;
-    const auto scroll = [&] {
-        // What moved as one since it was kept, as a camera's glide moves the world, is scrolled to the nearest pixel: the
-        // copy is put in place moved by so much, and what it leaves uncovered is drawn.
-        const Vec2i shift(glm::round(*move * halfSize));
-        scrolled = {{shift, ScrollStill(list, *move, shift)}};
-        glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), size.x, size.y);
-        showedScrolled = true;
-        return held;
-    };
-    // What stood still for a frame is kept exactly; else the kept picture is scrolled, unless more of the picture has
-    // moved as one than it holds, which is kept anew.
-    if (steady > still && trianglesBefore[steady] >= fewestStillTriangles)
-        still = keep(steady);
-    else if (scrolls && moving <= held)
-        still = scroll();
-    else if (moving > still && trianglesBefore[moving] >= fewestStillTriangles)
-        still = keep(moving);
-    else if (scrolls)
-        still = scroll();
-    if (still == 0)
-    {
-        // A copy that no longer matches lets go of its textures, so that a scene left behind frees them.
-        kept.batches.clear();
-        kept.shapes.clear();
-        kept.places.clear();
-        kept.textures.clear();
-        return 0;
-    }
-
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const auto x = static_cast<GLint>(viewport.x);
-    const auto y = static_cast<GLint>(viewport.y);
-    const Vec2i by = scrolled ? scrolled->second : Vec2i();
-    if (by != Vec2i())
-    {
-        // The copy moved reaches past the viewport, which it may not cover.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, size.x, size.y);
-    }
-    glBlitFramebuffer(0, 0, size.x, size.y, x + by.x, y + by.y, x + size.x + by.x, y + size.y + by.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
-    if (by != Vec2i())
-        DrawUncovered(list, *move, scrolled->first, by, {x, y}, false);
-    glEnable(GL_SCISSOR_TEST);
-    return still;
-}
-
-namespace
-{
-/// What comes into view when a picture of this size moves by so many pixels: a band down the side it moved from, and one
-/// along the top or bottom beside it; left, bottom, right and top.
-std::vector<glm::ivec4> BandsUncovered(Vec2i size, Vec2i by)
-{
-    std::vector<glm::ivec4> bands;
-    const int side = std::min(std::abs(by.x), size.x);
-    const int sideLeft = by.x > 0 ? 0 : size.x - side;
-    if (side > 0)
-        bands.emplace_back(sideLeft, 0, sideLeft + side, size.y);
-    if (by.y != 0)
-    {
-        const int rest = by.x > 0 ? side : 0;
-        const int bottom = by.y > 0 ? 0 : std::max(size.y + by.y, 0);
-        bands.emplace_back(rest, bottom, rest + size.x - side, std::min(bottom + std::abs(by.y), size.y));
-    }
-    return bands;
-}
-
-/// Beyond this share of the picture uncovered, the kept copy is scrolled for good rather than patched anew each frame.
-constexpr float mostUncovered = 0.1f;
-}
-
-void GlDevice::DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2i by, Vec2i origin, bool clear)
-{
-    const Vec2i size = kept.size;
-    const auto bands = BandsUncovered(size, by);
-    if (bands.empty())
-        return;
-    glEnable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (clear)
-    {
-        glClearColor(kept.ground.r, kept.ground.g, kept.ground.b, kept.ground.a);
-        for (const glm::ivec4& band : bands)
-        {
-            glScissor(origin.x + band.x, origin.y + band.y, band.z - band.x, band.w - band.y);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-    }
-
-    // Drawn where they were kept and moved by the whole pixels, so that the bands meet the picture without a seam.
-    std::vector<DrawList::Point> placed = list.points();
-    std::vector<bool> done(placed.size());
-    const Vec2 correction = Vec2(shift) / (Vec2(size) / 2.0f) - moved;
-    const auto batches = std::span(list.batches()).first(kept.batches.size());
-    for (const DrawList::Batch& batch : batches)
-        for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i)
-            if (const std::uint32_t index = list.indices()[i]; !done[index])
-            {
-                done[index] = true;
-                placed[index].position += correction;
-            }
-    // Only the triangles that reach into a band are drawn in it, so that a thin band costs little.
-    std::vector<std::uint32_t> inBands;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
-    const Vec2 half = Vec2(size) / 2.0f;
-    for (const glm::ivec4& band : bands)
-        for (const DrawList::Batch& batch : batches)
-        {
-            const auto first = static_cast<std::uint32_t>(inBands.size());
-            for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
-            {
-                Vec2 lowest(placed[list.indices()[i]].position);
-                Vec2 highest = lowest;
-                for (std::uint32_t corner = 1; corner < 3; ++corner)
-                {
-                    lowest = glm::min(lowest, placed[list.indices()[i + corner]].position);
-                    highest = glm::max(highest, placed[list.indices()[i + corner]].position);
-                }
-                const Vec2 from = glm::floor((lowest + 1.0f) * half) - 1.0f;
-                const Vec2 to = glm::ceil((highest + 1.0f) * half) + 1.0f;
-                if (from.x < static_cast<float>(band.z) && to.x > static_cast<float>(band.x) &&
-                    from.y < static_cast<float>(band.w) && to.y > static_cast<float>(band.y))
-                    inBands.insert(inBands.end(), list.indices().begin() + i, list.indices().begin() + i + 3);
-            }
-            ranges.emplace_back(first, static_cast<std::uint32_t>(inBands.size()) - first);
-        }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placed.size() * sizeof(DrawList::Point)), placed.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(inBands.size() * sizeof(GLuint)), inBands.data(),
-                 GL_STREAM_DRAW);
-    std::size_t drawn = 0;
-    for (const glm::ivec4& band : bands)
-        for (const auto& [state, firstIndex, indexCount] : batches)
-        {
-            const auto [first, count] = ranges[drawn++];
-            const glm::ivec4 edges(glm::round((state.clip + 1.0f) * 0.5f * Vec4(size.x, size.y, size.x, size.y)));
-            const glm::ivec4 cut(std::max(edges.x, band.x), std::max(edges.y, band.y), std::min(edges.z, band.z),
-                                 std::min(edges.w, band.w));
-            if (cut.z <= cut.x || cut.w <= cut.y)
-                continue;
-            glScissor(origin.x + cut.x, origin.y + cut.y, cut.z - cut.x, cut.w - cut.y);
-            if (state.action == DrawList::Action::Fill)
-            {
-                glClearColor(state.parameters.r, state.parameters.g, state.parameters.b, state.parameters.a);
-                glClear(GL_COLOR_BUFFER_BIT);
-                continue;
-            }
-            if (count > 0)
-                DrawBatch(state, first, count);
-        }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
-                 GL_STREAM_DRAW);
-    glClearColor(kept.ground.r, kept.ground.g, kept.ground.b, kept.ground.a);
-}
-
-Vec2i GlDevice::ScrollStill(const DrawList& list, Vec2 moved, Vec2i shift)
-{
-    const Vec2i size = kept.size;
-    const Vec2i by = shift - kept.scrolled;
-    const auto bands = BandsUncovered(size, by);
-    float uncovered = 0;
-    for (const glm::ivec4& band : bands)
-        uncovered += static_cast<float>((band.z - band.x) * (band.w - band.y));
-    if (uncovered <= mostUncovered * static_cast<float>(size.x * size.y))
-        return by;
-
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!kept.spareFramebuffer)
-        glGenFramebuffers(1, &kept.spareFramebuffer);
-    if (!kept.spare || kept.spareSize != size)
-    {
-        Remake(kept.spare, size);
-        kept.spareSize = size;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, kept.spareFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.spare, 0);
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, by.x, by.y, size.x + by.x, size.y + by.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    DrawUncovered(list, moved, shift, by, {}, true);
-
-    std::swap(kept.picture, kept.spare);
-    std::swap(kept.framebuffer, kept.spareFramebuffer);
-    std::swap(kept.size, kept.spareSize);
-    kept.scrolled = shift;
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    return {};
-}
-
-void GlDevice::KeepStill(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground)
-{
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!kept.framebuffer)
-        glGenFramebuffers(1, &kept.framebuffer);
-    if (!kept.picture || kept.size != size)
-    {
-        Remake(kept.picture, size);
-    }
-    kept.size = size;
-    kept.ground = ground;
-    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.picture, 0);
-
-    DrawStillBatches(list, batches, size, ground);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-}
-
 void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground)
 {
     // The same batches on the same ground and at the same size give the same pixels as drawn in place.
@@ -788,11 +452,12 @@ void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i
     glClearColor(ground.r, ground.g, ground.b, ground.a);
 }
 
-void GlDevice::DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only)
+void GlDevice::DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only,
+                         bool outside)
 {
     const GLboolean shows = state.action == DrawList::Action::Draw;
     glColorMask(shows, shows, shows, shows);
-    ApplyStencil(state, only);
+    ApplyStencil(state, only, outside);
     programs.Use(state.program, state.parameters);
     if (state.maskTexture)
     {

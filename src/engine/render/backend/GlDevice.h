@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/backend/GlPrograms.h"
 #include "engine/render/backend/GraphicsDevice.h"
+#include "engine/render/backend/Strokes.h"
 
 namespace engine
 {
@@ -39,7 +40,8 @@ private:
     class GlTexture;
 
     /// Sets the stencil test for a batch; with `only`, a bit of the stencil that a pixel must have to be drawn on at all.
-    static void ApplyStencil(const DrawList::State& state, unsigned only = 0);
+    /// With `outside`, a plain drawing goes only where the stencil lacks that bit.
+    static void ApplyStencil(const DrawList::State& state, unsigned only = 0, bool outside = false);
     /// The serial of the device's picture of a texture, and its revision; zeros for none.
     static std::pair<std::uint64_t, std::uint64_t> PictureOf(const Texture* texture);
     /// Adds to a sum what a batch's state draws with but its pictures: its action, program, parameters, clip and masks.
@@ -95,7 +97,8 @@ private:
     /// Keeps the first `batches` of the list as the base.
     void KeepBase(const DrawList& list, const Survey& now, std::size_t batches);
     /// Draws the indices of a batch with its state; with `only`, where the stencil has that bit.
-    void DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0);
+    void DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
+                   bool outside = false);
     /// Draws the first batches of the list, which keep to colours, on the ground into the bound picture of this size.
     void DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground);
     /// Gives `picture` a new storage of this size to draw into, letting go of the one it had.
@@ -104,17 +107,35 @@ private:
     /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
     /// gives whether it did.
     bool Repaint(const DrawList& list, const Survey& now);
-    /// Puts the kept still part of the picture in place, keeping it anew once it has stood still for a frame, and gives the
-    /// number of batches that it stands for.
-    std::size_t RestoreStill(const DrawList& list, const Rect& viewport, const Vec4& ground);
-    void KeepStill(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground);
-    /// Once it would leave much of the picture uncovered, moves the kept copy by whole pixels and draws what comes into view
-    /// at its edges, so that it shows its batches moved by `shift` pixels from where they were kept. Gives the pixels that
-    /// the copy is still to be moved by as it is put in place.
-    Vec2i ScrollStill(const DrawList& list, Vec2 moved, Vec2i shift);
-    /// Draws the kept batches, moved by `shift` pixels from where they were kept, where a copy moved by `by` leaves the
-    /// bound picture uncovered; its viewport begins at `origin`. With `clear`, on the ground first.
-    void DrawUncovered(const DrawList& list, Vec2 moved, Vec2i shift, Vec2i by, Vec2i origin, bool clear);
+    /// A kept picture, and a spare to move it into.
+    struct KeptPicture
+    {
+        unsigned picture = 0;
+        unsigned framebuffer = 0;
+        unsigned spare = 0;
+        unsigned spareFramebuffer = 0;
+        Vec2i spareSize{};
+    };
+    /// Puts the kept still part of the picture in place (keeping it anew once more of it has stood still, or moved as one,
+    /// for a frame), draws anew what it leaves out where that lies, and gives what is still to draw of the first batches.
+    StillPlan RestoreStill(const DrawList& list, const Rect& viewport, const Vec4& ground);
+    /// Draws the kept pictures anew from the elements of now that the alignment keeps.
+    void KeepStill(const DrawList& list, const Strokes& now, const StillAlignment& keeping, Vec2i size, const Vec4& ground);
+    /// Moves a kept picture for good by whole pixels, drawing the elements that `wanted` picks where it uncovers the edges.
+    void ScrollKept(KeptPicture& picture, const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
+                    const std::vector<std::uint8_t>& wanted, Vec2i shift);
+    /// Marks the rectangles in the stencil and puts the picture back in them from the picture `beneath` moved by `by`
+    /// pixels, or clears them to the ground when there is none. Their corners are in the point buffer from `firstQuad`.
+    void MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, unsigned beneath, Vec2i by,
+                        Vec2i origin, Vec2i size, const Vec4& ground);
+    /// Draws the elements of now that `wanted` picks where they reach the rectangles of the bound picture, within each by
+    /// the scissor, and with `only` where the stencil has that bit (or, `outside`, lacks it). `shown` is where each element
+    /// lies, and the viewport begins at `origin`.
+    void DrawWithin(const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
+                    const std::vector<glm::ivec4>& rectangles, const std::vector<std::uint8_t>& wanted, Vec2i origin,
+                    unsigned only = 0, bool outside = false);
+    /// The first batches of the list that keep to colours and draw from textures that stay, as strokes.
+    static Strokes StrokesOf(const DrawList& list, Vec2i size);
 
     GlPrograms programs;
     unsigned framebuffer = 0;
@@ -122,31 +143,32 @@ private:
     Vec2i stencilSize{};
     unsigned readBack = 0;
     Vec2i readBackSize{};
-    /// The first batches of the last picture, as the drawing of each is summed up, and a copy of what they drew when they
-    /// stood still: the backgrounds under what moves, drawn again only when they change.
+    /// A copy of what some of the first batches of the last picture drew when they stood still (the backgrounds under what
+    /// moves, drawn again only when they change), and the strokes it holds. A later batch may be in it when nothing left
+    /// out and drawn before it reaches its pixels.
     struct StillPart
     {
-        std::vector<std::uint64_t> batches;
-        /// What each batch draws but for where: the same shapes moved show the same picture moved.
-        std::vector<std::uint64_t> shapes;
-        /// The places of their points, index by index, as they were kept.
-        std::vector<Vec2> places;
-        /// Whole pixels that the picture has been scrolled by since, and a spare picture to scroll into.
-        Vec2i scrolled{};
-        unsigned spare = 0;
-        unsigned spareFramebuffer = 0;
-        Vec2i spareSize{};
-        /// The textures that it was drawn from stay, so that no other takes their place and sum unseen.
-        std::vector<std::shared_ptr<const Texture>> textures;
-        unsigned picture = 0;
-        unsigned framebuffer = 0;
+        Strokes strokes;
+        /// How many of the first strokes the picture beneath holds alone: what comes before the first left out.
+        std::size_t beneath = 0;
+        /// Whether the strokes lie exactly where the list drew them, not moved by whole pixels since.
+        bool exact = false;
+        /// The triangles in view that were left out of it when it was kept.
+        std::size_t leftOut = 0;
+        /// How far its strokes had moved in the last picture that it went into.
+        Vec2 moved{};
+        KeptPicture whole;
+        KeptPicture under;
         Vec2i size{};
         Vec4 ground{};
     };
-    std::vector<std::uint64_t> lastStill;
-    std::vector<std::uint64_t> lastShapes;
-    std::vector<Vec2> lastPlaces;
+    /// The first batches of the last picture drawn whole, which what stands still or moves as one is found against.
+    Strokes lastStrokes;
+    /// How far what moved as one moved between the last two pictures.
+    Vec2 lastStep{};
     StillPart kept;
+    /// The indices in the element buffer: the list's, then the ones that the still part draws apart.
+    std::vector<std::uint32_t> uploadedIndices;
     /// What the window's lasting picture holds, and a reading of the screen's; no target when that is unknown.
     Survey paintedWindow;
     Survey paintedReading;

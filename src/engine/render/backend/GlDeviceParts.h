@@ -2,8 +2,11 @@
 
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engine
 {
@@ -41,5 +44,110 @@ inline bool KeepsToColours(const DrawList::State& state)
     return (state.action == Draw || state.action == Fill) && state.maskDepth == 0 &&
            state.spriteMask == SpriteMaskInteraction::None;
 }
+
+inline bool IsEmpty(const glm::ivec4& box)
+{
+    return box.z <= box.x || box.w <= box.y;
+}
+
+inline glm::ivec4 Within(const glm::ivec4& box, const glm::ivec4& bounds)
+{
+    return {std::max(box.x, bounds.x), std::max(box.y, bounds.y), std::min(box.z, bounds.z), std::min(box.w, bounds.w)};
+}
+
+/// Squares of a picture marked as the boxes that cover them come: the tiles drawn again, or those under something that is
+/// drawn anew over a kept picture.
+class ChangedTiles
+{
+public:
+    /// The side of the squares, in pixels.
+    static constexpr int tileSide = 16;
+
+    explicit ChangedTiles(Vec2i size)
+        : size(size), count((size + tileSide - 1) / tileSide), changed(std::size_t(count.x * count.y))
+    {
+    }
+
+    void Mark(const glm::ivec4& box)
+    {
+        const glm::ivec4 cut = Within(box, {0, 0, size.x, size.y});
+        if (IsEmpty(cut))
+            return;
+        for (int y = cut.y / tileSide; y <= (cut.w - 1) / tileSide; ++y)
+            for (int x = cut.x / tileSide; x <= (cut.z - 1) / tileSide; ++x)
+                marked += std::exchange(changed[std::size_t(y * count.x + x)], 1) == 0 ? 1 : 0;
+    }
+
+    std::size_t Marked() const { return marked; }
+    std::size_t All() const { return changed.size(); }
+
+    /// The marked tiles as rectangles of pixels: runs along each row, joined with the same run of the rows below.
+    std::vector<glm::ivec4> Rectangles() const
+    {
+        std::vector<glm::ivec4> rectangles;
+        std::vector<std::pair<glm::ivec2, std::size_t>> open;
+        for (int y = 0; y < count.y; ++y)
+        {
+            std::vector<std::pair<glm::ivec2, std::size_t>> row;
+            for (int x = 0; x < count.x;)
+            {
+                if (!changed[std::size_t(y * count.x + x)])
+                {
+                    ++x;
+                    continue;
+                }
+                const int first = x;
+                while (x < count.x && changed[std::size_t(y * count.x + x)])
+                    ++x;
+                const glm::ivec2 run(first, x);
+                const auto above = std::ranges::find(open, run, &std::pair<glm::ivec2, std::size_t>::first);
+                if (above != open.end())
+                {
+                    rectangles[above->second].w = std::min((y + 1) * tileSide, size.y);
+                    row.emplace_back(run, above->second);
+                }
+                else
+                {
+                    rectangles.emplace_back(first * tileSide, y * tileSide, std::min(x * tileSide, size.x),
+                                            std::min((y + 1) * tileSide, size.y));
+                    row.emplace_back(run, rectangles.size() - 1);
+                }
+            }
+            open = std::move(row);
+        }
+        return rectangles;
+    }
+
+    /// Sums of the marked tiles, so that whether a box reaches a marked one is four look-ups.
+    void Summarise()
+    {
+        sums.assign(std::size_t((count.x + 1) * (count.y + 1)), 0);
+        for (int y = 0; y < count.y; ++y)
+            for (int x = 0; x < count.x; ++x)
+                sums[At(x + 1, y + 1)] =
+                    changed[std::size_t(y * count.x + x)] + sums[At(x, y + 1)] + sums[At(x + 1, y)] - sums[At(x, y)];
+    }
+
+    bool Reaches(const glm::ivec4& box) const
+    {
+        const glm::ivec4 cut = Within(box, {0, 0, size.x, size.y});
+        if (IsEmpty(cut))
+            return false;
+        const int left = cut.x / tileSide;
+        const int bottom = cut.y / tileSide;
+        const int right = (cut.z - 1) / tileSide + 1;
+        const int top = (cut.w - 1) / tileSide + 1;
+        return sums[At(right, top)] - sums[At(left, top)] - sums[At(right, bottom)] + sums[At(left, bottom)] > 0;
+    }
+
+private:
+    std::size_t At(int x, int y) const { return std::size_t(y * (count.x + 1) + x); }
+
+    Vec2i size;
+    Vec2i count;
+    std::vector<std::uint8_t> changed;
+    std::size_t marked = 0;
+    std::vector<int> sums;
+};
 
 }

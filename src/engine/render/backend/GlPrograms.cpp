@@ -96,7 +96,7 @@ const char* FragmentBody(DrawList::Program program)
                     sum += texture(image, uv + vec2(x, y) * parameters.xy) * (2.0 - abs(x)) * (2.0 - abs(y));
             result = Tinted(sum / 16.0);)";
     case Copy:
-        return "result = texelFetch(image, ivec2(gl_FragCoord.xy), 0);";
+        return "result = texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0);";
     }
     return "result = Tinted(Texel());";
 }

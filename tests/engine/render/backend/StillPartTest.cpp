@@ -1,5 +1,8 @@
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Stage.h"
+#include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
 
 namespace engine
 {
@@ -94,6 +97,88 @@ TEST_F(StillPart, AFloorThatMovesAsOneIsScrolledWhileItMovesAndDrawnExactlyOnceI
         Screen::Capture();
         ground->color = white;
         EXPECT_EQ(Screen::Capture().bytes, stopped.bytes);
+    }
+}
+
+}
+}
+
+namespace engine
+{
+namespace
+{
+
+constexpr int glideSide = 256;
+
+Mesh Tile(Rect area)
+{
+    Mesh mesh;
+    mesh.AddQuad(area, {0, 0, 1, 1});
+    return mesh;
+}
+
+/// A manor seen as the camera glides over it by whole pixels (and stops a while): a floor larger than the view, whose tiles
+/// come into it and leave it; a walker drawn among the furniture, which comes after it and lies over its path; a chair that
+/// changes colour half-way; and sparks over everything that drift on their own.
+std::shared_ptr<DrawList> GlideFrame(int frame, const Texture& stripes, const Texture& other)
+{
+    const auto list = std::make_shared<DrawList>();
+    const int moving = frame < 10 ? frame : frame < 14 ? 10 : frame - 4;
+    const Vec2 camera(3.0f * static_cast<float>(moving), -2.0f * static_cast<float>(moving));
+    list->SetView(Rect{camera.x, camera.y, glideSide, glideSide});
+    list->Fill({0.1f, 0.1f, 0.2f, 1});
+    // Corners a third of a pixel from the grid, so that no pixel's centre lies on an edge.
+    for (int x = -4; x < 16; ++x)
+        for (int y = -6; y < 14; ++y)
+            list->Add(Tile({x * 24.3f, y * 24.3f, 25, 25}), Mat4(1),
+                      {.texture = &stripes, .tint = Color{0.6f + 0.02f * static_cast<float>((x + y) % 5), 0.7f, 0.8f, 0.9f}});
+    const auto f = static_cast<float>(frame);
+    list->Add(Tile({60.3f + 4.1f * f, 80.3f + 2.7f * f, 30, 40}), Mat4(1), {.texture = &other, .tint = Color{1, 1, 1, 1}});
+    for (int i = 0; i < 6; ++i)
+    {
+        const bool changed = i == 2 && frame >= 8;
+        list->Add(Tile({40.3f + 30.0f * static_cast<float>(i), 90.3f + 7.0f * static_cast<float>(i % 3), 45, 45}), Mat4(1),
+                  {.texture = &stripes, .tint = changed ? Color{0.9f, 0.3f, 0.2f, 0.8f} : Color{0.3f, 0.5f, 0.9f, 0.7f}});
+    }
+    for (int i = 0; i < 3; ++i)
+        list->Add(Tile({camera.x + 30.3f + 70.0f * static_cast<float>(i) + 1.3f * f, camera.y + 200.3f - 1.1f * f, 12, 12}),
+                  Mat4(1), {.texture = &other, .tint = Color{1, 0.9f, 0.4f, 0.6f}});
+    return list;
+}
+
+TEST(KeptCopy, AGlideOverFurnitureAndAWalkerAmongItGivesThePixelsOfEachFrameDrawnWhole)
+{
+    Bitmap stripes(64, 64);
+    Bitmap other(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+        {
+            stripes.SetPixel(x, y, x < 32 ? Color{1, 0.5f, 0, 1} : Color{0, 0, 0.4f, 0.4f});
+            other.SetPixel(x, y, y < 20 ? Color{0.2f, 0.8f, 0.3f, 1} : Color{0.5f, 0.1f, 0.6f, 0.5f});
+        }
+    const auto first = Texture::FromBitmap(stripes);
+    const auto second = Texture::FromBitmap(other);
+    constexpr int frames = 30;
+
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    std::vector<Bitmap> whole;
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        whole.push_back(Texture(glideSide, glideSide, GlideFrame(frame, *first, *second)).ReadPixels());
+        GraphicsDevice::SetCurrent(nullptr);
+    }
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        const Bitmap drawn = Texture(glideSide, glideSide, GlideFrame(frame, *first, *second)).ReadPixels();
+        int differ = 0;
+        Vec2i at{-1};
+        for (int y = 0; y < glideSide; ++y)
+            for (int x = 0; x < glideSide; ++x)
+                if (drawn.GetPixel(x, y) != whole[frame].GetPixel(x, y) && differ++ == 0)
+                    at = {x, y};
+        ASSERT_EQ(differ, 0) << "pixels differ in frame " << frame << ", the first at " << at.x << ", " << at.y;
     }
 }
 
