@@ -72,9 +72,7 @@ int Crystals()
 }
 
 /// A lost level is played again, as a player plays it again: once the lives are out, after the wait that gives one back.
-/// The hardest levels are won by the bot about one try in five, so that forty losses in a row would say that one cannot
-/// be won.
-constexpr int triesOfALevel = 40;
+constexpr int triesOfALevel = 12;
 
 /// The bot plays every level. Under the sanitizers each level is won as the testers' button wins it, a crystal and the
 /// next level: there, the gems' effects of a level played through leave their animations' routines holding each other
