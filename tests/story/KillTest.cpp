@@ -138,8 +138,9 @@ bool PayAndLaunchNext(const Ref<LuaController>& lua, int& framesLeft)
     }
     GameState::SetPaidStage(mission->GetID(), mission->currentStage());
     GameState::SaveSync(true);
-    constexpr int landingFrames = 84;
-    fly(landingFrames);
+    // The price's label shows and rises (0.56 s, 0.07 s and 0.35 s) while the last crystals land; then the stage starts.
+    constexpr int labelFrames = 59;
+    fly(labelFrames);
     lua->LaunchScript(mission, true);
     phase = Phase::Playing;
     return true;
