@@ -307,7 +307,7 @@ def write(chapter, story):
                 "Also zünde mir diese Laterne an. Ein kleines Licht, damit das Haus sieht, dass wir es ernst meinen.",
                 "Así que enciéndeme ese farol. Una llamita, para que la casa sepa que vamos en serio.",
                 "Alors allume-moi cette lanterne. Une petite flamme, pour montrer à la maison que c'est sérieux.")),
-        ])
+        ], background="split_manor")
 
     chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_east_v1_icon", [
         (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Straßenlaterne anzünden",
@@ -457,7 +457,7 @@ def write(chapter, story):
                                 "Привет, Искорка! Я поделюсь с тобой фонарём!",
                                 "Hallo, Glimmer! Ich teile meine Laterne mit dir!",
                                 "¡Hola, Destello! ¡Te presto mi farol!",
-                                "Bonjour, Lueur ! Je te prête ma lanterne !")),
+                                "Bonjour, Lueur ! Je te prête ma lanterne !"), "thought_lantern"),
          ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist wach.",
                                             "La calle ha despertado.", "La rue est réveillée.")))),
     ])
@@ -794,7 +794,7 @@ def write(chapter, story):
                                   "Бертрам, парадная дверь заперта. Где ключ?",
                                   "Bertram, die Haustür ist verschlossen. Wo ist der Schlüssel?",
                                   "Bertram, la puerta principal está cerrada. ¿Dónde está la llave?",
-                                  "Bertram, la porte d'entrée est fermée. Où est la clé ?")),
+                                  "Bertram, la porte d'entrée est fermée. Où est la clé ?"), "thought_key"),
              ("Bertram", "Sad", T("On its hook, madam, where it has hung for forty years. Until this morning.",
                                   "На крючке, сударыня, где висел сорок лет. До сегодняшнего утра.",
                                   "An seinem Haken, gnädige Frau, wo er seit vierzig Jahren hängt. Bis heute Morgen.",

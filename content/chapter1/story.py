@@ -259,10 +259,14 @@ class Scene:
         self.walk(who, area, cell, longest=longest)
         self.time += 1.2
 
-    def dialog(self, lines, left=None, right=None):
+    def dialog(self, lines, left=None, right=None, background=None):
+        """lines: (who, emoji, texts), or with a fourth the picture that the speaker thinks of (a sprite of "all",
+        thought_key or thought_lantern); background: a split-screen picture of "all" behind the talk."""
         tags = []
         says = []
-        for who, emoji, texts in lines:
+        thoughts = [line[3] if len(line) > 3 else None for line in lines]
+        lines = [line[:3] for line in lines]
+        for (who, emoji, texts), thought in zip(lines, thoughts):
             self.chapter.line_count += 1
             self.lines += 1
             tag = "%s_%d" % (self.name.lower(), self.lines)
@@ -270,14 +274,18 @@ class Scene:
                                    {"table": "Dialogs", "chapter": str(self.chapter.number)}, tag, texts)
             tags.append(tag)
             says.append({"characterIndex": SPEAKERS[who], "textTag": tag, "emoji": emoji})
+            if thought:
+                says[-1]["thought"] = thought
         # Each speaker comes in with the face of their first line.
         speakers = {}
         for who, emoji, _ in lines:
             speakers.setdefault(who, ("Hero" if who == "Player" else who) + "_" + emoji)
         left = left or [v for k, v in speakers.items() if k == "Player"] or list(speakers.values())[:1]
         right = right or [v for v in speakers.values() if v not in left]
-        asset = self.asset("dialogs", "Dialog", {"class": "Dialog", "leftCharactersPriority": left,
-                                                 "rightCharactersPriority": right, "says": says})
+        record = {"class": "Dialog", "leftCharactersPriority": left, "rightCharactersPriority": right, "says": says}
+        if background:
+            record["backgroundName"] = background
+        asset = self.asset("dialogs", "Dialog", record)
         seconds = 2.0
         self.clip("Talk", "Dialog", {"start": self.time, "end": self.time + seconds, "dialog": asset})
         self.time += seconds + 0.2
