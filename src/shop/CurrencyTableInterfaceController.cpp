@@ -3,6 +3,7 @@
 #include "boot/loading/Controllers.h"
 #include "core/log/Logger.h"
 #include "engine/describe/Description.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "events/GameEventController.h"
 #include "events/GameEventDefinition.h"

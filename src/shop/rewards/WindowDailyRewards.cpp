@@ -1,30 +1,18 @@
 #include "shop/rewards/WindowDailyRewards.h"
 
-#include "board/boosters/BoosterIssues.h"
-#include "board/boosters/BoostersManager.h"
 #include "boot/loading/Controllers.h"
-#include "core/tween/AnimatorFunctions.h"
-#include "core/tween/CommonOperations.h"
-#include "core/tween/MoveAnimationController.h"
-#include "engine/animation/Animation.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "locale/TextFunctions.h"
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/TopUIButonsController.h"
 #include "server/ServerManager.h"
-#include "shop/RewardsPanel.h"
 #include "shop/bank/CardController.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/ServerTime.h"
 #include "state/GameState.h"
-
-#include <fmt/format.h>
 
 namespace game
 {
