@@ -624,7 +624,6 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
     Vec2i shift{};
     if (keepsAnew)
     {
-        KeepStill(list, now, *chosen, size, ground);
         kept.strokes = KeptOf(now, *chosen, {});
         kept.beneath = KeptBefore(*chosen, beneath);
         kept.exact = true;
@@ -664,6 +663,8 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
                  GL_STREAM_DRAW);
     for (std::size_t e = 0; e < now.Elements(); ++e)
         shown[e] = BoxOf(now, e, fromCopy[e] ? correction : Vec2());
+    if (keepsAnew)
+        KeepStill(list, now, *chosen, size, ground);
 
     Vec2i by = shift;
     if (shift != Vec2i())
@@ -799,8 +800,7 @@ void GlDevice::MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::ui
     for (std::uint32_t quad = 0; quad < rectangles.size(); ++quad)
         for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
             indices.push_back(firstQuad + 4 * quad + corner);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STREAM_DRAW);
+    UseScratchIndices(indices);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
@@ -812,8 +812,7 @@ void GlDevice::MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::ui
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadedIndices.size() * sizeof(GLuint)),
-                 uploadedIndices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
 }
 
 void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
@@ -837,8 +836,7 @@ void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::v
                                        list.indices().begin() + now.firstIndex[e] + 3);
             ranges.emplace_back(first, static_cast<std::uint32_t>(indices.size()) - first);
         }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STREAM_DRAW);
+    UseScratchIndices(indices);
     glEnable(GL_SCISSOR_TEST);
     std::size_t drawn = 0;
     for (std::size_t pass = 0; pass < passes; ++pass)
@@ -869,8 +867,18 @@ void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::v
             glScissor(origin.x + cut.x, origin.y + cut.y, cut.z - cut.x, cut.w - cut.y);
             DrawBatch(state, first, count, only, outside);
         }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadedIndices.size() * sizeof(GLuint)),
-                 uploadedIndices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+}
+
+void GlDevice::UseScratchIndices(const std::vector<std::uint32_t>& indices)
+{
+    // A buffer that no drawing of this picture has used yet takes them without waiting for those drawings to end.
+    if (!scratchIndices[0])
+        glGenBuffers(static_cast<GLsizei>(scratchIndices.size()), scratchIndices.data());
+    const unsigned buffer = scratchIndices[nextScratch++ % scratchIndices.size()];
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void GlDevice::ScrollKept(KeptPicture& picture, const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
