@@ -160,6 +160,20 @@ std::optional<StillAlignment> Align(const Strokes& now, const Strokes& was, std:
             take(j++, StillAlignment::fresh);
             continue;
         }
+        if (i < wasCount && strict && was.states[was.batchOf[i]] != now.states[now.batchOf[j]])
+        {
+            // What comes now belongs to another batch: it is left out, unless the rest of this batch of what was has gone.
+            const std::size_t next = was.before[was.batchOf[i] + 1];
+            if (next < wasCount && same(next, j))
+            {
+                while (i < next)
+                    if (!gone(i++))
+                        return std::nullopt;
+                continue;
+            }
+            ++j;
+            continue;
+        }
         if (i < wasCount && (strict || changes++ % changesBetweenLooks == 0))
         {
             // Something came in between, and what was is found a little further on; or it has gone, and what comes now is.
