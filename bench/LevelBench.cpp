@@ -1,6 +1,5 @@
 #include "Floor.h"
 #include "board/cells/CellController.h"
-#include "board/files/Parametres.h"
 #include "board/files/TileMapLevelLoader.h"
 #include "debug/bot/BotTurnController.h"
 #include "engine/render/DrawList.h"
@@ -9,7 +8,6 @@
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
 #include "playtest/script/LevelPlayer.h"
-#include "state/GameState.h"
 #include "ui/system/WindowManager.h"
 
 #include <benchmark/benchmark.h>
@@ -166,43 +164,6 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
     figures.Add("step_ms_p99", Percentile(steps, 99), 1.0);
 }
 BENCHMARK(StepsAndSearchesOfTheStory)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-/// Two colour bombs swapped on the largest board, full, which clears it; the budget is 4 ms for its slowest step.
-/// The level has taken its heart already: the first move of a level writes the save to the disk, which is measured apart.
-void TwoColourBombsSwappedOnAFullBoard(benchmark::State& state)
-{
-    Game game;
-    std::vector<std::string> rows;
-    for (int row = 0; row < Parametres::boardMaxSize.y; ++row)
-    {
-        std::string& words = rows.emplace_back();
-        for (int column = 0; column < Parametres::boardMaxSize.x; ++column)
-            words += std::string(1, "rgbyp"[(column + 2 * row) % 5]) + " ";
-    }
-    // Row 3, counted from the bottom as the swap counts.
-    rows[4].replace(10, 4, "C C ");
-    double slowest = 0.0;
-    double slowestSave = 0.0;
-    for ([[maybe_unused]] auto _ : state)
-    {
-        game.player.Load(playtest::LevelSketch(rows).Colours("rgbyp"));
-        game.player.AwaitOpening();
-        game.player.Settle();
-        playtest::LevelPlayer::scene()->heartDicreased = true;
-        const StepTimes timed;
-        game.player.Swap({5, 3}, {6, 3});
-        game.player.Settle();
-        slowest = std::max(slowest, Percentile(timed.times, 100));
-
-        const auto start = Clock::now();
-        GameState::SaveSync(true);
-        slowestSave = std::max(slowestSave, MillisecondsBetween(start, Clock::now()));
-    }
-    bench::Figures figures(state);
-    figures.Add("save_ms_max", slowestSave);
-    figures.Add("step_ms_max", slowest, 4.0);
-}
-BENCHMARK(TwoColourBombsSwappedOnAFullBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 /// What a level takes to read and to build, until its scene has woken; the budget is 150 ms of work.
 void LoadOfALevel(benchmark::State& state)

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
-from manor_art import ART, FILTERS, TILE_H, Frame  # noqa: E402
+from manor_art import ART, FILTERS, TILE_H, Frame, Rand  # noqa: E402
 from manor_ground import EDGES, RIM_DEPTH, draw_ground, draw_rims, fringe  # noqa: E402
 from manor_things import draw_things  # noqa: E402
 from manor_walls import FACADE_KINDS, draw_walls  # noqa: E402
@@ -309,8 +309,8 @@ def write_area(area, taken):
             row.append(None if blocked or (c, r) == (0, 0) else "walkable")
         walk.append(row)
     layers["Pass"] = walk
-    # The fog lies on the cells inside the area's rim: its clouds are wider than a cell and cover the rim themselves,
-    # so that they do not spill over the edge onto the open ground next door.
+    # The fog's clouds rise from the cells inside the area's rim: they are wider than a cell and cover the rim themselves,
+    # and the fog shows them over the area's own cells alone, so that nothing of them spills onto the open ground next door.
     inset_c = 1 if width > 3 else 0
     inset_r = 1 if height > 3 else 0
     layers["Fog"] = [["fog" if inset_c <= c < width - inset_c and inset_r <= r < height - inset_r else None for c in range(width)]
@@ -566,6 +566,116 @@ def fireflies(area):
                 "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
 
 
+
+# The ground round the manor's wing, so that a camera on its rooms, the secret room's above all, stands over painted land
+# to the edges of any screen: a flagstone terrace along the rooms, then lawn with trees and bushes, and a footing where
+# it ends toward the viewer. It also joins the garden to the hall. It is scenery of the manor, drawn from the same tiles as
+# the areas and sorted with them, but no one walks on it. Its top corner and its extent, in the manor's columns and rows;
+# a cell whose column and row sum past `COURT_DEPTH` is left to the meadow, and so is what lies before the street.
+COURT_AT = (10, 0)
+COURT_SIZE = (31, 35)
+COURT_DEPTH = 52
+COURT_ROOMS = ("02_hall", "03_directors_office", "07_Secret_room")
+COURT_LAWN = ["grass", "grass", "grass_b", "grass_c", "grass_flowers"]
+COURT_GREEN = ["tree_pine", "tree_oak", "tree_blossom", "bush", "bush_bloom", "bush_violet", "lavender", "flowers", "lavender",
+               "flowers"]
+
+
+def in_court(c, r):
+    """Beside the wing, between the garden and the hall, and before the street's far end only."""
+    return sum((c, r)) <= COURT_DEPTH and (c >= 19 or (c >= 12 and r >= 18) or r <= 9)
+
+
+def court_cells(taken):
+    cx, cy = COURT_AT
+    width, height = COURT_SIZE
+    cells = set()
+    for r in range(height):
+        for c in range(width):
+            at = (cx + c, cy + r)
+            if at not in taken and in_court(*at):
+                cells.add(at)
+    return cells
+
+
+def write_court(taken):
+    """Writes the court's tiles and Tiled map into the map's bundle; its template for the manor."""
+    cx, cy = COURT_AT
+    width, height = COURT_SIZE
+    cells = court_cells(taken)
+    rooms = [(a["at"], len(a["ground"][0]), len(a["ground"])) for a in AREAS if a["name"] in COURT_ROOMS]
+
+    def from_rooms(at):
+        """How many cells away the nearest room lies, along a row, a column or a diagonal."""
+        c, r = at
+        return min(max(max(x - c, 0, c - (x + w - 1)), max(y - r, 0, r - (y + h - 1))) for (x, y), w, h in rooms)
+
+    rand = Rand(211)
+    ground = [[None] * width for _ in range(height)]
+    things = [[None] * width for _ in range(height)]
+    rim = [[None] * width for _ in range(height)]
+    for r in range(height):
+        for c in range(width):
+            at = (cx + c, cy + r)
+            if at not in cells:
+                continue
+            near = from_rooms(at)
+            paved = near <= 2
+            ground[r][c] = "flagstones" if paved else rand.pick(COURT_LAWN)
+            # Green things stand apart from the rooms, so that none hides what goes on inside one; fewer toward the meadow.
+            if near >= 4 and rand.next() < 0.2:
+                things[r][c] = rand.pick(COURT_GREEN)
+            sides = ""
+            if (at[0], at[1] + 1) not in cells and (at[0], at[1] + 1) not in taken:
+                sides += "bl"
+            if (at[0] + 1, at[1]) not in cells and (at[0] + 1, at[1]) not in taken:
+                sides += "br"
+            if sides:
+                rim[r][c] = f"rim_{'stone' if paved else 'earth'}_{sides}"
+    # Lamps light the terrace at the secret room's two front corners, where the camera looks on it from.
+    secret = next(a for a in AREAS if a["name"] == "07_Secret_room")
+    (sx, sy), sw, sh = secret["at"], len(secret["ground"][0]), len(secret["ground"])
+    for at in ((sx + sw + 1, sy + sh - 1), (sx, sy + sh + 1), (sx + sw + 1, sy - 1)):
+        if at in cells:
+            things[at[1] - cy][at[0] - cx] = "lantern_lit"
+    folder = f"{ROOT}/map/areas"
+    tiles_folder = f"{ROOT}/map/tiles"
+    for old in (os.listdir(tiles_folder) if os.path.isdir(tiles_folder) else []):
+        os.remove(os.path.join(tiles_folder, old))
+    layers = {"Ground": ground, "Objects": things}
+    used = sorted({t for layer in layers.values() for row in layer for t in row if t})
+    rim_tiles = sorted({t for row in rim for t in row if t})
+    ids = {name: i for i, name in enumerate(used)}
+    rim_ids = {name: i for i, name in enumerate(rim_tiles)}
+    for name in used + rim_tiles:
+        write(f"{tiles_folder}/{name}.svg", tile_svg(name))
+    write(f"{folder}/TileSets/Court.tsx", tileset("Court", used, ids))
+    write(f"{folder}/TileSets/CourtRims.tsx", tileset("CourtRims", rim_tiles, rim_ids, RIM_DEPTH))
+    rim_first = len(used) + 1
+    body = []
+    for index, (name, layer) in enumerate([("Rim", rim)] + list(layers.items()), start=1):
+        if name == "Rim":
+            data = [[rim_ids[t] + rim_first if t else 0 for t in row] for row in layer]
+        else:
+            data = [[ids[t] + 1 if t else 0 for t in row] for row in layer]
+        body.append(f' <layer id="{index}" name="{name}" width="{width}" height="{height}">\n'
+                    f'  <data encoding="csv">\n{csv(data)}\n</data>\n </layer>')
+    sets = (' <tileset firstgid="1" source="TileSets/Court.tsx"/>\n'
+            f' <tileset firstgid="{rim_first}" source="TileSets/CourtRims.tsx"/>\n')
+    write(f"{folder}/SecretCourt.tmx",
+          '<?xml version="1.0" encoding="UTF-8"?>\n'
+          f'<map version="1.10" tiledversion="1.10.2" orientation="isometric" renderorder="right-down" width="{width}" height="{height}" '
+          f'tilewidth="256" tileheight="128" infinite="0" nextlayerid="4" nextobjectid="1">\n' + sets + "\n".join(body) + "\n</map>\n")
+    wx, wy = world_of(cx, cy)
+
+    def layer(name, **renderer):
+        return {"Tilemap": {"map": "map/SecretCourt", "layer": name}, "TilemapRenderer": renderer}
+
+    # The ground and its footing lie under everything of the areas; what stands on it sorts with what stands on theirs.
+    return {"position": [round(wx, 2), round(wy, 2), -(cx + cy)], "components": layer("Ground", sortingOrder=-1),
+            "children": {"Rim": {"components": layer("Rim", sortingOrder=-1)},
+                         "Objects": {"components": layer("Objects", sortsEachTile=True)}}}
+
 def world_of(column, row):
     """Where the top corner of a cell of the whole manor lies, in units."""
     return (1.28 * (column - row), -0.64 * (column + row))
@@ -605,6 +715,7 @@ def main():
     backdrop = draw_backdrop(AREAS, world_of, (left, bottom, right, top))
     # Every child of the manor is an area, which the map builds from the Tiled map of its name; the backdrop is the
     # manor's own picture.
+    children["SecretCourt"] = write_court(taken)
     manor = {"components": backdrop, "children": children}
     # Its camera frames every area, the tallest pictures included, on a screen as narrow as 4:3.
     size = max((top - bottom) / 2, (right - left) / 2 / NARROWEST_SCREEN) * 1.04

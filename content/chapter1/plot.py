@@ -6,14 +6,21 @@ def T(en, ru, de, es, fr):
     return {"en": en, "ru": ru, "de": de, "es": es, "fr": fr}
 
 
-def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None):
+def view_of(story, area):
+    """How close a scene's camera comes: two speakers and their spot, or a small room whole."""
+    return story.ROOM_ZOOM if area in story.WHOLE_ROOMS else story.CLOSE_ZOOM
+
+
+def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
+               during=None):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
-    the player picks the look, the new look glows and somebody says what they think of it."""
+    the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
+    the talk and before the spell; during: what happens while the player picks. A light that is lit flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
     places = story.cells_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), zoom or story.CLOSE_ZOOM, blend_in=1.0)
+    s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
@@ -22,12 +29,19 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
         before(s)
     if lines:
         s.dialog(lines)
+    if then:
+        then(s)
     s.cast(spell)
     s.sound("hero_cast_long", 2.0)
     s.wait(0.8)
+    if during:
+        during(s)
     s.renovate(spot)
     s.sound("object_magic", 1.8, 0.8)
     s.glow(spot)
+    if any(word in spot for word in ("lantern", "lamp", "candles")):
+        s.burst(spot, at=s.time - 0.4)
+        s.sound("object_firework", 1.6, 0.5, at=s.time - 0.3)
     if reaction:
         who, emoji, texts = reaction
         s.bubble(who, emoji, texts, at=s.time + 0.4)
@@ -40,7 +54,7 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
     walkers = ["Player"] + list(companions)
     places = story.cells_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), zoom or story.CLOSE_ZOOM, blend_in=1.0)
+    s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
@@ -60,7 +74,7 @@ def gathering(s, story, spot, companions, lines):
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
     places = story.cells_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 6, blend_in=0.01)
+    s.camera(story.framing(area, [cell] + places), view_of(story, area) + 6, blend_in=0.01)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
@@ -297,13 +311,37 @@ def write(chapter, story):
 
     chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_east_v1_icon", [
         (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Straßenlaterne anzünden",
-           "Encender el primer farol de la calle", "Allumer la première lanterne de la rue"), 1,
+           "Encender el primer farol", "Allumer la première lanterne"), 1,
          lambda s: renovation(s, story, "street_lantern_east", ["Orrin"], None, "CastLight",
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
                                                  "Da! Die alte Straße erinnert sich.", "¡Ahí está! La vieja calle recuerda.",
                                                  "Voilà ! La vieille rue se souvient.")),
                               before=arrival)),
     ])
+
+    def later_looks(s):
+        # The second look the player picks: a remark tells her that no choice is for ever.
+        s.hint(20, T(
+            "Change your mind later? [C]Press and hold[/C] a mended spot on the map to give it another look.",
+            "Передумаешь потом? [C]Нажми и удерживай[/C] починенное место на карте, чтобы выбрать другой вид.",
+            "Später anders überlegt? [C]Halte[/C] eine reparierte Stelle auf der Karte [C]gedrückt[/C], um ihr ein anderes Aussehen zu geben.",
+            "¿Cambias de idea más tarde? [C]Mantén pulsado[/C] un rincón ya arreglado del mapa para darle otro aspecto.",
+            "Tu changes d'avis plus tard ? [C]Appuie longuement[/C] sur un endroit réparé de la carte pour lui donner un autre style."),
+            2.0)
+
+    def crate_rattles(s):
+        # Something alive is in the last crate: it wobbles on the road until the owl has flown off with the spoon.
+        s.idle("street_crate", "Wobble")
+        s.sound("object_hammer_knock", 1.4, 0.6)
+        s.bubble("Player", "Surprise", T("Bertram... your crate is hooting.", "Бертрам... ваш ящик ухает.",
+                                         "Bertram... deine Kiste macht Huhu.", "Bertram... su caja está ululando.",
+                                         "Bertram... votre caisse hulule."), seconds=2.6)
+        s.wait(2.8)
+
+    def crate_rests(s):
+        s.sound("assistant_fly", 1.4, 0.6)
+        s.idle("street_crate", "Rest")
+        s.wait(0.6)
 
     chapter.task(day, "Road", 102, street, "01_street/street_crates_v1_icon", [
         (T("Clear the crates from the road", "Убрать ящики с дороги", "Die Kisten von der Straße räumen",
@@ -328,7 +366,7 @@ def write(chapter, story):
                  "Hay que guardar las formas, señora. Las cajas llegaron en primavera. De qué año, no sabría decirle.",
                  "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire.")),
          ], "CastEasy", ("Bertram", "Joy", T("Most satisfactory.", "Весьма удовлетворительно.", "Höchst zufriedenstellend.",
-                                             "Muy satisfactorio.", "Tout à fait satisfaisant.")))),
+                                             "Muy satisfactorio.", "Tout à fait satisfaisant.")), during=later_looks)),
         (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste beiseiteschieben",
            "Apartar la última caja", "Pousser la dernière caisse"), 2,
          lambda s: renovation(s, story, "street_crate", ["Bertram"], [
@@ -351,7 +389,8 @@ def write(chapter, story):
                  "Botón. Cómo no. Esa lechuza tiene los modales de una urraca y la conciencia de un flan.",
                  "Bouton. Évidemment. Cette chouette a les manières d'une pie et la conscience d'un pudding.")),
          ], "CastEasy", ("Bertram", "Sad", T("Four spoons. Four!", "Четыре ложки. Четыре!", "Vier Löffel. Vier!",
-                                             "Cuatro cucharillas. ¡Cuatro!", "Quatre cuillères. Quatre !")))),
+                                             "Cuatro cucharillas. ¡Cuatro!", "Quatre cuillères. Quatre !")),
+                              before=crate_rattles, then=crate_rests)),
     ])
 
     chapter.task(day, "Bench", 103, street, "01_street/street_bench_v1_icon", [
@@ -476,7 +515,7 @@ def write(chapter, story):
 
     chapter.task(day2, "Path", 106, garden, "01_area/garden_path_v1_icon", [
         (T("Clear the overgrown path", "Расчистить заросшую дорожку", "Den zugewachsenen Weg freilegen",
-           "Despejar el sendero cubierto de hierba", "Dégager l'allée envahie"), 1,
+           "Limpiar el sendero de hierba", "Dégager l'allée envahie"), 1,
          lambda s: renovation(s, story, "garden_path", ["Wren"], [
              ("Wren", "Angry", T(
                  "That was a perfect landing. The hedge moved. I'm Wren, the assistant. The real one, not the one who holds the ladder.",
@@ -518,7 +557,7 @@ def write(chapter, story):
          ], "CastLight", ("Tilly", "Joy", T("We did it!", "У нас получилось!", "Wir haben es geschafft!",
                                             "¡Lo hemos hecho!", "On a réussi !")))),
         (T("Light the lantern by the house", "Зажечь фонарь у дома", "Die Laterne am Haus anzünden",
-           "Encender el farol junto a la casa", "Allumer la lanterne près de la maison"), 1,
+           "Encender el farol junto a la casa", "Allumer la lanterne de la maison"), 1,
          lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
              ("Bertram", "Talk", T("Madam. Tea. I thought the moment called for it.",
                                    "Сударыня. Чай. Мне показалось, момент того требует.",
@@ -603,10 +642,34 @@ def write(chapter, story):
                                            "Des roses à nouveau !")))),
     ])
 
+    def wrens_plans(s):
+        # Wren has drawn the bench fourteen times: two of her plans stand on the spot for a moment each.
+        s.bubble("Wren", "Joy", T("Wait! I have plans. Plan one!", "Стойте! У меня есть планы. План первый!",
+                                  "Halt! Ich habe Pläne. Plan eins!", "¡Esperad! Tengo planos. ¡Plano uno!",
+                                  "Attendez ! J'ai des plans. Plan un !"), seconds=2.4)
+        s.wait(0.6)
+        s.sound("object_magic", 1.4, 0.6)
+        s.put_on("garden_bench", "v1")
+        s.glow("garden_bench", "#c8ffd8", 2.0)
+        s.wait(1.4)
+        s.bubble("Wren", "Talk", T("Or plan fourteen. Greener.", "Или план четырнадцатый. Позеленее.",
+                                   "Oder Plan vierzehn. Grüner.", "O el plano catorce. Más verde.",
+                                   "Ou le plan quatorze. Plus vert."), seconds=2.4)
+        s.wait(0.6)
+        s.sound("object_magic", 1.4, 0.6)
+        s.put_on("garden_bench", "v2")
+        s.glow("garden_bench", "#c8ffd8", 2.0)
+        s.wait(1.4)
+        s.bubble("Orrin", "Joy", T("Both lovely, Wren. Let our witch choose.", "Оба чудесны, Рен. Пусть выберет наша ведьма.",
+                                   "Beide wunderbar, Wren. Soll unsere Hexe wählen.",
+                                   "Los dos preciosos, Wren. Que elija nuestra bruja.",
+                                   "Tous deux charmants, Wren. Laissons notre sorcière choisir."), seconds=2.6)
+        s.wait(2.8)
+
     chapter.task(day2, "GardenBench", 110, garden, "01_area/garden_bench_v1_icon", [
         (T("Mend the garden bench", "Починить садовую скамейку", "Die Gartenbank reparieren",
            "Arreglar el banco del jardín", "Réparer le banc du jardin"), 1,
-         lambda s: renovation(s, story, "garden_bench", ["Orrin", "Tilly"], [
+         lambda s: renovation(s, story, "garden_bench", ["Orrin", "Tilly", "Wren"], [
              ("Orrin", "Talk", T("This was my favourite bench. I read the whole library here, one summer at a time.",
                                  "Это была моя любимая скамейка. Я прочёл тут всю библиотеку, лето за летом.",
                                  "Das war meine Lieblingsbank. Hier habe ich die ganze Bibliothek gelesen, einen Sommer nach dem anderen.",
@@ -620,7 +683,8 @@ def write(chapter, story):
              ("Orrin", "Joy", T("Thank you, Tilly. I think.", "Спасибо, Тилли. Наверное.", "Danke, Tilly. Glaube ich.",
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Как я и помню.", "Ah. Genau wie früher.",
-                                           "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")))),
+                                           "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")),
+                              then=wrens_plans)),
     ])
     chapter.link(day2, ("Path", "GardenLanterns"), ("Path", "Beds"), ("GardenLanterns", "Hedge"), ("Beds", "Hedge"),
                  ("Hedge", "GardenBench"))
@@ -646,6 +710,24 @@ def write(chapter, story):
     day3 = chapter.day(3, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                        s.save(), "day3_title")
 
+    def boards_come_off(s):
+        # Wren's broom prises the boards off, one window after another, and the broken panes look out.
+        s.bubble("Wren", "Joy", T("Boards first. Stand back!", "Сначала доски. Отойдите!", "Erst die Bretter. Zurücktreten!",
+                                  "Primero las tablas. ¡Atrás!", "D'abord les planches. Reculez !"), seconds=2.2)
+        s.wait(0.8)
+        for window in ("facade_window_west", "facade_window_middle", "facade_window_east"):
+            s.sound("object_wooden_crack", 1.2, 0.7)
+            s.change_sprite(window, "facade_window_broken_r")
+            s.wait(0.7)
+        s.wait(0.4)
+        s.bubble("Orrin", "Surprise", T("Broken glass behind every one. Well, that is what a witch is for.",
+                                        "За каждой — битое стекло. Что ж, на то и ведьма.",
+                                        "Hinter jedem zerbrochenes Glas. Na, dafür gibt es ja Hexen.",
+                                        "Cristales rotos detrás de todas. Bueno, para eso están las brujas.",
+                                        "Du verre brisé derrière chacune. Eh bien, c'est à ça que sert une sorcière."),
+                 seconds=3.0)
+        s.wait(3.2)
+
     chapter.task(day3, "Windows", 111, garden, "01_area/facade_window_west_v1_icon", [
         (T("Unboard the windows", "Снять доски с окон", "Die Bretter von den Fenstern nehmen",
            "Quitar las tablas de las ventanas", "Déclouer les fenêtres"), 1,
@@ -662,13 +744,21 @@ def write(chapter, story):
                                 "Bertram n'a jamais vu une sorcière pressée.")),
          ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
                                               "La casa vuelve a ver.", "La maison voit à nouveau.")),
-                              zoom=story.WIDE_ZOOM - 8)),
+                              zoom=story.WIDE_ZOOM - 8, then=boards_come_off)),
     ])
+
+    def door_key(s):
+        # The manor's brass key, which Button carries about in his beak and the hero and Bertram after him.
+        s.props["DoorKey"] = {"children": {"Picture": {"position": [0, 0.62], "scale": 0.3, "components": {
+            "SpriteRenderer": {"sprite": "all/thought_key", "sortingLayer": "Effects", "sortingOrder": 2, "color": "#ffffff00"},
+            "Animation": {"playAutomatically": True, "clip": {"length": 0.5, "tracks": {"alpha": [[0, 0], [0.2, 0], [0.5, 1]]}}}}}}}
 
     def owl_flies(s, cell, seconds=1.0):
         s.walk("owl", garden, cell, seconds)
 
     def key_first(s):
+        door_key(s)
+        s.carry("owl", "DoorKey", None, at=0.0)
         owl_flies(s, (-1, -9))
         s.wait(1.2)
         s.bubble("Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
@@ -678,9 +768,16 @@ def write(chapter, story):
         s.wait(3.0)
 
     def key_found(s):
+        door_key(s)
+        owl_flies(s, story.cells_near(garden, (-1, -8), 4)[3])
+        s.wait(1.2)
         s.cast("CastStar")
+        s.burst("Player")
         s.sound("hero_get_object", 1.5, 0.9)
         s.wait(1.2)
+        # Button lets go of the key for the star: it drops by the hero, and she picks it up.
+        s.carry("owl", "DoorKey", s.time, at=0.0)
+        s.carry("Player", "DoorKey", None)
         s.bubble("Bertram", "Joy", T("The front door key! And my second-best spoon.",
                                      "Ключ от парадной! И моя вторая лучшая ложка.",
                                      "Der Haustürschlüssel! Und mein zweitbester Löffel.",
@@ -705,7 +802,7 @@ def write(chapter, story):
                                   "À son crochet, madame, où elle pend depuis quarante ans. Jusqu'à ce matin.")),
          ], after=key_first)),
         (T("Coax the key from the owl", "Выманить ключ у совы", "Der Eule den Schlüssel abschwatzen",
-           "Convencer a la lechuza de soltar la llave", "Amadouer la chouette pour la clé"), 1,
+           "Sacarle la llave a la lechuza", "Amadouer la chouette pour la clé"), 1,
          lambda s: story_beat(s, story, garden, (-1, -8), ["Bertram", "Tilly"], [
              ("Tilly", "Talk", T("Button swaps! Give him something shinier and he'll drop the key.",
                                  "Пуговка меняется! Дай ей что-нибудь поблестящее — она бросит ключ.",
@@ -748,6 +845,11 @@ def write(chapter, story):
                                  "Je regarde. À distance raisonnable.")),
          ], after=wren_sweeps)),
     ])
+
+    def polished_key(s):
+        # Bertram has kept the key since the owl let go of it, and brings it to the door himself.
+        door_key(s)
+        s.carry("Bertram", "DoorKey", None, at=0.0)
 
     def front_door_turn(s):
         s.wait(0.4)
@@ -815,7 +917,7 @@ def write(chapter, story):
                                    "La llave, señora. La he pulido. Dos veces.", "La clé, madame. Je l'ai polie. Deux fois.")),
          ], "CastLight", ("Tilly", "Surprise", T("It's so dark inside...", "Внутри так темно...", "Drinnen ist es so dunkel...",
                                                  "Qué oscuro está dentro...", "Il fait si noir dedans...")),
-                              after=front_door_turn)),
+                              before=polished_key, after=front_door_turn)),
     ])
     chapter.link(day3, ("Windows", "Key"), ("Windows", "Porch"), ("Key", "Door"), ("Porch", "Door"))
 

@@ -50,6 +50,8 @@ def read_manor():
     manor = json.loads(text)["Manor"]["children"]
     areas = {}
     for name, child in manor.items():
+        if "extends" not in child:  # scenery around the areas, not an area
+            continue
         bundle = child["extends"].split("/")[0]
         tree = ElementTree.parse(os.path.join(ROOT, bundle, "areas", name + ".tmx"))
         spots = {}
@@ -108,8 +110,22 @@ def world(area, cell):
     return [round(base[0] + STEP_X * (x - y), 3), round(base[1] + STEP_Y * (x + y) - STEP_Y, 3)]
 
 
-def framing(area, cells):
-    """The middle of a group of cells in the world: where the camera looks to show a spot and the people beside it."""
+# Rooms that stand alone at the map's edge, which a scene shows whole, from their middle, so that no empty night shows
+# round them.
+WHOLE_ROOMS = {"07_Secret_room"}
+# The view of such a room: the room fills a 4:3 screen.
+ROOM_ZOOM = 40
+
+
+def room_middle(area):
+    return framing(area, sorted(AREAS[area]["passable"]), whole=False)
+
+
+def framing(area, cells, whole=True):
+    """The middle of a group of cells in the world: where the camera looks to show a spot and the people beside it; in
+    a room shown whole, the room's middle."""
+    if whole and area in WHOLE_ROOMS:
+        return room_middle(area)
     points = [world(area, cell) for cell in cells]
     return [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
 
@@ -178,6 +194,13 @@ class Scene:
         self.activate = []
         self.serial = 0
         self.lines = 0
+        # The scene's own objects (a burst of light, a key that is carried), by name: each copy of the scene has its
+        # own, which the director's references name for the tracks that carry them.
+        self.props = {}
+        # Where each walker is first sent in the scene: where the scene needs them.
+        self.needs = {}
+        # Whether the scene plays in the story's run, in the order written (a stage, a task's or a day's opening).
+        self.ordered = folder == "cutscenes"
 
     def clip(self, name, kind, clip, **more):
         key = (name, kind)
@@ -214,14 +237,21 @@ class Scene:
         self.clip("Music", "Audio", {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name,
                                      "volume": volume}, unbound=True)
 
-    def walk(self, who, area, cell, seconds=1.0, longest=6.0):
+    def walk(self, who, area, cell, seconds=1.0, longest=6.0, delay=1.0, at=None):
         """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
         goes on walking while the scene goes on, and joins the others during their talk."""
         self.places[who] = (area, cell)
+        self.needs.setdefault(who, (area, cell))
+        start = self.time if at is None else at
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
                                              "TargetPoint": list(cell)})
-        self.clip(who, "MoveToTile", {"start": self.time, "end": self.time + seconds, "targetPoints": [point],
-                                      "DelayToStartWait": 1.0, "SecondsLeftToTimeout": longest, "CooldownTime": 0.6})
+        self.clip(who, "MoveToTile", {"start": start, "end": start + seconds, "targetPoints": [point],
+                                      "DelayToStartWait": delay, "SecondsLeftToTimeout": longest, "CooldownTime": 0.6})
+
+    def send(self, who, area, cell, at=None):
+        """The figure sets off for a cell and the scene goes on without waiting: the clip outlasts the watch of the
+        walk, so it never holds the scene, and the figure walks on until the scene ends."""
+        self.walk(who, area, cell, seconds=3.2, longest=1.2, delay=0.4, at=at)
 
     def arrive(self, who, longest=25.0):
         """The scene waits until a walker sent earlier has come to their place, before they say anything aloud."""
@@ -328,6 +358,41 @@ class Scene:
     def wait(self, seconds):
         self.time += seconds
 
+    def costume(self, who, name):
+        """The figure puts on one of its costumes (its <Name>Appearances), which the save keeps."""
+        self.clip(who, "ChangeCharacterAppearance", {"start": self.time, "end": self.time + 0.5,
+                                                     "template": {"appearanceName": name}})
+
+    def burst(self, target, seconds=1.6, at=None):
+        """A burst of light at a spot or a figure: it swells, throws off sparks and goes once it has played."""
+        start = self.time if at is None else at
+        name = "LightBurst%d" % (len(self.props) + 1)
+        self.props[name] = {"active": False, "extends": "chapter1/LightBurst"}
+        self.clip(target, "AttachObject", {"start": start, "end": start + seconds, "attachingObject": name})
+        self.clip(name, "SpawnPrefab", {"start": start, "end": start + seconds})
+
+    def carry(self, who, prop, seconds, at=None):
+        """A figure carries one of the scene's own objects for a while; it stays where it was put down."""
+        start = self.time if at is None else at
+        self.clip(who, "AttachObject", {"start": start, "end": None if seconds is None else start + seconds,
+                                        "attachingObject": prop})
+
+    def idle(self, spot, state):
+        """A spot plays one of its animator's states from now on, and keeps it in the save."""
+        self.clip(spot, "Idle", {"start": self.time, "end": self.time + 0.3, "stateName": state})
+
+    def change_sprite(self, spot, sprite, seconds=0.6):
+        """A spot shows another picture of its area's atlas once the clip is over, with the change's own animation."""
+        self.clip(spot, "ChangeSprite", {"start": self.time, "end": self.time + seconds, "spriteName": sprite,
+                                         "animated": True})
+
+    def hint(self, tag, texts, seconds, position="up"):
+        """A remark of the map's lessons over the scene, for as long as the clip lasts (the texts are the map's
+        remarks, each language's own)."""
+        self.chapter.texts.add("chapter%d_remarks.xml" % self.chapter.number, {"table": "MapRemarks"}, str(tag), texts)
+        self.clip("Hint", "TutorialHint", {"start": self.time, "end": self.time + seconds, "showRemark": True,
+                                           "remark": {"tag": tag, "position": position, "actionType": "none"}})
+
     def save(self, template=True, block=True, controller="TimelineController"):
         """Without block, the scene leaves the interface and the camera to whoever plays it (the new game's opening, the
         ambient scenes that the manor's people play by themselves)."""
@@ -348,13 +413,18 @@ class Scene:
                    self.comment)
         if not template:
             return None
+        if self.ordered:
+            PLAYED.append(self)
         if controller == "TimelineController":
             settings = {"mapActivateSettings": [{"mapName": area} for area in self.activate]} if self.activate else {}
         else:
             settings = {"director": "."}
-        write_json(os.path.join(folder, self.name + ".template.json"),
-                   {"components": {"PlayableDirector": {"timeline": "chapter%d/%s" % (self.chapter.number, self.name)},
-                                   controller: settings}})
+        director = {"timeline": "chapter%d/%s" % (self.chapter.number, self.name)}
+        template = {"components": {"PlayableDirector": director, controller: settings}}
+        if self.props:
+            director["references"] = {name: name for name in self.props}
+            template["children"] = self.props
+        write_json(os.path.join(folder, self.name + ".template.json"), template)
         return "chapter%d/%s" % (self.chapter.number, self.name)
 
 
@@ -366,7 +436,7 @@ class Chapter:
         self.texts = texts
         self.days = []
         self.rewards = []
-        self.illustration = "chapter1/FinishPicture"
+        self.illustration = "chapter1/Street_and_Garden_illustration"
         self.line_count = 0
         self.prices = 0
         self.stage_count = 0
@@ -463,6 +533,65 @@ class Chapter:
                    "Chapter %d of the story, written by content/chapter1/story.py from its plot." % self.number)
 
 
+# The story's scenes in the order that they are written, which is the order that a player meets them.
+PLAYED = []
+# Who of the cast is sent ahead to where a later scene needs them; Glimmer gathers wherever she is asked to be.
+STAGED = ("Orrin", "Bertram", "Wren", "Tilly", "owl")
+# Beyond this many cells from where a scene needs them (or in another area), a figure is sent there ahead of time.
+NEAR = 5
+
+
+def homes():
+    """Where the cast stands when a game first opens the map (content/figures/ambient_scenes.py places them)."""
+    found = importlib.util.spec_from_file_location("ambient_scenes", os.path.join(ROOT, "figures", "ambient_scenes.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
+    return {who: (area, module.manor_areas.cell_of(*cell)) for who, (area, cell) in module.HOMES.items()}
+
+
+def far(place, target):
+    return place[0] != target[0] or (place[1][0] - target[1][0]) ** 2 + (place[1][1] - target[1][1]) ** 2 > NEAR * NEAR
+
+
+def stage_ahead():
+    """A figure whom a scene needs and who stands far from there is sent ahead in the scenes before it: in the first
+    scene after their last one, as soon as the place is open, they set off (without holding that scene) for where
+    they will be needed, so that they stand by the hero within a few seconds once their scene comes. The scene that
+    sends them binds them for its length only; the walk goes on as long as it plays."""
+    places = homes()
+    opened = {"00_Left", "00_Right", "00_Up", "01_Area", "01_Street"}
+    for index, scene in enumerate(PLAYED):
+        opened.update(scene.activate)
+        path = os.path.join(ROOT, "chapter%d" % scene.chapter.number, scene.folder, scene.name + ".timeline.json")
+        timeline = None
+        for who in STAGED:
+            if who in scene.needs:
+                continue
+            later = next((other for other in PLAYED[index + 1:] if who in other.needs), None)
+            if later is None:
+                continue
+            target = later.needs[who]
+            if target[0] not in opened or (who in places and not far(places[who], target)):
+                continue
+            if timeline is None:
+                text = open(path).read()
+                timeline = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+            point = "%s_Ahead%s" % (scene.name, who)
+            write_json(os.path.join(ROOT, "chapter%d" % scene.chapter.number, "walks", point + ".settings.json"),
+                       {"class": "PointToMove", "TargetMapIndex": MAPS.index(target[0]), "TargetPoint": list(target[1])})
+            # The clip spans the scene, so that wherever another clip's hold sends the time back, it stays inside
+            # this one and the walk is neither stopped nor started again; its watch is over long before its end.
+            timeline["tracks"].append(track(who, "MoveToTile", [
+                {"start": 0.0, "end": round(timeline["duration"] - 0.1, 2), "targetPoints": ["chapter%d/%s" % (
+                    scene.chapter.number, point)], "DelayToStartWait": 0.4, "SecondsLeftToTimeout": 1.2,
+                 "CooldownTime": 0.6}]))
+            places[who] = target
+        if timeline is not None:
+            write_json(path, timeline, scene.comment + " Some of the cast set off ahead for their next scene.")
+        for who in scene.needs:
+            places[who] = scene.places[who]
+
+
 def priced_looks():
     """The looks of the spots that are bought rather than chosen, as (spot, look), from the spots' catalogues."""
     looks = []
@@ -480,17 +609,82 @@ def priced_looks():
     return looks
 
 
+def T(en, ru, de, es, fr):
+    return {"en": en, "ru": ru, "de": de, "es": es, "fr": fr}
+
+
+# Who cares most about each spot that has a look for sale, and what they say when it goes on.
+CARERS = {
+    "garden_bench": ("Orrin", "Joy", T(
+        "My old bench, in its Sunday best! I shall read twice as many books on it.",
+        "Моя старая скамейка, да в праздничном наряде! Буду читать на ней вдвое больше книг.",
+        "Meine alte Bank, im Sonntagsstaat! Darauf lese ich jetzt doppelt so viele Bücher.",
+        "¡Mi viejo banco, de domingo! Leeré el doble de libros en él.",
+        "Mon vieux banc, en habits du dimanche ! J'y lirai deux fois plus de livres.")),
+    "garden_lantern_gate": ("Tilly", "Joy", T(
+        "It's the sparkliest lantern in the whole valley! Mine says hello.",
+        "Это самый блестящий фонарь во всей долине! Мой передаёт ему привет.",
+        "Das ist die funkelndste Laterne im ganzen Tal! Meine sagt Hallo.",
+        "¡Es el farol más brillante de todo el valle! El mío le manda saludos.",
+        "C'est la lanterne la plus scintillante de la vallée ! La mienne lui dit bonjour.")),
+    "garden_lantern_house": ("Tilly", "Surprise", T(
+        "Ooh! Now the house has a lantern even grander than mine.",
+        "Ух ты! Теперь у дома фонарь ещё наряднее моего.",
+        "Oh! Jetzt hat das Haus eine Laterne, die noch prächtiger ist als meine.",
+        "¡Oh! Ahora la casa tiene un farol aún más elegante que el mío.",
+        "Oh ! Maintenant la maison a une lanterne encore plus belle que la mienne.")),
+    "garden_planter": ("Wren", "Joy", T(
+        "The flowers will love it. I've already told them it's theirs.",
+        "Цветам понравится. Я им уже сказала, что это для них.",
+        "Die Blumen werden ihn lieben. Ich habe ihnen schon gesagt, dass er ihnen gehört.",
+        "A las flores les va a encantar. Ya les he dicho que es suya.",
+        "Les fleurs vont l'adorer. Je leur ai déjà dit que c'était pour elles.")),
+    "courtyard_statue": ("Bertram", "Sad", T(
+        "The lady of the lantern, as fine as in her portrait. I am not crying, madam. It is the fountain.",
+        "Хозяйка фонаря, прекрасная, как на портрете. Я не плачу, сударыня. Это фонтан.",
+        "Die Dame mit der Laterne, so schön wie auf ihrem Porträt. Ich weine nicht, gnädige Frau. Das ist der Brunnen.",
+        "La dama del farol, tan hermosa como en su retrato. No estoy llorando, señora. Es la fuente.",
+        "La dame à la lanterne, aussi belle que sur son portrait. Je ne pleure pas, madame. C'est la fontaine.")),
+    "hall_clock": ("Bertram", "Joy", T(
+        "A clock worthy of the hall, madam. It even ticks politely.",
+        "Часы, достойные холла, сударыня. Они даже тикают вежливо.",
+        "Eine Uhr, die der Halle würdig ist, gnädige Frau. Sie tickt sogar höflich.",
+        "Un reloj digno del vestíbulo, señora. Hasta hace tictac con educación.",
+        "Une horloge digne du hall, madame. Elle fait même tic-tac poliment.")),
+    "library_desk": ("Orrin", "Joy", T(
+        "A desk worthy of the library! Now, where did I put my spectacles?",
+        "Стол, достойный библиотеки! Так, а куда я дел очки?",
+        "Ein Schreibtisch, der Bibliothek würdig! Nun, wo habe ich meine Brille hingelegt?",
+        "¡Un escritorio digno de la biblioteca! A ver, ¿dónde he puesto mis gafas?",
+        "Un bureau digne de la bibliothèque ! Voyons, où ai-je mis mes lunettes ?")),
+    "pond_bench": ("Bertram", "Talk", T(
+        "A bench by the pond. I shall sit here of an evening and not cry. Much.",
+        "Скамейка у пруда. Буду сидеть тут вечерами и не плакать. Почти.",
+        "Eine Bank am Teich. Hier werde ich abends sitzen und nicht weinen. Kaum.",
+        "Un banco junto al estanque. Me sentaré aquí por las tardes y no lloraré. Mucho.",
+        "Un banc au bord de l'étang. Je m'y assiérai le soir et je ne pleurerai pas. Trop.")),
+}
+
+
 def write_purchases(chapters):
     """A scene for every look that is bought: the camera goes to the spot, which gathers a glow, and the look goes on
-    with a sparkle. It lives in the bundle of the chapter that renovates the spot, as Bought_<spot>_<look>, which the
-    look's catalogue names as its cutscene (content/decor/spots.py). The hero may be anywhere on the map when she buys,
-    so the scene asks nobody to come over or to speak."""
+    with a sparkle; the one who cares most about the spot comes over and says what they think of it. It lives in the
+    bundle of the chapter that renovates the spot, as Bought_<spot>_<look>, which the look's catalogue names as its
+    cutscene (content/decor/spots.py). The hero may be anywhere on the map when she buys, so she is not called over;
+    the one who comes may be far off, and the scene waits a little for them before they speak."""
     for spot, look in priced_looks():
+        if spot not in CARERS:
+            raise SystemExit("nobody cares about the look %s of %s: name who comes over in CARERS" % (look, spot))
+        who, emoji, texts = CARERS[spot]
         chapter = next((c for c in chapters if spot in c.spots), chapters[-1])
         area = area_of_spot(spot)
         cell = AREAS[area]["spots"][spot]
+        place = cells_near(area, cell, 1)[0]
         s = chapter.scene("Bought_%s_%s" % (spot, look), area, "A look bought for %s goes on." % spot)
-        s.camera(framing(area, [cell]), CLOSE_ZOOM, blend_in=0.8)
+        # It may play in any chapter after its spot was renovated: its line comes from the table that is always there.
+        s.lasting = True
+        s.camera(framing(area, [cell, cell, place]), CLOSE_ZOOM, blend_in=0.8)
+        s.send(who, area, place, at=0.2)
         s.wait(0.9)
         s.sound("hero_cast_long", 1.6, 0.7)
         s.glow(spot, "#fff2c8", 2.2)
@@ -498,8 +692,14 @@ def write_purchases(chapters):
         s.put_on(spot, look)
         s.sound("object_magic", 1.8, 0.8)
         s.sound("object_firework", 2.0, 0.5, at=s.time + 0.3)
+        s.burst(spot, at=s.time - 0.6)
         s.glow(spot)
-        s.wait(2.8)
+        s.wait(1.0)
+        # The sparkle plays on while they come the last steps.
+        s.walk(who, area, place, seconds=0.8, longest=4.0, delay=0.3)
+        s.wait(1.0)
+        s.bubble(who, emoji, texts, seconds=3.2)
+        s.wait(3.4)
         s.save()
 
 
@@ -524,6 +724,7 @@ def main():
         chapter = Chapter(number, texts)
         load_plot(number).write(chapter, __import__(__name__))
         chapters.append(chapter)
+    stage_ahead()
     write_purchases(chapters)
     for chapter in chapters:
         chapter.save()

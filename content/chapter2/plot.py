@@ -36,7 +36,10 @@ def opens(story, area, cell, words=None):
             s.bubble(who, emoji, texts, seconds=2.8)
             s.wait(3.0)
         centre = story.world(area, cell)
-        s.camera(centre, story.WIDE_ZOOM, 4.6, blend_in=1.2, blend_out=1.0)
+        view = story.WIDE_ZOOM
+        if area in story.WHOLE_ROOMS:
+            centre, view = story.room_middle(area), story.ROOM_ZOOM
+        s.camera(centre, view, 4.6, blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(area, centre)
         s.sound("fog_dispel", 2.5, 0.9)
@@ -111,7 +114,7 @@ def ambient_scenes(chapter, story):
 
 def write(chapter, story):
     court, glass, hall, library, secret = "05_pond", "06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"
-    chapter.illustration = "chapter2/FinishPicture"
+    chapter.illustration = "chapter2/Hall_and_Library_illustration"
     ambient_scenes(chapter, story)
 
     chapter.openings[204] = lambda s: gathering(s, story, "courtyard_statue", ["Orrin"], [
@@ -313,6 +316,21 @@ def write(chapter, story):
     day5 = chapter.day(5, [("Coins", 350), ("Booster1", 2), ("Crystals", 1)], [[("Booster2", 2), ("InfinityLives", 1)]],
                        opening, "day5_title")
 
+    def head_gardener(s):
+        # Wren takes her new title seriously at once: a spin, a puff of light, and the apron of a head gardener.
+        s.burst("Wren")
+        s.sound("object_magic", 1.4, 0.7)
+        s.wait(0.5)
+        s.costume("Wren", "Apron")
+        s.wait(0.9)
+        s.bubble("Wren", "Joy", T("A head gardener needs a proper apron. With pockets for seeds.",
+                                  "Главной садовнице нужен настоящий фартук. С карманами для семян.",
+                                  "Eine Obergärtnerin braucht eine richtige Schürze. Mit Taschen für Samen.",
+                                  "Una jardinera jefa necesita un delantal de verdad. Con bolsillos para semillas.",
+                                  "Une jardinière en chef a besoin d'un vrai tablier. Avec des poches pour les graines."),
+                 seconds=3.2)
+        s.wait(3.4)
+
     chapter.task(day5, "Door", 205, glass, "06_laboratory/greenhouse_door_v1_icon", [
         (T("Open the greenhouse door", "Открыть дверь оранжереи", "Die Tür des Gewächshauses öffnen",
            "Abrir la puerta del invernadero", "Ouvrir la porte de la serre"), 1,
@@ -326,7 +344,7 @@ def write(chapter, story):
                                  "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
                                  "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
          ], "CastEasy", ("Wren", "Surprise", T("Head gardener?!", "Главная садовница?!", "Obergärtnerin?!",
-                                               "¿¡Jardinera jefa!?", "Jardinière en chef ?!")))),
+                                               "¿¡Jardinera jefa!?", "Jardinière en chef ?!")), after=head_gardener)),
     ])
 
     chapter.task(day5, "Glass", 206, glass, "06_laboratory/greenhouse_pane_north_v1_icon", [
@@ -626,7 +644,7 @@ def write(chapter, story):
                                                  "Ich hab's geschafft! Wirklich geschafft!", "¡Lo he hecho! ¡De verdad!",
                                                  "J'ai réussi ! J'ai vraiment réussi !")),
                               before=spell_goes_wrong)),
-        (T("Light the library fire", "Разжечь камин в библиотеке", "Das Feuer in der Bibliothek anzünden",
+        (T("Light the library fire", "Разжечь камин в библиотеке", "Das Bibliotheksfeuer anzünden",
            "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
          lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
              ("Orrin", "Joy", T("Well, Tilly. Shall we dry the books?", "Ну что, Тилли. Просушим книги?",
@@ -686,7 +704,7 @@ def write(chapter, story):
 
     chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
         (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
-           "Encontrar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
+           "Hallar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
          lambda s: story_beat(s, story, library, (-1, -5), ["Orrin", "Tilly"], [
              ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
                                   "Искорка мерцает у полки с картами. Ярче, ярче... она хочет, чтобы мы толкнули.",
@@ -740,7 +758,25 @@ def write(chapter, story):
                                 "Bouton, merveilleux voleur. Tu l'as gardé en sécurité tout ce temps.")),
         ])
 
+    def best_robe(s):
+        # Orrin will not light the great lantern in his everyday robe: he changes into his starry one for it.
+        s.bubble("Orrin", "Joy", T("One moment. A night like this calls for my starry robe.",
+                                   "Минутку. Такая ночь требует моей звёздной мантии.",
+                                   "Einen Augenblick. Eine solche Nacht verlangt nach meinem Sternenmantel.",
+                                   "Un momento. Una noche así pide mi túnica de estrellas.",
+                                   "Un instant. Une nuit pareille mérite ma robe étoilée."), seconds=2.8)
+        s.wait(1.4)
+        s.burst("Orrin")
+        s.sound("object_magic", 1.4, 0.7)
+        s.wait(0.5)
+        s.costume("Orrin", "Starry")
+        s.wait(1.4)
+        s.bubble("Tilly", "Surprise", T("You sparkle!", "Вы сверкаете!", "Du funkelst ja!", "¡Brillas!", "Tu scintilles !"),
+                 seconds=2.0)
+        s.wait(2.2)
+
     def finale(s):
+        s.burst("secret_chest", at=max(0.0, s.time - 2.0))
         s.brightness(secret, 1.3, 3.0)
         s.sound("object_firework", 2.0, 0.9)
         s.wait(1.0)
@@ -808,7 +844,7 @@ def write(chapter, story):
              ("Player", "Joy", T("That's the only way it works.", "Иначе и не получится.", "Anders geht es gar nicht.",
                                  "Es la única forma de que funcione.", "C'est la seule façon d'y arriver.")),
          ], "RainbowCast", ("Glimmer", "Joy", T("I'm so bright!", "Я такая яркая!", "Ich bin so hell!", "¡Qué brillante estoy!",
-                                                "Je brille tellement !")), after=finale)),
+                                                "Je brille tellement !")), then=best_robe, after=finale)),
     ])
     chapter.link(day7, ("Books", "Spell"), ("Books", "Corner"), ("Spell", "Secret"), ("Corner", "Secret"),
                  ("Secret", "Heart"))

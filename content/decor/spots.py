@@ -67,6 +67,10 @@ BLINKING = {"street_lantern_west": ("map/LanternSparks", [0, 1.3]), "street_lant
 # Spots that answer a tap with an effect of their own, and where it stands on them: every lantern throws off sparks from
 # its lamp.
 TAP_EFFECTS = {"lantern_out": ("map/TapBurst", [0, 1.3])}
+# Ruins whose tap is a clip of their own, and the part that the clip wakes, where it stands on them: a cold lantern hops,
+# and the last ember in its lamp sputters up, flickers and dies (the ember's parameter animation "Flicker", which the
+# clip plays).
+TAP_CLIPS = {"lantern_out": ("map/LanternTap", "LampEmber", "map/LampEmber", [0, 0.9])}
 # Looks that the story can put on an animator-driven spot and take off again: the animator each one gives it at rest.
 APPEARANCES = {"street_sign": {"InTheWind": "decor/SpotInTheWind"}}
 
@@ -229,6 +233,13 @@ def main():
                 controller = obj["components"].get("ChangingObjectScriptController")
                 if controller is not None:
                     controller["clickEffectController"] = "TapSparks"
+            if spot["drawing"] in TAP_CLIPS:
+                clip, part, template, at = TAP_CLIPS[spot["drawing"]]
+                obj.setdefault("children", {})[part] = {"extends": template, "position": at}
+                controller = obj["components"].get("ChangingObjectScriptController")
+                if controller is not None:
+                    controller.update({"onClickAnimationType": "ANIM", "onClickAnimation": clip})
+                    controller.pop("onClickCurvesAnimation", None)
             if spot["name"] in BLINKING:
                 effect, at = BLINKING[spot["name"]]
                 obj.setdefault("children", {})["LampSparks"] = {"extends": effect, "position": at}

@@ -35,11 +35,41 @@ SCENES = {
 HOMES = {"Wren": ("01_Street", (18, 4)), "owl": ("01_Street", (4, 2)), "Tilly": ("01_Area", (4, 6)),
          "Orrin": ("01_Area", (3, 1)), "Bertram": ("01_Area", (6, 2)), "Glimmer": ("06_laboratory", (2, 4))}
 
+# The manor's six students, Tilly's classmates at Orrin's lessons, meet on the lawns of the front garden between them:
+# two groups of three on either side of the path, clear of the cells that the story's walks lead to, each student by its
+# id, with the (column, row) it stands on and its
+# facing (0 looks out of the picture, 45 and 315 a little to either side), turned towards the middle of its group.
+STUDENTS = {"01_Area": [(1, (8, 6), 0), (2, (9, 6), 45), (3, (8, 7), 315),
+                        (4, (1, 7), 0), (5, (2, 7), 45), (6, (2, 8), 225)]}
+# What a free student of an area does now and then: chat with its group in a bubble of pictures.
+STUDENT_SCENES = [("figures/StudentChat", "Medium"), ("figures/StudentChat", "Medium"), ("figures/StudentChatter", "Low")]
+
 
 def walkable(area, column, row):
     ground = area["ground"][row][column]
     thing = area["things"][row][column]
     return ground not in "wm" and (thing == "." or manor_areas.THINGS.get(thing) in manor_areas.WALKABLE_THINGS)
+
+
+# The table of area names by which a walk's point names its area.
+AREA_INDEXES = {"01_Area": 3, "01_Street": 4, "02_hall": 5, "03_directors_office": 6, "05_pond": 8, "06_laboratory": 9,
+                "07_Secret_room": 19}
+
+
+def story_walk_targets(name):
+    """The cells of an area that the story's walks lead to, where nobody may stand about."""
+    targets = set()
+    content = os.path.join(HERE, "..")
+    for folder in sorted(os.listdir(content)):
+        walks = os.path.join(content, folder, "walks")
+        if not folder.startswith("chapter") or not os.path.isdir(walks):
+            continue
+        for file in sorted(os.listdir(walks)):
+            text = "".join(line for line in open(os.path.join(walks, file)) if not line.lstrip().startswith("//"))
+            point = json.loads(text)
+            if point.get("class") == "PointToMove" and point.get("TargetMapIndex") == AREA_INDEXES[name]:
+                targets.add(tuple(point["TargetPoint"]))
+    return targets
 
 
 def story_scenes():
@@ -68,6 +98,8 @@ def main():
                           "chanceOfExecution": chance, "priority": "Low"})
         residents = sorted({who for who, _, _ in scenes} & TALKERS)
         talks = [{"timelinePrefab": f"figures/{who}Tap", "chanceOfExecution": "Low", "priority": "Low"} for who in residents]
+        if name in STUDENTS:
+            talks += [{"timelinePrefab": scene, "chanceOfExecution": chance, "priority": "Low"} for scene, chance in STUDENT_SCENES]
         talks += told.get(name, [])
         container = {"class": "BehavioursContainer", "timelineBehaviours": talks, "moveToBehaviours": walks}
         path = os.path.join(HERE, f"Ambient_{name}.settings.json")
@@ -80,6 +112,15 @@ def main():
             raise SystemExit(f"{name}: {who} cannot live at column {column}, row {row}")
         x, y = manor_areas.cell_of(column, row)
         homes.append({"name": who, "mapName": name, "cell": {"x": x, "y": y}, "rotation": 0})
+    for name, students in STUDENTS.items():
+        taken = story_walk_targets(name)
+        for number, (column, row), facing in students:
+            if not walkable(areas[name], column, row):
+                raise SystemExit(f"{name}: student {number} cannot stand at column {column}, row {row}")
+            x, y = manor_areas.cell_of(column, row)
+            if (x, y) in taken:
+                raise SystemExit(f"{name}: student {number} stands where a walk of the story leads, column {column}, row {row}")
+            homes.append({"name": "Student", "id": number, "mapName": name, "cell": {"x": x, "y": y}, "rotation": facing})
     with open(os.path.join(HERE, "Cast.settings.json"), "w") as out:
         out.write("// Where the manor's people stand when a game first opens the map, written by ambient_scenes.py.\n")
         out.write(json.dumps({"class": "CastHomes", "homes": homes}, indent=1) + "\n")

@@ -82,6 +82,18 @@ void DebugMode::Switch()
     UpdateElements();
     // The analytics fall silent in the debug mode, and start again without it.
     UniversalAnalyticsController::instance().Init();
+    // Switching off leaves the stack traces as they are.
+    if (enableStatus)
+        SetDebugStackTraceLogType();
+}
+
+void DebugMode::SetDebugStackTraceLogType()
+{
+    Logger::SetStackTraceLogType(LogType::Log, StackTraceLogType::None);
+    Logger::SetStackTraceLogType(LogType::Warning, StackTraceLogType::None);
+    Logger::SetStackTraceLogType(LogType::Error, StackTraceLogType::ScriptOnly);
+    Logger::SetStackTraceLogType(LogType::Exception, StackTraceLogType::ScriptOnly);
+    Logger::SetStackTraceLogType(LogType::Assert, StackTraceLogType::ScriptOnly);
 }
 
 void DebugMode::AddListener(const Ref<DebugElement>& element)

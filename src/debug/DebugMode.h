@@ -40,6 +40,8 @@ public:
     /// Flips the switch; a release build first asks the tester list before it turns on.
     static Routine TryToSwitch();
     static void Switch();
+    /// Errors, exceptions and assertions carry the game's frames of their stack; other lines none.
+    static void SetDebugStackTraceLogType();
 
     static void AddListener(const Ref<DebugElement>& element);
     static void RemoveListener(const Ref<DebugElement>& element) { std::erase(listeners, element); }

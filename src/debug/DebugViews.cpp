@@ -88,6 +88,12 @@ void DebugBaseView::Activate(const Ref<DebugBaseScreen>& screen)
     DebugMode::SetIgnoreGameplayInput(screen->lockGameplayInput);
 }
 
+Ref<DebugBaseScreen> DebugBaseView::activeScreen() const
+{
+    const auto shown = std::ranges::find_if(pairs, &PairViewButton::isActivated);
+    return shown == pairs.end() ? nullptr : shown->screen;
+}
+
 void DebugInfoView::Describe(Description<DebugInfoView>& d)
 {
     d.Field("baseView", &DebugInfoView::baseView);

@@ -51,6 +51,8 @@ public:
     void OnDestroy() override;
     /// A screen that is not its own hides them all.
     void Activate(const Ref<DebugBaseScreen>& screen);
+    /// The screen of the chosen tab, or none.
+    Ref<DebugBaseScreen> activeScreen() const;
 
 private:
     std::vector<PairViewButton> pairs;
@@ -68,6 +70,7 @@ public:
     void Enable() { Owner().SetActive(true); }
     void Disable() { Owner().SetActive(false); }
     void EnableDisable() { Owner().SetActive(!Owner().ActiveSelf()); }
+    bool isUnfolded() const { return baseView && baseView->ActiveSelf(); }
 
 private:
     void Unfold(bool isOpen);

@@ -24,11 +24,13 @@ Loaded<CastHomes> LoadCastHomes()
     return Assets::Find<CastHomes>(std::string(CastHomes::bundle) + "/" + CastHomes::asset);
 }
 
-bool IsOnTheMap(const std::string& name)
+bool IsOnTheMap(const CastHome& home)
 {
-    if (Controllers::stageDirector && Controllers::stageDirector->GetCharacter(name))
+    // Those who share a name are told apart by their ids.
+    const std::string who = home.id ? home.name + "_" + std::to_string(home.id) : home.name;
+    if (Controllers::stageDirector && Controllers::stageDirector->GetCharacter(who))
         return true;
-    const auto existing = FindObject(name);
+    const auto existing = home.id ? Ref<SceneObject>{} : FindObject(home.name);
     return existing && existing->GetComponent<CharacterBaseScriptController>();
 }
 
@@ -46,8 +48,9 @@ void LocationMapController::PlaceCast()
         return;
     }
     for (const CastHome& home : cast->homes)
-        if (!IsOnTheMap(home.name))
-            AddCharacter(home.name, home.mapName, home.mapName, Vec2{0.0f}, home.cell, home.rotation, charactersAppearSeconds, 0);
+        if (!IsOnTheMap(home))
+            AddCharacter(home.name, home.mapName, home.mapName, Vec2{0.0f}, home.cell, home.rotation, charactersAppearSeconds,
+                         home.id);
     GameState::SetGlobalVariable(CastHomes::placedVariable, true);
 }
 

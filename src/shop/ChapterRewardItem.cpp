@@ -36,12 +36,7 @@ void ChapterRewardItem::SetBonusImage(Boosters kind, float value)
         imageBonus->sprite = BoostersConfig::instance()->GetSprite(kind);
     if (!textLabel)
         return;
-    if (kind == Boosters::Coins)
-        textLabel->text = FormatCoins(static_cast<long long>(value));
-    else if (kind == Boosters::InfinityLives)
-        textLabel->text = Functions::GetTime(value);
-    else
-        textLabel->text = fmt::format("x{}", static_cast<int>(value));
+    textLabel->text = FormatBonusAmount(kind, value);
 }
 
 RoutineHandle ChapterRewardItem::FadeOutText()

@@ -5,8 +5,10 @@
 #include "engine/describe/Description.h"
 #include "engine/ui/RectTransform.h"
 #include "events/GameEventController.h"
+#include "events/GameEventDefinition.h"
 #include "level/ending/CoinsFinishController.h"
 #include "maphud/TopUIButonsController.h"
+#include "state/GameState.h"
 
 namespace game
 {
@@ -58,7 +60,15 @@ void CurrencyTableInterfaceController::OnClick()
 
 void CurrencyTableInterfaceController::AddValueOnDebugMode()
 {
-    // A tester's hold adds to the running event's currency; no event runs, so there is none to add to.
+    // A tester's hold adds to the currency of the event that the counter shows.
+    constexpr int debugAddition = 100;
+    if (!type)
+        return;
+    GameState::SetIntGlobalVariable(engine::EnumName(*type) + "Currency",
+                                    GameEventDefinition::GetCurrency(*type) + debugAddition);
+    if (const auto& top = Controllers::topUiButtonsController)
+        top->UpdateValues();
+    GameState::SaveAsync();
 }
 
 Routine CurrencyTableInterfaceController::CollectCurrency(int count, Ref<LocationMapInterfaceController> targetCurrency,

@@ -193,8 +193,14 @@ public:
     /// A stage whose crystals are paid and whose cutscene has not yet been recorded as played; -1 when none.
     static int GetPaidStageMission();
     static int GetPaidStage();
-    /// Set with the payment, in the same save; cleared when the stage is recorded.
+    /// Set with the payment's last crystal, in the same save; cleared when the stage is recorded. It closes the payment
+    /// that PayCrystalOfStage counts.
     static void SetPaidStage(int missionId, int stage);
+    /// One crystal of a stage's price leaves the counter: spent, and counted as taken by a payment under way, in the same
+    /// save as whatever writes it next.
+    static void PayCrystalOfStage();
+    /// Gives back the crystals of a payment that a quit cut short before the stage was marked paid.
+    static void RefundInterruptedPayment();
     static bool NewTaskAvailable();
     /// 1 while no save is loaded.
     static int GetCurrentDay();

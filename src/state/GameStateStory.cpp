@@ -30,6 +30,8 @@ constexpr const char* unpaidDayChapterVariable = "UnpaidDayChapter";
 constexpr const char* lastPaidDayVariable = "LastPaidDay";
 constexpr const char* paidStageMissionVariable = "PaidStageMission";
 constexpr const char* paidStageVariable = "PaidStage";
+/// The crystals that a stage's payment has taken so far, until the stage is marked paid.
+constexpr const char* payingCrystalsVariable = "PayingCrystals";
 constexpr const char* finishedChapterVariable = "ShowAfterChapterWindow";
 
 /// The marks of a day's and a chapter's end, which the story runner turns into the windows the player sees.
@@ -208,6 +210,24 @@ void GameState::SetPaidStage(int missionId, int stage)
 {
     SetIntGlobalVariable(paidStageMissionVariable, missionId);
     SetIntGlobalVariable(paidStageVariable, stage);
+    if (GetIntGlobalVariable(payingCrystalsVariable, 0) != 0)
+        SetIntGlobalVariable(payingCrystalsVariable, 0);
+}
+
+void GameState::PayCrystalOfStage()
+{
+    PlayingData::instance().SpendCrystals(1, true);
+    SetIntGlobalVariable(payingCrystalsVariable, std::max(0, GetIntGlobalVariable(payingCrystalsVariable, 0)) + 1);
+}
+
+void GameState::RefundInterruptedPayment()
+{
+    const int taken = GetIntGlobalVariable(payingCrystalsVariable, 0);
+    if (taken <= 0)
+        return;
+    PlayingData::instance().AddCrystals(taken, true);
+    SetIntGlobalVariable(payingCrystalsVariable, 0);
+    SaveSync(true);
 }
 
 bool GameState::NewTaskAvailable()

@@ -7,6 +7,7 @@
 #include "story/runner/RewindSettings.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     void OnDestroy() override;
     /// Registers the runner and makes what is missing. It may run more than once and makes nothing twice.
     void Init();
+    /// Starts a routine on the runner as a tracked one, named by its function, so that the testers' routines page lists
+    /// it and can stop it. Every routine that the runner starts goes through here.
+    RoutineHandle StartCoroutine(Routine routine);
 
     /// A fast or end-state rewind runs. False without a runner.
     static bool IsRewind();
@@ -73,6 +77,9 @@ public:
     void SetIsEnded(bool value) { ended = value; }
     /// Captures the map into the save and writes it.
     static void SaveMap();
+    /// Told as each stage that a run or a rewind plays is about to play (the mission, the stage's index), once what the
+    /// stage before it left on the map has settled. The recorder of the baked changes listens.
+    static inline std::function<void(const MissionNode&, int)> stageStarting;
     void BlockCamera();
     void UnblockCamera();
     /// With a parent, its child of that name; without, the scene object of that name anywhere; then its component.

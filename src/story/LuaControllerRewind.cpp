@@ -130,6 +130,9 @@ Routine LuaController::RewindToCoroutine(MissionNodePtr startMission, MissionNod
                                          std::shared_ptr<RewindSettings> settings,
                                          std::shared_ptr<LocationsRestoreStatus> restoreStatus)
 {
+    // The missions of the list link to their days' graphs, which go with their chapter once the story has passed it: the
+    // chapters stay loaded until the rewind is over.
+    const auto chapters = MissionList::GetAllChapters();
     co_await RewindToStart(settings);
     const bool completedStatus = settings->behaviour == StagesPlayBehaviour::PlayCompletedStages;
     const auto filter =

@@ -231,6 +231,12 @@ Routine LuaController::RunMissionCutscene(bool lastMission, MissionNodePtr missi
         const auto cutscene = behaviour == StagesPlayBehaviour::PlayCurrentStage
                                   ? mission->currentCutscene()
                                   : mission->stages[static_cast<std::size_t>(index)].cutscenePrefab;
+        if (stageStarting)
+        {
+            // The copy of the stage before goes at the frame's end, and its end state lands on the map as it goes.
+            co_await NextFrame();
+            stageStarting(*mission, index);
+        }
         co_await RunCutscene(cutscene, mission->map(), false, false);
     }
 }
@@ -359,6 +365,8 @@ void LuaController::SetRunParameters(MissionNodePtr mission, StagesPlayBehaviour
 
 Routine LuaController::SettleInterruptedStory()
 {
+    // The crystals of a payment that a quit cut short in the air come back; the stage was never marked paid.
+    GameState::RefundInterruptedPayment();
     co_await Until([] {
         const auto& map = Controllers::locationMap();
         return !map || map->isReady;

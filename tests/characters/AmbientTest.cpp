@@ -6,6 +6,7 @@
 #include "core/util/StaticStrings.h"
 #include "cutscenes/timeline/TimelineControllerBase.h"
 #include "cutscenes/tracks/talk/TalkTrack.h"
+#include "engine/assets/Assets.h"
 #include "engine/describe/Template.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -170,4 +171,20 @@ TEST_F(Ambient, ASceneForTwoWaitsUntilBothAreReadyAndIsNotGivenWhenOneIsElsewher
 }
 
 }
+
+TEST_F(Ambient, AStudentsSceneGoesToThatStudentAloneThoughOthersShareItsName)
+{
+    const auto first = manor.Put("students/Student", "Student", "02_hall", {4, 2});
+    const auto second = manor.Put("students/Student", "Student", "02_hall", {4, 4});
+    auto chat = std::make_shared<TimelineBehaviour>();
+    chat->timelinePrefab = Assets::Find<Template>("figures/StudentChat");
+    ASSERT_TRUE(chat->timelinePrefab);
+    ASSERT_EQ(chat->GetUsedCharacterNames(), (std::vector<std::string>{"Student"}));
+    chat->EnqueueForCharacter(second);
+    EXPECT_TRUE(second->IsBehaviourInQueue(chat));
+    EXPECT_TRUE(first->IsFree()) << "one student chats, not two for one name";
+    ASSERT_TRUE(support::StepUntil([&] { return chat->IsPlaying(); }, 2));
+    EXPECT_TRUE(support::StepUntil([&] { return !chat->IsPlaying() && second->IsFree(); }, 10));
+}
+
 }

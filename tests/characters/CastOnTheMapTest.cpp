@@ -1,13 +1,17 @@
 #include "boot/loading/Controllers.h"
 #include "characters/appearance/CharacterAppearancesController.h"
 #include "characters/base/CharacterBaseScriptController.h"
+#include "characters/base/CharacterNeighbours.h"
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/CastHomes.h"
 #include "characters/director/StageDirector.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/assets/Assets.h"
 #include "engine/figure/Figure.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "support/Support.h"
@@ -63,12 +67,18 @@ TEST(CastOnTheMap, ANewGameFindsTheManorsPeopleInTheirAreas)
     ASSERT_TRUE(cast);
     ASSERT_FALSE(cast->homes.empty());
     support::StepSeconds(1.0f);
+    std::map<std::string, int> named;
+    for (const CastHome& home : cast->homes)
+        ++named[home.name];
+    EXPECT_EQ(named["Student"], 6) << "the six students live on the map too";
     for (const CastHome& home : cast->homes)
     {
-        const auto figure = Resident(home.name);
-        ASSERT_TRUE(figure) << home.name;
-        EXPECT_EQ(figure->currentMapName, home.mapName) << home.name;
-        EXPECT_EQ(CountNamed(home.name), 1) << home.name;
+        const std::string who = home.id ? home.name + "#" + std::to_string(home.id) : home.name;
+        const auto figure = Resident(who);
+        ASSERT_TRUE(figure) << who;
+        EXPECT_EQ(figure->currentMapName, home.mapName) << who;
+        EXPECT_EQ(figure->currentPoint, home.cell) << who;
+        EXPECT_EQ(CountNamed(home.name), named[home.name]) << who;
         // What is drawn on bones shows once the map is the player's; the sprite gathers as it walks about.
         if (const auto drawn = figure->GetComponent<engine::Figure>())
             EXPECT_GT(drawn->color.a, 0.9f) << home.name;
@@ -102,6 +112,9 @@ TEST(CastOnTheMap, ACostumeAndADepartureSurviveARestartAndNobodyComesTwice)
     EXPECT_FALSE(Resident("Bertram")) << "the save, not the cast's places, tells who lives on the map";
     EXPECT_EQ(CountNamed("Bertram"), 0);
     EXPECT_TRUE(Resident("Tilly"));
+    EXPECT_EQ(CountNamed("Student"), 6) << "the students share a name, and the save keeps each of them";
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_TRUE(Resident("Student#" + std::to_string(id))) << id;
 }
 
 }
@@ -128,6 +141,34 @@ TEST(CastOnTheMap, AFigureSaysItsLinesOnlyWhereThePlayerCanSeeIt)
     camera->Owner().SetPosition(orrin->Owner().Position() + Vec3(40, 40, -10));
     EXPECT_EQ(talks(), 0) << "no line said to nobody, its bubble pushed to the screen's edge";
     EXPECT_FALSE(garden->GetBehavioursForCharacter(orrin).empty()) << "he still strolls";
+}
+
+}
+
+namespace game
+{
+
+TEST(CastOnTheMap, ABubbleShownWhenThePlayerChoosesAnotherLanguageSaysItsLineInThatLanguage)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto orrin = Resident("Orrin");
+    ASSERT_TRUE(orrin);
+    const auto bubbleText = [&] {
+        const auto shown = orrin->sayDialog ? orrin->sayDialog->Owner().GetComponentInChildren<engine::Text>() : nullptr;
+        return shown ? shown->text : std::string();
+    };
+    LocaleController::instance().ChangeLanguage(Locale::en);
+    orrin->SayLine("tap_orrin_1", CharacterNeighbours::BubbleLineText("tap_orrin_1"), "", false, false);
+    ASSERT_EQ(bubbleText(), "The manor remembers every lamp that was ever lit in it.");
+    LocaleController::instance().ChangeLanguage(Locale::de);
+    EXPECT_EQ(bubbleText(), "Das Haus erinnert sich an jede Lampe, die je in ihm brannte.");
+
+    // A text put into the bubble since is the story's own, and stays as it is.
+    orrin->Talk("Hm.", "", false, false);
+    LocaleController::instance().ChangeLanguage(Locale::fr);
+    EXPECT_EQ(bubbleText(), "Hm.");
+    LocaleController::instance().ChangeLanguage(Locale::en);
 }
 
 }

@@ -3,7 +3,10 @@
 #include "characters/flying/FlyingObjectScriptController.h"
 #include "characters/students/StudentScriptController.h"
 #include "core/services/EventManager.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "story/LuaController.h"
 
 namespace game
@@ -118,4 +121,18 @@ TEST_F(Students, TheyActOnlyWhileNobodyTellsTheStoryAndTheyAreNotHeld)
 }
 
 }
+
+TEST_F(Students, AStudentsBubbleOfPicturesKeepsItsShapeOnceItHasAppeared)
+{
+    const auto canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>()->SetSize(Vec2(1920, 1080));
+    const auto bubble = Instantiate(Assets::Find<SceneObject>("resources/UI/Elements/TalkStudentWindow"), canvas)
+                            ->GetComponent<TalkStudentWindowController>();
+    const auto student = manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
+    student->sayDialog = bubble;
+    student->Talk("", "joy", false, false);
+    support::StepSeconds(1.0f);
+    EXPECT_EQ(bubble->GetComponent<RectTransform>()->size(), Vec2(130, 95)) << "not shrunk to nothing as it settles";
+}
+
 }

@@ -101,3 +101,35 @@ TEST(StoryWalks, AScenesWalkSetsOffAtOnceAndLeadsThroughTheDoorIntoTheNextArea)
 }
 
 }
+
+namespace game
+{
+
+TEST(StoryWalks, AFigureASceneCallsFromRoomsAwayIsThereInAFewSeconds)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nopen 05_pond\nopen 06_laboratory\nopen 02_hall\nwait 10")) << script.error();
+    const auto tilly = Walker("Tilly");
+    ASSERT_TRUE(tilly);
+    // An earlier scene has left her in the greenhouse, three rooms from the hall.
+    tilly->StopAllAction(false, true, "Idle");
+    tilly->ChangeCurrentMapName("06_laboratory");
+    tilly->SetPosition(-1, -3);
+    Controllers::lua->SetIsEnded(false);
+    const PointInArray target{-3, -4};
+    tilly->ChangeMapAndMoveToPoint(target, "02_hall", 0, std::nullopt, ScriptsPriority::Main);
+    float seconds = 0.0f;
+    const bool arrived = support::StepUntil(
+        [&] {
+            seconds += 1.0f / 60.0f;
+            return tilly->currentMapName == "02_hall" && tilly->currentPoint == target && !tilly->IsPathNotEmpty() &&
+                   !tilly->isAction;
+        },
+        40);
+    Controllers::lua->SetIsEnded(true);
+    ASSERT_TRUE(arrived);
+    EXPECT_LT(seconds, 12.0f) << "a scene waits for her no longer than that";
+    EXPECT_FALSE(tilly->isHidden());
+}
+
+}

@@ -240,6 +240,19 @@ TEST_F(ChangingAreas, AFigureWaitsForAnotherToLeaveTheDoorwayAndGoesThrough)
     EXPECT_TRUE(Arrives("01_Area", {3, 3}));
 }
 
+TEST_F(ChangingAreas, AFigureBesideTheDoorWaitsForTheDoorwayWhenItIsTakenBeforeItSetsOff)
+{
+    orrin->SetPosition(5, 2);
+    const auto wren = manor.Put("wren/Wren", "Wren", "01_Street", {4, 5});
+    PathNodePart* doorway = LocationMapController::partMaps["01_Street"]->mapArrayPart.at({15, 9});
+    doorway->SetCharacter(wren);
+    Send("Orrin", {3, 3}, "01_Area");
+    support::StepSeconds(1.5f);
+    EXPECT_EQ(orrin->currentMapName, "01_Street") << "it neither gives up nor slips into the next area past her";
+    doorway->SetCharacter(nullptr);
+    EXPECT_TRUE(Arrives("01_Area", {3, 3}));
+}
+
 TEST_F(ChangingAreas, RoutesAreFoundThroughFiveAreasAtMost)
 {
     std::string previous = "02_hall";

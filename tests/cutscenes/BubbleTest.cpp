@@ -61,3 +61,17 @@ TEST(Bubble, ABubbleThatNoBorderPushedHasItsTailAtTheBottomLeft)
     EXPECT_FALSE(TalkWindowController::CheckInQuad(Vec2(0, 0), Vec2(40, 40), Vec2(50, 60)))
         << "a panel 50 wide or less counts as none";
 }
+
+TEST(Bubble, ABubbleLiesUnderWhatElseTheMapsCanvasShows)
+{
+    const auto bubble = SpeechBubble();
+    const auto canvas = bubble->Owner().Parent();
+    const auto counters = SceneObject::Create("TopUIButtons", canvas);
+    counters->AddComponent<RectTransform>();
+    const auto view = SceneObject::Create("FinishDay", canvas);
+    view->AddComponent<RectTransform>();
+
+    bubble->Init("I am not crying, madam. It is the pond.", nullptr, false, false);
+    EXPECT_LT(bubble->Owner().SiblingIndex(), counters->SiblingIndex());
+    EXPECT_LT(bubble->Owner().SiblingIndex(), view->SiblingIndex());
+}

@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
 #include "playtest/script/Script.h"
 #include "support/Support.h"
 
@@ -58,4 +60,30 @@ TEST(CutsceneContent, AFigureTheTracksNameComesOntoTheListedAreaBeforeTheCopyBin
     cutscene->PreInit();
     EXPECT_EQ(CountOnTheMap("Bertram"), 1) << "one who is on the map already is not brought again";
     EXPECT_EQ(CountOnTheMap("Orrin"), 1);
+}
+
+TEST(CutsceneContent, AFigureBroughtOnByTheSceneStandsWhereItsFirstWalkThereLeadsOrElseAtADoor)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    CharacterAddRemoveSettings steward;
+    steward.name = "Bertram";
+    steward.map = "01_Area";
+    steward.add = true;
+    const std::string walk =
+        R"({ "name": "Bertram", "kind": "MoveToTile", "clips": [ { "start": 0, "end": 1, "targetPoints": ["chapter1/S107_1_Walk1"] } ] })";
+    const std::string idle =
+        R"({ "name": "Bertram", "kind": "Idle", "clips": [ { "start": 0, "end": 1, "stateName": "Idle" } ] })";
+    for (const auto& [tracks, expected] : {std::pair{walk, PointInArray{-4, 0}}, std::pair{idle, PointInArray{}}})
+    {
+        Controllers::stageDirector->GetCharacter("Bertram")->DestroyObject(0.0f);
+        support::StepSeconds(0.5f);
+        HeldCutscene(tracks, {steward})->PreInit();
+        const auto bertram = Controllers::stageDirector->GetCharacter("Bertram");
+        ASSERT_TRUE(bertram);
+        const auto& doors = LocationMapController::partMaps.at("01_Area")->connectorList;
+        const PointInArray door = doors.contains("Center") ? doors.at("Center") : doors.begin()->second;
+        EXPECT_EQ(bertram->currentPoint, expected.isZero() ? door : expected) << tracks;
+        EXPECT_FALSE(bertram->currentPoint.isZero()) << "never on the area's corner";
+    }
 }

@@ -5,6 +5,7 @@
 #include "engine/render/text/RichText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -192,4 +193,26 @@ TEST(DialogAvatar, AFaceAskedForDuringACrossFadeIsTheOneShownOnceItEnds)
     support::StepSeconds(0.5f);
     EXPECT_FALSE(avatar->head->Enabled());
     EXPECT_THAT(log.text, testing::Not(testing::HasSubstr("Emotion00")));
+}
+
+TEST_F(DialogWindow, TheSplitPictureKeepsItsProportionsOnAVeryWideScreen)
+{
+    playtest::Script script;
+    std::vector<float> proportions;
+    for (const char* screen : {"size 1280 720", "size 2520 1080", "size 3440 1080"})
+    {
+        ASSERT_TRUE(script.Run(std::string(screen) + "\nwait 2")) << script.error();
+        auto dialog = std::make_shared<Dialog>(*LinesOfThePlayer({"The split screen shows the manor."}));
+        dialog->backgroundName = "split_manor";
+        const auto source = Assets::Find<SceneObject>("firstrun_ui/CharacterDialog");
+        ASSERT_TRUE(source);
+        const auto copy = Instantiate(source);
+        ASSERT_TRUE(script.Run("wait 2")) << script.error();
+        copy->GetComponent<CharacterDialog>()->Init(dialog);
+        const auto picture = copy->GetComponent<CharacterDialog>()->background->GetComponent<RectTransform>();
+        proportions.push_back(picture->size().x / picture->size().y);
+        DestroyImmediate(copy);
+    }
+    EXPECT_NEAR(proportions[1], proportions[0], 0.01f) << "at 21:9";
+    EXPECT_NEAR(proportions[2], proportions[0], 0.01f) << "at 32:9";
 }

@@ -3,6 +3,7 @@
 #include "cutscenes/bubbles/TalkWindowController.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/timeline/TimelineController.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -48,8 +49,13 @@ TEST_F(Rehearsal, EveryKindOfTrackPlaysInTheGardenAndTheSceneWaitsForThePlayer)
     ASSERT_TRUE(cutscene);
     const auto run = Controllers::lua->StartCoroutine(Controllers::lua->RunCutscene(cutscene, "01_Area", true, true));
 
+    Play("wait 2");
+    ASSERT_TRUE(Controllers::lua->currentInstantiatedCutscene());
+    EXPECT_TRUE(Controllers::lua->currentInstantiatedCutscene()->GetBinding("Sparkle"))
+        << "the scene's own sparkle, hidden until its clip, is what its spawn track shows";
+
     // The variant of the bench: the scene replays its clip until the player has chosen.
-    Play("wait 480");
+    Play("wait 478");
     EXPECT_NE(LocationMapController::blockInterface, BlockInterface::Free);
     EXPECT_GE(Time(), 5);
     EXPECT_LT(Time(), 7);
@@ -92,6 +98,7 @@ TEST_F(Rehearsal, AWalkHoldsTheSceneUntilTheFigureHasArrivedOrGivenUp)
     ASSERT_EQ(director->GetBinding("Orrin"), figure);
     // A task's run holds the story as running, and a walk's clock counts only then.
     Controllers::lua->SetIsEnded(false);
+    const auto dice = Random::Play().GetState();
     director->Play();
 
     // The walk is watched from 1.5 s (the pause and the delay) and given up at the latest 1 s later.
@@ -103,6 +110,7 @@ TEST_F(Rehearsal, AWalkHoldsTheSceneUntilTheFigureHasArrivedOrGivenUp)
     }
     EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
     EXPECT_LT(latest, 1.0f) << "within 0.2 s of its end the clip starts over while the walk runs";
+    EXPECT_EQ(Random::Play().GetState(), dice) << "a walk takes no number from the game's dice";
     ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 5));
 }
 

@@ -1,10 +1,12 @@
 #include "debug/build/CommitInfo.h"
 #include "debug/build/DeveloperTools.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Console.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "support/Support.h"
 #include "support/TestLevel.h"
 
@@ -117,6 +119,31 @@ TEST(CaptureGIF, SavesOneFrameOfTheMainCameraAtItsWidth)
     EXPECT_EQ(word(16), 512);
     EXPECT_EQ(word(20), 288);
     EXPECT_NE(log.text.find("Screenshot Captured!"), std::string::npos);
+}
+
+TEST(CaptureGIF, TheTestersButtonMakesANewCaptureEachPressAndNamesItsFile)
+{
+    const auto prefab = Assets::Find<CaptureGIF>("firstrun_ui/DebugFrameCapture");
+    ASSERT_TRUE(prefab);
+    const auto folder = std::filesystem::path(testing::TempDir()) / "button";
+    Application::SetDataPath(folder / "data");
+    Screen::SetSize(1024, 768);
+    SceneObject::Create("Main Camera")->AddComponent<Camera>();
+    const support::LogWatch log;
+    const auto button = SceneObject::Create("Capture")->AddComponent<FrameCaptureButton>();
+    button->capturePrefab = prefab;
+    button->label = SceneObject::Create("Label")->AddComponent<Text>();
+
+    button->Capture();
+    Loop::Step(3);
+    EXPECT_TRUE(std::filesystem::exists(folder / "PNGsForGIF" / "Capture_.png"));
+    EXPECT_EQ(button->label->text, "Saved: Capture_.png");
+
+    std::filesystem::remove(folder / "PNGsForGIF" / "Capture_.png");
+    button->Capture();
+    Loop::Step(3);
+    EXPECT_TRUE(std::filesystem::exists(folder / "PNGsForGIF" / "Capture_.png")) << "a second press captures again";
+    EXPECT_EQ(FindComponents<CaptureGIF>().size(), 1U) << "the earlier capture has gone";
 }
 
 }

@@ -11,6 +11,8 @@
 #include "engine/describe/Template.h"
 #include "engine/render/text/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -128,11 +130,16 @@ TEST_F(StoryPlayer, TheChapterAndDaySelectorGoesRoundBothWays)
     ASSERT_TRUE(selector && selector->chapter());
     const int chapters = Definitions::instance()->Chapters.chaptersCount;
     ASSERT_GE(chapters, 2);
+    const auto shownChapter = [&] { return player()->Owner().Find("Selector/Chapter")->GetComponent<Text>()->text; };
     EXPECT_EQ(selector->chapter()->number, 1);
+    EXPECT_EQ(shownChapter(), "Street and Garden") << "each chapter by its finish picture's name";
     selector->PreviousChapter();
     EXPECT_EQ(selector->chapter()->number, chapters) << "before the first comes the last";
     selector->NextChapter();
     EXPECT_EQ(selector->chapter()->number, 1) << "after the last comes the first";
+    selector->NextChapter();
+    EXPECT_EQ(shownChapter(), "Hall and Library");
+    selector->PreviousChapter();
     EXPECT_EQ(selector->dayIndex(), 0);
 
     const int days = static_cast<int>(selector->chapter()->days.size());
@@ -225,6 +232,14 @@ TEST(DebugClock, ShowsTheMoveInDaysHoursAndMinutesWithoutASign)
                                         {TimeSpan(1, 2, 30, 0), "01d:02h:30m"},
                                         {TimeSpan(123, 0, 0, 0), "123d:00h:00m"}})
         EXPECT_EQ(DebugPanelTimeController::FormatOffset(offset), shown);
+}
+
+TEST(DebugClock, ShowsTheTimeAsTheGamesEnglishCultureWritesADateAndTime)
+{
+    for (const auto& [time, shown] : {std::pair{DateTime(2026, 12, 29, 17, 56, 5), "12/29/2026 5:56:05 PM"},
+                                      {DateTime(2027, 1, 2, 0, 7, 0), "1/2/2027 12:07:00 AM"},
+                                      {DateTime(2027, 1, 2, 12, 0, 59), "1/2/2027 12:00:59 PM"}})
+        EXPECT_EQ(DebugPanelTimeController::FormatTime(time), shown);
 }
 
 }
@@ -444,6 +459,22 @@ TEST_F(StoryPlayer, TheCellsButtonWritesOverEveryCellOfTheMapAndTakesItAwayAgain
     Play("tap Side/Cells\nwait 2");
     EXPECT_TRUE(overlays().empty());
     EXPECT_FALSE(engine::FindObject("DebugText")) << "its texts go with it";
+}
+
+TEST_F(StoryPlayer, TheWalkableCellsShowAtTheFirstPressAndGoAtTheNext)
+{
+    const auto drawn = [] {
+        return std::ranges::count_if(LocationMapController::partMaps, [](const auto& entry) {
+            const auto drawing = entry.second->passMap->template GetComponent<TilemapRenderer>();
+            return drawing && drawing->Enabled() && entry.second->passMap->Owner().ActiveInHierarchy();
+        });
+    };
+    ASSERT_FALSE(LocationMapController::partMaps.empty());
+    EXPECT_EQ(drawn(), 0);
+    Play("tap Side/Tiles\nwait 2");
+    EXPECT_EQ(drawn(), static_cast<std::ptrdiff_t>(LocationMapController::partMaps.size()));
+    Play("tap Side/Tiles\nwait 2");
+    EXPECT_EQ(drawn(), 0);
 }
 
 }

@@ -137,18 +137,25 @@ TEST_F(TaskBook, CrystalsFlyOneByOneFromTheCounterAndThePriceIsTakenWithEach)
     const auto counter = script.Find("CrystalTable/Value")->GetComponent<Text>();
     TapPrice(card);
     std::vector<std::string> shown;
+    std::vector<int> balance;
+    std::vector<int> paid;
     int flying = 0;
     for (int frame = 0; frame < 50; ++frame)
     {
         Play("wait 1");
         shown.push_back(counter->text);
+        balance.push_back(Crystals());
+        paid.push_back(GameState::GetPaidStageMission());
         flying = std::max(flying, FlyingCrystals());
     }
-    EXPECT_EQ(Crystals(), before - 2) << "the price is taken at once";
-    EXPECT_EQ(GameState::GetPaidStageMission(), 102) << "and the stage marked paid in the same save";
-    EXPECT_EQ(shown.front(), std::to_string(before - 1)) << "the counter loses the first crystal as it leaves";
-    EXPECT_EQ(shown[16], std::to_string(before - 1)) << "the second waits 0.3 s";
+    EXPECT_EQ(balance.front(), before - 1) << "the first crystal is taken as it leaves";
+    EXPECT_EQ(shown.front(), std::to_string(before - 1)) << "and the counter shows it";
+    EXPECT_EQ(balance[16], before - 1) << "the second waits 0.3 s";
+    EXPECT_EQ(shown[16], std::to_string(before - 1));
+    EXPECT_EQ(balance[19], before - 2);
     EXPECT_EQ(shown[19], std::to_string(before - 2));
+    EXPECT_EQ(paid[19], -1) << "the stage is not paid until its last crystal's pause is over";
+    EXPECT_EQ(paid.back(), 102) << "then it is marked paid, in the save of its whole price";
     EXPECT_EQ(flying, 2) << "both were in the air together";
     AwaitStage();
     EXPECT_EQ(Crystals(), before - 2);

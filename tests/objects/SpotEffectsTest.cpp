@@ -31,7 +31,7 @@ TEST(SpotEffects, TheStreetsLanternsTraceTheirOutlineInSparksThatLeapOffAsTheFla
     }
 }
 
-TEST(SpotEffects, ATappedLanternThrowsOffSparksFromItsLamp)
+TEST(SpotEffects, ATappedLanternThrowsOffSparksFromItsLampAndItsLastEmberSputtersUpAndDies)
 {
     playtest::Script script;
     ASSERT_TRUE(script.Run("start\nspot garden_lantern_gate\nwait 30")) << script.error();
@@ -42,11 +42,29 @@ TEST(SpotEffects, ATappedLanternThrowsOffSparksFromItsLamp)
     ASSERT_TRUE(lantern && lantern->sprite && burst);
     const auto sparks = burst->GetComponent<ParticleSystem>();
     EXPECT_TRUE(sparks->particles.empty());
+    const auto ember = FindObject("garden_lantern_gate/LampEmber");
+    ASSERT_TRUE(ember);
+    const auto glow = ember->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(ember->LocalScale().x, 0.0f) << "out of sight at rest";
     const Rect bounds = lantern->sprite->bounds();
     const Vec2 at(Camera::main()->WorldToScreenPoint(Vec3(bounds.Center(), 0.0f)));
     ASSERT_TRUE(script.Run(fmt::format("click {} {}\nwait 3", static_cast<int>(at.x), static_cast<int>(Screen::size().y - at.y))))
         << script.error();
     EXPECT_GT(sparks->particles.size(), 10u);
+    // The tap's clip wakes the ember's parameter animation as the lantern hops.
+    float brightest = 0.0f;
+    float largest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        support::StepSeconds(1.0f / 60.0f);
+        brightest = std::max(brightest, glow->color.a);
+        largest = std::max(largest, ember->LocalScale().x);
+    }
+    EXPECT_GT(brightest, 0.8f);
+    EXPECT_GT(largest, 0.9f);
+    support::StepSeconds(1.5f);
+    EXPECT_LT(ember->LocalScale().x, 0.05f) << "and goes out";
+    EXPECT_LT(glow->color.a, 0.05f);
 }
 
 }

@@ -3,16 +3,19 @@
 #include "engine/describe/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "events/GameEvent.h"
 #include "map/LocationMapController.h"
 #include "maphud/variants/MenuSelect.h"
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "objects/changing/ChangingPrefabController.h"
+#include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
 #include "objects/variants/MenuBuy.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
+#include "ui/system/WindowManager.h"
 
 namespace game
 {
@@ -248,6 +251,78 @@ TEST_F(VariantMenu, AnOffersPreviewShowsItsDecorOnTheSpotsThatCarryItAndGivesEac
     EXPECT_FALSE(preview);
     EXPECT_EQ(Showing(bench), "grass_tall") << "a close by the game gives the look back too";
     EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::Free);
+}
+
+/// The menu's panel at its faintest over so many frames: below 1 while it appears, 0 before.
+float FaintestPanel(const Ref<MenuSelect>& menu, int frames)
+{
+    float faintest = 1.0f;
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        support::StepSeconds(1.0f / 60.0f);
+        faintest = std::min(faintest, menu->GetComponent<CanvasGroup>()->alpha);
+    }
+    return faintest;
+}
+
+Ref<MenuSelect> NewMenu()
+{
+    const auto object = SceneObject::Create("WindowSelect");
+    object->AddComponent<CanvasGroup>();
+    return object->AddComponent<MenuSelect>();
+}
+
+TEST_F(VariantMenu, TheMenuCanWaitToAppearForOtherWindowsAndForTheSpotsChange)
+{
+    WindowManager::Instantiate();
+    const auto windows = WindowManager::instance();
+    ASSERT_TRUE(windows);
+
+    // Another window on its way holds it back; its own slot does not.
+    auto menu = NewMenu();
+    windows->AddSelectMenu(Ref<UIEntityBehavour>(menu.Get()));
+    windows->isLoadingUiEntity = true;
+    menu->StartCoroutine(menu->AwaitToAppear());
+    support::StepSeconds(1.0f);
+    EXPECT_FALSE(menu->appeared());
+    EXPECT_EQ(menu->GetComponent<CanvasGroup>()->alpha, 0.0f);
+    windows->isLoadingUiEntity = false;
+    support::StepSeconds(0.6f);
+    EXPECT_TRUE(menu->appeared());
+    EXPECT_EQ(menu->GetComponent<CanvasGroup>()->alpha, 1.0f);
+    engine::Destroy(menu->OwnerRef());
+    windows->RemoveSelectMenu();
+    support::StepSeconds(0.1f);
+
+    // A spot whose masked change still runs: the menu comes back once it is over and the spot rests.
+    const auto spot = MenuSpot("Pond", 21, MenuCatalogue("pond", {MenuLook("tall"), MenuLook("flowers")}));
+    menu = NewMenu();
+    menu->Launch(spot, "", false, "", false);
+    support::StepSeconds(0.6f);
+    ASSERT_TRUE(menu->appeared());
+    spot->changeAnimationType = ChangeAnimationType::Mask;
+    spot->isRun = true;
+    menu->StartCoroutine(menu->WaitAndAppearWindow());
+    EXPECT_EQ(FaintestPanel(menu, 60), 1.0f) << "still waiting for the mask";
+    spot->changeAnimationType = ChangeAnimationType::None;
+    EXPECT_EQ(FaintestPanel(menu, 30), 1.0f) << "still waiting for the spot to rest";
+    spot->isRun = false;
+    EXPECT_LT(FaintestPanel(menu, 3), 1.0f) << "appearing again";
+    support::StepSeconds(0.6f);
+    EXPECT_EQ(menu->GetComponent<CanvasGroup>()->alpha, 1.0f);
+
+    // A spot of a group waits for the whole of the group's animation.
+    menu->Cancel();
+    support::StepSeconds(0.6f);
+    const auto group = SceneObject::Create("Windows")->AddComponent<ChangingGroupController>();
+    group->animationName = "GroupGlow";
+    spot->changingGroup = group;
+    menu = NewMenu();
+    menu->Launch(spot, "", false, "", false);
+    support::StepSeconds(0.6f);
+    menu->StartCoroutine(menu->WaitAndAppearWindow());
+    EXPECT_EQ(FaintestPanel(menu, 66), 1.0f) << "the glow of 1.2 s still plays";
+    EXPECT_LT(FaintestPanel(menu, 30), 1.0f) << "and then the menu comes back";
 }
 
 }

@@ -4,6 +4,7 @@
 #include "playtest/script/Script.h"
 #include "server/ServerManager.h"
 #include "server/TestGameServer.h"
+#include "shop/bank/CardController.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/WindowDailyRewards.h"
 #include "support/Support.h"
@@ -42,9 +43,12 @@ TEST_F(DailyGiftsWindow, DrawsNothingWithoutTheServerClockAndTheDaysGiftOnceWith
     EXPECT_EQ(DailyRewards::GetDailyRewards(), 1);
     const int kind = DailyRewards::GetUsedBonusImage(0);
     EXPECT_NE(kind, DailyRewards::noKind);
-    EXPECT_FALSE(script.Find("Day1/IconAmount")->GetComponent<Text>()->text.empty());
+    EXPECT_FALSE(script.Find("Day1/Face/Reward/IconAmount")->GetComponent<Text>()->text.empty());
     EXPECT_EQ(Alpha("Window/Button"), 1.0f);
+    const Ref<CardController> today = FindComponent<WindowDailyRewards>()->cardList.at(0);
+    EXPECT_TRUE(today->IsFinished()) << "the buttons come once today's card has opened";
     ASSERT_TRUE(script.Run("tap Window/Button\nwait 20")) << script.error();
+    EXPECT_EQ(today->stage, 2) << "collecting moves the card on to its last stage";
     EXPECT_TRUE(FindComponent<MoveAnimationController>()) << "the gift flies to its counter";
     EXPECT_TRUE(WindowManager::instance()->IsThereSuchEntity("WindowDailyRewards")) << "and the window waits for it";
     Play("wait 120");

@@ -1,5 +1,6 @@
 #include "support/TestLevel.h"
 
+#include "board/files/Parametres.h"
 #include "board/generation/GenerationController.h"
 #include "debug/bot/BotDebug.h"
 #include "level/scene/SceneController.h"
@@ -215,4 +216,30 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"BlueGem", 10}, {"RedGem", 6}, {"YellowGem", 5}, {"PinkGem", 3}, {"GreenGem", 2}, {"WhiteGem", 2}}}),
         testing::Bool()),
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Fast" : ""); });
+}
+
+TEST(ColourBomb, TwoSwappedOnTheLargestFullBoardCrushEveryGemOnceAndLeaveItFull)
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < Parametres::boardMaxSize.y; ++row)
+    {
+        std::string& words = rows.emplace_back();
+        for (int column = 0; column < Parametres::boardMaxSize.x; ++column)
+            words += std::string(column == 0 ? "" : " ") + "rgbyp"[(column + 2 * row) % 5];
+    }
+    // Row 3, counted from the bottom.
+    rows[4].replace(10, 3, "C C");
+    TestLevel level(LevelSketch(rows).Colours("rgbyp"));
+    const auto log = PrismLog::Start();
+    level.Play({5, 3}, {6, 3});
+
+    constexpr int cells = Parametres::boardMaxSize.x * Parametres::boardMaxSize.y;
+    EXPECT_EQ(log->places.size(), std::size_t{cells - 2});
+    std::vector<Vec2i> places = log->places;
+    std::ranges::sort(places, {}, [](Vec2i at) { return std::pair(at.x, at.y); });
+    EXPECT_EQ(std::ranges::adjacent_find(places), places.end()) << "a gem crushed twice";
+    EXPECT_EQ(level.MovesSpent(), 1);
+    EXPECT_THAT(level.Rows(), testing::Each(testing::Not(testing::HasSubstr("."))));
+    EXPECT_FALSE(level.scene()->status->isBlocked());
+    EXPECT_TRUE(ColourBombController::busyColors->empty());
 }

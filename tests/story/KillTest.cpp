@@ -106,8 +106,9 @@ bool Rests(const Ref<LuaController>& lua)
         60.0f);
 }
 
-/// Opens the book and pays the next stage as its card does, with the mark of its payment in the same save, and hands it to the
-/// runner once the crystals have flown. False when nothing is left to play.
+/// Opens the book and pays the next stage as its card does, a crystal at a time as each leaves the counter, with a save
+/// that comes in the air now and then (the game sent to the background) and the mark of the payment in the save of its last
+/// crystal, and hands the stage to the runner once the crystals have landed. False when nothing is left to play.
 bool PayAndLaunchNext(const Ref<LuaController>& lua, int& framesLeft)
 {
     // As the book does when it opens: the finished task is settled and the tasks it opened join the book.
@@ -118,17 +119,27 @@ bool PayAndLaunchNext(const Ref<LuaController>& lua, int& framesLeft)
     if (next == open.end())
         return false;
     const MissionNodePtr mission = *next;
-    PlayingData::instance().SpendCrystals(mission->currentValue(), false);
+    phase = Phase::Paying;
+    const auto fly = [&framesLeft](int frames) {
+        for (int frame = 0; frame < frames; ++frame, --framesLeft)
+        {
+            if (framesLeft <= 0)
+                Die(0);
+            Loop::Step();
+        }
+    };
+    constexpr int framesBetweenCrystals = 18;
+    for (int crystal = 0; crystal < mission->currentValue(); ++crystal)
+    {
+        GameState::PayCrystalOfStage();
+        if (crystal % 2 == 1)
+            GameState::SaveSync(true);
+        fly(framesBetweenCrystals);
+    }
     GameState::SetPaidStage(mission->GetID(), mission->currentStage());
     GameState::SaveSync(true);
-    constexpr int flightFrames = 84;
-    phase = Phase::Paying;
-    for (int frame = 0; frame < flightFrames; ++frame, --framesLeft)
-    {
-        if (framesLeft <= 0)
-            Die(0);
-        Loop::Step();
-    }
+    constexpr int landingFrames = 84;
+    fly(landingFrames);
     lua->LaunchScript(mission, true);
     phase = Phase::Playing;
     return true;

@@ -71,29 +71,37 @@ int Crystals()
     return PlayingData::instance().crystals();
 }
 
-/// The bot plays the levels of the first chapter, and past them each level is won as the testers' button wins it, a
-/// crystal and the next level: some levels that the bot loses (21 and 38 among them) do not yet come back to the map
-/// through the testers' play. Under the sanitizers every level is won so. The stages always play in full.
+/// A lost level is played again, as a player plays it again: once the lives are out, after the wait that gives one back.
+constexpr int triesOfALevel = 12;
+
+/// The bot plays every level. Under the sanitizers, which run the game many times slower, it plays every sixth, levels
+/// of every part of the campaign, and each of the others is won as the testers' button wins it, a crystal and the next
+/// level; the stages always play in full.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define LEVELS_BY_TESTERS_BUTTON
+#define LEVELS_SAMPLED_BY_THE_BOT
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-#define LEVELS_BY_TESTERS_BUTTON
+#define LEVELS_SAMPLED_BY_THE_BOT
 #endif
-#ifdef LEVELS_BY_TESTERS_BUTTON
-constexpr int levelsForTheBot = 0;
+#ifdef LEVELS_SAMPLED_BY_THE_BOT
+constexpr int everyNthLevelForTheBot = 6;
 #else
-constexpr int levelsForTheBot = 20;
+constexpr int everyNthLevelForTheBot = 1;
 #endif
+
+int Lives()
+{
+    return GameState::GetVariable(TypesOfVariable::Heart);
+}
 
 }
 
 template class engine::Registered<CutsceneJournal>;
 
-/// From a new game to the story's end as a player who wins each level once would go: a level whenever a stage costs
-/// more crystals than there are, every stage played through its card and its cutscene.
+/// From a new game to the story's end as a player would go: the bot plays a level whenever a stage costs more crystals
+/// than there are, a lost one again, and every stage is played through its card and its cutscene.
 TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels)
 {
     std::ostringstream output;
@@ -107,6 +115,8 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
     std::set<int> opened;
     int stagesPlayed = 0;
     int levelsPlayed = 0;
+    int levelRuns = 0;
+    int tries = 0;
     std::uint64_t levelSteps = 0, stageSteps = 0;
     for (int round = 0; round < 200; ++round)
     {
@@ -127,23 +137,32 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
                 << "stage " << stage << " of task " << id << " costs " << mission->currentValue() << " crystals, " << Crystals()
                 << " are left, and no level is left to win them";
             const int level = PlayingData::instance().currentLevel();
-            const auto before = Time::Step();
-            if (level > levelsForTheBot)
+            if (level % everyNthLevelForTheBot != 1 % everyNthLevelForTheBot)
             {
                 PlayingData::instance().AddCrystals(1, true);
                 PlayingData::instance().SetCurrentLevel(level + 1, true);
+                ++levelsPlayed;
+                continue;
             }
-            else
-            {
-                // The bot plays as testers let it, without the show between its moves, the game four times faster.
-                BotDebug::isFast = true;
-                Time::SetScale(4.0f);
-                ASSERT_TRUE(script.Run("play")) << "level " << level << ": " << script.error();
-                Time::SetScale(1.0f);
-                BotDebug::isFast = false;
-            }
+            const auto before = Time::Step();
+            // The bot plays as testers let it, without the show between its moves, the game four times faster.
+            BotDebug::isFast = true;
+            Time::SetScale(4.0f);
+            ASSERT_TRUE(script.Run("play")) << "level " << level << ": " << script.error();
+            Time::SetScale(1.0f);
+            BotDebug::isFast = false;
             levelSteps += Time::Step() - before;
-            levelsPlayed += PlayingData::instance().currentLevel() > level ? 1 : 0;
+            ++levelRuns;
+            if (PlayingData::instance().currentLevel() > level)
+            {
+                ++levelsPlayed;
+                tries = 0;
+                continue;
+            }
+            ASSERT_LT(++tries, triesOfALevel) << "the bot lost level " << level << " " << tries << " times";
+            if (Lives() == 0)
+                play("clock 1800\nwait 30\nclosewindows");
+            ASSERT_GT(Lives(), 0) << "the lives came back with the wait";
         }
         // Each stage is watched from its card to the rest that follows it, with what opens a task or a day.
         const auto journal = engine::SceneObject::Create("CutsceneJournal");
@@ -163,8 +182,9 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
             << "stage " << stage << " of task " << id << " was played but not recorded";
     }
 
-    std::printf("steps: levels %llu, stages %llu, all %llu\n", static_cast<unsigned long long>(levelSteps),
-                static_cast<unsigned long long>(stageSteps), static_cast<unsigned long long>(Time::Step()));
+    std::printf("levels passed %d, the bot's runs %d; steps: levels %llu, stages %llu, all %llu\n", levelsPlayed, levelRuns,
+                static_cast<unsigned long long>(levelSteps), static_cast<unsigned long long>(stageSteps),
+                static_cast<unsigned long long>(Time::Step()));
     int stages = 0;
     for (const auto& [id, count] : tasks)
     {

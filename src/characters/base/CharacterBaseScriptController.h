@@ -4,6 +4,7 @@
 #include "characters/base/ScriptsPriority.h"
 #include "core/geometry/PointInArray.h"
 #include "engine/base/PriorityQueue.h"
+#include "engine/base/Signal.h"
 
 #include <any>
 #include <memory>
@@ -140,6 +141,12 @@ public:
 
     void Talk(const EventArguments& objects);
     void Talk(const std::string& text, bool isDisappear, bool checkForPaused) { Talk(text, "", isDisappear, checkForPaused); }
+    /// Says a line of the bubble texts, given by its tag and its text; the bubble says it again in a language chosen while
+    /// it is shown.
+    void SayLine(const std::string& textTag, const std::string& text, const std::string& emoji, bool isDisappear,
+                 bool checkForPaused);
+    /// The text last put into the figure's bubble.
+    std::string shownText;
     void Thought(const EventArguments& objects);
     void EndTalk(const std::any& nameObject);
     /// Speaks the lines one after the other.
@@ -258,6 +265,11 @@ protected:
     bool IsAddressedToMe(const std::string& who) const;
     /// Lets go of the story's streams that hold the figure, and of its bubble.
     void BreakStreamsHoldingMe();
+    /// Plans the way to a cell of the area into `plannedWay`; where others shut it, waits a while for them to go on.
+    Routine PlanPastOthers(PointInArray finishPoint);
+    std::vector<PathNodePart*> plannedWay;
+    /// Whether another figure stands on a sub-cell of this figure's area, and so may be what shuts its way.
+    bool OthersStandInMyArea() const;
 
 private:
     /// The areas of the long way, then the last leg; the long forms differ only in how each area is entered.
@@ -265,9 +277,19 @@ private:
                        std::optional<Vec2> targetVec);
     /// The way on from a sub-cell to the target, without that sub-cell; empty when there is none.
     std::vector<PathNodePart*> Replan(PointInArray from) const;
+    /// Takes the figure out of sight and brings it into sight in another area, at its door towards an area.
+    Routine CrossOutOfSight(std::string area, std::string towards);
     /// Puts the figure at the door it has come in by, when that door lies elsewhere on the map than the one it left by.
     Routine StepThroughDoor();
     void SubscribeToEvents(bool subscribe);
+
+    /// The line of the bubble texts in the bubble, while it shows the text it was said with.
+    std::string spokenLineTag;
+    std::string spokenLineText;
+    bool spokenLineDisappears = false;
+    bool spokenLineChecksPause = false;
+    Subscription languageChange;
+    void SayLineAgain();
 
     std::unique_ptr<CoroutineManagerForCharacter> _coroutinesManager;
     bool _isHidden = false;

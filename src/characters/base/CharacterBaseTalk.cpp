@@ -62,6 +62,34 @@ void CharacterBaseScriptController::Talk(const std::string& text, const std::str
         CharacterNeighbours::ShowInBubble(sayDialog, text, self, isDisappear, checkForPaused);
 }
 
+void CharacterBaseScriptController::SayLine(const std::string& textTag, const std::string& text, const std::string& emoji,
+                                            bool isDisappear, bool checkForPaused)
+{
+    shownText.clear();
+    Talk(text, emoji, isDisappear, checkForPaused);
+    const bool shown = sayDialog && shownText == text;
+    spokenLineTag = shown ? textTag : std::string();
+    spokenLineText = shown ? text : std::string();
+    spokenLineDisappears = isDisappear;
+    spokenLineChecksPause = checkForPaused;
+    if (shown && !textTag.empty())
+        languageChange = CharacterNeighbours::OnLanguageChange([this] { SayLineAgain(); });
+}
+
+void CharacterBaseScriptController::SayLineAgain()
+{
+    // Only while the bubble still says that line: another text put in since stays as it is.
+    if (!sayDialog || spokenLineTag.empty() || shownText != spokenLineText)
+        return;
+    const std::string text = CharacterNeighbours::BubbleLineText(spokenLineTag);
+    if (text.empty())
+        return;
+    // Set up anew, the bubble takes the size and the place of the new words.
+    CharacterNeighbours::ShowInBubble(sayDialog, text, Ref<CharacterBaseScriptController>(this), spokenLineDisappears,
+                                      spokenLineChecksPause);
+    spokenLineText = text;
+}
+
 void CharacterBaseScriptController::Thought(const EventArguments& objects)
 {
     const auto priority = EventArgument::Priority(objects, 0);

@@ -126,7 +126,9 @@ Routine CharacterBaseScriptController::StartMove(ScriptsPriority /*currentScript
         co_return;
     targetPoint = PointInArray(finishPoint.x * LocationMapController::partsPerCellSide,
                                finishPoint.y * LocationMapController::partsPerCellSide);
-    auto found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    co_await PlanPastOthers(finishPoint);
+    auto found = std::move(plannedWay);
+    plannedWay.clear();
     if (found.empty())
     {
         BreakStreamsHoldingMe();
@@ -224,6 +226,33 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
         ClearVectors();
     }
     lifeTimeCoroutinePref = {};
+}
+
+Routine CharacterBaseScriptController::PlanPastOthers(PointInArray finishPoint)
+{
+    auto& found = plannedWay;
+    found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    if (!found.empty() || !OthersStandInMyArea())
+        co_return;
+    // Someone stands where the way is one cell wide, as in a doorway: the figure waits for them as a walker waits.
+    co_await WaitIdle(wayLookSeconds);
+    found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    for (float waited = wayLookSeconds; found.empty() && waited < longestWaitForTheWay; waited += wayLookSeconds)
+    {
+        co_await Seconds(wayLookSeconds);
+        found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    }
+}
+
+bool CharacterBaseScriptController::OthersStandInMyArea() const
+{
+    const auto area = LocationMapController::GetPartMapToMove(currentMapName, true);
+    if (!area)
+        return false;
+    for (const auto& [cell, part] : area->mapArrayPart)
+        if (part && part->Character() && part->Character().Get() != this)
+            return true;
+    return false;
 }
 
 std::vector<PathNodePart*> CharacterBaseScriptController::Replan(PointInArray from) const
@@ -361,6 +390,21 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
     // The figure gets back the priority it had before the walk, not the one the request came with.
     const ScriptsPriority priorityBefore = scriptPriority();
     CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong);
+    // A scene of the story waits for the figure: rather than walk the rooms between, which takes longer than a scene
+    // waits, it goes out of sight here and comes into sight at the last of them, at the door into the scene's area.
+    if (CharacterNeighbours::StoryRuns())
+    {
+        std::string last;
+        while (!longWay.empty())
+        {
+            last = longWay.top();
+            longWay.pop();
+        }
+        // An area change it was on before ends too.
+        for (const CoroutineType slot : {CoroutineType::StartChangeMap, CoroutineType::ChangeMap})
+            coroutines().Stop(slot);
+        co_await CrossOutOfSight(last, targetMapName);
+    }
     while (!longWay.empty())
     {
         const std::string area = longWay.top();
@@ -492,6 +536,35 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
     currentPoint = LocationMapController::GetOutMapPosition(currentMapName, startMapName);
     LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
     co_await StepThroughDoor();
+}
+
+Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::string towards)
+{
+    const PointInArray door = LocationMapController::GetOutMapPosition(area, towards);
+    if (door.isZero())
+        co_return;
+    // Whatever step it was on ends where it stands; the routine that brought it here goes on.
+    for (const CoroutineType slot : {CoroutineType::StartMove, CoroutineType::Move})
+        coroutines().Stop(slot);
+    for (RoutineHandle* handle : {&movingCoroutine, &moveCoroutinePref, &lifeTimeCoroutinePref})
+    {
+        handle->Stop();
+        *handle = {};
+    }
+    path.clear();
+    ClearVectors();
+    isAction = false;
+    SetAnimation("Idle", 0, false);
+    const bool shown = !isHidden();
+    if (shown)
+        co_await Disappear(disappearTime);
+    ChangeCurrentMapName(area);
+    translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+    SetPosition(door.x, door.y);
+    if (!isFlying)
+        LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+    if (shown)
+        co_await Appear(disappearTime);
 }
 
 Routine CharacterBaseScriptController::StepThroughDoor()

@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "locale/LocaleController.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
 #include "objects/effects/EffectController.h"
@@ -88,14 +89,33 @@ bool IsStudentBubble(const Ref<TalkWindowController>& bubble)
 void ShowInBubble(const Ref<TalkWindowController>& bubble, const std::string& text,
                   const Ref<CharacterBaseScriptController>& figure, bool isDisappear, bool checkForPaused)
 {
-    if (bubble)
-        bubble->Init(text, figure, isDisappear, checkForPaused);
+    if (!bubble)
+        return;
+    bubble->Init(text, figure, isDisappear, checkForPaused);
+    if (figure)
+        figure->shownText = text;
 }
 
 void CloseBubble(const Ref<TalkWindowController>& bubble)
 {
     if (bubble)
         bubble->Destroy();
+}
+
+bool StoryRuns()
+{
+    return Controllers::lua && !Controllers::lua->isEnded();
+}
+
+std::string BubbleLineText(const std::string& textTag)
+{
+    const auto* record = LocaleController::instance().GetMissionBubbleLocale(textTag, false);
+    return record ? record->text : std::string();
+}
+
+Subscription OnLanguageChange(std::function<void()> handler)
+{
+    return LocaleController::localeChanged.Subscribe([handler = std::move(handler)](Locale, Locale) { handler(); });
 }
 
 std::vector<std::string> CastOfTimeline(const Ref<SceneObject>& timelineTemplate)

@@ -2,6 +2,9 @@
 
 #include "characters/base/ScriptsPriority.h"
 #include "core/Game.h"
+#include "engine/base/Signal.h"
+
+#include <functional>
 
 namespace engine
 {
@@ -21,6 +24,8 @@ namespace CharacterNeighbours
 
 /// The story lets go of every stream that holds the figure, and of its bubble.
 void BreakStreamsWith(const Ref<CharacterBaseScriptController>& figure);
+/// The story runner plays a script (a scene of the story) now.
+bool StoryRuns();
 /// The story raises the figure to the priority, only upwards; false when it holds it there or higher already.
 bool RaisePriority(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority priority);
 
@@ -39,6 +44,10 @@ bool IsStudentBubble(const Ref<TalkWindowController>& bubble);
 void ShowInBubble(const Ref<TalkWindowController>& bubble, const std::string& text,
                   const Ref<CharacterBaseScriptController>& figure, bool isDisappear, bool checkForPaused);
 void CloseBubble(const Ref<TalkWindowController>& bubble);
+/// A bubble line's text in the language now chosen; empty when no table holds the tag.
+std::string BubbleLineText(const std::string& textTag);
+/// Raised when the player has chosen another language.
+Subscription OnLanguageChange(std::function<void()> handler);
 
 /// A template or a text of the figures' bundles: through the bundles once they are up, else from the build's own packs.
 Ref<SceneObject> LoadTemplate(const std::string& bundle, const std::string& name);

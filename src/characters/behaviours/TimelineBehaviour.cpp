@@ -68,8 +68,16 @@ void TimelineBehaviour::EnqueueForCharacter(const Ref<CharacterBaseScriptControl
     const auto names = GetUsedCharacterNames();
     std::vector<Ref<CharacterBaseScriptController>> cast{character};
     const auto& director = Controllers::stageDirector;
+    // The figure stands for the first of the names it answers to; those who share a name, as the students do, would
+    // otherwise take a second of them for it.
+    bool ownNameCast = false;
     for (const std::string& name : names)
     {
+        if (!ownNameCast && character->CompareName(name))
+        {
+            ownNameCast = true;
+            continue;
+        }
         if (!director)
             break;
         // Free ones first; among equals the director's order.

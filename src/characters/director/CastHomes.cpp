@@ -8,6 +8,7 @@ namespace game
 void CastHome::Describe(Description<CastHome>& d)
 {
     d.Field("name", &CastHome::name);
+    d.Field("id", &CastHome::id);
     d.Field("mapName", &CastHome::mapName);
     d.Field("cell", &CastHome::cell);
     d.Field("rotation", &CastHome::rotation);

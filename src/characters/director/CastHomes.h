@@ -16,6 +16,8 @@ struct CastHome
     static void Describe(Description<CastHome>& d);
 
     std::string name;
+    /// Tells apart those who share a name, as the students do; 0 for one who has a name of their own.
+    int id = 0;
     std::string mapName;
     PointInArray cell;
     /// Facing, in degrees.

@@ -270,7 +270,9 @@ Routine PlayerController::StartMove(ScriptsPriority currentScriptPriority, float
             co_return;
         targetPoint = PointInArray(finishPoint.x * LocationMapController::partsPerCellSide,
                                    finishPoint.y * LocationMapController::partsPerCellSide);
-        auto found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+        co_await PlanPastOthers(finishPoint);
+        auto found = std::move(plannedWay);
+        plannedWay.clear();
         if (!found.empty())
         {
             if (isClickMove &&

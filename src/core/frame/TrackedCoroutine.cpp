@@ -35,6 +35,11 @@ bool TrackedCoroutine::objectDestroyed() const
     return record && record->objectDestroyed;
 }
 
+RoutineHandle TrackedCoroutine::handle() const
+{
+    return record ? record->hostCoroutine : RoutineHandle();
+}
+
 std::string TrackedCoroutine::GetName() const
 {
     if (!record)

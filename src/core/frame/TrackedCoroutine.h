@@ -35,6 +35,9 @@ public:
     /// Whether it was stopped by the destruction of its host.
     bool objectDestroyed() const;
 
+    /// The routine itself, as its host runs it: awaiting it goes on as it ends, with no poll between.
+    RoutineHandle handle() const;
+
     std::string GetName() const override;
     void Stop(bool objectDestroyed = false) const override;
     /// Stops it and lets go of its host and tag.

@@ -18,6 +18,24 @@ enum class LogLevel
     Off
 };
 
+/// The kinds of line that the stack-trace options are set for.
+enum class LogType
+{
+    Log,
+    Warning,
+    Error,
+    Exception,
+    Assert
+};
+
+/// How much of the calling stack a line carries: none, the frames of the game's own program, or every frame.
+enum class StackTraceLogType
+{
+    None,
+    ScriptOnly,
+    Full
+};
+
 /// Receives every line of the log: the caller's own text, and the line with its level and time.
 class ILogTransport
 {
@@ -66,6 +84,11 @@ public:
     static void SendToServer(bool ignoreAvailability);
     static bool savingToFtpAvailable();
     static void Delete();
+
+    /// The stack that lines of a kind carry after their text. At start only exceptions carry one, their own.
+    static void SetStackTraceLogType(LogType type, StackTraceLogType stackTrace);
+    static StackTraceLogType GetStackTraceLogType(LogType type);
+    static LogType TypeOf(LogLevel level);
 
     /// How a saved log file reaches the server: the game's sender installs itself, and without it nothing is sent.
     static void SetFileSender(void (*send)(const std::string& localFilePath));

@@ -129,6 +129,9 @@ void TalkWindowController::Init(const std::string& line, const Ref<CharacterBase
                                 bool disappearForEndTime, bool checkForPaused)
 {
     waitCoroutine.Stop();
+    // A bubble hangs over its speaker in the manor: it lies under whatever else the map's canvas shows, the counters
+    // and a view such as the day's end, never over them.
+    Owner().SetAsFirstSibling();
     _checkForPaused = checkForPaused;
     isDisappearForEndTime = disappearForEndTime;
     cameraController = Controllers::cameraController;
@@ -623,12 +626,12 @@ void TalkCloudWindowController::SetPosition()
     SetPointerPosition();
 }
 
-void TalkWindowController::PlacePicture()
+void TalkWindowController::PlacePicture(std::optional<Vec3> head)
 {
     if (!rect)
         return;
     const Vec2 canvas = screenTopRightPosition - screenBotomLeftPosition;
-    const Vec2 v = master ? ViewportOf(master->Position() + pictureHead) : Vec2(0.0f);
+    const Vec2 v = master ? ViewportOf(master->Position() + head.value_or(pictureHead)) : Vec2(0.0f);
     masterViewportPosition = Vec3(v, 0);
     rect->SetAnchoredPosition(Vec2(v.x * canvas.x - canvas.x / 2, v.y * canvas.y - canvas.y / 2));
 }
@@ -726,7 +729,8 @@ void TalkStudentWindowController::Describe(Description<TalkStudentWindowControll
 
 void TalkStudentWindowController::InitOther()
 {
-    ChangeText("...");
+    // It has no words to take its size from: without its own size, the end of its appearing would shrink it to nothing.
+    Resize("...");
 }
 
 void TalkStudentWindowController::ChangeText(const std::string& /*line*/)
@@ -754,14 +758,23 @@ void TalkStudentWindowController::UpdateByObservable(int key, float /*deltaTime*
         if (!masterCharacter)
             return;
     }
-    if (master && Vec3(ViewportOf(master->Position() + pictureHead), 0) != masterViewportPosition)
+    if (master && Vec3(ViewportOf(master->Position() + StudentHead()), 0) != masterViewportPosition)
         SetPosition();
 }
 
 void TalkStudentWindowController::SetPosition()
 {
-    PlacePicture();
+    PlacePicture(StudentHead());
     SetPointerPosition();
+}
+
+Vec3 TalkStudentWindowController::StudentHead() const
+{
+    // The picture's tail hangs below the bubble by about this much of the world.
+    constexpr float tailHeight = 0.45f;
+    if (!masterCharacter || masterCharacter->offsetVector.y <= 0.0f)
+        return pictureHead;
+    return {pictureHead.x, masterCharacter->offsetVector.y + tailHeight, 0.0f};
 }
 
 void TalkStudentWindowController::SetPointerPosition()

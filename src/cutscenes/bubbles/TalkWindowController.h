@@ -86,8 +86,9 @@ protected:
     virtual void SetPointerPosition();
     /// A tap on the player's bubble pushed to a border glides the camera to her.
     void MoveToMaster();
-    /// Over the speaker's head, with no borders: thoughts and students' bubbles.
-    void PlacePicture();
+    /// Over the speaker's head, with no borders: thoughts and students' bubbles. The head stands so high above the feet, in
+    /// world units; none takes the height of a grown-up's.
+    void PlacePicture(std::optional<Vec3> head = std::nullopt);
     Routine CommonFade(Ref<CanvasGroup> fading, float from, float to);
     static AssetRef<Sprite> LoadBubblePicture(const std::string& name);
 
@@ -162,6 +163,8 @@ protected:
     void InitOther() override;
     void SetPosition() override;
     void SetPointerPosition() override;
+    /// A student is a child: its bubble sits over its own head, as high as its speech bubble would.
+    Vec3 StudentHead() const;
 
     Ref<Image> emojiImage;
     std::string pictureName;
@@ -185,6 +188,8 @@ protected:
     void InitOther() override;
     void SetPosition() override;
     void SetPointerPosition() override;
+    /// A student is a child: its bubble sits over its own head, as high as its speech bubble would.
+    Vec3 StudentHead() const;
 
     Ref<Image> emojiImage;
 };

@@ -122,6 +122,9 @@ std::string Say::GetLocalizedText() const
 
 std::string Bubble::GetLocalizedText() const
 {
+    // A bubble without words: a student's says it in a picture.
+    if (textTag.empty())
+        return {};
     const auto* record = LocaleController::instance().GetMissionBubbleLocale(textTag);
     return record ? record->text : textTag;
 }

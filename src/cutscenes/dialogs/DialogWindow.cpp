@@ -775,7 +775,17 @@ void CharacterDialog::InitSplitScreen(const std::string& pictureName)
     const float wanted = canvasWidth / scale * 0.5f + splitShift;
     const Vec2 size = rectSplitScreen->size();
     if (size.x > 0 && wanted > size.x)
-        rectSplitScreen->SetSize(size * (wanted / size.x));
+    {
+        const float grow = wanted / size.x;
+        rectSplitScreen->SetSize(size * grow);
+        // The picture reaches past the screen's edge by a part of its width: it grows by as much, so that it keeps
+        // its proportions on a very wide screen instead of only growing taller.
+        if (const auto picture = background ? background->GetComponent<RectTransform>() : nullptr)
+        {
+            picture->SetSizeDelta(picture->sizeDelta() * grow);
+            picture->SetAnchoredPosition(picture->anchoredPosition() * grow);
+        }
+    }
     startBackgroundPosition = Vec2(rectSplitScreen->size().x + splitShift, splitHeight);
     appearBackgroundPosition = Vec2(-splitShift, splitHeight);
     targetBackgroundPosition = Vec2(0, splitHeight);

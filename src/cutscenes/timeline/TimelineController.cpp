@@ -5,8 +5,10 @@
 #include "boot/start/GameBuildConfig.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/director/StageDirector.h"
+#include "core/geometry/PointToMove.h"
 #include "core/settings/ExternalSettingsDefinition.h"
 #include "cutscenes/timeline/TimelineLocationChangesFinalizer.h"
+#include "cutscenes/tracks/movetotile/MoveToTileTrack.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/describe/Description.h"
 #include "engine/render/Camera.h"
@@ -15,6 +17,7 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/kinds/AudioTrack.h"
 #include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
 #include "objects/scene/SceneObjectScriptController.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
@@ -58,6 +61,29 @@ std::optional<int> IdOf(const std::string& name)
     if (idText.empty() || !std::all_of(idText.begin(), idText.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return std::stoi(idText);
+}
+
+/// Where a figure that the scene brings onto an area first stands: the cell of its first walk in that area, as the story's
+/// wait for a figure places one that has no cell yet; else the area's centre, or else one of its doors. None when the area
+/// has none of them.
+std::optional<PointInArray> ArrivalCell(const Ref<PlayableDirector>& director, const std::string& name, const std::string& area)
+{
+    if (director && director->timeline)
+        for (const auto& track : director->timeline->tracks)
+        {
+            if (TrackWork::ClassOf(*track) != typeid(MoveToTileTrack) || track->name.substr(0, track->name.find('.')) != name)
+                continue;
+            for (const auto& clip : track->clips)
+                if (const auto* walk = dynamic_cast<const MoveToTileClip*>(clip.get()))
+                    for (const auto& target : walk->targetPoints)
+                        if (target && target->GetTargetMapString() == area)
+                            return target->GetPointInArray();
+        }
+    const auto partMap = LocationMapController::GetPartMapToMove(area, true);
+    if (!partMap || partMap->connectorList.empty())
+        return std::nullopt;
+    const auto centre = partMap->connectorList.find("Center");
+    return centre != partMap->connectorList.end() ? centre->second : partMap->connectorList.begin()->second;
 }
 
 } // namespace
@@ -176,7 +202,12 @@ void TimelineController::AddCharacters()
                                         [&](const auto& settings) { return settings.name == name && settings.add; });
         if (entry != characterAddRemoveSettings.end() && !entry->map.empty())
             area = entry->map;
-        LocationMapController::AddCharacter(name, area, 0, 0.0f, 0);
+        // Not on the map yet: it comes in where the scene first wants it, not on the area's corner.
+        const Ref<PlayableDirector> source = director ? director : GetComponent<PlayableDirector>();
+        if (const auto cell = ArrivalCell(source, name, area))
+            LocationMapController::AddCharacter(name, area, area, Vec2{0.0f}, *cell, 0, 0.0f, 0);
+        else
+            LocationMapController::AddCharacter(name, area, 0, 0.0f, 0);
     }
 }
 

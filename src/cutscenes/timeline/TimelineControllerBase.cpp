@@ -135,6 +135,9 @@ Ref<Object> TimelineControllerBase::FindObjectOnScene(const std::string& trackNa
     const auto segments = Split(trackName, '.');
     const auto [name, id] = NameAndId(segments.front());
     Ref<SceneObject> object = FindSceneObjectWithNameAndId(name, id);
+    // The cutscene's own objects (what it spawns or carries) are children of its copy, hidden until their clip.
+    if (!object)
+        object = Owner().Find(name);
     if (!object)
         object = FindObject(name);
     if (!object)

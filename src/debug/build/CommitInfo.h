@@ -22,6 +22,11 @@ public:
     /// Throws on a text that is not Base64.
     static std::string Decode(std::string_view text);
 
+    /// The last commit of the checkout that this build was made from, and the last that changed its content: made by the
+    /// build from the history, and none when it was made without one.
+    static std::shared_ptr<CommitInfo> OfThisBuild();
+    static std::shared_ptr<CommitInfo> OfThisBuildsContent();
+
     bool IsSomethingSet() const;
     /// Obscures the three texts once; a record with nothing set stays as it is.
     void Encrypt();

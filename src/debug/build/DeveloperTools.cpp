@@ -58,7 +58,32 @@ Routine CaptureGIF::TakeSingleScreenshot()
         camera->targetTexture = formerTarget;
     }
     Files::WriteAtomically(folder / (ScreenshotPrefix + ".png"), target->ReadPixels().EncodeToPng());
+    done = true;
     Console::Log("Screenshot Captured!");
+}
+
+void FrameCaptureButton::Describe(Description<FrameCaptureButton>& d)
+{
+    d.Field("capturePrefab", &FrameCaptureButton::capturePrefab);
+    d.Field("label", &FrameCaptureButton::label);
+    d.Operation("Capture", &FrameCaptureButton::Capture);
+}
+
+void FrameCaptureButton::Capture()
+{
+    if (!capturePrefab)
+        return;
+    if (lastCapture)
+        Destroy(lastCapture->OwnerRef());
+    lastCapture = Instantiate(capturePrefab);
+    StartCoroutine(ShowWhenSaved(lastCapture));
+}
+
+Routine FrameCaptureButton::ShowWhenSaved(Ref<CaptureGIF> capture)
+{
+    co_await Until([capture] { return !capture || capture->captured(); });
+    if (capture && label)
+        label->text = "Saved: " + capture->FilePath().filename().string();
 }
 
 void Stopwatch::Start()
@@ -156,3 +181,4 @@ std::string ArrayController::BoardText()
 
 template class engine::Registered<game::CaptureGIF>;
 template class engine::Registered<game::ArrayController>;
+template class engine::Registered<game::FrameCaptureButton>;

@@ -18,9 +18,34 @@ public:
     static std::filesystem::path GetFullPath(const std::string& assetPath);
     Routine TakeSingleScreenshot();
 
+    /// The file that the capture writes.
+    std::filesystem::path FilePath() const { return GetFullPath(ScreenshotDir) / (ScreenshotPrefix + ".png"); }
+    bool captured() const { return done; }
+
     int ScreenshotWidth = 512;
     std::string ScreenshotDir = "PNGsForGIF";
     std::string ScreenshotPrefix = "Capture_";
+
+private:
+    bool done = false;
+};
+
+/// A testers' button that saves the main camera's frame: each press makes a new capture from its template, which saves
+/// once as it starts, and the button then names the file.
+class FrameCaptureButton final : public Component
+{
+public:
+    static void Describe(Description<FrameCaptureButton>& d);
+
+    void Capture();
+
+    Ref<CaptureGIF> capturePrefab;
+    Ref<Text> label;
+
+private:
+    Routine ShowWhenSaved(Ref<CaptureGIF> capture);
+
+    Ref<CaptureGIF> lastCapture;
 };
 
 /// Measures milliseconds of the time of day, and writes them to the engine's log, one by one or gathered and sorted.

@@ -15,12 +15,6 @@
 
 namespace game
 {
-namespace
-{
-/// The date and the time of day, in the order that every language of the game reads.
-constexpr const char* shownTime = "yyyy-MM-dd HH:mm:ss";
-}
-
 void DebugPanelTimeController::Describe(Description<DebugPanelTimeController>& d)
 {
     d.Field("textCurrentOffset", &DebugPanelTimeController::textCurrentOffset);
@@ -49,6 +43,13 @@ std::string DebugPanelTimeController::FormatOffset(TimeSpan offset)
     const std::int64_t ticks = std::llabs(offset.ticks());
     const TimeSpan length(ticks);
     return fmt::format("{:02}d:{:02}h:{:02}m", length.days(), length.hours(), length.minutes());
+}
+
+std::string DebugPanelTimeController::FormatTime(const DateTime& time)
+{
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", time.month(), time.day(), time.year(), hour, time.minute(), time.second(),
+                       time.hour() < 12 ? "AM" : "PM");
 }
 
 void DebugPanelTimeController::OnWake()
@@ -110,7 +111,7 @@ void DebugPanelTimeController::RefreshOffset()
 void DebugPanelTimeController::RefreshTime()
 {
     if (textCurrentTime)
-        textCurrentTime->text = TimeController::Now().ToString(shownTime);
+        textCurrentTime->text = FormatTime(TimeController::Now());
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/TimeSpan.h"
 
 namespace engine
@@ -22,6 +23,8 @@ public:
     static Ref<DebugPanelTimeController> Instantiate();
     /// "dd\d\:hh\h\:mm\m", without a sign.
     static std::string FormatOffset(TimeSpan offset);
+    /// The general date and time of the game's culture, English: "12/29/2026 5:56:05 PM".
+    static std::string FormatTime(const DateTime& time);
 
     void OnWake() override;
     void OnUpdate() override { RefreshTime(); }

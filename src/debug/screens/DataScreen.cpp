@@ -41,10 +41,11 @@ HeapFigures ReadHeap()
     return {static_cast<long long>(info.arena + info.hblkhd), static_cast<long long>(info.uordblks + info.hblkhd)};
 }
 
-std::string CommitText(const AssetRef<SettingsAsset>& record)
+/// The content's record, or else the one that the build made from its checkout.
+std::shared_ptr<CommitInfo> CommitRecord(const AssetRef<SettingsAsset>& fromContent, std::shared_ptr<CommitInfo> fromBuild)
 {
-    const auto commit = std::dynamic_pointer_cast<CommitInfo>(record);
-    return commit ? commit->ToDecryptedString() : "";
+    const auto commit = std::dynamic_pointer_cast<CommitInfo>(fromContent);
+    return commit && commit->IsSomethingSet() ? commit : std::move(fromBuild);
 }
 }
 
@@ -76,10 +77,20 @@ void DataScreen::OnStart()
 {
     GetInputField("AssetBundlesVersionNumber")
         ->SetInput(fmt::format("{}", GameVersionConfig::instance()->GetAssetBundlesNumber(true)));
-    if (const auto bundles = CommitText(ExternalSettingsDefinition::instance()->bundlesCommitInfo); !bundles.empty())
-        GetInputField("BundlesCommit")->SetInput(bundles);
-    if (const auto build = CommitText(GameVersionConfig::instance()->BuildCommitInfo); !build.empty())
-        GetInputField("BuildCommit")->SetInput(build);
+    ShowCommit("BundlesCommit",
+               CommitRecord(ExternalSettingsDefinition::instance()->bundlesCommitInfo, CommitInfo::OfThisBuildsContent()).get());
+    ShowCommit("BuildCommit", CommitRecord(GameVersionConfig::instance()->BuildCommitInfo, CommitInfo::OfThisBuild()).get());
+}
+
+void DataScreen::ShowCommit(const std::string& fieldName, const CommitInfo* record)
+{
+    const auto field = GetInputField(fieldName);
+    const bool known = record && record->IsSomethingSet();
+    if (known)
+        field->SetInput(record->ToDecryptedString());
+    // A row with nothing to say is left out of the page.
+    if (field != detached)
+        field->Owner().SetActive(known);
 }
 
 Ref<InputField> DataScreen::GetInputField(const std::string& name)

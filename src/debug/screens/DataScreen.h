@@ -6,6 +6,7 @@
 
 namespace game
 {
+class CommitInfo;
 
 /// The overlay's page of what the game knows of the device, its quality settings, its memory, the running cutscenes and the
 /// versions of the build. The content places the fields it wants by their names.
@@ -28,6 +29,8 @@ public:
     void ConnectLinks();
     /// Adds a copy of the first field below the last.
     void AddNewLink();
+    /// "(time) message [hash]" of the record in the field; the field's row goes when there is no record to show.
+    void ShowCommit(const std::string& fieldName, const CommitInfo* record);
     static std::string GetMegabytesFromBytes(long long bytes);
     /// "{0} - {1}": the length of the screen's diagonal in inches and its size class.
     static std::string Diagonal(int width, int height, float dpi, const std::string& sizeClass);

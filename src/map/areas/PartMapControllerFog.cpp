@@ -91,6 +91,15 @@ void PartMapController::InitFog(bool /*instantly*/)
         for (const PointInArray cell : mapArrayOrder)
             if (const PathNode* node = GetTile(cell); node && node->isFog)
                 fogLayer->AddPositon(node->Position);
+        // The clouds rise from the fog cells and show over the whole of the closed area, up to its rim and its walls,
+        // but never over the open ground beside it.
+        std::vector<Vec3> area;
+        const auto [left, right] = GetXRange();
+        const auto [bottom, top] = GetYRange();
+        for (int x = left; x < right; ++x)
+            for (int y = bottom; y < top; ++y)
+                area.push_back(calculator->Get(x, y));
+        fogLayer->MaskCells(area);
         fogLayer->Enable(centerPosition);
     }
     isFogInitialized = true;

@@ -117,9 +117,12 @@ void PartMapController::ShowHidePassMap()
     if (!passMap)
         return;
     SceneObject& layer = passMap->Owner();
-    const auto drawing = layer.GetOrAddComponent<TilemapRenderer>();
-    // A layer that the editor left hidden is shown on the first call.
-    const bool shown = layer.ActiveSelf() && drawing->Enabled();
+    // A layer that the editor left hidden has no drawing yet: it is shown on the first call.
+    const auto existing = layer.GetComponent<TilemapRenderer>();
+    const bool shown = layer.ActiveSelf() && existing && existing->Enabled();
+    const auto drawing = existing ? existing : layer.AddComponent<TilemapRenderer>();
+    // Tile by tile, so that each cell's mark lies over the paths laid on the ground as well.
+    drawing->sortsEachTile = true;
     layer.SetActive(true);
     drawing->SetEnabled(!shown);
 }

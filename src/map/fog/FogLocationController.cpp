@@ -13,8 +13,10 @@
 #include "map/areas/PartMapController.h"
 #include "sound/SoundManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace game
@@ -22,6 +24,9 @@ namespace game
 namespace
 {
 constexpr float cloudDrift = 0.35f;
+/// The layer's mask of one cell, and its copies on the fog's cells.
+constexpr const char* cellMaskName = "CellMask";
+constexpr const char* maskedCellName = "MaskedCell";
 constexpr int cloudTurn = 60;
 /// Stars come one in so many clouds, on average.
 constexpr float starsPerCloud = 1.3f;
@@ -81,6 +86,26 @@ void FogLocationController::AddPositon(Vec3 position)
 {
     positions.push_back(position);
     radius = std::max(radius, glm::distance(center, Vec2(position)));
+}
+
+void FogLocationController::MaskCells(const std::vector<Vec3>& cells)
+{
+    const auto mask = Owner().Find(cellMaskName);
+    if (!mask)
+        return;
+    mask->SetActive(false);
+    std::vector<Ref<SceneObject>> old;
+    std::ranges::copy_if(Owner().ChildList(), std::back_inserter(old),
+                         [](const Ref<SceneObject>& child) { return child->Name() == maskedCellName; });
+    for (const auto& cell : old)
+        DestroyImmediate(cell);
+    for (const Vec3& position : cells)
+    {
+        const auto cell = Instantiate(mask, OwnerRef());
+        cell->SetName(maskedCellName);
+        cell->SetPosition(Vec3(Vec2(position), mask->Position().z));
+        cell->SetActive(true);
+    }
 }
 
 void FogLocationController::Enable(Vec2 centre)

@@ -26,6 +26,9 @@ public:
     /// Fades the clouds within the radius.
     void Disappear(float x, float y, float radius, bool instantly, float seconds);
     void ClearPoints(Vec2 centre, float radius);
+    /// Lets the clouds show over these cells only: a copy of the child "CellMask" stands on each, in place of those
+    /// before. Without that child the clouds show wherever they drift.
+    void MaskCells(const std::vector<Vec3>& cells);
 
     Ref<ParticleSystem> fogParticle;
     Ref<ParticleSystem> StarsParticle;

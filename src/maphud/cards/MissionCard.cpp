@@ -245,20 +245,7 @@ Routine MissionController::RunMission(float time, int value)
     SoundManager::instance()->PlayButtonClick();
     LocationMapController::SetBlockInterface(BlockInterface::Block);
     if (kind == readyKind || kind == priceKind)
-    {
-        // The price is taken, and the stage marked as paid, in one save before the crystals fly: a game quit or killed
-        // in the air replays the stage without a second payment, and never loses the crystals. The counter still
-        // goes down one crystal at a time as they leave.
-        if (missionNode)
-        {
-            if (crystalTable)
-                crystalTable->SetText(GameState::GetVariable(TypesOfVariable::Crystal));
-            PlayingData::instance().SpendCrystals(value, false);
-            GameState::SetPaidStage(missionNode->GetID(), missionNode->currentStage());
-            GameState::SaveSync(true);
-        }
         co_await ActivationMissionCoroutine(time, value);
-    }
     if (window)
         window->OnLaunchScript();
     if (lua && missionNode)
@@ -292,12 +279,22 @@ Routine MissionController::ActivationMissionCoroutine(float time, int value)
 
 Routine MissionController::RunCrystals(float time, int value)
 {
+    // Each crystal is taken from the balance as it leaves the counter, and counted as taken by this payment: whatever
+    // saves in the air saves both, and a start after a quit gives back a payment that did not end.
     for (int i = 0; i < value; ++i)
     {
         StartCoroutine(RunCrystal(time * 0.6f));
+        GameState::PayCrystalOfStage();
         if (crystalTable)
-            crystalTable->Add(-1);
+            crystalTable->SetText(GameState::GetVariable(TypesOfVariable::Crystal));
         co_await Seconds(0.3f);
+    }
+    // The whole price is in: the stage is marked paid in the same save as the last crystal, so that a quit from here
+    // on replays the stage without a second payment.
+    if (missionNode)
+    {
+        GameState::SetPaidStage(missionNode->GetID(), missionNode->currentStage());
+        GameState::SaveSync(true);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "boot/bundles/Bundles.h"
 #include "boot/loading/Controllers.h"
 #include "core/services/EventManager.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/describe/Description.h"
 #include "engine/describe/Template.h"
 #include "engine/input/Input.h"
@@ -777,6 +779,52 @@ Routine MenuSelect::AppearWindow()
     if (panelGroup)
         panelGroup->alpha = 1;
     isAppear = true;
+}
+
+Routine MenuSelect::AwaitToAppear()
+{
+    co_await NextFrame();
+    // The menu's own slot does not count: it waits for the others.
+    const Ref<MenuSelect> self = this;
+    co_await Until([self] {
+        const auto windows = WindowManager::instance();
+        if (!windows)
+            return true;
+        if (windows->isLoadingUiEntity)
+            return false;
+        for (const auto& [kind, opened] : windows->GetOpenedTypes())
+            if (opened && !(kind == UIEntityKind::SelectMenu && windows->selectWindow == Ref<UIEntityBehavour>(self.Get())))
+                return false;
+        return true;
+    });
+    currentAnimation = StartCoroutine(AppearWindow());
+}
+
+Routine MenuSelect::WaitAndAppearWindow()
+{
+    if (const Ref<ChangingGroupController> group = changingGroup)
+    {
+        // The group's animation plays whole, even when another member's change started it already.
+        const float started = Time::Now();
+        const RoutineHandle play = group->StartCoroutine(group->Play());
+        co_await play;
+        const auto clip = group && group->animation() ? group->animation()->GetClip(group->animationName) : nullptr;
+        if (const float left = clip ? clip->length - (Time::Now() - started) : 0.0f; left > 0.0f)
+            co_await Seconds(left);
+    }
+    const Ref<ChangingObjectScriptController> object = master;
+    if (object && object->changeAnimationType == ChangeAnimationType::Layer)
+        co_await Seconds(layerChangeSeconds);
+    if (object && object->animation && object->animation->clip)
+        co_await Seconds(object->animation->clip->length);
+    if (object &&
+        (object->changeAnimationType == ChangeAnimationType::Mask || object->changeAnimationType == ChangeAnimationType::Load))
+        co_await Until([object] {
+            return !object || object->changeAnimationType == ChangeAnimationType::None ||
+                   object->changeAnimationType == ChangeAnimationType::NoneWithLoadEffect;
+        });
+    co_await Until([object] { return !object || !object->isRun; });
+    currentAnimation = StartCoroutine(AppearWindow());
 }
 
 Routine MenuSelect::DisappearForNextWindow(bool isDestroy, bool isNotBackNormalInterface)

@@ -63,6 +63,8 @@ public:
     static constexpr float baseTime = 0.2f;
     static constexpr float cameraSeconds = 0.85f;
     static constexpr int cameraZoomPercent = 85;
+    /// How long a layered spot's change is given before the menu comes back.
+    static constexpr float layerChangeSeconds = 3.0f;
 
     void OnWake() override;
     void OnUpdate() override;
@@ -87,6 +89,12 @@ public:
     void Select();
     void Cancel();
     Routine CloseCoroutine();
+    /// Appears once no other interface entity is open or on its way.
+    Routine AwaitToAppear();
+    /// Appears once the object's change has played: its group's animation, its own clip, its layer's or mask's change.
+    Routine WaitAndAppearWindow();
+    /// The appear animation has ended.
+    bool appeared() const { return isAppear; }
 
     /// The variants that the row offers: those active for the object and, on a renovated one, those for sale.
     int ActualCount() const;

@@ -1,6 +1,7 @@
 #include "shop/bank/ShopFormat.h"
 
 #include "locale/LocaleController.h"
+#include "locale/TextFunctions.h"
 
 #include <fmt/format.h>
 
@@ -37,6 +38,25 @@ std::string FormatCoins(long long value)
         text += digits[i];
     }
     return value < 0 ? "-" + text : text;
+}
+
+std::string FormatBonusAmount(Boosters kind, float value)
+{
+    switch (kind)
+    {
+    case Boosters::Coins:
+        return FormatCoins(static_cast<long long>(value));
+    // Every timed bonus counts hours: "x2" would read as two of a kind.
+    case Boosters::InfinityLives:
+    case Boosters::DoubleCoins:
+    case Boosters::InfinityBooster1:
+    case Boosters::InfinityBooster2:
+    case Boosters::InfinityBooster3:
+    case Boosters::InfinityMoves5:
+        return Functions::GetTime(value);
+    default:
+        return fmt::format("x{}", static_cast<int>(value));
+    }
 }
 
 }

@@ -19,7 +19,7 @@
 #include "maphud/TopUIButonsController.h"
 #include "server/ServerManager.h"
 #include "shop/RewardsPanel.h"
-#include "shop/bank/ShopFormat.h"
+#include "shop/bank/CardController.h"
 #include "shop/rewards/DailyRewards.h"
 #include "shop/rewards/ServerTime.h"
 #include "state/GameState.h"
@@ -30,27 +30,20 @@ namespace game
 {
 namespace
 {
-constexpr float collectedAlpha = 0.6f;
 constexpr float buttonsFadeSeconds = 0.35f;
 constexpr float countersAppearSeconds = 0.2f;
-constexpr float giftFlightSeconds = 1.0f;
 
-std::string AmountText(int kind, float amount)
+/// Where the picture of a counter will be once it has slid to its place.
+Vec3 ImagePositionAt(const LocationMapInterfaceController& counter, Vec2 place)
 {
-    switch (static_cast<Boosters>(kind))
-    {
-    case Boosters::Coins:
-        return FormatCoins(static_cast<long long>(amount));
-    case Boosters::InfinityLives:
-    case Boosters::DoubleCoins:
-    case Boosters::InfinityBooster1:
-    case Boosters::InfinityBooster2:
-    case Boosters::InfinityBooster3:
-    case Boosters::InfinityMoves5:
-        return Functions::GetTime(amount);
-    default:
-        return fmt::format("x{}", amount);
-    }
+    const auto rect = counter.GetComponent<RectTransform>();
+    if (!rect)
+        return counter.GetImagePosition();
+    const Vec2 now = rect->anchoredPosition();
+    rect->SetAnchoredPosition(place);
+    const Vec3 image = counter.GetImagePosition();
+    rect->SetAnchoredPosition(now);
+    return image;
 }
 
 /// The table of an earlier showing stands in when the content cannot be read again.
@@ -66,84 +59,6 @@ void WindowManager::LaunchDailyRewards()
     Open<WindowDailyRewards>("WindowDailyRewards");
 }
 
-void DailyRewardCard::Describe(Description<DailyRewardCard>& d)
-{
-    d.Field("icon", &DailyRewardCard::icon);
-    d.Field("amount", &DailyRewardCard::amount);
-    d.Field("secondIcon", &DailyRewardCard::secondIcon);
-    d.Field("secondAmount", &DailyRewardCard::secondAmount);
-    d.Field("check", &DailyRewardCard::check);
-    d.Field("glow", &DailyRewardCard::glow);
-    d.Field("group", &DailyRewardCard::group);
-}
-
-void DailyRewardCard::SetBonusImage(int kind, float value, bool second)
-{
-    const Ref<Image>& image = second ? secondIcon : icon;
-    const Ref<Text>& text = second ? secondAmount : amount;
-    (second ? bonusId2 : bonusId) = kind;
-    if (!image || !text)
-        return;
-    image->sprite = BoostersConfig::instance()->GetSprite(static_cast<Boosters>(kind));
-    image->color = Color::White();
-    image->Owner().SetActive(image->sprite != nullptr);
-    text->text = AmountText(kind, value);
-    text->Owner().SetActive(true);
-}
-
-void DailyRewardCard::OpenAnimation()
-{
-    check->SetActive(true);
-    group->alpha = collectedAlpha;
-}
-
-Routine DailyRewardCard::NextAnimation()
-{
-    glow->SetActive(true);
-    co_await AnimatorFunctions::PlayToEnd(GetComponent<Animation>(), "Reveal");
-}
-
-bool DailyRewardCard::hasHeartBonus() const
-{
-    return std::ranges::any_of(std::array{bonusId, bonusId2},
-                               [](int kind) { return kind >= 0 && BoostersManager::isHeartBonus(static_cast<Boosters>(kind)); });
-}
-
-bool DailyRewardCard::hasCoinBonus() const
-{
-    return std::ranges::any_of(std::array{bonusId, bonusId2},
-                               [](int kind) { return kind >= 0 && BoostersManager::isCoinBonus(static_cast<Boosters>(kind)); });
-}
-
-Routine DailyRewardCard::MoveBonus(Ref<SceneObject> parent)
-{
-    if (!parent || bonusId < 0)
-        co_return;
-    const auto canvas = parent->GetComponent<RectTransform>();
-    // The first slot's kind decides for both copies.
-    const auto counter = MapCounterOf(static_cast<Boosters>(bonusId));
-    std::vector<Ref<SceneObject>> copies;
-    std::vector<TrackedCoroutine> flights;
-    for (const auto& image : {secondIcon, icon})
-    {
-        if (!image || !image->Owner().ActiveInHierarchy() || !image->sprite)
-            continue;
-        const Vec3 from = image->Owner().Position();
-        const auto copy = BoostersManager::makeBonusCopy(image->OwnerRef(), parent);
-        const auto rect = copy->GetComponent<RectTransform>();
-        rect->SetAnchoredPosition(rect->AnchoredPositionAt(from));
-        const Vec3 target = counter ? Vec3(Vec2(counter->GetImagePosition()), from.z) : from + Vec3(0.0f, 2.0f, 0.0f);
-        const auto mover = copy->GetOrAddComponent<MoveAnimationController>();
-        mover->moveDuration = giftFlightSeconds;
-        flights.push_back(BoostersManager::LaunchMovingBonus(mover, Vec3(rect->AnchoredPositionAt(target), 0.0f), canvas));
-        copies.push_back(copy);
-    }
-    co_await Until([&flights] { return std::ranges::none_of(flights, [](const auto& flight) { return flight.keepWaiting(); }); });
-    for (const auto& copy : copies)
-        if (copy)
-            Destroy(copy);
-}
-
 void WindowDailyRewards::Describe(Description<WindowDailyRewards>& d)
 {
     d.Inherit<WindowController>();
@@ -151,6 +66,9 @@ void WindowDailyRewards::Describe(Description<WindowDailyRewards>& d)
     d.Field("buttonCanvasGroup", &WindowDailyRewards::buttonCanvasGroup);
     d.Field("ScreenDailyReward", &WindowDailyRewards::ScreenDailyReward);
     d.Field("ScreenNoConnection", &WindowDailyRewards::ScreenNoConnection);
+    d.Field("BonusTarget", &WindowDailyRewards::BonusTarget);
+    d.Field("Target1", &WindowDailyRewards::Target1);
+    d.Field("Target2", &WindowDailyRewards::Target2);
 }
 
 void WindowDailyRewards::OnWake()
@@ -202,17 +120,21 @@ bool WindowDailyRewards::InternalShowDailyRewardsScreen()
     const int today = currentDayRewardsID = DailyRewards::GetDailyRewardsID();
     auto& random = engine::Random::Looks();
     const int first = DailyRewards::GetRandomRewards(tiers, today, std::nullopt, random);
-    cardList.at(today)->SetBonusImage(first, DailyRewards::GetRewardsValue(tiers, today, first), false);
+    GameState::SaveAsync();
+    cardList.at(today)->SetBonusImage(static_cast<Boosters>(first), DailyRewards::GetRewardsValue(tiers, today, first), false);
     if (today == DailyRewards::finalDay)
     {
         const int second = DailyRewards::GetRandomRewards(tiers, today, first, random);
-        cardList.at(today)->SetBonusImage(second, DailyRewards::GetRewardsValue(tiers, today, second), true);
+        cardList.at(today)->SetBonusImage(static_cast<Boosters>(second), DailyRewards::GetRewardsValue(tiers, today, second),
+                                          true);
     }
-    GameState::SaveAsync();
     for (int day = 0; day < today; ++day)
     {
         const int kind = DailyRewards::GetUsedBonusImage(day);
-        cardList.at(day)->SetBonusImage(kind, DailyRewards::GetRewardsValue(tiers, day, kind), false);
+        // A day whose kind the save lost (an edited save) stays closed rather than showing a gift it never gave.
+        if (kind < 0 || kind > static_cast<int>(Boosters::AddLevel))
+            continue;
+        cardList.at(day)->SetBonusImage(static_cast<Boosters>(kind), DailyRewards::GetRewardsValue(tiers, day, kind), false);
         cardList.at(day)->OpenAnimation();
     }
     ShowScreen(ScreenDailyReward, ScreenNoConnection);
@@ -231,7 +153,9 @@ void WindowDailyRewards::ShowScreen(const Ref<CanvasGroup>& shown, const Ref<Can
 Routine WindowDailyRewards::DailyRewardsShowingCoroutine()
 {
     co_await Until([this] { return isAppear; });
-    co_await cardList.at(currentDayRewardsID)->NextAnimation();
+    const Ref<CardController> card = cardList.at(currentDayRewardsID);
+    card->NextAnimation();
+    co_await Until([card] { return !card || card->IsFinished(); });
     if (waitingForClose)
         co_return;
     buttonCanvasGroup->blocksRaycasts = true;
@@ -271,19 +195,31 @@ Routine WindowDailyRewards::ReceiveRewardCoroutine()
 {
     if (currentDayRewardsID >= 0)
     {
-        const DailyRewardCard& card = *cardList.at(currentDayRewardsID);
+        const Ref<CardController> card = cardList.at(currentDayRewardsID);
         if (const auto& map = Controllers::locationMap())
         {
-            map->SetAppearance(card.hasHeartBonus(), card.hasCoinBonus(), false, false, false, countersAppearSeconds);
+            map->SetAppearance(card->hasHeartBonus(), card->hasCoinBonus(), false, false, false, countersAppearSeconds);
             map->StartCoroutine(map->AppearButtonInterface(true, true));
         }
-        co_await cardList.at(currentDayRewardsID)->MoveBonus(OwnerRef());
+        card->NextAnimation();
+        PlaceTargetsOverCounters();
+        const auto local = [](const Ref<RectTransform>& target) { return Vec3(target->anchoredPosition(), 0.0f); };
+        co_await card->MoveBonus(local(BonusTarget), local(Target1), local(Target2), BonusTarget->Owner().Parent());
         if (const auto& top = Controllers::topUiButtonsController)
             top->UpdateValues();
     }
     co_await DisappearCoroutine(true);
 }
+
+void WindowDailyRewards::PlaceTargetsOverCounters()
+{
+    const auto& top = Controllers::topUiButtonsController;
+    if (!top)
+        return;
+    for (const auto& [target, counter] : {std::pair(Target1, top->heartTable), std::pair(Target2, top->coinTable)})
+        if (target && counter)
+            target->SetAnchoredPosition(target->AnchoredPositionAt(ImagePositionAt(*counter, counter->startPosition)));
+}
 }
 
-template class engine::Registered<game::DailyRewardCard>;
 template class engine::Registered<game::WindowDailyRewards>;

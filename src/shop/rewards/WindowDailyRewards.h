@@ -4,38 +4,8 @@
 
 namespace game
 {
+class CardController;
 struct XmlTier;
-
-/// A day of the daily gifts' cycle: its gift (two on the last day), a mark once collected, a glow on today.
-class DailyRewardCard final : public Component
-{
-public:
-    static void Describe(Description<DailyRewardCard>& d);
-
-    /// Puts a gift into the first or the second slot.
-    void SetBonusImage(int kind, float amount, bool second);
-    /// Shows the day as collected on an earlier day.
-    void OpenAnimation();
-    /// Lights today's card and plays its reveal.
-    Routine NextAnimation();
-    /// Whether a gift of the card is lives or coins.
-    bool hasHeartBonus() const;
-    bool hasCoinBonus() const;
-    /// Flies copies of the card's gifts under `parent` to the map's counter of the first gift's kind (a gift of
-    /// another kind rises), and waits until they have landed.
-    Routine MoveBonus(Ref<SceneObject> parent);
-
-    Ref<Image> icon;
-    Ref<Text> amount;
-    Ref<Image> secondIcon;
-    Ref<Text> secondAmount;
-    Ref<SceneObject> check;
-    Ref<SceneObject> glow;
-    Ref<CanvasGroup> group;
-    /// The kinds in the first and second slot; -1 while empty.
-    int bonusId = -1;
-    int bonusId2 = -1;
-};
 
 /// Gives the day's gift at once when it opens, and shows it beside the gifts of the cycle's earlier days.
 class WindowDailyRewards final : public WindowController
@@ -46,10 +16,15 @@ public:
     void OnDestroy() override;
     void Launch() override;
 
-    std::vector<Ref<DailyRewardCard>> cardList;
+    std::vector<Ref<CardController>> cardList;
     Ref<CanvasGroup> buttonCanvasGroup;
     Ref<CanvasGroup> ScreenDailyReward;
     Ref<CanvasGroup> ScreenNoConnection;
+    /// Where collected gifts fly: the boosters and crystals, the first counter's place (lives, or coins without them),
+    /// and the coin counter's place beside the lives. All three share a parent, in which the flights run.
+    Ref<RectTransform> BonusTarget;
+    Ref<RectTransform> Target1;
+    Ref<RectTransform> Target2;
     int currentDayRewardsID = -1;
 
 private:
@@ -63,6 +38,8 @@ private:
     /// Flies today's gifts to the map's counters, which come in for them, and closes.
     Routine ReceiveRewardCoroutine();
     void ShowScreen(const Ref<CanvasGroup>& shown, const Ref<CanvasGroup>& hidden);
+    /// Puts the targets of the lives and coins over the places of the map's counters, as they stand once shown.
+    void PlaceTargetsOverCounters();
 
     /// Once the game server answers again: the day's gift, or the window goes when none is due any more.
     void OnConnectionReady();

@@ -9,6 +9,7 @@
 #include "state/files/SaveSerializers.h"
 #include "state/records/SaveData.h"
 #include "story/missions/MissionNode.h"
+#include "story/rewind/CutscenesChangesRecorder.h"
 
 #include <algorithm>
 #include <charconv>
@@ -168,6 +169,13 @@ MissionsChangesInfo MissionsChangesInfo::Read(const Data& data)
                 opening.changes = ReadCutscene(item["changes"]);
             info.AddOpeningCutscene(std::move(opening));
         }
+    if (!IsMissing(data, "fingerprints"))
+        for (const auto& [key, stages] : data["fingerprints"].Members())
+        {
+            auto& prints = info.fingerprints[ParseId(key)];
+            for (const Data& print : stages.Items())
+                prints.push_back(print.String());
+        }
     return info;
 }
 
@@ -240,11 +248,31 @@ bool CutscenesChangesManager::AreAllMissionsBaked(const std::vector<MissionNode*
             return true;
         if (static_cast<int>(changes->cutscenesChanges->size()) != mission->count())
             return false;
-        // A stage that plays a cutscene and whose record holds nothing was not baked: the build records only what the
-        // kinds of its tracks declare, and an empty record would rebuild none of what the cutscene leaves.
+        const auto prints = loadedChanges->fingerprints.find(mission->GetID());
+        if (prints == loadedChanges->fingerprints.end())
+        {
+            // Without the fingerprints of the recording, a stage that plays a cutscene and whose record holds nothing
+            // was never played for the file, and an empty record would rebuild none of what the cutscene leaves.
+            for (std::size_t stage = 0; stage < mission->stages.size(); ++stage)
+                if (mission->stages[stage].cutscenePrefab && IsEmpty((*changes->cutscenesChanges)[stage]))
+                    return false;
+            return true;
+        }
+        // A stage recorded from a cutscene that has changed since would rebuild what the cutscene no longer leaves.
         for (std::size_t stage = 0; stage < mission->stages.size(); ++stage)
-            if (mission->stages[stage].cutscenePrefab && IsEmpty((*changes->cutscenesChanges)[stage]))
+        {
+            const auto& cutscene = mission->stages[stage].cutscenePrefab;
+            auto known = fingerprintsOfCutscenes.find(cutscene.get());
+            if (known == fingerprintsOfCutscenes.end())
+                known = fingerprintsOfCutscenes.emplace(cutscene.get(), CutscenesChangesRecorder::FingerprintOf(cutscene)).first;
+            if (stage >= prints->second.size() || prints->second[stage] != known->second)
+            {
+                Logger::LogError(fmt::format("The baked changes of the stage {0} of the mission {1} were recorded from "
+                                             "another cutscene; record them again",
+                                             stage, mission->GetID()));
                 return false;
+            }
+        }
         return true;
     });
 }

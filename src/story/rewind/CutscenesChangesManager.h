@@ -2,7 +2,11 @@
 
 #include "story/rewind/MissionsChangesInfo.h"
 
+#include "core/Game.h"
+
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace game
@@ -35,6 +39,10 @@ public:
     static void ApplyPlayerChanges(const CharacterOrObjectChangesItem& changes);
 
     std::optional<MissionsChangesInfo> loadedChanges;
+
+private:
+    /// The shipped cutscenes' fingerprints, worked out once each.
+    std::map<const Template*, std::string> fingerprintsOfCutscenes;
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace game
@@ -49,6 +50,8 @@ struct MissionsChangesInfo
 {
     /// Throws a ContentError that names the member at fault.
     static MissionsChangesInfo Read(const Data& data);
+    /// The file's text, which Read reads back.
+    std::string Write() const;
 
     void AddMission(int missionId, MissionChangesInfo changes) { dict[missionId] = std::move(changes); }
     /// Its index.
@@ -60,6 +63,9 @@ struct MissionsChangesInfo
 
     std::map<int, MissionChangesInfo> dict;
     std::vector<OpeningCutsceneChangesInfo> openingCutscenesChanges;
+    /// By mission, the fingerprint of each stage's cutscene as it was when the changes were recorded; a stage whose
+    /// cutscene has changed since counts as not baked. Written by the recorder, read by the rewind alone.
+    std::map<int, std::vector<std::string>> fingerprints;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/routine/Time.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
 #include "playtest/script/Script.h"
@@ -118,6 +119,34 @@ TEST_F(MapCamera, APinchZoomsAndAfterTheFingersLiftGlidesBackIntoRange)
     Wait(30);
     EXPECT_GE(Size(), MinZoom()) << "the glide back rises to the smallest resting size";
     EXPECT_NEAR(Size(), MinZoom(), 0.05f);
+}
+
+TEST_F(MapCamera, APinchThatTakesNoTimeSettlesBackAtOnce)
+{
+    // With the game's clock stopped, the fingers come down, spread and lift with no time between: the glide back has no
+    // time to take, and the size is set to its bound at once, never to a size that is not a number.
+    Time::SetScale(0.0f);
+    Wait(1);
+    const Vec2 middle{640.0f, 360.0f};
+    Input::QueueTouch(1, TouchPhase::Began, middle - Vec2{50.0f, 0.0f});
+    Input::QueueTouch(2, TouchPhase::Began, middle + Vec2{50.0f, 0.0f});
+    script.DeliverInput();
+    for (int step = 1; step <= 40; ++step)
+    {
+        Input::QueueTouch(1, TouchPhase::Moved, middle - Vec2{50.0f + 10.0f * static_cast<float>(step), 0.0f});
+        Input::QueueTouch(2, TouchPhase::Moved, middle + Vec2{50.0f + 10.0f * static_cast<float>(step), 0.0f});
+        script.DeliverInput();
+    }
+    ASSERT_LT(Size(), MinZoom()) << "the pinch pushed past the smallest size";
+    Input::QueueTouch(1, TouchPhase::Ended, middle - Vec2{450.0f, 0.0f});
+    Input::QueueTouch(2, TouchPhase::Ended, middle + Vec2{450.0f, 0.0f});
+    script.DeliverInput();
+    Wait(2);
+    EXPECT_FLOAT_EQ(Size(), MinZoom());
+    Time::SetScale(1.0f);
+    Wait(30);
+    EXPECT_FLOAT_EQ(Size(), MinZoom()) << "and stays there once the clock runs again";
+    EXPECT_TRUE(ViewInZone());
 }
 
 TEST_F(MapCamera, ADragMovesTheMapWithThePointerAndOnlyAQuickReleaseGlidesOn)

@@ -6,6 +6,7 @@
 #include "engine/figure/Figure.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/TiledMap.h"
 #include "engine/tilemap/Tilemap.h"
@@ -35,7 +36,7 @@ protected:
     void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
     void Wait(int frames) { Play("wait " + std::to_string(frames)); }
 
-    static Ref<PartMapController> MakeArea(const std::string& name = areaName)
+    static Ref<PartMapController> MakeArea(const std::string& name = areaName, bool onlyTheMiddleFogged = false)
     {
         const auto root = SceneObject::Create(name);
         const auto area = root->AddComponent<PartMapController>();
@@ -46,7 +47,8 @@ protected:
             for (int y = 0; y < 3; ++y)
             {
                 area->passMap->SetTile({x, y}, tile);
-                area->fogMap->SetTile({x, y}, tile);
+                if (!onlyTheMiddleFogged || (x == 1 && y == 1))
+                    area->fogMap->SetTile({x, y}, tile);
             }
         return area;
     }
@@ -129,6 +131,40 @@ TEST_F(AreaFog, FormedAgainItComesBackOnceAndStaysForTheNextStart)
     const auto again = MakeArea();
     again->Init();
     EXPECT_TRUE(again->isFog);
+}
+
+TEST_F(AreaFog, ItsCloudsShowOverTheWholeAreaAndNowhereElse)
+{
+    // Of three by three cells only the middle one emits clouds; they show over all nine.
+    const auto area = MakeArea(areaName, true);
+    area->Init();
+    const auto masks = [&] {
+        std::vector<Ref<SpriteMask>> found;
+        for (const auto& child : area->fogLayer->Owner().ChildList())
+            if (const auto mask = child->GetComponent<SpriteMask>(); mask && child->ActiveInHierarchy())
+                found.push_back(mask);
+        return found;
+    };
+    EXPECT_EQ(area->fogLayer->positions.size(), 1u);
+    ASSERT_EQ(masks().size(), 9u);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            EXPECT_EQ(std::ranges::count_if(masks(),
+                                            [&](const Ref<SpriteMask>& mask) {
+                                                return Vec2(mask->Owner().Position()) == Vec2(area->GetPointInXY(x, y));
+                                            }),
+                      1)
+                << x << "," << y;
+    for (const auto& system : {area->fogLayer->fogParticle, area->fogLayer->StarsParticle})
+    {
+        EXPECT_EQ(system->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
+        EXPECT_TRUE(masks()[0]->Reaches(system->sortingLayer, system->sortingOrder));
+    }
+    EXPECT_FALSE(masks()[0]->Reaches(SortingLayer("Effects"), 2)) << "what else the map draws is not masked";
+
+    area->DeleteFog(true);
+    area->FormEffects(false, true, true);
+    EXPECT_EQ(masks().size(), 9u) << "formed again, each cell has one mask still";
 }
 
 TEST_F(AreaFog, ARadiusClearsItsCircleAndStopsTheWholeAreasClouds)

@@ -2,6 +2,7 @@
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "story/rewind/CutscenesChangesManager.h"
+#include "story/rewind/CutscenesChangesRecorder.h"
 #include "support/Support.h"
 
 namespace game
@@ -117,6 +118,64 @@ TEST_F(BakedChanges, AnOpeningCutscenesChangesComeOnceBothItsMissionsAreDone)
     GameState::SetIntGlobalVariable("LanternsLit", 0);
     CutscenesChangesManager::ApplyOpeningCutsceneChanges(stage, openings);
     EXPECT_EQ(GameState::GetIntGlobalVariable("LanternsLit"), 0) << "not a second time in one rewind";
+}
+
+CharacterOrObject Object(const std::string& name, int id, const std::string& look, const std::string& idle = "")
+{
+    CharacterOrObject record = Record(name, id);
+    record.mapName = "01_Street";
+    record.globalStringVaribles[CharacterOrObject::textureName.text] = look;
+    if (!idle.empty())
+        record.globalStringVaribles[CharacterOrObject::idle.text] = idle;
+    return record;
+}
+
+/// A stage's recorded difference, written to the file and read back, turns the save before it into the save after it,
+/// and gives the changed records whole to a save that has never held them.
+TEST_F(BakedChanges, ARecordedStageReadBackRebuildsWhatItChanged)
+{
+    using State = CutscenesChangesRecorder::SaveState;
+    State before;
+    before.locations = {{"01_Street", {Object("lantern", 1, "lantern_v1", "Off"), Object("crate", 2, "crate_v1")}}};
+    before.characters = {Record("Owl", 1), Record("Tilly", 2)};
+    before.dictionary.globalVaribles["GateOpen"] = false;
+    before.dictionary.globalIntVaribles["currentLevel"] = 4;
+    State after = before;
+    after.locations[0].second[0].globalStringVaribles.erase(CharacterOrObject::idle.text);
+    after.locations[0].second[0].globalStringVaribles[CharacterOrObject::textureName.text] = "lantern_v2";
+    after.locations.push_back({"02_Hall", {Object("rug", 3, "rug_v2")}});
+    after.characters = {Record("Tilly", 2)};
+    after.characters[0].globalStringVaribles["idle"] = "Wave";
+    after.dictionary.globalVaribles["GateOpen"] = true;
+    after.dictionary.globalIntVaribles["currentLevel"] = 9;
+
+    MissionsChangesInfo file;
+    file.AddMission(101,
+                    MissionChangesInfo{.cutscenesChanges = std::vector{CutscenesChangesRecorder::Difference(before, after)}});
+    file.fingerprints[101] = {"0123456789abcdef"};
+    const auto read = MissionsChangesInfo::Read(Data::Parse(file.Write(), "baked"));
+    EXPECT_EQ(read.fingerprints.at(101), file.fingerprints.at(101));
+    const auto& stage = read.Get(101)->cutscenesChanges->at(0);
+
+    ASSERT_TRUE(stage.locationsChanges);
+    EXPECT_EQ(stage.locationsChanges->size(), 2U) << "the crate did not change and is not told";
+    ASSERT_TRUE(stage.dictionaryChanges);
+    EXPECT_FALSE(stage.dictionaryChanges->globalIntVariables) << "the level under way is the game's own";
+
+    // Over a save that knows the street but none of its records: the lantern comes whole, in its new look.
+    auto& set = locations();
+    set.Add(LocationSaveData{.name = "01_Street", .firstRUN = false, .sceneObjectsList = {}});
+    set.characters = before.characters;
+    CutscenesChangesManager::ApplyCutsceneChanges(stage);
+    const auto& street = set.Find("01_Street")->sceneObjectsList;
+    ASSERT_EQ(street.size(), 1U);
+    EXPECT_EQ(street[0].Get(CharacterOrObject::textureName), "lantern_v2");
+    EXPECT_EQ(street[0].Get(CharacterOrObject::idle), "");
+    ASSERT_TRUE(set.Find("02_Hall"));
+    EXPECT_EQ(set.Find("02_Hall")->sceneObjectsList.at(0).Get(CharacterOrObject::textureName), "rug_v2");
+    ASSERT_EQ(set.characters.size(), 1U) << "the owl that left is gone";
+    EXPECT_EQ(set.characters[0].Get(CharacterOrObject::idle), "Wave");
+    EXPECT_TRUE(GameState::GetGlobalVariable("GateOpen"));
 }
 
 TEST_F(BakedChanges, TheFileReadsMissionsStagesAndTheMissingParts)

@@ -11,7 +11,9 @@
 #include "state/records/SaveData.h"
 #include "story/LuaController.h"
 #include "story/MissionList.h"
+#include "story/chapters/Chapter.h"
 #include "story/missions/MissionNode.h"
+#include "story/rewind/CutscenesChangesManager.h"
 #include "story/runner/RewindSettings.h"
 #include "support/Support.h"
 
@@ -89,6 +91,38 @@ bool MapIsReady()
 {
     const auto& map = Controllers::locationMap();
     return map && map->isReady && Controllers::lua;
+}
+
+std::vector<MissionNodePtr> TheWholeStory()
+{
+    std::vector<MissionNodePtr> story;
+    for (const auto& chapter : MissionList::GetAllChapters())
+        for (const Day& day : chapter->days)
+            for (const auto& mission : day.GetMissionNodes())
+                story.push_back(mission);
+    return story;
+}
+
+/// The changes that the game ships for the rewind at the speed Save were recorded from the cutscenes that it ships.
+TEST(StoryBakedChanges, EveryStageIsBakedFromItsCutsceneAsItStands)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nwait 30")) << script.error();
+    std::vector<MissionNode*> story;
+    for (const auto& mission : TheWholeStory())
+        story.push_back(mission.get());
+    ASSERT_FALSE(story.empty());
+    auto& manager = CutscenesChangesManager::instance();
+    ASSERT_TRUE(manager.AreAllMissionsBaked(story))
+        << "a stage's cutscene has changed since content/common/CutscenesChangesMap.json was recorded: record it again "
+           "from a new game with playtest's bake";
+
+    // A stage recorded from another cutscene is not baked.
+    auto& prints = manager.loadedChanges->fingerprints.at(story.front()->GetID());
+    const std::string recorded = prints.at(0);
+    prints.at(0) = "0000000000000000";
+    EXPECT_FALSE(manager.AreAllMissionsBaked({story.front()}));
+    prints.at(0) = recorded;
 }
 
 /// The story's first tasks, played from a new game through their cards as a player plays them; then the same map is
@@ -175,6 +209,61 @@ INSTANTIATE_TEST_SUITE_P(EverySpeed, StoryRewind,
                          testing::Values(TypesOfSkip::Normal, TypesOfSkip::Fastx2, TypesOfSkip::Fastx5, TypesOfSkip::Fastx10,
                                          TypesOfSkip::MaxFast, TypesOfSkip::Instantly, TypesOfSkip::Save),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+
+/// The story, rebuilt from a new game by the baked changes, stands as a rewind that plays every cutscene leaves it, and as
+/// one that sets each cutscene's end state: to the end of the first chapter, and to the end of the story.
+class WholeStoryRewind : public StoryRewind
+{
+protected:
+    void SetUp() override { Play("start\nwait 30"); }
+
+    MapState RewoundTo(const MissionNodePtr& end, TypesOfSkip skip)
+    {
+        StartANewGame();
+        auto settings = std::make_shared<RewindSettings>();
+        settings->skip = skip;
+        settings->behaviour = StagesPlayBehaviour::PlayAllStages;
+        settings->includeMission = true;
+        settings->secondsToWaitAfterRewind = 0.0f;
+        const auto rewind = Controllers::lua->RewindTo(nullptr, end, settings, nullptr);
+        EXPECT_TRUE(rewind);
+        const auto over = [] {
+            return MapIsReady() && !LuaController::IsRewind() && !Controllers::lua->isNormalRun && playtest::StoryIsIdle();
+        };
+        for (int wait = 0; rewind && (!over() || rewind->IsRunning()); ++wait)
+        {
+            if (wait > 3000)
+            {
+                ADD_FAILURE() << "the rewind did not end";
+                break;
+            }
+            if (MapIsReady() && !Controllers::lua->isEnded())
+                Play("playthrough Ada");
+            else
+                Play("wait 10");
+        }
+        Play("wait 30\nclosewindows");
+        EXPECT_TRUE(GameState::saveData().missionsSaveData().IsMissionCompleted(end->GetID()))
+            << "task " << end->GetID() << " at " << engine::EnumName(skip);
+        return StateOfTheMap();
+    }
+};
+
+TEST_F(WholeStoryRewind, TheBakedChangesRebuildTheMapThatPlayingEveryCutsceneLeaves)
+{
+    const auto story = TheWholeStory();
+    const auto chapters = MissionList::GetAllChapters();
+    ASSERT_GE(chapters.size(), 2u);
+    const auto endOfChapterOne = chapters.front()->days.back().GetMissionNodes().back();
+    played.push_back(story.front()->GetID());
+    for (const auto& end : {endOfChapterOne, story.back()})
+    {
+        SCOPED_TRACE("to task " + std::to_string(end->GetID()));
+        const MapState playedFast = RewoundTo(end, TypesOfSkip::Fastx10);
+        EXPECT_EQ(Differences(playedFast, RewoundTo(end, TypesOfSkip::Instantly)), "") << "instantly";
+        EXPECT_EQ(Differences(playedFast, RewoundTo(end, TypesOfSkip::Save)), "") << "baked";
+    }
+}
 
 /// A save whose maps' files are lost rebuilds them from its story at the next start.
 TEST(StoryRebuild, ASaveWithoutItsMapFilesComesBackAsItWasPlayed)

@@ -47,7 +47,11 @@ void UseVault(Script& script, Arguments& arguments)
     if (what == "window")
         game::WindowManager::instance()->LaunchVaultWindow();
     else if (what == "first")
+    {
+        // As the map does on reaching the vault's level: activated, then greeted.
+        vault.Activate(false);
         game::WindowManager::instance()->LaunchVaultWindowFirst();
+    }
     else if (what == "coins")
     {
         // The window then fills from what it showed last to the new capital.

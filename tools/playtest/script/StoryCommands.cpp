@@ -83,6 +83,34 @@ void SkipCutscene(Script& script, Arguments&)
     TapThroughStory(script, defaultName, false);
 }
 
+/// The last active object of that name whose parent is named so, below the object: the one drawn on top.
+Ref<SceneObject> LastBelow(const Ref<SceneObject>& object, std::string_view parent, std::string_view name)
+{
+    if (!object || !object->ActiveInHierarchy())
+        return nullptr;
+    for (int child = object->ChildCount() - 1; child >= 0; --child)
+        if (auto found = LastBelow(object->Child(child), parent, name))
+            return found;
+    if (object->Name() == name && object->Parent() && object->Parent()->Name() == parent)
+        return object;
+    return nullptr;
+}
+
+/// A window's "Window/NAME" as a player sees it: the newest window's, where one stands over another (the offer to play
+/// on, and over it the word that no advert could be shown).
+Ref<SceneObject> InTopWindow(std::string_view name)
+{
+    if (const auto& windows = game::WindowManager::existing())
+    {
+        const auto open = windows->entities();
+        for (auto entity = open.rbegin(); entity != open.rend(); ++entity)
+            if (const auto component = entity->As<engine::Component>())
+                if (const auto found = LastBelow(component->OwnerRef(), "Window", name))
+                    return found;
+    }
+    return engine::FindObject(std::string("Window/") + std::string(name));
+}
+
 /// The best-swap bot plays the story's next level through the real windows, and the game comes back to the map.
 void PlayNextLevel(Script& script, Arguments&)
 {
@@ -117,6 +145,7 @@ void PlayNextLevel(Script& script, Arguments&)
     // Taps through the ending's windows, away from their offers, until the map is back.
     const engine::Vec2 tap{engine::Screen::size().x / 2.0f, engine::Screen::size().y * 0.9f};
     constexpr int framesBetweenTaps = 30;
+    bool tookTheLessonsMoves = false;
     for (int waited = 0; !(Controllers::locationMap() && Controllers::locationMap()->isReady && StoryIsIdle());
          waited += framesBetweenTaps)
     {
@@ -125,19 +154,27 @@ void PlayNextLevel(Script& script, Arguments&)
         // Moves played on may still win it.
         if (const auto scene = SceneController::instance(); scene && scene->status)
             won = scene->status->isSuccess();
-        // In the level, its ending's windows: a lost level's offers to play on are declined by their close button,
-        // except where a lesson covers it and asks for the free moves that it gives. Back on the map, what the map
-        // shows on the way back (a new booster, a gift) is closed by its button, as a player would.
-        const auto close = won ? nullptr : engine::FindObject("Window/Close");
-        const auto accept = engine::FindObject("Window/Button");
-        if (SceneController::instance() && close && accept && engine::FindComponent<TutorialHintController>())
+        // In the level, its ending's windows, the one on top first: a lost level's offers to play on are declined by
+        // their close button, except where a lesson covers it and asks for the free moves that it gives, which are
+        // taken once; an offer that comes again, or whatever it leads to (an advert that cannot be shown), is closed.
+        // Back on the map, what the map shows on the way back (a new booster, a gift) is closed by its button, or by its
+        // cross where it has none, as a player would.
+        const auto close = won ? nullptr : InTopWindow("Close");
+        const auto accept = InTopWindow("Button");
+        if (SceneController::instance() && close && accept && !tookTheLessonsMoves &&
+            engine::FindComponent<TutorialHintController>())
+        {
+            tookTheLessonsMoves = true;
             script.Click(script.ScreenPointOf(*accept));
+        }
         else if (SceneController::instance() && close)
             script.Click(script.ScreenPointOf(*close));
         else if (SceneController::instance())
             script.Click(tap);
-        else if (const auto button = engine::FindObject("Window/Button"))
-            script.Click(script.ScreenPointOf(*button));
+        else if (accept)
+            script.Click(script.ScreenPointOf(*accept));
+        else if (const auto closeOnMap = InTopWindow("Close"))
+            script.Click(script.ScreenPointOf(*closeOnMap));
         script.Step(framesBetweenTaps);
     }
     BotDebug::isBot = false;

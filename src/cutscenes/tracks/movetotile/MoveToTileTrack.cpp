@@ -87,7 +87,10 @@ void MoveToTileMixerBehaviour::Evaluate(const MixerContext& context, std::span<c
                     points.push_back(point);
             if (points.empty() || !bound)
                 continue;
-            const auto& point = points[static_cast<std::size_t>(Random::Play().Index(points.size()))];
+            // Where of its points a figure walks is how the scene looks: it never takes a number from the game's dice,
+            // so that the levels play the same however many walks the story has.
+            const auto& point =
+                points.size() == 1 ? points.front() : points[static_cast<std::size_t>(Random::Looks().Index(points.size()))];
             const auto shared = std::shared_ptr<const MoveToTileClip>(context.GetTrack().clips[i], clip);
             Controllers::lua->StartCoroutine(Move(bound, point, shared, static_cast<int>(i)));
         }

@@ -62,8 +62,9 @@ void SpawnPrefabMixerBehaviour::Evaluate(const MixerContext& context, std::span<
         }
         if (!clips.isRunning[i])
             continue;
-        // A state that loops counts as played once its first pass is over.
-        const bool playedThrough = animator->CurrentState().normalizedTime > 1 && !animator->IsInTransition();
+        // A state that loops counts as played once its first pass is over; one that plays once stops at its end, where
+        // its normalized time stays at 1.
+        const bool playedThrough = animator->CurrentState().normalizedTime >= 1 && !animator->IsInTransition();
         if (w < last || playedThrough)
         {
             animator->Owner().SetActive(false);

@@ -55,7 +55,7 @@ void TalkMixerBehaviour::Evaluate(const MixerContext& context, std::span<const C
         if (!line)
             continue;
         const bool checkForPaused = Controllers::lua && Controllers::lua->isEnded();
-        character->Talk(line->GetLocalizedText(), line->emoji, false, checkForPaused);
+        character->SayLine(line->textTag, line->GetLocalizedText(), line->emoji, false, checkForPaused);
     }
 }
 
