@@ -481,6 +481,15 @@ Strokes GlDevice::StrokesOf(const DrawList& list, Vec2i size)
         else
             for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
             {
+                // A triangle wholly outside the picture draws nothing: it is not among the strokes, and one that comes
+                // into view later is new to them.
+                const Vec2 a = list.points()[list.indices()[i]].position;
+                const Vec2 b = list.points()[list.indices()[i + 1]].position;
+                const Vec2 c = list.points()[list.indices()[i + 2]].position;
+                const Vec2 low = glm::min(glm::min(a, b), c);
+                const Vec2 high = glm::max(glm::max(a, b), c);
+                if (high.x <= state.clip.x || high.y <= state.clip.y || low.x >= state.clip.z || low.y >= state.clip.w)
+                    continue;
                 DrawSum shape;
                 DrawSum whole;
                 std::array<Vec2, 3> corners{};
