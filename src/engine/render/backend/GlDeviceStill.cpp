@@ -39,7 +39,7 @@ constexpr double mostDrawnOver = 0.05;
 /// What is drawn anew where left-out elements lie is drawn within so many boxes at most.
 constexpr std::size_t mostBoxesDrawnIn = 4;
 /// The moves tried for what was kept: the shortest of those that its first triangles found again among those of now give.
-constexpr std::size_t movesTried = 4;
+constexpr std::size_t movesTried = 6;
 constexpr std::size_t trianglesFoundAgain = 8;
 /// How far ahead an element that is not where it was is looked for, and how often within a run of changes.
 constexpr std::size_t lookAhead = 64;
@@ -220,9 +220,10 @@ std::optional<StillAlignment> Align(const Strokes& now, const Strokes& was, std:
 }
 
 /// The moves that would bring triangles of `was` well within view onto triangles of now that draw the same, those nearest
-/// to `expected` first: a camera's glide moves everything alike, and about as much as it did the frame before. A pattern
-/// that repeats (a floor of one tile) gives other moves too, which would show the picture off by the fraction of a pixel.
-std::vector<Vec2> MovesOf(const Strokes& now, const Strokes& was, Vec2 expected)
+/// to `expected` or to `stopped` first: a camera's glide moves everything alike, and about as much as it did the frame
+/// before, unless it has stopped. A pattern that repeats (a floor of one tile) gives other moves too, which would show the
+/// picture off by the fraction of a pixel.
+std::vector<Vec2> MovesOf(const Strokes& now, const Strokes& was, Vec2 expected, Vec2 stopped)
 {
     const Box picture(0, 0, was.size.x, was.size.y);
     const Box within = picture + Box(was.size.x / 4, was.size.y / 4, -was.size.x / 4, -was.size.y / 4);
@@ -247,7 +248,10 @@ std::vector<Vec2> MovesOf(const Strokes& now, const Strokes& was, Vec2 expected)
                     moves.push_back(move);
             }
     }
-    std::ranges::stable_sort(moves, {}, [&](Vec2 move) { return glm::dot(move - expected, move - expected); });
+    // Whether it goes on as it went, or has stopped where it was.
+    std::ranges::stable_sort(moves, {}, [&](Vec2 move) {
+        return std::min(glm::dot(move - expected, move - expected), glm::dot(move - stopped, move - stopped));
+    });
     if (moves.size() > movesTried)
         moves.resize(movesTried);
     return moves;
@@ -526,7 +530,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
     if (fits && kept.exact)
         still = Align(now, kept.strokes, kept.beneath, {}, true, true);
     if (fits && !still)
-        for (const Vec2& move : MovesOf(now, kept.strokes, kept.moved + lastStep))
+        for (const Vec2& move : MovesOf(now, kept.strokes, kept.moved + lastStep, kept.moved))
             if (glm::all(glm::lessThan(glm::abs(move * halfSize), Vec2(size) - 1.0f)) &&
                 (scrolled = Align(now, kept.strokes, kept.beneath, move, false, true)))
                 break;
@@ -535,16 +539,16 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
 
     // What stood still since the last picture, or moved as one.
     const bool lastFits = lastStrokes.size == size && lastStrokes.Elements() > 0;
-    const std::vector<Vec2> movesSinceLast = lastFits ? MovesOf(now, lastStrokes, lastStep) : std::vector<Vec2>();
+    const std::vector<Vec2> movesSinceLast = lastFits ? MovesOf(now, lastStrokes, lastStep, Vec2()) : std::vector<Vec2>();
     const bool someStoodStill =
         movesSinceLast.empty() || glm::all(glm::lessThanEqual(glm::abs(movesSinceLast.front()), Vec2(sameMove)));
     std::optional<StillAlignment> steady;
     if (lastFits && fromStill < triangles && someStoodStill)
         steady = Align(now, lastStrokes, 0, {}, true, false);
     const auto moving = [&]() -> std::optional<StillAlignment> {
-        // What lies as it was kept leaves nothing that moves as one to find, and nor does a copy that scrolls while no more
-        // is left out of it than when it was kept.
-        if (!lastFits || still || fromScrolled + keptAnewMargin >= triangles ||
+        // A copy that lies as it was kept leaves nothing that moves as one to find (unless it gives next to nothing, as one
+        // of a scene left behind may), and nor does one that scrolls while no more is left out of it than when it was kept.
+        if (!lastFits || fromStill >= fewestStillTriangles || fromScrolled + keptAnewMargin >= triangles ||
             (scrolled && triangles - fromScrolled <= kept.leftOut + keptAnewMargin))
             return std::nullopt;
         std::optional<StillAlignment> best;
