@@ -161,6 +161,7 @@ GlDevice::GlDevice() : sceneChanges(Scenes::OnActiveChanged().Subscribe([this] {
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    elementBuffer = buffers[1];
 
     using Point = DrawList::Point;
     const std::pair<GLint, std::size_t> attributes[] = {{2, offsetof(Point, position)},

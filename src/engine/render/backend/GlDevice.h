@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/Signal.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/backend/GlPrograms.h"
@@ -134,6 +136,8 @@ private:
     void DrawWithin(const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
                     const std::vector<glm::ivec4>& rectangles, const std::vector<std::uint8_t>& wanted, Vec2i origin,
                     unsigned only = 0, bool outside = false);
+    /// Binds a scratch element buffer that holds these indices.
+    void UseScratchIndices(const std::vector<std::uint32_t>& indices);
     /// The first batches of the list that keep to colours and draw from textures that stay, as strokes.
     static Strokes StrokesOf(const DrawList& list, Vec2i size);
 
@@ -169,6 +173,11 @@ private:
     StillPart kept;
     /// The indices in the element buffer: the list's, then the ones that the still part draws apart.
     std::vector<std::uint32_t> uploadedIndices;
+    unsigned elementBuffer = 0;
+    /// Element buffers for the parts of a picture drawn apart, taken in turn: the driver would wait for every drawing made
+    /// from a buffer before it takes new contents.
+    std::array<unsigned, 16> scratchIndices{};
+    std::size_t nextScratch = 0;
     /// What the window's lasting picture holds, and a reading of the screen's; no target when that is unknown.
     Survey paintedWindow;
     Survey paintedReading;

@@ -39,7 +39,7 @@ constexpr double mostDrawnOver = 0.05;
 /// What is drawn anew where left-out elements lie is drawn within so many boxes at most.
 constexpr std::size_t mostBoxesDrawnIn = 4;
 /// The moves tried for what was kept: the shortest of those that its first triangles found again among those of now give.
-constexpr std::size_t movesTried = 4;
+constexpr std::size_t movesTried = 6;
 constexpr std::size_t trianglesFoundAgain = 8;
 /// How far ahead an element that is not where it was is looked for, and how often within a run of changes.
 constexpr std::size_t lookAhead = 64;
@@ -160,6 +160,20 @@ std::optional<StillAlignment> Align(const Strokes& now, const Strokes& was, std:
             take(j++, StillAlignment::fresh);
             continue;
         }
+        if (i < wasCount && strict && was.states[was.batchOf[i]] != now.states[now.batchOf[j]])
+        {
+            // What comes now belongs to another batch: it is left out, unless the rest of this batch of what was has gone.
+            const std::size_t next = was.before[was.batchOf[i] + 1];
+            if (next < wasCount && same(next, j))
+            {
+                while (i < next)
+                    if (!gone(i++))
+                        return std::nullopt;
+                continue;
+            }
+            ++j;
+            continue;
+        }
         if (i < wasCount && (strict || changes++ % changesBetweenLooks == 0))
         {
             // Something came in between, and what was is found a little further on; or it has gone, and what comes now is.
@@ -206,9 +220,10 @@ std::optional<StillAlignment> Align(const Strokes& now, const Strokes& was, std:
 }
 
 /// The moves that would bring triangles of `was` well within view onto triangles of now that draw the same, those nearest
-/// to `expected` first: a camera's glide moves everything alike, and about as much as it did the frame before. A pattern
-/// that repeats (a floor of one tile) gives other moves too, which would show the picture off by the fraction of a pixel.
-std::vector<Vec2> MovesOf(const Strokes& now, const Strokes& was, Vec2 expected)
+/// to `expected` or to `stopped` first: a camera's glide moves everything alike, and about as much as it did the frame
+/// before, unless it has stopped. A pattern that repeats (a floor of one tile) gives other moves too, which would show the
+/// picture off by the fraction of a pixel.
+std::vector<Vec2> MovesOf(const Strokes& now, const Strokes& was, Vec2 expected, Vec2 stopped)
 {
     const Box picture(0, 0, was.size.x, was.size.y);
     const Box within = picture + Box(was.size.x / 4, was.size.y / 4, -was.size.x / 4, -was.size.y / 4);
@@ -233,7 +248,10 @@ std::vector<Vec2> MovesOf(const Strokes& now, const Strokes& was, Vec2 expected)
                     moves.push_back(move);
             }
     }
-    std::ranges::stable_sort(moves, {}, [&](Vec2 move) { return glm::dot(move - expected, move - expected); });
+    // Whether it goes on as it went, or has stopped where it was.
+    std::ranges::stable_sort(moves, {}, [&](Vec2 move) {
+        return std::min(glm::dot(move - expected, move - expected), glm::dot(move - stopped, move - stopped));
+    });
     if (moves.size() > movesTried)
         moves.resize(movesTried);
     return moves;
@@ -467,6 +485,15 @@ Strokes GlDevice::StrokesOf(const DrawList& list, Vec2i size)
         else
             for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
             {
+                // A triangle wholly outside the picture draws nothing: it is not among the strokes, and one that comes
+                // into view later is new to them.
+                const Vec2 a = list.points()[list.indices()[i]].position;
+                const Vec2 b = list.points()[list.indices()[i + 1]].position;
+                const Vec2 c = list.points()[list.indices()[i + 2]].position;
+                const Vec2 low = glm::min(glm::min(a, b), c);
+                const Vec2 high = glm::max(glm::max(a, b), c);
+                if (high.x <= state.clip.x || high.y <= state.clip.y || low.x >= state.clip.z || low.y >= state.clip.w)
+                    continue;
                 DrawSum shape;
                 DrawSum whole;
                 std::array<Vec2, 3> corners{};
@@ -503,7 +530,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
     if (fits && kept.exact)
         still = Align(now, kept.strokes, kept.beneath, {}, true, true);
     if (fits && !still)
-        for (const Vec2& move : MovesOf(now, kept.strokes, kept.moved + lastStep))
+        for (const Vec2& move : MovesOf(now, kept.strokes, kept.moved + lastStep, kept.moved))
             if (glm::all(glm::lessThan(glm::abs(move * halfSize), Vec2(size) - 1.0f)) &&
                 (scrolled = Align(now, kept.strokes, kept.beneath, move, false, true)))
                 break;
@@ -512,16 +539,16 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
 
     // What stood still since the last picture, or moved as one.
     const bool lastFits = lastStrokes.size == size && lastStrokes.Elements() > 0;
-    const std::vector<Vec2> movesSinceLast = lastFits ? MovesOf(now, lastStrokes, lastStep) : std::vector<Vec2>();
+    const std::vector<Vec2> movesSinceLast = lastFits ? MovesOf(now, lastStrokes, lastStep, Vec2()) : std::vector<Vec2>();
     const bool someStoodStill =
         movesSinceLast.empty() || glm::all(glm::lessThanEqual(glm::abs(movesSinceLast.front()), Vec2(sameMove)));
     std::optional<StillAlignment> steady;
     if (lastFits && fromStill < triangles && someStoodStill)
         steady = Align(now, lastStrokes, 0, {}, true, false);
     const auto moving = [&]() -> std::optional<StillAlignment> {
-        // What lies as it was kept leaves nothing that moves as one to find, and nor does a copy that scrolls while no more
-        // is left out of it than when it was kept.
-        if (!lastFits || still || fromScrolled + keptAnewMargin >= triangles ||
+        // A copy that lies as it was kept leaves nothing that moves as one to find (unless it gives next to nothing, as one
+        // of a scene left behind may), and nor does one that scrolls while no more is left out of it than when it was kept.
+        if (!lastFits || fromStill >= fewestStillTriangles || fromScrolled + keptAnewMargin >= triangles ||
             (scrolled && triangles - fromScrolled <= kept.leftOut + keptAnewMargin))
             return std::nullopt;
         std::optional<StillAlignment> best;
@@ -624,7 +651,6 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
     Vec2i shift{};
     if (keepsAnew)
     {
-        KeepStill(list, now, *chosen, size, ground);
         kept.strokes = KeptOf(now, *chosen, {});
         kept.beneath = KeptBefore(*chosen, beneath);
         kept.exact = true;
@@ -664,6 +690,8 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
                  GL_STREAM_DRAW);
     for (std::size_t e = 0; e < now.Elements(); ++e)
         shown[e] = BoxOf(now, e, fromCopy[e] ? correction : Vec2());
+    if (keepsAnew)
+        KeepStill(list, now, *chosen, size, ground);
 
     Vec2i by = shift;
     if (shift != Vec2i())
@@ -799,8 +827,7 @@ void GlDevice::MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::ui
     for (std::uint32_t quad = 0; quad < rectangles.size(); ++quad)
         for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
             indices.push_back(firstQuad + 4 * quad + corner);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STREAM_DRAW);
+    UseScratchIndices(indices);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
@@ -812,8 +839,7 @@ void GlDevice::MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::ui
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadedIndices.size() * sizeof(GLuint)),
-                 uploadedIndices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
 }
 
 void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
@@ -837,8 +863,7 @@ void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::v
                                        list.indices().begin() + now.firstIndex[e] + 3);
             ranges.emplace_back(first, static_cast<std::uint32_t>(indices.size()) - first);
         }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STREAM_DRAW);
+    UseScratchIndices(indices);
     glEnable(GL_SCISSOR_TEST);
     std::size_t drawn = 0;
     for (std::size_t pass = 0; pass < passes; ++pass)
@@ -869,8 +894,18 @@ void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::v
             glScissor(origin.x + cut.x, origin.y + cut.y, cut.z - cut.x, cut.w - cut.y);
             DrawBatch(state, first, count, only, outside);
         }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadedIndices.size() * sizeof(GLuint)),
-                 uploadedIndices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+}
+
+void GlDevice::UseScratchIndices(const std::vector<std::uint32_t>& indices)
+{
+    // A buffer that no drawing of this picture has used yet takes them without waiting for those drawings to end.
+    if (!scratchIndices[0])
+        glGenBuffers(static_cast<GLsizei>(scratchIndices.size()), scratchIndices.data());
+    const unsigned buffer = scratchIndices[nextScratch++ % scratchIndices.size()];
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void GlDevice::ScrollKept(KeptPicture& picture, const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
