@@ -832,7 +832,7 @@ def write(chapter, story):
                                    "Sous les cuillères, monsieur, il y a un rouleau de papier avec un ruban rouge.")),
          ], "CastStar", None, after=the_deed)),
         (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Guts wieder entzünden",
-           "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 2,
+           "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 3,
          lambda s: renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
              ("Orrin", "Talk", T("This is it, [Player]. Glimmer's source. The great lantern. Light it, and the house is whole.",
                                  "Вот он, [Player]. Источник Искорки. Великий фонарь. Зажги его — и дом снова целый.",
