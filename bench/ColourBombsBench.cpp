@@ -1,5 +1,4 @@
 #include "Floor.h"
-#include "board/files/Parametres.h"
 #include "engine/scene/Loop.h"
 #include "level/scene/SceneController.h"
 #include "playtest/script/LevelPlayer.h"
@@ -58,20 +57,6 @@ private:
     engine::Subscription ends;
 };
 
-/// The largest board, full, with two colour bombs side by side in row 3, counted from the bottom as the swap counts.
-playtest::LevelSketch FullBoardWithTwoColourBombs()
-{
-    std::vector<std::string> rows;
-    for (int row = 0; row < Parametres::boardMaxSize.y; ++row)
-    {
-        std::string& words = rows.emplace_back();
-        for (int column = 0; column < Parametres::boardMaxSize.x; ++column)
-            words += std::string(column == 0 ? "" : " ") + "rgbyp"[(column + 2 * row) % 5];
-    }
-    rows[4].replace(10, 3, "C C");
-    return playtest::LevelSketch(rows).Colours("rgbyp");
-}
-
 /// Two colour bombs swapped on the largest board, which clears it; the budget is 4 ms of the thread's time for its slowest
 /// step. The level has taken its heart already: the first move of a level writes the save to the disk, which is measured
 /// apart.
@@ -81,7 +66,7 @@ void TwoColourBombsSwappedOnAFullBoard(benchmark::State& state)
     playtest::Script script{output};
     playtest::LevelPlayer player{script};
     player.OpenGame();
-    const playtest::LevelSketch sketch = FullBoardWithTwoColourBombs();
+    const playtest::LevelSketch sketch = playtest::LevelSketch::FullBoardWithTwoColourBombs();
     double slowestThread = 0.0;
     double slowestClock = 0.0;
     double slowestSave = 0.0;

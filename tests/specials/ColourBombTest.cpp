@@ -220,16 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColourBomb, TwoSwappedOnTheLargestFullBoardCrushEveryGemOnceAndLeaveItFull)
 {
-    std::vector<std::string> rows;
-    for (int row = 0; row < Parametres::boardMaxSize.y; ++row)
-    {
-        std::string& words = rows.emplace_back();
-        for (int column = 0; column < Parametres::boardMaxSize.x; ++column)
-            words += std::string(column == 0 ? "" : " ") + "rgbyp"[(column + 2 * row) % 5];
-    }
-    // Row 3, counted from the bottom.
-    rows[4].replace(10, 3, "C C");
-    TestLevel level(LevelSketch(rows).Colours("rgbyp"));
+    TestLevel level(LevelSketch::FullBoardWithTwoColourBombs());
     const auto log = PrismLog::Start();
     level.Play({5, 3}, {6, 3});
 

@@ -307,4 +307,17 @@ std::filesystem::path LevelSketch::WriteTo(const std::filesystem::path& folder) 
     return file;
 }
 
+LevelSketch LevelSketch::FullBoardWithTwoColourBombs()
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < Parametres::boardMaxSize.y; ++row)
+    {
+        std::string& words = rows.emplace_back();
+        for (int column = 0; column < Parametres::boardMaxSize.x; ++column)
+            words += std::string(column == 0 ? "" : " ") + "rgbyp"[(column + 2 * row) % 5];
+    }
+    rows[4].replace(10, 3, "C C");
+    return LevelSketch(rows).Colours("rgbyp");
+}
+
 }

@@ -66,6 +66,10 @@ public:
     LevelSketch(std::initializer_list<std::string> rows) : LevelSketch(std::vector<std::string>(rows)) {}
     explicit LevelSketch(const std::vector<std::string>& rows);
 
+    /// The largest board, full of five colours that make no match, with two colour bombs side by side in row 3,
+    /// counted from the bottom as a swap counts: columns 5 and 6.
+    static LevelSketch FullBoardWithTwoColourBombs();
+
     BoardSketch& board(std::size_t index = 0) { return boards.at(index); }
     BoardSketch& AddBoard(const std::vector<std::string>& rows, engine::Vec2 offset);
     LevelSketch& Set(const std::string& name, const std::string& value);
