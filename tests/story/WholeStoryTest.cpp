@@ -74,21 +74,21 @@ int Crystals()
 /// A lost level is played again, as a player plays it again: once the lives are out, after the wait that gives one back.
 constexpr int triesOfALevel = 12;
 
-/// The bot plays every level. Under the sanitizers each level is won as the testers' button wins it, a crystal and the
-/// next level: there, the gems' effects of a level played through leave their animations' routines holding each other
-/// when the level goes, which the leak check at the process's end reports. The stages always play in full.
+/// The bot plays every level. Under the sanitizers, which run the game many times slower, it plays every sixth, levels
+/// of every part of the campaign, and each of the others is won as the testers' button wins it, a crystal and the next
+/// level; the stages always play in full.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define LEVELS_BY_TESTERS_BUTTON
+#define LEVELS_SAMPLED_BY_THE_BOT
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-#define LEVELS_BY_TESTERS_BUTTON
+#define LEVELS_SAMPLED_BY_THE_BOT
 #endif
-#ifdef LEVELS_BY_TESTERS_BUTTON
-constexpr bool theBotPlaysTheLevels = false;
+#ifdef LEVELS_SAMPLED_BY_THE_BOT
+constexpr int everyNthLevelForTheBot = 6;
 #else
-constexpr bool theBotPlaysTheLevels = true;
+constexpr int everyNthLevelForTheBot = 1;
 #endif
 
 int Lives()
@@ -138,7 +138,7 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
                 << "stage " << stage << " of task " << id << " costs " << mission->currentValue() << " crystals, " << Crystals()
                 << " are left, and no level is left to win them";
             const int level = PlayingData::instance().currentLevel();
-            if (!theBotPlaysTheLevels)
+            if (level % everyNthLevelForTheBot != 1 % everyNthLevelForTheBot)
             {
                 PlayingData::instance().AddCrystals(1, true);
                 PlayingData::instance().SetCurrentLevel(level + 1, true);

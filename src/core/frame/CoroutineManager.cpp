@@ -5,6 +5,22 @@
 
 namespace game
 {
+namespace
+{
+
+/// Lets go of a watched routine's stop actions when the watch ends, whether it saw the routine end or was given up with its
+/// scene: unrun, they would keep their own holders alive.
+struct ForgetStopActions
+{
+    explicit ForgetStopActions(const TrackedCoroutine& routine) : routine(routine) {}
+    ForgetStopActions(const ForgetStopActions&) = delete;
+    ForgetStopActions& operator=(const ForgetStopActions&) = delete;
+    ~ForgetStopActions() { routine.ForgetOnStopSubscribers(); }
+
+    const TrackedCoroutine& routine;
+};
+
+}
 
 void CustomSceneBehaviour::OnDestroy()
 {
@@ -40,6 +56,7 @@ TrackedCoroutine CoroutineManager::StartRoutine(const Ref<Component>& host, Rout
 
 Routine CoroutineManager::Watch(Ref<Component> host, TrackedCoroutine routine)
 {
+    const ForgetStopActions forget(routine);
     SceneObjectsCoroutines[host].push_back(routine);
     RunningCoroutinesAdded(host, routine);
     co_await routine;

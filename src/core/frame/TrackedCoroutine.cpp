@@ -88,4 +88,13 @@ void TrackedCoroutine::InvokeOnStopSubscribers() const
             action();
 }
 
+void TrackedCoroutine::ForgetOnStopSubscribers() const
+{
+    // An action may hold what holds this record, such as the animation that runs the routine.
+    if (record)
+    {
+        const auto dropped = std::exchange(record->onStopSubscribers, {});
+    }
+}
+
 }

@@ -47,6 +47,8 @@ public:
     StopTicket OnStop(std::function<void()> action) const;
     void RemoveOnStop(StopTicket ticket) const;
     void InvokeOnStopSubscribers() const;
+    /// Drops the actions without running them: their routine was given up with its scene.
+    void ForgetOnStopSubscribers() const;
 
 private:
     friend class CoroutineManager;

@@ -150,6 +150,18 @@ TEST(SimpleAnimation, RunsItsFinallyActionsOnceHoweverItEnds)
     EXPECT_EQ(finals, 3);
 }
 
+TEST(SimpleAnimation, LetsGoOfItselfWhenItsSceneGoesMidPlay)
+{
+    std::weak_ptr<SimpleAnimation> left;
+    {
+        const ScratchScene scratch;
+        const auto animation = std::make_shared<SimpleAnimation>(Await(Seconds(9.0f)), Worker::Make())->Play();
+        EXPECT_TRUE(animation->keepWaiting());
+        left = animation;
+    }
+    EXPECT_TRUE(left.expired());
+}
+
 TEST(Delays, CountFromTheLastRequest)
 {
     int repeats = 0;
