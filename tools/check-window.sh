@@ -20,12 +20,28 @@ if [ "${2:-}" != --under-xvfb ]; then
     exit
 fi
 
-# Without its data the game has no boot to show a dialog with: it says why and ends, and is never a black window.
+# Without its data the game has no boot: it says why, in a line and in the system's dialog where the display can draw
+# one, and ends; the dialog waits for the player's OK, so once the line is said it is given a few seconds, then closed.
 bare=$(mktemp -d)
 cp "$game" "$bare/"
-said=$(timeout 30 "$bare/$(basename "$game")" 2>&1) && fail "the game ran without its data"
-(($? != 124)) || fail "without its data the game did not end"
-[[ $said == *"cannot start: its data in $bare/data is missing"* ]] || fail "without its data the game said: $said"
+"$bare/$(basename "$game")" >"$bare/said" 2>&1 &
+barePid=$!
+reason="cannot start: its data in $bare/data is missing"
+for _ in $(seq 60); do
+    kill -0 $barePid 2>/dev/null || break
+    grep -qF "$reason" "$bare/said" 2>/dev/null && break
+    sleep 0.5
+done
+for _ in $(seq 10); do
+    kill -0 $barePid 2>/dev/null || break
+    sleep 0.5
+done
+kill -KILL $barePid 2>/dev/null || true
+status=0
+wait $barePid 2>/dev/null || status=$?
+((status != 0)) || fail "the game ran without its data"
+said=$(cat "$bare/said")
+[[ $said == *"$reason"* ]] || fail "without its data the game said: $said"
 rm -rf "$bare"
 
 log=$XDG_DATA_HOME/errors
