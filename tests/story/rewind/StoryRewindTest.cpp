@@ -114,8 +114,8 @@ TEST(StoryBakedChanges, EveryStageIsBakedFromItsCutsceneAsItStands)
     ASSERT_FALSE(story.empty());
     auto& manager = CutscenesChangesManager::instance();
     ASSERT_TRUE(manager.AreAllMissionsBaked(story))
-        << "a stage's cutscene has changed since content/common/CutscenesChangesMap.json was recorded: record it again "
-           "from a new game with playtest's bake";
+        << "a stage's cutscene has changed since the build recorded the baked changes: build the content target, which "
+           "records them again";
 
     // A stage recorded from another cutscene is not baked.
     auto& prints = manager.loadedChanges->fingerprints.at(story.front()->GetID());
