@@ -56,22 +56,37 @@ void ExpectNear(const Vec3& actual, const Vec3& expected)
 
 TEST(TimelineKinds, ActivationShowsItsObjectInsideClipsAndLeavesTheEndStateItIsTold)
 {
-    for (const auto& [endState, activeAfter] :
-         {std::pair("Inactive", false), std::pair("Active", true), std::pair("Revert", true), std::pair("KeepAsIs", true)})
+    // The lamp is lit before the cutscene; its last clip runs to the end, unless the cutscene lasts longer.
+    const struct
     {
-        const auto stage = StageWith({"Lamp"});
-        const auto lamp = stage->Find("Lamp");
-        const auto director = PlayOnStage(stage, fmt::format(R"({{"name": "Lamp", "kind": "Activation", "endState": "{}",
-            "clips": [{{"start": 0.5, "end": 1}}, {{"start": 2, "end": 3}}]}})",
-                                                             endState));
-        support::StepSeconds(0.25f);
-        EXPECT_FALSE(lamp->ActiveSelf());
-        support::StepSeconds(0.5f);
-        EXPECT_TRUE(lamp->ActiveSelf());
-        director->Stop();
-        EXPECT_EQ(lamp->ActiveSelf(), activeAfter) << endState << ", stopped inside a clip";
-        DestroyImmediate(stage);
-    }
+        const char* endState;
+        float duration;
+        bool activeAfter;
+    } cases[] = {{"Inactive", 0, false}, {"Active", 0, true},    {"Revert", 0, true},
+                 {"KeepAsIs", 0, true},  {"KeepAsIs", 4, false}, {"Revert", 4, true}};
+    for (const auto& [endState, duration, activeAfter] : cases)
+        for (const bool stoppedEarly : {true, false})
+        {
+            SCOPED_TRACE(fmt::format("{} over {} s, {}", endState, duration, stoppedEarly ? "stopped in a clip" : "played out"));
+            const auto stage = StageWith({"Lamp"});
+            const auto lamp = stage->Find("Lamp");
+            const auto director = PlayOnStage(stage,
+                                              fmt::format(R"({{"name": "Lamp", "kind": "Activation", "endState": "{}",
+                "clips": [{{"start": 0.5, "end": 1}}, {{"start": 2, "end": 3}}]}})",
+                                                          endState),
+                                              duration);
+            support::StepSeconds(0.25f);
+            EXPECT_FALSE(lamp->ActiveSelf());
+            support::StepSeconds(0.5f);
+            EXPECT_TRUE(lamp->ActiveSelf());
+            if (stoppedEarly)
+                director->Stop();
+            else
+                support::StepSeconds(4.5f);
+            ASSERT_EQ(director->state(), PlayableDirector::State::Stopped);
+            EXPECT_EQ(lamp->ActiveSelf(), activeAfter);
+            DestroyImmediate(stage);
+        }
 }
 
 TEST(TimelineKinds, AnimationIsPlacedByItsOffsetsAndHoldsItsEndPoseUntilTheNextClip)
