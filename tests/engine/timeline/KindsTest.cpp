@@ -173,6 +173,20 @@ TEST(TimelineKinds, MarkersCallTheBoundObjectOrRaiseTheirSignalEachTimeTheyArePa
     EXPECT_THAT(raised, ElementsAre("Shake", "Shake"));
 }
 
+TEST(TimelineKinds, MarkersFireOnceWhileADialogPlaysItsLastSecondAgain)
+{
+    const auto stage = StageWith({"Bell"});
+    const auto bell = stage->Find("Bell")->AddComponent<timelinetest::Bell>();
+    const auto director = PlayOnStage(stage, R"({"name": "Talk", "kind": "Probe", "clips": [{"start": 0, "end": 3,
+        "replaysLastSecond": 4}]}, {"name": "Bell", "kind": "Signal", "markers": [{"time": 1, "signal": "Ring"},
+        {"time": 2.25, "signal": "Ring"}, {"time": 2.75, "signal": "Ring"}]})");
+    support::StepSeconds(4);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Playing) << "the dialog holds the cutscene in its last second";
+    support::StepSeconds(2);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Stopped);
+    EXPECT_EQ(bell->rings, 3);
+}
+
 TEST(TimelineKinds, ALoopPassesItsFirstMarkerAgainWithEachPass)
 {
     const auto stage = StageWith({"Bell"});
