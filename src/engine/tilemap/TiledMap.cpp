@@ -22,7 +22,8 @@ namespace
 
 constexpr std::uint32_t flippedX = 0x80000000u;
 constexpr std::uint32_t flippedY = 0x40000000u;
-/// The diagonal and hexagonal turns, which an isometric map doesn't draw.
+/// The diagonal flip, which the editor's turns are made of, and the turn of hexagonal maps. The game draws neither on an
+/// isometric map, so a map that holds one is refused by name rather than drawn otherwise than the editor shows it.
 constexpr std::uint32_t turned = 0x30000000u;
 constexpr float pixelsPerUnit = 100.0f;
 
@@ -175,9 +176,16 @@ void ReadCsv(std::string_view csv, Vec2i corner, Vec2i size, const GidTable& gid
         const auto gid = ParseNumber<std::uint32_t>(field, "a tile");
         const int column = corner.x + index % width;
         const int row = corner.y + index / width;
+        if ((gid & turned) != 0)
+        {
+            const Vec2i cell = TiledMap::CellOfEditorTile(column, row);
+            throw FileMistake(fmt::format("the layer \"{}\" turns the tile on the cell ({}, {}), which the game does not draw "
+                                          "on an isometric map: flip it instead, or draw it turned as a tile of its own",
+                                          layer.name, cell.x, cell.y));
+        }
         try
         {
-            if (const auto tile = gids.Find(gid & ~(flippedX | flippedY | turned)))
+            if (const auto tile = gids.Find(gid & ~(flippedX | flippedY)))
                 layer.cells.push_back(
                     {TiledMap::CellOfEditorTile(column, row), tile, (gid & flippedX) != 0, (gid & flippedY) != 0});
         }
