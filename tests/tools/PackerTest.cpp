@@ -1,4 +1,5 @@
 #include "boot/bundles/BundlesListSerializer.h"
+#include "engine/assets/ZipArchive.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
@@ -301,6 +302,24 @@ TEST_F(Packer, TheBakedCutsceneChangesAreDerivedIntoTheCommonBundle)
     Write("map/Note.txt", "another bundle changes");
     ASSERT_EQ(Pack(), "");
     EXPECT_EQ(VersionOf("common"), version) << "the same changes give the same bundle";
+
+    // The build's recording, once made, is what goes into the bundle; one that the game could not read fails the build.
+    const auto recording = folder.path() / "data/.bake/CutscenesChangesMap.json";
+    const std::string recorded = R"({"dict": {"7": {"cutscenesChanges": [{}]}}, "openingCutscenesChanges": []})";
+    for (const auto& [text, complaint] : {std::pair(recorded, ""), std::pair(std::string(R"({"dict": 7})"), "dict")})
+    {
+        Files::WriteAtomically(recording, text);
+        std::filesystem::remove(folder.path() / "data/.packer/passed");
+        const std::string errors = Pack();
+        if (*complaint)
+        {
+            EXPECT_THAT(errors, testing::ContainsRegex(std::string("CutscenesChangesMap.json[^\n]*") + complaint));
+            continue;
+        }
+        ASSERT_EQ(errors, "");
+        EXPECT_EQ(ZipArchive::OpenFile(folder.path() / "data/bundles/common")->Read("CutscenesChangesMap.json"), recorded);
+        EXPECT_NE(VersionOf("common"), version);
+    }
 }
 
 TEST_F(Packer, AFiguresPartsShareAPageWhereTheyFit)
