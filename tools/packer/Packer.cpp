@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace packer
@@ -83,9 +84,12 @@ void Packer::Run(Problems& problems)
     engine::Console::SetPrintedFrom(engine::Console::Kind::Exception);
     std::mutex warned;
     std::set<std::string> warnings;
+    const auto mainThread = std::this_thread::get_id();
     const auto logged = engine::Console::OnEntry().Subscribe([&](const engine::Console::Entry& entry) {
+        // The packs' origins are read only where they are written: a painting thread's error goes to the content folder.
         if (entry.kind == engine::Console::Kind::Error)
-            problems.Add(SourceOfError(entry.text), entry.text);
+            problems.Add(std::this_thread::get_id() == mainThread ? SourceOfError(entry.text) : contentFolder.string(),
+                         entry.text);
         else if (const std::scoped_lock lock(warned);
                  entry.kind == engine::Console::Kind::Warning && warnings.insert(entry.text).second)
             fmt::print(stderr, "warning: {}\n", entry.text);
