@@ -27,6 +27,8 @@ public:
     /// Whether the last picture showed its still part scrolled to the nearest whole pixel rather than drawn where it lies:
     /// then it must be drawn again even if nothing changes, and it is drawn exactly as soon as the scrolling stops.
     bool ShowedScrolled() const { return showedScrolled; }
+    /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
+    std::uint64_t StillPartsKept() const { return stillPartsKept; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
     void SetWindowSize(Vec2i size)
     {
@@ -192,6 +194,7 @@ private:
     /// Stands for the window's own picture among the lasting ones, when it keeps its frame from one to the next.
     static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
+    std::uint64_t stillPartsKept = 0;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.
     std::vector<std::weak_ptr<const Texture>> onDevice;

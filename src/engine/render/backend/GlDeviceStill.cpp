@@ -372,6 +372,64 @@ void LeaveOutWhatLiesOver(const Strokes& now, StillAlignment& alignment, double 
         static_cast<std::size_t>(std::ranges::find(alignment.source, StillAlignment::leftOut) - alignment.source.begin());
 }
 
+/// Where the elements left out of a copy lie under something that it holds: there the picture is put back from beneath
+/// them, and all that follows is drawn anew.
+struct Overlay
+{
+    /// The elements left out that something kept after them lies over.
+    std::vector<std::uint8_t> overlain;
+    /// Where those lie, and what the copy holds that is no longer drawn.
+    ChangedTiles leftOut;
+    /// Whether so much is left out under what the copy holds (or a fill comes after it) that all that follows the first
+    /// element left out is drawn whole: then the copy gives no more than what lies beneath it.
+    bool drawsAfterWhole = false;
+};
+
+Overlay OverlayOf(const Strokes& now, const StillAlignment& chosen)
+{
+    const Vec2i size = now.size;
+    const std::size_t beneath = chosen.beneath;
+    // What is left out is drawn over the copy, unless something that the copy holds and comes after it lies over it.
+    Overlay overlay{std::vector<std::uint8_t>(now.Elements()), ChangedTiles(size)};
+    {
+        const Vec2i squares = (size + ChangedTiles::tileSide - 1) / ChangedTiles::tileSide;
+        std::vector<std::uint8_t> after(std::size_t(squares.x * squares.y));
+        // Gives whether any square under the box was marked, marking them with `mark`.
+        const auto squaresUnder = [&](const Box& box, bool mark) {
+            const Box cut = Within(box, {0, 0, size.x, size.y});
+            bool any = false;
+            if (IsEmpty(cut))
+                return any;
+            for (int y = cut.y / ChangedTiles::tileSide; y <= (cut.w - 1) / ChangedTiles::tileSide; ++y)
+                for (int x = cut.x / ChangedTiles::tileSide; x <= (cut.z - 1) / ChangedTiles::tileSide; ++x)
+                {
+                    std::uint8_t& square = after[std::size_t(y * squares.x + x)];
+                    any = any || square != 0;
+                    square = square != 0 || mark ? 1 : 0;
+                }
+            return any;
+        };
+        for (std::size_t e = now.Elements(); e-- > beneath;)
+            if (chosen.Kept(e))
+                squaresUnder(BoxOf(now, e, {}), true);
+            else
+                overlay.overlain[e] = squaresUnder(BoxOf(now, e, {}), false) ? 1 : 0;
+    }
+    for (std::size_t e = beneath; e < now.Elements(); ++e)
+        if (overlay.overlain[e])
+            overlay.leftOut.Mark(BoxOf(now, e, {}));
+    for (const Box& box : chosen.stale)
+        overlay.leftOut.Mark(box);
+    // A fill after the first element left out reaches the whole of its clip, which is not redrawn in parts.
+    bool fillsAfter = false;
+    for (std::size_t batch = 0; batch < now.Batches(); ++batch)
+        fillsAfter = fillsAfter || (now.fills[batch] && now.before[batch] >= beneath);
+    const ChangedTiles& leftOut = overlay.leftOut;
+    overlay.drawsAfterWhole = (fillsAfter && leftOut.Marked() > 0) ||
+                              static_cast<float>(leftOut.Marked()) > mostLeftOut * static_cast<float>(leftOut.All());
+    return overlay;
+}
+
 /// The boxes round groups of rectangles that touch, one over another: a drawing within each is cut to it by the scissor.
 std::vector<Box> Clusters(std::vector<Box> boxes)
 {
@@ -573,8 +631,19 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
                                     alike->triangles > std::max(fromStill, fromScrolled + (scrolled ? keptAnewMargin : 0)) &&
                                     alike->triangles >= fewestStillTriangles)
         anew = std::move(alike);
+    std::optional<Overlay> anewOverlay;
     if (anew)
+    {
         LeaveOutWhatLiesOver(now, *anew, mostDrawnOver * size.x * size.y);
+        // A copy whose left-out elements lie under most of what it holds would be drawn over whole in every picture that
+        // used it: keeping it would only add its own cost to a picture drawn anew (sprites swaying over a still ground).
+        anewOverlay = OverlayOf(now, *anew);
+        if (anewOverlay->drawsAfterWhole)
+        {
+            anew.reset();
+            anewOverlay.reset();
+        }
+    }
     const StillAlignment* chosen = anew ? &*anew : scrolled ? &*scrolled : still ? &*still : nullptr;
     if (!chosen)
     {
@@ -600,46 +669,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         afterBeneath[e] = e >= beneath ? 1 : 0;
     }
 
-    // Where what is left out lies: there the picture is put back from beneath it, and all that follows is drawn anew.
-    // What is left out is drawn over the copy, unless something that the copy holds and comes after it lies over it: there
-    // the picture is put back from beneath it, and all that follows is drawn anew, in its order.
-    std::vector<std::uint8_t> overlain(now.Elements());
-    {
-        const Vec2i squares = (size + ChangedTiles::tileSide - 1) / ChangedTiles::tileSide;
-        std::vector<std::uint8_t> after(std::size_t(squares.x * squares.y));
-        // Gives whether any square under the box was marked, marking them with `mark`.
-        const auto squaresUnder = [&](const Box& box, bool mark) {
-            const Box cut = Within(box, {0, 0, size.x, size.y});
-            bool any = false;
-            if (IsEmpty(cut))
-                return any;
-            for (int y = cut.y / ChangedTiles::tileSide; y <= (cut.w - 1) / ChangedTiles::tileSide; ++y)
-                for (int x = cut.x / ChangedTiles::tileSide; x <= (cut.z - 1) / ChangedTiles::tileSide; ++x)
-                {
-                    std::uint8_t& square = after[std::size_t(y * squares.x + x)];
-                    any = any || square != 0;
-                    square = square != 0 || mark ? 1 : 0;
-                }
-            return any;
-        };
-        for (std::size_t e = now.Elements(); e-- > beneath;)
-            if (chosen->Kept(e))
-                squaresUnder(BoxOf(now, e, {}), true);
-            else
-                overlain[e] = squaresUnder(BoxOf(now, e, {}), false) ? 1 : 0;
-    }
-    ChangedTiles leftOut(size);
-    for (std::size_t e = beneath; e < now.Elements(); ++e)
-        if (overlain[e])
-            leftOut.Mark(BoxOf(now, e, {}));
-    for (const Box& box : chosen->stale)
-        leftOut.Mark(box);
-    // A fill after the first element left out reaches the whole of its clip, which is not redrawn in parts.
-    bool fillsAfter = false;
-    for (std::size_t batch = 0; batch < now.Batches(); ++batch)
-        fillsAfter = fillsAfter || (now.fills[batch] && now.before[batch] >= beneath);
-    const bool drawsAfterWhole = (fillsAfter && leftOut.Marked() > 0) ||
-                                 static_cast<float>(leftOut.Marked()) > mostLeftOut * static_cast<float>(leftOut.All());
+    auto [overlain, leftOut, drawsAfterWhole] = anewOverlay ? std::move(*anewOverlay) : OverlayOf(now, *chosen);
     const bool needsBeneath = leftOut.Marked() > 0 && beneath > 0;
 
     const bool keepsAnew = anew.has_value();
@@ -959,6 +989,7 @@ void GlDevice::KeepStill(const DrawList& list, const Strokes& now, const StillAl
     }
     kept.size = size;
     kept.ground = ground;
+    ++stillPartsKept;
 
     // What comes before the first element left out, then the rest of what is kept; the same strokes on the same ground and
     // at the same size give the same pixels as drawn in place.
