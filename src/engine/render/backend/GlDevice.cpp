@@ -368,10 +368,14 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     Vec4 ground{};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, &ground[0]);
     const bool keepsStill = lasting != 0;
-    Survey now;
-    if (keepsStill)
+    const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    // Only a picture that holds what its last list drew exactly can be drawn again in part; the survey that tells where the
+    // next one differs is otherwise made once this one is drawn, and only if it is drawn exactly (not while it scrolls).
+    const Survey& painted = PaintedFor(lasting);
+    const bool mayRepaint = keepsStill && painted.target == lasting && painted.size == size && painted.ground == ground;
+    if (mayRepaint)
     {
-        now = SurveyOf(list, Vec2i(static_cast<int>(viewport.width), static_cast<int>(viewport.height)), lasting, ground);
+        Survey now = SurveyOf(list, size, lasting, ground);
         const bool repainted = Repaint(list, now);
         PaintedFor(lasting) = std::move(now);
         if (repainted)
@@ -419,7 +423,9 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
         DrawBatch(state, first, count);
     }
     // A picture scrolled to the nearest pixel is not quite what its list draws.
-    if (showedScrolled)
+    if (keepsStill && !mayRepaint)
+        PaintedFor(lasting) = showedScrolled ? Survey{} : SurveyOf(list, size, lasting, ground);
+    else if (showedScrolled)
         PaintedFor(lasting).target = 0;
 }
 
