@@ -91,10 +91,10 @@ void TilemapRenderer::Draw(DrawList& list)
             AddPiece(chunks.back().mesh, pieces[i], tight);
         }
     }
-    const Paint paint{nullptr, material.get(), color * tilemap->color};
+    const Color tint = color * tilemap->color;
     const Mat4& toWorld = Owner().LocalToWorld();
     for (const Chunk& chunk : chunks)
-        list.Add(chunk.mesh, toWorld, {chunk.page, paint.material, paint.tint});
+        list.Add(chunk.mesh, toWorld, {chunk.page, material.get(), tint});
 }
 
 float TilemapRenderer::SortingDepth() const
