@@ -711,60 +711,69 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
                         placed[index].position += correction;
                     }
     }
+    // The copies are moved for good once much of the picture would be left uncovered, unless they hold what is no longer
+    // drawn, which is drawn anew only where it lay.
+    float uncovered = 0;
+    for (const Box& band : BandsUncovered(size, shift))
+        uncovered += static_cast<float>((band.z - band.x) * (band.w - band.y));
+    const bool scrollsForGood = uncovered > mostUncovered * static_cast<float>(size.x * size.y) && chosen->stale.empty();
+    const Vec2i by = scrollsForGood ? Vec2i() : shift;
+    const bool copies = !(drawsAfterWhole && beneath == 0);
+    // The part of the picture that the copy covers, moved by so much.
+    const Box covered = Within(picture + Box(by, by), picture);
+
     const auto rectangles = leftOut.Rectangles();
     const auto firstQuad = static_cast<std::uint32_t>(placed.size());
+    const auto copyQuad = static_cast<std::uint32_t>(firstQuad + 4 * rectangles.size());
     for (const Box& r : rectangles)
         for (const Vec2& corner : {Vec2(r.x, r.y), Vec2(r.z, r.y), Vec2(r.z, r.w), Vec2(r.x, r.w)})
             placed.push_back({.position = corner / halfSize - 1.0f});
+    for (const Vec2& corner :
+         {Vec2(covered.x, covered.y), Vec2(covered.z, covered.y), Vec2(covered.z, covered.w), Vec2(covered.x, covered.w)})
+        placed.push_back({.position = corner / halfSize - 1.0f});
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placed.size() * sizeof(DrawList::Point)), placed.data(),
                  GL_STREAM_DRAW);
     for (std::size_t e = 0; e < now.Elements(); ++e)
         shown[e] = BoxOf(now, e, fromCopy[e] ? correction : Vec2());
     if (keepsAnew)
         KeepStill(list, now, *chosen, size, ground);
-
-    Vec2i by = shift;
-    if (shift != Vec2i())
+    if (scrollsForGood)
     {
-        const auto bands = BandsUncovered(size, shift);
-        float uncovered = 0;
-        for (const Box& band : bands)
-            uncovered += static_cast<float>((band.z - band.x) * (band.w - band.y));
-        // The copies cannot be moved for good while they hold what is no longer drawn: it is drawn anew only where it lay.
-        if (uncovered > mostUncovered * static_cast<float>(size.x * size.y) && chosen->stale.empty())
-        {
-            // The copies are moved for good, and hold from now on what they show.
-            ScrollKept(kept.whole, list, now, shown, fromCopy, shift);
-            if (kept.beneath > 0)
-                ScrollKept(kept.under, list, now, shown, fromBeneath, shift);
-            kept.strokes = KeptOf(now, *chosen, correction);
-            kept.beneath = KeptBefore(*chosen, beneath);
-            kept.exact = false;
-            kept.moved = -correction;
-            by = {};
-        }
+        // The copies are moved for good, and hold from now on what they show.
+        ScrollKept(kept.whole, list, now, shown, fromCopy, shift);
+        if (kept.beneath > 0)
+            ScrollKept(kept.under, list, now, shown, fromBeneath, shift);
+        kept.strokes = KeptOf(now, *chosen, correction);
+        kept.beneath = KeptBefore(*chosen, beneath);
+        kept.exact = false;
+        kept.moved = -correction;
     }
 
-    // The copy in place, and the edges that it leaves uncovered.
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    const unsigned copied = drawsAfterWhole ? kept.under.framebuffer : kept.whole.framebuffer;
+    // The copy in place, and the edges that it leaves uncovered. It is drawn rather than blitted, so that the copying goes
+    // with the rest of the drawing rather than waiting for what came before it.
     const auto& copiedElements = drawsAfterWhole ? fromBeneath : fromCopy;
+    glViewport(x, y, size.x, size.y);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, size.x, size.y);
-    if (drawsAfterWhole && beneath == 0)
+    if (!copies)
     {
         glClearColor(ground.r, ground.g, ground.b, ground.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     else
     {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, copied);
-        glBlitFramebuffer(0, 0, size.x, size.y, x + by.x, y + by.y, x + size.x + by.x, y + size.y + by.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+        if (!IsEmpty(covered))
+        {
+            UseScratchIndices({copyQuad, copyQuad + 1, copyQuad + 2, copyQuad, copyQuad + 2, copyQuad + 3});
+            glDisable(GL_BLEND);
+            programs.Use(DrawList::Program::Copy, Vec4(origin + by, 0, 0));
+            glBindTexture(GL_TEXTURE_2D, drawsAfterWhole ? kept.under.picture : kept.whole.picture);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+            glEnable(GL_BLEND);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+        }
         DrawWithin(list, now, shown, BandsUncovered(size, by), copiedElements, origin);
     }
 
