@@ -59,16 +59,23 @@ void TilemapRenderer::Describe(Description<TilemapRenderer>& d)
     d.Field("sortsEachTile", &TilemapRenderer::sortsEachTile);
 }
 
-const std::vector<Piece>& TilemapRenderer::PiecesOf(const Tilemap& tilemap) const
+void TilemapRenderer::Refresh(const Tilemap& tilemap) const
 {
     const Source now{tilemap.revision(), tilemap.cellStep, Owner().Position().z};
-    if (now != source)
-    {
+    if (now == source)
+        return;
+    source = now;
+    sorted.reset();
+    chunks.clear();
+    deepest.reset();
+}
+
+const std::vector<Piece>& TilemapRenderer::PiecesOf(const Tilemap& tilemap) const
+{
+    Refresh(tilemap);
+    if (!sorted)
         sorted = SortedPiecesOf(tilemap);
-        chunks.clear();
-        source = now;
-    }
-    return sorted;
+    return *sorted;
 }
 
 void TilemapRenderer::Draw(DrawList& list)
@@ -102,10 +109,14 @@ float TilemapRenderer::SortingDepth() const
     const auto tilemap = GetComponent<Tilemap>();
     if (!tilemap || tilemap->tiles().empty())
         return Renderer::SortingDepth();
-    float deepest = tilemap->DepthOf(tilemap->tiles().begin()->first);
-    for (const auto& [cell, placed] : tilemap->tiles())
-        deepest = std::max(deepest, tilemap->DepthOf(cell));
-    return deepest + 1;
+    Refresh(*tilemap);
+    if (!deepest)
+    {
+        deepest = tilemap->DepthOf(tilemap->tiles().begin()->first);
+        for (const auto& [cell, placed] : tilemap->tiles())
+            deepest = std::max(*deepest, tilemap->DepthOf(cell));
+    }
+    return *deepest + 1;
 }
 
 std::vector<float> TilemapRenderer::PieceDepths() const
@@ -121,8 +132,8 @@ std::vector<float> TilemapRenderer::PieceDepths() const
 
 void TilemapRenderer::DrawPiece(DrawList& list, std::size_t piece)
 {
-    if (piece < sorted.size())
-        DrawPieces(list, std::span(sorted).subspan(piece, 1));
+    if (sorted && piece < sorted->size())
+        DrawPieces(list, std::span(*sorted).subspan(piece, 1));
 }
 
 void TilemapRenderer::DrawPieces(DrawList& list, std::span<const Piece> pieces) const

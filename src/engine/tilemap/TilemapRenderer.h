@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,13 +61,16 @@ private:
         bool operator==(const Source&) const = default;
     };
 
-    /// The tile map's pieces in their order, made again only when it has changed.
+    /// Lets go of what was made of the tile map when it has changed since.
+    void Refresh(const Tilemap& tilemap) const;
+    /// The tile map's pieces in their order.
     const std::vector<Piece>& PiecesOf(const Tilemap& tilemap) const;
     void DrawPieces(DrawList& list, std::span<const Piece> pieces) const;
 
     mutable Source source;
-    mutable std::vector<Piece> sorted;
+    mutable std::optional<std::vector<Piece>> sorted;
     mutable std::vector<Chunk> chunks;
+    mutable std::optional<float> deepest;
     mutable bool chunksTight = false;
 };
 

@@ -349,6 +349,14 @@ void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size, bool lastin
     Play(list, Rect::Between({}, size), lasting ? name : 0);
 }
 
+void GlDevice::UploadList(const DrawList& list)
+{
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
+                 GL_STREAM_DRAW);
+}
+
 void GlDevice::Attach(unsigned name, Vec2i size)
 {
     if (stencilSize != size)
@@ -392,11 +400,9 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
-                 GL_STREAM_DRAW);
-
+    // The still part puts in the buffers what it draws with, the list's points and indices among them.
+    if (!keepsStill)
+        UploadList(list);
     const StillPlan plan = keepsStill ? RestoreStill(list, viewport, ground) : StillPlan{};
     for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
     {

@@ -67,6 +67,8 @@ private:
     /// A picture of this size kept for reading drawings back, so that each reading doesn't make and free one.
     unsigned ReadBackPicture(Vec2i size);
     void Attach(unsigned name, Vec2i size);
+    /// Puts the list's points and indices in the buffers that its batches are drawn from.
+    static void UploadList(const DrawList& list);
     /// With `lasting`, the bound picture `target` keeps what the last list played into it drew: only where this one differs
     /// is drawn again. Else, or when much differs, what stood still since the last such picture comes from the kept copy of it.
     void Play(const DrawList& list, const Rect& viewport, unsigned lasting);

@@ -651,6 +651,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         kept.strokes = {};
         lastStep = {};
         lastStrokes = std::move(now);
+        UploadList(list);
         return {};
     }
 
