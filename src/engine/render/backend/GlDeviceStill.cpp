@@ -777,6 +777,8 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         }
         DrawWithin(list, now, shown, BandsUncovered(size, by), copiedElements, origin);
     }
+    // What is put back goes to the drawing threads now, so that they fill the picture with it while the rest is prepared.
+    glFlush();
 
     // Of the first batches, what is still to draw over all this: all that follows the first element left out when so much
     // is drawn whole, else what is left out and lies over nothing of the copy.
