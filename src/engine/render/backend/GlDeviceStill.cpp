@@ -55,6 +55,8 @@ bool Meets(const Box& a, const Box& b)
 /// The pixels that an element may touch with its points moved by `move`: a fill its clip, a triangle its box within it.
 Box BoxOf(const Strokes& strokes, std::size_t element, Vec2 move)
 {
+    if (move == Vec2() && element < strokes.boxes.size())
+        return strokes.boxes[element];
     const std::uint32_t batch = strokes.batchOf[element];
     if (strokes.fills[batch])
         return strokes.clips[batch];
@@ -65,6 +67,14 @@ Box BoxOf(const Strokes& strokes, std::size_t element, Vec2 move)
     const glm::ivec2 from = glm::ivec2(glm::floor((lowest + 1.0f) * half)) - stillReach;
     const glm::ivec2 to = glm::ivec2(glm::ceil((highest + 1.0f) * half)) + stillReach;
     return Within(Box(from, to), strokes.clips[batch]);
+}
+
+void KnowBoxes(Strokes& strokes)
+{
+    strokes.boxes.clear();
+    strokes.boxes.reserve(strokes.Elements());
+    for (std::size_t e = 0; e < strokes.Elements(); ++e)
+        strokes.boxes.push_back(BoxOf(strokes, e, {}));
 }
 
 /// Whether an element with its points moved by `move` lies in the picture, within its clip: as the list tells what it leaves
@@ -286,6 +296,7 @@ Strokes KeptOf(const Strokes& now, const StillAlignment& alignment, Vec2 offset)
         kept.fills.push_back(now.fills[batch]);
         kept.before.push_back(static_cast<std::uint32_t>(kept.Elements()));
     }
+    KnowBoxes(kept);
     return kept;
 }
 
@@ -570,6 +581,7 @@ Strokes GlDevice::StrokesOf(const DrawList& list, Vec2i size)
             }
         strokes.before.push_back(static_cast<std::uint32_t>(strokes.Elements()));
     }
+    KnowBoxes(strokes);
     return strokes;
 }
 
