@@ -152,6 +152,16 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
     ReleaseWhatTheLastSceneShowed();
 }
 
+std::size_t GlDevice::TextureBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& weak : onDevice)
+        if (const auto texture = weak.lock())
+            if (const auto* copy = static_cast<const GlTexture*>(texture->onDevice.get()); copy && copy->released == released)
+                bytes += copy->Bytes();
+    return bytes;
+}
+
 void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse& use)
 {
     glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -163,6 +173,7 @@ void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse&
     const Vec2i size(pixels.width, pixels.height);
     // A picture that came out otherwise than its texture said (a damaged file) is held whole.
     copy.levelled = levelled;
+    copy.bytesPerPixel = coloured ? 4 : 1;
     const int firstLevel = levelled && size == texture.size
                                ? std::min(use.finestLevel, FirstLevelFor(std::numeric_limits<float>::infinity(), size))
                                : 0;

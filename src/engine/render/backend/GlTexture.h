@@ -31,6 +31,19 @@ public:
     /// The texture's level that is the copy's first: at 1 it holds the picture at half its size, and its smaller copies.
     int firstLevel = 0;
     int levels = 1;
+    /// The bytes that the copy's levels hold.
+    std::size_t Bytes() const
+    {
+        std::size_t bytes = 0;
+        for (int level = 0; level < levels; ++level)
+        {
+            const Vec2i levelSize = glm::max(size >> (firstLevel + level), 1);
+            bytes += static_cast<std::size_t>(levelSize.x) * static_cast<std::size_t>(levelSize.y) * bytesPerPixel;
+        }
+        return bytes;
+    }
+
+    int bytesPerPixel = 4;
     /// Whether filtering may read smaller copies of it at all: not of a picture that the device draws, a movie or glyphs.
     bool levelled = false;
     std::uint64_t revision = 0;
