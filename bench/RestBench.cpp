@@ -50,13 +50,15 @@ double Megabytes(const std::string& field = "VmRSS:")
 
 constexpr int stepsASecond = 60;
 constexpr int secondsMeasured = 3;
+/// Long enough for the device to let go of what the scene before showed, and of what the scene drew only at its start.
+constexpr int settleSeconds = 6;
 
 /// The cores that a second of the scene as it stands takes: the steps, and the pictures that the window draws of them, as
 /// the game's loop runs it.
 double CoresAtRest(Window& window, int& framesDrawn)
 {
-    // Some seconds to settle, as a player's eye would, and for the device to let go of what the scene before showed.
-    for (int step = 0; step < 3 * stepsASecond; ++step)
+    // Some seconds to settle, as a player's eye would.
+    for (int step = 0; step < settleSeconds * stepsASecond; ++step)
     {
         Loop::Step();
         window.Present();

@@ -260,6 +260,7 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse&
     else
         Upload(*made, texture, use);
     made->lastUsed = listsRealised;
+    made->wantedSince = listsRealised;
     texture.onDevice = std::move(made);
     // Only a texture that someone holds can be found again to let go of its copy.
     if (auto held = texture.weak_from_this(); !held.expired() && !isOnDevice)
@@ -274,17 +275,21 @@ void GlDevice::ReleaseWhatTheLastSceneShowed()
         sceneStartedAt = listsRealised;
         sweptThisScene = false;
     }
-    // The frame count starts again with each scene.
-    if (sweptThisScene || Time::Frame() < stepsBeforeRelease)
+    // The frame count starts again with each scene. Within one, what has not been drawn for a while goes too.
+    const bool sceneSweep = !sweptThisScene && Time::Frame() >= stepsBeforeRelease;
+    const bool longSweep = listsRealised % (listsUnusedBeforeRelease / 2) == 0;
+    if (!sceneSweep && !longSweep)
         return;
-    sweptThisScene = true;
-    std::erase_if(onDevice, [this](const std::weak_ptr<const Texture>& weak) {
+    sweptThisScene = sweptThisScene || sceneSweep;
+    const std::uint64_t usedSince =
+        std::max(sweptThisScene ? sceneStartedAt : 0, listsRealised - std::min(listsRealised, listsUnusedBeforeRelease));
+    std::erase_if(onDevice, [this, usedSince](const std::weak_ptr<const Texture>& weak) {
         const auto texture = weak.lock();
         const auto* known = texture ? static_cast<const GlTexture*>(texture->onDevice.get()) : nullptr;
         if (!known || known->released != released)
             return true;
-        // Nothing of this scene has drawn from it: it is loaded again if something does.
-        if (known->lastUsed >= sceneStartedAt)
+        // Nothing of this scene has drawn from it, or nothing for some time: it is loaded again if something does.
+        if (known->lastUsed >= usedSince)
             return false;
         texture->onDevice.reset();
         return true;

@@ -70,8 +70,14 @@ private:
     const std::vector<std::pair<const Texture*, TextureUse>>& UsesOf(const DrawList& list, Vec2i pictureSize);
     /// Gives the copy the pixels of the texture: those levels that `use` asks for, from `firstLevel` on.
     void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use);
+    /// Counts what the copy has been sampled at, and loads it again with less once it has held more than it was sampled
+    /// at for some lists.
+    void MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use);
+    /// The lists, two or so for each frame drawn and one for each step, over which a copy must have held more than they
+    /// sampled before it is made smaller.
+    static constexpr std::uint64_t listsBeforeCoarser = 240;
     /// Some seconds into a scene, lets go of the copies of the textures that nothing of it has drawn, which the scene
-    /// before showed: their memory is the largest share of the game's.
+    /// before showed, and later of those that nothing has drawn for a while: their memory is the largest share of the game's.
     void ReleaseWhatTheLastSceneShowed();
     void DrawInto(unsigned name, const DrawList& list, Vec2i size);
     /// With `lasting`, the picture `name` holds what the last list drawn into it drew, and will be drawn again only where
@@ -217,6 +223,9 @@ private:
     bool sweptThisScene = false;
     /// Steps into a scene before the textures that it has not drawn are let go.
     static constexpr int stepsBeforeRelease = 120;
+    /// Lists realised, two or so for each frame drawn and one for each step, after which a copy that none of them drew is
+    /// let go.
+    static constexpr std::uint64_t listsUnusedBeforeRelease = 600;
     /// What the last list's textures are sampled at, kept for its memory.
     std::vector<std::pair<const Texture*, TextureUse>> uses;
     /// Reads a level of a texture while it is copied into another.

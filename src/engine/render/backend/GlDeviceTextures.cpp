@@ -147,9 +147,39 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
         if (known && known->released == released && known->size == texture->shownSize())
             wanted.finestLevel = std::min(wanted.finestLevel, known->firstLevel);
         Realise(*texture, texture->shownSize(), wanted);
-        static_cast<GlTexture*>(texture->onDevice.get())->lastUsed = listsRealised;
+        auto& copy = *static_cast<GlTexture*>(texture->onDevice.get());
+        copy.lastUsed = listsRealised;
+        MakeCoarserIfItStaysSo(*texture, copy, use);
     }
     ReleaseWhatTheLastSceneShowed();
+}
+
+void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use)
+{
+    if (!copy.levelled)
+        return;
+    copy.finestWanted = std::min(copy.finestWanted, use.finestLevel);
+    copy.minifiedWanted = copy.minifiedWanted || use.minified;
+    if (listsRealised - copy.wantedSince < listsBeforeCoarser)
+        return;
+    const TextureUse wanted{copy.finestWanted, copy.minifiedWanted};
+    copy.finestWanted = lastMipLevel;
+    copy.minifiedWanted = false;
+    copy.wantedSince = listsRealised;
+    const bool holdsMore = copy.firstLevel < wanted.finestLevel || (copy.firstLevel == 0 && copy.levels > 1 && !wanted.minified);
+    if (!holdsMore)
+        return;
+
+    // Loaded again with only what it has been sampled at for a while: a picture that was drawn larger for a moment (a
+    // camera's zoom, a scene's opening) does not hold the memory of its whole for as long as it shows.
+    auto coarser = std::make_unique<GlTexture>(released);
+    coarser->serial = ++texturesMade;
+    coarser->size = copy.size;
+    coarser->revision = texture.revision;
+    coarser->lastUsed = listsRealised;
+    coarser->wantedSince = listsRealised;
+    Upload(*coarser, texture, wanted);
+    texture.onDevice = std::move(coarser);
 }
 
 std::size_t GlDevice::TextureBytes() const

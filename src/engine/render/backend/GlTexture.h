@@ -44,6 +44,10 @@ public:
     }
 
     int bytesPerPixel = 4;
+    /// The finest level and whether any smaller one were sampled since the list counted by `wantedSince`.
+    int finestWanted = lastMipLevel;
+    bool minifiedWanted = false;
+    std::uint64_t wantedSince = 0;
     /// Whether filtering may read smaller copies of it at all: not of a picture that the device draws, a movie or glyphs.
     bool levelled = false;
     std::uint64_t revision = 0;

@@ -106,5 +106,24 @@ TEST(TextureLevels, APageDrawnLargerThanItsCopyHoldsIsLoadedAgainWhole)
     GraphicsDevice::SetCurrent(nullptr);
 }
 
+TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsSmallerCopy)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    const Bitmap wanted = DrawOnAFreshDevice(LevelDrawing(*page, {60}));
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    Texture(pictureSide, pictureSide, LevelDrawing(*page, {420})).ReadPixels();
+    const int loadsWhole = loads;
+    Bitmap drawn;
+    for (int frame = 0; frame < 600; ++frame)
+        drawn = Texture(pictureSide, pictureSide, LevelDrawing(*page, {60})).ReadPixels();
+    GraphicsDevice::SetCurrent(nullptr);
+    EXPECT_EQ(loads, loadsWhole + 1) << "loaded again once, as its quarter";
+    EXPECT_EQ(drawn.bytes, wanted.bytes);
+}
+
 }
 }
