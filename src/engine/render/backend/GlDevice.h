@@ -67,7 +67,7 @@ private:
     /// Brings the textures of a list drawn into a picture of this size up to date, each with the levels that it samples.
     void RealiseTexturesOf(const DrawList& list, Vec2i pictureSize);
     /// What each texture of the list is sampled at in a picture of this size.
-    const std::vector<std::pair<const Texture*, TextureUse>>& UsesOf(const DrawList& list, Vec2i pictureSize);
+    static std::vector<std::pair<const Texture*, TextureUse>> UsesOf(const DrawList& list, Vec2i pictureSize);
     /// Gives the copy the pixels of the texture: those levels that `use` asks for, from `firstLevel` on.
     void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use);
     /// Counts what the copy has been sampled at, and loads it again with less once it has held more than it was sampled
@@ -226,8 +226,6 @@ private:
     /// Lists realised, two or so for each frame drawn and one for each step, after which a copy that none of them drew is
     /// let go.
     static constexpr std::uint64_t listsUnusedBeforeRelease = 600;
-    /// What the last list's textures are sampled at, kept for its memory.
-    std::vector<std::pair<const Texture*, TextureUse>> uses;
     /// Reads a level of a texture while it is copied into another.
     unsigned copyFramebuffer = 0;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.

@@ -73,7 +73,7 @@ GlDevice::GlTexture::GlTexture(std::shared_ptr<std::vector<unsigned>> released) 
     glGenTextures(1, &name);
 }
 
-const std::vector<std::pair<const Texture*, GlDevice::TextureUse>>& GlDevice::UsesOf(const DrawList& list, Vec2i pictureSize)
+std::vector<std::pair<const Texture*, GlDevice::TextureUse>> GlDevice::UsesOf(const DrawList& list, Vec2i pictureSize)
 {
     struct Reach
     {
@@ -122,7 +122,8 @@ const std::vector<std::pair<const Texture*, GlDevice::TextureUse>>& GlDevice::Us
         }
     }
 
-    uses.clear();
+    std::vector<std::pair<const Texture*, TextureUse>> uses;
+    uses.reserve(reaches.size());
     for (const auto& [texture, reach] : reaches)
     {
         const bool levelled = HasLevels(*texture) && !texture->drawing() && !texture->isStreamed;
@@ -139,7 +140,9 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
     released->clear();
 
     ++listsRealised;
-    for (const auto& [texture, use] : UsesOf(list, pictureSize))
+    // A texture that the device draws realises the textures of its own list on the way, so the uses are this call's own.
+    const auto uses = UsesOf(list, pictureSize);
+    for (const auto& [texture, use] : uses)
     {
         // A copy that holds finer levels than this list needs serves it as well.
         const auto* known = static_cast<const GlTexture*>(texture->onDevice.get());

@@ -125,5 +125,34 @@ TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsS
     EXPECT_EQ(drawn.bytes, wanted.bytes);
 }
 
+TEST(TextureLevels, APictureThatTheDeviceDrawsOnTheWayLeavesTheTexturesOfTheListThatShowsItInPlace)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    const auto other = Page(loads);
+    const auto quads = [](const std::vector<std::pair<const Texture*, float>>& drawn) {
+        const auto list = std::make_shared<DrawList>();
+        list->SetView(Rect{0, 0, pictureSide, pictureSide});
+        for (const auto& [texture, width] : drawn)
+        {
+            Mesh mesh;
+            mesh.AddQuad({0, 0, width, width}, {0, 0, 1, 1});
+            list->Add(mesh, glm::translate(Mat4(1), Vec3(width / 2, width / 3, 0)), {.texture = texture});
+        }
+        return list;
+    };
+    // A picture of both pages drawn whole, shown before drawings of them smaller.
+    const auto picture = std::make_shared<Texture>(pictureSide, pictureSide, quads({{other.get(), 420}, {page.get(), 400}}));
+    const auto shown = quads({{picture.get(), 300}, {other.get(), 60}, {page.get(), 50}});
+
+    GlDevice first;
+    GraphicsDevice::SetCurrent(&first);
+    picture->ReadPixels();
+    const Bitmap wanted = Texture(pictureSide, pictureSide, shown).ReadPixels();
+    GraphicsDevice::SetCurrent(nullptr);
+    EXPECT_EQ(DrawOnAFreshDevice(shown).bytes, wanted.bytes);
+}
+
 }
 }
