@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 from manor_art import ART, FILTERS, TILE_H, Frame, Rand  # noqa: E402
-from manor_ground import EDGES, RIM_DEPTH, draw_ground, draw_rims, fringe  # noqa: E402
+from manor_ground import EDGES, GRASS_BASE, RIM_DEPTH, draw_ground, draw_rims, fringe  # noqa: E402
 from manor_things import draw_things  # noqa: E402
 from manor_walls import FACADE_KINDS, draw_walls  # noqa: E402
 from manor_backdrop import draw_backdrop  # noqa: E402
@@ -401,6 +401,15 @@ def write_area(area, taken, lent=None):
 REGION_LOOKS = {"water_murky", "path_overgrown"}
 
 
+def lawn_seams(pairs, kind):
+    """The lawn's colour along the edges where a look of a path meets the lawn: its picture's dark edge, drawn a little
+    wider than its diamond so that no seam shows inside it, would else lie on the grass as a thin line."""
+    if kind != "grass":
+        return ""
+    return "".join(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{GRASS_BASE}" stroke-width="5" stroke-linecap="round"/>'
+                   for (x1, y1), (x2, y2), _ in (EDGES[side] for side in pairs))
+
+
 def edged_look(kind, sides, base):
     """The look `base` of a ground kind, with the edges of a ruin of that kind whose sides are `sides` ("tl", "tlbr", ...)."""
     if not sides:
@@ -408,7 +417,7 @@ def edged_look(kind, sides, base):
     edged = f"{kind}_{sides}_{base.rsplit('_', 1)[1]}"
     if edged not in ART.groups:
         pairs = [sides[i:i + 2] for i in range(0, len(sides), 2)]
-        ART.add(edged, *ART.sizes[base], ART.groups[base] + fringe(pairs, FRINGED[kind]))
+        ART.add(edged, *ART.sizes[base], ART.groups[base] + fringe(pairs, FRINGED[kind]) + lawn_seams(pairs, FRINGED[kind]))
     return edged
 
 
@@ -466,7 +475,7 @@ def spot_variants(area, layers):
                 edged = f"{kind}_{sides}_v{k}"
                 if edged not in ART.groups:
                     pairs = [sides[i:i + 2] for i in range(0, len(sides), 2)]
-                    ART.add(edged, *ART.sizes[group], ART.groups[group] + fringe(pairs, FRINGED[kind]))
+                    ART.add(edged, *ART.sizes[group], ART.groups[group] + fringe(pairs, FRINGED[kind]) + lawn_seams(pairs, FRINGED[kind]))
                 group = edged
             name = f"{spot[0]}_v{k}"
             ART.sizes[name] = ART.sizes[group]
