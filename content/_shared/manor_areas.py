@@ -18,7 +18,7 @@ from manor_ground import EDGES, GRASS_BASE, RIM_DEPTH, draw_ground, draw_rims, f
 from manor_things import draw_things  # noqa: E402
 from manor_walls import FACADE_KINDS, draw_walls  # noqa: E402
 from manor_backdrop import draw_backdrop  # noqa: E402
-from manor_variants import EVENT_LOOKS, NAMES, TRANSLATIONS, draw_variants  # noqa: E402
+from manor_variants import EVENT_LOOKS, NAMES, TRANSLATIONS, WATER_GLINTS, WATER_LOOKS, draw_variants  # noqa: E402
 
 ROOT = "content"
 # How far the walls and the tallest things reach above the top corner of their area, in units.
@@ -191,7 +191,7 @@ def ground_tile(area, column, row):
         return name
     tile = f"{name}_{''.join(sides)}"
     if tile not in ART.groups:
-        ART.add(tile, 256, 128, ART.groups[name] + fringe(sides, kind))
+        ART.add(tile, 256, 128, ART.groups[name] + fringe(sides, kind) + lawn_seams(sides, kind))
     return tile
 
 
@@ -436,10 +436,36 @@ def region_look(grid, c0, r0, kind, base):
     placed = [((c - c0 - (r - r0)) * 128, (c - c0 + r - r0) * 64, sides) for (c, r), sides in cells.items()]
     half_w = max(max(128 - x for x, _, _ in placed), max(x + 128 for x, _, _ in placed))
     half_h = max(max(64 - y for _, y, _ in placed), max(y + 64 for _, y, _ in placed))
+    order = sorted(placed, key=lambda p: (p[1], p[0]))
+    if base in WATER_LOOKS:
+        return 2 * half_w, 2 * half_h, water_region(base, kind, order, half_w, half_h)
     # Farther cells first, so the nearer ones lie over their edges.
     body = "".join(f'<g transform="translate({half_w - 128 + x},{half_h - 64 + y})">{ART.groups[edged_look(kind, sides, base)]}</g>'
                    for x, y, sides in sorted(placed, key=lambda p: (p[1], p[0])))
     return 2 * half_w, 2 * half_h, body
+
+
+def water_region(base, kind, order, half_w, half_h):
+    """A pond's look as one sheet of water: one gradient over all its cells, so that no cell's diamond shows, and on it
+    what floats there, turned and left out here and there so that no cell repeats its neighbour; its rim on top."""
+    edge, fill, extra = WATER_LOOKS[base]
+    corners = [[(half_w - 128 + x + px, half_h - 64 + y + py) for px, py in ((0, 64), (128, 0), (256, 64), (128, 128))]
+               for x, y, _ in order]
+    sheet = " ".join("M" + " L".join(f"{px},{py}" for px, py in cell) + "Z" for cell in corners)
+    body = [f'<path d="{sheet}" fill="{edge}" stroke="{edge}" stroke-width="4" stroke-linejoin="round"/>',
+            f'<path d="{sheet}" fill="{fill}"/>']
+    for x, y, _ in order:
+        at = f"{half_w - 128 + x},{half_h - 64 + y}"
+        pick = (x // 128 * 7 + y // 64 * 3) % 5
+        floating = WATER_GLINTS if pick == 4 else WATER_GLINTS + extra
+        # Every other cell mirrors what floats on it about the cell's middle.
+        turn = " translate(256,0) scale(-1,1)" if pick % 2 else ""
+        body.append(f'<g transform="translate({at}){turn}">{floating}</g>')
+    for x, y, sides in order:
+        if sides:
+            pairs = [sides[i:i + 2] for i in range(0, len(sides), 2)]
+            body.append(f'<g transform="translate({half_w - 128 + x},{half_h - 64 + y})">{fringe(pairs, FRINGED[kind])}</g>')
+    return "".join(body)
 
 
 # Spots with a part drawn apart, on a layer of its own, that shows the spot's look once its change is over: the spot
