@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 from manor_art import ART, FILTERS, TILE_H, Frame, Rand  # noqa: E402
-from manor_ground import EDGES, GRASS_BASE, RIM_DEPTH, draw_ground, draw_rims, fringe  # noqa: E402
+from manor_ground import EDGES, GRASS_BASE, RIM_DEPTH, UNDERLAY, draw_ground, draw_rims, fringe  # noqa: E402
 from manor_things import draw_things  # noqa: E402
 from manor_walls import FACADE_KINDS, draw_walls  # noqa: E402
 from manor_backdrop import draw_backdrop  # noqa: E402
@@ -35,8 +35,9 @@ GROUND = {"g": "grass", "G": "grass_flowers", "T": "grass_tall", "c": "cobbles",
 LAWNS = ["grass", "grass_b", "grass_c"]
 FRINGED = {"water": "rim", "water_murky": "rim", "slabs": "grass", "gravel": "grass", "cobbles": "grass",
            "path_overgrown": "grass", "carpet": "border"}
-# Path tiles lie on a layer of their own over the ground that they cover.
-BENEATH = {"slabs": "grass", "gravel": "grass", "path_overgrown": "grass", "cobbles": "grass", "carpet": "flagstones"}
+# Path tiles lie on a layer of their own, over no ground: each is opaque to its diamond's edges.
+PATHS = {"slabs", "gravel", "path_overgrown", "cobbles", "carpet"}
+assert PATHS <= set(UNDERLAY)
 GRASSY = {"grass", "grass_flowers", "grass_tall", "bed"}
 # Letters of the second plan.
 THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "signpost", "C": "crate", "K": "crates",
@@ -274,7 +275,9 @@ def write_area(area, taken, lent=None):
     ground = [[ground_tile(area, c, r) for c in range(width)] for r in range(height)]
 
     def under(c, r):
-        name = BENEATH.get(kinds[r][c], ground[r][c])
+        if kinds[r][c] in PATHS:
+            return None
+        name = ground[r][c]
         return lawn(c, r) if name == "grass" else name
 
     # A street of setts: now and then one with moss in its joints or a puddle, where no edge is drawn over it.
@@ -286,7 +289,7 @@ def write_area(area, taken, lent=None):
 
     layers = {"Rim": rims(area, taken),
               "Ground": [[under(c, r) for c in range(width)] for r in range(height)],
-              "Paths": [[ground[r][c] if kinds[r][c] in BENEATH else None for c in range(width)] for r in range(height)],
+              "Paths": [[ground[r][c] if kinds[r][c] in PATHS else None for c in range(width)] for r in range(height)],
               "SideWalls": [[None] * width for _ in range(height)],
               "BackWalls": [[None] * width for _ in range(height)],
               "Objects": [[THINGS.get(area["things"][r][c]) for c in range(width)] for r in range(height)]}

@@ -17,8 +17,8 @@ namespace
 
 using Cell = std::pair<int, int>;
 
-/// Some ground of the manor, an area's or the scenery's round them, and the cells that it paints: a tile its own cell, and
-/// a piece of ground baked whole the square of cells behind the one that it stands on.
+/// Some ground of the manor (an area's ground or paths, or the scenery's round them) and the cells that it paints: a tile its own
+/// cell, and a piece of ground baked whole the square of cells behind the one that it stands on.
 struct Ground
 {
     Ref<Tilemap> tilemap;
@@ -67,7 +67,7 @@ TEST(ManorEdge, ACameraOnTheSecretRoomSeesPaintedGroundToTheEdgesOfEveryScreen)
     ASSERT_TRUE(script.Run("start\nwait 10")) << script.error();
     std::vector<Ground> grounds;
     for (const auto& tilemap : Controllers::Map->GetComponentsInChildren<Tilemap>())
-        if (tilemap->layer == "Ground")
+        if (tilemap->layer == "Ground" || tilemap->layer == "Paths")
             grounds.push_back(PaintedBy(tilemap));
         else if (tilemap->layer == "BackWalls" || tilemap->layer == "SideWalls")
             grounds.push_back(HiddenBy(tilemap));
