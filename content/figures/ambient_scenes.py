@@ -43,6 +43,41 @@ STUDENTS = {"01_Area": [(1, (8, 6), 0), (2, (9, 6), 45), (3, (8, 7), 315),
                         (4, (1, 7), 0), (5, (2, 7), 45), (6, (2, 8), 225)]}
 # What a free student of an area does now and then: chat with its group in a bubble of pictures.
 STUDENT_SCENES = [("figures/StudentChat", "Medium"), ("figures/StudentChat", "Medium"), ("figures/StudentChatter", "Low")]
+# Now and then a group sits down on its lawn, one after the other, chats seated in pictures, and gets up again.
+REST_CHANCE = "Medium"
+REST_SECONDS = 17.0
+# When each of the three sits down and gets up, and what each says meanwhile, in pictures.
+REST_SITS = [(0.3, 14.6), (0.8, 15.2), (1.3, 15.8)]
+REST_TALKS = [[(2.4, 5.2, ["", "joy"]), (11.2, 13.8, ["joy"])], [(5.4, 8.2, ["", "sad"])], [(8.4, 11.0, ["joy", ""])]]
+
+
+def write_rest_scene(name, ids):
+    """The group of the students of these ids sits down together; each track names its student by id."""
+    tracks = []
+    for number, (sit, stand), talks in zip(ids, REST_SITS, REST_TALKS):
+        who = f"Student#{number}"
+        tracks.append({"name": who, "kind": "Signal",
+                       "markers": [{"time": sit, "signal": "SitDown"}, {"time": stand, "signal": "StandUp"}]})
+        tracks.append({"name": who, "kind": "Talk", "clips": [
+            {"start": start, "end": end, "tag": "A seated student chats", "isRandom": True,
+             "randomBubbles": [{"textTag": "", "emoji": emoji} for emoji in emojis]} for start, end, emojis in talks]})
+    scenes = os.path.join(HERE, "scenes")
+    with open(os.path.join(scenes, f"{name}.timeline.json"), "w") as out:
+        out.write("// Three students sit down on their lawn, chat seated in pictures and get up again; "
+                  "written by ambient_scenes.py.\n")
+        out.write(json.dumps({"duration": REST_SECONDS, "tracks": tracks}, indent=1) + "\n")
+    with open(os.path.join(scenes, f"{name}.template.json"), "w") as out:
+        out.write("// A group of students rests on its lawn; written by ambient_scenes.py.\n")
+        out.write(json.dumps({"components": {"PlayableDirector": {"timeline": f"figures/{name}"},
+                                             "TimelineControllerBase": {"director": ".",
+                                                                        "usedCharactersNames": [f"Student#{i}" for i in ids]}}},
+                             indent=1) + "\n")
+
+
+def student_groups(students):
+    """The ids of each group of three, in the order they are listed."""
+    ids = [number for number, _, _ in students]
+    return [ids[i:i + 3] for i in range(0, len(ids), 3)]
 
 
 def walkable(area, column, row):
@@ -100,6 +135,10 @@ def main():
         talks = [{"timelinePrefab": f"figures/{who}Tap", "chanceOfExecution": "Low", "priority": "Low"} for who in residents]
         if name in STUDENTS:
             talks += [{"timelinePrefab": scene, "chanceOfExecution": chance, "priority": "Low"} for scene, chance in STUDENT_SCENES]
+            for group, ids in enumerate(student_groups(STUDENTS[name]), start=1):
+                scene = f"StudentsRest{group}" if len(STUDENTS) == 1 else f"StudentsRest_{name}_{group}"
+                write_rest_scene(scene, ids)
+                talks.append({"timelinePrefab": f"figures/{scene}", "chanceOfExecution": REST_CHANCE, "priority": "Low"})
         talks += told.get(name, [])
         container = {"class": "BehavioursContainer", "timelineBehaviours": talks, "moveToBehaviours": walks}
         path = os.path.join(HERE, f"Ambient_{name}.settings.json")

@@ -99,6 +99,11 @@ public:
     /// Shows and hides the props that a cutscene leaves behind.
     void AppearAndDisappearNeededMeshes();
 
+    /// A figure that can sit sits down where it stands, and stands up again: the markers of an ambient scene.
+    void SitDown();
+    void StandUp();
+    bool IsSeated() const;
+
     bool isForceHidden() const { return _isForceHidden; }
     void SetIsForceHidden(bool hidden) { _isForceHidden = hidden; }
 
@@ -153,6 +158,10 @@ public:
     std::vector<Ref<Renderer>> meshesToDisappearAfterCutscene;
 
 protected:
+    /// Remembers who sat the figure down: the scene at the head of its queue then, or none.
+    void NoteSit(bool seated);
+    /// A stop leaves a sit alone that a scene other than the one at the head of the queue now began.
+    bool KeepsSitThroughStop() const;
     /// The animator, the model that it poses and its event receiver, unless the content names them.
     void FindAnimator();
     /// The figures whose colour the fades drive, and the renderers that vanish with the figure.
@@ -171,6 +180,8 @@ private:
 
     Ref<Figure> model;
     bool _isForceHidden = false;
+    std::weak_ptr<BaseBehaviour> seatedBy;
+    bool seatedByScene = false;
 };
 
 /// The particles and trails of a model that fade with it.

@@ -51,7 +51,10 @@ Routine CharacterScriptController::StartMove(ScriptsPriority currentScriptPriori
     co_await While([this] { return animator && animator->IsInTransition(); });
     co_await While([this] { return isAction; });
     if (isSit && animator && animator->GetBool(AnimatorProperties::Sit))
+    {
         animator->SetBool(AnimatorProperties::Sit, false);
+        NoteSit(false);
+    }
     co_await CharacterBaseScriptController::StartMove(currentScriptPriority, time, startPoint, finishPoint, runMoveCoroutine,
                                                       isChangeMap, false);
 }
@@ -330,10 +333,16 @@ void CharacterScriptController::SetAnimationRotation(bool /*useCurrentRotation*/
 
 void CharacterScriptController::StopAllAction(bool isClick, bool setIdle, const std::string& animationName)
 {
+    // A figure that another scene sat down stays seated through the stop of one that did not, and rests seated.
+    const bool keepSit = KeepsSitThroughStop();
+    const std::string restAnimation = keepSit && animationName == "Idle" ? "SitIdle" : animationName;
     if (animator)
     {
-        if (isSit && animator->GetBool(AnimatorProperties::Sit))
+        if (isSit && animator->GetBool(AnimatorProperties::Sit) && !keepSit)
+        {
             animator->SetBool(AnimatorProperties::Sit, false);
+            NoteSit(false);
+        }
         if (isLie && animator->GetBool(AnimatorProperties::Lie))
             animator->SetBool(AnimatorProperties::Lie, false);
         animator->ResetTrigger(AnimatorProperties::IsMove);
@@ -345,11 +354,11 @@ void CharacterScriptController::StopAllAction(bool isClick, bool setIdle, const 
     {
         if (isClick)
         {
-            if (!CompareAnimationName(animationName))
-                animator->CrossFadeInFixedTime(animationName, clickStopFadeSeconds);
+            if (!CompareAnimationName(restAnimation))
+                animator->CrossFadeInFixedTime(restAnimation, clickStopFadeSeconds);
         }
         else if (setIdle)
-            animator->CrossFadeInFixedTime(animationName, isHidden() ? hiddenStopFadeSeconds : stopFadeSeconds);
+            animator->CrossFadeInFixedTime(restAnimation, isHidden() ? hiddenStopFadeSeconds : stopFadeSeconds);
     }
     isAction = false;
 }
