@@ -73,6 +73,8 @@ TEST(StoryWalks, AScenesWalkSetsOffAtOnceAndLeadsThroughTheDoorIntoTheNextArea)
     const auto controller = object->AddComponent<TimelineController>();
     ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
     ASSERT_EQ(director->GetBinding("Orrin"), orrin->OwnerRef());
+    // A few steps from the garden's gate to the street, which he walks.
+    orrin->SetPosition(-7, -4);
     Controllers::lua->SetIsEnded(false);
 
     // As in the story's scenes, the walk begins a second in, once the figure has come to rest.
@@ -130,6 +132,33 @@ TEST(StoryWalks, AFigureASceneCallsFromRoomsAwayIsThereInAFewSeconds)
     ASSERT_TRUE(arrived);
     EXPECT_LT(seconds, 12.0f) << "a scene waits for her no longer than that";
     EXPECT_FALSE(tilly->isHidden());
+}
+
+TEST(StoryWalks, AFigureASceneCallsFromTheFarEndOfTheStreetIsInTheGardenInAFewSeconds)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nwait 10")) << script.error();
+    const auto wren = Walker("Wren");
+    ASSERT_TRUE(wren);
+    wren->StopAllBehaviours();
+    wren->StopAllAction(false, true, "Idle");
+    wren->ChangeCurrentMapName("01_Street");
+    wren->SetPosition(-4, -18);
+    Controllers::lua->SetIsEnded(false);
+    const PointInArray target{-5, -5};
+    wren->ChangeMapAndMoveToPoint(target, "01_Area", 0, std::nullopt, ScriptsPriority::Main);
+    float seconds = 0.0f;
+    const bool arrived = support::StepUntil(
+        [&] {
+            seconds += 1.0f / 60.0f;
+            return wren->currentMapName == "01_Area" && wren->currentPoint == target && !wren->IsPathNotEmpty() &&
+                   !wren->isAction;
+        },
+        40);
+    Controllers::lua->SetIsEnded(true);
+    ASSERT_TRUE(arrived);
+    EXPECT_LT(seconds, 10.0f) << "she walked the whole street first, some 22 s";
+    EXPECT_FALSE(wren->isHidden());
 }
 
 }
