@@ -125,6 +125,13 @@ public:
     static constexpr float vanishedStencil = 1.44f;
     static constexpr float shadowAlpha = 0.55f;
     static constexpr const char* stencilProperty = "_Stencil";
+    /// A material's place in the drawing order, "_RenderQueue": from the transparent queue on it is drawn see-through and
+    /// fades; below it, it is opaque, shows whole whatever its colour's alpha, and comes and goes with its renderer. A
+    /// figure's material that names no queue is a cut-out drawn see-through.
+    static constexpr const char* renderQueueProperty = "_RenderQueue";
+    static constexpr float opaqueQueue = 2000.0f;
+    static constexpr float transparentQueue = 3000.0f;
+    static bool IsTransparent(const Ref<Figure>& figure);
 
     /// The drawn figures below the figure's object, whose colour the fades drive.
     std::vector<Ref<Figure>> materialList;
@@ -169,7 +176,8 @@ protected:
 
 private:
     void FindModel();
-    void SetModelColor(Color color);
+    /// Only the see-through materials take the colour when `onlyTransparent` is set; the others keep theirs.
+    void SetModelColor(Color color, bool onlyTransparent = false);
     void SetStencil(float value);
     /// A segment's share of the step time: its length in cells.
     float SegmentTime(float time, Vec3 segment) const;
