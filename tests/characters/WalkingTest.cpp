@@ -125,6 +125,11 @@ TEST_F(Walking, TheRayFindsOtherFiguresOnlyAndTheSidestepsGoRoundFromOneSideToTh
     EXPECT_TRUE(orrin->CheckRay(ahead));
     EXPECT_FALSE(orrin->CheckRay(-ahead)) << "its own outline, which the ray starts in, does not count";
     EXPECT_FALSE(bertram->CheckRay(Vec3(0.0f, -ahead.y, 0.0f)));
+    // One whom a scene keeps out of sight where he stands is in nobody's way.
+    bertram->StartDisappear(0.0f, true);
+    EXPECT_FALSE(orrin->CheckRay(ahead));
+    bertram->StartAppear(0.0f, true);
+    ASSERT_TRUE(orrin->CheckRay(ahead));
 
     // Blocked straight on, free at thirty degrees: it turns aside at once.
     const RoutineHandle check = orrin->StartCoroutine(orrin->CheckRayCoroutine(ahead, false));

@@ -205,6 +205,9 @@ bool CharacterScriptController::CheckRay(Vec3 direction)
             continue;
         if (hit.collider->OwnerRef() == mySceneObject)
             continue;
+        // One whom a scene keeps out of sight where it stands is in nobody's way.
+        if (const auto other = hit.collider->GetComponentInParent<CharacterBaseScriptController>(); other && other->isHidden())
+            continue;
         const std::string& tag = hit.tag();
         if (std::ranges::any_of(figuresTags, [&tag](const char* figureTag) { return tag == figureTag; }))
             return true;
