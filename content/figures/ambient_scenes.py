@@ -18,7 +18,10 @@ TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl"}
 
 # Each area: who lives there, and the (column, row) of the plan each of them strolls to, with how often.
 SCENES = {
-    "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low")],
+    # The story's first scenes leave Orrin, Tilly and Bertram in the street: they stroll there too, between their lines.
+    "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low"),
+                  ("Orrin", (10, 3), "Medium"), ("Orrin", (14, 4), "Medium"), ("Tilly", (6, 4), "Medium"),
+                  ("Tilly", (20, 3), "Medium"), ("Bertram", (12, 2), "Medium"), ("Bertram", (16, 5), "Medium")],
     "01_Area": [("Tilly", (4, 6), "High"), ("Tilly", (2, 4), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
                 ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (7, 3), "Low"), ("Bertram", (6, 2), "Medium"),
                 ("Bertram", (5, 1), "Low")],
