@@ -45,9 +45,12 @@ HOMES = {"Wren": ("01_Street", (18, 4)), "owl": ("01_Street", (4, 2)), "Tilly": 
 STUDENTS = {"01_Area": [(1, (8, 6), 0), (2, (9, 6), 45), (3, (8, 7), 315),
                         (4, (1, 7), 0), (5, (2, 7), 45), (6, (2, 8), 225)]}
 # What a free student of an area does now and then: chat with its group in a bubble of pictures.
-STUDENT_SCENES = [("figures/StudentChat", "Medium"), ("figures/StudentChat", "Medium"), ("figures/StudentChatter", "Low")]
+# Mostly a student listens, now and then it says something, and seldom the group sits down. A scene plays for one cast
+# at a time, so there are enough of each for all six at once: else the only scene left to a student is to sit down.
+STUDENT_SCENES = ([("figures/StudentChat", "High")] * 3 + [("figures/StudentChatter", "Low")] * 2 +
+                  [("figures/StudentListens", "VeryHigh")] * 6)
 # Now and then a group sits down on its lawn, one after the other, chats seated in pictures, and gets up again.
-REST_CHANCE = "Medium"
+REST_CHANCE = "VeryLow"
 REST_SECONDS = 17.0
 # When each of the three sits down and gets up, and what each says meanwhile, in pictures.
 REST_SITS = [(0.3, 14.6), (0.8, 15.2), (1.3, 15.8)]
