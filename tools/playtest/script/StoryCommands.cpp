@@ -233,6 +233,9 @@ void TapThroughStory(Script& script, const std::string& name, bool byCross)
     const engine::Vec2 middle = script.ScreenPointOf(*canvas);
     for (long long waited = 0; !StoryIsIdle(); waited += framesBetweenTaps)
     {
+        // A stage that starts a level leaves the map: the level is the player's to play (play), the taps end here.
+        if (!Controllers::locationMap() || game::SceneController::instance())
+            return;
         if (waited > patienceFrames)
             throw CommandFailed("the cutscene did not end");
         // A choice of looks on the way is made as the player would: the look the menu offers first.
