@@ -291,6 +291,9 @@ Routine LuaController::RewindToFinish(std::shared_ptr<RewindSettings> settings,
             GameState::ChangeLocation(name);
         SaveMap();
         GameEventController::StartChecking();
+        // The map stays: its buttons, which the rewind's stages hid, come back, or the player could go nowhere.
+        if (const auto& map = Controllers::locationMap())
+            map->StartCoroutine(map->AppearInterface());
     }
 }
 

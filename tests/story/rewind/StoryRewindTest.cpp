@@ -2,6 +2,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/routine/Time.h"
 #include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
 #include "objects/CharacterOrObject.h"
 #include "playtest/script/Script.h"
 #include "playtest/script/StoryWalk.h"
@@ -322,6 +323,8 @@ TEST_F(WholeStoryRewind, ARewindThatSetsEndStatesKeepsWhatItRebuiltInTheSave)
     Play("size 1280 720\ndebug on\nwait 30\ntap Tools/Story\nwait 30\nclick 386 133\nwait 10\nclick 386 133\nwait 10\n"
          "click 836 196\nwait 1200\ndebug off\nwait 30\nclosewindows");
     EXPECT_EQ(Differences(fast, asFastSawIt(StateOfTheMap(true))), "") << "through the testers' screen";
+    const auto& button = Controllers::locationMap()->playButton;
+    EXPECT_TRUE(button && button->visible) << "the map's buttons are back";
 }
 
 /// A save whose maps' files are lost rebuilds them from its story at the next start.
