@@ -237,9 +237,10 @@ class Scene:
         self.clip("Music", "Audio", {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name,
                                      "volume": volume}, unbound=True)
 
-    def walk(self, who, area, cell, seconds=1.0, longest=6.0, delay=1.0, at=None):
+    def walk(self, who, area, cell, seconds=1.0, longest=4.0, delay=1.0, at=None):
         """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
-        goes on walking while the scene goes on, and joins the others during their talk."""
+        (brought on at the screen's edge, running) goes on while the scene goes on, and joins the others during their
+        talk."""
         self.places[who] = (area, cell)
         self.needs.setdefault(who, (area, cell))
         start = self.time if at is None else at
