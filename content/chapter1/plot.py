@@ -83,8 +83,7 @@ def gathering(s, story, spot, companions, lines):
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
     s.wait(1.2)
-    for who in companions:
-        s.arrive(who)
+    s.arrive(*companions)
     s.glow(spot, "#fff2c8", 2.0)
     for who, emoji, texts in lines:
         s.bubble(who, emoji, texts, seconds=3.0)
@@ -249,6 +248,7 @@ def write(chapter, story):
     day = chapter.day(1, [("Coins", 150), ("Booster1", 1), ("Crystals", 1)], [[("Booster2", 1), ("Booster3", 1)]])
 
     def arrival(s):
+        # She says it as she comes up the street to the lantern.
         s.bubble("Player", "Surprise", T(
             "So this is Lumenfold... and not one lantern lit. Well, that is what a witch is for.",
             "Так вот он какой, Люменфолд... и ни одного фонаря. Что ж, на то я и ведьма.",
@@ -265,7 +265,7 @@ def write(chapter, story):
                                    "¡Ahí estás! Más alta, y con el mismo sombrero testarudo.",
                                    "Te voilà ! Plus grande, et toujours ce chapeau têtu."), seconds=3.0)
         s.wait(3.2)
-        s.arrive("Orrin")
+        s.arrive("Player", "Orrin")
         s.bubble("Orrin", "Talk", T("Remind an old man of your name, my dear.",
                                     "Напомни-ка старику, как тебя зовут, дорогая.",
                                     "Sag einem alten Mann noch einmal deinen Namen, meine Liebe.",
@@ -321,7 +321,7 @@ def write(chapter, story):
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
                                                  "Da! Die alte Straße erinnert sich.", "¡Ahí está! La vieja calle recuerda.",
                                                  "Voilà ! La vieille rue se souvient.")),
-                              before=arrival, coming=("Orrin",))),
+                              before=arrival, coming=("Player", "Orrin"))),
     ])
 
     def later_looks(s):
