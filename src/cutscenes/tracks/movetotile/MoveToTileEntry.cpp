@@ -1,3 +1,4 @@
+#include "boot/loading/Controllers.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/model/CharacterScriptController.h"
 #include "cutscenes/tracks/movetotile/MoveToTileTrack.h"
@@ -40,7 +41,8 @@ bool InSight(const Rect& view, Vec3 feet)
 std::optional<PointInArray> MoveToTileMixerBehaviour::EntryOutOfSight(const CharacterBaseScriptController& walker,
                                                                       const std::string& area, PointInArray cell)
 {
-    const auto camera = Camera::main();
+    // The camera that the scene's camera track steers.
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
     const auto& body = walker.myTransform ? walker.myTransform : walker.OwnerRef();
     if (!camera || walker.isFlying || !body || !LocationMapController::GetPartMapToMove(area, false))
         return std::nullopt;
