@@ -54,6 +54,25 @@ TEST(SceneTracks, TheCameraBlendsItsClipsWithWhereItStoodAndKeepsItsZoomInBounds
     EXPECT_FLOAT_EQ(camera->orthographicSize, 3.5f) << "and one below 3.5 at 3.5";
 }
 
+TEST(SceneTracks, ACloserLookInsideAScenesLongViewStaysBetweenTheTwoAndNeverThrowsTheCameraPastThem)
+{
+    // The camera stood far off when the scene began.
+    const auto camera = MainCamera(Vec3(-30, -40, -10), 7.5f);
+    Play(R"({ "name": "Camera", "kind": "Camera", "clips": [
+        { "start": 0, "end": 4, "position": [2, 3, -10], "zoom": 40 },
+        { "start": 1, "end": 3, "blendIn": 0.5, "blendOut": 0.5, "position": [4, 3, -10], "zoom": 60 } ] })");
+    support::StepSeconds(0.5f);
+    EXPECT_NEAR(camera->Owner().Position().x, 2, 1e-4f);
+    support::StepSeconds(0.75f);
+    EXPECT_GT(camera->Owner().Position().x, 2.2f) << "the closer look takes the view over as it blends in";
+    EXPECT_LT(camera->Owner().Position().x, 3.0f);
+    EXPECT_NEAR(camera->Owner().Position().y, 3, 1e-3f) << "not thrown away from where the scene began";
+    support::StepSeconds(0.75f);
+    EXPECT_NEAR(camera->Owner().Position().x, 3, 1e-3f) << "two clips at full weight share the view";
+    EXPECT_NEAR(camera->orthographicSize, 5, 1e-3f);
+    EXPECT_NEAR(camera->Owner().Position().z, -10, 1e-3f);
+}
+
 TEST(SceneTracks, AnObjectWithoutASpriteOfItsOwnBlendsWithOpaqueWhite)
 {
     const auto object = SceneObject::Create("Arch");

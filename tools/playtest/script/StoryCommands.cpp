@@ -7,6 +7,7 @@
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/PlayerBotController.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
@@ -24,6 +25,8 @@
 #include "ui/system/ViewController.h"
 #include "ui/system/WindowManager.h"
 
+#include <filesystem>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -223,14 +226,16 @@ bool StoryIsIdle()
     return Controllers::lua && Controllers::lua->isEnded() && (!(windows && windows->IsOpened(true)) || onlyTheBook);
 }
 
-void TapThroughStory(Script& script, const std::string& name, bool byCross)
+void TapThroughStory(Script& script, const std::string& name, bool byCross, const std::string& pictures)
 {
-    constexpr int framesBetweenTaps = 20;
+    // A reader takes a little longer over each line than a player who only wants on.
+    const int framesBetweenTaps = pictures.empty() ? 20 : 45;
     constexpr long long patienceFrames = 4LL * Script::patienceSeconds * 60;
     const auto canvas = script.Find("Canvas");
     if (!canvas)
         throw CommandFailed("the map has no canvas to tap");
     const engine::Vec2 middle = script.ScreenPointOf(*canvas);
+    int picture = 0;
     for (long long waited = 0; !StoryIsIdle(); waited += framesBetweenTaps)
     {
         // A stage that starts a level leaves the map: the level is the player's to play (play), the taps end here.
@@ -238,6 +243,9 @@ void TapThroughStory(Script& script, const std::string& name, bool byCross)
             return;
         if (waited > patienceFrames)
             throw CommandFailed("the cutscene did not end");
+        if (!pictures.empty())
+            Files::WriteAtomically(std::filesystem::path(pictures) / fmt::format("{:03}.png", ++picture),
+                                   Screen::Capture().EncodeToPng(), Files::Durability::Lazy);
         // A choice of looks on the way is made as the player would: the look the menu offers first.
         const auto& windows = game::WindowManager::existing();
         if (const auto menu = windows ? windows->selectWindow.As<game::MenuSelect>() : nullptr)

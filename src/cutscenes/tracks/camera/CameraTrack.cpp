@@ -141,6 +141,19 @@ void CameraMixerBehaviour::Evaluate(const MixerContext& context, std::span<const
     if (!camera)
         return;
 
+    // Clips laid over one another (a closer look inside a scene's long view) weigh more than one between them: they
+    // share the view by their weights, and the starting state takes no part, rather than being taken away and
+    // throwing the camera past both of them.
+    if (weights > 1)
+    {
+        zoom /= weights;
+        position /= weights;
+        shakeFrequency /= weights;
+        shake /= weights;
+        rollFrequency /= weights;
+        roll /= weights;
+        weights = 1;
+    }
     const float t = context.Time();
     const float sx = GradientNoise(shakeFrequency * t, 0);
     const float sy = GradientNoise(shakeFrequency * t, 100);
