@@ -1,7 +1,9 @@
 #include "engine/tilemap/TiledMap.h"
 
 #include "engine/assets/AssetPack.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
 
 #include <fmt/format.h>
@@ -235,6 +237,26 @@ void ReadLayers(const pugi::xml_node& parent, const Inherited& outer, const GidT
     }
 }
 
+/// The bundle that holds a tile set which the map names by `path`. A path that climbs out of the map's folder and goes
+/// down into another bundle's (as "../../garden/areas/TileSets/Lawn.tsx" does from "<bundle>/areas/") names that bundle's
+/// tile set, which the map then shares; any other path stays in the map's own bundle.
+std::shared_ptr<AssetPack> BundleOfTileSet(std::string_view path, AssetPack& own)
+{
+    bool climbs = false;
+    while (path.starts_with("./") || path.starts_with("../"))
+    {
+        climbs = climbs || path.starts_with("../");
+        path.remove_prefix(path.find('/') + 1);
+    }
+    const std::size_t slash = path.find('/');
+    if (!climbs || slash == std::string_view::npos)
+        return nullptr;
+    const std::string_view bundle = path.substr(0, slash);
+    if (ToLower(std::string(bundle)) == ToLower(own.Name()))
+        return nullptr;
+    return Assets::Pack(bundle);
+}
+
 }
 
 std::string TiledTileSet::PictureName(std::string_view path)
@@ -299,10 +321,12 @@ AssetRef<TiledMap> TiledMap::Load(const AssetFile& file)
                 throw FileMistake(fmt::format("the tile set \"{}\" is kept inside the map; export it to a .tsx file of its own",
                                               reference.attribute("name").value()));
             const std::string name = TiledTileSet::PictureName(source);
-            auto tileSet = file.pack.LoadOrThrow<TiledTileSet>(name);
+            const auto other = BundleOfTileSet(source, file.pack);
+            AssetPack& pack = other ? *other : file.pack;
+            auto tileSet = pack.LoadOrThrow<TiledTileSet>(name);
             if (!tileSet)
                 throw FileMistake(
-                    fmt::format("the tile set \"{}\" ({}) is missing from the bundle {}", name, source, file.pack.Name()));
+                    fmt::format("the tile set \"{}\" ({}) is missing from the bundle {}", name, source, pack.Name()));
             for (const auto& [id, tile] : tileSet->tiles)
                 map->tilesByName.try_emplace(tile->name, tile);
             gids.Add(RequiredNumber<std::uint32_t>(reference, "firstgid"), std::move(tileSet));

@@ -187,6 +187,11 @@ TEST_F(Area, DrawsTheNearerCabinetInFrontAndCanBeSwitchedOff)
     EXPECT_TRUE(near(at(Vec2(front)), {0xe0 / 255.0f, 0xc8 / 255.0f, 0x90 / 255.0f}));
     floor->SetColor({-2, -2}, {0, 1, 0});
     EXPECT_TRUE(near(at(Vec2(front)), {0, 0xc8 / 255.0f, 0}));
+    // What the layer keeps of its tiles between pictures follows a tile cleared, and the layer moved.
+    floor->SetTile({-2, -2}, std::shared_ptr<const Tile>());
+    EXPECT_TRUE(near(at(Vec2(front)), Color::Black()));
+    floor->Owner().SetPosition(floor->Owner().Position() + Vec3(Tilemap::isometricStep, 0));
+    EXPECT_TRUE(near(at(Vec2(front)), {0x7a / 255.0f, 0x50 / 255.0f, 0x30 / 255.0f}));
 }
 
 }
