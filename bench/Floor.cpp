@@ -251,7 +251,8 @@ void Figures::Add(const std::string& figure, double value, double budget)
     state.counters[figure] = value;
     all += fmt::format(" {}={:.2f}", figure, value);
     if (value > budget)
-        over += fmt::format(" {}={:.2f} (budget {})", figure, value, budget);
+        over += fmt::format(" {}={:.3g} is over its budget of {} by {:.3g}{}", figure, value, budget, value - budget,
+                            budget > 0 ? fmt::format(" ({:.0f} %)", (value / budget - 1) * 100) : "");
 }
 
 double ScreensCovered(const engine::DrawList& list)

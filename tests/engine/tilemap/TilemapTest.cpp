@@ -219,6 +219,10 @@ TEST_F(Area, EveryMistakeOfAnAreaFailsThePackNamingItsFile)
         {"areas/Unfurnished.tmx", header + R"(><tileset firstgid="1" source="TileSets/Gone.tsx"/></map>)",
          R"(the tile set "Gone" \(TileSets/Gone.tsx\) is missing)"},
         {"areas/Torn.tmx", header + "><layer>\n</map>", "line 3"},
+        {"areas/Turned.tmx",
+         header + R"(><tileset firstgid="1" source="TileSets/Rooms.tsx"/><layer id="1" name="Floor" width="2" height="1">
+<data encoding="csv">2147483649,536870913</data></layer></map>)",
+         R"(the layer "Floor" turns the tile on the cell \(0, -1\), which the game does not draw)"},
         {"areas/Flat.tmx", R"(<map orientation="orthogonal" tilewidth="256" tileheight="128"/>)", "not isometric"},
         {"areas/Packed.tmx",
          header + R"(><tileset firstgid="1" source="TileSets/Rooms.tsx"/><layer id="1" name="Floor" width="2" height="1">
