@@ -72,6 +72,8 @@ void DrawList::Reset()
     masks.clear();
     spriteMask = SpriteMaskInteraction::None;
     commonTint = Color::White();
+    view = Mat4(1);
+    tightSprites = false;
 }
 
 void DrawList::Fill(Color color)

@@ -92,7 +92,7 @@ public:
         std::uint32_t indexCount = 0;
     };
 
-    /// Empties the list and keeps its memory.
+    /// Empties the list and keeps its memory: it is as a new one.
     void Reset();
     /// Replaces everything drawn so far by one colour.
     void Fill(Color color);
