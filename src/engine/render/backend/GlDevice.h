@@ -22,6 +22,8 @@ public:
     void Show(const DrawList& list, const Rect& viewport) override;
     Bitmap ReadPixels(const Texture& texture) override;
     std::size_t TextureBytes() const override;
+    /// Whether the device holds a copy of the texture now.
+    bool Holds(const Texture& texture) const;
     /// Sums up the picture that the list would show in the viewport: its meshes, how they are drawn, and which pictures of
     /// its textures they draw from. Two lists that sum alike show the same pixels. Brings its textures up to date first.
     std::uint64_t Summarise(const DrawList& list, const Rect& viewport);

@@ -185,6 +185,12 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
     texture.onDevice = std::move(coarser);
 }
 
+bool GlDevice::Holds(const Texture& texture) const
+{
+    const auto* copy = static_cast<const GlTexture*>(texture.onDevice.get());
+    return copy && copy->released == released;
+}
+
 std::size_t GlDevice::TextureBytes() const
 {
     std::size_t bytes = 0;
