@@ -230,6 +230,8 @@ private:
     static constexpr std::uint64_t listsUnusedBeforeRelease = 600;
     /// Reads a level of a texture while it is copied into another.
     unsigned copyFramebuffer = 0;
+    /// Whether copies were let go since the heap last gave its empty pages back.
+    bool letGoOfCopies = false;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };
