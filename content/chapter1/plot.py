@@ -12,10 +12,11 @@ def view_of(story, area):
 
 
 def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
-               during=None):
+               during=None, coming=()):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
     the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
-    the talk and before the spell; during: what happens while the player picks. A light that is lit flares."""
+    the talk and before the spell; during: what happens while the player picks; coming: companions who come from
+    far away, whom the scene does not wait for (before must wait for them to arrive). A light that is lit flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
@@ -23,7 +24,10 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
-        s.walk(who, area, place)
+        if who in coming:
+            s.send(who, area, place)
+        else:
+            s.walk(who, area, place)
     s.wait(1.2)
     if before:
         before(s)
@@ -79,8 +83,7 @@ def gathering(s, story, spot, companions, lines):
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
     s.wait(1.2)
-    for who in companions:
-        s.arrive(who)
+    s.arrive(*companions)
     s.glow(spot, "#fff2c8", 2.0)
     for who, emoji, texts in lines:
         s.bubble(who, emoji, texts, seconds=3.0)
@@ -245,22 +248,24 @@ def write(chapter, story):
     day = chapter.day(1, [("Coins", 150), ("Booster1", 1), ("Crystals", 1)], [[("Booster2", 1), ("Booster3", 1)]])
 
     def arrival(s):
+        # She says it as she comes up the street to the lantern.
         s.bubble("Player", "Surprise", T(
             "So this is Lumenfold... and not one lantern lit. Well, that is what a witch is for.",
             "Так вот он какой, Люменфолд... и ни одного фонаря. Что ж, на то я и ведьма.",
             "Das also ist Lumenfold... und keine einzige Laterne brennt. Na gut, dafür gibt es ja Hexen.",
             "Así que esto es Lumenfold... y ni un solo farol encendido. Bueno, para eso estamos las brujas.",
             "Voici donc Lumenfold... et pas une seule lanterne allumée. Bon, c'est à ça que sert une sorcière."),
-                 seconds=4.2)
-        s.wait(4.4)
-        # Orrin comes down from the garden: he greets her once he is by her side.
-        s.arrive("Orrin")
+                 seconds=3.6)
+        s.wait(3.8)
+        # Orrin hurries down the street from the garden's gate and greets her on the way; he asks her name once he
+        # is by her side.
         s.bubble("Orrin", "Joy", T("There you are! Taller, and with that same stubborn hat.",
                                    "Вот и ты! Подросла, а шляпа всё такая же упрямая.",
                                    "Da bist du ja! Größer geworden, und immer noch derselbe störrische Hut.",
                                    "¡Ahí estás! Más alta, y con el mismo sombrero testarudo.",
                                    "Te voilà ! Plus grande, et toujours ce chapeau têtu."), seconds=3.0)
         s.wait(3.2)
+        s.arrive("Player", "Orrin")
         s.bubble("Orrin", "Talk", T("Remind an old man of your name, my dear.",
                                     "Напомни-ка старику, как тебя зовут, дорогая.",
                                     "Sag einem alten Mann noch einmal deinen Namen, meine Liebe.",
@@ -316,7 +321,7 @@ def write(chapter, story):
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
                                                  "Da! Die alte Straße erinnert sich.", "¡Ahí está! La vieja calle recuerda.",
                                                  "Voilà ! La vieille rue se souvient.")),
-                              before=arrival)),
+                              before=arrival, coming=("Player", "Orrin"))),
     ])
 
     def later_looks(s):

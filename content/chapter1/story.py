@@ -237,26 +237,30 @@ class Scene:
         self.clip("Music", "Audio", {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name,
                                      "volume": volume}, unbound=True)
 
-    def walk(self, who, area, cell, seconds=1.0, longest=6.0, delay=1.0, at=None):
+    def walk(self, who, area, cell, seconds=1.0, longest=4.0, delay=0.5, at=None, cooldown=0.6):
         """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
-        goes on walking while the scene goes on, and joins the others during their talk."""
+        (brought on at the screen's edge, running) goes on while the scene goes on, and joins the others during their
+        talk."""
         self.places[who] = (area, cell)
         self.needs.setdefault(who, (area, cell))
         start = self.time if at is None else at
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
                                              "TargetPoint": list(cell)})
         self.clip(who, "MoveToTile", {"start": start, "end": start + seconds, "targetPoints": [point],
-                                      "DelayToStartWait": delay, "SecondsLeftToTimeout": longest, "CooldownTime": 0.6})
+                                      "DelayToStartWait": delay, "SecondsLeftToTimeout": longest,
+                                      "CooldownTime": cooldown})
 
     def send(self, who, area, cell, at=None):
         """The figure sets off for a cell and the scene goes on without waiting: the clip outlasts the watch of the
         walk, so it never holds the scene, and the figure walks on until the scene ends."""
         self.walk(who, area, cell, seconds=3.2, longest=1.2, delay=0.4, at=at)
 
-    def arrive(self, who, longest=25.0):
-        """The scene waits until a walker sent earlier has come to their place, before they say anything aloud."""
-        area, cell = self.places[who]
-        self.walk(who, area, cell, longest=longest)
+    def arrive(self, *walkers, longest=25.0):
+        """The scene waits until the walkers sent earlier have come to their places, before they say anything aloud;
+        it watches them all at once, and briefly, so that those who are there already hold it for a moment only."""
+        for who in walkers:
+            area, cell = self.places[who]
+            self.walk(who, area, cell, longest=longest, delay=0.3, cooldown=0.4)
         self.time += 1.2
 
     def dialog(self, lines, left=None, right=None, background=None):

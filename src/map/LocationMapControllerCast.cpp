@@ -52,6 +52,9 @@ void LocationMapController::PlaceCast()
             AddCharacter(home.name, home.mapName, home.mapName, Vec2{0.0f}, home.cell, home.rotation, charactersAppearSeconds,
                          home.id);
     GameState::SetGlobalVariable(CastHomes::placedVariable, true);
+    // The mark and the people it speaks of go into the save together: a game quit right after it first opened the map
+    // finds them all again rather than a map that counts as peopled and holds nobody.
+    GameState::SaveLocationData();
 }
 
 }

@@ -54,6 +54,25 @@ TEST(SceneTracks, TheCameraBlendsItsClipsWithWhereItStoodAndKeepsItsZoomInBounds
     EXPECT_FLOAT_EQ(camera->orthographicSize, 3.5f) << "and one below 3.5 at 3.5";
 }
 
+TEST(SceneTracks, ACameraClipInsideTheScenesLongViewTakesTheViewOverInsteadOfAddingToIt)
+{
+    const auto camera = MainCamera(Vec3(10, 20, -10), 6);
+    Play(R"({ "name": "Camera", "kind": "Camera", "clips": [
+        { "start": 0, "end": 4, "position": [2, 3, -10], "zoom": 40 },
+        { "start": 1, "end": 3, "blendIn": 1, "blendOut": 0.5, "position": [-20, 6, -10], "zoom": 60 } ] })");
+    support::StepSeconds(0.5f);
+    EXPECT_NEAR(camera->Owner().Position().x, 2, 1e-4f) << "the long view alone";
+    support::StepSeconds(1.0f);
+    EXPECT_NEAR(camera->Owner().Position().x, -9, 0.6f) << "half way from the long view to the next area";
+    EXPECT_NEAR(camera->orthographicSize, 5, 0.1f);
+    support::StepSeconds(1.0f);
+    EXPECT_NEAR(camera->Owner().Position().x, -20, 1e-4f) << "on the next area, not beyond it";
+    EXPECT_NEAR(camera->Owner().Position().y, 6, 1e-4f);
+    EXPECT_NEAR(camera->orthographicSize, 6, 1e-4f);
+    support::StepSeconds(1.0f);
+    EXPECT_NEAR(camera->Owner().Position().x, 2, 1e-4f) << "and back to the long view";
+}
+
 TEST(SceneTracks, AnObjectWithoutASpriteOfItsOwnBlendsWithOpaqueWhite)
 {
     const auto object = SceneObject::Create("Arch");

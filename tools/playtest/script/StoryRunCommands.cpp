@@ -11,6 +11,7 @@
 #include "story/LuaController.h"
 #include "ui/system/ViewController.h"
 #include "ui/system/WindowManager.h"
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -32,6 +33,20 @@ void PlayThrough(Script& script, Arguments& arguments)
     if (!map || !map->isReady || !Controllers::lua)
         throw CommandFailed("the map is not ready; start first");
     TapThroughStory(script, name, true);
+}
+
+/// The same at a reader's pace, keeping a picture of the screen before each tap in a folder, numbered on.
+void FilmThrough(Script& script, Arguments& arguments)
+{
+    const std::string folder = arguments.Word();
+    const std::string name = arguments.Rest();
+    if (folder.empty() || name.empty())
+        throw CommandFailed("a folder for the pictures and a name, for when the story asks for one, are needed");
+    const auto& map = Controllers::locationMap();
+    if (!map || !map->isReady || !Controllers::lua)
+        throw CommandFailed("the map is not ready; start first");
+    std::filesystem::create_directories(folder);
+    TapThroughStory(script, name, true, std::filesystem::absolute(folder).string());
 }
 
 /// Closes what the map shows between the story's stages (a letter, an offer, a gift, a request to rate the game) as a
@@ -102,6 +117,10 @@ const Commands storyRunCommands{
      "taps through the running cutscene as a player would, picking the first look offered and giving NAME when a name "
      "is asked for, until the map rests",
      PlayThrough},
+    {"filmthrough", "FOLDER NAME",
+     "taps through the running cutscene as playthrough does, at a reader's pace, keeping a picture before each tap in "
+     "FOLDER",
+     FilmThrough},
     {"closewindows", "", "closes the windows that the map shows, by their cross or their one button, as a player would",
      CloseWindows},
     {"whereis", "NAME", "prints the area, the cell and the place of a figure of the map, as a line of JSON", WhereIs},

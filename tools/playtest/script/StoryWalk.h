@@ -13,6 +13,7 @@ bool StoryIsIdle();
 /// Plays the running cutscene through as a player would: a tap for each line and letter, the first look a menu offers,
 /// the given name wherever the story asks for one, and a window's button (or its cross, when `byCross`), until the story
 /// rests.
-void TapThroughStory(Script& script, const std::string& name, bool byCross);
+/// With a picture folder, it goes at a reader's pace and keeps a picture of the screen before each tap, numbered on.
+void TapThroughStory(Script& script, const std::string& name, bool byCross, const std::string& pictures = {});
 
 }

@@ -16,6 +16,8 @@ namespace
 
 constexpr float holdMargin = 0.2f;
 constexpr float pauseBeforeWatching = 1.0f;
+/// A way on the screen longer than this, in world units (some five seconds at a walk), is run.
+constexpr float longestWalk = 3.0f;
 
 void StopAndIdle(const Ref<CharacterBaseScriptController>& character)
 {
@@ -115,16 +117,27 @@ Routine MoveToTileMixerBehaviour::Move(Ref<CharacterBaseScriptController> walker
     flags->isStarted[index] = true;
     if (const auto animator = HeldAnimator(walker))
         animator->SetEnabled(false);
+    // One who is called from far away and out of sight comes on where the screen begins: the scene shows the end
+    // of the walk and does not stand on an empty spot while the rest of it goes by unseen. A long way on the screen
+    // is run.
+    if (const auto entry = EntryOutOfSight(*walker, area, cell))
+        BringIn(walker, area, *entry);
+    if (WayLength(*walker, area, cell) > longestWalk)
+        Hurry(walker, true);
     walker->ChangeMapAndMoveToPoint(cell, area, 0, std::nullopt, ScriptsPriority::Main);
     co_await Seconds(pauseBeforeWatching);
     co_await Controllers::lua->WaitInPoint_New(area, walker, cell.x, cell.y, clip->DelayToStartWait, clip->SecondsLeftToTimeout,
                                                clip->CooldownTime);
+    // One who is still on the way when the watch gives up runs on until the scene lets it go.
+    if (walker && !walker->IsPathNotEmpty())
+        self->Hurry(walker, false);
     EnableAnimator(walker);
     flags->isRunning[index] = false;
 }
 
 void MoveToTileMixerBehaviour::ForceStopMove(const Ref<CharacterBaseScriptController>& walker, int clipIndex)
 {
+    Hurry(walker, false);
     EnableAnimator(walker);
     StopAndIdle(walker);
     clips->isRunning[static_cast<std::size_t>(clipIndex)] = false;
@@ -155,6 +168,7 @@ void MoveToTileMixerBehaviour::EnableAnimator(const Ref<CharacterBaseScriptContr
 
 void MoveToTileMixerBehaviour::OnDestroy(const MixerContext& /*context*/)
 {
+    Hurry(character, false);
     StopAndIdle(character);
 }
 

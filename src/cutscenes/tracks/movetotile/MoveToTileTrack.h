@@ -6,6 +6,7 @@
 #include "engine/timeline/Mixer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,27 @@ public:
     void ForceStopMove(const Ref<CharacterBaseScriptController>& character, int clipIndex);
     void EnableAnimator(const Ref<CharacterBaseScriptController>& character);
 
+    /// Where a walker that the screen does not show, and whose way to a cell is long, comes on: the last step of its
+    /// way that is still out of sight (the cell itself when none of the way shows), so that a scene waits only for
+    /// the part of the walk that the player sees. None for a walker in sight, one near its cell, a flier and a way
+    /// that is not found.
+    static std::optional<PointInArray> EntryOutOfSight(const CharacterBaseScriptController& walker, const std::string& area,
+                                                       PointInArray cell);
+    /// Sets the walker down on a cell of an area at once, as it stands out of sight.
+    static void BringIn(const Ref<CharacterBaseScriptController>& walker, const std::string& area, PointInArray cell);
+    /// How far a walker of the area has to go to a cell of it, in world units along its way; 0 from another area or
+    /// when no way is found.
+    static float WayLength(const CharacterBaseScriptController& walker, const std::string& area, PointInArray cell);
+    /// A walker with a long way before it on the screen runs it, and walks again once it is over.
+    void Hurry(const Ref<CharacterBaseScriptController>& walker, bool hurry);
+
 private:
     /// Shared with the walks.
     std::shared_ptr<ClipFlags> clips = std::make_shared<ClipFlags>();
     /// The first bound character seen.
     Ref<CharacterBaseScriptController> character;
+    /// The time of a step at a walk, kept while the walker runs.
+    std::optional<float> walkingStepTime;
 };
 
 }

@@ -323,6 +323,14 @@ void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size, bool lastin
     Play(list, Rect::Between({}, size), lasting ? name : 0);
 }
 
+void GlDevice::UploadList(const DrawList& list)
+{
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
+                 GL_STREAM_DRAW);
+}
+
 void GlDevice::Attach(unsigned name, Vec2i size)
 {
     if (stencilSize != size)
@@ -342,10 +350,14 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     Vec4 ground{};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, &ground[0]);
     const bool keepsStill = lasting != 0;
-    Survey now;
-    if (keepsStill)
+    const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    // Only a picture that holds what its last list drew exactly can be drawn again in part; the survey that tells where the
+    // next one differs is otherwise made once this one is drawn, and only if it is drawn exactly (not while it scrolls).
+    const Survey& painted = PaintedFor(lasting);
+    const bool mayRepaint = keepsStill && painted.target == lasting && painted.size == size && painted.ground == ground;
+    if (mayRepaint)
     {
-        now = SurveyOf(list, Vec2i(static_cast<int>(viewport.width), static_cast<int>(viewport.height)), lasting, ground);
+        Survey now = SurveyOf(list, size, lasting, ground);
         const bool repainted = Repaint(list, now);
         PaintedFor(lasting) = std::move(now);
         if (repainted)
@@ -362,11 +374,9 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
-                 GL_STREAM_DRAW);
-
+    // The still part puts in the buffers what it draws with, the list's points and indices among them.
+    if (!keepsStill)
+        UploadList(list);
     const StillPlan plan = keepsStill ? RestoreStill(list, viewport, ground) : StillPlan{};
     for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
     {
@@ -393,7 +403,9 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
         DrawBatch(state, first, count);
     }
     // A picture scrolled to the nearest pixel is not quite what its list draws.
-    if (showedScrolled)
+    if (keepsStill && !mayRepaint)
+        PaintedFor(lasting) = showedScrolled ? Survey{} : SurveyOf(list, size, lasting, ground);
+    else if (showedScrolled)
         PaintedFor(lasting).target = 0;
 }
 

@@ -30,6 +30,8 @@ public:
     /// Whether the last picture showed its still part scrolled to the nearest whole pixel rather than drawn where it lies:
     /// then it must be drawn again even if nothing changes, and it is drawn exactly as soon as the scrolling stops.
     bool ShowedScrolled() const { return showedScrolled; }
+    /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
+    std::uint64_t StillPartsKept() const { return stillPartsKept; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
     void SetWindowSize(Vec2i size)
     {
@@ -88,6 +90,8 @@ private:
     /// A picture of this size kept for reading drawings back, so that each reading doesn't make and free one.
     unsigned ReadBackPicture(Vec2i size);
     void Attach(unsigned name, Vec2i size);
+    /// Puts the list's points and indices in the buffers that its batches are drawn from.
+    static void UploadList(const DrawList& list);
     /// With `lasting`, the bound picture `target` keeps what the last list played into it drew: only where this one differs
     /// is drawn again. Else, or when much differs, what stood still since the last such picture comes from the kept copy of it.
     void Play(const DrawList& list, const Rect& viewport, unsigned lasting);
@@ -215,6 +219,7 @@ private:
     /// Stands for the window's own picture among the lasting ones, when it keeps its frame from one to the next.
     static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
+    std::uint64_t stillPartsKept = 0;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.
     std::vector<std::weak_ptr<const Texture>> onDevice;
