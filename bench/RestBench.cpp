@@ -18,6 +18,9 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 // The game left alone: what a second of it costs the processor in its window, off screen (each step recorded and drawn
 // only when its picture changes, and then only where it does), against the floor drawing sixty frames of the same size;
@@ -140,11 +143,56 @@ double BackToTheMap(playtest::Script& script, Window& window)
     return 0;
 }
 
+/// What the game holds on the title, the manor and in a level without a window, in a process of its own that draws
+/// nothing: the megabytes of each, in that order, or none when it failed.
+std::vector<double> MegabytesWithoutAWindow()
+{
+    int pipeEnds[2] = {};
+    if (pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(pipeEnds[0]);
+        std::ostringstream output;
+        playtest::Script script{output};
+        std::vector<double> held;
+        const auto settle = [&] {
+            script.Step(settleSeconds * stepsASecond);
+            held.push_back(Megabytes());
+        };
+        try
+        {
+            if (script.Run("size 1280 720\ntitle\n"))
+                settle();
+            if (script.Run("start\n"))
+                settle();
+            EnterTheLevel(script);
+            settle();
+        }
+        catch (const std::exception&)
+        {
+        }
+        [[maybe_unused]] const auto written = write(pipeEnds[1], held.data(), held.size() * sizeof(double));
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::vector<double> held(3);
+    const auto read = child > 0 ? ::read(pipeEnds[0], held.data(), held.size() * sizeof(double)) : 0;
+    close(pipeEnds[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    held.resize(read > 0 ? static_cast<std::size_t>(read) / sizeof(double) : 0);
+    return held;
+}
+
 /// The title, the manor, a level entered from it and the manor once the level is left, each left alone. Each budget of
 /// processor time is half the ratio to the floor that the scene had before the game drew only what changed: 3.5 cores on
 /// the title and the map, 6.4 in a level, beside the floor's 2.5.
 void RestOfTheGame(benchmark::State& state)
 {
+    // First, while the process has drawn nothing and holds no game.
+    const std::vector<double> withoutAWindow = MegabytesWithoutAWindow();
     std::ostringstream output;
     playtest::Script script{output};
     const double floorCores = CoresOfTheFloor();
@@ -156,6 +204,9 @@ void RestOfTheGame(benchmark::State& state)
     double floorHeld = 0;
     TheFloor(&floorHeld);
     figures.Add("floor_own_mb", floorHeld);
+    const char* const headless[] = {"title_without_window_mb", "map_without_window_mb", "level_without_window_mb"};
+    for (std::size_t scene = 0; scene < withoutAWindow.size(); ++scene)
+        figures.Add(headless[scene], withoutAWindow[scene]);
     const auto run = [&](const char* commands) {
         if (!script.Run(commands))
             throw std::runtime_error("");

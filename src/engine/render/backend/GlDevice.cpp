@@ -292,6 +292,7 @@ void GlDevice::ReleaseWhatTheLastSceneShowed()
         if (known->lastUsed >= usedSince)
             return false;
         texture->onDevice.reset();
+        letGoOfCopies = true;
         return true;
     });
 }

@@ -22,6 +22,8 @@ public:
     void Show(const DrawList& list, const Rect& viewport) override;
     Bitmap ReadPixels(const Texture& texture) override;
     std::size_t TextureBytes() const override;
+    /// Whether the device holds a copy of the texture now.
+    bool Holds(const Texture& texture) const;
     /// Sums up the picture that the list would show in the viewport: its meshes, how they are drawn, and which pictures of
     /// its textures they draw from. Two lists that sum alike show the same pixels. Brings its textures up to date first.
     std::uint64_t Summarise(const DrawList& list, const Rect& viewport);
@@ -233,6 +235,8 @@ private:
     static constexpr std::uint64_t listsUnusedBeforeRelease = 600;
     /// Reads a level of a texture while it is copied into another.
     unsigned copyFramebuffer = 0;
+    /// Whether copies were let go since the heap last gave its empty pages back.
+    bool letGoOfCopies = false;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };

@@ -3,10 +3,14 @@
 #include "engine/render/backend/GlTexture.h"
 
 #include <GLES3/gl3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 // An atlas page is drawn far smaller than its pixels on the map, where filtering reads only its smaller copies: the device
 // then holds those alone, a quarter of the memory or less. What a list samples is known before it is drawn, from each
@@ -138,6 +142,11 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
 {
     glDeleteTextures(static_cast<GLsizei>(released->size()), released->data());
     released->clear();
+#ifdef __GLIBC__
+    // The driver's copies under the mapped size, and what decoding them left, go back to the system too.
+    if (std::exchange(letGoOfCopies, false))
+        malloc_trim(0);
+#endif
 
     ++listsRealised;
     // A texture that the device draws realises the textures of its own list on the way, so the uses are this call's own.
@@ -183,6 +192,13 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
     coarser->wantedSince = listsRealised;
     Upload(*coarser, texture, wanted);
     texture.onDevice = std::move(coarser);
+    letGoOfCopies = true;
+}
+
+bool GlDevice::Holds(const Texture& texture) const
+{
+    const auto* copy = static_cast<const GlTexture*>(texture.onDevice.get());
+    return copy && copy->released == released;
 }
 
 std::size_t GlDevice::TextureBytes() const

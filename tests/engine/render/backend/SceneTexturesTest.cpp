@@ -1,0 +1,89 @@
+#include "boot/loading/Controllers.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "level/scene/SceneController.h"
+#include "level/status/SceneStatusController.h"
+#include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
+#include "playtest/script/Script.h"
+#include "support/Support.h"
+
+#include <sstream>
+
+namespace game
+{
+namespace
+{
+
+using namespace engine;
+
+/// Steps the game, drawing each step as the window does, until the condition holds; false when it has not in a minute.
+bool DrawUntil(const std::function<bool()>& condition, int mostSteps = 60 * 60)
+{
+    for (int step = 0; step < mostSteps; ++step)
+    {
+        if (condition())
+            return true;
+        Loop::Step();
+        Screen::Capture();
+    }
+    return condition();
+}
+
+void DrawSeconds(int seconds)
+{
+    DrawUntil([] { return false; }, seconds * 60);
+}
+
+TEST(SceneTextures, TheManorsPagesAreLetGoWhileALevelRunsAndLoadedAgainOnTheWayBack)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    ASSERT_TRUE(script.Run("size 640 360\nstart\n")) << output.str();
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    const auto manor = Assets::Find<Texture>("map/map_page0");
+    const auto board = Assets::Find<Texture>("level_prefabs/level_prefabs_page3");
+    ASSERT_TRUE(manor && board);
+
+    DrawSeconds(3);
+    EXPECT_TRUE(device.Holds(*manor));
+    const std::size_t onTheMap = device.TextureBytes();
+
+    // Into the next level as a player goes, by the play button and its window.
+    ASSERT_TRUE(DrawUntil([] {
+        const auto& map = Controllers::locationMap();
+        return map && map->isReady && map->playButton && map->playButton->visible;
+    }));
+    DrawSeconds(1);
+    script.Click(script.ScreenPointOf(*script.Find("PlayButton")));
+    ASSERT_TRUE(DrawUntil([] { return static_cast<bool>(FindObject("Window/Button")); }));
+    DrawSeconds(1);
+    script.Click(script.ScreenPointOf(*script.Find("Window/Button")));
+    ASSERT_TRUE(DrawUntil([] {
+        const auto& level = SceneController::instance();
+        return level && level->status && level->status->isReady();
+    }));
+    DrawSeconds(3);
+    EXPECT_FALSE(device.Holds(*manor)) << "the manor is hidden behind the level";
+    EXPECT_TRUE(device.Holds(*board));
+
+    SceneController::instance()->BackToLocation(false, true, false);
+    ASSERT_TRUE(DrawUntil([] {
+        const auto& map = Controllers::locationMap();
+        return map && map->isReady && !SceneController::instance();
+    }));
+    EXPECT_TRUE(device.Holds(*manor));
+    DrawSeconds(12);
+    EXPECT_FALSE(device.Holds(*board)) << "the level's pages are let go on the map";
+    EXPECT_LT(device.TextureBytes(), onTheMap * 2) << "the level's and the first look's copies are not kept beside the map's";
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+}
+}
