@@ -9,6 +9,7 @@ lays every area out as one manor. An area's plan is text: one letter a cell for 
 """
 import json
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -643,7 +644,7 @@ def court_cells(taken):
 
 
 # Which area's tile set lends the court each kind of tile, so that the court ships no copy of a picture: the lawn of the
-# garden, the flagstones of the hall, what stands on the court from the street (one atlas, so that the court's trees and
+# garden (which also keeps the court's baked pieces of ground), the flagstones of the hall, what stands on the court from the street (one atlas, so that the court's trees and
 # lamps draw together), and the footings of the street and of the secret room. A tile that its lender does not place
 # itself joins the lender's tile set all the same, as the spots' looks do.
 COURT_LENDERS = {"lawn": "01_Area", "flagstones": "02_hall", "things": "01_Street", "rim_earth": "01_Street",
@@ -658,7 +659,8 @@ FLAT_PICTURES = set()
 
 
 def lender_of(tile):
-    if tile in COURT_LAWN or tile == "grass":
+    # The baked pieces lie beside the lawn, so that the court's ground draws from one atlas.
+    if tile in COURT_LAWN or tile == "grass" or tile.startswith("court_"):
         return COURT_LENDERS["lawn"], "Manor"
     if tile == "flagstones":
         return COURT_LENDERS["flagstones"], "Manor"
@@ -758,7 +760,7 @@ def plan_court(taken):
                         ground[r][c] = None
                 pieces[r0 + n - 1][c0 + n - 1] = name
     borrowed = {}
-    for layer in (ground, things, rim):
+    for layer in (pieces, ground, things, rim):
         for row in layer:
             for tile in row:
                 if tile:
@@ -768,22 +770,17 @@ def plan_court(taken):
 
 
 def write_court(plan):
-    """Writes the court's baked pieces and its Tiled map into the map's bundle, naming the areas' tile sets for the rest;
-    gives its template for the manor."""
+    """Writes the court's Tiled map into the map's bundle, naming the areas' tile sets for all it draws; gives its template
+    for the manor."""
     cx, cy = COURT_AT
     width, height = COURT_SIZE
     folder = f"{ROOT}/map/areas"
-    tiles_folder = f"{ROOT}/map/tiles"
-    for old in (os.listdir(tiles_folder) if os.path.isdir(tiles_folder) else []):
-        os.remove(os.path.join(tiles_folder, old))
-    if os.path.exists(f"{folder}/TileSets/CourtRims.tsx"):
-        os.remove(f"{folder}/TileSets/CourtRims.tsx")
-    own = sorted({t for row in plan["pieces"] for t in row if t})
-    for name in own:
-        write(f"{tiles_folder}/{name}.svg", tile_svg(name))
-    write(f"{folder}/TileSets/Court.tsx", tileset("Court", own, {name: i for i, name in enumerate(own)}))
+    # The court once kept tiles of its own there.
+    for old in ("tiles", "areas/TileSets"):
+        if os.path.isdir(f"{ROOT}/map/{old}"):
+            shutil.rmtree(f"{ROOT}/map/{old}")
     # Each tile set that the map names, with the first number of its tiles in the map and its tiles' ids.
-    sets = [("TileSets/Court.tsx", {name: i for i, name in enumerate(own)}, len(own))]
+    sets = []
     for area, tile_sets in sorted(plan["borrowed"].items()):
         for tile_set in sorted(tile_sets):
             ids = TILE_SETS[(area, tile_set)]

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1280" tileheight="900" tilecount="77" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1280" tileheight="900" tilecount="81" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="128" source="../../tiles/bed.svg"/>
@@ -231,5 +231,17 @@
  </tile>
  <tile id="76">
   <image width="512" height="900" source="../../tiles/facade_window_east_v3.svg"/>
+ </tile>
+ <tile id="77">
+  <image width="512" height="256" source="../../tiles/court_flagstones_small.svg"/>
+ </tile>
+ <tile id="78">
+  <image width="1024" height="512" source="../../tiles/court_lawn_a.svg"/>
+ </tile>
+ <tile id="79">
+  <image width="1024" height="512" source="../../tiles/court_lawn_b.svg"/>
+ </tile>
+ <tile id="80">
+  <image width="512" height="256" source="../../tiles/court_lawn_small.svg"/>
  </tile>
 </tileset>
