@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -250,7 +251,8 @@ void Figures::Add(const std::string& figure, double value, double budget)
     state.counters[figure] = value;
     all += fmt::format(" {}={:.2f}", figure, value);
     if (value > budget)
-        over += fmt::format(" {}={:.2f} (budget {})", figure, value, budget);
+        over += fmt::format(" {}={:.3g} is over its budget of {} by {:.3g}{}", figure, value, budget, value - budget,
+                            budget > 0 ? fmt::format(" ({:.0f} %)", (value / budget - 1) * 100) : "");
 }
 
 double ScreensCovered(const engine::DrawList& list)
@@ -321,22 +323,34 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     constexpr int framesToSettle = 3;
     for (int settling = 0; settling < framesToSettle; ++settling)
         frame();
+    // The processor time of this thread, which the other programs of a shared machine lengthen much less than the time
+    // that the drawing threads take: what the frame itself costs before it waits for its pixels.
+    const auto threadMilliseconds = [] {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+    };
     std::vector<double> floorTimes;
     std::vector<double> frameTimes;
+    std::vector<double> frameThreadTimes;
     for ([[maybe_unused]] auto _ : state)
     {
         const auto start = Clock::now();
         floor.DrawFrame();
         const auto between = Clock::now();
+        const double threadBefore = threadMilliseconds();
         frame();
+        const double threadAfter = threadMilliseconds();
         const auto end = Clock::now();
         floorTimes.push_back(milliseconds(between - start));
         frameTimes.push_back(milliseconds(end - between));
+        frameThreadTimes.push_back(threadAfter - threadBefore);
     }
     const double floorMs = median(floorTimes);
     const double frameMs = median(frameTimes);
     figures.Add("floor_ms", floorMs);
     figures.Add("frame_ms", frameMs);
+    figures.Add("frame_thread_ms", median(frameThreadTimes));
     figures.Add("ratio_to_floor", floorMs > 0.0 ? frameMs / floorMs : 0.0, budget);
 }
 

@@ -1,18 +1,27 @@
 #include "Floor.h"
+#include "boot/loading/Controllers.h"
+#include "engine/render/backend/GraphicsDevice.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
+#include "level/scene/SceneController.h"
+#include "level/status/SceneStatusController.h"
+#include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
 #include "playtest/script/LevelPlayer.h"
+#include "playtest/script/Script.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 // The game left alone: what a second of it costs the processor in its window, off screen (each step recorded and drawn
 // only when its picture changes, and then only where it does), against the floor drawing sixty frames of the same size;
-// and what it holds in memory.
+// and what it holds in memory, by kind.
 
 namespace game
 {
@@ -28,7 +37,8 @@ double ProcessSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// The resident memory of the process, or its peak.
+/// A figure of the process's memory in megabytes: the resident whole by default, its peak, or the part of it that the
+/// program's and the libraries' files map.
 double Megabytes(const std::string& field = "VmRSS:")
 {
     std::ifstream status("/proc/self/status");
@@ -40,13 +50,15 @@ double Megabytes(const std::string& field = "VmRSS:")
 
 constexpr int stepsASecond = 60;
 constexpr int secondsMeasured = 3;
+/// Long enough for the device to let go of what the scene before showed, and of what the scene drew only at its start.
+constexpr int settleSeconds = 6;
 
 /// The cores that a second of the scene as it stands takes: the steps, and the pictures that the window draws of them, as
 /// the game's loop runs it.
 double CoresAtRest(Window& window, int& framesDrawn)
 {
-    // A second to settle, as a player's eye would.
-    for (int step = 0; step < stepsASecond; ++step)
+    // Some seconds to settle, as a player's eye would.
+    for (int step = 0; step < settleSeconds * stepsASecond; ++step)
     {
         Loop::Step();
         window.Present();
@@ -61,10 +73,26 @@ double CoresAtRest(Window& window, int& framesDrawn)
     return (ProcessSeconds() - start) / secondsMeasured;
 }
 
+/// The floor, made once; and what it holds in memory of its own, beyond the libraries that the game maps too.
+bench::Floor& TheFloor(double* ownMegabytes = nullptr)
+{
+    static double held = 0;
+    static bench::Floor& floor = []() -> bench::Floor& {
+        const double before = Megabytes("RssAnon:");
+        auto& made = *new bench::Floor;
+        made.DrawFrame();
+        held = Megabytes("RssAnon:") - before;
+        return made;
+    }();
+    if (ownMegabytes)
+        *ownMegabytes = held;
+    return floor;
+}
+
 /// The cores that the floor takes to draw sixty frames a second.
 double CoresOfTheFloor()
 {
-    static bench::Floor& floor = *new bench::Floor;
+    bench::Floor& floor = TheFloor();
     floor.DrawFrame();
     const double start = ProcessSeconds();
     for (int frame = 0; frame < stepsASecond * secondsMeasured; ++frame)
@@ -72,8 +100,49 @@ double CoresOfTheFloor()
     return (ProcessSeconds() - start) / secondsMeasured;
 }
 
-/// The first screen, the manor and a level, each left alone. Each budget is half the ratio to the floor that the scene had
-/// before the game drew only what changed: 3.5 cores on the title and the map, 6.4 in a level, beside the floor's 2.5.
+/// From the map into its next level as a player goes, by the play button and the play window, up to the level's opening.
+void EnterTheLevel(playtest::Script& script)
+{
+    script.StepUntil(
+        [] {
+            const auto& map = Controllers::locationMap();
+            return map && map->isReady && map->playButton && map->playButton->visible;
+        },
+        "the play button");
+    script.Step(30);
+    script.Click(script.ScreenPointOf(*script.Find("PlayButton")));
+    script.StepUntil([] { return static_cast<bool>(FindObject("Window/Button")); }, "the play window");
+    script.Step(30);
+    script.Click(script.ScreenPointOf(*script.Find("Window/Button")));
+    script.StepUntil(
+        [] {
+            return SceneController::instance() && SceneController::instance()->status &&
+                   SceneController::instance()->status->isReady();
+        },
+        "the level's opening");
+}
+
+/// Leaves the level by its pause menu, drawing each step in the window as the game does; gives the seconds until the map is
+/// ready again, its pages loaded and drawn.
+double BackToTheMap(playtest::Script& script, Window& window)
+{
+    const auto start = std::chrono::steady_clock::now();
+    SceneController::instance()->BackToLocation(false, true, false);
+    for (int step = 0; step < playtest::Script::patienceSeconds * stepsASecond; ++step)
+    {
+        Loop::Step();
+        window.Present();
+        const auto& map = Controllers::locationMap();
+        if (map && map->isReady && !SceneController::instance())
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    script.StepUntil([] { return false; }, "the map after the level");
+    return 0;
+}
+
+/// The title, the manor, a level entered from it and the manor once the level is left, each left alone. Each budget of
+/// processor time is half the ratio to the floor that the scene had before the game drew only what changed: 3.5 cores on
+/// the title and the map, 6.4 in a level, beside the floor's 2.5.
 void RestOfTheGame(benchmark::State& state)
 {
     std::ostringstream output;
@@ -84,31 +153,51 @@ void RestOfTheGame(benchmark::State& state)
     Window window("Bench");
     bench::Figures figures(state);
     figures.Add("floor_cores", floorCores);
+    double floorHeld = 0;
+    TheFloor(&floorHeld);
+    figures.Add("floor_own_mb", floorHeld);
+    const auto run = [&](const char* commands) {
+        if (!script.Run(commands))
+            throw std::runtime_error("");
+    };
     const struct
     {
         const char* name;
-        const char* commands;
+        std::function<void()> open;
         double budgetToFloor;
         /// What the process may hold with the window open, all of the game's half and the driver's copies included.
         double budgetMegabytes;
-    } scenes[] = {{"title", "size 1280 720\ntitle\n", 0.7, 250}, {"map", "start\n", 0.7, 250}, {"level", "level 1\n", 1.28, 300}};
+    } scenes[] = {{"title", [&] { run("size 1280 720\ntitle\n"); }, 0.7, 250},
+                  {"map", [&] { run("start\n"); }, 0.7, 250},
+                  {"level", [&] { EnterTheLevel(script); }, 1.28, 300},
+                  {"map_after_level", [&] { figures.Add("back_to_map_seconds", BackToTheMap(script, window)); }, 0.7, 250}};
     for ([[maybe_unused]] auto _ : state)
-        for (const auto& [name, commands, budgetToFloor, budgetMegabytes] : scenes)
+        for (const auto& [name, open, budgetToFloor, budgetMegabytes] : scenes)
         {
-            if (!script.Run(commands))
+            try
             {
-                state.SkipWithError((std::string("the ") + name + " did not open: " + output.str()).c_str());
+                open();
+            }
+            catch (const std::exception& error)
+            {
+                state.SkipWithError((std::string("the ") + name + " did not open: " + error.what() + output.str()).c_str());
                 return;
             }
             int drawn = 0;
             // The floor just before and just after, since the load of a shared machine wanders within seconds.
             const double floorBefore = CoresOfTheFloor();
             const double cores = CoresAtRest(window, drawn);
+            const std::string prefix = std::string(name) + "_";
+            // Without what the floor holds of its own: the benchmark's, not the game's.
+            double floorHeld = 0;
+            TheFloor(&floorHeld);
+            figures.Add(prefix + "rss_mb", Megabytes() - floorHeld, budgetMegabytes);
+            figures.Add(prefix + "textures_mb", static_cast<double>(GraphicsDevice::current().TextureBytes()) / (1 << 20));
+            figures.Add(prefix + "files_mb", Megabytes("RssFile:"));
             const double floorNear = (floorBefore + CoresOfTheFloor()) / 2;
-            figures.Add(std::string(name) + "_cores", cores);
-            figures.Add(std::string(name) + "_frames_drawn_a_second", static_cast<double>(drawn) / secondsMeasured);
-            figures.Add(std::string(name) + "_ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
-            figures.Add(std::string(name) + "_rss_mb", Megabytes(), budgetMegabytes);
+            figures.Add(prefix + "cores", cores);
+            figures.Add(prefix + "frames_drawn_a_second", static_cast<double>(drawn) / secondsMeasured);
+            figures.Add(prefix + "ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
         }
     figures.Add("peak_rss_mb", Megabytes("VmHWM:"));
 }

@@ -56,13 +56,16 @@ Routine WaitForEver(bool byPolling)
     co_await (byPolling ? Until([] { return false; }) : Seconds(1e9f));
 }
 
+/// Steps that a figure of a step is the median of. A benchmark left to choose its iterations would judge the budget on its
+/// first pass, a single step, which is the slowest: the caches are cold after the setting up.
+constexpr int stepsMeasured = 600;
+
 /// What 10,000 waiting routines add to a step, beside whatever else of the game the process runs; the budget is 0.3 ms.
 void StepWith10000WaitingRoutines(benchmark::State& state)
 {
     Scenes::LoadEmpty("Bench");
-    constexpr int stepsAlone = 200;
     std::vector<double> alone;
-    for (int step = 0; step < stepsAlone; ++step)
+    for (int step = 0; step < stepsMeasured; ++step)
     {
         const auto start = Clock::now();
         Loop::Step();
@@ -84,7 +87,7 @@ void StepWith10000WaitingRoutines(benchmark::State& state)
     }
     Scenes::LoadEmpty("Bench");
 }
-BENCHMARK(StepWith10000WaitingRoutines)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepWith10000WaitingRoutines)->Unit(benchmark::kMillisecond)->Iterations(stepsMeasured);
 
 /// The budget is 3 ms a copy.
 void CopyOf2000Objects(benchmark::State& state)
@@ -117,7 +120,7 @@ void CopyOf2000Objects(benchmark::State& state)
     }
     Scenes::LoadEmpty("Bench");
 }
-BENCHMARK(CopyOf2000Objects)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyOf2000Objects)->Unit(benchmark::kMillisecond)->Iterations(stepsMeasured / 10);
 
 }
 }

@@ -74,10 +74,12 @@ void EvaluatingADirectorOf40Tracks(benchmark::State& state)
     state.counters["ms"] = milliseconds;
     state.counters["ofBudget"] = milliseconds / budgetMilliseconds;
     if (milliseconds > budgetMilliseconds)
-        state.SkipWithError(
-            fmt::format("over budget: {:.4f} ms an evaluation (budget {} ms)", milliseconds, budgetMilliseconds).c_str());
+        state.SkipWithError(fmt::format("over budget: {:.4f} ms an evaluation is over its budget of {} ms by {:.0f} %",
+                                        milliseconds, budgetMilliseconds, (milliseconds / budgetMilliseconds - 1) * 100)
+                                .c_str());
 }
-BENCHMARK(EvaluatingADirectorOf40Tracks)->Unit(benchmark::kMicrosecond);
+// As many evaluations as a minute of cutscenes: a benchmark left to choose would judge the budget on a single one first.
+BENCHMARK(EvaluatingADirectorOf40Tracks)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 }
 }

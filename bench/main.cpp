@@ -1,8 +1,10 @@
+#include "BudgetReporter.h"
 #include "engine/base/Console.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
 #include <benchmark/benchmark.h>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
@@ -14,7 +16,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    bench::BudgetReporter reporter(benchmark::CreateDefaultDisplayReporter());
+    const std::size_t matched = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    if (matched == 0)
+    {
+        std::cerr << "failed: no benchmark is called \"" << benchmark::GetBenchmarkFilter() << "\"\n";
+        return 1;
+    }
+    return reporter.ExitStatus(std::cerr);
 }

@@ -14,11 +14,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 from manor_art import ART, FILTERS, TILE_H, Frame, Rand  # noqa: E402
-from manor_ground import EDGES, RIM_DEPTH, draw_ground, draw_rims, fringe  # noqa: E402
+from manor_ground import EDGES, GRASS_BASE, RIM_DEPTH, UNDERLAY, draw_ground, draw_rims, fringe  # noqa: E402
 from manor_things import draw_things  # noqa: E402
 from manor_walls import FACADE_KINDS, draw_walls  # noqa: E402
 from manor_backdrop import draw_backdrop  # noqa: E402
-from manor_variants import EVENT_LOOKS, NAMES, TRANSLATIONS, draw_variants  # noqa: E402
+from manor_variants import EVENT_LOOKS, NAMES, TRANSLATIONS, WATER_GLINTS, WATER_LOOKS, draw_variants  # noqa: E402
 
 ROOT = "content"
 # How far the walls and the tallest things reach above the top corner of their area, in units.
@@ -35,8 +35,9 @@ GROUND = {"g": "grass", "G": "grass_flowers", "T": "grass_tall", "c": "cobbles",
 LAWNS = ["grass", "grass_b", "grass_c"]
 FRINGED = {"water": "rim", "water_murky": "rim", "slabs": "grass", "gravel": "grass", "cobbles": "grass",
            "path_overgrown": "grass", "carpet": "border"}
-# Path tiles lie on a layer of their own over the ground that they cover.
-BENEATH = {"slabs": "grass", "gravel": "grass", "path_overgrown": "grass", "cobbles": "grass", "carpet": "flagstones"}
+# Path tiles lie on a layer of their own, over no ground: each is opaque to its diamond's edges.
+PATHS = {"slabs", "gravel", "path_overgrown", "cobbles", "carpet"}
+assert PATHS <= set(UNDERLAY)
 GRASSY = {"grass", "grass_flowers", "grass_tall", "bed"}
 # Letters of the second plan.
 THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "signpost", "C": "crate", "K": "crates",
@@ -191,7 +192,7 @@ def ground_tile(area, column, row):
         return name
     tile = f"{name}_{''.join(sides)}"
     if tile not in ART.groups:
-        ART.add(tile, 256, 128, ART.groups[name] + fringe(sides, kind))
+        ART.add(tile, 256, 128, ART.groups[name] + fringe(sides, kind) + lawn_seams(sides, kind))
     return tile
 
 
@@ -242,7 +243,7 @@ def tile_svg(name):
     w, h = ART.sizes[name]
     group = VARIANT_GROUPS.get(name, name)
     # A standing drawing is outlined; flat ground, however wide, is not.
-    outline = ' data-outline="2"' if h > TILE_H and not group.endswith("_region") else ""
+    outline = ' data-outline="2"' if h > TILE_H and not group.endswith("_region") and name not in FLAT_PICTURES else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{w}" height="{h}"{outline}>'
             f'<use href="#manor-{group}"/></svg>\n')
 
@@ -261,7 +262,7 @@ def tileset(name, tiles, ids, offset=0):
             + shift + ' <grid orientation="isometric" width="256" height="128"/>\n' + "\n".join(entries) + "\n</tileset>\n")
 
 
-def write_area(area, taken):
+def write_area(area, taken, lent=None):
     bundle = area["name"].lower()
     # Pictures of tiles that the plan no longer uses go, so the bundle holds no drawing without its group.
     tiles_folder = f"{ROOT}/{bundle}/tiles"
@@ -274,7 +275,9 @@ def write_area(area, taken):
     ground = [[ground_tile(area, c, r) for c in range(width)] for r in range(height)]
 
     def under(c, r):
-        name = BENEATH.get(kinds[r][c], ground[r][c])
+        if kinds[r][c] in PATHS:
+            return None
+        name = ground[r][c]
         return lawn(c, r) if name == "grass" else name
 
     # A street of setts: now and then one with moss in its joints or a puddle, where no edge is drawn over it.
@@ -286,7 +289,7 @@ def write_area(area, taken):
 
     layers = {"Rim": rims(area, taken),
               "Ground": [[under(c, r) for c in range(width)] for r in range(height)],
-              "Paths": [[ground[r][c] if kinds[r][c] in BENEATH else None for c in range(width)] for r in range(height)],
+              "Paths": [[ground[r][c] if kinds[r][c] in PATHS else None for c in range(width)] for r in range(height)],
               "SideWalls": [[None] * width for _ in range(height)],
               "BackWalls": [[None] * width for _ in range(height)],
               "Objects": [[THINGS.get(area["things"][r][c]) for c in range(width)] for r in range(height)]}
@@ -322,8 +325,14 @@ def write_area(area, taken):
                    if t and t not in ("walkable", "fog")})
     variants = spot_variants(area, layers)
     manor_tiles = used + ["walkable", "fog"] + [name for name, _ in variants] + masked_parts(area)
+    # The tiles that the court borrows of this area and that it does not place itself.
+    lent = lent or {}
+    manor_tiles += sorted(set(lent.get("Manor", ())) - set(manor_tiles))
+    rim_tiles += sorted(set(lent.get("Rims", ())) - set(rim_tiles))
     ids = {name: i for i, name in enumerate(manor_tiles)}
     rim_ids = {name: i for i, name in enumerate(rim_tiles)}
+    TILE_SETS[(area["name"], "Manor")] = ids
+    TILE_SETS[(area["name"], "Rims")] = rim_ids
     for name in manor_tiles + rim_tiles:
         write(f"{ROOT}/{bundle}/tiles/{name}.svg", tile_svg(name))
     icons_folder = f"{ROOT}/{bundle}/icons"
@@ -395,6 +404,15 @@ def write_area(area, taken):
 REGION_LOOKS = {"water_murky", "path_overgrown"}
 
 
+def lawn_seams(pairs, kind):
+    """The lawn's colour along the edges where a look of a path meets the lawn: its picture's dark edge, drawn a little
+    wider than its diamond so that no seam shows inside it, would else lie on the grass as a thin line."""
+    if kind != "grass":
+        return ""
+    return "".join(f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{GRASS_BASE}" stroke-width="5" stroke-linecap="round"/>'
+                   for (x1, y1), (x2, y2), _ in (EDGES[side] for side in pairs))
+
+
 def edged_look(kind, sides, base):
     """The look `base` of a ground kind, with the edges of a ruin of that kind whose sides are `sides` ("tl", "tlbr", ...)."""
     if not sides:
@@ -402,7 +420,7 @@ def edged_look(kind, sides, base):
     edged = f"{kind}_{sides}_{base.rsplit('_', 1)[1]}"
     if edged not in ART.groups:
         pairs = [sides[i:i + 2] for i in range(0, len(sides), 2)]
-        ART.add(edged, *ART.sizes[base], ART.groups[base] + fringe(pairs, FRINGED[kind]))
+        ART.add(edged, *ART.sizes[base], ART.groups[base] + fringe(pairs, FRINGED[kind]) + lawn_seams(pairs, FRINGED[kind]))
     return edged
 
 
@@ -421,10 +439,36 @@ def region_look(grid, c0, r0, kind, base):
     placed = [((c - c0 - (r - r0)) * 128, (c - c0 + r - r0) * 64, sides) for (c, r), sides in cells.items()]
     half_w = max(max(128 - x for x, _, _ in placed), max(x + 128 for x, _, _ in placed))
     half_h = max(max(64 - y for _, y, _ in placed), max(y + 64 for _, y, _ in placed))
+    order = sorted(placed, key=lambda p: (p[1], p[0]))
+    if base in WATER_LOOKS:
+        return 2 * half_w, 2 * half_h, water_region(base, kind, order, half_w, half_h)
     # Farther cells first, so the nearer ones lie over their edges.
     body = "".join(f'<g transform="translate({half_w - 128 + x},{half_h - 64 + y})">{ART.groups[edged_look(kind, sides, base)]}</g>'
                    for x, y, sides in sorted(placed, key=lambda p: (p[1], p[0])))
     return 2 * half_w, 2 * half_h, body
+
+
+def water_region(base, kind, order, half_w, half_h):
+    """A pond's look as one sheet of water: one gradient over all its cells, so that no cell's diamond shows, and on it
+    what floats there, turned and left out here and there so that no cell repeats its neighbour; its rim on top."""
+    edge, fill, extra = WATER_LOOKS[base]
+    corners = [[(half_w - 128 + x + px, half_h - 64 + y + py) for px, py in ((0, 64), (128, 0), (256, 64), (128, 128))]
+               for x, y, _ in order]
+    sheet = " ".join("M" + " L".join(f"{px},{py}" for px, py in cell) + "Z" for cell in corners)
+    body = [f'<path d="{sheet}" fill="{edge}" stroke="{edge}" stroke-width="4" stroke-linejoin="round"/>',
+            f'<path d="{sheet}" fill="{fill}"/>']
+    for x, y, _ in order:
+        at = f"{half_w - 128 + x},{half_h - 64 + y}"
+        pick = (x // 128 * 7 + y // 64 * 3) % 5
+        floating = WATER_GLINTS if pick == 4 else WATER_GLINTS + extra
+        # Every other cell mirrors what floats on it about the cell's middle.
+        turn = " translate(256,0) scale(-1,1)" if pick % 2 else ""
+        body.append(f'<g transform="translate({at}){turn}">{floating}</g>')
+    for x, y, sides in order:
+        if sides:
+            pairs = [sides[i:i + 2] for i in range(0, len(sides), 2)]
+            body.append(f'<g transform="translate({half_w - 128 + x},{half_h - 64 + y})">{fringe(pairs, FRINGED[kind])}</g>')
+    return "".join(body)
 
 
 # Spots with a part drawn apart, on a layer of its own, that shows the spot's look once its change is over: the spot
@@ -460,7 +504,7 @@ def spot_variants(area, layers):
                 edged = f"{kind}_{sides}_v{k}"
                 if edged not in ART.groups:
                     pairs = [sides[i:i + 2] for i in range(0, len(sides), 2)]
-                    ART.add(edged, *ART.sizes[group], ART.groups[group] + fringe(pairs, FRINGED[kind]))
+                    ART.add(edged, *ART.sizes[group], ART.groups[group] + fringe(pairs, FRINGED[kind]) + lawn_seams(pairs, FRINGED[kind]))
                 group = edged
             name = f"{spot[0]}_v{k}"
             ART.sizes[name] = ART.sizes[group]
@@ -598,12 +642,66 @@ def court_cells(taken):
     return cells
 
 
-def write_court(taken):
-    """Writes the court's tiles and Tiled map into the map's bundle; its template for the manor."""
+# Which area's tile set lends the court each kind of tile, so that the court ships no copy of a picture: the lawn of the
+# garden, the flagstones of the hall, what stands on the court from the street (one atlas, so that the court's trees and
+# lamps draw together), and the footings of the street and of the secret room. A tile that its lender does not place
+# itself joins the lender's tile set all the same, as the spots' looks do.
+COURT_LENDERS = {"lawn": "01_Area", "flagstones": "02_hall", "things": "01_Street", "rim_earth": "01_Street",
+                 "rim_stone": "07_Secret_room"}
+# The court's lawn and terrace are baked into pieces of several cells a side wherever a whole piece fits, so that the
+# map draws a few large pictures in place of hundreds of tiles: the cells a side of each size, its lawns (laid in turn,
+# so that no pattern repeats) and its paving.
+COURT_PIECES = [(4, ("court_lawn_a", "court_lawn_b"), "court_flagstones"),
+                (2, ("court_lawn_small",), "court_flagstones_small")]
+# Pictures that lie flat however large they are, and so are drawn without an outline.
+FLAT_PICTURES = set()
+
+
+def lender_of(tile):
+    if tile in COURT_LAWN or tile == "grass":
+        return COURT_LENDERS["lawn"], "Manor"
+    if tile == "flagstones":
+        return COURT_LENDERS["flagstones"], "Manor"
+    for kind in ("rim_earth", "rim_stone"):
+        if tile.startswith(kind + "_"):
+            return COURT_LENDERS[kind], "Rims"
+    return COURT_LENDERS["things"], "Manor"
+
+
+def court_piece(name, n, cells):
+    """A flat picture of `n` cells a side, each cell drawn with the ground that `cells` gives it by (column, row) in the
+    piece; it stands on the bottom corner of its nearest cell, as a tile does."""
+    body = "".join(f'<use href="#manor-{cells[(i, j)]}" transform="translate({128 * (n + i - j) - 128},{64 * (i + j)})"/>'
+                   for i, j in sorted(cells, key=lambda at: (at[0] + at[1], at[0])))
+    ART.add(name, 256 * n, 128 * n, body)
+    FLAT_PICTURES.add(name)
+
+
+def walls_behind(rooms):
+    """The court's cells that a room's walls hide whole: behind two neighbouring pieces of an opaque wall, which stand far
+    higher than a cell is deep. Nothing is drawn there."""
+    hidden = set()
+    for area in rooms:
+        (x, y), walls = area["at"], area.get("walls", {})
+        solid = {side: [bool(p) and not p.startswith("doorway") for p in pieces] for side, pieces in walls.items()}
+        back, side = solid.get("r", []), solid.get("l", [])
+        for k in range(len(back) - 1):
+            if back[k] and back[k + 1]:
+                hidden.add((x + k, y - 1))
+        for k in range(len(side) - 1):
+            if side[k] and side[k + 1]:
+                hidden.add((x - 1, y + k))
+    return hidden
+
+
+def plan_court(taken):
+    """The court's layers, in the manor's columns and rows from its top corner, and the tiles that it borrows of each area."""
     cx, cy = COURT_AT
     width, height = COURT_SIZE
     cells = court_cells(taken)
-    rooms = [(a["at"], len(a["ground"][0]), len(a["ground"])) for a in AREAS if a["name"] in COURT_ROOMS]
+    room_areas = [a for a in AREAS if a["name"] in COURT_ROOMS]
+    rooms = [(a["at"], len(a["ground"][0]), len(a["ground"])) for a in room_areas]
+    hidden = walls_behind(room_areas)
 
     def from_rooms(at):
         """How many cells away the nearest room lies, along a row, a column or a diagonal."""
@@ -632,40 +730,85 @@ def write_court(taken):
                 sides += "br"
             if sides:
                 rim[r][c] = f"rim_{'stone' if paved else 'earth'}_{sides}"
+            if at in hidden:
+                ground[r][c] = None
     # Lamps light the terrace at the secret room's two front corners, where the camera looks on it from.
     secret = next(a for a in AREAS if a["name"] == "07_Secret_room")
     (sx, sy), sw, sh = secret["at"], len(secret["ground"][0]), len(secret["ground"])
     for at in ((sx + sw + 1, sy + sh - 1), (sx, sy + sh + 2), (sx + sw + 1, sy - 1)):
         if at in cells:
             things[at[1] - cy][at[0] - cx] = "lantern_lit"
+
+    # Whole pieces of one ground wherever they fit, the large first; the cells that no piece covers keep their tiles.
+    pieces = [[None] * width for _ in range(height)]
+    for n, lawns, paving in COURT_PIECES:
+        for r0 in range(height - n + 1):
+            for c0 in range(width - n + 1):
+                block = [ground[r][c] for r in range(r0, r0 + n) for c in range(c0, c0 + n)]
+                paved = {t == "flagstones" for t in block}
+                if None in block or len(paved) != 1:
+                    continue
+                name = paving if True in paved else lawns[(c0 // n + r0 // n) % len(lawns)]
+                if name not in ART.groups:
+                    k = len(ART.groups)
+                    court_piece(name, n, {(i, j): "flagstones" if True in paved else COURT_LAWN[(i * 7 + j * 11 + k) % len(COURT_LAWN)]
+                                          for i in range(n) for j in range(n)})
+                for r in range(r0, r0 + n):
+                    for c in range(c0, c0 + n):
+                        ground[r][c] = None
+                pieces[r0 + n - 1][c0 + n - 1] = name
+    borrowed = {}
+    for layer in (ground, things, rim):
+        for row in layer:
+            for tile in row:
+                if tile:
+                    area, tile_set = lender_of(tile)
+                    borrowed.setdefault(area, {}).setdefault(tile_set, set()).add(tile)
+    return {"ground": ground, "pieces": pieces, "things": things, "rim": rim, "borrowed": borrowed}
+
+
+def write_court(plan):
+    """Writes the court's baked pieces and its Tiled map into the map's bundle, naming the areas' tile sets for the rest;
+    gives its template for the manor."""
+    cx, cy = COURT_AT
+    width, height = COURT_SIZE
     folder = f"{ROOT}/map/areas"
     tiles_folder = f"{ROOT}/map/tiles"
     for old in (os.listdir(tiles_folder) if os.path.isdir(tiles_folder) else []):
         os.remove(os.path.join(tiles_folder, old))
-    layers = {"Ground": ground, "Objects": things}
-    used = sorted({t for layer in layers.values() for row in layer for t in row if t})
-    rim_tiles = sorted({t for row in rim for t in row if t})
-    ids = {name: i for i, name in enumerate(used)}
-    rim_ids = {name: i for i, name in enumerate(rim_tiles)}
-    for name in used + rim_tiles:
+    if os.path.exists(f"{folder}/TileSets/CourtRims.tsx"):
+        os.remove(f"{folder}/TileSets/CourtRims.tsx")
+    own = sorted({t for row in plan["pieces"] for t in row if t})
+    for name in own:
         write(f"{tiles_folder}/{name}.svg", tile_svg(name))
-    write(f"{folder}/TileSets/Court.tsx", tileset("Court", used, ids))
-    write(f"{folder}/TileSets/CourtRims.tsx", tileset("CourtRims", rim_tiles, rim_ids, RIM_DEPTH))
-    rim_first = len(used) + 1
-    body = []
-    for index, (name, layer) in enumerate([("Rim", rim)] + list(layers.items()), start=1):
-        if name == "Rim":
-            data = [[rim_ids[t] + rim_first if t else 0 for t in row] for row in layer]
-        else:
-            data = [[ids[t] + 1 if t else 0 for t in row] for row in layer]
-        body.append(f' <layer id="{index}" name="{name}" width="{width}" height="{height}">\n'
-                    f'  <data encoding="csv">\n{csv(data)}\n</data>\n </layer>')
-    sets = (' <tileset firstgid="1" source="TileSets/Court.tsx"/>\n'
-            f' <tileset firstgid="{rim_first}" source="TileSets/CourtRims.tsx"/>\n')
+    write(f"{folder}/TileSets/Court.tsx", tileset("Court", own, {name: i for i, name in enumerate(own)}))
+    # Each tile set that the map names, with the first number of its tiles in the map and its tiles' ids.
+    sets = [("TileSets/Court.tsx", {name: i for i, name in enumerate(own)}, len(own))]
+    for area, tile_sets in sorted(plan["borrowed"].items()):
+        for tile_set in sorted(tile_sets):
+            ids = TILE_SETS[(area, tile_set)]
+            sets.append((f"../../{area.lower()}/areas/TileSets/{tile_set}.tsx", ids, len(ids)))
+    first, gids = 1, {}
+    references = []
+    for source, ids, count in sets:
+        references.append(f' <tileset firstgid="{first}" source="{source}"/>')
+        for name, i in ids.items():
+            gids.setdefault(name, first + i)
+        first += count
+
+    def data(layer):
+        return [[gids[t] if t else 0 for t in row] for row in layer]
+
+    # The baked pieces and the tiles round them lie on one layer: the ground, flat under everything of the areas.
+    ground = [[p or g for p, g in zip(prow, grow)] for prow, grow in zip(plan["pieces"], plan["ground"])]
+    layers = [("Rim", plan["rim"]), ("Ground", ground), ("Objects", plan["things"])]
+    body = [f' <layer id="{index}" name="{name}" width="{width}" height="{height}">\n'
+            f'  <data encoding="csv">\n{csv(data(layer))}\n</data>\n </layer>' for index, (name, layer) in enumerate(layers, start=1)]
     write(f"{folder}/SecretCourt.tmx",
           '<?xml version="1.0" encoding="UTF-8"?>\n'
           f'<map version="1.10" tiledversion="1.10.2" orientation="isometric" renderorder="right-down" width="{width}" height="{height}" '
-          f'tilewidth="256" tileheight="128" infinite="0" nextlayerid="4" nextobjectid="1">\n' + sets + "\n".join(body) + "\n</map>\n")
+          f'tilewidth="256" tileheight="128" infinite="0" nextlayerid="4" nextobjectid="1">\n' + "\n".join(references) + "\n"
+          + "\n".join(body) + "\n</map>\n")
     wx, wy = world_of(cx, cy)
 
     def layer(name, **renderer):
@@ -675,6 +818,11 @@ def write_court(taken):
     return {"position": [round(wx, 2), round(wy, 2), -(cx + cy)], "components": layer("Ground", sortingOrder=-1),
             "children": {"Rim": {"components": layer("Rim", sortingOrder=-1)},
                          "Objects": {"components": layer("Objects", sortsEachTile=True)}}}
+
+
+# Each area's tile sets as written, by (area, tile set): the id of each tile.
+TILE_SETS = {}
+
 
 def world_of(column, row):
     """Where the top corner of a cell of the whole manor lies, in units."""
@@ -693,8 +841,9 @@ def main():
     ART.add("walkable", 256, 128, '<polygon points="0,64 128,0 256,64 128,128" fill="#62d42c" opacity=".35"/>')
     ART.add("fog", 256, 128, '<polygon points="0,64 128,0 256,64 128,128" fill="#8c44a8" opacity=".5"/>')
     taken = occupied()
+    court = plan_court(taken)
     for area in AREAS:
-        write_area(area, taken)
+        write_area(area, taken, court["borrowed"].get(area["name"]))
     write(f"{ROOT}/_shared/manor.svg", ART.svg(FILTERS))
     write_variant_names()
     # The whole manor at a glance: each area's top corner at its editor column and row of the whole manor, and its depth
@@ -715,7 +864,7 @@ def main():
     backdrop = draw_backdrop(AREAS, world_of, (left, bottom, right, top))
     # Every child of the manor is an area, which the map builds from the Tiled map of its name; the backdrop is the
     # manor's own picture.
-    children["SecretCourt"] = write_court(taken)
+    children["SecretCourt"] = write_court(court)
     manor = {"components": backdrop, "children": children}
     # Its camera frames every area, the tallest pictures included, on a screen as narrow as 4:3.
     size = max((top - bottom) / 2, (right - left) / 2 / NARROWEST_SCREEN) * 1.04

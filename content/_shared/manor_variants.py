@@ -501,6 +501,11 @@ def carpets():
                 + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{edge}"/>' for x, y in ((128, 4), (128, 124), (6, 64), (250, 64))))
 
 
+# The parts of each look of water, for a pond drawn whole: its colour at the edges, its gradient and what floats on it.
+WATER_LOOKS = {}
+WATER_GLINTS = '<path d="M70,58 q20,-8 40,0 M140,76 q24,-8 48,0" stroke="#ffffff" stroke-width="3" fill="none" stroke-linecap="round" opacity=".45"/>'
+
+
 def waters():
     looks = []
     lilies = "".join(f'<ellipse cx="{x}" cy="{y}" rx="18" ry="9" fill="#36c332" stroke="#08451f" stroke-width="2.5"/>'
@@ -512,10 +517,10 @@ def waters():
     for k, (colours, extra) in enumerate(((["#8ff0e0", "#3cb0b8", "#1c5c90"], lilies), (["#5c8ce0", "#2c3c9c", "#141c58"], stars),
                                            (["#b4f0a0", "#48a890", "#1c5c6c"], fish + lotus)), 1):
         fill = ART.gradient(colours, 0, 0, 1, 1)
+        WATER_LOOKS[f"water_murky_v{k}"] = (colours[1], fill, extra)
         ART.add(f"water_murky_v{k}", 256, 128, f'<polygon points="{diamond()}" fill="{colours[1]}" stroke="{colours[1]}" stroke-width="4"/>'
                 f'<polygon points="{diamond()}" fill="{fill}"/>'
-                + '<path d="M70,58 q20,-8 40,0 M140,76 q24,-8 48,0" stroke="#ffffff" stroke-width="3" fill="none" stroke-linecap="round" opacity=".45"/>'
-                + extra)
+                + WATER_GLINTS + extra)
 
 
 def draw_variants():

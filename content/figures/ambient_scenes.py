@@ -18,7 +18,10 @@ TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl"}
 
 # Each area: who lives there, and the (column, row) of the plan each of them strolls to, with how often.
 SCENES = {
-    "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low")],
+    # The story's first scenes leave Orrin, Tilly and Bertram in the street: they stroll there too, between their lines.
+    "01_Street": [("Wren", (8, 3), "Medium"), ("Wren", (18, 4), "Medium"), ("owl", (4, 2), "Low"), ("owl", (17, 2), "Low"),
+                  ("Orrin", (10, 3), "Medium"), ("Orrin", (14, 4), "Medium"), ("Tilly", (6, 4), "Medium"),
+                  ("Tilly", (20, 3), "Medium"), ("Bertram", (12, 2), "Medium"), ("Bertram", (16, 5), "Medium")],
     "01_Area": [("Tilly", (4, 6), "High"), ("Tilly", (2, 4), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
                 ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (7, 3), "Low"), ("Bertram", (6, 2), "Medium"),
                 ("Bertram", (5, 1), "Low")],
@@ -42,7 +45,45 @@ HOMES = {"Wren": ("01_Street", (18, 4)), "owl": ("01_Street", (4, 2)), "Tilly": 
 STUDENTS = {"01_Area": [(1, (8, 6), 0), (2, (9, 6), 45), (3, (8, 7), 315),
                         (4, (1, 7), 0), (5, (2, 7), 45), (6, (2, 8), 225)]}
 # What a free student of an area does now and then: chat with its group in a bubble of pictures.
-STUDENT_SCENES = [("figures/StudentChat", "Medium"), ("figures/StudentChat", "Medium"), ("figures/StudentChatter", "Low")]
+# Mostly a student listens, now and then it says something, and seldom the group sits down. A scene plays for one cast
+# at a time, so there are enough of each for all six at once: else the only scene left to a student is to sit down.
+STUDENT_SCENES = ([("figures/StudentChat", "High")] * 3 + [("figures/StudentChatter", "Low")] * 2 +
+                  [("figures/StudentListens", "VeryHigh")] * 6)
+# Now and then a group sits down on its lawn, one after the other, chats seated in pictures, and gets up again.
+REST_CHANCE = "VeryLow"
+REST_SECONDS = 17.0
+# When each of the three sits down and gets up, and what each says meanwhile, in pictures.
+REST_SITS = [(0.3, 14.6), (0.8, 15.2), (1.3, 15.8)]
+REST_TALKS = [[(2.4, 5.2, ["", "joy"]), (11.2, 13.8, ["joy"])], [(5.4, 8.2, ["", "sad"])], [(8.4, 11.0, ["joy", ""])]]
+
+
+def write_rest_scene(name, ids):
+    """The group of the students of these ids sits down together; each track names its student by id."""
+    tracks = []
+    for number, (sit, stand), talks in zip(ids, REST_SITS, REST_TALKS):
+        who = f"Student#{number}"
+        tracks.append({"name": who, "kind": "Signal",
+                       "markers": [{"time": sit, "signal": "SitDown"}, {"time": stand, "signal": "StandUp"}]})
+        tracks.append({"name": who, "kind": "Talk", "clips": [
+            {"start": start, "end": end, "tag": "A seated student chats", "isRandom": True,
+             "randomBubbles": [{"textTag": "", "emoji": emoji} for emoji in emojis]} for start, end, emojis in talks]})
+    scenes = os.path.join(HERE, "scenes")
+    with open(os.path.join(scenes, f"{name}.timeline.json"), "w") as out:
+        out.write("// Three students sit down on their lawn, chat seated in pictures and get up again; "
+                  "written by ambient_scenes.py.\n")
+        out.write(json.dumps({"duration": REST_SECONDS, "tracks": tracks}, indent=1) + "\n")
+    with open(os.path.join(scenes, f"{name}.template.json"), "w") as out:
+        out.write("// A group of students rests on its lawn; written by ambient_scenes.py.\n")
+        out.write(json.dumps({"components": {"PlayableDirector": {"timeline": f"figures/{name}"},
+                                             "TimelineControllerBase": {"director": ".",
+                                                                        "usedCharactersNames": [f"Student#{i}" for i in ids]}}},
+                             indent=1) + "\n")
+
+
+def student_groups(students):
+    """The ids of each group of three, in the order they are listed."""
+    ids = [number for number, _, _ in students]
+    return [ids[i:i + 3] for i in range(0, len(ids), 3)]
 
 
 def walkable(area, column, row):
@@ -100,6 +141,10 @@ def main():
         talks = [{"timelinePrefab": f"figures/{who}Tap", "chanceOfExecution": "Low", "priority": "Low"} for who in residents]
         if name in STUDENTS:
             talks += [{"timelinePrefab": scene, "chanceOfExecution": chance, "priority": "Low"} for scene, chance in STUDENT_SCENES]
+            for group, ids in enumerate(student_groups(STUDENTS[name]), start=1):
+                scene = f"StudentsRest{group}" if len(STUDENTS) == 1 else f"StudentsRest_{name}_{group}"
+                write_rest_scene(scene, ids)
+                talks.append({"timelinePrefab": f"figures/{scene}", "chanceOfExecution": REST_CHANCE, "priority": "Low"})
         talks += told.get(name, [])
         container = {"class": "BehavioursContainer", "timelineBehaviours": talks, "moveToBehaviours": walks}
         path = os.path.join(HERE, f"Ambient_{name}.settings.json")

@@ -196,6 +196,10 @@ public:
     /// Set with the payment's last crystal, in the same save; cleared when the stage is recorded. It closes the payment
     /// that PayCrystalOfStage counts.
     static void SetPaidStage(int missionId, int stage);
+    /// The level that the paid stage's cutscene left the map for, or -1: the stage is recorded as the player comes back,
+    /// and its cutscene does not play again. Cleared with the paid stage.
+    static int GetPaidStageLevel();
+    static void SetPaidStageLevel(int level);
     /// One crystal of a stage's price leaves the counter: spent, and counted as taken by a payment under way, in the same
     /// save as whatever writes it next.
     static void PayCrystalOfStage();

@@ -30,6 +30,7 @@ constexpr const char* unpaidDayChapterVariable = "UnpaidDayChapter";
 constexpr const char* lastPaidDayVariable = "LastPaidDay";
 constexpr const char* paidStageMissionVariable = "PaidStageMission";
 constexpr const char* paidStageVariable = "PaidStage";
+constexpr const char* paidStageLevelVariable = "PaidStageLevel";
 /// The crystals that a stage's payment has taken so far, until the stage is marked paid.
 constexpr const char* payingCrystalsVariable = "PayingCrystals";
 constexpr const char* finishedChapterVariable = "ShowAfterChapterWindow";
@@ -212,6 +213,18 @@ void GameState::SetPaidStage(int missionId, int stage)
     SetIntGlobalVariable(paidStageVariable, stage);
     if (GetIntGlobalVariable(payingCrystalsVariable, 0) != 0)
         SetIntGlobalVariable(payingCrystalsVariable, 0);
+    if (GetPaidStageLevel() != -1)
+        SetPaidStageLevel(-1);
+}
+
+int GameState::GetPaidStageLevel()
+{
+    return GetIntGlobalVariable(paidStageLevelVariable, -1);
+}
+
+void GameState::SetPaidStageLevel(int level)
+{
+    SetIntGlobalVariable(paidStageLevelVariable, level);
 }
 
 void GameState::PayCrystalOfStage()

@@ -197,6 +197,10 @@ public:
                                                 std::shared_ptr<CoroutineResult<bool>> downloadStarted);
     RoutineHandle LaunchStandaloneMission(MissionNodePtr mission, TypesOfSkip skip);
     void CompleteMissionAfterLaunch();
+    /// A cutscene's Level clip starts a match-3 level. In the stage that the player paid for, the cutscene gives way to
+    /// the level, what it leaves lands on the map, and the stage is recorded as the player comes back to the map (after a
+    /// quit too); any other cutscene leaves for the level at once. Nothing while a rewind runs, or without a map.
+    void StartLevel(int level);
 
     // Story commands of the tracks.
     Routine MapChangeObject(ActionScript action, bool showTutorial);
@@ -309,6 +313,8 @@ private:
     /// At the start of the map: plays a stage that was paid for but cut short by a quit, and pays a finished day whose
     /// rewards a quit kept back.
     Routine SettleInterruptedStory();
+    /// The stage's cutscene has gone: the map, with the stage's mark of its level, is saved and the level is loaded.
+    Routine LeaveForLevelOfStage(int level);
 
     static inline std::shared_ptr<RewindSettings> currentRewindSettings;
 
@@ -316,6 +322,13 @@ private:
     bool isFastRun = false;
     bool saveAfterDelayed = false;
     Ref<PlayableDirector> instantiatedCutscene;
+    /// The stage that the player paid for, while its cutscene plays.
+    MissionNodePtr playersStage;
+    /// The level that the player's stage asked for, and the copy of its cutscene, which gives way to it.
+    std::optional<int> stageLevel;
+    Ref<PlayableDirector> stageLevelCutscene;
+    /// Back from the level of the paid stage: its run goes on without its cutscene, which played up to the level.
+    bool stageCutscenePlayed = false;
     std::deque<AssetRef<Template>> delayedCutscenes;
     // The six tables of a stream live and go together.
     std::map<int, std::vector<Ref<CharacterBaseScriptController>>> characterBuffer;

@@ -285,8 +285,15 @@ Routine LuaController::RewindToFinish(std::shared_ptr<RewindSettings> settings,
     }
     else
     {
+        // A rewind that sets end states marks no area as it goes (its stages skip the save of their area): every area
+        // is kept, so that what it rebuilt is still there at the next start.
+        for (const auto& [name, area] : LocationMapController::partMaps)
+            GameState::ChangeLocation(name);
         SaveMap();
         GameEventController::StartChecking();
+        // The map stays: its buttons, which the rewind's stages hid, come back, or the player could go nowhere.
+        if (const auto& map = Controllers::locationMap())
+            map->StartCoroutine(map->AppearInterface());
     }
 }
 

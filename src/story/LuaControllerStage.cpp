@@ -231,13 +231,26 @@ Routine LuaController::RunMissionCutscene(bool lastMission, MissionNodePtr missi
         const auto cutscene = behaviour == StagesPlayBehaviour::PlayCurrentStage
                                   ? mission->currentCutscene()
                                   : mission->stages[static_cast<std::size_t>(index)].cutscenePrefab;
+        // The player's own stage, paid on its card: a Level clip of its cutscene leaves the map through the runner.
+        const bool playersOwn =
+            behaviour == StagesPlayBehaviour::PlayCurrentStage && lastMission && !isNormalRun && !IsFastRun() && !OnlySetObects;
+        if (playersOwn && std::exchange(stageCutscenePlayed, false))
+            continue;
         if (stageStarting)
         {
             // The copy of the stage before goes at the frame's end, and its end state lands on the map as it goes.
             co_await NextFrame();
             stageStarting(*mission, index);
         }
+        if (playersOwn)
+            playersStage = mission;
         co_await RunCutscene(cutscene, mission->map(), false, false);
+        playersStage = nullptr;
+        if (const auto level = std::exchange(stageLevel, std::nullopt))
+        {
+            stageLevelCutscene = nullptr;
+            co_await LeaveForLevelOfStage(*level);
+        }
     }
 }
 
@@ -285,7 +298,9 @@ Routine LuaController::RunCutscene(AssetRef<Template> cutscene, std::string map,
             const auto finished = std::make_shared<bool>(false);
             const auto subscription = director->stopped.Subscribe([finished] { *finished = true; });
             director->Play();
-            co_await Until([finished, director] { return *finished || !director; });
+            // A Level clip of the player's stage ends the play here; the copy's going leaves the map as its end would.
+            co_await Until(
+                [this, finished, director] { return *finished || !director || (stageLevel && stageLevelCutscene == director); });
         }
         if (currentInstantiatedCutscene() == director)
             SetCurrentInstantiatedCutscene(nullptr);
@@ -326,7 +341,8 @@ void LuaController::SetRunParameters(MissionNodePtr mission, StagesPlayBehaviour
 {
     if (!mission)
         return;
-    // The stage is recorded: its payment is settled by the same save.
+    // The stage is recorded: its payment, and the level it left for, are settled by the same save.
+    stageCutscenePlayed = false;
     if (GameState::GetPaidStageMission() == mission->GetID())
         GameState::SetPaidStage(-1, -1);
     switch (behaviour)
@@ -379,6 +395,8 @@ Routine LuaController::SettleInterruptedStory()
         const auto mission = MissionList::FindMissionById(paidMission);
         if (mission && !mission->completed() && mission->currentStage() == GameState::GetPaidStage())
         {
+            // Back from the level that the stage's cutscene left for: the stage goes on from there, and is recorded.
+            stageCutscenePlayed = GameState::GetPaidStageLevel() != -1 && mission->hasCutscenes();
             if (mainCamera)
                 mainCamera->Block();
             LaunchScript(mission, true);

@@ -184,6 +184,9 @@ TEST_F(Ambient, AStudentsSceneGoesToThatStudentAloneThoughOthersShareItsName)
     EXPECT_TRUE(second->IsBehaviourInQueue(chat));
     EXPECT_TRUE(first->IsFree()) << "one student chats, not two for one name";
     ASSERT_TRUE(support::StepUntil([&] { return chat->IsPlaying(); }, 2));
+    const auto player = chat->timelineSceneObject->GetComponentInChildren<PlayableDirector>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->GetBinding("Student"), second->OwnerRef()) << "the scene binds its own student";
     EXPECT_TRUE(support::StepUntil([&] { return !chat->IsPlaying() && second->IsFree(); }, 10));
 }
 

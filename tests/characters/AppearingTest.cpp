@@ -2,6 +2,7 @@
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "core/services/EventManager.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game
@@ -45,6 +46,40 @@ TEST_F(Appearing, ACutscenesForcedVanishingHoldsUntilItsForcedReturn)
     EXPECT_EQ(figure->color, Color(1.0f, 1.0f, 1.0f, 1.0f));
     EXPECT_NEAR(wren->shadow->color.a, CharacterScriptController::shadowAlpha, 1e-6f);
     EXPECT_FALSE(wren->appearingCoroutineInstance) << "a fade's handle goes with it";
+}
+
+TEST_F(Appearing, OnTheWayInAnOpaqueMaterialKeepsItsColourToTheEndWhileASeeThroughOneFades)
+{
+    // A second drawing on the figure, in an opaque material.
+    const auto opaque = SceneObject::Create("Cloak", wren->OwnerRef())->AddComponent<Figure>();
+    opaque->rig = figure->rig;
+    opaque->OwnMaterial().SetFloat(CharacterScriptController::renderQueueProperty, CharacterScriptController::opaqueQueue);
+    wren->materialList.push_back(opaque);
+    wren->objectMeshRendererList.push_back(opaque);
+    EXPECT_TRUE(CharacterScriptController::IsTransparent(figure)) << "a figure that names no queue is a see-through cut-out";
+    EXPECT_FALSE(CharacterScriptController::IsTransparent(opaque));
+
+    wren->SetDark(0.5f);
+    wren->StartDisappear(0.0f);
+    EXPECT_FALSE(opaque->Enabled());
+    EXPECT_EQ(figure->color.a, 0.0f);
+    wren->StartAppear(1.0f);
+    support::StepSeconds(0.5f);
+    EXPECT_NEAR(figure->color.a, 0.5f, 0.1f);
+    EXPECT_TRUE(opaque->Enabled());
+    EXPECT_EQ(opaque->color, Color(1.0f, 1.0f, 1.0f, 1.0f)) << "the colour it vanished in, shown whole";
+    support::StepSeconds(0.6f);
+    EXPECT_EQ(figure->color, Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(opaque->color, Color(0.5f, 0.5f, 0.5f, 1.0f)) << "and the figure's own colour at the end";
+
+    // On the way out both take the colour, and the opaque one goes with its renderer at the end.
+    wren->StartDisappear(1.0f);
+    support::StepSeconds(0.5f);
+    EXPECT_NEAR(figure->color.a, 0.5f, 0.1f);
+    EXPECT_EQ(opaque->color.a, 1.0f);
+    EXPECT_GT(opaque->color.r, 0.6f);
+    support::StepSeconds(0.6f);
+    EXPECT_FALSE(opaque->Enabled());
 }
 
 TEST_F(Appearing, AFadeWithNothingToDoLeavesNoHandleForThePauseToWaitFor)

@@ -73,6 +73,8 @@ TEST(StoryWalks, AScenesWalkSetsOffAtOnceAndLeadsThroughTheDoorIntoTheNextArea)
     const auto controller = object->AddComponent<TimelineController>();
     ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
     ASSERT_EQ(director->GetBinding("Orrin"), orrin->OwnerRef());
+    // A few steps from the garden's gate to the street, which he walks.
+    orrin->SetPosition(-7, -4);
     Controllers::lua->SetIsEnded(false);
 
     // As in the story's scenes, the walk begins a second in, once the figure has come to rest.
@@ -130,6 +132,91 @@ TEST(StoryWalks, AFigureASceneCallsFromRoomsAwayIsThereInAFewSeconds)
     ASSERT_TRUE(arrived);
     EXPECT_LT(seconds, 12.0f) << "a scene waits for her no longer than that";
     EXPECT_FALSE(tilly->isHidden());
+}
+
+TEST(StoryWalks, AFigureASceneCallsFromTheFarEndOfTheStreetIsInTheGardenInAFewSeconds)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nwait 10")) << script.error();
+    const auto wren = Walker("Wren");
+    ASSERT_TRUE(wren);
+    wren->StopAllBehaviours();
+    wren->StopAllAction(false, true, "Idle");
+    wren->ChangeCurrentMapName("01_Street");
+    wren->SetPosition(-4, -18);
+    Controllers::lua->SetIsEnded(false);
+    const PointInArray target{-5, -5};
+    wren->ChangeMapAndMoveToPoint(target, "01_Area", 0, std::nullopt, ScriptsPriority::Main);
+    float seconds = 0.0f;
+    const bool arrived = support::StepUntil(
+        [&] {
+            seconds += 1.0f / 60.0f;
+            return wren->currentMapName == "01_Area" && wren->currentPoint == target && !wren->IsPathNotEmpty() &&
+                   !wren->isAction;
+        },
+        40);
+    Controllers::lua->SetIsEnded(true);
+    ASSERT_TRUE(arrived);
+    EXPECT_LT(seconds, 10.0f) << "she walked the whole street first, some 22 s";
+    EXPECT_FALSE(wren->isHidden());
+}
+
+}
+
+namespace game
+{
+
+TEST(StoryWalks, ASceneTakesOnlyTheFiguresItNamesAndTheStudentsInItsWayStandAsideUnseen)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nwait 10")) << script.error();
+    const auto tilly = Walker("Tilly").As<CharacterScriptController>();
+    ASSERT_TRUE(tilly);
+    std::vector<Ref<CharacterBaseScriptController>> students;
+    for (int id = 1; id <= 6; ++id)
+        students.push_back(Walker("Student#" + std::to_string(id)));
+    ASSERT_TRUE(std::ranges::all_of(students, [](const auto& student) { return static_cast<bool>(student); }));
+    // Tilly's way to the lawn leads past the first group of students, where they chat.
+    tilly->StopAllBehaviours();
+    tilly->StopAllAction(false, true, "Idle");
+    tilly->SetPosition(-7, -5);
+    std::vector<PointInArray> cells;
+    for (const auto& student : students)
+        cells.push_back(student->currentPoint);
+    const auto pack = support::OpenPack(
+        "lawn", {{"Lawn.settings.json", R"({ "class": "PointToMove", "TargetMapIndex": 3, "TargetPoint": [-4, -9] })"},
+                 {"Walk.timeline.json", R"({ "tracks": [ { "name": "Tilly", "kind": "MoveToTile", "clips": [
+        { "start": 0.5, "end": 1.5, "targetPoints": ["lawn/Lawn"], "DelayToStartWait": 2, "SecondsLeftToTimeout": 30, "CooldownTime": 1 } ] } ] })"}});
+    const auto object = SceneObject::Create("Walk");
+    const auto director = object->AddComponent<PlayableDirector>();
+    director->timeline = Assets::Find<TimelineAsset>("lawn/Walk");
+    const auto controller = object->AddComponent<TimelineController>();
+    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
+    EXPECT_EQ(controller->Characters(), (std::vector<Ref<CharacterBaseScriptController>>{tilly})) << "the scene names her alone";
+    Controllers::lua->SetIsEnded(false);
+    director->Play();
+    float seconds = 0.0f;
+    bool studentsSeen = false;
+    const bool over = support::StepUntil(
+        [&] {
+            seconds += 1.0f / 60.0f;
+            if (director->time() > 0.6f)
+                studentsSeen = studentsSeen || std::ranges::any_of(students, [](const auto& s) { return !s->isHidden(); });
+            return director->state() == PlayableDirector::State::Stopped;
+        },
+        40);
+    ASSERT_TRUE(over);
+    EXPECT_EQ(tilly->currentPoint, (PointInArray{-4, -9}));
+    EXPECT_LT(seconds, 16.0f) << "no sidestepping of figures nobody sees";
+    EXPECT_FALSE(studentsSeen) << "the students stay out of sight while the scene plays";
+    Controllers::lua->SetIsEnded(true);
+    Destroy(object);
+    support::StepSeconds(1.0f);
+    for (std::size_t i = 0; i < students.size(); ++i)
+    {
+        EXPECT_EQ(students[i]->currentPoint, cells[i]) << "on their lawn still";
+        EXPECT_FALSE(students[i]->isHidden()) << i;
+    }
 }
 
 }

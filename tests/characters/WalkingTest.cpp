@@ -1,9 +1,15 @@
+#include "boot/loading/Controllers.h"
 #include "characters/TestManor.h"
+#include "characters/behaviours/TimelineBehaviour.h"
+#include "characters/director/StageDirector.h"
+#include "core/geometry/PointToMove.h"
 #include "core/services/EventManager.h"
+#include "core/util/StaticStrings.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "map/areas/PathNode.h"
 #include "state/GameState.h"
+#include "story/LuaController.h"
 
 namespace game
 {
@@ -119,6 +125,11 @@ TEST_F(Walking, TheRayFindsOtherFiguresOnlyAndTheSidestepsGoRoundFromOneSideToTh
     EXPECT_TRUE(orrin->CheckRay(ahead));
     EXPECT_FALSE(orrin->CheckRay(-ahead)) << "its own outline, which the ray starts in, does not count";
     EXPECT_FALSE(bertram->CheckRay(Vec3(0.0f, -ahead.y, 0.0f)));
+    // One whom a scene keeps out of sight where he stands is in nobody's way.
+    bertram->StartDisappear(0.0f, true);
+    EXPECT_FALSE(orrin->CheckRay(ahead));
+    bertram->StartAppear(0.0f, true);
+    ASSERT_TRUE(orrin->CheckRay(ahead));
 
     // Blocked straight on, free at thirty degrees: it turns aside at once.
     const RoutineHandle check = orrin->StartCoroutine(orrin->CheckRayCoroutine(ahead, false));
@@ -287,6 +298,86 @@ TEST_F(ChangingAreas, WithNoDoorTowardsTheAreaTheFigureStaysWhereItIs)
     support::StepSeconds(5.0f);
     EXPECT_EQ(wren->currentMapName, "05_pond");
     EXPECT_EQ(wren->currentPoint, (PointInArray{2, 2}));
+}
+
+TEST_F(ChangingAreas, AFigureOnItsWayIntoTheNextAreaTakesNoAmbientSceneUntilItHasArrived)
+{
+    const auto story = SceneObject::Create("Story")->AddComponent<LuaController>();
+    Controllers::lua = story;
+    const auto director = SceneObject::Create("StageDirector")->AddComponent<StageDirector>();
+    director->AddCharacter(Ref<CharacterBaseScriptController>(orrin));
+    // Both areas have a stroll for him, which an ambient hand-out would send him on at the story's priority.
+    for (const char* area : {"01_Street", "01_Area"})
+    {
+        auto stroll = std::make_shared<MoveToBehaviour>();
+        stroll->Point = std::make_shared<PointToMove>();
+        stroll->Point->TargetPoint = {2, 5};
+        stroll->targetMapName = area;
+        stroll->Characters = StaticStrings::GetCharactersMask({"Orrin"});
+        auto container = std::make_shared<BehavioursContainer>();
+        container->moveToBehaviours = {stroll};
+        director->BehavioursContainers[area] = container;
+    }
+    Send("Orrin", {4, 2}, "01_Area");
+    bool handedOutOnTheWay = false;
+    bool crossed = false;
+    const bool arrived = support::StepUntil(
+        [&] {
+            director->EnqueueBehavioursForFreeCharacters();
+            handedOutOnTheWay = handedOutOnTheWay || (orrin->currentBehaviour() && !crossed);
+            crossed =
+                crossed || (orrin->currentMapName == "01_Area" && orrin->currentPoint == PointInArray{4, 2} && Standing(orrin));
+            return crossed;
+        },
+        30);
+    EXPECT_TRUE(arrived) << "at his cell in the next area, not turned back to a stroll";
+    EXPECT_FALSE(handedOutOnTheWay);
+    ASSERT_TRUE(support::StepUntil([&] { return !orrin->IsCrossingAreas(); }, 4)) << "he rests there a moment";
+    director->EnqueueBehavioursForFreeCharacters();
+    EXPECT_TRUE(orrin->currentBehaviour()) << "and then is free for the area's scenes";
+}
+
+TEST_F(ChangingAreas, ASceneCallsAFigureFromFarDownTheNextAreaOutOfSightThereAndInAtTheDoorOnThisSide)
+{
+    const auto story = SceneObject::Create("Story")->AddComponent<LuaController>();
+    Controllers::lua = story;
+    struct Case
+    {
+        bool storyRuns;
+        PointInArray from;
+        bool walksToTheDoor;
+    };
+    // Far down the street while a scene plays; beside its door while a scene plays; far down it with no scene.
+    for (const Case c : {Case{true, {1, 1}, false}, Case{true, {4, 3}, true}, Case{false, {1, 1}, true}})
+    {
+        orrin->StopAllAction(false, true, "Idle");
+        orrin->ChangeCurrentMapName("01_Street");
+        orrin->SetPosition(c.from.x, c.from.y);
+        story->SetIsEnded(!c.storyRuns);
+        Send("Orrin", {3, 3}, "01_Area");
+        bool hidden = false;
+        float seconds = 0.0f;
+        std::vector<PointInArray> streetCells;
+        const bool arrived = support::StepUntil(
+            [&] {
+                seconds += 1.0f / 60.0f;
+                hidden = hidden || orrin->isHidden();
+                if (orrin->currentMapName == "01_Street")
+                    streetCells.push_back(orrin->currentPoint);
+                return orrin->currentMapName == "01_Area" && orrin->currentPoint == PointInArray{3, 3} && Standing(orrin);
+            },
+            30);
+        ASSERT_TRUE(arrived) << c.storyRuns << c.from.x;
+        const bool reachedTheDoor = std::ranges::find(streetCells, PointInArray{5, 3}) != streetCells.end();
+        EXPECT_EQ(reachedTheDoor, c.walksToTheDoor) << c.storyRuns << c.from.x;
+        if (!c.walksToTheDoor)
+            EXPECT_TRUE(hidden) << "out of sight where it skips the walk";
+        if (!c.walksToTheDoor)
+            EXPECT_LT(seconds, 4.5f) << "in at the door and a few steps on";
+        EXPECT_FALSE(orrin->isHidden());
+        support::StepSeconds(3.0f);
+    }
+    story->SetIsEnded(true);
 }
 
 }

@@ -54,23 +54,23 @@ TEST(SceneTracks, TheCameraBlendsItsClipsWithWhereItStoodAndKeepsItsZoomInBounds
     EXPECT_FLOAT_EQ(camera->orthographicSize, 3.5f) << "and one below 3.5 at 3.5";
 }
 
-TEST(SceneTracks, ACloserLookInsideAScenesLongViewStaysBetweenTheTwoAndNeverThrowsTheCameraPastThem)
+TEST(SceneTracks, ACameraClipInsideTheScenesLongViewTakesTheViewOverInsteadOfAddingToIt)
 {
-    // The camera stood far off when the scene began.
-    const auto camera = MainCamera(Vec3(-30, -40, -10), 7.5f);
+    const auto camera = MainCamera(Vec3(10, 20, -10), 6);
     Play(R"({ "name": "Camera", "kind": "Camera", "clips": [
         { "start": 0, "end": 4, "position": [2, 3, -10], "zoom": 40 },
-        { "start": 1, "end": 3, "blendIn": 0.5, "blendOut": 0.5, "position": [4, 3, -10], "zoom": 60 } ] })");
+        { "start": 1, "end": 3, "blendIn": 1, "blendOut": 0.5, "position": [-20, 6, -10], "zoom": 60 } ] })");
     support::StepSeconds(0.5f);
-    EXPECT_NEAR(camera->Owner().Position().x, 2, 1e-4f);
-    support::StepSeconds(0.75f);
-    EXPECT_GT(camera->Owner().Position().x, 2.2f) << "the closer look takes the view over as it blends in";
-    EXPECT_LT(camera->Owner().Position().x, 3.0f);
-    EXPECT_NEAR(camera->Owner().Position().y, 3, 1e-3f) << "not thrown away from where the scene began";
-    support::StepSeconds(0.75f);
-    EXPECT_NEAR(camera->Owner().Position().x, 3, 1e-3f) << "two clips at full weight share the view";
-    EXPECT_NEAR(camera->orthographicSize, 5, 1e-3f);
-    EXPECT_NEAR(camera->Owner().Position().z, -10, 1e-3f);
+    EXPECT_NEAR(camera->Owner().Position().x, 2, 1e-4f) << "the long view alone";
+    support::StepSeconds(1.0f);
+    EXPECT_NEAR(camera->Owner().Position().x, -9, 0.6f) << "half way from the long view to the next area";
+    EXPECT_NEAR(camera->orthographicSize, 5, 0.1f);
+    support::StepSeconds(1.0f);
+    EXPECT_NEAR(camera->Owner().Position().x, -20, 1e-4f) << "on the next area, not beyond it";
+    EXPECT_NEAR(camera->Owner().Position().y, 6, 1e-4f);
+    EXPECT_NEAR(camera->orthographicSize, 6, 1e-4f);
+    support::StepSeconds(1.0f);
+    EXPECT_NEAR(camera->Owner().Position().x, 2, 1e-4f) << "and back to the long view";
 }
 
 TEST(SceneTracks, AnObjectWithoutASpriteOfItsOwnBlendsWithOpaqueWhite)

@@ -84,12 +84,20 @@ TEST(ManorAreas, EveryAreaHasTheLayersZoneAndTitleThatTheMapReads)
             low = glm::min(low, corner);
             high = glm::max(high, corner);
         }
-        for (const auto& [x, y] : CellsOf(*map->FindLayer("Ground")))
+        // The ground is the ground layer's cells and the paths', which lie over no ground of their own.
+        Cells ground = CellsOf(*map->FindLayer("Ground"));
+        if (const TiledLayer* paths = map->FindLayer("Paths"))
+        {
+            const Cells paved = CellsOf(*paths);
+            for (const auto& cell : paved)
+                EXPECT_FALSE(ground.contains(cell)) << "ground drawn under the path on " << cell.first << "," << cell.second;
+            ground.insert(paved.begin(), paved.end());
+        }
+        for (const auto& [x, y] : ground)
             EXPECT_TRUE(x >= low.x && y >= low.y && x <= high.x && y <= high.y) << x << "," << y;
         // The fog lies inside the rim, on ground of the area only, and its clouds reach every ground cell: each lies
         // beside a fog cell or on one.
         const Cells fog = CellsOf(*map->FindLayer("Fog"));
-        const Cells ground = CellsOf(*map->FindLayer("Ground"));
         EXPECT_TRUE(std::ranges::includes(ground, fog));
         EXPECT_LT(fog.size(), ground.size());
         for (const auto& [x, y] : ground)

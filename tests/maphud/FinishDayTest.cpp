@@ -1,5 +1,6 @@
 #include "board/boosters/Boosters.h"
 #include "boot/loading/Controllers.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
@@ -69,6 +70,20 @@ TEST_F(FinishDay, TheDayPaysOnceAtTheTapFromACopyOfItsRewards)
     EXPECT_EQ(GameState::GetUnpaidDay(), -1) << "the debt goes with the payment";
     EXPECT_FALSE(GameState::PayUnpaidDayIfNeed());
     EXPECT_EQ(Coins(), before + 250);
+}
+
+TEST_F(FinishDay, TheTapThatCollectsIsTheViewsAndReachesNothingOfTheMapBehind)
+{
+    Play("storywindow day 2\nwait 30");
+    const auto view = FindComponent<FinishDayController>();
+    ASSERT_TRUE(view);
+    for (const Vec2& point : {Vec2(640, 360), Vec2(100, 600), Vec2(1180, 650)})
+    {
+        auto hit = engine::EventSystem::Raycast(point);
+        while (hit && hit != view->OwnerRef())
+            hit = hit->Parent();
+        EXPECT_TRUE(hit) << "a tap at " << point.x << ", " << point.y << " would go on to a figure or a spot";
+    }
 }
 
 TEST_F(FinishDay, TheBookGivesWayToTheViewAndTheMapsButtonsStayAwayUntilItsEnd)

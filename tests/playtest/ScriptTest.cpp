@@ -2,6 +2,7 @@
 #include "engine/describe/Description.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Calendar.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Screen.h"
 #include "support/Support.h"
 #include "support/TestLevel.h"
@@ -107,21 +108,56 @@ TEST(Script, DragsBetweenThePixelsThatTheBoardGivesItsCells)
     EXPECT_EQ(level.MovesSpent(), 1);
 }
 
+/// The lines that a script printed, as JSON.
+std::vector<nlohmann::json> JsonLines(const std::string& output)
+{
+    std::vector<nlohmann::json> lines;
+    std::istringstream printed(output);
+    for (std::string line; std::getline(printed, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
 TEST(Script, ACutsceneOnTheMapTellsEachClipAndMarkerAsItComesAndItsStop)
 {
     std::ostringstream output;
     playtest::Script script(output);
     ASSERT_TRUE(script.Run("show map/Map\ncutscene map/LightsAtDusk")) << script.error();
-    std::vector<nlohmann::json> lines;
-    std::istringstream printed(output.str());
-    for (std::string line; std::getline(printed, line);)
-        lines.push_back(nlohmann::json::parse(line));
+    const auto lines = JsonLines(output.str());
     ASSERT_EQ(lines.size(), 9u) << output.str();
     EXPECT_EQ(lines[0]["unbound"], nlohmann::json::array());
-    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"time":0.0,"track":"Stars","kind":"Animation","clip":"StarsRise"})"));
-    EXPECT_EQ(lines[5], nlohmann::json::parse(R"({"time":5.0,"track":"Lights.Hall","kind":"Activation","clip":"clip 2"})"));
+    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"time":0.0,"track":"Stars","kind":"Animation","clip":"Animation StarsRise",
+        "start":0.0,"end":4.0,"object":"Map(Clone)/Stars"})"));
+    EXPECT_EQ(lines[3]["clip"], "Audio background_Location_ambient") << "a clip is named by its kind and what it names";
+    EXPECT_EQ(lines[5], nlohmann::json::parse(R"({"time":5.0,"track":"Lights.Hall","kind":"Activation","clip":"Activation",
+        "start":5.0,"end":10.0,"object":"Map(Clone)/Lights/Hall"})"));
     EXPECT_EQ(lines[6]["marker"], "Shake");
     EXPECT_EQ(lines[8], nlohmann::json::parse(R"({"time":10.0,"stopped":true})"));
+}
+
+TEST(Script, ACutsceneTellsAClipShorterThanAStepAndWhatAWaitPlaysAgainOnce)
+{
+    SceneObject::Create("Lamp");
+    const TemporaryDirectory folder;
+    const auto file = folder.path() / "Waits.timeline.json";
+    Files::WriteAtomically(file, R"({"tracks": [
+        {"name": "Lamp", "kind": "Activation", "clips": [{"start": 0.51, "end": 0.515}, {"start": 3.6, "end": 3.8}]},
+        {"name": "Talk", "kind": "Probe", "clips": [{"start": 2, "end": 4, "replaysLastSecond": 3},
+                                                    {"start": 4, "end": 4.5, "holdFor": 120}]},
+        {"name": "Markers", "kind": "Signal", "unbound": true, "markers": [{"time": 3.7, "signal": "Shake"}]}]})");
+    std::ostringstream output;
+    playtest::Script script(output);
+    ASSERT_TRUE(script.Run("cutscene " + file.native())) << script.error();
+    const auto lines = JsonLines(output.str());
+    std::vector<std::string> told;
+    for (const auto& line : lines)
+        if (line.contains("clip") || line.contains("marker"))
+            told.push_back(fmt::format("{} {}{}", line["track"].get<std::string>(),
+                                       line.value("start", line["time"].get<double>()),
+                                       line.contains("withinAStep") ? " within a step" : ""));
+    EXPECT_THAT(told, testing::ElementsAre("Lamp 0.51 within a step", "Talk 2", "Lamp 3.6", "Markers 3.717", "Talk 4"))
+        << output.str();
+    EXPECT_EQ(lines.back()["stopped"], true);
 }
 
 namespace
@@ -160,4 +196,20 @@ TEST(Script, TurnsTheWheelHoldsAndClicksTheRightButton)
     EXPECT_EQ(journal->lastPoint, Vec2(6.5f, 4.5f));
     EXPECT_FALSE(script.Run("hold 150 50 0"));
     EXPECT_FALSE(script.Run("wheel 500 10 1"));
+}
+
+TEST(Script, ACutsceneThatWaitsForThePlayerIsAnsweredAsAPlayerWould)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    // The first scene of the story asks for the hero's name, then shows a letter and a dialog.
+    ASSERT_TRUE(script.Run("start\nwait 30\nclosewindows\ncutscene chapter1/S101_0")) << script.error();
+    const auto lines = JsonLines(output.str());
+    std::vector<std::string> kinds;
+    for (const auto& line : lines)
+        if (line.contains("clip"))
+            kinds.push_back(line["kind"]);
+    for (const char* waiting : {"EnterName", "Letter", "Dialog"})
+        EXPECT_THAT(kinds, testing::Contains(waiting));
+    EXPECT_EQ(lines.back()["stopped"], true) << output.str();
 }

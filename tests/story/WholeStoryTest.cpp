@@ -178,6 +178,8 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
         // Each stage is watched from its card to the rest that follows it, with what opens a task or a day.
         const auto journal = engine::SceneObject::Create("CutsceneJournal");
         journal->AddComponent<CutsceneJournal>();
+        // A stage may leave the map for a level and come back to a map scene of its own.
+        engine::KeepAcrossScenes(journal);
         play("closewindows\ntask " + std::to_string(id));
         ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << "task " << id;
         // The scene plays at four times its speed: the same clips, holds and taps in fewer frames.
@@ -186,6 +188,9 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
         play("playthrough Hazel");
         stageSteps += Time::Step() - before;
         Time::SetScale(1.0f);
+        // A stage that starts a level goes on once its level is played, back on the map.
+        if (!Controllers::locationMap())
+            play("play");
         engine::DestroyImmediate(journal);
         ++stagesPlayed;
         const auto& save = GameState::saveData().missionsSaveData();

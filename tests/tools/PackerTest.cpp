@@ -1,4 +1,5 @@
 #include "boot/bundles/BundlesListSerializer.h"
+#include "engine/assets/ZipArchive.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
@@ -7,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <sstream>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -300,6 +302,24 @@ TEST_F(Packer, TheBakedCutsceneChangesAreDerivedIntoTheCommonBundle)
     Write("map/Note.txt", "another bundle changes");
     ASSERT_EQ(Pack(), "");
     EXPECT_EQ(VersionOf("common"), version) << "the same changes give the same bundle";
+
+    // The build's recording, once made, is what goes into the bundle; one that the game could not read fails the build.
+    const auto recording = folder.path() / "data/.bake/CutscenesChangesMap.json";
+    const std::string recorded = R"({"dict": {"7": {"cutscenesChanges": [{}]}}, "openingCutscenesChanges": []})";
+    for (const auto& [text, complaint] : {std::pair(recorded, ""), std::pair(std::string(R"({"dict": 7})"), "dict")})
+    {
+        Files::WriteAtomically(recording, text);
+        std::filesystem::remove(folder.path() / "data/.packer/passed");
+        const std::string errors = Pack();
+        if (*complaint)
+        {
+            EXPECT_THAT(errors, testing::ContainsRegex(std::string("CutscenesChangesMap.json[^\n]*") + complaint));
+            continue;
+        }
+        ASSERT_EQ(errors, "");
+        EXPECT_EQ(ZipArchive::OpenFile(folder.path() / "data/bundles/common")->Read("CutscenesChangesMap.json"), recorded);
+        EXPECT_NE(VersionOf("common"), version);
+    }
 }
 
 TEST_F(Packer, AFiguresPartsShareAPageWhereTheyFit)
@@ -326,4 +346,53 @@ TEST_F(Packer, AFiguresPartsShareAPageWhereTheyFit)
             EXPECT_EQ(Assets::Find<Sprite>(fmt::format("cast/{}_{}", member, part))->texture(), arm->texture());
     }
     EXPECT_NE(Assets::Find<Sprite>("cast/hero_arm")->texture(), Assets::Find<Sprite>("cast/mentor_arm")->texture());
+}
+
+TEST_F(Packer, EachFaultIsToldOnceAtItsSourceAndBuriesNothingElse)
+{
+    // An area whose floor names a tile that no tile set has, loaded by two templates of its bundle.
+    Write("02_hall/tiles/oak.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="128">
+        <path d="M128 0 L256 64 L128 128 L0 64 Z" fill="#a07040"/></svg>)");
+    Write("02_hall/areas/TileSets/Floors.tsx", R"(<tileset name="Floors" tilewidth="256" tileheight="128" tilecount="1"
+        columns="0"><tile id="0"><image width="256" height="128" source="../../tiles/oak.svg"/></tile></tileset>)");
+    Write("02_hall/areas/Hall.tmx", R"(<map orientation="isometric" width="2" height="2" tilewidth="256" tileheight="128">
+        <tileset firstgid="1" source="TileSets/Floors.tsx"/>
+        <layer name="Floor" width="2" height="2"><data encoding="csv">1,1,1,999</data></layer></map>)");
+    const std::string floor = R"({"components": {"Tilemap": {"map": "02_hall/Hall", "layer": "Floor"}, "TilemapRenderer": {}},
+        "children": {"hall_lamp": {}}})";
+    Write("02_hall/Area.template.json", floor);
+    Write("02_hall/Corner.template.json", floor);
+    // A cutscene that binds an object of that area, and one with a dialog too short, which a stage's director plays.
+    Write("map/Lamp.timeline.json",
+          R"({"tracks": [{"name": "hall_lamp", "kind": "Activation", "clips": [{"start": 0, "end": 1}]}]})");
+    Write("map/Talk.settings.json", R"({"class": "Dialog", "says": [{"textTag": "hello"}]})");
+    Write("map/Short.timeline.json", R"({"tracks": [{"name": "Talk", "kind": "Dialog", "clips": [
+        {"start": 4, "end": 4.5, "dialog": "map/Talk"}]}]})");
+    Write("map/Stage.template.json", R"({"components": {"PlayableDirector": {"timeline": "map/Short"}}})");
+
+    const std::string errors = Pack();
+    std::vector<std::string> lines;
+    for (std::istringstream told(errors); std::getline(told, lines.emplace_back());)
+        ;
+    std::erase(lines, "");
+    ASSERT_EQ(lines.size(), 2u) << errors;
+    EXPECT_THAT(lines[0] + lines[1],
+                testing::ContainsRegex("content/02_hall/areas/Hall.tmx: [^\n]*the layer \"Floor\" names a missing tile on "
+                                       "the cell \\(-1, -1\\): no tile set has the tile 999"));
+    EXPECT_THAT(lines[0] + lines[1],
+                testing::ContainsRegex("content/map/Short.timeline.json: [^\n]*track \"Talk\" at 4 s: a dialog clip lasts"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("hall_lamp"))) << "the area's objects are unknown until it loads";
+
+    // Mended, the area offers its objects again, and a name that none bears is a fault of its own.
+    Write("02_hall/areas/Hall.tmx", R"(<map orientation="isometric" width="2" height="2" tilewidth="256" tileheight="128">
+        <tileset firstgid="1" source="TileSets/Floors.tsx"/>
+        <layer name="Floor" width="2" height="2"><data encoding="csv">1,1,1,1</data></layer></map>)");
+    Write("map/Short.timeline.json", R"({"tracks": [{"name": "Talk", "kind": "Dialog", "clips": [
+        {"start": 4, "end": 5.5, "dialog": "map/Talk"}]}]})");
+    Write("map/Ghost.timeline.json",
+          R"({"tracks": [{"name": "hall_ghost", "kind": "Activation", "clips": [{"start": 0, "end": 1}]}]})");
+    const std::string mended = Pack();
+    EXPECT_THAT(mended, HasSubstr(R"(track "hall_ghost": no figure or object of the map)"));
+    EXPECT_THAT(mended, testing::Not(HasSubstr("hall_lamp")));
+    EXPECT_EQ(std::ranges::count(mended, '\n'), 1) << mended;
 }

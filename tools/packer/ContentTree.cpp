@@ -73,7 +73,26 @@ void Problems::Add(const std::string& place, const std::string& message)
     const std::scoped_lock lock(mutex);
     // A file that others load too is told of once.
     if (std::string line = place + ": " + message; std::ranges::find(lines, line) == lines.end())
+    {
         lines.push_back(std::move(line));
+        messages.push_back(message);
+    }
+}
+
+std::vector<std::string> Problems::Reported() const
+{
+    std::vector<std::string> reported;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const std::string& message = messages[i];
+        const bool metAgain = std::ranges::any_of(messages, [&](const std::string& other) {
+            return other.size() + 2 <= message.size() && message.ends_with(other) &&
+                   message.compare(message.size() - other.size() - 2, 2, ": ") == 0;
+        });
+        if (!metAgain)
+            reported.push_back(lines[i]);
+    }
+    return reported;
 }
 
 bool Problems::Check(const std::string& place, const std::function<void()>& work)

@@ -55,10 +55,15 @@ public:
     void Add(const std::string& place, const std::string& message);
     /// Runs `work`; what it throws becomes a problem of that place, and the result false.
     bool Check(const std::string& place, const std::function<void()>& work);
+    /// "place: message", each once.
     const std::vector<std::string>& all() const { return lines; }
+    /// What to tell: each fault once, at its source. A problem whose message ends with another's whole message is that
+    /// one's fault met again through a file that loads it (a timeline that plays another, say), and is left out.
+    std::vector<std::string> Reported() const;
 
 private:
     std::mutex mutex;
     std::vector<std::string> lines;
+    std::vector<std::string> messages;
 };
 }

@@ -9,11 +9,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/DerivedFiles.h"
 #include "engine/assets/ZipArchive.h"
+#include "engine/base/Console.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <mutex>
+#include <set>
 #include <utility>
 
 namespace packer
@@ -75,6 +78,18 @@ Packer::Packer(fs::path contentFolder, fs::path dataFolder, fs::path cacheFolder
 
 void Packer::Run(Problems& problems)
 {
+    // The loader logs what does not load each time something asks for it (an area that fifty templates hold, say): the
+    // build tells each of its errors once, as a problem of its file, and each warning once.
+    engine::Console::SetPrintedFrom(engine::Console::Kind::Exception);
+    std::mutex warned;
+    std::set<std::string> warnings;
+    const auto logged = engine::Console::OnEntry().Subscribe([&](const engine::Console::Entry& entry) {
+        if (entry.kind == engine::Console::Kind::Error)
+            problems.Add(SourceOfError(entry.text), entry.text);
+        else if (const std::scoped_lock lock(warned);
+                 entry.kind == engine::Console::Kind::Warning && warnings.insert(entry.text).second)
+            fmt::print(stderr, "warning: {}\n", entry.text);
+    });
     folders = ScanContent(contentFolder);
 
     // The packer holds the game's classes, so a new packer may judge the same templates differently.

@@ -24,7 +24,7 @@ int main(int argumentCount, char** arguments)
     packer::Problems problems;
     problems.Check("packer",
                    [&] { packer::Packer(arguments[1], arguments[2], UserCacheHome() / "lumenfold/pictures").Run(problems); });
-    for (const std::string& problem : problems.all())
+    for (const std::string& problem : problems.Reported())
         fmt::print(stderr, "error: {}\n", problem);
     return problems.all().empty() ? 0 : 1;
 }

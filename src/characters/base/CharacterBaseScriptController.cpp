@@ -122,7 +122,8 @@ CoroutineManagerForCharacter& CharacterBaseScriptController::coroutines()
 
 bool CharacterBaseScriptController::IsFree() const
 {
-    return !_disableBehaviours && !isPaused && behavioursQueue.empty();
+    // A walk into another area is the walker's until it has arrived: an ambient scene would turn it back at the door.
+    return !_disableBehaviours && !isPaused && behavioursQueue.empty() && !IsCrossingAreas();
 }
 
 bool CharacterBaseScriptController::IsBehaviourInQueue(const std::shared_ptr<BaseBehaviour>& behaviour) const

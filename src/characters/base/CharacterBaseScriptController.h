@@ -155,8 +155,10 @@ public:
     ScriptsPriority scriptPriority() const { return _scriptPriority; }
     void SetScriptPriority(ScriptsPriority priority) { _scriptPriority = priority; }
     bool ComparePriority(ScriptsPriority priority) const { return _scriptPriority == priority; }
-    /// Takes no ambient scenes, is not paused, and has none queued.
+    /// Takes no ambient scenes, is not paused, has none queued, and is not on its way into another area.
     bool IsFree() const;
+    /// A walk into another area is under way, until the figure rests at its target there.
+    bool IsCrossingAreas() const { return areaChangeRoutine.IsRunning(); }
     bool IsBehaviourInQueue(const std::shared_ptr<BaseBehaviour>& behaviour) const;
     std::shared_ptr<BaseBehaviour> currentBehaviour() const;
     void EnqueueBehaviour(const std::shared_ptr<BaseBehaviour>& behaviour);
@@ -291,6 +293,10 @@ private:
     Subscription languageChange;
     void SayLineAgain();
 
+    /// The walk into another area that the last request began.
+    RoutineHandle areaChangeRoutine;
+    /// The door towards another area lies further than a scene waits for a walk to it.
+    bool FarFromDoor(PointInArray door);
     std::unique_ptr<CoroutineManagerForCharacter> _coroutinesManager;
     bool _isHidden = false;
     bool _disableBehaviours = false;

@@ -28,6 +28,8 @@ constexpr float doorsApart = 1.5f;
 /// A walker whose way others shut looks again this often for it to open, and gives up after this long.
 constexpr float wayLookSeconds = 0.25f;
 constexpr float longestWaitForTheWay = 4.0f;
+/// A door further than this many cells' walk is too far for a scene to wait: the figure goes out of sight instead.
+constexpr int doorWithinReach = 3;
 /// Two segments this close in every coordinate make one straight run.
 constexpr float sameSegment = 1e-4f;
 
@@ -102,16 +104,18 @@ void CharacterBaseScriptController::ChangeMapAndMoveToPoint(PointInArray targetP
     }
     if (!CheckLongWay(currentMapName, targetMapName))
     {
-        coroutines().Start(CoroutineType::ChangeMap,
-                           targetVec ? ChangeMapCoroutine(currentScriptsPriority, targetPoint, targetMapName, *targetVec)
-                                     : ChangeMapCoroutine(currentScriptsPriority, targetPoint, targetMapName, false));
+        areaChangeRoutine =
+            coroutines().Start(CoroutineType::ChangeMap,
+                               targetVec ? ChangeMapCoroutine(currentScriptsPriority, targetPoint, targetMapName, *targetVec)
+                                         : ChangeMapCoroutine(currentScriptsPriority, targetPoint, targetMapName, false));
         return;
     }
     if (!longWay.empty())
     {
-        coroutines().Start(CoroutineType::ChangeMapLong,
-                           targetVec ? ChangeMapCoroutineLong(currentScriptsPriority, targetPoint, targetMapName, *targetVec)
-                                     : ChangeMapCoroutineLong(currentScriptsPriority, targetPoint, targetMapName, false));
+        areaChangeRoutine =
+            coroutines().Start(CoroutineType::ChangeMapLong,
+                               targetVec ? ChangeMapCoroutineLong(currentScriptsPriority, targetPoint, targetMapName, *targetVec)
+                                         : ChangeMapCoroutineLong(currentScriptsPriority, targetPoint, targetMapName, false));
         return;
     }
     BreakStreamsHoldingMe();
@@ -521,6 +525,13 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
         BreakStreamsHoldingMe();
         co_return;
     }
+    // A scene of the story waits for the figure: from far down its area it goes out of sight where it stands and comes
+    // into sight at the door on the other side, rather than keep the scene waiting while it walks the whole way.
+    if (CharacterNeighbours::StoryRuns() && !isFlying && FarFromDoor(exit))
+    {
+        co_await CrossOutOfSight(targetMapName, startMapName);
+        co_return;
+    }
     co_await coroutines().Start(CoroutineType::StartMove,
                                 StartMove(currentScriptsPriority, disappearTime, currentPoint, exit, true, true, false));
     co_await While([this] { return IsPathNotEmpty(); });
@@ -536,6 +547,12 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
     currentPoint = LocationMapController::GetOutMapPosition(currentMapName, startMapName);
     LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
     co_await StepThroughDoor();
+}
+
+bool CharacterBaseScriptController::FarFromDoor(PointInArray door)
+{
+    const auto way = LocationMapController::PathWaveFinder(currentMapName, currentPoint, door, isFlying, true);
+    return static_cast<int>(way.size()) > doorWithinReach * LocationMapController::partsPerCellSide;
 }
 
 Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::string towards)
@@ -559,6 +576,10 @@ Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::st
     if (shown)
         co_await Disappear(disappearTime);
     ChangeCurrentMapName(area);
+    // An area without darkness of its own brings a darkened figure back to plain light.
+    if (const auto darkness = GameState::GetFloatGlobalVariable(currentMapName + darknessSuffix);
+        (!darkness || *darkness >= darkenedRed) && startColor.r < darkenedRed)
+        SetDark(1.0f);
     translateZ = LocationMapController::GetTarnslateZ(currentMapName);
     SetPosition(door.x, door.y);
     if (!isFlying)

@@ -85,6 +85,8 @@ void CharacterScriptController::Describe(Description<CharacterScriptController>&
     d.Field("onClickBehaviours", &CharacterScriptController::onClickBehaviours);
     d.Field("meshesToAppearAfterCutscene", &CharacterScriptController::meshesToAppearAfterCutscene);
     d.Field("meshesToDisappearAfterCutscene", &CharacterScriptController::meshesToDisappearAfterCutscene);
+    d.Operation("SitDown", &CharacterScriptController::SitDown);
+    d.Operation("StandUp", &CharacterScriptController::StandUp);
 }
 
 void CharacterScriptController::OnWake()
@@ -235,10 +237,15 @@ void CharacterScriptController::PlayAnimation(const std::string& name, bool exte
     if (!animator)
         return;
     if (const auto found = BoolCommands().find(name); found != BoolCommands().end())
+    {
         animator->SetBool(found->second.first, found->second.second);
+        if (found->second.first == AnimatorProperties::Sit)
+            NoteSit(found->second.second);
+    }
     else if (name == "SitIdle")
     {
         animator->SetBool(AnimatorProperties::Sit, true);
+        NoteSit(true);
         animator->CrossFadeInFixedTime("SitIdle", sitIdleFadeSeconds);
         if (isStaff)
         {
@@ -367,6 +374,48 @@ int CharacterScriptController::GetEmojiId(const std::string& emoji)
         if (const auto found = TalkAnimation.find(word); found != TalkAnimation.end())
             return found->second;
     return 0;
+}
+
+void CharacterScriptController::SitDown()
+{
+    if (!isSit || !animator)
+        return;
+    animator->SetBool(AnimatorProperties::Sit, true);
+    NoteSit(true);
+    if (isStaff)
+    {
+        if (modelEventController)
+            modelEventController->Staff(0);
+        animator->SetBool(AnimatorProperties::Staff, false);
+    }
+}
+
+void CharacterScriptController::StandUp()
+{
+    if (!animator)
+        return;
+    animator->SetBool(AnimatorProperties::Sit, false);
+    NoteSit(false);
+}
+
+bool CharacterScriptController::IsSeated() const
+{
+    return animator && animator->GetBool(AnimatorProperties::Sit);
+}
+
+void CharacterScriptController::NoteSit(bool seated)
+{
+    const auto scene = currentBehaviour();
+    seatedBy = seated ? scene : nullptr;
+    seatedByScene = seated && scene;
+}
+
+bool CharacterScriptController::KeepsSitThroughStop() const
+{
+    if (!seatedByScene || !IsSeated())
+        return false;
+    const auto scene = currentBehaviour();
+    return scene && scene != seatedBy.lock();
 }
 
 void CharacterScriptController::OnClick()

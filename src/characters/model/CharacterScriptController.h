@@ -99,6 +99,11 @@ public:
     /// Shows and hides the props that a cutscene leaves behind.
     void AppearAndDisappearNeededMeshes();
 
+    /// A figure that can sit sits down where it stands, and stands up again: the markers of an ambient scene.
+    void SitDown();
+    void StandUp();
+    bool IsSeated() const;
+
     bool isForceHidden() const { return _isForceHidden; }
     void SetIsForceHidden(bool hidden) { _isForceHidden = hidden; }
 
@@ -120,6 +125,13 @@ public:
     static constexpr float vanishedStencil = 1.44f;
     static constexpr float shadowAlpha = 0.55f;
     static constexpr const char* stencilProperty = "_Stencil";
+    /// A material's place in the drawing order, "_RenderQueue": from the transparent queue on it is drawn see-through and
+    /// fades; below it, it is opaque, shows whole whatever its colour's alpha, and comes and goes with its renderer. A
+    /// figure's material that names no queue is a cut-out drawn see-through.
+    static constexpr const char* renderQueueProperty = "_RenderQueue";
+    static constexpr float opaqueQueue = 2000.0f;
+    static constexpr float transparentQueue = 3000.0f;
+    static bool IsTransparent(const Ref<Figure>& figure);
 
     /// The drawn figures below the figure's object, whose colour the fades drive.
     std::vector<Ref<Figure>> materialList;
@@ -153,6 +165,10 @@ public:
     std::vector<Ref<Renderer>> meshesToDisappearAfterCutscene;
 
 protected:
+    /// Remembers who sat the figure down: the scene at the head of its queue then, or none.
+    void NoteSit(bool seated);
+    /// A stop leaves a sit alone that a scene other than the one at the head of the queue now began.
+    bool KeepsSitThroughStop() const;
     /// The animator, the model that it poses and its event receiver, unless the content names them.
     void FindAnimator();
     /// The figures whose colour the fades drive, and the renderers that vanish with the figure.
@@ -160,7 +176,8 @@ protected:
 
 private:
     void FindModel();
-    void SetModelColor(Color color);
+    /// Only the see-through materials take the colour when `onlyTransparent` is set; the others keep theirs.
+    void SetModelColor(Color color, bool onlyTransparent = false);
     void SetStencil(float value);
     /// A segment's share of the step time: its length in cells.
     float SegmentTime(float time, Vec3 segment) const;
@@ -171,6 +188,8 @@ private:
 
     Ref<Figure> model;
     bool _isForceHidden = false;
+    std::weak_ptr<BaseBehaviour> seatedBy;
+    bool seatedByScene = false;
 };
 
 /// The particles and trails of a model that fade with it.

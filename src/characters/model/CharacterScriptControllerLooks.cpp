@@ -76,11 +76,23 @@ Routine CharacterScriptController::WaitAndDisappear(float timeWait, float time)
     StartDisappear(time);
 }
 
-void CharacterScriptController::SetModelColor(Color color)
+bool CharacterScriptController::IsTransparent(const Ref<Figure>& figure)
+{
+    return figure && figure->OwnMaterial().GetFloat(renderQueueProperty, transparentQueue) >= transparentQueue;
+}
+
+void CharacterScriptController::SetModelColor(Color color, bool onlyTransparent)
 {
     for (const auto& figure : materialList)
-        if (figure)
-            figure->color = color;
+    {
+        if (!figure)
+            continue;
+        const bool transparent = IsTransparent(figure);
+        if (onlyTransparent && !transparent)
+            continue;
+        // An opaque material draws no alpha: it shows whole while its renderer is on.
+        figure->color = transparent ? color : color.WithAlpha(1.0f);
+    }
 }
 
 void CharacterScriptController::SetStencil(float value)
@@ -102,8 +114,8 @@ Routine CharacterScriptController::Appear(float time)
     while (t < time)
     {
         SetShadowAlpha(shadow, shadowAlpha * t / time);
-        // A figure is drawn as one picture, so all of it fades together.
-        SetModelColor(Lerp(targetColor, startColor, t / time));
+        // The see-through materials fade in, each as one picture; the opaque ones keep their colour until the end.
+        SetModelColor(Lerp(targetColor, startColor, t / time), true);
         t += Time::Delta();
         co_await NextFrame();
     }

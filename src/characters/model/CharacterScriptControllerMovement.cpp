@@ -51,7 +51,10 @@ Routine CharacterScriptController::StartMove(ScriptsPriority currentScriptPriori
     co_await While([this] { return animator && animator->IsInTransition(); });
     co_await While([this] { return isAction; });
     if (isSit && animator && animator->GetBool(AnimatorProperties::Sit))
+    {
         animator->SetBool(AnimatorProperties::Sit, false);
+        NoteSit(false);
+    }
     co_await CharacterBaseScriptController::StartMove(currentScriptPriority, time, startPoint, finishPoint, runMoveCoroutine,
                                                       isChangeMap, false);
 }
@@ -202,6 +205,9 @@ bool CharacterScriptController::CheckRay(Vec3 direction)
             continue;
         if (hit.collider->OwnerRef() == mySceneObject)
             continue;
+        // One whom a scene keeps out of sight where it stands is in nobody's way.
+        if (const auto other = hit.collider->GetComponentInParent<CharacterBaseScriptController>(); other && other->isHidden())
+            continue;
         const std::string& tag = hit.tag();
         if (std::ranges::any_of(figuresTags, [&tag](const char* figureTag) { return tag == figureTag; }))
             return true;
@@ -330,10 +336,16 @@ void CharacterScriptController::SetAnimationRotation(bool /*useCurrentRotation*/
 
 void CharacterScriptController::StopAllAction(bool isClick, bool setIdle, const std::string& animationName)
 {
+    // A figure that another scene sat down stays seated through the stop of one that did not, and rests seated.
+    const bool keepSit = KeepsSitThroughStop();
+    const std::string restAnimation = keepSit && animationName == "Idle" ? "SitIdle" : animationName;
     if (animator)
     {
-        if (isSit && animator->GetBool(AnimatorProperties::Sit))
+        if (isSit && animator->GetBool(AnimatorProperties::Sit) && !keepSit)
+        {
             animator->SetBool(AnimatorProperties::Sit, false);
+            NoteSit(false);
+        }
         if (isLie && animator->GetBool(AnimatorProperties::Lie))
             animator->SetBool(AnimatorProperties::Lie, false);
         animator->ResetTrigger(AnimatorProperties::IsMove);
@@ -345,11 +357,11 @@ void CharacterScriptController::StopAllAction(bool isClick, bool setIdle, const 
     {
         if (isClick)
         {
-            if (!CompareAnimationName(animationName))
-                animator->CrossFadeInFixedTime(animationName, clickStopFadeSeconds);
+            if (!CompareAnimationName(restAnimation))
+                animator->CrossFadeInFixedTime(restAnimation, clickStopFadeSeconds);
         }
         else if (setIdle)
-            animator->CrossFadeInFixedTime(animationName, isHidden() ? hiddenStopFadeSeconds : stopFadeSeconds);
+            animator->CrossFadeInFixedTime(restAnimation, isHidden() ? hiddenStopFadeSeconds : stopFadeSeconds);
     }
     isAction = false;
 }

@@ -176,8 +176,9 @@ Ref<Object> TimelineControllerBase::FindObjectOnScene(const std::string& trackNa
 
 Ref<SceneObject> TimelineControllerBase::FindSceneObjectWithNameAndId(const std::string& name, int id)
 {
+    // A track that names no id binds the scene's own figure of that name: students share one name and differ by id.
     for (const auto& character : targetCharacters)
-        if (character && character->name() == name && character->id == id)
+        if (character && character->name() == name && (character->id == id || id == -1))
             return character->OwnerRef();
     if (sceneObjects.empty())
         findAllSceneObjects();

@@ -70,7 +70,9 @@ void TimelineLocationChangesFinalizer::Process()
 
 void TimelineLocationChangesFinalizer::ProcessChangeObjectTrack(const Track& track)
 {
-    const auto object = director->TargetOf(track).As<ChangingPrefabController>();
+    // Every changing object, of either kind: the manor's spots are of the older kind, and a scene that was not played
+    // to its choice (an instant rewind, a scene cut short) must still leave them renovated.
+    const auto object = director->TargetOf(track).As<ChangingObjectScriptController>();
     if (!object)
         return;
     const auto& settings = ExternalSettingsDefinition::instance();
@@ -79,8 +81,9 @@ void TimelineLocationChangesFinalizer::ProcessChangeObjectTrack(const Track& tra
         if (Controllers::lua)
             Controllers::lua->ChangeObjectInRewind(false, object->Owner().Name(), "");
     }
-    else if (settings && settings->fixEmptyTextureNameAfterCutscene)
-        object->FixTextureNameIfNeed();
+    else if (const auto prefab = object.As<ChangingPrefabController>();
+             prefab && settings && settings->fixEmptyTextureNameAfterCutscene)
+        prefab->FixTextureNameIfNeed();
 }
 
 void TimelineLocationChangesFinalizer::ProcessIdleTrack(const Track& track)

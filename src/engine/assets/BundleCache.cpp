@@ -99,17 +99,23 @@ bool BundleRequest::OpenCached()
 
 void BundleRequest::OpenDownloaded(const HttpRequest& finished)
 {
+    std::unique_ptr<ZipArchive> downloaded;
     try
     {
-        pack = std::make_shared<AssetPack>(name, ZipArchive::OpenBytes(std::string(finished.body()), finished.url()));
+        downloaded = ZipArchive::OpenBytes(std::string(finished.body()), finished.url());
         // Not synced: a copy spoilt by a power cut is noticed when it is opened.
         Files::WriteAtomically(cacheFile, finished.body(), Files::Durability::Lazy);
+        // Read from the cached copy as it is needed, rather than held whole in memory for as long as the game runs.
+        pack = std::make_shared<AssetPack>(name, ZipArchive::OpenFile(cacheFile));
     }
     catch (const std::runtime_error& error)
     {
         // A full disk does not keep the player from a bundle that has arrived.
-        if (pack)
+        if (downloaded)
+        {
             Console::Warn(error.what());
+            pack = std::make_shared<AssetPack>(name, std::move(downloaded));
+        }
         else
             failure = error.what();
     }

@@ -8,7 +8,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include <array>
+#include <algorithm>
+#include <deque>
 
 namespace engine
 {
@@ -17,12 +18,15 @@ namespace
 
 Vec2i screenPixels{Screen::firstWidth, Screen::firstHeight};
 
-constexpr std::size_t stepsPerSecond = 60;
 std::uint64_t shownFrames = 0;
-/// The frames shown by the end of each of the last steps, the oldest at `nextStep`: one more than a second's worth, for the
-/// frames of a second of steps lie between the ends of its first and last.
-std::array<std::uint64_t, stepsPerSecond + 1> shownByStep{};
-std::size_t nextStep = 0;
+/// When the frames of the last second or so were shown, the oldest first.
+std::deque<Screen::RealClock::time_point> shownAt;
+
+void ForgetBefore(Screen::RealClock::time_point time)
+{
+    while (!shownAt.empty() && shownAt.front() <= time)
+        shownAt.pop_front();
+}
 
 }
 
@@ -84,9 +88,11 @@ Bitmap Screen::Capture()
     return Texture(width(), height(), std::move(list)).ReadPixels();
 }
 
-void Screen::CountShownFrame()
+void Screen::CountShownFrame(RealClock::time_point when)
 {
     ++shownFrames;
+    shownAt.push_back(when);
+    ForgetBefore(when - std::chrono::seconds(1));
 }
 
 std::uint64_t Screen::framesShown()
@@ -94,15 +100,10 @@ std::uint64_t Screen::framesShown()
     return shownFrames;
 }
 
-void Screen::CountStep()
+int Screen::framesShownInLastSecond(RealClock::time_point now)
 {
-    shownByStep[nextStep] = shownFrames;
-    nextStep = (nextStep + 1) % shownByStep.size();
-}
-
-int Screen::framesShownInLastSecond()
-{
-    return static_cast<int>(shownFrames - shownByStep[nextStep]);
+    ForgetBefore(now - std::chrono::seconds(1));
+    return static_cast<int>(std::ranges::count_if(shownAt, [&](const auto& when) { return when <= now; }));
 }
 
 }

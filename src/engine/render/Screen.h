@@ -4,6 +4,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/Bitmap.h"
 
+#include <chrono>
+
 namespace engine
 {
 
@@ -31,13 +33,14 @@ public:
     /// The pixels of the scene as it stands.
     static Bitmap Capture();
 
+    using RealClock = std::chrono::steady_clock;
+
     /// Told by the window each time a picture really reaches the display; a frame the same as the last is not shown.
-    static void CountShownFrame();
+    static void CountShownFrame(RealClock::time_point when = RealClock::now());
     static std::uint64_t framesShown();
-    /// Told of each step of the game, so that frames can be counted over a second of steps.
-    static void CountStep();
-    /// The frames shown over the last 60 steps (since the start, before there were as many).
-    static int framesShownInLastSecond();
+    /// The frames shown in the second of real time before `now`: the frame rate that the testers' panel shows. It reads a
+    /// real clock, as the player sees the frames, whatever the steps did; nothing of the game depends on it.
+    static int framesShownInLastSecond(RealClock::time_point now = RealClock::now());
 };
 
 }

@@ -20,6 +20,8 @@ std::vector<std::shared_ptr<detail::RoutineState>>& StartedRoutines()
 }
 
 bool someoneAwaitsEndOfFrame = false;
+/// Whether the list of started routines holds one that has ended, to be swept out after the step's resumptions.
+bool someoneEnded = false;
 
 }
 
@@ -245,6 +247,7 @@ void RoutineState::Stop()
     const auto keep = shared_from_this();
     if (!std::exchange(ended, true) && !host.IsEmpty())
         std::erase(host->hostedRoutines, keep);
+    someoneEnded = true;
     // A frame that is running is freed when it next waits.
     if (running)
         return;
@@ -266,6 +269,7 @@ bool RoutineState::PollCondition()
         Console::ReportException(innermost->name);
         std::erase(host->hostedRoutines, shared_from_this());
         ended = true;
+        someoneEnded = true;
     }
     running = false;
     if (ended)
@@ -302,7 +306,9 @@ void RoutineState::ResumeDue()
     for (std::size_t i = 0, count = routines.size(); i < count; ++i)
         if (RoutineState* state = routines[i].get(); state->IsDue())
             state->Resume();
-    std::erase_if(routines, [](const auto& state) { return state->ended; });
+    // Most steps end no routine: the list is not walked again for nothing.
+    if (std::exchange(someoneEnded, false))
+        std::erase_if(routines, [](const auto& state) { return state->ended; });
 }
 
 void RoutineState::ResumeAtEndOfFrame()

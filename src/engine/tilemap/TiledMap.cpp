@@ -1,7 +1,9 @@
 #include "engine/tilemap/TiledMap.h"
 
 #include "engine/assets/AssetPack.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Fault.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
 
 #include <fmt/format.h>
@@ -22,7 +24,8 @@ namespace
 
 constexpr std::uint32_t flippedX = 0x80000000u;
 constexpr std::uint32_t flippedY = 0x40000000u;
-/// The diagonal and hexagonal turns, which an isometric map doesn't draw.
+/// The diagonal flip, which the editor's turns are made of, and the turn of hexagonal maps. The game draws neither on an
+/// isometric map, so a map that holds one is refused by name rather than drawn otherwise than the editor shows it.
 constexpr std::uint32_t turned = 0x30000000u;
 constexpr float pixelsPerUnit = 100.0f;
 
@@ -175,9 +178,16 @@ void ReadCsv(std::string_view csv, Vec2i corner, Vec2i size, const GidTable& gid
         const auto gid = ParseNumber<std::uint32_t>(field, "a tile");
         const int column = corner.x + index % width;
         const int row = corner.y + index / width;
+        if ((gid & turned) != 0)
+        {
+            const Vec2i cell = TiledMap::CellOfEditorTile(column, row);
+            throw FileMistake(fmt::format("the layer \"{}\" turns the tile on the cell ({}, {}), which the game does not draw "
+                                          "on an isometric map: flip it instead, or draw it turned as a tile of its own",
+                                          layer.name, cell.x, cell.y));
+        }
         try
         {
-            if (const auto tile = gids.Find(gid & ~(flippedX | flippedY | turned)))
+            if (const auto tile = gids.Find(gid & ~(flippedX | flippedY)))
                 layer.cells.push_back(
                     {TiledMap::CellOfEditorTile(column, row), tile, (gid & flippedX) != 0, (gid & flippedY) != 0});
         }
@@ -225,6 +235,26 @@ void ReadLayers(const pugi::xml_node& parent, const Inherited& outer, const GidT
         else if (kind == "group")
             ReadLayers(node, Within(outer, node), gids, map);
     }
+}
+
+/// The bundle that holds a tile set which the map names by `path`. A path that climbs out of the map's folder and goes
+/// down into another bundle's (as "../../garden/areas/TileSets/Lawn.tsx" does from "<bundle>/areas/") names that bundle's
+/// tile set, which the map then shares; any other path stays in the map's own bundle.
+std::shared_ptr<AssetPack> BundleOfTileSet(std::string_view path, AssetPack& own)
+{
+    bool climbs = false;
+    while (path.starts_with("./") || path.starts_with("../"))
+    {
+        climbs = climbs || path.starts_with("../");
+        path.remove_prefix(path.find('/') + 1);
+    }
+    const std::size_t slash = path.find('/');
+    if (!climbs || slash == std::string_view::npos)
+        return nullptr;
+    const std::string_view bundle = path.substr(0, slash);
+    if (ToLower(std::string(bundle)) == ToLower(own.Name()))
+        return nullptr;
+    return Assets::Pack(bundle);
 }
 
 }
@@ -291,10 +321,12 @@ AssetRef<TiledMap> TiledMap::Load(const AssetFile& file)
                 throw FileMistake(fmt::format("the tile set \"{}\" is kept inside the map; export it to a .tsx file of its own",
                                               reference.attribute("name").value()));
             const std::string name = TiledTileSet::PictureName(source);
-            auto tileSet = file.pack.LoadOrThrow<TiledTileSet>(name);
+            const auto other = BundleOfTileSet(source, file.pack);
+            AssetPack& pack = other ? *other : file.pack;
+            auto tileSet = pack.LoadOrThrow<TiledTileSet>(name);
             if (!tileSet)
                 throw FileMistake(
-                    fmt::format("the tile set \"{}\" ({}) is missing from the bundle {}", name, source, file.pack.Name()));
+                    fmt::format("the tile set \"{}\" ({}) is missing from the bundle {}", name, source, pack.Name()));
             for (const auto& [id, tile] : tileSet->tiles)
                 map->tilesByName.try_emplace(tile->name, tile);
             gids.Add(RequiredNumber<std::uint32_t>(reference, "firstgid"), std::move(tileSet));

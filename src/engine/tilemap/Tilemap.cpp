@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <cmath>
 
 namespace engine
@@ -69,8 +70,15 @@ void Tilemap::CheckContent() const
         throw ContentError(fmt::format("the map \"{}\" has no tile layer \"{}\"", map->name, layer));
 }
 
+std::uint64_t Tilemap::NextRevision()
+{
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 void Tilemap::Reload()
 {
+    changes = NextRevision();
     placed.clear();
     const TiledLayer* source = map ? map->FindLayer(layer) : nullptr;
     if (!source)
@@ -82,6 +90,7 @@ void Tilemap::Reload()
 
 void Tilemap::SetTile(Vec2i cell, std::shared_ptr<const Tile> tile)
 {
+    changes = NextRevision();
     if (tile)
         placed[cell] = {std::move(tile)};
     else
@@ -113,6 +122,7 @@ Color Tilemap::GetColor(Vec2i cell) const
 
 void Tilemap::SetColor(Vec2i cell, Color cellColor)
 {
+    changes = NextRevision();
     colours[cell] = cellColor;
 }
 

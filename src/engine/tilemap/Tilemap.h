@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -78,6 +79,9 @@ public:
     Color GetColor(Vec2i cell) const;
     void SetColor(Vec2i cell, Color cellColor);
     const std::map<Vec2i, Placed, CellOrder>& tiles() const { return placed; }
+    /// Changes with every tile or colour set, and tells any two tile maps' contents apart: what draws them may keep what it
+    /// made of them while it stays.
+    std::uint64_t revision() const { return changes; }
     Bounds cellBounds() const;
 
     /// The middle of the cell's diamond; z is its depth.
@@ -101,8 +105,12 @@ private:
     /// The grid's own coordinates of a point of its object's space: cells are whole numbers.
     Vec2 GridPoint(Vec3 world) const;
 
+    /// A number that no tile map has had before.
+    static std::uint64_t NextRevision();
+
     std::map<Vec2i, Placed, CellOrder> placed;
     std::map<Vec2i, Color, CellOrder> colours;
+    std::uint64_t changes = NextRevision();
 };
 
 }

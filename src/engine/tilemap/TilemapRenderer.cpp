@@ -17,8 +17,12 @@ namespace
 
 using Piece = TilemapRenderer::Piece;
 
+/// Tiles to a mesh that the drawing may leave out whole when it lies out of sight: few enough that a strip of them along a
+/// row of the map is not much wider than the screen.
+constexpr std::size_t tilesInAChunk = 8;
+
 /// The tiles in the order they are drawn: the furthest first, and at one depth in the order of their cells.
-std::vector<Piece> PiecesOf(const Tilemap& tilemap)
+std::vector<Piece> SortedPiecesOf(const Tilemap& tilemap)
 {
     std::vector<Piece> pieces;
     for (const auto& [cell, placed] : tilemap.tiles())
@@ -36,6 +40,16 @@ std::vector<Piece> PiecesOf(const Tilemap& tilemap)
     return pieces;
 }
 
+void AddPiece(Mesh& mesh, const Piece& piece, bool tight)
+{
+    Rect area = piece.area;
+    if (piece.flipX)
+        area = {area.x + area.width, area.y, -area.width, area.height};
+    if (piece.flipY)
+        area = {area.x, area.y + area.height, area.width, -area.height};
+    AddSprite(mesh, *piece.tile->sprite, {.area = area, .color = piece.color, .tight = tight});
+}
+
 }
 
 void TilemapRenderer::Describe(Description<TilemapRenderer>& d)
@@ -45,10 +59,49 @@ void TilemapRenderer::Describe(Description<TilemapRenderer>& d)
     d.Field("sortsEachTile", &TilemapRenderer::sortsEachTile);
 }
 
+void TilemapRenderer::Refresh(const Tilemap& tilemap) const
+{
+    const Source now{tilemap.revision(), tilemap.cellStep, Owner().Position().z};
+    if (now == source)
+        return;
+    source = now;
+    sorted.reset();
+    chunks.clear();
+    deepest.reset();
+}
+
+const std::vector<Piece>& TilemapRenderer::PiecesOf(const Tilemap& tilemap) const
+{
+    Refresh(tilemap);
+    if (!sorted)
+        sorted = SortedPiecesOf(tilemap);
+    return *sorted;
+}
+
 void TilemapRenderer::Draw(DrawList& list)
 {
-    if (const auto tilemap = GetComponent<Tilemap>())
-        DrawPieces(list, PiecesOf(*tilemap));
+    const auto tilemap = GetComponent<Tilemap>();
+    if (!tilemap)
+        return;
+    const std::vector<Piece>& pieces = PiecesOf(*tilemap);
+    const bool tight = KeepsToWhatShows(material.get());
+    if (chunksTight != tight)
+        chunks.clear();
+    if (chunks.empty())
+    {
+        chunksTight = tight;
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+        {
+            const Texture* page = pieces[i].tile->sprite->texture().get();
+            if (chunks.empty() || chunks.back().page != page || i % tilesInAChunk == 0)
+                chunks.push_back({page});
+            AddPiece(chunks.back().mesh, pieces[i], tight);
+        }
+    }
+    const Color tint = color * tilemap->color;
+    const Mat4& toWorld = Owner().LocalToWorld();
+    for (const Chunk& chunk : chunks)
+        list.Add(chunk.mesh, toWorld, {chunk.page, material.get(), tint});
 }
 
 float TilemapRenderer::SortingDepth() const
@@ -56,10 +109,14 @@ float TilemapRenderer::SortingDepth() const
     const auto tilemap = GetComponent<Tilemap>();
     if (!tilemap || tilemap->tiles().empty())
         return Renderer::SortingDepth();
-    float deepest = tilemap->DepthOf(tilemap->tiles().begin()->first);
-    for (const auto& [cell, placed] : tilemap->tiles())
-        deepest = std::max(deepest, tilemap->DepthOf(cell));
-    return deepest + 1;
+    Refresh(*tilemap);
+    if (!deepest)
+    {
+        deepest = tilemap->DepthOf(tilemap->tiles().begin()->first);
+        for (const auto& [cell, placed] : tilemap->tiles())
+            deepest = std::max(*deepest, tilemap->DepthOf(cell));
+    }
+    return *deepest + 1;
 }
 
 std::vector<float> TilemapRenderer::PieceDepths() const
@@ -67,24 +124,24 @@ std::vector<float> TilemapRenderer::PieceDepths() const
     const auto tilemap = GetComponent<Tilemap>();
     if (!sortsEachTile || !tilemap)
         return {};
-    sorted = PiecesOf(*tilemap);
     std::vector<float> depths;
-    for (const Piece& piece : sorted)
+    for (const Piece& piece : PiecesOf(*tilemap))
         depths.push_back(piece.depth);
     return depths;
 }
 
 void TilemapRenderer::DrawPiece(DrawList& list, std::size_t piece)
 {
-    if (piece < sorted.size())
-        DrawPieces(list, {sorted[piece]});
+    if (sorted && piece < sorted->size())
+        DrawPieces(list, std::span(*sorted).subspan(piece, 1));
 }
 
-void TilemapRenderer::DrawPieces(DrawList& list, const std::vector<Piece>& pieces) const
+void TilemapRenderer::DrawPieces(DrawList& list, std::span<const Piece> pieces) const
 {
     const auto tilemap = GetComponent<Tilemap>();
     const Color tint = color * tilemap->color;
     const Mat4& toWorld = Owner().LocalToWorld();
+    const bool tight = KeepsToWhatShows(material.get());
 
     // Neighbours of one page go in one mesh; a new page starts the next.
     const Texture* page = nullptr;
@@ -102,12 +159,7 @@ void TilemapRenderer::DrawPieces(DrawList& list, const std::vector<Piece>& piece
             page = sprite.texture().get();
             mesh = &list.ScratchMesh();
         }
-        Rect area = piece.area;
-        if (piece.flipX)
-            area = {area.x + area.width, area.y, -area.width, area.height};
-        if (piece.flipY)
-            area = {area.x, area.y + area.height, area.width, -area.height};
-        AddSprite(*mesh, sprite, {.area = area, .color = piece.color, .tight = KeepsToWhatShows(material.get())});
+        AddPiece(*mesh, piece, tight);
     }
     flush();
 }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace engine
 {
@@ -39,10 +46,32 @@ public:
     };
 
 private:
-    void DrawPieces(DrawList& list, const std::vector<Piece>& pieces) const;
+    /// Neighbours in the drawing order that share a page, a few at a time: the drawing leaves out those out of sight.
+    struct Chunk
+    {
+        const Texture* page = nullptr;
+        Mesh mesh;
+    };
+    /// What the pieces and their meshes were made from; they are made again when any of it changes.
+    struct Source
+    {
+        std::uint64_t revision = 0;
+        Vec2 cellStep{};
+        float z = 0;
+        bool operator==(const Source&) const = default;
+    };
 
-    /// Those that the drawing order last asked for, until it draws them.
-    mutable std::vector<Piece> sorted;
+    /// Lets go of what was made of the tile map when it has changed since.
+    void Refresh(const Tilemap& tilemap) const;
+    /// The tile map's pieces in their order.
+    const std::vector<Piece>& PiecesOf(const Tilemap& tilemap) const;
+    void DrawPieces(DrawList& list, std::span<const Piece> pieces) const;
+
+    mutable Source source;
+    mutable std::optional<std::vector<Piece>> sorted;
+    mutable std::vector<Chunk> chunks;
+    mutable std::optional<float> deepest;
+    mutable bool chunksTight = false;
 };
 
 }

@@ -49,6 +49,10 @@ public:
     float Time() const;
     /// The time of the evaluation before; none in the first evaluation of a play, or of a new pass of a loop.
     std::optional<float> PreviousTime() const;
+    /// The furthest time that the evaluations of this pass reached before this one; none in the first evaluation of a play,
+    /// or of a new pass of a loop. A mixer that holds or moves the time back does not lower it: the held stretch is passed
+    /// over again within the same pass. The director's own SetTime, a jump from outside, goes on from where it jumps.
+    std::optional<float> Reached() const;
     /// Makes the next evaluation happen at that time instead of a step later. The last request of an evaluation wins.
     void SetTime(float time) const;
     /// Keeps the time where it is for the next evaluation: a clip that waits for the player.

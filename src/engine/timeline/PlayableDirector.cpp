@@ -23,6 +23,11 @@ std::optional<float> MixerContext::PreviousTime() const
     return director.previous;
 }
 
+std::optional<float> MixerContext::Reached() const
+{
+    return director.reached;
+}
+
 void MixerContext::SetTime(float time) const
 {
     director.requestedTime = std::max(time, 0.0f);
@@ -109,6 +114,7 @@ void PlayableDirector::Play()
     playState = State::Playing;
     now = 0;
     previous.reset();
+    reached.reset();
     requestedTime.reset();
     evaluateWhereItIs = true;
 }
@@ -141,12 +147,14 @@ void PlayableDirector::Evaluate()
         BuildGraph();
     }
     EvaluateGraph();
-    previous = now;
+    Passed();
 }
 
 void PlayableDirector::SetTime(float seconds)
 {
     now = std::clamp(seconds, 0.0f, duration());
+    if (reached)
+        reached = std::min(*reached, now);
     requestedTime.reset();
     evaluateWhereItIs = true;
 }
@@ -260,6 +268,7 @@ void PlayableDirector::Step()
             // A new pass begins: the markers at its start are passed again.
             next = std::fmod(next, end);
             previous.reset();
+            reached.reset();
         }
         else
         {
@@ -269,7 +278,7 @@ void PlayableDirector::Step()
     }
     now = next;
     EvaluateGraph();
-    previous = now;
+    Passed();
     // A mixer that holds or moves the time in the last evaluation keeps the play going.
     if (reachedEnd && !requestedTime && playState == State::Playing)
         Finish(false);
@@ -311,11 +320,18 @@ void PlayableDirector::Finish(bool isEndingEarly)
     playState = State::Stopped;
     now = 0;
     previous.reset();
+    reached.reset();
     requestedTime.reset();
     evaluateWhereItIs = false;
     isFinishing = false;
     if (wasPlaying)
         stopped();
+}
+
+void PlayableDirector::Passed()
+{
+    previous = now;
+    reached = std::max(reached.value_or(now), now);
 }
 
 const Ref<Object>& PlayableDirector::TargetOf(TrackRun& run)

@@ -124,6 +124,8 @@ private:
     void DestroyGraph(bool isEndingEarly);
     void Step();
     void EvaluateGraph();
+    /// After an evaluation: the time it happened at is passed.
+    void Passed();
     void Finish(bool isEndingEarly);
     const Ref<Object>& TargetOf(TrackRun& run);
     template <class Work>
@@ -136,6 +138,8 @@ private:
     State playState = State::Stopped;
     float now = 0;
     std::optional<float> previous;
+    /// The furthest time evaluated in this pass.
+    std::optional<float> reached;
     std::optional<float> requestedTime;
     bool evaluateWhereItIs = false;
     bool isFinishing = false;

@@ -72,14 +72,6 @@ private:
     bool bindsSomething = false;
 };
 
-/// Where the game collects what tracks change for good (variants chosen, flags set), so that a rewind can apply it without
-/// playing the cutscene. The game derives its own record from it.
-class TrackChanges
-{
-public:
-    virtual ~TrackChanges() = default;
-};
-
 /// A named, ordered lane of a timeline, of one kind. A kind is three described classes named after it: `KindTrack` (this),
 /// `KindClip` and `KindMixerBehaviour`; a file names the kind without the suffix.
 class Track
@@ -98,8 +90,6 @@ public:
     virtual std::shared_ptr<Mixer> CreateMixer() const;
     /// Throws a ContentError when the bound object cannot take the track as a whole; the build asks each clip besides.
     virtual void CheckTarget(SceneObject& /*target*/) const {}
-    /// Adds what playing the track leaves changed for good. Nothing, unless the kind changes the story.
-    virtual void DeclareChanges(TrackChanges& /*changes*/) const {}
     /// The last end of its clips and markers.
     virtual float EndTime() const;
 

@@ -109,6 +109,7 @@ Bindable Gather()
         Bindable some = source();
         all.trees.insert(all.trees.end(), some.trees.begin(), some.trees.end());
         all.names.insert(all.names.end(), some.names.begin(), some.names.end());
+        all.unloaded.insert(all.unloaded.end(), some.unloaded.begin(), some.unloaded.end());
     }
     return all;
 }
@@ -129,6 +130,11 @@ void CheckUnique(std::string_view trackName, int count, std::string_view where)
                                        where, RootOf(trackName)));
 }
 
+/// A name that nothing offers while a source could not load: the fault is that source's, told where it lies.
+struct Unknowable
+{
+};
+
 /// The object that the sources hold under the track's name; none, too, when only a bare name knows it.
 Ref<SceneObject> FindIn(const Bindable& bindable, const Track& track)
 {
@@ -144,6 +150,8 @@ Ref<SceneObject> FindIn(const Bindable& bindable, const Track& track)
     CheckUnique(track.name, count, "the map");
     if (found || std::ranges::count(bindable.names, root) > 0)
         return found;
+    if (!bindable.unloaded.empty())
+        throw Unknowable();
     if (count == 0)
         throw ContentError(fmt::format("no figure or object of the map, nor of the cutscene, is called \"{}\"", root));
     throw ContentError(fmt::format("no object of the map is at \"{}\"", track.name));
@@ -160,12 +168,20 @@ std::vector<std::string> Check(const TimelineAsset& timeline, const std::string&
         if (track->Target().BindsNothing() || track->unbound)
             continue;
         Ref<SceneObject> bound = director ? director->GetBinding(track->name) : nullptr;
-        const bool known = report.Check(*track, std::nullopt, [&] {
-            if (!bound && holder && (bound = Find(track->name, holder)))
-                CheckUnique(track->name, CountNamed(*holder, RootOf(track->name)), "the cutscene");
-            if (!bound)
-                bound = FindIn(bindable, *track);
-        });
+        bool known = false;
+        try
+        {
+            known = report.Check(*track, std::nullopt, [&] {
+                if (!bound && holder && (bound = Find(track->name, holder)))
+                    CheckUnique(track->name, CountNamed(*holder, RootOf(track->name)), "the cutscene");
+                if (!bound)
+                    bound = FindIn(bindable, *track);
+            });
+        }
+        catch (const Unknowable&)
+        {
+            continue;
+        }
         if (!known || !bound)
             continue;
         report.Check(*track, std::nullopt, [&] { track->CheckTarget(*bound); });

@@ -27,6 +27,9 @@ struct Bindable
 {
     std::vector<Ref<SceneObject>> trees;
     std::vector<std::string> names;
+    /// What a source holds but could not load, whose own fault the build tells. Until it loads, a name that nothing offers
+    /// may well be one of its objects, and is not told as a fault of the cutscene.
+    std::vector<std::string> unloaded;
 };
 
 /// The game adds what its map holds.

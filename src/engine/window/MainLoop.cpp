@@ -36,8 +36,6 @@ void RunMainLoop(Window& window)
         Loop::Step(steps);
         // A picture the same as the last is not drawn again: the loop then waits for the next step.
         Guarded("drawing", [&] { window.Present(); });
-        for (int step = 0; step < steps; ++step)
-            Screen::CountStep();
     }
 
     for (int step = 0; step < mostStepsAfterQuit && Application::isQuitHeld(); ++step)

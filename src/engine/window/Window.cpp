@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -78,6 +79,8 @@ Window::Window(const std::string& title) : context(GlContext::OpenWindow(title, 
 
 Window::~Window()
 {
+    if (frameBefore)
+        glDeleteSync(static_cast<GLsync>(frameBefore));
     GraphicsDevice::SetCurrent(nullptr);
 }
 
@@ -128,8 +131,22 @@ bool Window::Present()
     shownSum = sum;
     device.Show(frame, viewport);
     SDL_GL_SwapWindow(context.window());
+    WaitForTheFrameBefore();
     Screen::CountShownFrame();
     return true;
+}
+
+void Window::WaitForTheFrameBefore()
+{
+    // A driver that draws on the processor queues the frames that it cannot keep up with, and the memory of their drawing
+    // with them: at most one waits behind the one being drawn.
+    constexpr GLuint64 longestWait = 1'000'000'000;
+    if (frameBefore)
+    {
+        glClientWaitSync(static_cast<GLsync>(frameBefore), GL_SYNC_FLUSH_COMMANDS_BIT, longestWait);
+        glDeleteSync(static_cast<GLsync>(frameBefore));
+    }
+    frameBefore = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void Window::Handle(const SDL_Event& event)

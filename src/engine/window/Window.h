@@ -28,6 +28,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event);
+    void WaitForTheFrameBefore();
     void FitScreen();
     void ToggleFullScreen();
     /// From fractions of the window, counted from its top left.
@@ -43,6 +44,8 @@ private:
     /// What the window shows, summed up; drawn again only when the picture would differ, or when the system has lost it.
     std::uint64_t shownSum = 0;
     bool mustShow = true;
+    /// The fence behind the last frame shown, until it has been drawn.
+    void* frameBefore = nullptr;
 };
 
 }

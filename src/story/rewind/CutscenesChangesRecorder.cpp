@@ -5,6 +5,8 @@
 #include "engine/assets/DerivedFiles.h"
 #include "engine/describe/Data.h"
 #include "engine/describe/Template.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "map/LocationMapController.h"
 #include "state/GameState.h"
 #include "state/files/SaveSerializers.h"
@@ -98,16 +100,17 @@ std::string StemOf(const std::string& path)
     return file.substr(0, file.find('.'));
 }
 
-/// The file that a rewind at the speed Save reads is the one recorded into the content (`playtest bake`); content
-/// without a recording ships one in which nothing is baked, so that such a rewind plays the cutscenes instantly.
+/// The file that a rewind at the speed Save reads is recorded by the build from the built bundles (`playtest bake`, run
+/// by the content's build step into the data folder), which then packs it into "common". Until the first recording, or
+/// without one, "common" ships a file in which nothing is baked, so that such a rewind plays the cutscenes instantly.
 std::string ShippedChanges()
 {
-    const auto recorded = Assets::Find<TextAsset>("common/CutscenesChangesMap");
+    const auto recorded = Files::Read(Application::dataPath() / CutscenesChangesRecorder::recordingInDataFolder);
     if (!recorded)
         return MissionsChangesInfo().Write();
     // A recording that the game could not read would bake nothing without a word.
-    MissionsChangesInfo::Read(Data::Parse(recorded->text, "common/CutscenesChangesMap.json"));
-    return recorded->text;
+    MissionsChangesInfo::Read(Data::Parse(*recorded, "CutscenesChangesMap.json"));
+    return *recorded;
 }
 
 const bool registered = [] {

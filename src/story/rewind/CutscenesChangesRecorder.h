@@ -41,6 +41,9 @@ public:
     /// short hash; empty for a stage without a cutscene. The rewind checks it against what was recorded.
     static std::string FingerprintOf(const AssetRef<Template>& cutscene);
 
+    /// Where the build's recording lies in the data folder, until the packer puts it into "common".
+    static constexpr const char* recordingInDataFolder = ".bake/CutscenesChangesMap.json";
+
     ~CutscenesChangesRecorder();
     /// Listens from now on.
     void Start();

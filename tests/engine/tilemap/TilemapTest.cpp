@@ -187,6 +187,11 @@ TEST_F(Area, DrawsTheNearerCabinetInFrontAndCanBeSwitchedOff)
     EXPECT_TRUE(near(at(Vec2(front)), {0xe0 / 255.0f, 0xc8 / 255.0f, 0x90 / 255.0f}));
     floor->SetColor({-2, -2}, {0, 1, 0});
     EXPECT_TRUE(near(at(Vec2(front)), {0, 0xc8 / 255.0f, 0}));
+    // What the layer keeps of its tiles between pictures follows a tile cleared, and the layer moved.
+    floor->SetTile({-2, -2}, std::shared_ptr<const Tile>());
+    EXPECT_TRUE(near(at(Vec2(front)), Color::Black()));
+    floor->Owner().SetPosition(floor->Owner().Position() + Vec3(Tilemap::isometricStep, 0));
+    EXPECT_TRUE(near(at(Vec2(front)), {0x7a / 255.0f, 0x50 / 255.0f, 0x30 / 255.0f}));
 }
 
 }
@@ -214,6 +219,10 @@ TEST_F(Area, EveryMistakeOfAnAreaFailsThePackNamingItsFile)
         {"areas/Unfurnished.tmx", header + R"(><tileset firstgid="1" source="TileSets/Gone.tsx"/></map>)",
          R"(the tile set "Gone" \(TileSets/Gone.tsx\) is missing)"},
         {"areas/Torn.tmx", header + "><layer>\n</map>", "line 3"},
+        {"areas/Turned.tmx",
+         header + R"(><tileset firstgid="1" source="TileSets/Rooms.tsx"/><layer id="1" name="Floor" width="2" height="1">
+<data encoding="csv">2147483649,536870913</data></layer></map>)",
+         R"(the layer "Floor" turns the tile on the cell \(0, -1\), which the game does not draw)"},
         {"areas/Flat.tmx", R"(<map orientation="orthogonal" tilewidth="256" tileheight="128"/>)", "not isometric"},
         {"areas/Packed.tmx",
          header + R"(><tileset firstgid="1" source="TileSets/Rooms.tsx"/><layer id="1" name="Floor" width="2" height="1">

@@ -56,22 +56,37 @@ void ExpectNear(const Vec3& actual, const Vec3& expected)
 
 TEST(TimelineKinds, ActivationShowsItsObjectInsideClipsAndLeavesTheEndStateItIsTold)
 {
-    for (const auto& [endState, activeAfter] :
-         {std::pair("Inactive", false), std::pair("Active", true), std::pair("Revert", true), std::pair("KeepAsIs", true)})
+    // The lamp is lit before the cutscene; its last clip runs to the end, unless the cutscene lasts longer.
+    const struct
     {
-        const auto stage = StageWith({"Lamp"});
-        const auto lamp = stage->Find("Lamp");
-        const auto director = PlayOnStage(stage, fmt::format(R"({{"name": "Lamp", "kind": "Activation", "endState": "{}",
-            "clips": [{{"start": 0.5, "end": 1}}, {{"start": 2, "end": 3}}]}})",
-                                                             endState));
-        support::StepSeconds(0.25f);
-        EXPECT_FALSE(lamp->ActiveSelf());
-        support::StepSeconds(0.5f);
-        EXPECT_TRUE(lamp->ActiveSelf());
-        director->Stop();
-        EXPECT_EQ(lamp->ActiveSelf(), activeAfter) << endState << ", stopped inside a clip";
-        DestroyImmediate(stage);
-    }
+        const char* endState;
+        float duration;
+        bool activeAfter;
+    } cases[] = {{"Inactive", 0, false}, {"Active", 0, true},    {"Revert", 0, true},
+                 {"KeepAsIs", 0, true},  {"KeepAsIs", 4, false}, {"Revert", 4, true}};
+    for (const auto& [endState, duration, activeAfter] : cases)
+        for (const bool stoppedEarly : {true, false})
+        {
+            SCOPED_TRACE(fmt::format("{} over {} s, {}", endState, duration, stoppedEarly ? "stopped in a clip" : "played out"));
+            const auto stage = StageWith({"Lamp"});
+            const auto lamp = stage->Find("Lamp");
+            const auto director = PlayOnStage(stage,
+                                              fmt::format(R"({{"name": "Lamp", "kind": "Activation", "endState": "{}",
+                "clips": [{{"start": 0.5, "end": 1}}, {{"start": 2, "end": 3}}]}})",
+                                                          endState),
+                                              duration);
+            support::StepSeconds(0.25f);
+            EXPECT_FALSE(lamp->ActiveSelf());
+            support::StepSeconds(0.5f);
+            EXPECT_TRUE(lamp->ActiveSelf());
+            if (stoppedEarly)
+                director->Stop();
+            else
+                support::StepSeconds(4.5f);
+            ASSERT_EQ(director->state(), PlayableDirector::State::Stopped);
+            EXPECT_EQ(lamp->ActiveSelf(), activeAfter);
+            DestroyImmediate(stage);
+        }
 }
 
 TEST(TimelineKinds, AnimationIsPlacedByItsOffsetsAndHoldsItsEndPoseUntilTheNextClip)
@@ -156,6 +171,20 @@ TEST(TimelineKinds, MarkersCallTheBoundObjectOrRaiseTheirSignalEachTimeTheyArePa
     support::StepSeconds(0.5f);
     EXPECT_EQ(bell->rings, 3);
     EXPECT_THAT(raised, ElementsAre("Shake", "Shake"));
+}
+
+TEST(TimelineKinds, MarkersFireOnceWhileADialogPlaysItsLastSecondAgain)
+{
+    const auto stage = StageWith({"Bell"});
+    const auto bell = stage->Find("Bell")->AddComponent<timelinetest::Bell>();
+    const auto director = PlayOnStage(stage, R"({"name": "Talk", "kind": "Probe", "clips": [{"start": 0, "end": 3,
+        "replaysLastSecond": 4}]}, {"name": "Bell", "kind": "Signal", "markers": [{"time": 1, "signal": "Ring"},
+        {"time": 2.25, "signal": "Ring"}, {"time": 2.75, "signal": "Ring"}]})");
+    support::StepSeconds(4);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Playing) << "the dialog holds the cutscene in its last second";
+    support::StepSeconds(2);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Stopped);
+    EXPECT_EQ(bell->rings, 3);
 }
 
 TEST(TimelineKinds, ALoopPassesItsFirstMarkerAgainWithEachPass)

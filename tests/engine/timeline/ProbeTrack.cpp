@@ -17,6 +17,7 @@ void ProbeClip::Describe(Description<ProbeClip>& d)
     d.Inherit<Clip>();
     d.Field("holdFor", &ProbeClip::holdFor);
     d.Field("jumpTo", &ProbeClip::jumpTo);
+    d.Field("replaysLastSecond", &ProbeClip::replaysLastSecond);
     d.Field("throws", &ProbeClip::throws);
     d.Field("stops", &ProbeClip::stops);
 }
@@ -36,6 +37,7 @@ void ProbeMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
 {
     lastWeights.resize(inputs.size());
     held.resize(inputs.size());
+    replayed.resize(inputs.size());
     std::vector<float> weights;
     for (std::size_t i = 0; i < inputs.size(); ++i)
     {
@@ -48,6 +50,11 @@ void ProbeMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
             context.SetTime(*clip.jumpTo);
         if (weight > lastWeights[i] && clip.stops)
             context.Director().Stop();
+        if (weight > 0 && replayed[i] < clip.replaysLastSecond && clip.end - context.Time() < 0.5f)
+        {
+            context.SetTime(clip.end - 1);
+            ++replayed[i];
+        }
         if (weight > 0 && held[i] < clip.holdFor)
         {
             context.Hold();

@@ -26,6 +26,8 @@ public:
     int holdFor = 0;
     /// Where it moves the time as it begins.
     std::optional<float> jumpTo;
+    /// Times it plays its last second again, as a dialog does while its window waits for the reader.
+    int replaysLastSecond = 0;
     bool throws = false;
     /// Stops the director as it begins.
     bool stops = false;
@@ -41,6 +43,7 @@ public:
 private:
     std::vector<float> lastWeights;
     std::vector<int> held;
+    std::vector<int> replayed;
 };
 
 /// What every probe saw, in order: "Name create", "Name 0.5: 1, 0", "Name destroy early".

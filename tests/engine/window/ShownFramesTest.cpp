@@ -91,21 +91,27 @@ TEST_F(ShownFrames, TheSystemAskingForThePictureDrawsItAgain)
     }
 }
 
-TEST_F(ShownFrames, TheRateCountsTheFramesDrawnOverTheLastSixtySteps)
+TEST_F(ShownFrames, TheRateCountsTheFramesDrawnInTheLastSecondOfRealTime)
 {
-    for (int step = 0; step < 90; ++step)
+    for (int step = 0; step < 6; ++step)
     {
-        walker->Owner().SetLocalPosition({step % 3 ? 0.1f : 0.0f, 0, 0});
+        walker->Owner().SetLocalPosition({step % 2 ? 0.1f : 0.0f, 0, 0});
         window.Present();
-        Screen::CountStep();
     }
-    EXPECT_EQ(Screen::framesShownInLastSecond(), 40) << "two of every three steps moved the square";
-    for (int step = 0; step < 60; ++step)
-    {
-        window.Present();
-        Screen::CountStep();
-    }
-    EXPECT_EQ(Screen::framesShownInLastSecond(), 0) << "a second of a still scene draws nothing";
+    const auto drawn = Screen::RealClock::now();
+    EXPECT_GE(Screen::framesShownInLastSecond(drawn), 5) << "each presenting that moved the square counts as it is shown";
+    EXPECT_EQ(Screen::framesShownInLastSecond(drawn + std::chrono::milliseconds(1001)), 0)
+        << "a second later, with nothing drawn since";
+
+    // Frames shown at moments of their own: a burst, a hitch of half a second, and a shorter burst.
+    const auto later = drawn + std::chrono::seconds(5);
+    for (int frame = 0; frame < 30; ++frame)
+        Screen::CountShownFrame(later + std::chrono::milliseconds(10 * frame));
+    for (int frame = 0; frame < 20; ++frame)
+        Screen::CountShownFrame(later + std::chrono::milliseconds(800 + 10 * frame));
+    EXPECT_EQ(Screen::framesShownInLastSecond(later + std::chrono::milliseconds(995)), 50);
+    EXPECT_EQ(Screen::framesShownInLastSecond(later + std::chrono::milliseconds(1500)), 20);
+    EXPECT_EQ(Screen::framesShownInLastSecond(later + std::chrono::milliseconds(3000)), 0);
 }
 
 }

@@ -2,6 +2,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/routine/Time.h"
 #include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
 #include "objects/CharacterOrObject.h"
 #include "playtest/script/Script.h"
 #include "playtest/script/StoryWalk.h"
@@ -30,12 +31,16 @@ namespace
 /// story's flags and texts.
 using MapState = std::map<std::string, std::string>;
 
-MapState StateOfTheMap()
+/// As the map stands (every area captured), or as the save holds it (`asSaved`).
+MapState StateOfTheMap(bool asSaved = false)
 {
-    GameState::SaveLocationData();
-    // Every area, whether the story has touched it or not.
-    for (const auto& [name, area] : LocationMapController::partMaps)
-        GameState::SaveLocation(name);
+    if (!asSaved)
+    {
+        GameState::SaveLocationData();
+        // Every area, whether the story has touched it or not.
+        for (const auto& [name, area] : LocationMapController::partMaps)
+            GameState::SaveLocation(name);
+    }
     MapState state;
     for (const auto& location : GameState::saveData().locationsSetSaveData().locationSaveDataList)
         for (const auto& record : location.sceneObjectsList)
@@ -114,8 +119,8 @@ TEST(StoryBakedChanges, EveryStageIsBakedFromItsCutsceneAsItStands)
     ASSERT_FALSE(story.empty());
     auto& manager = CutscenesChangesManager::instance();
     ASSERT_TRUE(manager.AreAllMissionsBaked(story))
-        << "a stage's cutscene has changed since content/common/CutscenesChangesMap.json was recorded: record it again "
-           "from a new game with playtest's bake";
+        << "a stage's cutscene has changed since the build recorded the baked changes: build the content target, which "
+           "records them again";
 
     // A stage recorded from another cutscene is not baked.
     auto& prints = manager.loadedChanges->fingerprints.at(story.front()->GetID());
@@ -263,6 +268,63 @@ TEST_F(WholeStoryRewind, TheBakedChangesRebuildTheMapThatPlayingEveryCutsceneLea
         EXPECT_EQ(Differences(playedFast, RewoundTo(end, TypesOfSkip::Instantly)), "") << "instantly";
         EXPECT_EQ(Differences(playedFast, RewoundTo(end, TypesOfSkip::Save)), "") << "baked";
     }
+}
+
+/// A rewind that sets end states without playing them (as the testers' screen starts one, over the stages still to play)
+/// keeps in the save what it rebuilt, as one that plays them does: a restart finds the same map.
+TEST_F(WholeStoryRewind, ARewindThatSetsEndStatesKeepsWhatItRebuiltInTheSave)
+{
+    const auto end = MissionList::FindMissionById(111);
+    ASSERT_TRUE(end);
+    played.push_back(101); // the story's first task, which a new game has not begun
+    const auto saved = [&](TypesOfSkip skip) {
+        StartANewGame();
+        auto settings = std::make_shared<RewindSettings>();
+        settings->skip = skip;
+        settings->behaviour = StagesPlayBehaviour::PlayUncompletedStages;
+        settings->increaseMatch3Level = true;
+        settings->secondsToWaitAfterRewind = 0.0f;
+        const auto rewind = Controllers::lua->RewindTo(nullptr, end, settings, nullptr);
+        EXPECT_TRUE(rewind);
+        const auto over = [] {
+            return MapIsReady() && !LuaController::IsRewind() && !Controllers::lua->isNormalRun && playtest::StoryIsIdle();
+        };
+        for (int wait = 0; rewind && (!over() || rewind->IsRunning()); ++wait)
+        {
+            if (wait > 3000)
+            {
+                ADD_FAILURE() << "the rewind did not end";
+                break;
+            }
+            if (MapIsReady() && !Controllers::lua->isEnded())
+                Play("playthrough Ada");
+            else
+                Play("wait 10");
+        }
+        Play("wait 30\nclosewindows");
+        return StateOfTheMap(true);
+    };
+    // The rewind that sets end states goes first, in a game that has not yet played or shown any look of a spot.
+    const MapState instantly = saved(TypesOfSkip::Instantly);
+    const MapState fast = saved(TypesOfSkip::Fastx10);
+    ASSERT_TRUE(fast.contains("01_Area/garden_path#101"));
+    // What the played rewind saved, the other saved alike; it may keep areas besides that no stage touched.
+    const auto asFastSawIt = [&fast](const MapState& rebuilt) {
+        MapState same;
+        for (const auto& [key, value] : fast)
+            if (const auto found = rebuilt.find(key); found != rebuilt.end())
+                same[key] = found->second;
+        return same;
+    };
+    EXPECT_EQ(Differences(fast, asFastSawIt(instantly)), "") << "instantly";
+
+    // As the testers' screen starts it: the task's row (the third day's first task, at the top) at its first speed.
+    StartANewGame();
+    Play("size 1280 720\ndebug on\nwait 30\ntap Tools/Story\nwait 30\nclick 386 133\nwait 10\nclick 386 133\nwait 10\n"
+         "click 836 196\nwait 1200\ndebug off\nwait 30\nclosewindows");
+    EXPECT_EQ(Differences(fast, asFastSawIt(StateOfTheMap(true))), "") << "through the testers' screen";
+    const auto& button = Controllers::locationMap()->playButton;
+    EXPECT_TRUE(button && button->visible) << "the map's buttons are back";
 }
 
 /// A save whose maps' files are lost rebuilds them from its story at the next start.

@@ -102,7 +102,7 @@ void BakeChanges(Script& script, Arguments& arguments)
 const Commands bakeCommands{
     {"bake", "FILE",
      "from a new game, plays every stage of the story fast and writes what each leaves changed, for the rewind that "
-     "applies them unplayed (content/common/CutscenesChangesMap.json)",
+     "applies them unplayed (the content's build records common/CutscenesChangesMap.json so)",
      BakeChanges},
 };
 

@@ -11,6 +11,7 @@
 #include "engine/tilemap/TiledMap.h"
 #include "engine/tilemap/Tilemap.h"
 #include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
 #include "map/areas/PartMapController.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
@@ -28,6 +29,8 @@ using namespace game;
 
 constexpr const char* exitPrefix = "exit ";
 constexpr float framedSize = 4.5f;
+/// Whether the last framing holds the map's camera.
+bool heldByFrame = false;
 
 Vec2i ReadCell(const std::string& text)
 {
@@ -177,6 +180,15 @@ void FrameCell(Script& script, Arguments& arguments)
     const std::string area = arguments.Word();
     const PointInArray cell = ReadPoint(arguments);
     Frame(area, cell, arguments.empty() ? framedSize : arguments.Number());
+    // As a scene holds it: the map's camera keeps the framing, past the player's zoom and zone, until the next frame.
+    if (const auto& controller = Controllers::cameraController)
+    {
+        if (controller->isBlockedByCounter() && heldByFrame)
+            controller->Unblock();
+        heldByFrame = !arguments.empty() && arguments.Word() == "hold";
+        if (heldByFrame)
+            controller->Block();
+    }
     script.Step();
 }
 
@@ -222,7 +234,8 @@ const Commands stageCommands{
     {"put", "BUNDLE/NAME AREA X Y [YAW]", "puts a figure of the map on a cell of a staged area", PutFigure},
     {"send", "NAME AREA X Y", "sends a figure to a cell of an area, as the story does", SendFigure},
     {"doubletap", "X Y", "double-taps a pixel of a staged manor: the hero walks there", DoubleTap},
-    {"frame", "AREA X Y [SIZE]", "frames a cell of a staged area", FrameCell},
+    {"frame", "AREA X Y [SIZE] [hold]",
+     "frames a cell of a staged area; hold keeps the map's camera there, as a scene does, until the next frame", FrameCell},
     {"darken", "AREA VALUE", "darkens a staged area and its figures, 1 being the plain light", DarkenArea},
 };
 

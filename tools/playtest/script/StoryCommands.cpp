@@ -2,6 +2,7 @@
 #include "playtest/script/StoryWalk.h"
 
 #include "boot/loading/Controllers.h"
+#include "boot/loading/NavigationController.h"
 #include "debug/DebugMode.h"
 #include "debug/bot/BotDebug.h"
 #include "debug/bot/PlayerBotController.h"
@@ -114,12 +115,19 @@ Ref<SceneObject> InTopWindow(std::string_view name)
     return engine::FindObject(std::string("Window/") + std::string(name));
 }
 
-/// The best-swap bot plays the story's next level through the real windows, and the game comes back to the map.
+/// The best-swap bot plays the story's next level through the real windows, and the game comes back to the map. A level
+/// that a stage's cutscene has started is played where it stands.
 void PlayNextLevel(Script& script, Arguments&)
 {
     using namespace game;
-    RequireMap();
-    script.StepUntil(StoryIsIdle, "the story to rest");
+    const auto inALevel = [] { return SceneController::instance() && SceneController::instance()->status; };
+    const bool startedByTheStory = inALevel() || (GameState::saveIsLoaded && !Controllers::locationMap());
+    if (!startedByTheStory)
+    {
+        RequireMap();
+        script.StepUntil([&] { return StoryIsIdle() || inALevel(); }, "the story to rest");
+    }
+    const bool levelOn = startedByTheStory || inALevel();
     DebugMode::enableStatus = true;
     PlayerBotController::mode = PlayerBotController::Mode::Unattended;
     BotDebug::isBot = true;
@@ -127,19 +135,22 @@ void PlayNextLevel(Script& script, Arguments&)
     BotDebug::canMakeMovesIfNonStatic = false;
     BotDebug::Repeats = 0;
 
-    const int level = PlayingData::instance().currentLevel();
-    script.StepUntil(
-        [] {
-            const auto& button = Controllers::locationMap()->playButton;
-            return button && button->visible;
-        },
-        "the play button");
-    script.Step(30);
-    script.Click(script.ScreenPointOf(*script.Find("PlayButton")));
-    script.StepUntil([] { return static_cast<bool>(engine::FindObject("Window/Button")); }, "the play window");
-    script.Step(30);
-    script.Click(script.ScreenPointOf(*script.Find("Window/Button")));
-    script.StepUntil([] { return SceneController::instance() && SceneController::instance()->status; }, "the level");
+    const int level = levelOn ? NavigationController::lastLevel : PlayingData::instance().currentLevel();
+    if (!levelOn)
+    {
+        script.StepUntil(
+            [] {
+                const auto& button = Controllers::locationMap()->playButton;
+                return button && button->visible;
+            },
+            "the play button");
+        script.Step(30);
+        script.Click(script.ScreenPointOf(*script.Find("PlayButton")));
+        script.StepUntil([] { return static_cast<bool>(engine::FindObject("Window/Button")); }, "the play window");
+        script.Step(30);
+        script.Click(script.ScreenPointOf(*script.Find("Window/Button")));
+    }
+    script.StepUntil(inALevel, "the level");
     constexpr int longestLevelSeconds = 15 * 60;
     script.StepUntil([] { return !SceneController::instance() || SceneController::instance()->status->isEnd(); },
                      "the level's end", longestLevelSeconds);
@@ -180,6 +191,17 @@ void PlayNextLevel(Script& script, Arguments&)
             script.Click(script.ScreenPointOf(*closeOnMap));
         script.Step(framesBetweenTaps);
     }
+    // Back from a stage's level, the stage's run goes on on the map and gives it back in its turn.
+    if (levelOn)
+    {
+        int restingFrames = 0;
+        script.StepUntil(
+            [&] {
+                restingFrames = StoryIsIdle() ? restingFrames + 1 : 0;
+                return restingFrames > 60;
+            },
+            "the stage to go on after its level");
+    }
     BotDebug::isBot = false;
     PlayerBotController::mode = PlayerBotController::Mode::Attended;
     script.output() << nlohmann::json{{"level", level}, {"result", won ? "won" : "lost"}}.dump() << '\n';
@@ -216,6 +238,9 @@ void TapThroughStory(Script& script, const std::string& name, bool byCross, cons
     int picture = 0;
     for (long long waited = 0; !StoryIsIdle(); waited += framesBetweenTaps)
     {
+        // A stage that starts a level leaves the map: the level is the player's to play (play), the taps end here.
+        if (!Controllers::locationMap() || game::SceneController::instance())
+            return;
         if (waited > patienceFrames)
             throw CommandFailed("the cutscene did not end");
         if (!pictures.empty())

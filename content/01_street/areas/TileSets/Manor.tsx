@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="45" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="47" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="250" source="../../tiles/bench_broken.svg"/>
@@ -135,5 +135,11 @@
  </tile>
  <tile id="44">
   <image width="256" height="240" source="../../tiles/street_crate_v3.svg"/>
+ </tile>
+ <tile id="45">
+  <image width="384" height="560" source="../../tiles/tree_blossom.svg"/>
+ </tile>
+ <tile id="46">
+  <image width="256" height="460" source="../../tiles/tree_pine.svg"/>
  </tile>
 </tileset>

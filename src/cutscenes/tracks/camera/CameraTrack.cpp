@@ -5,8 +5,11 @@
 #include "engine/render/Camera.h"
 #include "state/GameState.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace game
 {
@@ -111,6 +114,34 @@ void CameraMixerBehaviour::Evaluate(const MixerContext& context, std::span<const
             roll += w * clip->rotationShakeValue;
             weights += w;
         }
+    if (weights > 1)
+    {
+        // A clip that starts inside another (a look at the next area in the middle of a scene's long view) takes the
+        // view over from it as it blends in, rather than adding to it: a plain sum would send the camera off the map.
+        std::vector<std::pair<const CameraClip*, float>> active;
+        for (const ClipInput& input : inputs)
+            if (const auto* clip = input.As<CameraClip>(); clip && input.weight > 0)
+                active.emplace_back(clip, input.weight);
+        std::ranges::stable_sort(active, {}, [](const auto& entry) { return entry.first->start; });
+        const CameraClip* first = active.front().first;
+        zoom = first->zoom;
+        position = first->position;
+        shakeFrequency = first->shakeFrequency;
+        shake = first->shakeValue;
+        rollFrequency = first->rotationShakeFrequency;
+        roll = first->rotationShakeValue;
+        for (std::size_t i = 1; i < active.size(); ++i)
+        {
+            const auto& [clip, w] = active[i];
+            zoom += w * (clip->zoom - zoom);
+            position += w * (clip->position - position);
+            shakeFrequency += w * (clip->shakeFrequency - shakeFrequency);
+            shake += w * (clip->shakeValue - shake);
+            rollFrequency += w * (clip->rotationShakeFrequency - rollFrequency);
+            roll += w * (clip->rotationShakeValue - roll);
+        }
+        weights = 1;
+    }
 
     const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
     if (!firstFrameHappened)
@@ -141,19 +172,6 @@ void CameraMixerBehaviour::Evaluate(const MixerContext& context, std::span<const
     if (!camera)
         return;
 
-    // Clips laid over one another (a closer look inside a scene's long view) weigh more than one between them: they
-    // share the view by their weights, and the starting state takes no part, rather than being taken away and
-    // throwing the camera past both of them.
-    if (weights > 1)
-    {
-        zoom /= weights;
-        position /= weights;
-        shakeFrequency /= weights;
-        shake /= weights;
-        rollFrequency /= weights;
-        roll /= weights;
-        weights = 1;
-    }
     const float t = context.Time();
     const float sx = GradientNoise(shakeFrequency * t, 0);
     const float sy = GradientNoise(shakeFrequency * t, 100);

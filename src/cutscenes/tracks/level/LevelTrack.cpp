@@ -31,7 +31,11 @@ void LevelMixerBehaviour::Evaluate(const MixerContext& /*context*/, std::span<co
         if (!clip || inputs[i].weight <= last || clips.isStarted[i] || !Controllers::locationMap())
             continue;
         clips.isStarted[i] = true;
-        Controllers::locationMap()->LoadLevel(clip->level);
+        // The story runner decides when the map is left: a stage the player paid for is recorded first.
+        if (const auto& lua = Controllers::lua)
+            lua->StartLevel(clip->level);
+        else
+            Controllers::locationMap()->LoadLevel(clip->level);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/backend/GlDevice.h"
 
 #include "engine/render/backend/GlDeviceParts.h"
+#include "engine/render/backend/GlTexture.h"
 
 #include "engine/render/Texture.h"
 #include "engine/routine/Time.h"
@@ -22,8 +23,6 @@ namespace engine
 namespace
 {
 
-/// Smaller copies would mix neighbours of an atlas page.
-constexpr int lastMipLevel = 2;
 /// Blocks of memory from this size up are mapped apart: an atlas page and its copy in the driver, not a reading of the screen.
 constexpr int mappedBlock = 4 << 20;
 
@@ -41,16 +40,6 @@ GLenum FormatOf(const Bitmap& bitmap)
     return bitmap.channels == 4 ? GL_RGBA : GL_RED;
 }
 
-void UploadBitmap(const Bitmap& bitmap, bool mipmapped)
-{
-    const bool coloured = bitmap.channels == 4;
-    glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, FormatOf(bitmap),
-                 GL_UNSIGNED_BYTE, bitmap.bytes.data());
-    SetTextureSampling(coloured && mipmapped);
-    if (coloured && mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 void ApplyScissor(const Vec4& clip, const Rect& viewport)
 {
     const Vec4 size(viewport.width, viewport.height, viewport.width, viewport.height);
@@ -66,25 +55,6 @@ void ClearStencilBits(GLuint bits)
 }
 
 }
-
-class GlDevice::GlTexture final : public DeviceTexture
-{
-public:
-    explicit GlTexture(std::shared_ptr<std::vector<unsigned>> released) : released(std::move(released))
-    {
-        glGenTextures(1, &name);
-    }
-    ~GlTexture() override { released->push_back(name); }
-
-    GLuint name = 0;
-    Vec2i size{};
-    std::uint64_t revision = 0;
-    /// Told apart from every other texture that the device made, though a name or an address may come again.
-    std::uint64_t serial = 0;
-    /// The last list that drew from it, counted by the device.
-    std::uint64_t lastUsed = 0;
-    std::shared_ptr<std::vector<unsigned>> released;
-};
 
 void GlDevice::ApplyStencil(const DrawList::State& state, unsigned only, bool outside)
 {
@@ -186,8 +156,8 @@ GlDevice::GlDevice() : sceneChanges(Scenes::OnActiveChanged().Subscribe([this] {
 
 void GlDevice::Show(const DrawList& list, const Rect& viewport)
 {
-    RealiseTexturesOf(list);
     const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    RealiseTexturesOf(list, size);
     const auto x = static_cast<GLint>(viewport.x);
     const auto y = static_cast<GLint>(viewport.y);
     const bool fills = x == 0 && y == 0 && windowSize == size;
@@ -234,7 +204,7 @@ Bitmap GlDevice::ReadPixels(const Texture& texture)
     if (!isOnDevice && texture.drawing())
         Draw(ReadBackPicture(texture.size), *texture.drawing(), texture.size, true);
     else
-        Attach(Realise(texture, texture.size), texture.size);
+        Attach(Realise(texture, texture.size, {.finestLevel = 0, .minified = false}), texture.size);
     Bitmap bitmap(texture.width(), texture.height());
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
     return bitmap;
@@ -247,8 +217,15 @@ unsigned GlDevice::Realise(const Texture& texture)
 
 unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
 {
+    const auto* known = static_cast<const GlTexture*>(texture.onDevice.get());
+    const bool isOnDevice = known && known->released == released && known->size == size;
+    return Realise(texture, size, isOnDevice ? TextureUse{known->firstLevel, false} : TextureUse{});
+}
+
+unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse& use)
+{
     auto* known = static_cast<GlTexture*>(texture.onDevice.get());
-    if (known && known->released == released && known->size == size)
+    if (known && known->released == released && known->size == size && known->Serves(use))
     {
         // A movie's next picture goes into the storage that its first one made.
         if (known->revision != texture.revision)
@@ -262,6 +239,17 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
         return known->name;
     }
 
+    // A copy that lacks only its smaller copies makes them from what it holds.
+    const bool isOnDevice = known && known->released == released && known->size == size;
+    if (isOnDevice && known->levelled && known->firstLevel == 0)
+    {
+        glBindTexture(GL_TEXTURE_2D, known->name);
+        SetTextureSampling(true);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        known->levels = lastMipLevel + 1;
+        return known->name;
+    }
+
     auto made = std::make_unique<GlTexture>(released);
     made->serial = ++texturesMade;
     made->size = size;
@@ -270,33 +258,14 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
     if (texture.drawing())
         DrawInto(name, *texture.drawing(), size);
     else
-    {
-        glBindTexture(GL_TEXTURE_2D, name);
-        // A streamed picture is shown about its own size, and smaller copies of it would be made anew for every frame.
-        UploadBitmap(texture.isStreamed ? texture.streamedPixels : texture.LoadBitmap(), !texture.isStreamed);
-    }
+        Upload(*made, texture, use);
     made->lastUsed = listsRealised;
+    made->wantedSince = listsRealised;
     texture.onDevice = std::move(made);
     // Only a texture that someone holds can be found again to let go of its copy.
-    if (auto held = texture.weak_from_this(); !held.expired())
+    if (auto held = texture.weak_from_this(); !held.expired() && !isOnDevice)
         onDevice.push_back(std::move(held));
     return name;
-}
-
-void GlDevice::RealiseTexturesOf(const DrawList& list)
-{
-    glDeleteTextures(static_cast<GLsizei>(released->size()), released->data());
-    released->clear();
-
-    ++listsRealised;
-    for (const DrawList::Batch& batch : list.batches())
-        for (const Texture* texture : {batch.state.texture, batch.state.maskTexture})
-            if (texture)
-            {
-                Realise(*texture);
-                static_cast<GlTexture*>(texture->onDevice.get())->lastUsed = listsRealised;
-            }
-    ReleaseWhatTheLastSceneShowed();
 }
 
 void GlDevice::ReleaseWhatTheLastSceneShowed()
@@ -306,17 +275,21 @@ void GlDevice::ReleaseWhatTheLastSceneShowed()
         sceneStartedAt = listsRealised;
         sweptThisScene = false;
     }
-    // The frame count starts again with each scene.
-    if (sweptThisScene || Time::Frame() < stepsBeforeRelease)
+    // The frame count starts again with each scene. Within one, what has not been drawn for a while goes too.
+    const bool sceneSweep = !sweptThisScene && Time::Frame() >= stepsBeforeRelease;
+    const bool longSweep = listsRealised % (listsUnusedBeforeRelease / 2) == 0;
+    if (!sceneSweep && !longSweep)
         return;
-    sweptThisScene = true;
-    std::erase_if(onDevice, [this](const std::weak_ptr<const Texture>& weak) {
+    sweptThisScene = sweptThisScene || sceneSweep;
+    const std::uint64_t usedSince =
+        std::max(sweptThisScene ? sceneStartedAt : 0, listsRealised - std::min(listsRealised, listsUnusedBeforeRelease));
+    std::erase_if(onDevice, [this, usedSince](const std::weak_ptr<const Texture>& weak) {
         const auto texture = weak.lock();
         const auto* known = texture ? static_cast<const GlTexture*>(texture->onDevice.get()) : nullptr;
         if (!known || known->released != released)
             return true;
-        // Nothing of this scene has drawn from it: it is loaded again if something does.
-        if (known->lastUsed >= sceneStartedAt)
+        // Nothing of this scene has drawn from it, or nothing for some time: it is loaded again if something does.
+        if (known->lastUsed >= usedSince)
             return false;
         texture->onDevice.reset();
         return true;
@@ -343,10 +316,18 @@ void GlDevice::DrawInto(unsigned name, const DrawList& list, Vec2i size)
 
 void GlDevice::Draw(unsigned name, const DrawList& list, Vec2i size, bool lasting)
 {
-    RealiseTexturesOf(list);
+    RealiseTexturesOf(list, size);
     Attach(name, size);
     glClearColor(0, 0, 0, 0);
     Play(list, Rect::Between({}, size), lasting ? name : 0);
+}
+
+void GlDevice::UploadList(const DrawList& list)
+{
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
+                 GL_STREAM_DRAW);
 }
 
 void GlDevice::Attach(unsigned name, Vec2i size)
@@ -368,10 +349,14 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     Vec4 ground{};
     glGetFloatv(GL_COLOR_CLEAR_VALUE, &ground[0]);
     const bool keepsStill = lasting != 0;
-    Survey now;
-    if (keepsStill)
+    const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    // Only a picture that holds what its last list drew exactly can be drawn again in part; the survey that tells where the
+    // next one differs is otherwise made once this one is drawn, and only if it is drawn exactly (not while it scrolls).
+    const Survey& painted = PaintedFor(lasting);
+    const bool mayRepaint = keepsStill && painted.target == lasting && painted.size == size && painted.ground == ground;
+    if (mayRepaint)
     {
-        now = SurveyOf(list, Vec2i(static_cast<int>(viewport.width), static_cast<int>(viewport.height)), lasting, ground);
+        Survey now = SurveyOf(list, size, lasting, ground);
         const bool repainted = Repaint(list, now);
         PaintedFor(lasting) = std::move(now);
         if (repainted)
@@ -388,11 +373,9 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
-                 GL_STREAM_DRAW);
-
+    // The still part puts in the buffers what it draws with, the list's points and indices among them.
+    if (!keepsStill)
+        UploadList(list);
     const StillPlan plan = keepsStill ? RestoreStill(list, viewport, ground) : StillPlan{};
     for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
     {
@@ -419,7 +402,9 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
         DrawBatch(state, first, count);
     }
     // A picture scrolled to the nearest pixel is not quite what its list draws.
-    if (showedScrolled)
+    if (keepsStill && !mayRepaint)
+        PaintedFor(lasting) = showedScrolled ? Survey{} : SurveyOf(list, size, lasting, ground);
+    else if (showedScrolled)
         PaintedFor(lasting).target = 0;
 }
 
@@ -482,7 +467,7 @@ void GlDevice::Remake(unsigned& picture, Vec2i size)
 
 std::uint64_t GlDevice::Summarise(const DrawList& list, const Rect& viewport)
 {
-    RealiseTexturesOf(list);
+    RealiseTexturesOf(list, Vec2i(static_cast<int>(viewport.width), static_cast<int>(viewport.height)));
     DrawSum sum;
     sum.Add(&viewport, sizeof(viewport));
     for (const DrawList::Batch& batch : list.batches())

@@ -21,12 +21,15 @@ public:
 
     void Show(const DrawList& list, const Rect& viewport) override;
     Bitmap ReadPixels(const Texture& texture) override;
+    std::size_t TextureBytes() const override;
     /// Sums up the picture that the list would show in the viewport: its meshes, how they are drawn, and which pictures of
     /// its textures they draw from. Two lists that sum alike show the same pixels. Brings its textures up to date first.
     std::uint64_t Summarise(const DrawList& list, const Rect& viewport);
     /// Whether the last picture showed its still part scrolled to the nearest whole pixel rather than drawn where it lies:
     /// then it must be drawn again even if nothing changes, and it is drawn exactly as soon as the scrolling stops.
     bool ShowedScrolled() const { return showedScrolled; }
+    /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
+    std::uint64_t StillPartsKept() const { return stillPartsKept; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
     void SetWindowSize(Vec2i size)
     {
@@ -51,12 +54,32 @@ private:
     /// Adds to a sum the pictures that a batch draws: a texture drawn or loaded anew, or a movie's next picture, sums apart.
     static void SumPictures(DrawSum& sum, const DrawList::State& state);
 
-    /// The texture's name in the context, once it is up to date there.
+    /// How a list samples a texture: the finest of its levels that any pixel reads (0 the whole picture, 1 the copy of half
+    /// its size, 2 of a quarter), and whether any pixel reads a smaller copy than that.
+    struct TextureUse
+    {
+        int finestLevel = 0;
+        bool minified = true;
+    };
+    /// The texture's name in the context, once it is up to date there; any copy of it will do.
     unsigned Realise(const Texture& texture);
     unsigned Realise(const Texture& texture, Vec2i size);
-    void RealiseTexturesOf(const DrawList& list);
+    /// The same, with a copy that holds the levels that `use` samples.
+    unsigned Realise(const Texture& texture, Vec2i size, const TextureUse& use);
+    /// Brings the textures of a list drawn into a picture of this size up to date, each with the levels that it samples.
+    void RealiseTexturesOf(const DrawList& list, Vec2i pictureSize);
+    /// What each texture of the list is sampled at in a picture of this size.
+    static std::vector<std::pair<const Texture*, TextureUse>> UsesOf(const DrawList& list, Vec2i pictureSize);
+    /// Gives the copy the pixels of the texture: those levels that `use` asks for, from `firstLevel` on.
+    void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use);
+    /// Counts what the copy has been sampled at, and loads it again with less once it has held more than it was sampled
+    /// at for some lists.
+    void MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use);
+    /// The lists, two or so for each frame drawn and one for each step, over which a copy must have held more than they
+    /// sampled before it is made smaller.
+    static constexpr std::uint64_t listsBeforeCoarser = 240;
     /// Some seconds into a scene, lets go of the copies of the textures that nothing of it has drawn, which the scene
-    /// before showed: their memory is the largest share of the game's.
+    /// before showed, and later of those that nothing has drawn for a while: their memory is the largest share of the game's.
     void ReleaseWhatTheLastSceneShowed();
     void DrawInto(unsigned name, const DrawList& list, Vec2i size);
     /// With `lasting`, the picture `name` holds what the last list drawn into it drew, and will be drawn again only where
@@ -65,6 +88,8 @@ private:
     /// A picture of this size kept for reading drawings back, so that each reading doesn't make and free one.
     unsigned ReadBackPicture(Vec2i size);
     void Attach(unsigned name, Vec2i size);
+    /// Puts the list's points and indices in the buffers that its batches are drawn from.
+    static void UploadList(const DrawList& list);
     /// With `lasting`, the bound picture `target` keeps what the last list played into it drew: only where this one differs
     /// is drawn again. Else, or when much differs, what stood still since the last such picture comes from the kept copy of it.
     void Play(const DrawList& list, const Rect& viewport, unsigned lasting);
@@ -192,6 +217,7 @@ private:
     /// Stands for the window's own picture among the lasting ones, when it keeps its frame from one to the next.
     static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
+    std::uint64_t stillPartsKept = 0;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.
     std::vector<std::weak_ptr<const Texture>> onDevice;
@@ -202,6 +228,11 @@ private:
     bool sweptThisScene = false;
     /// Steps into a scene before the textures that it has not drawn are let go.
     static constexpr int stepsBeforeRelease = 120;
+    /// Lists realised, two or so for each frame drawn and one for each step, after which a copy that none of them drew is
+    /// let go.
+    static constexpr std::uint64_t listsUnusedBeforeRelease = 600;
+    /// Reads a level of a texture while it is copied into another.
+    unsigned copyFramebuffer = 0;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };

@@ -55,6 +55,8 @@ bool Meets(const Box& a, const Box& b)
 /// The pixels that an element may touch with its points moved by `move`: a fill its clip, a triangle its box within it.
 Box BoxOf(const Strokes& strokes, std::size_t element, Vec2 move)
 {
+    if (move == Vec2() && element < strokes.boxes.size())
+        return strokes.boxes[element];
     const std::uint32_t batch = strokes.batchOf[element];
     if (strokes.fills[batch])
         return strokes.clips[batch];
@@ -65,6 +67,14 @@ Box BoxOf(const Strokes& strokes, std::size_t element, Vec2 move)
     const glm::ivec2 from = glm::ivec2(glm::floor((lowest + 1.0f) * half)) - stillReach;
     const glm::ivec2 to = glm::ivec2(glm::ceil((highest + 1.0f) * half)) + stillReach;
     return Within(Box(from, to), strokes.clips[batch]);
+}
+
+void KnowBoxes(Strokes& strokes)
+{
+    strokes.boxes.clear();
+    strokes.boxes.reserve(strokes.Elements());
+    for (std::size_t e = 0; e < strokes.Elements(); ++e)
+        strokes.boxes.push_back(BoxOf(strokes, e, {}));
 }
 
 /// Whether an element with its points moved by `move` lies in the picture, within its clip: as the list tells what it leaves
@@ -286,6 +296,7 @@ Strokes KeptOf(const Strokes& now, const StillAlignment& alignment, Vec2 offset)
         kept.fills.push_back(now.fills[batch]);
         kept.before.push_back(static_cast<std::uint32_t>(kept.Elements()));
     }
+    KnowBoxes(kept);
     return kept;
 }
 
@@ -370,6 +381,64 @@ void LeaveOutWhatLiesOver(const Strokes& now, StillAlignment& alignment, double 
     }
     alignment.beneath =
         static_cast<std::size_t>(std::ranges::find(alignment.source, StillAlignment::leftOut) - alignment.source.begin());
+}
+
+/// Where the elements left out of a copy lie under something that it holds: there the picture is put back from beneath
+/// them, and all that follows is drawn anew.
+struct Overlay
+{
+    /// The elements left out that something kept after them lies over.
+    std::vector<std::uint8_t> overlain;
+    /// Where those lie, and what the copy holds that is no longer drawn.
+    ChangedTiles leftOut;
+    /// Whether so much is left out under what the copy holds (or a fill comes after it) that all that follows the first
+    /// element left out is drawn whole: then the copy gives no more than what lies beneath it.
+    bool drawsAfterWhole = false;
+};
+
+Overlay OverlayOf(const Strokes& now, const StillAlignment& chosen)
+{
+    const Vec2i size = now.size;
+    const std::size_t beneath = chosen.beneath;
+    // What is left out is drawn over the copy, unless something that the copy holds and comes after it lies over it.
+    Overlay overlay{std::vector<std::uint8_t>(now.Elements()), ChangedTiles(size)};
+    {
+        const Vec2i squares = (size + ChangedTiles::tileSide - 1) / ChangedTiles::tileSide;
+        std::vector<std::uint8_t> after(std::size_t(squares.x * squares.y));
+        // Gives whether any square under the box was marked, marking them with `mark`.
+        const auto squaresUnder = [&](const Box& box, bool mark) {
+            const Box cut = Within(box, {0, 0, size.x, size.y});
+            bool any = false;
+            if (IsEmpty(cut))
+                return any;
+            for (int y = cut.y / ChangedTiles::tileSide; y <= (cut.w - 1) / ChangedTiles::tileSide; ++y)
+                for (int x = cut.x / ChangedTiles::tileSide; x <= (cut.z - 1) / ChangedTiles::tileSide; ++x)
+                {
+                    std::uint8_t& square = after[std::size_t(y * squares.x + x)];
+                    any = any || square != 0;
+                    square = square != 0 || mark ? 1 : 0;
+                }
+            return any;
+        };
+        for (std::size_t e = now.Elements(); e-- > beneath;)
+            if (chosen.Kept(e))
+                squaresUnder(BoxOf(now, e, {}), true);
+            else
+                overlay.overlain[e] = squaresUnder(BoxOf(now, e, {}), false) ? 1 : 0;
+    }
+    for (std::size_t e = beneath; e < now.Elements(); ++e)
+        if (overlay.overlain[e])
+            overlay.leftOut.Mark(BoxOf(now, e, {}));
+    for (const Box& box : chosen.stale)
+        overlay.leftOut.Mark(box);
+    // A fill after the first element left out reaches the whole of its clip, which is not redrawn in parts.
+    bool fillsAfter = false;
+    for (std::size_t batch = 0; batch < now.Batches(); ++batch)
+        fillsAfter = fillsAfter || (now.fills[batch] && now.before[batch] >= beneath);
+    const ChangedTiles& leftOut = overlay.leftOut;
+    overlay.drawsAfterWhole = (fillsAfter && leftOut.Marked() > 0) ||
+                              static_cast<float>(leftOut.Marked()) > mostLeftOut * static_cast<float>(leftOut.All());
+    return overlay;
 }
 
 /// The boxes round groups of rectangles that touch, one over another: a drawing within each is cut to it by the scissor.
@@ -512,6 +581,7 @@ Strokes GlDevice::StrokesOf(const DrawList& list, Vec2i size)
             }
         strokes.before.push_back(static_cast<std::uint32_t>(strokes.Elements()));
     }
+    KnowBoxes(strokes);
     return strokes;
 }
 
@@ -573,8 +643,19 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
                                     alike->triangles > std::max(fromStill, fromScrolled + (scrolled ? keptAnewMargin : 0)) &&
                                     alike->triangles >= fewestStillTriangles)
         anew = std::move(alike);
+    std::optional<Overlay> anewOverlay;
     if (anew)
+    {
         LeaveOutWhatLiesOver(now, *anew, mostDrawnOver * size.x * size.y);
+        // A copy whose left-out elements lie under most of what it holds would be drawn over whole in every picture that
+        // used it: keeping it would only add its own cost to a picture drawn anew (sprites swaying over a still ground).
+        anewOverlay = OverlayOf(now, *anew);
+        if (anewOverlay->drawsAfterWhole)
+        {
+            anew.reset();
+            anewOverlay.reset();
+        }
+    }
     const StillAlignment* chosen = anew ? &*anew : scrolled ? &*scrolled : still ? &*still : nullptr;
     if (!chosen)
     {
@@ -582,6 +663,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         kept.strokes = {};
         lastStep = {};
         lastStrokes = std::move(now);
+        UploadList(list);
         return {};
     }
 
@@ -600,46 +682,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         afterBeneath[e] = e >= beneath ? 1 : 0;
     }
 
-    // Where what is left out lies: there the picture is put back from beneath it, and all that follows is drawn anew.
-    // What is left out is drawn over the copy, unless something that the copy holds and comes after it lies over it: there
-    // the picture is put back from beneath it, and all that follows is drawn anew, in its order.
-    std::vector<std::uint8_t> overlain(now.Elements());
-    {
-        const Vec2i squares = (size + ChangedTiles::tileSide - 1) / ChangedTiles::tileSide;
-        std::vector<std::uint8_t> after(std::size_t(squares.x * squares.y));
-        // Gives whether any square under the box was marked, marking them with `mark`.
-        const auto squaresUnder = [&](const Box& box, bool mark) {
-            const Box cut = Within(box, {0, 0, size.x, size.y});
-            bool any = false;
-            if (IsEmpty(cut))
-                return any;
-            for (int y = cut.y / ChangedTiles::tileSide; y <= (cut.w - 1) / ChangedTiles::tileSide; ++y)
-                for (int x = cut.x / ChangedTiles::tileSide; x <= (cut.z - 1) / ChangedTiles::tileSide; ++x)
-                {
-                    std::uint8_t& square = after[std::size_t(y * squares.x + x)];
-                    any = any || square != 0;
-                    square = square != 0 || mark ? 1 : 0;
-                }
-            return any;
-        };
-        for (std::size_t e = now.Elements(); e-- > beneath;)
-            if (chosen->Kept(e))
-                squaresUnder(BoxOf(now, e, {}), true);
-            else
-                overlain[e] = squaresUnder(BoxOf(now, e, {}), false) ? 1 : 0;
-    }
-    ChangedTiles leftOut(size);
-    for (std::size_t e = beneath; e < now.Elements(); ++e)
-        if (overlain[e])
-            leftOut.Mark(BoxOf(now, e, {}));
-    for (const Box& box : chosen->stale)
-        leftOut.Mark(box);
-    // A fill after the first element left out reaches the whole of its clip, which is not redrawn in parts.
-    bool fillsAfter = false;
-    for (std::size_t batch = 0; batch < now.Batches(); ++batch)
-        fillsAfter = fillsAfter || (now.fills[batch] && now.before[batch] >= beneath);
-    const bool drawsAfterWhole = (fillsAfter && leftOut.Marked() > 0) ||
-                                 static_cast<float>(leftOut.Marked()) > mostLeftOut * static_cast<float>(leftOut.All());
+    auto [overlain, leftOut, drawsAfterWhole] = anewOverlay ? std::move(*anewOverlay) : OverlayOf(now, *chosen);
     const bool needsBeneath = leftOut.Marked() > 0 && beneath > 0;
 
     const bool keepsAnew = anew.has_value();
@@ -681,62 +724,73 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
                         placed[index].position += correction;
                     }
     }
+    // The copies are moved for good once much of the picture would be left uncovered, unless they hold what is no longer
+    // drawn, which is drawn anew only where it lay.
+    float uncovered = 0;
+    for (const Box& band : BandsUncovered(size, shift))
+        uncovered += static_cast<float>((band.z - band.x) * (band.w - band.y));
+    const bool scrollsForGood = uncovered > mostUncovered * static_cast<float>(size.x * size.y) && chosen->stale.empty();
+    const Vec2i by = scrollsForGood ? Vec2i() : shift;
+    const bool copies = !(drawsAfterWhole && beneath == 0);
+    // The part of the picture that the copy covers, moved by so much.
+    const Box covered = Within(picture + Box(by, by), picture);
+
     const auto rectangles = leftOut.Rectangles();
     const auto firstQuad = static_cast<std::uint32_t>(placed.size());
+    const auto copyQuad = static_cast<std::uint32_t>(firstQuad + 4 * rectangles.size());
     for (const Box& r : rectangles)
         for (const Vec2& corner : {Vec2(r.x, r.y), Vec2(r.z, r.y), Vec2(r.z, r.w), Vec2(r.x, r.w)})
             placed.push_back({.position = corner / halfSize - 1.0f});
+    for (const Vec2& corner :
+         {Vec2(covered.x, covered.y), Vec2(covered.z, covered.y), Vec2(covered.z, covered.w), Vec2(covered.x, covered.w)})
+        placed.push_back({.position = corner / halfSize - 1.0f});
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placed.size() * sizeof(DrawList::Point)), placed.data(),
                  GL_STREAM_DRAW);
     for (std::size_t e = 0; e < now.Elements(); ++e)
         shown[e] = BoxOf(now, e, fromCopy[e] ? correction : Vec2());
     if (keepsAnew)
         KeepStill(list, now, *chosen, size, ground);
-
-    Vec2i by = shift;
-    if (shift != Vec2i())
+    if (scrollsForGood)
     {
-        const auto bands = BandsUncovered(size, shift);
-        float uncovered = 0;
-        for (const Box& band : bands)
-            uncovered += static_cast<float>((band.z - band.x) * (band.w - band.y));
-        // The copies cannot be moved for good while they hold what is no longer drawn: it is drawn anew only where it lay.
-        if (uncovered > mostUncovered * static_cast<float>(size.x * size.y) && chosen->stale.empty())
-        {
-            // The copies are moved for good, and hold from now on what they show.
-            ScrollKept(kept.whole, list, now, shown, fromCopy, shift);
-            if (kept.beneath > 0)
-                ScrollKept(kept.under, list, now, shown, fromBeneath, shift);
-            kept.strokes = KeptOf(now, *chosen, correction);
-            kept.beneath = KeptBefore(*chosen, beneath);
-            kept.exact = false;
-            kept.moved = -correction;
-            by = {};
-        }
+        // The copies are moved for good, and hold from now on what they show.
+        ScrollKept(kept.whole, list, now, shown, fromCopy, shift);
+        if (kept.beneath > 0)
+            ScrollKept(kept.under, list, now, shown, fromBeneath, shift);
+        kept.strokes = KeptOf(now, *chosen, correction);
+        kept.beneath = KeptBefore(*chosen, beneath);
+        kept.exact = false;
+        kept.moved = -correction;
     }
 
-    // The copy in place, and the edges that it leaves uncovered.
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    const unsigned copied = drawsAfterWhole ? kept.under.framebuffer : kept.whole.framebuffer;
+    // The copy in place, and the edges that it leaves uncovered. It is drawn rather than blitted, so that the copying goes
+    // with the rest of the drawing rather than waiting for what came before it.
     const auto& copiedElements = drawsAfterWhole ? fromBeneath : fromCopy;
+    glViewport(x, y, size.x, size.y);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, size.x, size.y);
-    if (drawsAfterWhole && beneath == 0)
+    if (!copies)
     {
         glClearColor(ground.r, ground.g, ground.b, ground.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     else
     {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, copied);
-        glBlitFramebuffer(0, 0, size.x, size.y, x + by.x, y + by.y, x + size.x + by.x, y + size.y + by.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+        if (!IsEmpty(covered))
+        {
+            UseScratchIndices({copyQuad, copyQuad + 1, copyQuad + 2, copyQuad, copyQuad + 2, copyQuad + 3});
+            glDisable(GL_BLEND);
+            programs.Use(DrawList::Program::Copy, Vec4(origin + by, 0, 0));
+            glBindTexture(GL_TEXTURE_2D, drawsAfterWhole ? kept.under.picture : kept.whole.picture);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+            glEnable(GL_BLEND);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+        }
         DrawWithin(list, now, shown, BandsUncovered(size, by), copiedElements, origin);
     }
+    // What is put back goes to the drawing threads now, so that they fill the picture with it while the rest is prepared.
+    glFlush();
 
     // Of the first batches, what is still to draw over all this: all that follows the first element left out when so much
     // is drawn whole, else what is left out and lies over nothing of the copy.
@@ -959,6 +1013,7 @@ void GlDevice::KeepStill(const DrawList& list, const Strokes& now, const StillAl
     }
     kept.size = size;
     kept.ground = ground;
+    ++stillPartsKept;
 
     // What comes before the first element left out, then the rest of what is kept; the same strokes on the same ground and
     // at the same size give the same pixels as drawn in place.

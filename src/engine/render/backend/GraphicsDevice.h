@@ -31,6 +31,8 @@ public:
     /// Draws the list into this rectangle of the window, in pixels from its bottom left.
     virtual void Show(const DrawList& list, const Rect& viewport) = 0;
     virtual Bitmap ReadPixels(const Texture& texture) = 0;
+    /// What the device's copies of textures hold, in bytes.
+    virtual std::size_t TextureBytes() const { return 0; }
 };
 
 }

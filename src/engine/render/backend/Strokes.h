@@ -32,6 +32,8 @@ struct Strokes
     std::vector<std::array<Vec2, 3>> corners;
     /// Where each triangle's indices begin in its list.
     std::vector<std::uint32_t> firstIndex;
+    /// The pixels that each element may touch where it lies, as they are asked for again and again: none until known.
+    std::vector<glm::ivec4> boxes;
     /// The textures drawn from stay while their strokes are kept, so that no other takes their place and sums alike.
     std::vector<std::shared_ptr<const Texture>> textures;
     Vec2i size{};

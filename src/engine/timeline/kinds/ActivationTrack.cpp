@@ -1,6 +1,7 @@
 #include "engine/timeline/kinds/ActivationTrack.h"
 
 #include "engine/describe/Description.h"
+#include "engine/timeline/PlayableDirector.h"
 
 #include <algorithm>
 
@@ -47,6 +48,10 @@ void ActivationMixerBehaviour::OnDestroy(const MixerContext& context)
         object->SetActive(wasActive.value_or(object->ActiveSelf()));
         break;
     case ActivationTrack::EndState::KeepAsIs:
+        // As the end of the play shows it, however the play ended: shown when a clip runs up to the end.
+        object->SetActive(std::ranges::any_of(context.GetTrack().clips, [&](const auto& clip) {
+            return clip->start < context.Director().duration() && clip->end >= context.Director().duration();
+        }));
         break;
     }
 }

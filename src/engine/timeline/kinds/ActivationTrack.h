@@ -18,6 +18,8 @@ public:
         Active,
         /// As it was when the director began.
         Revert,
+        /// As the track leaves it at the end of the play, stopped early or not: shown when a clip runs up to the end, so
+        /// that what a cutscene brings on stays, hidden otherwise.
         KeepAsIs
     };
 

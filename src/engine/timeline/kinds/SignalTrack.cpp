@@ -49,15 +49,16 @@ float SignalTrack::EndTime() const
 void SignalMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> /*inputs*/)
 {
     const auto& track = static_cast<const SignalTrack&>(context.GetTrack());
-    const auto previous = context.PreviousTime();
+    // A marker fires once in a pass of the time: a clip that holds the time or plays a stretch again (a dialog waiting for
+    // its reader) passes no marker a second time. A new play, a loop's new pass or a jump back from outside fire it again.
+    const auto reached = context.Reached();
     const float now = context.Time();
-    // Going back, to hold a clip, passes no marker; passing it again fires it again.
-    if (previous && now <= *previous)
+    if (reached && now <= *reached)
         return;
     const auto object = context.Target<SceneObject>();
     for (const Marker& marker : track.markers)
     {
-        if ((previous && marker.time <= *previous) || marker.time > now)
+        if ((reached && marker.time <= *reached) || marker.time > now)
             continue;
         if (!object)
             context.Director().signalled(marker.signal);

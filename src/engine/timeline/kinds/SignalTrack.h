@@ -15,7 +15,7 @@ struct Marker
     std::string signal;
 };
 
-/// Markers without clips: each fires once as the time passes it going forward.
+/// Markers without clips: each fires once as the time passes it going forward, once in each pass of the play.
 class SignalTrack final : public Track
 {
 public:

@@ -182,5 +182,58 @@ TEST(KeptCopy, AGlideOverFurnitureAndAWalkerAmongItGivesThePixelsOfEachFrameDraw
     }
 }
 
+/// A ground that stands still under many sprites that sway by a pixel to and fro in every frame, then stand still a while.
+std::shared_ptr<DrawList> SwayFrame(int frame, const Texture& ground, const Texture& sprite)
+{
+    const auto list = std::make_shared<DrawList>();
+    list->SetView(Rect{0, 0, glideSide, glideSide});
+    list->Fill({0.1f, 0.1f, 0.2f, 1});
+    list->Add(Tile({0, 0, glideSide, glideSide}), Mat4(1), {.texture = &ground, .tint = Color{0.8f, 0.7f, 0.9f, 1}});
+    const float sway = frame < 8 ? static_cast<float>(frame % 2) : 0.0f;
+    for (int i = 0; i < 96; ++i)
+        list->Add(Tile({8.3f + 24.0f * static_cast<float>(i % 12) + sway, 6.3f + 30.0f * static_cast<float>(i / 12), 20, 20}),
+                  Mat4(1), {.texture = &sprite, .tint = Color{1, 1, 1, 0.9f}});
+    return list;
+}
+
+TEST(KeptCopy, SpritesSwayingOverAStillGroundAreDrawnWholeWithoutKeepingACopyThatNoPictureCouldUse)
+{
+    Bitmap stripes(64, 64);
+    Bitmap other(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+        {
+            stripes.SetPixel(x, y, x < 32 ? Color{1, 0.5f, 0, 1} : Color{0, 0.2f, 0.4f, 1});
+            other.SetPixel(x, y, y < 20 ? Color{0.2f, 0.8f, 0.3f, 1} : Color{0.5f, 0.1f, 0.6f, 0.5f});
+        }
+    const auto ground = Texture::FromBitmap(stripes);
+    const auto sprite = Texture::FromBitmap(other);
+    constexpr int frames = 12;
+
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    std::vector<Bitmap> whole;
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        whole.push_back(Texture(glideSide, glideSide, SwayFrame(frame, *ground, *sprite)).ReadPixels());
+        GraphicsDevice::SetCurrent(nullptr);
+    }
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    std::uint64_t keptWhileSwaying = 0;
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        const std::uint64_t before = device.StillPartsKept();
+        const Bitmap drawn = Texture(glideSide, glideSide, SwayFrame(frame, *ground, *sprite)).ReadPixels();
+        if (frame >= 2 && frame < 8)
+            keptWhileSwaying += device.StillPartsKept() - before;
+        ASSERT_EQ(drawn.bytes, whole[frame].bytes) << "frame " << frame;
+    }
+    GraphicsDevice::SetCurrent(nullptr);
+    // The sprites move as one against the ground beneath them all: a copy of them would be drawn over whole each time.
+    EXPECT_EQ(keptWhileSwaying, 0u);
+}
+
 }
 }

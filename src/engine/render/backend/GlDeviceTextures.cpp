@@ -1,0 +1,263 @@
+#include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
+#include "engine/render/backend/GlTexture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// An atlas page is drawn far smaller than its pixels on the map, where filtering reads only its smaller copies: the device
+// then holds those alone, a quarter of the memory or less. What a list samples is known before it is drawn, from each
+// triangle's texels to the pixel; a list that reads more of a texture than its copy holds has it loaded again. The
+// copies hold the very levels that the whole texture would, and a pixel reads the same of them.
+
+namespace engine
+{
+namespace
+{
+
+/// How far past a bound a list must sample, beyond what rounding could take it, for a copy to leave a level out.
+constexpr float levelMargin = 1.03f;
+
+/// Texels to the pixel from which filtering may read a smaller copy: it takes the nearest level by the logarithm of that
+/// reach.
+constexpr float minifiedBound = 1.4142136f;
+
+/// Texels to the pixel from which a copy that begins with this level gives the pixels of the whole texture: the copy must
+/// not be magnified, for the rasteriser filters a magnified texture otherwise than the same level of a minified one.
+float FirstLevelBound(int level)
+{
+    return std::exp2(static_cast<float>(level));
+}
+
+/// Filters within the nearest level; a copy of one level reads that alone.
+void SampleLevels(int levels)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void WholeLevelSampling()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+/// A texture that filtering may read at any level; pictures drawn by the device, movies and glyphs have one level only.
+bool HasLevels(const Texture& texture, const Bitmap* pixels = nullptr)
+{
+    return texture.kind() == Texture::Kind::Color && (!pixels || pixels->channels == 4);
+}
+
+/// The finest level that a copy may begin with when no pixel reads a finer one: its size must halve exactly, so that
+/// filtering measures the texels to a pixel as it would on the whole texture.
+int FirstLevelFor(float fewestTexelsToAPixel, Vec2i size)
+{
+    for (int level = lastMipLevel; level > 0; --level)
+        if (fewestTexelsToAPixel >= FirstLevelBound(level) * levelMargin && size.x % (1 << level) == 0 &&
+            size.y % (1 << level) == 0)
+            return level;
+    return 0;
+}
+
+}
+
+GlDevice::GlTexture::GlTexture(std::shared_ptr<std::vector<unsigned>> released) : released(std::move(released))
+{
+    glGenTextures(1, &name);
+}
+
+std::vector<std::pair<const Texture*, GlDevice::TextureUse>> GlDevice::UsesOf(const DrawList& list, Vec2i pictureSize)
+{
+    struct Reach
+    {
+        /// Over the triangles that sample it: the fewest texels to a pixel along an axis, and the most along any line.
+        float fewest = std::numeric_limits<float>::infinity();
+        float most = 0;
+    };
+    std::vector<std::pair<const Texture*, Reach>> reaches;
+    const auto reachOf = [&](const Texture* texture) -> Reach& {
+        const auto found = std::ranges::find(reaches, texture, &std::pair<const Texture*, Reach>::first);
+        return found != reaches.end() ? found->second : reaches.emplace_back(texture, Reach{}).second;
+    };
+
+    const auto& points = list.points();
+    const auto& indices = list.indices();
+    const Vec2 toPixels = Vec2(pictureSize) * 0.5f;
+    for (const DrawList::Batch& batch : list.batches())
+    {
+        // A mask's texture is read through coordinates of its own: it keeps every level.
+        if (batch.state.maskTexture)
+            reachOf(batch.state.maskTexture) = {0, std::numeric_limits<float>::infinity()};
+        const Texture* texture = batch.state.texture;
+        if (!texture)
+            continue;
+        Reach& reach = reachOf(texture);
+        const Vec2 toTexels(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+        for (std::uint32_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3)
+        {
+            const DrawList::Point& a = points[indices[index]];
+            const DrawList::Point& b = points[indices[index + 1]];
+            const DrawList::Point& c = points[indices[index + 2]];
+            const Vec2 across = (b.position - a.position) * toPixels;
+            const Vec2 up = (c.position - a.position) * toPixels;
+            const float area = across.x * up.y - across.y * up.x;
+            // A triangle of no area covers no pixel.
+            if (std::abs(area) < 1e-6f)
+                continue;
+            const Vec2 alongAcross = (b.uv - a.uv) * toTexels;
+            const Vec2 alongUp = (c.uv - a.uv) * toTexels;
+            // The texels that one pixel to the right and one up move over, as a quad of pixels measures them.
+            const Vec2 perX = (alongAcross * up.y - alongUp * across.y) / area;
+            const Vec2 perY = (alongUp * across.x - alongAcross * up.x) / area;
+            reach.fewest =
+                std::min(reach.fewest, std::max({std::abs(perX.x), std::abs(perX.y), std::abs(perY.x), std::abs(perY.y)}));
+            reach.most = std::max({reach.most, glm::length(perX), glm::length(perY)});
+        }
+    }
+
+    std::vector<std::pair<const Texture*, TextureUse>> uses;
+    uses.reserve(reaches.size());
+    for (const auto& [texture, reach] : reaches)
+    {
+        const bool levelled = HasLevels(*texture) && !texture->drawing() && !texture->isStreamed;
+        uses.emplace_back(
+            texture, levelled ? TextureUse{FirstLevelFor(reach.fewest, texture->size), reach.most >= minifiedBound / levelMargin}
+                              : TextureUse{0, false});
+    }
+    return uses;
+}
+
+void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
+{
+    glDeleteTextures(static_cast<GLsizei>(released->size()), released->data());
+    released->clear();
+
+    ++listsRealised;
+    // A texture that the device draws realises the textures of its own list on the way, so the uses are this call's own.
+    const auto uses = UsesOf(list, pictureSize);
+    for (const auto& [texture, use] : uses)
+    {
+        // A copy that holds finer levels than this list needs serves it as well.
+        const auto* known = static_cast<const GlTexture*>(texture->onDevice.get());
+        TextureUse wanted = use;
+        if (known && known->released == released && known->size == texture->shownSize())
+            wanted.finestLevel = std::min(wanted.finestLevel, known->firstLevel);
+        Realise(*texture, texture->shownSize(), wanted);
+        auto& copy = *static_cast<GlTexture*>(texture->onDevice.get());
+        copy.lastUsed = listsRealised;
+        MakeCoarserIfItStaysSo(*texture, copy, use);
+    }
+    ReleaseWhatTheLastSceneShowed();
+}
+
+void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use)
+{
+    if (!copy.levelled)
+        return;
+    copy.finestWanted = std::min(copy.finestWanted, use.finestLevel);
+    copy.minifiedWanted = copy.minifiedWanted || use.minified;
+    if (listsRealised - copy.wantedSince < listsBeforeCoarser)
+        return;
+    const TextureUse wanted{copy.finestWanted, copy.minifiedWanted};
+    copy.finestWanted = lastMipLevel;
+    copy.minifiedWanted = false;
+    copy.wantedSince = listsRealised;
+    const bool holdsMore = copy.firstLevel < wanted.finestLevel || (copy.firstLevel == 0 && copy.levels > 1 && !wanted.minified);
+    if (!holdsMore)
+        return;
+
+    // Loaded again with only what it has been sampled at for a while: a picture that was drawn larger for a moment (a
+    // camera's zoom, a scene's opening) does not hold the memory of its whole for as long as it shows.
+    auto coarser = std::make_unique<GlTexture>(released);
+    coarser->serial = ++texturesMade;
+    coarser->size = copy.size;
+    coarser->revision = texture.revision;
+    coarser->lastUsed = listsRealised;
+    coarser->wantedSince = listsRealised;
+    Upload(*coarser, texture, wanted);
+    texture.onDevice = std::move(coarser);
+}
+
+std::size_t GlDevice::TextureBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& weak : onDevice)
+        if (const auto texture = weak.lock())
+            if (const auto* copy = static_cast<const GlTexture*>(texture->onDevice.get()); copy && copy->released == released)
+                bytes += copy->Bytes();
+    return bytes;
+}
+
+void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse& use)
+{
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    // A streamed picture is shown about its own size, and smaller copies of it would be made anew for every frame.
+    Bitmap pixels = texture.isStreamed ? texture.streamedPixels : texture.LoadBitmap();
+    const bool coloured = pixels.channels == 4;
+    const GLenum format = coloured ? GL_RGBA : GL_RED;
+    const bool levelled = HasLevels(texture, &pixels) && !texture.isStreamed;
+    const Vec2i size(pixels.width, pixels.height);
+    // A picture that came out otherwise than its texture said (a damaged file) is held whole.
+    copy.levelled = levelled;
+    copy.bytesPerPixel = coloured ? 4 : 1;
+    const int firstLevel = levelled && size == texture.size
+                               ? std::min(use.finestLevel, FirstLevelFor(std::numeric_limits<float>::infinity(), size))
+                               : 0;
+    if (firstLevel == 0)
+    {
+        glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                     pixels.bytes.data());
+        copy.levels = levelled && use.minified ? lastMipLevel + 1 : 1;
+        if (levelled)
+            SampleLevels(copy.levels);
+        else
+            WholeLevelSampling();
+        if (copy.levels > 1)
+            glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+
+    // The levels are made as for the whole texture, in a texture of the whole that lives only as long as this call, and
+    // copied out pixel for pixel.
+    GLuint whole = 0;
+    glGenTextures(1, &whole);
+    glBindTexture(GL_TEXTURE_2D, whole);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    pixels = {};
+    SampleLevels(lastMipLevel + 1);
+    glGenerateMipmap(GL_TEXTURE_2D);
+
+    copy.firstLevel = firstLevel;
+    copy.levels = lastMipLevel + 1 - firstLevel;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    for (int level = 0; level < copy.levels; ++level)
+    {
+        const Vec2i levelSize = size >> (firstLevel + level);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levelSize.x, levelSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    SampleLevels(copy.levels);
+
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    if (!copyFramebuffer)
+        glGenFramebuffers(1, &copyFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffer);
+    for (int level = 0; level < copy.levels; ++level)
+    {
+        const Vec2i levelSize = size >> (firstLevel + level);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, firstLevel + level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, levelSize.x, levelSize.y);
+    }
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteTextures(1, &whole);
+}
+
+}

@@ -1,0 +1,167 @@
+#include "boot/loading/Controllers.h"
+#include "characters/TestManor.h"
+#include "characters/behaviours/BaseBehaviour.h"
+#include "characters/behaviours/TimelineBehaviour.h"
+#include "characters/director/StageDirector.h"
+#include "characters/students/StudentScriptController.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/describe/Template.h"
+#include "playtest/script/Script.h"
+#include "story/LuaController.h"
+
+// Figures that sit down and get up again: the students on their lawn, and whoever a scene seats.
+
+namespace game
+{
+namespace
+{
+
+/// An ambient scene that seats or not as the test says, and whose stop settles its figure as a cutscene's does.
+class Seat final : public BaseBehaviour
+{
+public:
+    explicit Seat(bool settlesOnStop) : settlesOnStop(settlesOnStop) {}
+
+    void EnqueueForCharacter(const Ref<CharacterBaseScriptController>& character) override
+    {
+        figure = character;
+        figure->EnqueueBehaviour(shared_from_this());
+    }
+    void Launch() override { playing = true; }
+    void Stop() override
+    {
+        if (settlesOnStop)
+            figure->StopAllAction(false, true, "Idle");
+        playing = false;
+        figure->OnBehaviourStop(shared_from_this());
+    }
+    void Pause() override {}
+    void Unpause() override {}
+    bool IsEnded() override { return !playing; }
+    bool IsEnqueued() override { return figure && !playing; }
+    bool IsPlaying() override { return playing; }
+    int GetPriority() override { return 0; }
+
+    bool settlesOnStop;
+    Ref<CharacterBaseScriptController> figure;
+    bool playing = false;
+};
+
+Ref<StudentScriptController> Student(int id)
+{
+    return Controllers::stageDirector->GetCharacter("Student#" + std::to_string(id)).As<StudentScriptController>();
+}
+
+bool RestsSeated(const Ref<CharacterScriptController>& figure)
+{
+    return figure->IsSeated() &&
+           (figure->CompareAnimationName(std::string("SitIdle")) || figure->CompareAnimationName(std::string("SitTalk")));
+}
+
+}
+
+TEST(Sitting, AStopLeavesASitAloneThatItsSceneDidNotBeginAndAWalkGetsTheFigureUp)
+{
+    TestManor manor;
+    manor.Area("02_hall", {0.0f, 0.0f, 0.0f}, 7, 7);
+    const auto story = SceneObject::Create("Story")->AddComponent<LuaController>();
+    Controllers::lua = story;
+    const auto director = SceneObject::Create("StageDirector")->AddComponent<StageDirector>();
+    const auto student = manor.Put("students/Student", "Student", "02_hall", {2, 2});
+    ASSERT_TRUE(student->isSit);
+
+    // One scene seats the student and leaves it seated; the next, a chat, stops as a cutscene does.
+    const auto seating = std::make_shared<Seat>(false);
+    seating->EnqueueForCharacter(student);
+    student->PlayAnimation("StartSit", false, 0.05f, 0.0f);
+    seating->Stop();
+    const auto chat = std::make_shared<Seat>(true);
+    chat->EnqueueForCharacter(student);
+    ASSERT_EQ(student->currentBehaviour(), chat);
+    chat->Stop();
+    support::StepSeconds(1.0f);
+    EXPECT_TRUE(RestsSeated(student)) << "the chat did not seat it, and rests it seated";
+
+    // A scene that seats the figure itself gets it up again as it stops.
+    const auto own = std::make_shared<Seat>(true);
+    own->EnqueueForCharacter(student);
+    student->StandUp();
+    student->SitDown();
+    support::StepSeconds(1.0f);
+    ASSERT_TRUE(RestsSeated(student));
+    own->Stop();
+    support::StepSeconds(1.0f);
+    EXPECT_FALSE(student->IsSeated());
+    EXPECT_TRUE(student->CompareAnimationName(std::string("Idle")));
+
+    // Seated again outside any scene, a walk gets it up.
+    student->SitDown();
+    support::StepSeconds(1.0f);
+    ASSERT_TRUE(RestsSeated(student));
+    student->MoveToPoint({ScriptsPriority::Main, std::string("Student"), PointInArray{5, 5}});
+    ASSERT_TRUE(support::StepUntil([&] { return student->currentPoint == PointInArray{5, 5} && !student->isAction; }, 15));
+    EXPECT_FALSE(student->IsSeated());
+}
+
+TEST(Sitting, AGroupOfStudentsSitsDownOnItsLawnChatsSeatedAndGetsUpAgain)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto garden = Controllers::stageDirector->BehavioursContainers["01_Area"];
+    ASSERT_TRUE(garden);
+    const auto offered = [&](int id) {
+        const auto scenes = garden->GetBehavioursForCharacter(Student(id));
+        return std::ranges::any_of(scenes, [](const auto& scene) {
+            const auto* timeline = dynamic_cast<const TimelineBehaviour*>(scene.get());
+            return timeline && timeline->GetTimelinePrefabName() == "StudentsRest1";
+        });
+    };
+    // The camera looks at the first group.
+    support::StepSeconds(0.5f);
+
+    auto rest = std::make_shared<TimelineBehaviour>();
+    rest->timelinePrefab = Assets::Find<Template>("figures/StudentsRest1");
+    ASSERT_TRUE(rest->timelinePrefab);
+    std::vector<Ref<StudentScriptController>> group;
+    std::vector<Vec3> places;
+    for (int id = 1; id <= 3; ++id)
+    {
+        const auto student = Student(id);
+        ASSERT_TRUE(student) << id;
+        student->StopAllBehaviours();
+        student->StopAllAction(false, true, "Idle");
+        student->unPause();
+        group.push_back(student);
+        places.push_back(student->Owner().Position());
+    }
+    EXPECT_FALSE(offered(4)) << "each group rests on its own lawn";
+    rest->EnqueueForCharacter(group[1]);
+    for (const auto& student : group)
+        ASSERT_TRUE(student->IsBehaviourInQueue(rest)) << "the scene names the whole group";
+    ASSERT_TRUE(support::StepUntil([&] { return rest->IsPlaying(); }, 15));
+
+    support::StepSeconds(3.0f);
+    for (std::size_t i = 0; i < group.size(); ++i)
+    {
+        EXPECT_TRUE(RestsSeated(group[i])) << i;
+        EXPECT_EQ(group[i]->Owner().Position(), places[i]) << "where it stood";
+    }
+    EXPECT_FALSE(Student(4)->IsSeated()) << "the other group goes on as it was";
+    bool lastSpoke = false;
+    ASSERT_TRUE(support::StepUntil(
+        [&] {
+            lastSpoke = lastSpoke || (group[2]->sayDialog && group[2]->IsSeated());
+            return !rest->IsPlaying();
+        },
+        25));
+    EXPECT_TRUE(lastSpoke) << "each says its piece seated, in its own bubble";
+    support::StepSeconds(1.0f);
+    for (std::size_t i = 0; i < group.size(); ++i)
+    {
+        EXPECT_FALSE(group[i]->IsSeated()) << i;
+        EXPECT_FALSE(group[i]->IsBehaviourInQueue(rest)) << i;
+    }
+}
+
+}

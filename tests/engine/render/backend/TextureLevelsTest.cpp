@@ -1,0 +1,158 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace engine
+{
+namespace
+{
+
+constexpr int pictureSide = 512;
+constexpr int pageSide = 512;
+
+/// An atlas page of speckled, half-transparent pixels, which shows any difference in what filtering reads; it counts how
+/// often its pixels are loaded.
+AssetRef<Texture> Page(int& loads)
+{
+    return std::make_shared<Texture>(pageSide, pageSide, [&loads] {
+        ++loads;
+        Bitmap page(pageSide, pageSide);
+        unsigned seed = 7;
+        for (auto& byte : page.bytes)
+            byte = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+        for (std::size_t pixel = 0; pixel < page.bytes.size(); pixel += 4)
+            for (int channel = 0; channel < 3; ++channel)
+                page.bytes[pixel + channel] = std::min(page.bytes[pixel + channel], page.bytes[pixel + 3]);
+        return page;
+    });
+}
+
+/// The page drawn as quads of these widths in pixels, each a little turned and off the pixel grid.
+std::shared_ptr<DrawList> LevelDrawing(const Texture& page, std::initializer_list<float> widths)
+{
+    const auto list = std::make_shared<DrawList>();
+    list->SetView(Rect{0, 0, pictureSide, pictureSide});
+    float x = 3.3f;
+    for (const float width : widths)
+    {
+        Mesh mesh;
+        mesh.AddQuad({-width / 2, -width / 2, width, width}, {0.1f, 0.2f, 0.7f, 0.6f});
+        const Mat4 place = glm::rotate(glm::translate(Mat4(1), Vec3(x + width / 2, 7.7f + width / 2, 0)), 0.05f, Vec3(0, 0, 1));
+        list->Add(mesh, place, {.texture = &page});
+        x += width + 2;
+    }
+    return list;
+}
+
+Bitmap DrawOnAFreshDevice(const std::shared_ptr<DrawList>& list)
+{
+    GlDevice fresh;
+    GraphicsDevice::SetCurrent(&fresh);
+    Bitmap picture = Texture(pictureSide, pictureSide, list).ReadPixels();
+    GraphicsDevice::SetCurrent(nullptr);
+    return picture;
+}
+
+TEST(TextureLevels, APageDrawnOnlySmallerGivesTheVeryPixelsOfOneHeldWhole)
+{
+    // The screen's own device makes the context that the others draw in.
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    // Widths that read the whole page, its half and its quarter: 512 texels over 380 pixels is 1.35 to a pixel, just
+    // below where filtering takes the half, and over 340 just above it.
+    const struct
+    {
+        std::initializer_list<float> widths;
+    } drawings[] = {{{120, 60}}, {{180, 90, 60}}, {{340, 250}}, {{380}}, {{170}},     {{176, 60}},
+                    {{90}},      {{33, 20}},      {{230}},      {{115}}, {{112, 58}}, {{237, 119}}};
+
+    // A device that holds the page whole, with all its smaller copies, from a first drawing of it at its own size.
+    for (const auto& [widths] : drawings)
+    {
+        GlDevice whole;
+        GraphicsDevice::SetCurrent(&whole);
+        Texture(pictureSide, pictureSide, LevelDrawing(*page, {420})).ReadPixels();
+        const Bitmap wanted = Texture(pictureSide, pictureSide, LevelDrawing(*page, widths)).ReadPixels();
+        GraphicsDevice::SetCurrent(nullptr);
+
+        const Bitmap drawn = DrawOnAFreshDevice(LevelDrawing(*page, widths));
+        EXPECT_EQ(drawn.bytes, wanted.bytes) << "quads of " << *widths.begin() << " pixels";
+    }
+}
+
+TEST(TextureLevels, APageDrawnLargerThanItsCopyHoldsIsLoadedAgainWhole)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    const Bitmap wanted = DrawOnAFreshDevice(LevelDrawing(*page, {420}));
+    ASSERT_EQ(loads, 1);
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    Texture(pictureSide, pictureSide, LevelDrawing(*page, {60})).ReadPixels();
+    Texture(pictureSide, pictureSide, LevelDrawing(*page, {80})).ReadPixels();
+    EXPECT_EQ(loads, 2) << "the quarter serves both";
+    const Bitmap drawn = Texture(pictureSide, pictureSide, LevelDrawing(*page, {420})).ReadPixels();
+    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(drawn.bytes, wanted.bytes);
+    Texture(pictureSide, pictureSide, LevelDrawing(*page, {60})).ReadPixels();
+    EXPECT_EQ(loads, 3) << "the whole serves a smaller drawing too";
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsSmallerCopy)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    const Bitmap wanted = DrawOnAFreshDevice(LevelDrawing(*page, {60}));
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    Texture(pictureSide, pictureSide, LevelDrawing(*page, {420})).ReadPixels();
+    const int loadsWhole = loads;
+    Bitmap drawn;
+    for (int frame = 0; frame < 600; ++frame)
+        drawn = Texture(pictureSide, pictureSide, LevelDrawing(*page, {60})).ReadPixels();
+    GraphicsDevice::SetCurrent(nullptr);
+    EXPECT_EQ(loads, loadsWhole + 1) << "loaded again once, as its quarter";
+    EXPECT_EQ(drawn.bytes, wanted.bytes);
+}
+
+TEST(TextureLevels, APictureThatTheDeviceDrawsOnTheWayLeavesTheTexturesOfTheListThatShowsItInPlace)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    const auto other = Page(loads);
+    const auto quads = [](const std::vector<std::pair<const Texture*, float>>& drawn) {
+        const auto list = std::make_shared<DrawList>();
+        list->SetView(Rect{0, 0, pictureSide, pictureSide});
+        for (const auto& [texture, width] : drawn)
+        {
+            Mesh mesh;
+            mesh.AddQuad({0, 0, width, width}, {0, 0, 1, 1});
+            list->Add(mesh, glm::translate(Mat4(1), Vec3(width / 2, width / 3, 0)), {.texture = texture});
+        }
+        return list;
+    };
+    // A picture of both pages drawn whole, shown before drawings of them smaller.
+    const auto picture = std::make_shared<Texture>(pictureSide, pictureSide, quads({{other.get(), 420}, {page.get(), 400}}));
+    const auto shown = quads({{picture.get(), 300}, {other.get(), 60}, {page.get(), 50}});
+
+    GlDevice first;
+    GraphicsDevice::SetCurrent(&first);
+    picture->ReadPixels();
+    const Bitmap wanted = Texture(pictureSide, pictureSide, shown).ReadPixels();
+    GraphicsDevice::SetCurrent(nullptr);
+    EXPECT_EQ(DrawOnAFreshDevice(shown).bytes, wanted.bytes);
+}
+
+}
+}
