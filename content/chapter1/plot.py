@@ -277,7 +277,7 @@ def write(chapter, story):
             "Dear [Player], the manor has waited a long time for you. Its lanterns are dark and its halls are dusty, "
             "but every room remembers its light. Come quickly, and bring your wand. Yours, with a pot of tea waiting.",
             "Дорогая [Player], усадьба долго тебя ждала. Её фонари погасли, залы в пыли, но каждая комната помнит "
-            "свой свет. Приезжай скорее и не забудь палочку. Твой Оррин. Чайник уже на огне.",
+            "свой свет. Приезжай скорее и не забудь палочку. Чайник уже на огне.",
             "Liebe [Player], das Gut hat lange auf dich gewartet. Seine Laternen sind dunkel, seine Säle verstaubt, "
             "doch jeder Raum erinnert sich an sein Licht. Komm schnell und bring deinen Zauberstab mit. Der Tee steht bereit.",
             "Querida [Player], la mansión te ha esperado mucho tiempo. Sus faroles están apagados y sus salones llenos "
