@@ -7,8 +7,25 @@ import os
 _first = importlib.util.spec_from_file_location("plot1", os.path.join(os.path.dirname(__file__), "..", "chapter1", "plot.py"))
 plot1 = importlib.util.module_from_spec(_first)
 _first.loader.exec_module(plot1)
-T, renovation, story_beat = plot1.T, plot1.renovation, plot1.story_beat
-gathering, musing, errand = plot1.gathering, plot1.musing, plot1.errand
+T, story_beat = plot1.T, plot1.story_beat
+musing, errand = plot1.musing, plot1.errand
+
+# The view of a scene glides back to the map in its last second; whatever is said last is over before that, so that no
+# bubble is left hanging at the screen's edge while the manor slides away under it.
+LAST_WORDS_CLEAR = 1.2
+
+
+def renovation(s, story, spot, companions, lines, spell, reaction, after=None, **more):
+    def closing(s):
+        if after:
+            after(s)
+        s.wait(LAST_WORDS_CLEAR)
+    plot1.renovation(s, story, spot, companions, lines, spell, reaction, after=closing, **more)
+
+
+def gathering(s, story, spot, companions, lines):
+    plot1.gathering(s, story, spot, companions, lines)
+    s.wait(LAST_WORDS_CLEAR)
 
 
 def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
@@ -231,7 +248,9 @@ def write(chapter, story):
                                "Que la encuentre él. Estará tan contento que pulirá el estanque.",
                                "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
          ], "CastWater", ("Wren", "Joy", T("Clear as glass!", "Прозрачный, как стекло!", "Klar wie Glas!",
-                                           "¡Claro como el cristal!", "Clair comme du verre !")))),
+                                           "¡Claro como el cristal!", "Clair comme du verre !")),
+                              # The two stand on either side of the pond: a wider view keeps both on a 4:3 screen.
+                              zoom=48)),
     ])
 
     chapter.task(day, "PondBench", 203, court, "05_pond/pond_bench_v1_icon", [
@@ -265,15 +284,15 @@ def write(chapter, story):
     def second_letter(s):
         s.letter("letter_varnish_visit", T(
             "Dear occupants. I hear there are lights at Lumenfold. How charming. Do remember that a few lanterns do not "
-            "make a home. I shall call on the solstice with my demolition men and a very large pen. S. Varnish.",
+            "make a home. I shall call on the solstice with my demolition men and a very large pen.",
             "Уважаемые жильцы. Говорят, в Люменфолде зажглись огни. Как мило. Помните, однако: пара фонарей — ещё не дом. "
-            "В солнцестояние я загляну с рабочими для сноса и очень большой ручкой. С. Варниш.",
+            "В солнцестояние я загляну с рабочими для сноса и очень большой ручкой.",
             "Werte Bewohner. Man hört, in Lumenfold brennen Lichter. Wie reizend. Bedenken Sie: Ein paar Laternen machen "
-            "noch kein Zuhause. Zur Sonnenwende komme ich mit meinen Abrissleuten und einem sehr großen Füller. S. Varnish.",
+            "noch kein Zuhause. Zur Sonnenwende komme ich mit meinen Abrissleuten und einem sehr großen Füller.",
             "Estimados ocupantes. Me dicen que hay luces en Lumenfold. Qué encantador. Recuerden que unos faroles no hacen "
-            "un hogar. Pasaré en el solsticio con mis obreros de derribo y una pluma muy grande. S. Varnish.",
+            "un hogar. Pasaré en el solsticio con mis obreros de derribo y una pluma muy grande.",
             "Chers occupants. On me dit qu'il y a des lumières à Lumenfold. Charmant. Rappelez-vous que quelques lanternes "
-            "ne font pas un foyer. Je passerai au solstice avec mes démolisseurs et un très grand stylo. S. Varnish."),
+            "ne font pas un foyer. Je passerai au solstice avec mes démolisseurs et un très grand stylo."),
             T("Another green seal", "Снова зелёная печать", "Wieder ein grünes Siegel", "Otro sello verde",
               "Encore un sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.bubble("Wren", "Angry", T("A home? We'll show him a home.", "Не дом? Мы ему покажем дом.",
@@ -387,11 +406,11 @@ def write(chapter, story):
         (T("Sort the old crates", "Разобрать старые ящики", "Die alten Kisten sortieren", "Ordenar las cajas viejas",
            "Trier les vieilles caisses"), 1,
          lambda s: renovation(s, story, "greenhouse_crates", ["Tilly"], [
-             ("Tilly", "Surprise", T("There's a nest in this one! Empty. Full of buttons and a thimble.",
-                                     "А в этом гнездо! Пустое. Полное пуговиц и напёрсток.",
-                                     "In der hier ist ein Nest! Leer. Voller Knöpfe und ein Fingerhut.",
-                                     "¡Aquí hay un nido! Vacío. Lleno de botones y un dedal.",
-                                     "Il y a un nid dans celle-ci ! Vide. Plein de boutons et un dé à coudre.")),
+             ("Tilly", "Surprise", T("There's a nest in this one! No birds in it. Just buttons, lots of them, and a thimble.",
+                                     "А в этом гнездо! Птенцов нет. Одни пуговицы, целая куча, и напёрсток.",
+                                     "In der hier ist ein Nest! Keine Vögel drin. Nur Knöpfe, ganz viele, und ein Fingerhut.",
+                                     "¡Aquí hay un nido! Sin pájaros. Solo botones, montones, y un dedal.",
+                                     "Il y a un nid dans celle-ci ! Pas d'oiseaux. Rien que des boutons, des tas, et un dé à coudre.")),
              ("Player", "Joy", T("An owl named Button, collecting buttons. Of course.", "Сова по имени Пуговка собирает пуговицы. Ну конечно.",
                                  "Eine Eule namens Knopf sammelt Knöpfe. Natürlich.", "Una lechuza llamada Botón que colecciona botones. Cómo no.",
                                  "Une chouette nommée Bouton qui collectionne les boutons. Évidemment.")),
@@ -478,7 +497,7 @@ def write(chapter, story):
                                  "Der Kamin ist das Herz einer Halle. Ist er kalt, fröstelt das ganze Haus.",
                                  "La chimenea es el corazón del vestíbulo. Si está fría, tiembla toda la casa.",
                                  "L'âtre est le cœur d'un hall. Froid, il fait frissonner toute la maison.")),
-             ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сэр.", "Ich habe die Asche abgestaubt, Herr.",
+             ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сударь.", "Ich habe die Asche abgestaubt, Herr.",
                                   "Le quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.",
                                            "Ah, por fin calor.", "Ah, enfin de la chaleur.")))),
@@ -543,7 +562,7 @@ def write(chapter, story):
                                  "Bertram, warum trägst du immer das Tablett?", "Bertram, ¿por qué llevas siempre la bandeja?",
                                  "Bertram, pourquoi tu portes toujours le plateau ?")),
              ("Bertram", "Sad", T("Because one day, miss, this table will have guests again. And I shall be ready.",
-                                  "Потому что однажды, мисс, за этим столом снова будут гости. И я буду готов.",
+                                  "Потому что однажды, барышня, за этим столом снова будут гости. И я буду готов.",
                                   "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
                                   "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
                                   "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt.")),
@@ -555,7 +574,7 @@ def write(chapter, story):
              ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставь поднос!",
                                 "Fertig? Eins, zwei... Bertram, stell das Tablett ab!", "¿Listos? Una, dos... ¡Bertram, deja la bandeja!",
                                 "Prêts ? Un, deux... Bertram, pose ce plateau !")),
-             ("Bertram", "Angry", T("Never, miss.", "Ни за что, мисс.", "Niemals, Fräulein.", "Jamás, señorita.",
+             ("Bertram", "Angry", T("Never, miss.", "Ни за что, барышня.", "Niemals, Fräulein.", "Jamás, señorita.",
                                     "Jamais, mademoiselle.")),
          ], "RainbowCast", ("Tilly", "Joy", T("It's so soft!", "Какой мягкий!", "Der ist so weich!", "¡Qué suave!",
                                               "Qu'il est doux !")), after=library_opens)),
@@ -600,7 +619,7 @@ def write(chapter, story):
            "Ranger l'étagère des cartes"), 1,
          lambda s: renovation(s, story, "library_shelf_east", ["Orrin", "Bertram"], [
              ("Bertram", "Talk", T("Maps of the valley, sir. And one of the house that I have never seen before.",
-                                   "Карты долины, сэр. И одна карта дома, которую я раньше не видел.",
+                                   "Карты долины, сударь. И одна карта дома, которую я раньше не видел.",
                                    "Karten des Tals, Herr. Und eine des Hauses, die ich noch nie gesehen habe.",
                                    "Mapas del valle, señor. Y uno de la casa que nunca había visto.",
                                    "Des cartes de la vallée, monsieur. Et une de la maison que je n'ai jamais vue.")),
@@ -792,16 +811,16 @@ def write(chapter, story):
         ])
         s.letter("letter_varnish_leaves", T(
             "To the lady of Lumenfold. I have read the deed. I have also seen the light from the road, and I confess I "
-            "stopped my carriage to look. The sale is torn up. Please keep the pen. S. Varnish.",
+            "stopped my carriage to look. I have torn up the bill of sale. Please keep the pen.",
             "Хозяйке Люменфолда. Я прочёл дарственную. А ещё увидел свет с дороги и, признаюсь, остановил карету, чтобы "
-            "посмотреть. Договор разорван. Ручку оставьте себе. С. Варниш.",
+            "посмотреть. Купчую я разорвал. Ручку оставьте себе.",
             "An die Herrin von Lumenfold. Ich habe die Urkunde gelesen. Ich habe auch das Licht von der Straße aus "
-            "gesehen und, ich gestehe, meine Kutsche angehalten, um es zu betrachten. Der Verkauf ist zerrissen. "
-            "Behalten Sie den Füller. S. Varnish.",
+            "gesehen und, ich gestehe, meine Kutsche angehalten, um es zu betrachten. Den Kaufvertrag habe ich zerrissen. "
+            "Behalten Sie den Füller.",
             "A la señora de Lumenfold. He leído la escritura. También he visto la luz desde el camino y, lo confieso, "
-            "detuve mi carruaje para mirarla. La venta queda rota. Quédese la pluma. S. Varnish.",
+            "detuve mi carruaje para mirarla. He roto el contrato de venta. Quédese la pluma.",
             "À la dame de Lumenfold. J'ai lu l'acte. J'ai aussi vu la lumière depuis la route et, je l'avoue, j'ai "
-            "arrêté ma calèche pour la regarder. La vente est déchirée. Gardez le stylo. S. Varnish."),
+            "arrêté ma calèche pour la regarder. J'ai déchiré l'acte de vente. Gardez le stylo."),
             T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.flag("LumenfoldSaved")
@@ -827,7 +846,7 @@ def write(chapter, story):
            "Registrar la estantería secreta", "Fouiller l'étagère secrète"), 1,
          lambda s: renovation(s, story, "secret_shelf", ["Orrin", "Bertram"], [
              ("Bertram", "Talk", T("Under the spoons, sir, there's a roll of paper with a red ribbon.",
-                                   "Под ложками, сэр, свиток с красной лентой.", "Unter den Löffeln, Herr, liegt eine Papierrolle mit rotem Band.",
+                                   "Под ложками, сударь, свиток с красной лентой.", "Unter den Löffeln, Herr, liegt eine Papierrolle mit rotem Band.",
                                    "Debajo de las cucharas, señor, hay un rollo de papel con una cinta roja.",
                                    "Sous les cuillères, monsieur, il y a un rouleau de papier avec un ruban rouge.")),
          ], "CastStar", None, after=the_deed)),

@@ -34,15 +34,16 @@ constexpr float pi = std::numbers::pi_v<float>;
 constexpr int collectedCoins = 5;
 constexpr float fireworkSeconds = 0.78f;
 
-/// "1h 30m": whole hours and the minutes left, each only when at least 1.
+/// "1 h 30 min": whole hours and the minutes left, each only when at least 1, spaced as the game's other durations
+/// are (the chapter window's "2 Std." beside the day's "1 Std.").
 std::string Duration(float hours)
 {
     const int minutes = static_cast<int>(std::lround(hours * 60.0f));
     std::string text;
     if (minutes / 60 >= 1)
-        text += std::to_string(minutes / 60) + LocaleController::instance().GetLabel("h");
+        text += std::to_string(minutes / 60) + " " + LocaleController::instance().GetLabel("h");
     if (minutes % 60 >= 1)
-        text += (text.empty() ? "" : " ") + std::to_string(minutes % 60) + LocaleController::instance().GetLabel("m");
+        text += (text.empty() ? "" : " ") + std::to_string(minutes % 60) + " " + LocaleController::instance().GetLabel("m");
     return text;
 }
 
