@@ -222,14 +222,9 @@ class WholeStoryRewind : public StoryRewind
 protected:
     void SetUp() override { Play("start\nwait 30"); }
 
-    MapState RewoundTo(const MissionNodePtr& end, TypesOfSkip skip)
+    /// Runs a rewind to `end`, tapping through what it plays, until the map stands idle again.
+    void RewindAndWait(const MissionNodePtr& end, const std::shared_ptr<RewindSettings>& settings)
     {
-        StartANewGame();
-        auto settings = std::make_shared<RewindSettings>();
-        settings->skip = skip;
-        settings->behaviour = StagesPlayBehaviour::PlayAllStages;
-        settings->includeMission = true;
-        settings->secondsToWaitAfterRewind = 0.0f;
         const auto rewind = Controllers::lua->RewindTo(nullptr, end, settings, nullptr);
         EXPECT_TRUE(rewind);
         const auto over = [] {
@@ -248,6 +243,17 @@ protected:
                 Play("wait 10");
         }
         Play("wait 30\nclosewindows");
+    }
+
+    MapState RewoundTo(const MissionNodePtr& end, TypesOfSkip skip)
+    {
+        StartANewGame();
+        auto settings = std::make_shared<RewindSettings>();
+        settings->skip = skip;
+        settings->behaviour = StagesPlayBehaviour::PlayAllStages;
+        settings->includeMission = true;
+        settings->secondsToWaitAfterRewind = 0.0f;
+        RewindAndWait(end, settings);
         EXPECT_TRUE(GameState::saveData().missionsSaveData().IsMissionCompleted(end->GetID()))
             << "task " << end->GetID() << " at " << engine::EnumName(skip);
         return StateOfTheMap();
@@ -284,24 +290,7 @@ TEST_F(WholeStoryRewind, ARewindThatSetsEndStatesKeepsWhatItRebuiltInTheSave)
         settings->behaviour = StagesPlayBehaviour::PlayUncompletedStages;
         settings->increaseMatch3Level = true;
         settings->secondsToWaitAfterRewind = 0.0f;
-        const auto rewind = Controllers::lua->RewindTo(nullptr, end, settings, nullptr);
-        EXPECT_TRUE(rewind);
-        const auto over = [] {
-            return MapIsReady() && !LuaController::IsRewind() && !Controllers::lua->isNormalRun && playtest::StoryIsIdle();
-        };
-        for (int wait = 0; rewind && (!over() || rewind->IsRunning()); ++wait)
-        {
-            if (wait > 3000)
-            {
-                ADD_FAILURE() << "the rewind did not end";
-                break;
-            }
-            if (MapIsReady() && !Controllers::lua->isEnded())
-                Play("playthrough Ada");
-            else
-                Play("wait 10");
-        }
-        Play("wait 30\nclosewindows");
+        RewindAndWait(end, settings);
         return StateOfTheMap(true);
     };
     // The rewind that sets end states goes first, in a game that has not yet played or shown any look of a spot.
