@@ -23,6 +23,7 @@
 #include "map/MouseCameraController.h"
 #include "sound/SoundManager.h"
 #include "story/LuaController.h"
+#include "ui/system/ViewController.h"
 #include "ui/system/WindowManager.h"
 
 #include <algorithm>
@@ -306,7 +307,11 @@ void TalkWindowController::HideUnderWindows()
 {
     // The bubbles share the map's canvas, which draws above the windows' own: a window over the map would show them on top.
     const auto windows = WindowManager::instance();
-    const bool covered = windows && windows->IsOpened(false);
+    bool covered = windows && windows->IsOpened(false);
+    // A view shown on the map's own canvas, as the day's end, covers them too.
+    if (!covered && Owner().Parent())
+        for (const auto& view : Owner().Parent()->GetComponentsInChildren<ViewController>(false))
+            covered = covered || (view && view->Owner().Parent() == Owner().Parent());
     if (!windowCover && covered)
     {
         windowCover = Owner().AddComponent<CanvasGroup>();
