@@ -264,6 +264,27 @@ TEST_F(ChangingAreas, AFigureBesideTheDoorWaitsForTheDoorwayWhenItIsTakenBeforeI
     EXPECT_TRUE(Arrives("01_Area", {3, 3}));
 }
 
+TEST_F(ChangingAreas, AFigureSetDownInTheDoorwayHoldsItsPlaceThereAsAWalkerDoes)
+{
+    // Set down by a task rather than walked there, she still stands in the way of whoever comes through.
+    const auto wren = manor.Put("wren/Wren", "Wren", "01_Street", {4, 5});
+    wren->SetPosition(5, 3);
+    const auto street = LocationMapController::partMaps["01_Street"];
+    int held = 0;
+    for (const auto& [cell, part] : street->mapArrayPart)
+        if (part && part->Character() == wren)
+        {
+            ++held;
+            EXPECT_EQ(part->Parent().TilePosition, (PointInArray{5, 3}));
+        }
+    EXPECT_EQ(held, 1);
+    wren->SetPosition(4, 5);
+    held = 0;
+    for (const auto& [cell, part] : street->mapArrayPart)
+        held += part && part->Character() == wren ? 1 : 0;
+    EXPECT_EQ(held, 1) << "set down again, she lets go of the doorway";
+}
+
 TEST_F(ChangingAreas, RoutesAreFoundThroughFiveAreasAtMost)
 {
     std::string previous = "02_hall";

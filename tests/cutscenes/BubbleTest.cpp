@@ -1,3 +1,4 @@
+#include "core/util/StringFunctions.h"
 #include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -42,6 +43,30 @@ TEST(Bubble, ItsSizeFollowsTheLengthOfItsLine)
         text->text = line;
         bubble->Resize(line);
         EXPECT_FLOAT_EQ(rect->size().y, 2 * 20 + c.lines * 38) << c.length << " characters";
+    }
+}
+
+TEST(Bubble, ItsWordsFitInsideItsMarginsAndNoWordIsBroken)
+{
+    const auto bubble = SpeechBubble();
+    const auto rect = bubble->GetComponent<RectTransform>();
+    const auto text = bubble->Owner().Find("Text")->GetComponent<Text>();
+    const std::string longWord(30, 'w');
+    for (const std::string& line : {std::string("Hoo!"), std::string("Mind the carpet"), "a " + longWord + " b c d e f g",
+                                    longWord + " " + std::string(30, 'x')})
+    {
+        text->text = line;
+        bubble->Resize(line);
+        float widest = 0;
+        for (const std::string& word : StringFunctions::Split(line, ' '))
+        {
+            text->text = word;
+            widest = std::max(widest, text->preferredWidth());
+        }
+        text->text = line;
+        EXPECT_GE(rect->size().x - 2 * 20, widest) << line;
+        if (line.size() <= 25)
+            EXPECT_GE(rect->size().x - 2 * 20, text->preferredWidth()) << line << " fits on one line";
     }
 }
 

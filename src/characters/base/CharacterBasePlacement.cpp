@@ -117,6 +117,7 @@ void CharacterBaseScriptController::SetPosition(float xEngine, float yEngine, in
     currentPoint = xTile == 0 && yTile == 0 ? LocationMapController::GetPointInArray(currentMapName, position, false)
                                             : PointInArray(xTile, yTile);
     translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+    HoldStandingPart();
 }
 
 void CharacterBaseScriptController::SetPosition(Vec2 enginePosition, PointInArray tileCoordinates)
@@ -130,6 +131,7 @@ void CharacterBaseScriptController::SetPosition(int x, int y)
     PositionCalculator calculator(currentMapName);
     (myTransform ? myTransform : OwnerRef())->SetPosition(calculator.GetForCharacter(x, y));
     translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+    HoldStandingPart();
 }
 
 void CharacterBaseScriptController::SetPosition(float x, float y)
@@ -138,6 +140,36 @@ void CharacterBaseScriptController::SetPosition(float x, float y)
     (myTransform ? myTransform : OwnerRef())->SetPosition({x, y, calculator.GetZ(x, y)});
     currentPoint = LocationMapController::GetPointInArray(currentMapName, {x, y, 0.0f}, false);
     translateZ = LocationMapController::GetTarnslateZ(currentMapName);
+    HoldStandingPart();
+}
+
+void CharacterBaseScriptController::HoldStandingPart()
+{
+    if (isFlying)
+        return;
+    const auto area = LocationMapController::GetPartMapToMove(currentMapName, true);
+    if (!area)
+        return;
+    PathNode* tile = nullptr;
+    if (!area->TryGetTile(currentPoint, tile) || !tile)
+        return;
+    const Vec3 at = (myTransform ? myTransform : OwnerRef())->Position();
+    PathNodePart* nearest = nullptr;
+    float best = 0;
+    for (const auto& part : tile->parts)
+    {
+        if (!part || (part->Character() && part->Character().Get() != this))
+            continue;
+        const Vec3 p = part->Position();
+        const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+        if (!nearest || d < best)
+        {
+            nearest = part.get();
+            best = d;
+        }
+    }
+    if (nearest)
+        nearest->SetCharacter(Ref<CharacterBaseScriptController>(this));
 }
 
 void CharacterBaseScriptController::SetPositionAndRotation(float x, float y, float /*rotation*/, int xInt, int yInt)

@@ -130,6 +130,8 @@ public:
     /// The saved depth is kept only where keepSavedZ is set.
     void SetPosition(float xEngine, float yEngine, int xTile, int yTile, std::optional<float> savedZ = std::nullopt);
     void SetPosition(Vec2 enginePosition, PointInArray tileCoordinates);
+    /// A figure set down on a cell holds the sub-cell nearest to it, as a walker holds its step: others go round or wait.
+    void HoldStandingPart();
     void ClearVectors();
     bool IsPathNotEmpty() const { return !path.empty(); }
     bool IsMoving() const;

@@ -7,6 +7,7 @@
 #include "characters/base/ScriptsPriority.h"
 #include "core/frame/UpdateManager.h"
 #include "core/geometry/Functions.h"
+#include "core/util/StringFunctions.h"
 #include "engine/describe/Description.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -22,7 +23,10 @@
 #include "map/MouseCameraController.h"
 #include "sound/SoundManager.h"
 #include "story/LuaController.h"
+#include "ui/system/ViewController.h"
+#include "ui/system/WindowManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game
@@ -245,15 +249,24 @@ void TalkWindowController::Resize(const std::string& line)
         if (textRect)
             textRect->SetOffsets(Vec2(m, m), Vec2(-m, -m));
         const float p = text->preferredWidth();
+        // The words sit inside the margins, and no line is narrower than the widest word: a word is never broken.
+        float word = 0;
+        const std::string whole = text->text;
+        for (const std::string& piece : StringFunctions::Split(whole, ' '))
+        {
+            text->text = piece;
+            word = std::max(word, text->preferredWidth());
+        }
+        text->text = whole;
         const std::size_t n = RichText::Length(line);
         if (n <= 3)
-            size = Vec2(150, 75);
+            size = Vec2(std::max(150.0f, 2 * m + p), 75);
         else if (n <= 25)
-            size = Vec2(p, 2 * m + lineFont);
+            size = Vec2(2 * m + p, 2 * m + lineFont);
         else if (n <= 50)
-            size = Vec2(2 * m + p / 2, 2 * m + 2 * lineFont);
+            size = Vec2(2 * m + std::max(p / 2, word), 2 * m + 2 * lineFont);
         else
-            size = Vec2(2 * m + p / 3, 2 * m + 3 * lineFont);
+            size = Vec2(2 * m + std::max(p / 3, word), 2 * m + 3 * lineFont);
     }
     currentSize = size;
     rect->SetSize(size);
@@ -290,10 +303,33 @@ Routine TalkWindowController::ChangeScale(float startScale, float targetScale, f
     SetScale(targetScale);
 }
 
+void TalkWindowController::HideUnderWindows()
+{
+    // The bubbles share the map's canvas, which draws above the windows' own: a window over the map would show them on top.
+    const auto windows = WindowManager::instance();
+    bool covered = windows && windows->IsOpened(false);
+    // A view shown on the map's own canvas, as the day's end, covers them too.
+    if (!covered && Owner().Parent())
+        for (const auto& view : Owner().Parent()->GetComponentsInChildren<ViewController>(false))
+            covered = covered || (view && view->Owner().Parent() == Owner().Parent());
+    if (!windowCover && covered)
+    {
+        windowCover = Owner().AddComponent<CanvasGroup>();
+        if (windowCover)
+        {
+            windowCover->alpha = 0;
+            windowCover->blocksRaycasts = false;
+        }
+    }
+    if (windowCover && windowCover->Enabled() != covered)
+        windowCover->SetEnabled(covered);
+}
+
 void TalkWindowController::UpdateByObservable(int key, float /*deltaTime*/)
 {
     if (key == framesToMoveBeforeUpdate)
     {
+        HideUnderWindows();
         if (master && MainCamera() && Vec3(ViewportOf(master->Position() + offsetVector), 0) != masterViewportPosition)
             SetPosition();
     }
@@ -609,6 +645,7 @@ void TalkCloudWindowController::UpdateByObservable(int key, float /*deltaTime*/)
 {
     if (key != framesToMoveBeforeUpdate)
         return;
+    HideUnderWindows();
     if (!masterCharacter || masterCharacter->scriptPriority() != scriptPriorityMaster)
     {
         if (!isDisappearCoroutine)
@@ -751,6 +788,7 @@ void TalkStudentWindowController::UpdateByObservable(int key, float /*deltaTime*
 {
     if (key != framesToMoveBeforeUpdate)
         return;
+    HideUnderWindows();
     if (!masterCharacter || masterCharacter->scriptPriority() != scriptPriorityMaster)
     {
         if (!isDisappearCoroutine)

@@ -113,6 +113,9 @@ protected:
     Ref<RectTransform> rect;
     Ref<RectTransform> canvasRect;
     Ref<CanvasGroup> group;
+    /// Hides the bubble, whatever its fade, while a window, a view or a sheet lies over the map.
+    Ref<CanvasGroup> windowCover;
+    void HideUnderWindows();
     float smallEdgePadding = 1.4f;
     float edgePadding = 31.3f;
     /// The head above the speaker's position.

@@ -2,6 +2,7 @@
 
 #include "engine/describe/Description.h"
 #include "engine/describe/Template.h"
+#include "engine/ui/Text.h"
 #include "shop/RewardsPanel.h"
 #include "state/GameState.h"
 #include "story/chapters/Chapter.h"
@@ -15,6 +16,7 @@ void WindowChapterFinish::Describe(Description<WindowChapterFinish>& d)
     d.Inherit<WindowController>();
     d.Field("illustrationMountPoint", &WindowChapterFinish::illustrationMountPoint);
     d.Field("rewardsPanel", &WindowChapterFinish::rewardsPanel);
+    d.Field("caption", &WindowChapterFinish::caption);
 }
 
 void WindowChapterFinish::Launch(AssetRef<Chapter> chapter)
@@ -27,6 +29,9 @@ void WindowChapterFinish::Launch(AssetRef<Chapter> chapter)
     // them nor, with the window coming back at the next start, pays them twice.
     if (rewardsPanel)
         rewardsPanel->payBeforeFlight = true;
+    // Each chapter ends on its own words, translated with the window's other labels.
+    if (chapter && chapter->number > 0 && caption)
+        caption->text = "@chapter" + std::to_string(chapter->number) + "FinishText";
     WindowController::Launch();
 }
 

@@ -32,6 +32,8 @@ private:
 
     Ref<SceneObject> illustrationMountPoint;
     Ref<RewardsPanel> rewardsPanel;
+    /// The words under the picture; the chapter's own when it has a number.
+    Ref<Text> caption;
     std::vector<BonusItem> chapterRewards;
     /// The main button was accepted.
     bool waitingForEndAnimation = false;
