@@ -927,3 +927,9 @@ def write(chapter, story):
     chapter.link(day3, ("Windows", "Key"), ("Windows", "Porch"), ("Key", "Door"), ("Porch", "Door"))
 
     chapter.rewards = [("Coins", 500), ("Booster3", 2), ("Crystals", 3)]
+    chapter.label("chapter1FinishText", T(
+        "The garden breathes again, and the manor's first lanterns glow!",
+        "Сад снова дышит, и в поместье загорелись первые фонари!",
+        "Der Garten atmet wieder, und die ersten Laternen des Herrenhauses leuchten!",
+        "¡El jardín vuelve a respirar y brillan los primeros faroles de la mansión!",
+        "Le jardin respire de nouveau, et les premières lanternes du manoir brillent !"))

@@ -869,3 +869,9 @@ def write(chapter, story):
                  ("Secret", "Heart"))
 
     chapter.rewards = [("Coins", 1000), ("InfinityLives", 2), ("Booster2", 3), ("Booster3", 3)]
+    chapter.label("chapter2FinishText", T(
+        "The whole manor shines at last. Your story here is told!",
+        "Наконец всё поместье сияет. Твоя история здесь рассказана!",
+        "Endlich erstrahlt das ganze Herrenhaus. Deine Geschichte hier ist erzählt!",
+        "Por fin brilla toda la mansión. ¡Tu historia aquí ha llegado a su fin!",
+        "Le manoir tout entier brille enfin. Ton histoire ici est contée !"))
