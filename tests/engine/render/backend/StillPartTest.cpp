@@ -4,6 +4,10 @@
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GlDevice.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace engine
 {
 namespace
@@ -117,6 +121,34 @@ Mesh Tile(Rect area)
     return mesh;
 }
 
+/// Two pictures of 64 x 64: stripes of orange and `stripesRight`, and a green band over a see-through violet.
+std::pair<Bitmap, Bitmap> StripesAndBand(Color stripesRight)
+{
+    std::pair<Bitmap, Bitmap> pictures{Bitmap(64, 64), Bitmap(64, 64)};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+        {
+            pictures.first.SetPixel(x, y, x < 32 ? Color{1, 0.5f, 0, 1} : stripesRight);
+            pictures.second.SetPixel(x, y, y < 20 ? Color{0.2f, 0.8f, 0.3f, 1} : Color{0.5f, 0.1f, 0.6f, 0.5f});
+        }
+    return pictures;
+}
+
+/// Each of `frames` pictures drawn whole, by a fresh device that keeps nothing from a picture before it.
+std::vector<Bitmap> DrawnWhole(int frames, const std::function<std::shared_ptr<DrawList>(int)>& frameList)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    std::vector<Bitmap> whole;
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        whole.push_back(Texture(glideSide, glideSide, frameList(frame)).ReadPixels());
+        GraphicsDevice::SetCurrent(nullptr);
+    }
+    return whole;
+}
+
 /// A manor seen as the camera glides over it by whole pixels (and stops a while): a floor larger than the view, whose tiles
 /// come into it and leave it; a walker drawn among the furniture, which comes after it and lies over its path; a chair that
 /// changes colour half-way; and sparks over everything that drift on their own.
@@ -148,27 +180,12 @@ std::shared_ptr<DrawList> GlideFrame(int frame, const Texture& stripes, const Te
 
 TEST(KeptCopy, AGlideOverFurnitureAndAWalkerAmongItGivesThePixelsOfEachFrameDrawnWhole)
 {
-    Bitmap stripes(64, 64);
-    Bitmap other(64, 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-        {
-            stripes.SetPixel(x, y, x < 32 ? Color{1, 0.5f, 0, 1} : Color{0, 0, 0.4f, 0.4f});
-            other.SetPixel(x, y, y < 20 ? Color{0.2f, 0.8f, 0.3f, 1} : Color{0.5f, 0.1f, 0.6f, 0.5f});
-        }
+    const auto [stripes, other] = StripesAndBand(Color{0, 0, 0.4f, 0.4f});
     const auto first = Texture::FromBitmap(stripes);
     const auto second = Texture::FromBitmap(other);
     constexpr int frames = 30;
 
-    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
-    std::vector<Bitmap> whole;
-    for (int frame = 0; frame < frames; ++frame)
-    {
-        GlDevice fresh;
-        GraphicsDevice::SetCurrent(&fresh);
-        whole.push_back(Texture(glideSide, glideSide, GlideFrame(frame, *first, *second)).ReadPixels());
-        GraphicsDevice::SetCurrent(nullptr);
-    }
+    const std::vector<Bitmap> whole = DrawnWhole(frames, [&](int frame) { return GlideFrame(frame, *first, *second); });
     for (int frame = 0; frame < frames; ++frame)
     {
         const Bitmap drawn = Texture(glideSide, glideSide, GlideFrame(frame, *first, *second)).ReadPixels();
@@ -198,27 +215,12 @@ std::shared_ptr<DrawList> SwayFrame(int frame, const Texture& ground, const Text
 
 TEST(KeptCopy, SpritesSwayingOverAStillGroundAreDrawnWholeWithoutKeepingACopyThatNoPictureCouldUse)
 {
-    Bitmap stripes(64, 64);
-    Bitmap other(64, 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-        {
-            stripes.SetPixel(x, y, x < 32 ? Color{1, 0.5f, 0, 1} : Color{0, 0.2f, 0.4f, 1});
-            other.SetPixel(x, y, y < 20 ? Color{0.2f, 0.8f, 0.3f, 1} : Color{0.5f, 0.1f, 0.6f, 0.5f});
-        }
+    const auto [stripes, other] = StripesAndBand(Color{0, 0.2f, 0.4f, 1});
     const auto ground = Texture::FromBitmap(stripes);
     const auto sprite = Texture::FromBitmap(other);
     constexpr int frames = 12;
 
-    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
-    std::vector<Bitmap> whole;
-    for (int frame = 0; frame < frames; ++frame)
-    {
-        GlDevice fresh;
-        GraphicsDevice::SetCurrent(&fresh);
-        whole.push_back(Texture(glideSide, glideSide, SwayFrame(frame, *ground, *sprite)).ReadPixels());
-        GraphicsDevice::SetCurrent(nullptr);
-    }
+    const std::vector<Bitmap> whole = DrawnWhole(frames, [&](int frame) { return SwayFrame(frame, *ground, *sprite); });
     GlDevice device;
     GraphicsDevice::SetCurrent(&device);
     std::uint64_t keptWhileSwaying = 0;
