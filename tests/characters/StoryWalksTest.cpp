@@ -12,6 +12,8 @@
 #include "story/LuaController.h"
 #include "support/Support.h"
 
+#include <optional>
+
 // The manor's people as the running story uses them: kept across a level, and sent by a scene's walk from one area into
 // another.
 
@@ -23,6 +25,23 @@ namespace
 Ref<CharacterBaseScriptController> Walker(const std::string& name)
 {
     return Controllers::stageDirector ? Controllers::stageDirector->GetCharacter(name) : nullptr;
+}
+
+/// Calls `figure` to `target` in `area` as a running scene of the story does, and gives the seconds it takes to stand
+/// there at rest, or nothing when it is not there within 40 s.
+std::optional<float> SecondsForAStoryCall(CharacterBaseScriptController& figure, const std::string& area, PointInArray target)
+{
+    Controllers::lua->SetIsEnded(false);
+    figure.ChangeMapAndMoveToPoint(target, area, 0, std::nullopt, ScriptsPriority::Main);
+    float seconds = 0.0f;
+    const bool arrived = support::StepUntil(
+        [&] {
+            seconds += 1.0f / 60.0f;
+            return figure.currentMapName == area && figure.currentPoint == target && !figure.IsPathNotEmpty() && !figure.isAction;
+        },
+        40);
+    Controllers::lua->SetIsEnded(true);
+    return arrived ? std::optional<float>(seconds) : std::nullopt;
 }
 
 }
@@ -117,20 +136,9 @@ TEST(StoryWalks, AFigureASceneCallsFromRoomsAwayIsThereInAFewSeconds)
     tilly->StopAllAction(false, true, "Idle");
     tilly->ChangeCurrentMapName("06_laboratory");
     tilly->SetPosition(-1, -3);
-    Controllers::lua->SetIsEnded(false);
-    const PointInArray target{-3, -4};
-    tilly->ChangeMapAndMoveToPoint(target, "02_hall", 0, std::nullopt, ScriptsPriority::Main);
-    float seconds = 0.0f;
-    const bool arrived = support::StepUntil(
-        [&] {
-            seconds += 1.0f / 60.0f;
-            return tilly->currentMapName == "02_hall" && tilly->currentPoint == target && !tilly->IsPathNotEmpty() &&
-                   !tilly->isAction;
-        },
-        40);
-    Controllers::lua->SetIsEnded(true);
-    ASSERT_TRUE(arrived);
-    EXPECT_LT(seconds, 12.0f) << "a scene waits for her no longer than that";
+    const auto seconds = SecondsForAStoryCall(*tilly, "02_hall", PointInArray{-3, -4});
+    ASSERT_TRUE(seconds.has_value());
+    EXPECT_LT(*seconds, 12.0f) << "a scene waits for her no longer than that";
     EXPECT_FALSE(tilly->isHidden());
 }
 
@@ -144,20 +152,9 @@ TEST(StoryWalks, AFigureASceneCallsFromTheFarEndOfTheStreetIsInTheGardenInAFewSe
     wren->StopAllAction(false, true, "Idle");
     wren->ChangeCurrentMapName("01_Street");
     wren->SetPosition(-4, -18);
-    Controllers::lua->SetIsEnded(false);
-    const PointInArray target{-5, -5};
-    wren->ChangeMapAndMoveToPoint(target, "01_Area", 0, std::nullopt, ScriptsPriority::Main);
-    float seconds = 0.0f;
-    const bool arrived = support::StepUntil(
-        [&] {
-            seconds += 1.0f / 60.0f;
-            return wren->currentMapName == "01_Area" && wren->currentPoint == target && !wren->IsPathNotEmpty() &&
-                   !wren->isAction;
-        },
-        40);
-    Controllers::lua->SetIsEnded(true);
-    ASSERT_TRUE(arrived);
-    EXPECT_LT(seconds, 10.0f) << "she walked the whole street first, some 22 s";
+    const auto seconds = SecondsForAStoryCall(*wren, "01_Area", PointInArray{-5, -5});
+    ASSERT_TRUE(seconds.has_value());
+    EXPECT_LT(*seconds, 10.0f) << "she walked the whole street first, some 22 s";
     EXPECT_FALSE(wren->isHidden());
 }
 
