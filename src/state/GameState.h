@@ -190,6 +190,10 @@ public:
     /// What the day-finished view hands out at the tap: paid, the debt cleared and saved at once; a day paid before is
     /// not paid again.
     static void PayFinishedDay(int dayNumber, const std::vector<BonusItem>& rewards);
+    /// The days from `firstDay` up to the one before `dayReached` ended as a rewind played them: their ends are not shown
+    /// again, nor their rewards paid later, since the rewind showed and paid them or passed them unseen. A day owed from
+    /// before is paid first, as the next start would pay it. Saved at once.
+    static void SettleDaysPassedByRewind(int firstDay, int dayReached);
     /// A stage whose crystals are paid and whose cutscene has not yet been recorded as played; -1 when none.
     static int GetPaidStageMission();
     static int GetPaidStage();

@@ -197,6 +197,17 @@ void GameState::PayFinishedDay(int dayNumber, const std::vector<BonusItem>& rewa
     SaveSync(true);
 }
 
+void GameState::SettleDaysPassedByRewind(int firstDay, int dayReached)
+{
+    if (dayReached <= firstDay)
+        return;
+    PayUnpaidDayIfNeed();
+    SetIntGlobalVariable(lastPaidDayVariable, std::max(dayReached - 1, GetIntGlobalVariable(lastPaidDayVariable, 0)));
+    if (int finished = -1; TryGetFinishedDay(finished) && finished >= firstDay)
+        ResetFinishedDay();
+    SaveSync(true);
+}
+
 int GameState::GetPaidStageMission()
 {
     return GetIntGlobalVariable(paidStageMissionVariable, -1);
