@@ -308,6 +308,9 @@ TEST_F(WholeStoryRewind, ARewindThatSetsEndStatesKeepsWhatItRebuiltInTheSave)
         return same;
     };
     EXPECT_EQ(Differences(fast, asFastSawIt(instantly)), "") << "instantly";
+    // The fastest rewind that still plays its cutscenes, unwatched, ends and leaves the same.
+    const MapState maxFast = saved(TypesOfSkip::MaxFast);
+    EXPECT_EQ(Differences(fast, asFastSawIt(maxFast)), "") << "at MaxFast";
 
     // As the testers' screen starts it: the task's row (the third day's first task, at the top) at its first speed.
     StartANewGame();
