@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/base/Signal.h"
 #include "engine/platform/DateTime.h"
 
 namespace game
@@ -230,6 +231,8 @@ public:
     static inline bool needToRewind = false;
     static inline bool versionFileUpdated = false;
     static inline bool saving = false;
+    /// Told as each save reaches the disk, which then holds what memory holds.
+    static inline Signal<> saveWritten;
 };
 
 }

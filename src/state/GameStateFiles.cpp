@@ -245,6 +245,7 @@ void InternalSave(bool ignoreIsChanged, bool updateVersion)
     if (writes.AddIfChanged(save.missionsSaveData(), {"Missions", "REC"}, ignoreIsChanged))
         written |= GameState::Missions;
     writes.Write();
+    GameState::saveWritten();
     CloudSaveManager::OnGameSaved(written);
 }
 

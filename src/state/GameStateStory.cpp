@@ -188,7 +188,9 @@ void GameState::PayFinishedDay(int dayNumber, const std::vector<BonusItem>& rewa
 {
     // The rewards, the day's mark as paid and the cleared debt go in one save: a quit can neither lose them nor pay twice.
     const bool paidAlready = IsDayPaid(dayNumber);
-    SetIntGlobalVariable(unpaidDayVariable, -1);
+    // A later day's debt is not this payment's to clear.
+    if (GetUnpaidDay() <= dayNumber)
+        SetIntGlobalVariable(unpaidDayVariable, -1);
     if (!paidAlready)
     {
         SetIntGlobalVariable(lastPaidDayVariable, dayNumber);
