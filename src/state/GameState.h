@@ -65,6 +65,15 @@ public:
     /// Saves what has changed, when a level or the map is there to host the routine.
     static void SaveAsync();
     static void SaveSync(bool ignoreIsChanged = false, bool updateVersion = true);
+    /// While one stands, the saves asked for wait, and its end writes them as one: what it changes reaches the disk whole.
+    class SaveBatch
+    {
+    public:
+        SaveBatch() { ++heldSaves; }
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
     static Routine SaveCoroutine(bool async);
 
     static LocationSaveData& FindOrLoadLocation(const std::string& name);
@@ -231,6 +240,8 @@ public:
     static inline bool needToRewind = false;
     static inline bool versionFileUpdated = false;
     static inline bool saving = false;
+    static inline int heldSaves = 0;
+    static inline bool heldSaveAsked = false;
     /// Told as each save reaches the disk, which then holds what memory holds.
     static inline Signal<> saveWritten;
 };

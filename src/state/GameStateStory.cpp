@@ -187,6 +187,7 @@ bool GameState::PayUnpaidDayIfNeed()
 void GameState::PayFinishedDay(int dayNumber, const std::vector<BonusItem>& rewards)
 {
     // The rewards, the day's mark as paid and the cleared debt go in one save: a quit can neither lose them nor pay twice.
+    const SaveBatch whole;
     const bool paidAlready = IsDayPaid(dayNumber);
     // A later day's debt is not this payment's to clear.
     if (GetUnpaidDay() <= dayNumber)

@@ -37,6 +37,9 @@ void WindowChapterFinish::Launch(AssetRef<Chapter> chapter)
 
 void WindowChapterFinish::Pay()
 {
+    // The rewards and the cleared mark reach the disk in one save: a booster saves as it is granted, and a quit between
+    // two rewards would lose the rest with the window.
+    const GameState::SaveBatch whole;
     GameState::ResetFinishedChapter();
     if (rewardsPanel)
         rewardsPanel->PayOnce();
