@@ -284,8 +284,13 @@ Routine LuaController::RewindToFinish(std::shared_ptr<RewindSettings> settings,
         if (settings->reloadAfterSaveRewind)
             co_await ReloadFromSave(false, false, false);
         else
-            // The stages applied without playing leave the story held; the map that stays must answer the player again.
+        {
+            // The stages applied without playing leave the story held and the map's buttons hidden; the map that stays
+            // must answer the player again.
             SetIsEnded(true);
+            if (const auto& map = Controllers::locationMap())
+                map->StartCoroutine(map->AppearInterface());
+        }
     }
     else
     {

@@ -427,6 +427,24 @@ INSTANTIATE_TEST_SUITE_P(EverySpeed, RewindAcrossTheEnds,
                                          TypesOfSkip::MaxFast, TypesOfSkip::Instantly, TypesOfSkip::Save),
                          [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
+/// A rewind that applies the baked end states and keeps the map, without loading it again, gives the player the map's
+/// buttons back.
+TEST_F(WholeStoryRewind, ABakedRewindThatKeepsTheMapShowsItsButtonsAgain)
+{
+    played.push_back(101); // the story's first task, which a new game has not begun
+    StartANewGame();
+    auto settings = std::make_shared<RewindSettings>();
+    settings->skip = TypesOfSkip::Save;
+    settings->behaviour = StagesPlayBehaviour::PlayUncompletedStages;
+    settings->reloadAfterSaveRewind = false;
+    settings->secondsToWaitAfterRewind = 0.0f;
+    RewindAndWait(MissionList::FindMissionById(111), settings);
+    Play("wait 120");
+    const auto& button = Controllers::locationMap()->playButton;
+    EXPECT_TRUE(button && button->visible) << "the play button is back";
+    EXPECT_TRUE(Controllers::lua->isEnded());
+}
+
 /// A save whose maps' files are lost rebuilds them from its story at the next start.
 TEST(StoryRebuild, ASaveWithoutItsMapFilesComesBackAsItWasPlayed)
 {
