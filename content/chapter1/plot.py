@@ -6,21 +6,46 @@ def T(en, ru, de, es, fr):
     return {"en": en, "ru": ru, "de": de, "es": es, "fr": fr}
 
 
+# The view of a scene glides back to the map in its last second; whatever is said last is over before that, so that no
+# bubble is left hanging at the screen's edge while the manor slides away under it.
+LAST_WORDS_CLEAR = 1.2
+
+
+def closing(s, level=None):
+    """How a stage ends: the camera glides back once the last words are read, or the stage goes on in a level (the
+    player's next, which a character has just asked her to try), which leaves the map as the scene's end would."""
+    if level is None:
+        s.wait(LAST_WORDS_CLEAR)
+    else:
+        s.level(level)
+
+
+# The levels that two stages go on in: the player's next level when she comes to them, having won each level once on
+# her first try (the first chapter's hedge, the second chapter's tall shelf in the hall).
+HEDGE_LEVEL = 14
+# Where Button waits in the garden with the door key.
+OWLS_PERCH = (-1, -9)
+SHELF_LEVEL = 37
+
+
 def view_of(story, area):
     """How close a scene's camera comes: two speakers and their spot, or a small room whole."""
     return story.ROOM_ZOOM if area in story.WHOLE_ROOMS else story.CLOSE_ZOOM
 
 
 def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
-               during=None, coming=()):
+               during=None, coming=(), level=None, places=None, avoid=()):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
     the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
     the talk and before the spell; during: what happens while the player picks; coming: companions who come from
-    far away, whom the scene does not wait for (before must wait for them to arrive). A light that is lit flares."""
+    far away, whom the scene does not wait for (before must wait for them to arrive); level: the level that the stage
+    goes on in, once somebody has asked her to try it; places: where the hero and her companions stand, when the cells
+    nearest the spot show them badly; avoid: cells where somebody else waits for a scene of their own. A light that is
+    lit flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
-    places = story.cells_near(area, cell, len(walkers))
+    places = places or story.cells_near(area, cell, len(walkers), avoid)
     s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
@@ -52,12 +77,13 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     s.wait(3.6)
     if after:
         after(s)
+    closing(s, level)
 
 
-def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None):
+def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None, avoid=()):
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
     walkers = ["Player"] + list(companions)
-    places = story.cells_near(area, cell, len(walkers))
+    places = story.cells_near(area, cell, len(walkers), avoid)
     s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
@@ -69,15 +95,16 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     if after:
         after(s)
     s.wait(0.6)
+    closing(s, level)
 
 
-def gathering(s, story, spot, companions, lines):
+def gathering(s, story, spot, companions, lines, avoid=()):
     """A task opens: the hero and whoever the task needs come over to its spot, and one of them says what is next.
     lines: (who, emoji, texts) bubbles, said one after another."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
-    places = story.cells_near(area, cell, len(walkers))
+    places = story.cells_near(area, cell, len(walkers), avoid)
     s.camera(story.framing(area, [cell] + places), view_of(story, area) + 6, blend_in=0.01)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
@@ -89,6 +116,7 @@ def gathering(s, story, spot, companions, lines):
         s.bubble(who, emoji, texts, seconds=3.0)
         s.wait(3.3)
     s.wait(0.4)
+    closing(s)
 
 
 def musing(s, who, lines):
@@ -209,7 +237,9 @@ def write(chapter, story):
                                  "Flackert da schon etwas drin?", "¿Ya parpadea algo dentro?",
                                  "Quelque chose y scintille déjà ?")),
     ])
-    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], [
+    # Button perches by the hedge, on the cell where he shows the hero the key, from the first day on.
+    perch = [OWLS_PERCH]
+    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], avoid=perch, lines=[
         ("Bertram", "Talk", T("The lanterns are lit and the beds are weeded. That leaves the hedge, madam.",
                               "Фонари горят, клумбы прополоты. Осталась изгородь, сударыня.",
                               "Die Laternen brennen, die Beete sind gejätet. Bleibt die Hecke, gnädige Frau.",
@@ -615,6 +645,20 @@ def write(chapter, story):
                                            "Aquí les gusta.", "Elles se plaisent ici.")))),
     ])
 
+    def bramble_knot(s):
+        # Wren asks the hero to try the knot at the hedge's roots, and the stage goes on in a level.
+        s.bubble("Wren", "Talk", T("The roots are still one big bramble knot. Will you untangle it? I'd only land in it.",
+                                   "Корни всё ещё сплелись в колючий узел. Распутаешь? Я бы в него только приземлилась.",
+                                   "Die Wurzeln sind noch ein einziger Dornenknoten. Entwirrst du ihn? Ich würde nur darin landen.",
+                                   "Las raíces siguen hechas un nudo de zarzas. ¿Lo desenredas tú? Yo solo aterrizaría encima.",
+                                   "Les racines sont encore un gros nœud de ronces. Tu le démêles ? Moi, j'atterrirais dedans."),
+                 seconds=4.0)
+        s.wait(4.2)
+        s.bubble("Player", "Joy", T("Leave it to me. Stand well back, Wren.", "Предоставь это мне. Отойди подальше, Рен.",
+                                    "Überlass das mir. Geh lieber ein Stück zurück, Wren.", "Déjamelo a mí. Apártate bien, Wren.",
+                                    "Laisse-moi faire. Recule bien, Wren."), seconds=2.6)
+        s.wait(2.8)
+
     chapter.task(day2, "Hedge", 109, garden, "01_area/garden_hedge_v1_icon", [
         (T("Trim the wild hedge", "Подстричь дикую изгородь", "Die wilde Hecke schneiden",
            "Podar el seto salvaje", "Tailler la haie sauvage"), 1,
@@ -629,7 +673,8 @@ def write(chapter, story):
              ("Bertram", "Sad", T("One does what one can.", "Делаешь, что можешь.", "Man tut, was man kann.",
                                   "Uno hace lo que puede.", "On fait ce qu'on peut.")),
          ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
-                                               "¡Ahora tiene forma!", "Elle a une forme maintenant !")))),
+                                               "¡Ahora tiene forma!", "Elle a une forme maintenant !")),
+                              after=bramble_knot, level=HEDGE_LEVEL, avoid=perch)),
         (T("Fill the empty planter", "Наполнить пустую кадку", "Den leeren Pflanzkübel füllen",
            "Llenar la jardinera vacía", "Remplir la jardinière vide"), 1,
          lambda s: renovation(s, story, "garden_planter", ["Wren"], [
@@ -764,7 +809,7 @@ def write(chapter, story):
     def key_first(s):
         door_key(s)
         s.carry("owl", "DoorKey", None, at=0.0)
-        owl_flies(s, (-1, -9))
+        owl_flies(s, OWLS_PERCH)
         s.wait(1.2)
         s.bubble("Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
                                          "Knopf! Ist das ein Schlüssel in deinem Schnabel?",

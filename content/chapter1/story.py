@@ -370,6 +370,14 @@ class Scene:
     def wait(self, seconds):
         self.time += seconds
 
+    def level(self, number):
+        """The stage goes on in a level: the scene stops here and leaves the map as its end would, and back on the
+        map the stage's road carries on. It comes last, since nothing after it is seen, and only in a stage."""
+        if self.folder != "cutscenes" or not re.match(r"S\d+_\d+$", self.name):
+            raise SystemExit("only a stage goes on in a level, not " + self.name)
+        self.clip("Level", "Level", {"start": self.time, "end": self.time + 0.2, "level": number})
+        self.time += 0.2
+
     def costume(self, who, name):
         """The figure puts on one of its costumes (its <Name>Appearances), which the save keeps."""
         self.clip(who, "ChangeCharacterAppearance", {"start": self.time, "end": self.time + 0.5,
@@ -409,6 +417,12 @@ class Scene:
         """Without block, the scene leaves the interface and the camera to whoever plays it (the new game's opening, the
         ambient scenes that the manor's people play by themselves)."""
         duration = round(self.time + 0.3, 2)
+        if ("Level", "Level") in self.tracks:
+            leaves = self.tracks[("Level", "Level")]["clips"][0]["start"]
+            late = [key[0] for key in self.order for clip in self.tracks[key]["clips"] if clip["start"] > leaves]
+            if late:
+                raise SystemExit("%s leaves for its level before %s: nothing after a level is seen" % (
+                    self.name, ", ".join(late)))
         tracks = [track("Block", "BlockInterface", [{"start": 0, "end": duration, "useBlockInterface": True,
                                                       "blockInterfaceBehaviour": "Block",
                                                       "cameraLockBehaviour": "Lock"}])] if block else []
@@ -565,6 +579,46 @@ def far(place, target):
     return place[0] != target[0] or (place[1][0] - target[1][0]) ** 2 + (place[1][1] - target[1][1]) ** 2 > NEAR * NEAR
 
 
+def views(scene):
+    """The parts of the world that a scene's camera shows, as (left, bottom, right, top), at the widest screen the game
+    is played on; a scene with no camera of its own shows the map around its area."""
+    shown = []
+    for key in scene.order:
+        if key[1] != "Camera":
+            continue
+        for clip in scene.tracks[key]["clips"]:
+            half_height = clip["zoom"] / 10.0
+            half_width = half_height * 16 / 9
+            x, y = clip["position"][0], clip["position"][1]
+            shown.append((x - half_width, y - half_height, x + half_width, y + half_height))
+    return shown
+
+
+def shows(scene, place):
+    """Whether a figure on a place stands in what the scene shows, its head and hat too."""
+    x, y = world(*place)
+    return any(left - 0.6 <= x <= right + 0.6 and bottom - 2.0 <= y <= top + 0.3
+               for left, bottom, right, top in views(scene))
+
+
+def passes_through(scene, start, target):
+    """Whether a figure's way from one place to another, taken as the straight line between them, crosses what the
+    scene shows from one edge to the other: one who would walk through a scene of others, neither leaving it nor
+    coming to stand in it."""
+    if shows(scene, start) or shows(scene, target):
+        return False
+    (x0, y0), (x1, y1) = world(*start), world(*target)
+    steps = max(2, int(((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5 / 0.3))
+    for step in range(steps + 1):
+        x = x0 + (x1 - x0) * step / steps
+        y = y0 + (y1 - y0) * step / steps
+        # The figure's place is where its feet are: a step a figure's height below the view shows its head.
+        if any(left - 0.6 <= x <= right + 0.6 and bottom - 2.0 <= y <= top + 0.3
+               for left, bottom, right, top in views(scene)):
+            return True
+    return False
+
+
 def stage_ahead():
     """A figure whom a scene needs and who stands far from there is sent ahead in the scenes before it: in the first
     scene after their last one, as soon as the place is open, they set off (without holding that scene) for where
@@ -585,6 +639,10 @@ def stage_ahead():
             target = later.needs[who]
             if target[0] not in opened or (who in places and not far(places[who], target)):
                 continue
+            # One who would walk right through the scene of others goes in a later scene, or else on the walk of
+            # the scene that needs them, which brings a far walker on at the edge of the screen.
+            if who in places and passes_through(scene, places[who], target):
+                continue
             if timeline is None:
                 text = open(path).read()
                 timeline = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
@@ -602,6 +660,15 @@ def stage_ahead():
             write_json(path, timeline, scene.comment + " Some of the cast set off ahead for their next scene.")
         for who in scene.needs:
             places[who] = scene.places[who]
+        # A figure holds the cell it stands on, and one sent onto it would wait beside it or stand inside it.
+        standing = {}
+        for who, place in places.items():
+            standing.setdefault(place, []).append(who)
+        clashes = ["%s on %s %s" % (" and ".join(who), place[0], place[1]) for place, who in standing.items()
+                   if len(who) > 1]
+        if clashes:
+            raise SystemExit("after %s two figures stand on one cell: %s (give the scene other cells)" % (
+                scene.name, "; ".join(clashes)))
 
 
 def priced_looks():

@@ -10,22 +10,7 @@ _first.loader.exec_module(plot1)
 T, story_beat = plot1.T, plot1.story_beat
 musing, errand = plot1.musing, plot1.errand
 
-# The view of a scene glides back to the map in its last second; whatever is said last is over before that, so that no
-# bubble is left hanging at the screen's edge while the manor slides away under it.
-LAST_WORDS_CLEAR = 1.2
-
-
-def renovation(s, story, spot, companions, lines, spell, reaction, after=None, **more):
-    def closing(s):
-        if after:
-            after(s)
-        s.wait(LAST_WORDS_CLEAR)
-    plot1.renovation(s, story, spot, companions, lines, spell, reaction, after=closing, **more)
-
-
-def gathering(s, story, spot, companions, lines):
-    plot1.gathering(s, story, spot, companions, lines)
-    s.wait(LAST_WORDS_CLEAR)
+renovation, gathering = plot1.renovation, plot1.gathering
 
 
 def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
@@ -379,7 +364,9 @@ def write(chapter, story):
                                "Pflanzen hassen Zugluft. Ich auch.", "Las plantas odian las corrientes. Yo también.",
                                "Les plantes détestent les courants d'air. Moi aussi.")),
          ], "CastStar", ("Tilly", "Joy", T("It's warm in here now!", "Теперь тут тепло!", "Jetzt ist es hier warm!",
-                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")))),
+                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")),
+                              # Orrin waits by the moonflower from the day's start, for Wren's wish.
+                              avoid=[(-1, -1)])),
     ])
 
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
@@ -545,6 +532,19 @@ def write(chapter, story):
             "Und jetzt meine Bücher. Ich habe sie schrecklich vermisst.", "Y ahora, mis libros. Los he echado muchísimo de menos.",
             "Et maintenant, mes livres. Ils m'ont terriblement manqué.")))(s)
 
+    def top_shelf(s):
+        # Bertram, who dusts everything, asks the hero to try the one shelf he cannot reach; the stage goes on in a level.
+        s.bubble("Bertram", "Sad", T("Only the top shelf is beyond my reach, madam. Would you try your hand at it?",
+                                     "Только до верхней полки мне не дотянуться, сударыня. Не попробуете ли вы?",
+                                     "Nur an das oberste Brett reiche ich nicht heran, gnädige Frau. Würden Sie es versuchen?",
+                                     "Solo el estante de arriba queda fuera de mi alcance, señora. ¿Lo intentaría usted?",
+                                     "Seule l'étagère du haut m'échappe, madame. Voudriez-vous vous y essayer ?"), seconds=4.0)
+        s.wait(4.2)
+        s.bubble("Player", "Joy", T("A witch never needs a ladder.", "Ведьме лестница ни к чему.",
+                                    "Eine Hexe braucht keine Leiter.", "Una bruja nunca necesita escalera.",
+                                    "Une sorcière n'a jamais besoin d'échelle."), seconds=2.6)
+        s.wait(2.8)
+
     chapter.task(day6, "Dust", 212, hall, "02_hall/hall_carpet_v1_icon", [
         (T("Dust the tall shelf", "Протереть высокий шкаф", "Das hohe Regal abstauben", "Quitar el polvo a la estantería",
            "Épousseter la grande étagère"), 1,
@@ -554,7 +554,8 @@ def write(chapter, story):
                                   "Endlich, gnädige Frau, ein Abstauben, das etwas nützt. Erlauben Sie, dass ich beaufsichtige.",
                                   "Por fin, señora, una limpieza que sirve de algo. Permítame supervisar.",
                                   "Enfin, madame, un époussetage utile. Permettez-moi de superviser.")),
-         ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")))),
+         ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")),
+                              after=top_shelf, level=plot1.SHELF_LEVEL)),
         (T("Polish the round table", "Отполировать круглый стол", "Den runden Tisch polieren", "Pulir la mesa redonda",
            "Cirer la table ronde"), 1,
          lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
@@ -599,7 +600,9 @@ def write(chapter, story):
                                 "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
                                 "La poésie toujours à gauche. Elle aime la lumière du matin.")),
          ], "CastEasy", ("Orrin", "Joy", T("Hello, old friends.", "Здравствуйте, старые друзья.", "Hallo, alte Freunde.",
-                                           "Hola, viejos amigos.", "Bonjour, vieux amis.")))),
+                                           "Hola, viejos amigos.", "Bonjour, vieux amis.")),
+                              # Tilly waits by the middle shelf from the day's start, for the book she wants.
+                              avoid=[(0, -2)])),
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
          lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
