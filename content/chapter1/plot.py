@@ -39,20 +39,24 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
     the talk and before the spell; during: what happens while the player picks; coming: companions who come from
     far away, whom the scene does not wait for (before must wait for them to arrive); level: the level that the stage
-    goes on in, once somebody has asked her to try it; places: where the hero and her companions stand, when the cells
-    nearest the spot show them badly; avoid: cells where somebody else waits for a scene of their own. A light that is
+    goes on in, once somebody has asked her to try it; places: where the hero and her companions stand, as (area, cell),
+    when the cells nearest the spot show them badly; avoid: cells where somebody else waits for a scene of their own. A light that is
     lit flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
-    places = places or story.cells_near(area, cell, len(walkers), avoid)
-    s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
+    stands = places or [(area, place) for place in story.cells_near(area, cell, len(walkers), avoid)]
+    points = [story.world(area, cell)] + [story.world(*stand) for stand in stands]
+    middle = [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
+    if area in story.WHOLE_ROOMS:
+        middle = story.room_middle(area)
+    s.camera(middle, zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
-    for who, place in zip(walkers, places):
+    for who, stand in zip(walkers, stands):
         if who in coming:
-            s.send(who, area, place)
+            s.send(who, *stand)
         else:
-            s.walk(who, area, place)
+            s.walk(who, *stand)
     s.wait(1.2)
     if before:
         before(s)
@@ -517,7 +521,10 @@ def write(chapter, story):
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
                                                   "Ni un chirrido.", "Pas un seul grincement.")),
-                              after=gate_opens)),
+                              after=gate_opens,
+                              # Out in the street before the gate, clear of the crates: the cells beside it lie in
+                              # the fence, and those within stand behind it.
+                              places=[(street, (-1, -13)), (street, (-1, -15)), (street, (-2, -12))], zoom=44)),
     ])
     chapter.link(day, ("Lantern", "Road"), ("Lantern", "Bench"), ("Road", "FarLantern"), ("Bench", "FarLantern"),
                  ("FarLantern", "Gate"))
