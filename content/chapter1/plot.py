@@ -18,13 +18,13 @@ def closing(s, level=None):
         s.wait(LAST_WORDS_CLEAR)
     else:
         s.level(level)
+        # The view's glide back falls after the level clip, which the scene never plays past.
+        s.wait(LAST_WORDS_CLEAR)
 
 
 # The levels that two stages go on in: the player's next level when she comes to them, having won each level once on
 # her first try (the first chapter's hedge, the second chapter's tall shelf in the hall).
 HEDGE_LEVEL = 14
-# Where Button waits in the garden with the door key.
-OWLS_PERCH = (-1, -9)
 SHELF_LEVEL = 37
 
 
@@ -34,18 +34,17 @@ def view_of(story, area):
 
 
 def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
-               during=None, coming=(), level=None, places=None, avoid=()):
+               during=None, coming=(), level=None, places=None):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
     the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
     the talk and before the spell; during: what happens while the player picks; coming: companions who come from
     far away, whom the scene does not wait for (before must wait for them to arrive); level: the level that the stage
     goes on in, once somebody has asked her to try it; places: where the hero and her companions stand, as (area, cell),
-    when the cells nearest the spot show them badly; avoid: cells where somebody else waits for a scene of their own. A light that is
-    lit flares."""
+    when the cells nearest the spot show them badly. A light that is lit flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
-    stands = places or [(area, place) for place in story.cells_near(area, cell, len(walkers), avoid)]
+    stands = places or [(area, place) for place in story.stands_near(area, cell, len(walkers))]
     points = [story.world(area, cell)] + [story.world(*stand) for stand in stands]
     middle = [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
     if area in story.WHOLE_ROOMS:
@@ -84,10 +83,10 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     closing(s, level)
 
 
-def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None, avoid=()):
+def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None):
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
     walkers = ["Player"] + list(companions)
-    places = story.cells_near(area, cell, len(walkers), avoid)
+    places = story.stands_near(area, cell, len(walkers))
     s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
@@ -102,13 +101,14 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     closing(s, level)
 
 
-def gathering(s, story, spot, companions, lines, avoid=()):
+def gathering(s, story, spot, companions, lines, places=None):
     """A task opens: the hero and whoever the task needs come over to its spot, and one of them says what is next.
-    lines: (who, emoji, texts) bubbles, said one after another."""
+    lines: (who, emoji, texts) bubbles, said one after another; places: the cells of its area where they stand, when
+    the nearest show them badly."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
-    places = story.cells_near(area, cell, len(walkers), avoid)
+    places = places or story.stands_near(area, cell, len(walkers))
     s.camera(story.framing(area, [cell] + places), view_of(story, area) + 6, blend_in=0.01)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
@@ -241,9 +241,10 @@ def write(chapter, story):
                                  "Flackert da schon etwas drin?", "¿Ya parpadea algo dentro?",
                                  "Quelque chose y scintille déjà ?")),
     ])
-    # Button perches by the hedge, on the cell where he shows the hero the key, from the first day on.
-    perch = [OWLS_PERCH]
-    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], avoid=perch, lines=[
+    # The cells by the hedge lie one behind another against the house, and the flower bed stands among the next: the
+    # hedge's scenes stand the hero, Wren and Bertram side by side on the open grass before them instead.
+    by_the_hedge = [(-4, -8), (-3, -9), (-5, -7)]
+    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], places=by_the_hedge[::2], lines=[
         ("Bertram", "Talk", T("The lanterns are lit and the beds are weeded. That leaves the hedge, madam.",
                               "Фонари горят, клумбы прополоты. Осталась изгородь, сударыня.",
                               "Die Laternen brennen, die Beete sind gejätet. Bleibt die Hecke, gnädige Frau.",
@@ -681,7 +682,8 @@ def write(chapter, story):
                                   "Uno hace lo que puede.", "On fait ce qu'on peut.")),
          ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
                                                "¡Ahora tiene forma!", "Elle a une forme maintenant !")),
-                              after=bramble_knot, level=HEDGE_LEVEL, avoid=perch)),
+                              after=bramble_knot, level=HEDGE_LEVEL, zoom=story.CLOSE_ZOOM + 6,
+                              places=[(garden, place) for place in by_the_hedge])),
         (T("Fill the empty planter", "Наполнить пустую кадку", "Den leeren Pflanzkübel füllen",
            "Llenar la jardinera vacía", "Remplir la jardinière vide"), 1,
          lambda s: renovation(s, story, "garden_planter", ["Wren"], [
@@ -751,7 +753,7 @@ def write(chapter, story):
                                   "Tag 3. Die vernagelten Fenster", "Día 3. Las ventanas tapiadas",
                                   "Jour 3. Les fenêtres condamnées"))
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
-    places = story.cells_near(garden, (-2, -4), 2)
+    places = story.stands_near(garden, (-2, -4), 2)
     s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
     s.walk("Player", garden, places[0])
     s.walk("Orrin", garden, places[1])
@@ -816,7 +818,7 @@ def write(chapter, story):
     def key_first(s):
         door_key(s)
         s.carry("owl", "DoorKey", None, at=0.0)
-        owl_flies(s, OWLS_PERCH)
+        owl_flies(s, (-1, -9))
         s.wait(1.2)
         s.bubble("Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
                                          "Knopf! Ist das ein Schlüssel in deinem Schnabel?",

@@ -130,12 +130,35 @@ def framing(area, cells, whole=True):
     return [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
 
 
+# The cells that others stand on while each scene of the story plays, by the scene's name (found by a first writing of
+# the story, see main), and the scene being written.
+HELD = {}
+WRITING = [None]
+
+
 def cells_near(area, cell, count, taken=()):
-    """The passable cells nearest to a cell, nearest first, leaving out the cell itself and those already taken."""
+    """The passable cells nearest to a cell, nearest first, leaving out the cell itself, those already taken and those
+    that others stand on while the scene being written plays."""
     x, y = cell
+    held = HELD.get(WRITING[0].name, set()) if WRITING[0] else set()
+    taken = set(taken) | {place for where, place in held if where == area}
     candidates = [c for c in AREAS[area]["passable"] if c != cell and c not in taken and c != (0, 0)]
     candidates.sort(key=lambda c: ((c[0] - x) ** 2 + (c[1] - y) ** 2, c))
     return candidates[:count]
+
+
+def stands_near(area, cell, count):
+    """Where a scene's people stand about a spot: the nearest free cells, leaving out one that would put a figure just
+    behind or before another of them, or behind or before the spot itself, unless no other is left."""
+    picked, passed = [], []
+    for place in cells_near(area, cell, len(AREAS[area]["passable"])):
+        if len(picked) == count:
+            break
+        if any(in_line((area, place), (area, other)) for other in picked + [cell]):
+            passed.append(place)
+        else:
+            picked.append(place)
+    return picked + passed[:count - len(picked)]
 
 
 # Texts.
@@ -201,6 +224,7 @@ class Scene:
         self.needs = {}
         # Whether the scene plays in the story's run, in the order written (a stage, a task's or a day's opening).
         self.ordered = folder == "cutscenes"
+        WRITING[0] = self
 
     def clip(self, name, kind, clip, **more):
         key = (name, kind)
@@ -619,13 +643,24 @@ def passes_through(scene, start, target):
     return False
 
 
+def in_line(place, other):
+    """Whether a figure on one place would stand just behind or before one on the other, the two overlapping on the
+    screen."""
+    (x0, y0), (x1, y1) = world(*place), world(*other)
+    return abs(x1 - x0) < 1.0 and abs(y1 - y0) < 2.0
+
+
 def stage_ahead():
     """A figure whom a scene needs and who stands far from there is sent ahead in the scenes before it: in the first
     scene after their last one, as soon as the place is open, they set off (without holding that scene) for where
     they will be needed, so that they stand by the hero within a few seconds once their scene comes. The scene that
-    sends them binds them for its length only; the walk goes on as long as it plays."""
+    sends them binds them for its length only; the walk goes on as long as it plays. Gives the places where two figures
+    would end on one cell, and the cells that others hold while each scene plays."""
     places = homes()
     opened = {"00_Left", "00_Right", "00_Up", "01_Area", "01_Street"}
+    clashes = []
+    # What others hold while each scene plays: those who stand about, and those who set off ahead in it.
+    held = {}
     for index, scene in enumerate(PLAYED):
         opened.update(scene.activate)
         path = os.path.join(ROOT, "chapter%d" % scene.chapter.number, scene.folder, scene.name + ".timeline.json")
@@ -642,6 +677,11 @@ def stage_ahead():
             # One who would walk right through the scene of others goes in a later scene, or else on the walk of
             # the scene that needs them, which brings a far walker on at the edge of the screen.
             if who in places and passes_through(scene, places[who], target):
+                continue
+            # Nor does one go ahead to a cell that another stands on, or comes to in this scene, nor to stand just
+            # behind or before one of this scene's people: they go once it is free, or in a later scene.
+            if any(place == target for other, place in list(places.items()) + list(scene.places.items())
+                   if other != who) or any(in_line(place, target) for place in scene.places.values()):
                 continue
             if timeline is None:
                 text = open(path).read()
@@ -660,15 +700,14 @@ def stage_ahead():
             write_json(path, timeline, scene.comment + " Some of the cast set off ahead for their next scene.")
         for who in scene.needs:
             places[who] = scene.places[who]
+        held.setdefault(scene.name, set()).update(place for who, place in places.items() if who not in scene.needs)
         # A figure holds the cell it stands on, and one sent onto it would wait beside it or stand inside it.
         standing = {}
         for who, place in places.items():
             standing.setdefault(place, []).append(who)
-        clashes = ["%s on %s %s" % (" and ".join(who), place[0], place[1]) for place, who in standing.items()
-                   if len(who) > 1]
-        if clashes:
-            raise SystemExit("after %s two figures stand on one cell: %s (give the scene other cells)" % (
-                scene.name, "; ".join(clashes)))
+        clashes.extend("after %s, %s on %s %s" % (scene.name, " and ".join(who), place[0], place[1])
+                       for place, who in standing.items() if len(who) > 1)
+    return clashes, held
 
 
 def priced_looks():
@@ -791,6 +830,24 @@ def load_plot(number):
 
 
 def main():
+    # A scene's people stand on cells that nobody else holds while it plays; who holds what is known only once the
+    # whole story is written and its cast sent ahead, so the story is written again, its scenes keeping clear of what
+    # the earlier writings found held, until no two figures end on one cell.
+    for writing in range(6):
+        chapters, texts = write_story()
+        clashes, held = stage_ahead()
+        if not clashes:
+            break
+        for name, cells in held.items():
+            HELD.setdefault(name, set()).update(cells)
+    else:
+        raise SystemExit("two figures stand on one cell: %s (give the scenes other cells)" % "; ".join(clashes))
+    finish(chapters, texts)
+
+
+def write_story():
+    PLAYED.clear()
+    WRITING[0] = None
     texts = Texts()
     chapters = []
     for number in (1, 2):
@@ -803,7 +860,10 @@ def main():
         chapter = Chapter(number, texts)
         load_plot(number).write(chapter, __import__(__name__))
         chapters.append(chapter)
-    stage_ahead()
+    return chapters, texts
+
+
+def finish(chapters, texts):
     write_purchases(chapters)
     for chapter in chapters:
         chapter.save()

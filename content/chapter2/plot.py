@@ -16,7 +16,7 @@ renovation, gathering = plot1.renovation, plot1.gathering
 def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     chapter.label(tag, title)
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
-    places = story.cells_near(area, cell, 2)
+    places = story.stands_near(area, cell, 2)
     s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 12, blend_in=0.01)
     s.music("story_scene_music", 7.2, at=0.2)
     # The one who greets the day and the hero meet where the day begins.
@@ -364,9 +364,7 @@ def write(chapter, story):
                                "Pflanzen hassen Zugluft. Ich auch.", "Las plantas odian las corrientes. Yo también.",
                                "Les plantes détestent les courants d'air. Moi aussi.")),
          ], "CastStar", ("Tilly", "Joy", T("It's warm in here now!", "Теперь тут тепло!", "Jetzt ist es hier warm!",
-                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")),
-                              # Orrin waits by the moonflower from the day's start, for Wren's wish.
-                              avoid=[(-1, -1)])),
+                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")))),
     ])
 
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
@@ -600,9 +598,7 @@ def write(chapter, story):
                                 "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
                                 "La poésie toujours à gauche. Elle aime la lumière du matin.")),
          ], "CastEasy", ("Orrin", "Joy", T("Hello, old friends.", "Здравствуйте, старые друзья.", "Hallo, alte Freunde.",
-                                           "Hola, viejos amigos.", "Bonjour, vieux amis.")),
-                              # Tilly waits by the middle shelf from the day's start, for the book she wants.
-                              avoid=[(0, -2)])),
+                                           "Hola, viejos amigos.", "Bonjour, vieux amis.")))),
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
          lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
