@@ -221,9 +221,9 @@ def ambient_scenes(chapter, story):
                                musing(s, "Wren", [
                                    ("Joy", T("A perfect landing. Nobody look at the hedge.",
                                              "Идеальная посадка. Только на изгородь не смотрите.",
-                                             "Eine perfekte Landung. Keiner schaut auf die Hecke.",
+                                             "Eine perfekte Landung. Bitte nicht auf die Hecke schauen.",
                                              "Un aterrizaje perfecto. Que nadie mire el seto.",
-                                             "Un atterrissage parfait. Personne ne regarde la haie.")),
+                                             "Un atterrissage parfait. Que personne ne regarde la haie.")),
                                ])), start=106, chance="Low")
 
 
@@ -332,9 +332,9 @@ def write(chapter, story):
             ("Player", "Talk", T(
                 "Master Orrin! Your letter said the light was fading. I didn't think you meant all of it.",
                 "Мастер Оррин! Вы писали, что свет угасает. Я не думала, что весь сразу.",
-                "Meister Orrin! Dein Brief sagte, das Licht verblasst. Ich dachte nicht, dass du alles meinst.",
+                "Meister Orrin! Dein Brief sagte, das Licht verblasst. Ich hätte nicht gedacht, dass du das ganze Licht meinst.",
                 "¡Maestro Orrin! Su carta decía que la luz se apagaba. No pensé que fuera toda.",
-                "Maître Orrin ! Votre lettre disait que la lumière s'éteignait. Je ne pensais pas qu'elle était toute partie.")),
+                "Maître Orrin ! Votre lettre disait que la lumière s'éteignait. Je ne pensais pas qu'il n'en resterait plus du tout.")),
             ("Orrin", "Sad", T(
                 "The manor's light is the valley's magic, and both grow dimmer every night.",
                 "Свет усадьбы — это волшебство всей долины, и оба тускнеют с каждой ночью.",
@@ -374,7 +374,7 @@ def write(chapter, story):
         s.idle("street_crate", "Wobble")
         s.sound("object_hammer_knock", 1.4, 0.6)
         s.bubble("Player", "Surprise", T("Bertram... your crate is hooting.", "Бертрам... ваш ящик ухает.",
-                                         "Bertram... deine Kiste macht Huhu.", "Bertram... su caja está ululando.",
+                                         "Bertram... Ihre Kiste macht Huhu.", "Bertram... su caja está ululando.",
                                          "Bertram... votre caisse hulule."), seconds=2.6)
         s.wait(2.8)
 
@@ -396,13 +396,13 @@ def write(chapter, story):
              ("Player", "Surprise", T(
                  "You brought a tray of tea into the middle of the road?",
                  "Вы вынесли поднос с чаем прямо на дорогу?",
-                 "Du trägst ein Teetablett mitten auf die Straße?",
-                 "¿Ha traído una bandeja de té en mitad del camino?",
+                 "Sie tragen ein Teetablett mitten auf die Straße?",
+                 "¿Ha traído una bandeja de té hasta el medio del camino?",
                  "Vous apportez un plateau de thé au milieu de la route ?")),
              ("Bertram", "Sad", T(
                  "Standards, madam. The crates were delivered in spring. Of which year, I could not say.",
                  "Порядок есть порядок, сударыня. Ящики привезли весной. Какого года — не скажу.",
-                 "Es gibt Regeln, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
+                 "Haltung, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
                  "Hay que guardar las formas, señora. Las cajas llegaron en primavera. De qué año, no sabría decirle.",
                  "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire.")),
          ], "CastEasy", ("Bertram", "Joy", T("Most satisfactory.", "Весьма удовлетворительно.", "Höchst zufriedenstellend.",
@@ -516,7 +516,7 @@ def write(chapter, story):
                  "Ворота не открывались со дня рождения старой хозяйки. Они скрипели на гостей.",
                  "Das Tor ist seit dem Geburtstag der alten Dame nicht mehr aufgegangen. Es hat die Gäste angequietscht.",
                  "La verja no se abre desde el cumpleaños de la señora. Les chirriaba a los invitados.",
-                 "Le portail ne s'est plus ouvert depuis l'anniversaire de la vieille dame. Il grinçait sur les invités.")),
+                 "Le portail ne s'est plus ouvert depuis l'anniversaire de la vieille dame. Il grinçait au nez des invités.")),
              ("Player", "Joy", T("Then it's time it said hello instead.", "Значит, пора ему поздороваться.",
                                  "Dann wird es Zeit, dass es stattdessen Hallo sagt.", "Pues ya es hora de que salude.",
                                  "Alors il est temps qu'il dise bonjour.")),
@@ -574,9 +574,9 @@ def write(chapter, story):
                  "Alors, vraie assistante, où mène cette allée sous toute cette herbe ?")),
              ("Wren", "Joy", T(
                  "Straight to the front door. I've swept it a hundred times in my head.",
-                 "Прямо к парадной двери. Я мысленно подметала её сто раз.",
+                 "Прямо к парадной двери. Я уже сто раз подмела эту дорожку в мыслях.",
                  "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt.",
-                 "Derecho a la puerta principal. La he barrido cien veces en mi cabeza.",
+                 "Derecho a la puerta principal. Lo he barrido cien veces en mi cabeza.",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
          ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "Теперь по-настоящему!", "Jetzt wirklich gefegt!",
                                           "¡Ahora barrido de verdad!", "Maintenant, pour de vrai !")),
@@ -737,7 +737,7 @@ def write(chapter, story):
              ("Tilly", "Joy", T("Then you need it back. Old people need benches.",
                                 "Значит, она вам нужна. Старичкам нужны скамейки.",
                                 "Dann brauchst du sie wieder. Alte Leute brauchen Bänke.",
-                                "Entonces lo necesitas. Los mayores necesitan bancos.",
+                                "Entonces lo necesitas. Los viejitos necesitan bancos.",
                                 "Alors il te le faut. Les vieux ont besoin de bancs.")),
              ("Orrin", "Joy", T("Thank you, Tilly. I think.", "Спасибо, Тилли. Наверное.", "Danke, Tilly. Glaube ich.",
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
@@ -866,10 +866,10 @@ def write(chapter, story):
              ("Tilly", "Talk", T("Button swaps! Give him something shinier and he'll drop the key.",
                                  "Пуговка меняется! Дай ей что-нибудь поблестящее — она бросит ключ.",
                                  "Knopf tauscht! Gib ihm etwas Glänzenderes, dann lässt er den Schlüssel fallen.",
-                                 "¡Botón hace cambios! Dale algo más brillante y soltará la llave.",
+                                 "¡Botón hace trueques! Dale algo más brillante y soltará la llave.",
                                  "Bouton fait des échanges ! Donne-lui quelque chose de plus brillant et il lâchera la clé.")),
              ("Player", "Joy", T("Something shinier than a key... how about a star?",
-                                 "Что-то блестящее ключа... может, звёздочку?",
+                                 "Что-нибудь ярче ключа... может, звёздочку?",
                                  "Etwas Glänzenderes als ein Schlüssel... wie wäre es mit einem Stern?",
                                  "Algo más brillante que una llave... ¿qué tal una estrella?",
                                  "Quelque chose de plus brillant qu'une clé... que dirais-tu d'une étoile ?")),
@@ -919,7 +919,7 @@ def write(chapter, story):
                                  "Холл, сударыня. Боюсь, темнота вошла и устроилась как дома.",
                                  "Die Halle, gnädige Frau. Ich fürchte, die Dunkelheit ist eingezogen und fühlt sich wie zu Hause.",
                                  "El vestíbulo, señora. Me temo que la oscuridad entró y se instaló como en su casa.",
-                                 "Le hall, madame. Je crains que l'obscurité soit entrée et se soit installée.")),
+                                 "Le hall, madame. Je crains que l'obscurité ne soit entrée et ne s'y sente comme chez elle.")),
             ("Orrin", "Surprise", T("And there is a letter on the mat. Sealed in green wax. I know that wax.",
                                     "А на коврике письмо. С зелёной печатью. Я знаю этот сургуч.",
                                     "Und auf der Matte liegt ein Brief. Mit grünem Wachs versiegelt. Ich kenne dieses Wachs.",
@@ -983,7 +983,7 @@ def write(chapter, story):
     chapter.rewards = [("Coins", 500), ("Booster3", 2), ("Crystals", 3)]
     chapter.label("chapter1FinishText", T(
         "The garden breathes again, and the manor's first lanterns glow!",
-        "Сад снова дышит, и в поместье загорелись первые фонари!",
-        "Der Garten atmet wieder, und die ersten Laternen des Herrenhauses leuchten!",
+        "Сад снова дышит, и в усадьбе загорелись первые фонари!",
+        "Der Garten atmet wieder, und die ersten Laternen des Guts leuchten!",
         "¡El jardín vuelve a respirar y brillan los primeros faroles de la mansión!",
         "Le jardin respire de nouveau, et les premières lanternes du manoir brillent !"))

@@ -737,7 +737,7 @@ CARERS = {
         "My old bench, in its Sunday best! I shall read twice as many books on it.",
         "Моя старая скамейка, да в праздничном наряде! Буду читать на ней вдвое больше книг.",
         "Meine alte Bank, im Sonntagsstaat! Darauf lese ich jetzt doppelt so viele Bücher.",
-        "¡Mi viejo banco, de domingo! Leeré el doble de libros en él.",
+        "¡Mi viejo banco, de punta en blanco! Leeré el doble de libros en él.",
         "Mon vieux banc, en habits du dimanche ! J'y lirai deux fois plus de livres.")),
     "garden_lantern_gate": ("Tilly", "Joy", T(
         "It's the sparkliest lantern in the whole valley! Mine says hello.",
@@ -759,7 +759,7 @@ CARERS = {
         "Les fleurs vont l'adorer. Je leur ai déjà dit que c'était pour elles.")),
     "courtyard_statue": ("Bertram", "Sad", T(
         "The lady of the lantern, as fine as in her portrait. I am not crying, madam. It is the fountain.",
-        "Хозяйка фонаря, прекрасная, как на портрете. Я не плачу, сударыня. Это фонтан.",
+        "Дама с фонарём, прекрасная, как на портрете. Я не плачу, сударыня. Это фонтан.",
         "Die Dame mit der Laterne, so schön wie auf ihrem Porträt. Ich weine nicht, gnädige Frau. Das ist der Brunnen.",
         "La dama del farol, tan hermosa como en su retrato. No estoy llorando, señora. Es la fuente.",
         "La dame à la lanterne, aussi belle que sur son portrait. Je ne pleure pas, madame. C'est la fontaine.")),

@@ -141,7 +141,7 @@ def write(chapter, story):
                               "La chimenea calienta y el reloj anda. Y ahora, señora, el polvo.",
                               "L'âtre est chaud et l'horloge marche. À présent, madame, la poussière.")),
         ("Player", "Joy", T("You could put the tray down for this one.", "Поднос можно и поставить.",
-                            "Das Tablett könntest du dafür abstellen.", "Para esto podría dejar la bandeja.",
+                            "Das Tablett könnten Sie dafür abstellen.", "Para esto podría dejar la bandeja.",
                             "Vous pourriez poser le plateau, pour une fois.")),
         ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
     ])
@@ -151,9 +151,9 @@ def write(chapter, story):
                                 "Auf der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
                                 "El mapa dice que aquí detrás hay una habitación. ¿Una estantería puede tener un secreto?",
                                 "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?")),
-        ("Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, всё может.",
-                           "In diesem Haus, meine Liebe, kann das alles.", "En esta casa, querida, todo puede.",
-                           "Dans cette maison, ma chère, tout le peut.")),
+        ("Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
+                           "In diesem Haus, meine Liebe, kann alles eins haben.", "En esta casa, querida, todo puede tenerlo.",
+                           "Dans cette maison, ma chère, tout peut en avoir un.")),
     ])
 
     # Day 4: the courtyard.
@@ -189,7 +189,7 @@ def write(chapter, story):
                                    "Elf Jahre lang habe ich diese Laterne jeden Sonntag poliert, gnädige Frau. Sie hat nie gebrannt.",
                                    "Pulí este farol cada domingo durante once años, señora. Nunca se encendió.",
                                    "J'ai astiqué cette lanterne chaque dimanche pendant onze ans, madame. Elle ne s'est jamais allumée.")),
-             ("Player", "Joy", T("It was waiting for the right Sunday.", "Она ждала подходящего воскресенья.",
+             ("Player", "Joy", T("It was waiting for the right Sunday.", "Он ждал подходящего воскресенья.",
                                  "Sie hat auf den richtigen Sonntag gewartet.", "Esperaba el domingo adecuado.",
                                  "Elle attendait le bon dimanche.")),
          ], "CastLight", ("Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
@@ -244,7 +244,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "pond_bench", ["Orrin"], [
              ("Orrin", "Sad", T("The old lady fed the ducks from this bench. There are no ducks now. There may be ducks again.",
                                 "Старая хозяйка кормила уток с этой скамейки. Теперь уток нет. Может, ещё вернутся.",
-                                "Die alte Dame hat von dieser Bank aus die Enten gefüttert. Jetzt gibt es keine Enten. Vielleicht wieder.",
+                                "Die alte Dame hat von dieser Bank aus die Enten gefüttert. Jetzt gibt es keine Enten. Vielleicht kommen sie wieder.",
                                 "La señora daba de comer a los patos desde este banco. Ya no hay patos. Puede que vuelvan.",
                                 "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Il y en aura peut-être.")),
          ], "CastFire", ("Orrin", "Joy", T("I'll bring bread, just in case.", "На всякий случай принесу хлеба.",
@@ -263,7 +263,7 @@ def write(chapter, story):
                                  "Alors dis-le avec moi. Lentement.")),
          ], "CastStar", ("Tilly", "Surprise", T("Flowers! Real ones! Not sneeze ones!", "Цветы! Настоящие! Не чихательные!",
                                                 "Blumen! Echte! Keine Niesblumen!", "¡Flores! ¡De verdad! ¡No de estornudo!",
-                                                "Des fleurs ! Des vraies ! Pas des éternuées !")))),
+                                                "Des fleurs ! Des vraies ! Pas des fleurs à éternuer !")))),
     ])
 
     def second_letter(s):
@@ -340,10 +340,10 @@ def write(chapter, story):
            "Abrir la puerta del invernadero", "Ouvrir la porte de la serre"), 1,
          lambda s: renovation(s, story, "greenhouse_door", ["Wren"], [
              ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
-                                "Меня сюда не пускали. «Слишком нежно», говорили. Я или растения — так и не поняла.",
+                                "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
                                 "Niemand hat mich hier reingelassen. „Zu empfindlich“, hieß es. Ich oder die Pflanzen, weiß ich bis heute nicht.",
-                                "Nadie me dejaba entrar. «Demasiado delicado», decían. Si yo o las plantas, nunca lo supe.",
-                                "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Moi ou les plantes, je n'ai jamais su.")),
+                                "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
+                                "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
              ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
                                  "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
                                  "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
@@ -372,11 +372,11 @@ def write(chapter, story):
            "Limpiar la mesa de trasplantes", "Nettoyer la table de rempotage"), 1,
          lambda s: renovation(s, story, "greenhouse_table", ["Bertram"], [
              ("Bertram", "Talk", T("Madam. Tea, and a biscuit. The biscuit is from before the dark. I would not bite it.",
-                                   "Сударыня. Чай и печенье. Печенье ещё с тех пор, как стемнело. Я бы не кусал.",
+                                   "Сударыня. Чай и печенье. Печенье ещё с тех пор, как стемнело. Я бы не стал его кусать.",
                                    "Gnädige Frau. Tee und ein Keks. Der Keks ist von vor der Dunkelheit. Ich würde nicht hineinbeißen.",
                                    "Señora. Té y una galleta. La galleta es de antes de la oscuridad. Yo no la mordería.",
                                    "Madame. Du thé et un biscuit. Le biscuit date d'avant l'obscurité. Je ne le croquerais pas.")),
-         ], "CastEasy", ("Bertram", "Joy", T("A table fit for tea.", "Стол, достойный чаепития.", "Ein Tisch, würdig für Tee.",
+         ], "CastEasy", ("Bertram", "Joy", T("A table fit for tea.", "Стол, достойный чаепития.", "Ein Tisch wie gemacht für Tee.",
                                              "Una mesa digna del té.", "Une table digne du thé.")))),
         (T("Mend the long bench", "Починить длинную скамью", "Die lange Bank reparieren", "Arreglar el banco largo",
            "Réparer le long établi"), 1,
@@ -457,17 +457,17 @@ def write(chapter, story):
                                  "Glimmer versteckt sich in meiner Laterne. Drinnen ist sie schüchtern.",
                                  "Destello se esconde en mi farol. Dentro de casa le da vergüenza.",
                                  "Lueur se cache dans ma lanterne. À l'intérieur, elle est timide.")),
-             ("Player", "Joy", T("Then we'll light her a room of her own.", "Тогда зажжём ей собственную комнату.",
-                                 "Dann zünden wir ihr ein eigenes Zimmer an.", "Pues le encenderemos una habitación para ella.",
-                                 "Alors allumons-lui une pièce rien qu'à elle.")),
+             ("Player", "Joy", T("Then we'll light her a room of her own.", "Тогда осветим для неё собственную комнату.",
+                                 "Dann machen wir ihr ein eigenes Zimmer hell.", "Pues iluminaremos una habitación solo para ella.",
+                                 "Alors éclairons une pièce rien que pour elle.")),
          ], "CastLight", ("Bertram", "Surprise", T("I can see the portraits again.", "Я снова вижу портреты.",
                                                    "Ich kann die Porträts wieder sehen.", "Vuelvo a ver los retratos.",
                                                    "Je revois les portraits.")))),
         (T("Light the candles", "Зажечь свечи", "Die Kerzen anzünden", "Encender las velas", "Allumer les bougies"), 1,
          lambda s: renovation(s, story, "hall_candles", ["Tilly"], [
              ("Tilly", "Talk", T("I can do candles! I've done a hundred candles! Watch!", "Свечи я умею! Я зажгла сто свечей! Смотри!",
-                                 "Kerzen kann ich! Ich habe hundert Kerzen gemacht! Schau!",
-                                 "¡Las velas sé hacerlas! ¡He encendido cien velas! ¡Mira!",
+                                 "Kerzen kann ich! Ich habe schon hundert Kerzen angezündet! Schau!",
+                                 "¡Las velas se me dan bien! ¡He encendido cien velas! ¡Mira!",
                                  "Les bougies, je sais ! J'en ai allumé cent ! Regarde !")),
          ], "CastFire", ("Tilly", "Joy", T("One hundred and one!", "Сто одна!", "Hundertundeins!", "¡Ciento una!",
                                            "Cent une !")))),
@@ -549,7 +549,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "hall_shelf", ["Bertram"], [
              ("Bertram", "Joy", T("At last, madam, a dusting that does some good. Allow me to supervise.",
                                   "Наконец-то, сударыня, уборка, от которой есть толк. Позвольте мне присмотреть.",
-                                  "Endlich, gnädige Frau, ein Abstauben, das etwas nützt. Erlauben Sie, dass ich beaufsichtige.",
+                                  "Endlich, gnädige Frau, ein Abstauben, das etwas nützt. Erlauben Sie, dass ich die Aufsicht übernehme.",
                                   "Por fin, señora, una limpieza que sirve de algo. Permítame supervisar.",
                                   "Enfin, madame, un époussetage utile. Permettez-moi de superviser.")),
          ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")),
@@ -565,7 +565,7 @@ def write(chapter, story):
                                   "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
                                   "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
                                   "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt.")),
-         ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich bin ein Gast! Morgen!",
+         ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich komme als Gast! Morgen!",
                                            "¡Yo seré invitada! ¡Mañana!", "Je serai une invitée ! Demain !")))),
         (T("Lay the long carpet", "Расстелить длинный ковёр", "Den langen Teppich ausrollen",
            "Extender la alfombra larga", "Dérouler le long tapis"), 2,
@@ -608,7 +608,7 @@ def write(chapter, story):
                                      "¡Libros de hechizos! ¡De verdad! ¿Puedo leer uno? ¿Solo uno? ¿Solo los dibujos?",
                                      "Des grimoires ! Des vrais ! Je peux en lire un ? Juste un ? Juste les images ?")),
              ("Orrin", "Joy", T("Start with this one. Chapter one: \"Lights, and how not to set your hat on fire\".",
-                                "Начни с этой. Глава первая: «Огоньки, и как не поджечь шляпу».",
+                                "Начни с этой. Глава первая: «Огоньки, или Как не поджечь себе шляпу».",
                                 "Fang mit diesem an. Kapitel eins: „Lichter, und wie man seinen Hut nicht anzündet“.",
                                 "Empieza por este. Capítulo uno: «Luces, y cómo no quemarte el sombrero».",
                                 "Commence par celui-ci. Chapitre un : « Les lumières, et comment ne pas brûler son chapeau ».")),
@@ -762,7 +762,7 @@ def write(chapter, story):
             ("Orrin", "Surprise", T("A deed, in the old lady's hand: \"Lumenfold belongs to whoever keeps its light. It shall "
                                     "never be sold.\"",
                                     "Дарственная, рукой старой хозяйки: «Люменфолд принадлежит тому, кто хранит его свет. "
-                                    "Его нельзя продать никогда».",
+                                    "Его никогда нельзя продать».",
                                     "Eine Urkunde, in der Hand der alten Dame: „Lumenfold gehört dem, der sein Licht hütet. "
                                     "Es darf niemals verkauft werden.“",
                                     "Una escritura, de puño y letra de la señora: «Lumenfold pertenece a quien cuide su luz. "
@@ -827,7 +827,7 @@ def write(chapter, story):
             s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
             s.wait(3.0)
         s.music("chapter_end_music", 8.9, 0.8)
-        s.bubble("Player", "Joy", T("Welcome home, everyone.", "С возвращением домой, все.", "Willkommen zu Hause, ihr alle.",
+        s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
                                     "Bienvenidos a casa, todos.", "Bienvenue à la maison, tout le monde."), seconds=3.0)
         s.wait(8.9)
 
@@ -869,8 +869,8 @@ def write(chapter, story):
 
     chapter.rewards = [("Coins", 1000), ("InfinityLives", 2), ("Booster2", 3), ("Booster3", 3)]
     chapter.label("chapter2FinishText", T(
-        "The whole manor shines at last. Your story here is told!",
-        "Наконец всё поместье сияет. Твоя история здесь рассказана!",
-        "Endlich erstrahlt das ganze Herrenhaus. Deine Geschichte hier ist erzählt!",
-        "Por fin brilla toda la mansión. ¡Tu historia aquí ha llegado a su fin!",
-        "Le manoir tout entier brille enfin. Ton histoire ici est contée !"))
+        "The whole manor shines at last. Lumenfold is a home again!",
+        "Наконец вся усадьба сияет. Люменфолд снова стал домом!",
+        "Endlich erstrahlt das ganze Gut. Lumenfold ist wieder ein Zuhause!",
+        "Por fin brilla toda la mansión. ¡Lumenfold vuelve a ser un hogar!",
+        "Le manoir tout entier brille enfin. Lumenfold est de nouveau un foyer !"))
