@@ -544,7 +544,7 @@ def write(chapter, story):
                                 "Jetzt der Garten. Ich höre das Unkraut wachsen.",
                                 "Ahora el jardín. Casi oigo crecer las malas hierbas.",
                                 "Maintenant le jardin. J'entends pousser les mauvaises herbes."), seconds=3.2)
-    s.wait(6.6)
+    s.wait(3.4 + LAST_WORDS_CLEAR)
     day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
                        [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
 
@@ -765,7 +765,7 @@ def write(chapter, story):
                                "Die Fenster sind seit elf Wintern vernagelt.",
                                "Las ventanas llevan tapiadas once inviernos.",
                                "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.2)
-    s.wait(6.6)
+    s.wait(3.4 + LAST_WORDS_CLEAR)
     day3 = chapter.day(3, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                        s.save(), "day3_title")
 
@@ -960,7 +960,8 @@ def write(chapter, story):
         ])
         courtyard = "05_pond"
         centre = story.world(courtyard, (-4, -4))
-        s.camera(centre, story.WIDE_ZOOM, 4.6, blend_in=1.2, blend_out=1.0)
+        # The view stays on the courtyard while the chapter's music plays out, until the scene glides back.
+        s.camera(centre, story.WIDE_ZOOM, 10.8, blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(courtyard, centre)
         s.sound("fog_dispel", 2.5, 0.9)

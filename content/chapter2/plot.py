@@ -26,7 +26,7 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     if who != "Player":
         s.arrive(who)
     s.bubble(who, emoji, line, seconds=3.2)
-    s.wait(6.6)
+    s.wait(3.4 + plot1.LAST_WORDS_CLEAR)
     return s.save()
 
 
