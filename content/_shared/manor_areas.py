@@ -47,7 +47,7 @@ THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "sig
           "O": "clock_stopped", "D": "desk_dusty", "Z": "chest_locked", "N": "candles_out", "M": "lamp_out",
           "g": "rug_rolled", "I": "lantern_lit", "Y": "tree_oak", "y": "tree_blossom", "p": "tree_pine", "h": "bush",
           "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers", "s": "shards", "w": "wheelbarrow",
-          "l": "ladder", "z": "gazebo"}
+          "l": "ladder", "z": "gazebo", "r": "shelf_dusty_l", "q": "shelf_plain_l"}
 WALKABLE_THINGS = {"rug_rolled", "shards"}
 # Rooms stand on a stone footing where their floor ends; gardens on a lip of turf over earth.
 INDOOR = {"06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"}
@@ -158,10 +158,11 @@ AREAS = [
     {"name": "03_directors_office", "title": "The library", "at": (24, 1), "open": False,
      "walls": {"r": room("library", "r", 7), "l": room("library", "l", 7)},
      "ground": ["fffffff", "fffffff", "ffkkkff", "ffkkkff", "ffkkkff", "fffffff", "fffffff"],
-     "things": [".R.R.X.", "......R", "...D..R", "A......", ".......", "M....g.", "......."],
+     # Books along both walls, the hearth free on the right-hand one; the map shelves side by side on the left.
+     "things": [".R.R.X.", "r......", "q..D...", "A......", ".......", "M....g.", "......."],
      "exits": {"02_hall": (2, 6)},
      "spots": [("library_shelf_west", 1, 0), ("library_shelf_middle", 3, 0), ("library_fireplace", 5, 0),
-               ("library_shelf_east", 6, 1), ("library_desk", 3, 2), ("library_armchair", 0, 3), ("library_lamp", 0, 5),
+               ("library_shelf_east", 0, 1), ("library_desk", 3, 2), ("library_armchair", 0, 3), ("library_lamp", 0, 5),
                ("library_rug", 5, 5)]},
     {"name": "07_Secret_room", "title": "The secret room", "at": (21, 11), "open": False,
      "walls": {"r": room("secret", "r", 5), "l": room("secret", "l", 5)},

@@ -419,6 +419,7 @@ def room_things():
              things.bookcase(frame, TEAL, JEWEL_BOOKS)]
     for k, body in enumerate(looks, 1):
         add("shelf_dusty", k, frame, body)
+        add("shelf_dusty_l", k, frame, things.mirrored(frame, body))
     frame = Frame(256, 290)
     looks = [things.armchair(frame, FLOWER, extra=pillow(frame, TEAL) + legs(frame, GOLD)),
              things.armchair(frame, TEAL, extra=pillow(frame, EYE) + legs(frame, OAK)),
@@ -570,6 +571,7 @@ NAMES = {
     "fireplace_cold": ("Brick hearth", "Marble hearth", "Green tiles"),
     "clock_stopped": ("Oak clock", "Ivory clock", "Starry clock"),
     "shelf_dusty": ("Oak shelves", "White shelves", "Teal shelves"),
+    "shelf_dusty_l": ("Oak shelves", "White shelves", "Teal shelves"),
     "armchair_dusty": ("Rose armchair", "Teal armchair", "Yellow armchair"),
     "lamp_out": ("Rose lamp", "Teal lamp", "Golden lamp"),
     "candles_out": ("Candelabrum", "Candle jars", "Candle tray"),
