@@ -47,7 +47,7 @@ THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "sig
           "O": "clock_stopped", "D": "desk_dusty", "Z": "chest_locked", "N": "candles_out", "M": "lamp_out",
           "g": "rug_rolled", "I": "lantern_lit", "Y": "tree_oak", "y": "tree_blossom", "p": "tree_pine", "h": "bush",
           "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers", "s": "shards", "w": "wheelbarrow",
-          "l": "ladder", "z": "gazebo", "r": "shelf_dusty_l", "q": "shelf_plain_l"}
+          "l": "ladder", "z": "gazebo", "r": "shelf_dusty_l", "q": "shelf_plain_l", "f": "fern_potted"}
 WALKABLE_THINGS = {"rug_rolled", "shards"}
 # Rooms stand on a stone footing where their floor ends; gardens on a lip of turf over earth.
 INDOOR = {"06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"}
@@ -104,7 +104,7 @@ AREAS = [
                 "......w..n",
                 "P.u....n..",
                 "......L...",
-                ".h....n..H",
+                ".h....n..h",
                 "...Q....j."],
      "exits": {"01_Street": (4, 9), "05_pond": (0, 5), "02_hall": (4, 0)},
      "spots": [("garden_path", 4, 5, "Paths"), ("garden_bed_west", 1, 2), ("garden_bed_east", 7, 2), ("garden_lantern_gate", 6, 7),
@@ -142,7 +142,8 @@ AREAS = [
                "l": ["greenhouse_glass_l", "greenhouse_pane_l", "greenhouse_glass_l", "greenhouse_pane_l", "greenhouse_glass_l",
                      "greenhouse_pane_l", "greenhouse_glass_l"]},
      "ground": ["ttttttt", "tbbbbtt", "ttttttt", "tbbtttt", "tbbttbt", "ttttttb", "ttttttt"],
-     "things": ["......W", "..W.s..", ".s...T.", "...C...", ".....sW", ".T.....", "...K..."],
+     # The pots that no task renovates hold ferns that somebody has watered all along.
+     "things": ["......f", "..W....", ".....T.", "...C...", "......f", ".T.....", "...K..."],
      "exits": {"05_pond": (6, 3)},
      "spots": [("greenhouse_pane_north", 1, 0, "BackWalls"), ("greenhouse_pane_west", 0, 3, "SideWalls"),
                ("greenhouse_door", 2, 0, "BackWalls"), ("greenhouse_table", 5, 2), ("greenhouse_bench", 1, 5),
@@ -151,10 +152,11 @@ AREAS = [
      "walls": {"r": room("dark", "r", 8, doorway=2), "l": room("dark", "l", 8, doorway=3)},
      # One rug before the hearth, hemmed all round: the spot that the hall's carpet is renovated on.
      "ground": ["llllllll", "llllllll", "llllllll", "lllkllll", "llllllll", "llllllll", "llllllll", "llllllll"],
-     "things": ["...X....", "O......R", "........", ".A......", "......T.", "...M....", ".......K", ".N......"],
+     # The lamp stands beside the armchair, and a fern in the corner where the crates of a move once stood.
+     "things": ["...X....", "O......R", "..M.....", ".A......", "......T.", "........", ".......f", ".N......"],
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
      "spots": [("hall_fireplace", 3, 0), ("hall_clock", 0, 1), ("hall_shelf", 7, 1), ("hall_armchair", 1, 3),
-               ("hall_table", 6, 4), ("hall_lamp", 3, 5), ("hall_candles", 1, 7), ("hall_carpet", 3, 3, "Paths")]},
+               ("hall_table", 6, 4), ("hall_lamp", 2, 2), ("hall_candles", 1, 7), ("hall_carpet", 3, 3, "Paths")]},
     {"name": "03_directors_office", "title": "The library", "at": (24, 1), "open": False,
      "walls": {"r": room("library", "r", 7), "l": room("library", "l", 7)},
      "ground": ["fffffff", "fffffff", "ffkkkff", "ffkkkff", "ffkkkff", "fffffff", "fffffff"],

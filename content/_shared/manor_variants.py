@@ -397,6 +397,8 @@ def plants():
     looks = [things.potted(frame, TERRACOTTA, fern), things.potted(frame, MARBLE, orchid), things.potted(frame, GLAZE, lemon)]
     for k, body in enumerate(looks, 1):
         add("plant_withered", k, frame, body)
+    # A plain fern in an old brick pot, where no task renovates a plant: green before the story and after it.
+    ART.add("fern_potted", frame.w, frame.h, things.potted(frame, BRICK, fern))
 
 
 def room_things():
