@@ -482,9 +482,8 @@ def draw_room_things():
     ART.add("armchair_dusty", frame.w, frame.h, armchair(frame, ("#c8a0c0", "#7c4c7c", "#2c143c"), wood=WOOD_OLD, extra=torn))
     frame = Frame(256, 420)
     ART.add("shelf_dusty", frame.w, frame.h, bookcase(frame, WOOD_OLD, DUSTY_BOOKS, dusty=True))
-    # The same bookcase against the left-hand wall, and a plain one there that somebody has kept dusted all along.
+    # The same bookcase against the left-hand wall (manor_variants.py draws the plain one there, kept dusted all along).
     ART.add("shelf_dusty_l", frame.w, frame.h, mirrored(frame, ART.groups["shelf_dusty"]))
-    ART.add("shelf_plain_l", frame.w, frame.h, mirrored(frame, bookcase(frame, WOOD_OLD, DUSTY_BOOKS)))
     frame = Frame(256, 380)
     cobweb = (f'<path d="M{frame.base[0] - 90},{frame.base[1] - 176} q30,10 44,40 M{frame.base[0] - 90},{frame.base[1] - 176} q14,20 14,46" '
               f'stroke="#e8e0ff" stroke-width="1.4" fill="none" opacity=".6"/>')

@@ -422,6 +422,9 @@ def room_things():
     for k, body in enumerate(looks, 1):
         add("shelf_dusty", k, frame, body)
         add("shelf_dusty_l", k, frame, things.mirrored(frame, body))
+    # A plain oak bookcase of old books that somebody has kept dusted all along: no task renovates it, and it sits as
+    # well among the dusty shelves as among the renovated ones.
+    ART.add("shelf_plain_l", frame.w, frame.h, things.mirrored(frame, things.bookcase(frame, OAK, things.DUSTY_BOOKS)))
     frame = Frame(256, 290)
     looks = [things.armchair(frame, FLOWER, extra=pillow(frame, TEAL) + legs(frame, GOLD)),
              things.armchair(frame, TEAL, extra=pillow(frame, EYE) + legs(frame, OAK)),
