@@ -169,9 +169,10 @@ AREAS = [
     {"name": "07_Secret_room", "title": "The secret room", "at": (21, 11), "open": False,
      "walls": {"r": room("secret", "r", 5), "l": room("secret", "l", 5)},
      "ground": ["fffff", "fllff", "fllff", "fffff", "fffff"],
-     "things": [".Z.R.", ".....", "N....", ".....", "..K.."],
+     # The crates stand clear of the candles, which they hid when they stood in the same line of sight.
+     "things": [".Z.R.", ".....", "N....", ".....", "...K."],
      "exits": {"02_hall": (4, 3)},
-     "spots": [("secret_chest", 1, 0), ("secret_shelf", 3, 0), ("secret_candles", 0, 2), ("secret_crates", 2, 4)]},
+     "spots": [("secret_chest", 1, 0), ("secret_shelf", 3, 0), ("secret_candles", 0, 2), ("secret_crates", 3, 4)]},
 ]
 
 
