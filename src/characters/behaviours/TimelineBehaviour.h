@@ -72,6 +72,8 @@ public:
 
 private:
     Routine MoveCoroutine();
+    /// Ends the walk and frees the figure; with haltWalk the figure stops where it is.
+    void Release(bool haltWalk);
 };
 
 /// The scenes that a tap on a figure or an object may start.
