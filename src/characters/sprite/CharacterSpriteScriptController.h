@@ -27,6 +27,7 @@ public:
                       bool runMoveCoroutine, bool isChangeMap, bool isClickMove) override;
     Routine StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint, PointInArray finishPoint,
                       Vec2 targetPosition) override;
+    void StopAllAction(bool isClick, bool setIdle, const std::string& animationName) override;
     Routine Move(bool objectMove) override;
     Routine CheckFinishMove(float time) override;
     Routine Appear(float time) override;
@@ -49,6 +50,10 @@ public:
     /// The state played when the figure is enabled.
     std::string animationName;
     Ref<Animator> animator;
+
+private:
+    /// Shown again as it was before it dissolved, when it is unseen.
+    Routine GatherAgain();
 };
 
 }
