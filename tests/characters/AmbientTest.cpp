@@ -238,6 +238,34 @@ TEST_F(Ambient, WhatPlaysStopsForTheStoryAndAWalkTheStoryGivesGoesOn)
     EXPECT_NE(bertram->currentPoint, (PointInArray{4, 6}));
 }
 
+TEST_F(Ambient, AWalkWithoutItsPointOrASceneWithNothingToPlayIsNeverGivenAndAnotherIs)
+{
+    auto pointless = WalkTo({5, 2}, {"Orrin"});
+    pointless->Point = nullptr;
+    auto silent = std::make_shared<TimelineBehaviour>();
+    silent->timelinePrefab = std::make_shared<Template>();
+    silent->timelinePrefab->root = SceneObject::Create("NoCutscene");
+    const auto walk = WalkTo({2, 5}, {"Orrin"});
+    // Alone in its area's list, it would be handed back the moment it gave up, again and again.
+    container->moveToBehaviours = {pointless};
+    director->EnqueueBehavioursForFreeCharacters();
+    EXPECT_TRUE(orrin->IsFree());
+    container->moveToBehaviours = {pointless, walk};
+    for (const std::shared_ptr<BaseBehaviour>& broken :
+         {std::shared_ptr<BaseBehaviour>(pointless), std::shared_ptr<BaseBehaviour>(silent)})
+    {
+        broken->EnqueueForCharacter(orrin);
+        EXPECT_FALSE(orrin->IsBehaviourInQueue(broken));
+    }
+    // Offered with a good one, only the good one is given, however often the director looks.
+    for (int round = 0; round < 5; ++round)
+    {
+        orrin->StopAllBehaviours();
+        director->EnqueueBehavioursForFreeCharacters();
+        EXPECT_EQ(orrin->currentBehaviour(), walk) << round;
+    }
+}
+
 TEST_F(Ambient, AStudentsSceneGoesToThatStudentAloneThoughOthersShareItsName)
 {
     const auto first = manor.Put("students/Student", "Student", "02_hall", {4, 2});

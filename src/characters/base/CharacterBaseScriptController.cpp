@@ -145,7 +145,7 @@ std::shared_ptr<BaseBehaviour> CharacterBaseScriptController::currentBehaviour()
 
 void CharacterBaseScriptController::EnqueueBehaviour(const std::shared_ptr<BaseBehaviour>& behaviour)
 {
-    if (StageDirector::forceDisableBehaviours || !behaviour)
+    if (StageDirector::forceDisableBehaviours || !behaviour || !behaviour->IsPlayable())
         return;
     const std::shared_ptr<BaseBehaviour> previousHead = currentBehaviour();
     behavioursQueue.Enqueue(behaviour, behaviour->GetPriority());

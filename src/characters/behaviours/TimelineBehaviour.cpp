@@ -200,6 +200,11 @@ bool TimelineBehaviour::IsPlaying()
     return static_cast<bool>(timelineSceneObject);
 }
 
+bool TimelineBehaviour::IsPlayable()
+{
+    return timelinePrefab && timelinePrefab->root && timelinePrefab->root->GetComponentInChildren<PlayableDirector>(true);
+}
+
 }
 
 template class engine::Registered<game::TimelineBehaviour>;

@@ -22,6 +22,7 @@ public:
     bool IsEnded() override;
     bool IsEnqueued() override;
     bool IsPlaying() override;
+    bool IsPlayable() override;
     std::vector<std::string> GetUsedCharacterNames() override;
     bool IsCharacterUsed(const std::string& characterName) override;
 
@@ -49,6 +50,7 @@ public:
     bool IsEnded() override { return true; }
     bool IsEnqueued() override;
     bool IsPlaying() override;
+    bool IsPlayable() override { return static_cast<bool>(Point); }
     std::vector<std::string> GetUsedCharacterNames() override;
     bool IsCharacterUsed(const std::string& characterName) override;
 

@@ -40,7 +40,7 @@ void StageDirector::EnqueueBehavioursForFreeCharacters()
                 const std::shared_ptr<BaseBehaviour> asBase = behaviour;
                 const bool held = std::ranges::any_of(
                     characterList, [&asBase](const auto& other) { return other && other->IsBehaviourInQueue(asBase); });
-                if (!held)
+                if (!held && asBase->IsPlayable())
                     candidates.push_back(asBase);
             }
             if (character->lastBehaviour && candidates.size() > 1)
