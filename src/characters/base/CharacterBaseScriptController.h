@@ -165,6 +165,8 @@ public:
     /// people are its own, and a background script holds those it has taken. No ambient scene starts on it meanwhile; what
     /// it was given waits, and what plays stops.
     bool HeldByStory() const;
+    /// Fades the figure in once no window covers the map.
+    Routine AppearOnceUncovered(float appearDuration);
     bool IsBehaviourInQueue(const std::shared_ptr<BaseBehaviour>& behaviour) const;
     std::shared_ptr<BaseBehaviour> currentBehaviour() const;
     void EnqueueBehaviour(const std::shared_ptr<BaseBehaviour>& behaviour);

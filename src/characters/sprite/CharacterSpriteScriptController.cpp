@@ -225,12 +225,21 @@ Routine CharacterSpriteScriptController::CheckFinishMove(float /*time*/)
 
 Routine CharacterSpriteScriptController::Appear(float time)
 {
+    // Seen from its first step on, as a model figure is, so that others' look-ahead meets it and doors fade it.
+    SetIsHidden(false);
     if (sprite)
         co_await CommonOperations::ChangeAlpha(sprite, 0.0f, 1.0f, time);
 }
 
+void CharacterSpriteScriptController::SetColor()
+{
+    if (sprite)
+        sprite->color = sprite->color.WithAlpha(isHidden() ? 0.0f : 1.0f);
+}
+
 Routine CharacterSpriteScriptController::Disappear(float time)
 {
+    SetIsHidden(true);
     if (sprite)
         co_await CommonOperations::ChangeAlpha(sprite, 1.0f, 0.0f, time);
 }

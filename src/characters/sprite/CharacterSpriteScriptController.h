@@ -33,6 +33,8 @@ public:
     Routine Appear(float time) override;
     Routine Disappear(float time) override;
     Routine SetDark(float time, float darkValue) override;
+    /// Unseen while it waits to appear.
+    void SetColor() override;
     using CharacterBaseScriptController::SetDark;
 
     /// Mirrors the sprite for an angle from 1 to 179.
