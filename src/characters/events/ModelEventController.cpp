@@ -34,7 +34,14 @@ void SetEmission(const std::vector<Ref<ParticleSystem>>& systems, bool on)
 {
     for (const auto& system : systems)
         if (system)
+        {
             system->emission = on;
+            // A stream runs its cycle only while it is switched on, so that a figure at rest costs nothing.
+            if (on)
+                system->Play(false);
+            else
+                system->Stop(false);
+        }
 }
 
 /// A clip of the general sound bundle, named by what follows the path's last slash.
