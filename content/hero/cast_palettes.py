@@ -282,9 +282,9 @@ def worn(sprite, bone, places, facings=FRONT):
     return {facing: dict({"sprite": sprite, "bone": bone}, **places[facing]) for facing in facings}
 
 
-def carried(sprite):
+def carried(sprite, name="Carry"):
     """The thing a figure carries about: in the hand, shown by the states that use it."""
-    return {facing: {"name": "Carry", "sprite": sprite, "bone": "HandL", "at": HAND[facing], "shown": False}
+    return {facing: {"name": name, "sprite": sprite, "bone": "HandL", "at": HAND[facing], "shown": False}
             for facing in HAND}
 
 
@@ -299,7 +299,7 @@ def held(name, sprite, lift=0.0):
             for facing in RIGHT_HAND}
 
 
-PROPS = {"Carry", "Broom", "Tray", "Lantern"}
+PROPS = {"Carry", "Broom", "Tray", "Lantern", "Mirror"}
 
 
 def same(sprite):
@@ -346,7 +346,7 @@ BEHIND_LEGS = {"Bertram": "bertram/bertram_tails"}
 HEAD_TOP = {"S": {"at": [0, 0.925]}, "SE": {"at": [0.01, 0.925]}, "E": {"at": [0.02, 0.925], "scale": [0.95, 1]},
             "NE": {"at": [0, 0.925]}, "N": {"at": [0, 0.925]}}
 EXTRAS = {
-    "Hero": [carried("hero/hero_book")],
+    "Hero": [carried("hero/hero_book"), carried("hero/hero_mirror", "Mirror")],
     "Orrin": [worn("orrin/orrin_beard", "Head", {"S": {"at": [0, 0.62]}, "SE": {"at": [0.04, 0.62], "scale": [0.9, 1]}}, ("S", "SE")),
               worn("orrin/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book")],
     "Bertram": [worn("bertram/bertram_moustache", "Head", {"S": {"at": [0, 0.925]}, "SE": {"at": [0.045, 0.925], "scale": [0.92, 1]},
