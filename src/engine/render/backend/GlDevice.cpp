@@ -366,18 +366,21 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
             return;
         }
     }
-    glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
-               static_cast<int>(viewport.height));
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(spriteMaskBit | maskDepthBits);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-
-    // The still part puts in the buffers what it draws with, the list's points and indices among them.
+    // The still part puts in the buffers what it draws with, the list's points and indices among them, and clears what
+    // it does not put back.
+    const StillPlan plan = keepsStill ? RestoreStill(list, viewport, ground) : StillPlan{};
     if (!keepsStill)
         UploadList(list);
-    const StillPlan plan = keepsStill ? RestoreStill(list, viewport, ground) : StillPlan{};
+    glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
+               static_cast<int>(viewport.height));
+    if (!plan.grounded)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(spriteMaskBit | maskDepthBits);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glEnable(GL_SCISSOR_TEST);
     for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
     {
         const auto& [state, firstIndex, indexCount] = list.batches()[batch];

@@ -153,10 +153,14 @@ private:
     /// Moves a kept picture for good by whole pixels, drawing the elements that `wanted` picks where it uncovers the edges.
     void ScrollKept(KeptPicture& picture, const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
                     const std::vector<std::uint8_t>& wanted, Vec2i shift);
-    /// Marks the rectangles in the stencil and puts the picture back in them from the picture `beneath` moved by `by`
-    /// pixels, or clears them to the ground when there is none. Their corners are in the point buffer from `firstQuad`.
-    void MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, unsigned beneath, Vec2i by,
-                        Vec2i origin, Vec2i size, const Vec4& ground);
+    /// Copies the rectangles, moved by `by` pixels and within `covered`, from a kept picture into the bound one, whose
+    /// viewport begins at `origin`. Nothing may have been drawn into it since it was last read, or the copy waits for that.
+    void PutBack(const KeptPicture& from, const std::vector<glm::ivec4>& rectangles, Vec2i by, Vec2i origin,
+                 const glm::ivec4& covered);
+    /// Marks the rectangles in the stencil, and with `toGround` clears them to the ground first. Their corners are in the
+    /// point buffer from `firstQuad`.
+    void MarkLeftOut(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, bool toGround, Vec2i origin, Vec2i size,
+                     const Vec4& ground);
     /// Draws the elements of now that `wanted` picks where they reach the rectangles of the bound picture, within each by
     /// the scissor, and with `only` where the stencil has that bit (or, `outside`, lacks it). `shown` is where each element
     /// lies, and the viewport begins at `origin`.
