@@ -118,6 +118,10 @@ void MeasureTheManor(benchmark::State& state, bool panning)
             },
             budgetToFloor);
     }
+    // The walkers are the player's figure, which stays across scenes as the player's does: gone with the manor, they leave
+    // the next benchmark its own twenty.
+    for (const auto& figure : walking)
+        DestroyImmediate(figure->OwnerRef());
     Scenes::LoadEmpty("Bench");
 }
 
