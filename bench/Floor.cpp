@@ -307,7 +307,8 @@ double ScreensCovered(const engine::DrawList& list)
     return covered / 4.0;
 }
 
-void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget)
+void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget,
+                         const std::function<void()>& prepare)
 {
     using Clock = std::chrono::steady_clock;
     const auto milliseconds = [](Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
@@ -321,8 +322,15 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     floor.DrawFrame();
     // The frame at rest: what stands still has been drawn, kept and is copied back from then on.
     constexpr int framesToSettle = 3;
+    const auto prepared = [&] {
+        if (prepare)
+            prepare();
+    };
     for (int settling = 0; settling < framesToSettle; ++settling)
+    {
+        prepared();
         frame();
+    }
     // The processor time of this thread, which the other programs of a shared machine lengthen much less than the time
     // that the drawing threads take: what the frame itself costs before it waits for its pixels.
     const auto threadMilliseconds = [] {
@@ -335,6 +343,12 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     std::vector<double> frameThreadTimes;
     for ([[maybe_unused]] auto _ : state)
     {
+        if (prepare)
+        {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
+        }
         const auto start = Clock::now();
         floor.DrawFrame();
         const auto between = Clock::now();
@@ -354,7 +368,7 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     figures.Add("ratio_to_floor", floorMs > 0.0 ? frameMs / floorMs : 0.0, budget);
 }
 
-void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget)
+void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget, const std::function<void()>& prepare)
 {
     engine::Screen::SetSize(Floor::width, Floor::height);
     MeasureAgainstFloor(
@@ -363,7 +377,7 @@ void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double 
             engine::Loop::Step();
             benchmark::DoNotOptimize(engine::Screen::Capture());
         },
-        budget);
+        budget, prepare);
 }
 
 }
