@@ -153,10 +153,11 @@ private:
     /// Moves a kept picture for good by whole pixels, drawing the elements that `wanted` picks where it uncovers the edges.
     void ScrollKept(KeptPicture& picture, const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
                     const std::vector<std::uint8_t>& wanted, Vec2i shift);
-    /// Copies the rectangles, moved by `by` pixels and within `covered`, from a kept picture into the bound one, whose
-    /// viewport begins at `origin`. Nothing may have been drawn into it since it was last read, or the copy waits for that.
-    void PutBack(const KeptPicture& from, const std::vector<glm::ivec4>& rectangles, Vec2i by, Vec2i origin,
-                 const glm::ivec4& covered);
+    /// Copies the rectangles, moved by `by` pixels and cut to `covered`, from the picture of a framebuffer into the bound
+    /// one, whose viewport begins at `origin`. Nothing may have been drawn into that since it was last read, or the copy
+    /// waits for it: then it costs the drawing threads nothing.
+    static void PutBack(unsigned from, const std::vector<glm::ivec4>& rectangles, Vec2i by, Vec2i origin,
+                        const glm::ivec4& covered);
     /// Marks the rectangles in the stencil, and with `toGround` clears them to the ground first. Their corners are in the
     /// point buffer from `firstQuad`.
     void MarkLeftOut(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, bool toGround, Vec2i origin, Vec2i size,

@@ -769,8 +769,8 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
     glDisable(GL_SCISSOR_TEST);
     if (copies)
     {
-        PutBack(drawsAfterWhole ? kept.under : kept.whole, {covered}, by, origin, covered);
-        PutBack(kept.under, rectanglesFromBeneath, by, origin, covered);
+        PutBack(drawsAfterWhole ? kept.under.framebuffer : kept.whole.framebuffer, {covered}, by, origin, covered);
+        PutBack(kept.under.framebuffer, rectanglesFromBeneath, by, origin, covered);
     }
     glStencilMask(spriteMaskBit | maskDepthBits);
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -851,10 +851,10 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
     return plan;
 }
 
-void GlDevice::PutBack(const KeptPicture& from, const std::vector<glm::ivec4>& rectangles, Vec2i by, Vec2i origin,
+void GlDevice::PutBack(unsigned from, const std::vector<glm::ivec4>& rectangles, Vec2i by, Vec2i origin,
                        const glm::ivec4& covered)
 {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     for (const Box& rectangle : rectangles)
         if (const Box cut = Within(rectangle, covered); !IsEmpty(cut))
             glBlitFramebuffer(cut.x - by.x, cut.y - by.y, cut.z - by.x, cut.w - by.y, origin.x + cut.x, origin.y + cut.y,
