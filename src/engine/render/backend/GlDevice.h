@@ -32,6 +32,8 @@ public:
     bool ShowedScrolled() const { return showedScrolled; }
     /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
     std::uint64_t StillPartsKept() const { return stillPartsKept; }
+    /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
+    std::uint64_t OpaqueBatchesDrawn() const { return opaqueBatchesDrawn; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
     void SetWindowSize(Vec2i size)
     {
@@ -125,8 +127,9 @@ private:
     };
     /// Keeps the first `batches` of the list as the base.
     void KeepBase(const DrawList& list, const Survey& now, std::size_t batches);
-    /// Draws the indices of a batch with its state; with `only`, where the stencil has that bit.
-    void DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
+    /// Draws the indices of a batch with its state, blending only where what it draws is translucent; with `only`, where
+    /// the stencil has that bit.
+    void DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
                    bool outside = false);
     /// Draws the first batches of the list, which keep to colours, on the ground into the bound picture of this size.
     void DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground);
@@ -225,6 +228,7 @@ private:
     static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
     std::uint64_t stillPartsKept = 0;
+    std::uint64_t opaqueBatchesDrawn = 0;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.
     std::vector<std::weak_ptr<const Texture>> onDevice;

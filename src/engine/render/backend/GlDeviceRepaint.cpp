@@ -266,7 +266,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         const auto [first, count] = ranges[batch];
         if (count == 0)
             continue;
-        DrawBatch(state, first, count, repaintTileBit);
+        DrawBatch(list.batches()[batch], first, count, repaintTileBit);
     }
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

@@ -949,7 +949,7 @@ void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::v
             if (IsEmpty(cut))
                 continue;
             glScissor(origin.x + cut.x, origin.y + cut.y, cut.z - cut.x, cut.w - cut.y);
-            DrawBatch(state, first, count, only, outside);
+            DrawBatch(list.batches()[batch], first, count, only, outside);
         }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
 }
