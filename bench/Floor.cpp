@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -255,10 +256,12 @@ void Figures::Add(const std::string& figure, double value, double budget)
                             budget > 0 ? fmt::format(" ({:.0f} %)", (value / budget - 1) * 100) : "");
 }
 
-double ScreensCovered(const engine::DrawList& list)
+namespace
+{
+/// The screens of pixels that each batch's triangles cover, one over another, each cut to its batch's clip.
+std::vector<double> ScreensOfEachBatch(const engine::DrawList& list)
 {
     using engine::Vec2;
-    // Each triangle cut to its batch's clip, which lies within the picture, and its area summed.
     const auto area = [](const std::vector<Vec2>& polygon) {
         double twice = 0.0;
         for (std::size_t i = 0; i < polygon.size(); ++i)
@@ -269,13 +272,13 @@ double ScreensCovered(const engine::DrawList& list)
         }
         return std::abs(twice) / 2.0;
     };
-    double covered = 0.0;
+    std::vector<double> screens;
     for (const engine::DrawList::Batch& batch : list.batches())
     {
-        if (batch.state.action != engine::DrawList::Action::Draw)
-            continue;
+        double covered = 0.0;
         const engine::Vec4& clip = batch.state.clip;
-        for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
+        for (std::uint32_t i = batch.firstIndex;
+             batch.state.action == engine::DrawList::Action::Draw && i + 2 < batch.firstIndex + batch.indexCount; i += 3)
         {
             std::vector<Vec2> polygon;
             for (std::uint32_t corner = 0; corner < 3; ++corner)
@@ -302,9 +305,29 @@ double ScreensCovered(const engine::DrawList& list)
             if (polygon.size() >= 3)
                 covered += area(polygon);
         }
+        // The picture spans 2 by 2 of these units.
+        screens.push_back(covered / 4.0);
     }
-    // The picture spans 2 by 2 of these units.
-    return covered / 4.0;
+    return screens;
+}
+}
+
+double ScreensCovered(const engine::DrawList& list)
+{
+    const std::vector<double> screens = ScreensOfEachBatch(list);
+    return std::accumulate(screens.begin(), screens.end(), 0.0);
+}
+
+int FullScreenLayers(const engine::DrawList& list)
+{
+    // A picture of a quad, or two, that covers all the screen: a backdrop, a veil.
+    constexpr std::uint32_t mostIndices = 12;
+    constexpr double wholeScreen = 0.99;
+    const std::vector<double> screens = ScreensOfEachBatch(list);
+    int layers = 0;
+    for (std::size_t batch = 0; batch < screens.size(); ++batch)
+        layers += list.batches()[batch].indexCount <= mostIndices && screens[batch] >= wholeScreen ? 1 : 0;
+    return layers;
 }
 
 void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget,

@@ -194,15 +194,20 @@ void ReadOfALevelFile(benchmark::State& state)
 }
 BENCHMARK(ReadOfALevelFile)->Unit(benchmark::kMillisecond);
 
-/// The draw calls of each level of the story at 1280x720, the most of which counts; the budget is 50.
+/// The draw calls of each level of the story at 1280x720, the most of which counts; the budget is 50. So for the overdraw
+/// of each drawn whole: the screens that its triangles cover, within 4.5, and the layers that cover all the screen, two.
 /// The whole frame of the last one, read back, is measured against the floor; its budget is 1.25.
 void FrameOfALevel(benchmark::State& state)
 {
     constexpr double budgetToFloor = 1.25;
     Game game;
     engine::Screen::SetSize(bench::Floor::width, bench::Floor::height);
+    constexpr double mostScreensCovered = 4.5;
+    /// A level's backdrop and the painted layer before it.
+    constexpr int mostFullScreenLayers = 2;
     int drawCalls = 0;
     double covered = 0.0;
+    int fullScreenLayers = 0;
     int skipped = 0;
     for (int level = 1; level <= StoryLevels(); ++level)
     {
@@ -215,11 +220,13 @@ void FrameOfALevel(benchmark::State& state)
         engine::Screen::Record(list);
         drawCalls = std::max(drawCalls, list.drawCalls());
         covered = std::max(covered, bench::ScreensCovered(list));
+        fullScreenLayers = std::max(fullScreenLayers, bench::FullScreenLayers(list));
     }
     bench::Figures figures(state);
     figures.Add("draw_calls", drawCalls, 50);
     figures.Add("levels_skipped", skipped, 0);
-    figures.Add("screens_covered_most", covered);
+    figures.Add("screens_covered_most", covered, mostScreensCovered);
+    figures.Add("full_screen_layers_most", fullScreenLayers, mostFullScreenLayers);
     bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor);
 }
 BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
