@@ -202,9 +202,12 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
             }
         ranges.emplace_back(first, static_cast<std::uint32_t>(indices.size()) - first);
     }
-    // The tiles drawn again are put back from the base and marked in the stencil, in one drawing.
-    std::vector<DrawList::Point> points = list.points();
+    // The tiles drawn again are put back from the base before anything is drawn into the picture, then marked in the
+    // stencil in one drawing.
     const auto rectangles = tiles.Rectangles();
+    glDisable(GL_SCISSOR_TEST);
+    PutBack(base.framebuffer, rectangles, {}, {}, whole);
+    std::vector<DrawList::Point> points = list.points();
     const auto restoring = static_cast<std::uint32_t>(indices.size());
     const Vec2 toPicture = 2.0f / Vec2(size);
     for (const glm::ivec4& r : rectangles)
@@ -229,12 +232,11 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), 0xff);
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     programs.Use(DrawList::Program::Copy, {});
-    glBindTexture(GL_TEXTURE_2D, base.picture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size() - restoring), GL_UNSIGNED_INT,
                    BufferOffset(restoring * sizeof(GLuint)));
-    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
 
     using enum DrawList::Action;
@@ -264,7 +266,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         const auto [first, count] = ranges[batch];
         if (count == 0)
             continue;
-        DrawBatch(state, first, count, repaintTileBit);
+        DrawBatch(list.batches()[batch], first, count, repaintTileBit);
     }
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
