@@ -30,6 +30,9 @@ public:
     /// Whether the last picture showed its still part scrolled to the nearest whole pixel rather than drawn where it lies:
     /// then it must be drawn again even if nothing changes, and it is drawn exactly as soon as the scrolling stops.
     bool ShowedScrolled() const { return showedScrolled; }
+    /// The rectangles of pixels that the last lasting picture was drawn in: the whole picture when it was drawn whole, none
+    /// when it already showed what its list draws.
+    const std::vector<glm::ivec4>& RepaintedLast() const { return repainted; }
     /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
     std::uint64_t StillPartsKept() const { return stillPartsKept; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
@@ -136,6 +139,10 @@ private:
     /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
     /// gives whether it did.
     bool Repaint(const DrawList& list, const Survey& now);
+    /// Puts back, within each of the rectangles, what the base holds, and draws there every triangle after the base's
+    /// batches that reaches into it, in their order, the scissor keeping each inside.
+    void RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored, const std::vector<glm::ivec4>& rectangles);
+    std::vector<glm::ivec4> repainted;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture
     {
