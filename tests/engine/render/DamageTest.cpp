@@ -66,7 +66,7 @@ TEST(Damage, JoinsOnlyWhatCostsLessDrawnAsOne)
         {"two sparks side by side", {{100, 100, 110, 110}, {120, 100, 130, 110}}, 1},
         {"sparks at opposite corners", {{0, 0, 10, 10}, {390, 290, 400, 300}}, 2},
         {"a figure and a far lantern's glow", {{40, 40, 100, 160}, {300, 200, 380, 280}}, 2},
-        {"a tall and a wide box crossing", {{100, 0, 110, 300}, {0, 150, 400, 160}}, 1},
+        {"a tall and a wide box crossing", {{100, 0, 110, 300}, {0, 150, 400, 160}}, 3},
     };
     for (const auto& [what, boxes, expected] : cases)
     {

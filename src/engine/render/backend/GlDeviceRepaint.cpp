@@ -117,14 +117,14 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     // The tiles tell how much has changed; the damage, where exactly.
     ChangedTiles tiles(now.size);
     Damage damage(now.size);
-    const auto mark = [&](const glm::ivec4& box) {
+    const auto mark = [&](const glm::ivec4& box, std::size_t batch) {
         tiles.Mark(box);
-        damage.Add(box);
+        damage.Add(box, static_cast<std::uint32_t>(batch));
     };
     const auto markTriangles = [&mark](const Survey& survey, std::size_t batch, std::size_t from, std::size_t to) {
         const std::size_t first = survey.trianglesBefore[batch];
         for (std::size_t t = first + from; t < first + to; ++t)
-            mark(survey.boxes[t]);
+            mark(survey.boxes[t], batch);
     };
     const auto trianglesOf = [](const Survey& survey, std::size_t batch) {
         return std::span(survey.triangles)
@@ -133,7 +133,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     const auto markWhole = [&](const Survey& survey, std::size_t batch) {
         // A fill or a forgetting of masks draws no triangle, and reaches its whole clip.
         if (trianglesOf(survey, batch).empty())
-            mark(survey.clips[batch]);
+            mark(survey.clips[batch], batch);
         markTriangles(survey, batch, 0, trianglesOf(survey, batch).size());
     };
     // Two batches alike but for their triangles differ where those differ: between the triangles that begin and end both.
@@ -192,7 +192,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         baseFits && now.trianglesBefore[base.wholes.size()] == 0 && now.trianglesBefore[still] >= fewestBaseTriangles;
     if (!baseFits || baseGrows)
         KeepBase(list, now, still);
-    RepaintWithin(list, now, base.wholes.size(), damage.Rectangles());
+    RepaintWithin(list, now, was, base.wholes.size(), damage);
     return true;
 }
 
