@@ -183,6 +183,7 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
         glStencilMask(0xff);
         glClear(GL_STENCIL_BUFFER_BIT);
         putBack(r, deepens ? deep.picture : base.picture);
+        deepPutBacks += deepens ? 1 : 0;
         drawBatches(r, deepens ? depth : restored, batches);
     }
     deep.drawnFor = SumOf(now);

@@ -95,3 +95,81 @@ TEST(DamageDrawing, AMovingSparkIsDrawnAgainOnlyWhereItWasAndIsAndGivesThePixels
 
 }
 }
+
+namespace engine
+{
+namespace
+{
+
+/// A ground, a walker on the left, a still layer over the right half, a cloud drifting under a still lamp there; `step`
+/// moves them and changes things as the frames of the test below go.
+std::shared_ptr<DrawList> Drift(const Texture& stripes, int step)
+{
+    struct Place
+    {
+        Vec2 walker;
+        Vec2 cloud;
+        float layer;
+        bool extra;
+    };
+    static constexpr Place places[] = {
+        {{20, 20}, {150, 100}, 0.5f, false},
+        {{26, 23}, {150, 100}, 0.5f, false}, // the walker moves: the ground is the base
+        {{26, 23}, {153, 102}, 0.5f, false},
+        {{26, 23}, {157, 101}, 0.5f, false}, // the cloud drifts: the copy is kept, then used
+        {{160, 100}, {160, 99}, 0.5f, false},
+        {{160, 100}, {156, 97}, 0.5f, false}, // the walker comes under it, and stays
+        {{160, 100}, {156, 97}, 0.7f, false},
+        {{160, 100}, {159, 96}, 0.7f, false}, // the layer changes under the cloud
+        {{160, 100}, {162, 95}, 0.7f, false},
+        {{160, 100}, {165, 95}, 0.7f, true}, // a sprite comes in between
+        {{160, 100}, {168, 96}, 0.7f, true},
+        {{160, 100}, {171, 97}, 0.7f, false},
+    };
+    const Place& at = places[step];
+    const auto list = std::make_shared<DrawList>();
+    list->SetView(Rect{0, 0, side, side});
+    list->Add(Quad({0, 0, side, side}), Mat4(1), {.texture = &stripes, .tint = Color{0.6f, 0.7f, 0.8f, 1}});
+    list->Add(Quad({at.walker.x, at.walker.y, 20, 30}), Mat4(1), {.tint = Color{0.9f, 0.2f, 0.3f, 1}});
+    list->Add(Quad({128, 0, 128, side}), Mat4(1), {.texture = &stripes, .tint = Color{0.3f, 0.4f, at.layer, at.layer}});
+    if (at.extra)
+        list->Add(Quad({200, 30, 16, 16}), Mat4(1), {.tint = Color{0.1f, 0.9f, 0.1f, 1}});
+    list->Add(Quad({at.cloud.x, at.cloud.y, 60.5f, 40.5f}), Mat4(1), {.tint = Color{0.8f, 0.7f, 0.9f, 0.6f}});
+    list->Add(Quad({170, 110, 30, 30}), Mat4(1), {.texture = &stripes, .tint = Color{1, 0.9f, 0.5f, 1}});
+    return list;
+}
+
+TEST(DamageDrawing, WhatStoodStillUnderADriftingCloudComesBackFromItsCopyUntilItChanges)
+{
+    Bitmap stripes(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            stripes.SetPixel(x, y, (x / 3 + y / 5) % 2 ? Color{0.9f, 0.6f, 0.1f, 1} : Color{0.1f, 0.3f, 0.5f, 0.7f});
+    const auto texture = Texture::FromBitmap(stripes);
+    constexpr int steps = 12;
+
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    std::vector<Bitmap> whole;
+    for (int step = 0; step < steps; ++step)
+    {
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        whole.push_back(Texture(side, side, Drift(*texture, step)).ReadPixels());
+        GraphicsDevice::SetCurrent(nullptr);
+    }
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    for (int step = 0; step < steps; ++step)
+    {
+        const std::uint64_t before = device.DeepPutBacks();
+        ASSERT_EQ(Texture(side, side, Drift(*texture, step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
+        // Where only the cloud drifts, it starts from the copy of the ground and the layer beneath it.
+        if (step == 2 || step == 3 || step == 5 || step == 8)
+            EXPECT_GT(device.DeepPutBacks(), before) << "step " << step;
+    }
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+}
+}

@@ -34,6 +34,8 @@ public:
     /// The rectangles of pixels that the last lasting picture was drawn in: the whole picture when it was drawn whole, none
     /// when it already showed what its list draws.
     const std::vector<glm::ivec4>& RepaintedLast() const { return repainted; }
+    /// How many rectangles of pictures drawn again in part have started from the deep copy of what stood still there.
+    std::uint64_t DeepPutBacks() const { return deepPutBacks; }
     /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
     std::uint64_t StillPartsKept() const { return stillPartsKept; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
@@ -160,6 +162,7 @@ private:
         std::uint64_t drawnFor = 0;
     };
     DeepBase deep;
+    std::uint64_t deepPutBacks = 0;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture
     {
