@@ -11,6 +11,7 @@
 #include "playtest/script/LevelPlayer.h"
 #include "playtest/script/Script.h"
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -73,6 +74,9 @@ double CoresAtRest(Window& window, int& framesDrawn)
         Loop::Step();
         framesDrawn += window.Present() ? 1 : 0;
     }
+    // The rasteriser may still be drawing the last frames shown: their cost is the scene's too, and a wait that let more of
+    // them queue would otherwise look cheaper than it is.
+    glFinish();
     return (ProcessSeconds() - start) / secondsMeasured;
 }
 
