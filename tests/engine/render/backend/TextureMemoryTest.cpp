@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/text/Font.h"
 #include "engine/window/Window.h"
 #include "support/Support.h"
 
@@ -17,6 +18,13 @@ namespace
 double MegabytesInLargeBlocks()
 {
     return static_cast<double>(mallinfo2().hblkhd) / (1 << 20);
+}
+
+/// What the process has taken from the heap and in blocks of their own, in megabytes.
+double MegabytesInUse()
+{
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// A page of an atlas, 16 MB of pixels, of one colour.
@@ -66,6 +74,20 @@ TEST(TextureMemory, ThePagesThatTheWindowLetsGoOfGoBackToTheSystemFrameAfterFram
         open(shade);
     }
     EXPECT_NEAR(MegabytesInLargeBlocks(), before, 4.0) << "what the frames drew from the pages let go stays held";
+}
+
+TEST(TextureMemory, AFontKeepsOnlyTheRowsThatItsGlyphsFillOnceItsAtlasIsTaken)
+{
+    const auto& font = Font::Default();
+    ASSERT_TRUE(font);
+    for (const char32_t code : U"Lumenfold")
+        font->GlyphOf(code);
+    const double before = MegabytesInUse();
+    Bitmap atlas = font->texture()->ReadPixels();
+    ASSERT_EQ(atlas.width, 2048);
+    EXPECT_GT(std::ranges::count_if(atlas.bytes, [](std::uint8_t level) { return level > 128; }), 1000) << "the glyphs are drawn";
+    atlas = {};
+    EXPECT_LT(MegabytesInUse() - before, 1.0) << "the whole atlas stays in memory beside the device's copy";
 }
 
 }
