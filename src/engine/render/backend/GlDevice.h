@@ -271,6 +271,9 @@ private:
     static constexpr std::uint64_t listsUnusedBeforeRelease = 600;
     /// Reads a level of a texture while it is copied into another.
     unsigned copyFramebuffer = 0;
+    /// The textures made when the last list was realised, and the list at which the last texture was made or let go.
+    std::uint64_t texturesMadeBefore = 0;
+    std::uint64_t texturesChangedAt = 0;
     /// Whether copies were let go since the heap last gave its empty pages back.
     bool letGoOfCopies = false;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
