@@ -47,9 +47,12 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     stands = places or [(area, place) for place in story.stands_near(area, cell, len(walkers))]
     points = [story.world(area, cell)] + [story.world(*stand) for stand in stands]
     middle = [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
+    view = zoom or view_of(story, area)
     if area in story.WHOLE_ROOMS:
         middle = story.room_middle(area)
-    s.camera(middle, zoom or view_of(story, area), blend_in=1.0)
+    else:
+        view = story.fitting(view, middle, points[0], points[1:])
+    s.camera(middle, view, blend_in=1.0)
     s.wait(1.0)
     for who, stand in zip(walkers, stands):
         if who in coming:
@@ -57,6 +60,9 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
         else:
             s.walk(who, *stand)
     s.wait(1.2)
+    # Nobody talks to one who is not there yet: whoever the manor's own doings took far off comes on and runs up first.
+    if any(who not in coming for who in companions):
+        s.arrive(*[who for who in companions if who not in coming])
     if before:
         before(s)
     if lines:
@@ -87,11 +93,16 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
     walkers = ["Player"] + list(companions)
     places = story.stands_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
+    middle = story.framing(area, [cell] + places)
+    view = zoom or view_of(story, area)
+    if area not in story.WHOLE_ROOMS:
+        view = story.fitting(view, middle, story.world(area, cell), [story.world(area, place) for place in places])
+    s.camera(middle, view, blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
     s.wait(1.2)
+    s.arrive(*companions)
     if before:
         before(s)
     s.dialog(lines)
@@ -109,7 +120,11 @@ def gathering(s, story, spot, companions, lines, places=None):
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
     places = places or story.stands_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), view_of(story, area) + 6, blend_in=0.01)
+    middle = story.framing(area, [cell] + places)
+    view = view_of(story, area) + 6
+    if area not in story.WHOLE_ROOMS:
+        view = story.fitting(view, middle, story.world(area, cell), [story.world(area, place) for place in places])
+    s.camera(middle, view, blend_in=0.01)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)

@@ -136,6 +136,17 @@ HELD = {}
 WRITING = [None]
 
 
+def fitting(zoom, middle, spot, people):
+    """The zoom of a view on the middle that shows the spot and the people about it whole on a 4:3 screen, the narrowest
+    the game is played on, with a bubble's room above their heads: the zoom asked for, or wider when they need it."""
+    x, y = middle[0], middle[1] + CAMERA_LIFT
+    # A place's point lies a little below the feet of who stands there; a head and a bubble take some three units more.
+    wide = max(abs(point[0] - x) + 1.0 for point in [spot] + people) * 3 / 4
+    above = max([point[1] + 3.5 - y for point in people] + [spot[1] + 1.5 - y])
+    below = max(y - (point[1] + 0.2) for point in [spot] + people)
+    return round(max(zoom, min(10 * max(wide, above, below), WIDE_ZOOM)), 1)
+
+
 def cells_near(area, cell, count, taken=()):
     """The passable cells nearest to a cell, nearest first, leaving out the cell itself, those already taken and those
     that others stand on while the scene being written plays."""
