@@ -740,6 +740,17 @@ def write(chapter, story):
                                    "Tous deux charmants, Wren. Laissons notre sorcière choisir."), seconds=2.6)
         s.wait(2.8)
 
+    def the_house_next(s):
+        # Orrin hands her the next day's first task, whose card shows beside his words.
+        s.dialog([
+            ("Orrin", "Joy", T("Tomorrow we wake the house itself. It has kept its eyes shut long enough.",
+                               "Завтра разбудим сам дом. Хватит ему жмуриться.",
+                               "Morgen wecken wir das Haus selbst. Es hat die Augen lange genug zugekniffen.",
+                               "Mañana despertaremos a la casa. Ya ha tenido los ojos cerrados bastante tiempo.",
+                               "Demain, nous réveillerons la maison elle-même. Elle a gardé les yeux fermés assez longtemps."),
+             [111]),
+        ])
+
     chapter.task(day2, "GardenBench", 110, garden, "01_area/garden_bench_v1_icon", [
         (T("Mend the garden bench", "Починить садовую скамейку", "Die Gartenbank reparieren",
            "Arreglar el banco del jardín", "Réparer le banc du jardin"), 1,
@@ -758,7 +769,7 @@ def write(chapter, story):
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Как я и помню.", "Ah. Genau wie früher.",
                                            "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")),
-                              then=wrens_plans)),
+                              then=wrens_plans, after=the_house_next)),
     ])
     chapter.link(day2, ("Path", "GardenLanterns"), ("Path", "Beds"), ("GardenLanterns", "Hedge"), ("Beds", "Hedge"),
                  ("Hedge", "GardenBench"))

@@ -300,12 +300,15 @@ class Scene:
 
     def dialog(self, lines, left=None, right=None, background=None):
         """lines: (who, emoji, texts), or with a fourth the picture that the speaker thinks of (a sprite of "all",
-        thought_key or thought_lantern); background: a split-screen picture of "all" behind the talk."""
+        thought_key or thought_lantern) or a list of the ids of the tasks that the line hands the hero, whose cards
+        show beside it; background: a split-screen picture of "all" behind the talk."""
         tags = []
         says = []
-        thoughts = [line[3] if len(line) > 3 else None for line in lines]
+        extras = [line[3] if len(line) > 3 else None for line in lines]
         lines = [line[:3] for line in lines]
-        for (who, emoji, texts), thought in zip(lines, thoughts):
+        for (who, emoji, texts), extra in zip(lines, extras):
+            thought = extra if isinstance(extra, str) else None
+            tasks = extra if isinstance(extra, list) else []
             self.chapter.line_count += 1
             self.lines += 1
             tag = "%s_%d" % (self.name.lower(), self.lines)
@@ -315,6 +318,8 @@ class Scene:
             says.append({"characterIndex": SPEAKERS[who], "textTag": tag, "emoji": emoji})
             if thought:
                 says[-1]["thought"] = thought
+            if tasks:
+                says[-1]["idTasks"] = tasks
         # Each speaker comes in with the face of their first line.
         speakers = {}
         for who, emoji, _ in lines:
