@@ -9,6 +9,8 @@ def T(en, ru, de, es, fr):
 # The view of a scene glides back to the map in its last second; whatever is said last is over before that, so that no
 # bubble is left hanging at the screen's edge while the manor slides away under it.
 LAST_WORDS_CLEAR = 1.2
+# How long a stage waits at most for its companions to come up before the talk begins.
+COMING_UP = 3.0
 
 
 def closing(s, level=None):
@@ -60,9 +62,10 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
         else:
             s.walk(who, *stand)
     s.wait(1.2)
-    # Nobody talks to one who is not there yet: whoever the manor's own doings took far off comes on and runs up first.
+    # Nobody talks to one who is not there yet: whoever the manor's own doings took a little way off comes up first; the
+    # scene waits a few seconds only, so that one held up far away never leaves it standing on an empty view.
     if any(who not in coming for who in companions):
-        s.arrive(*[who for who in companions if who not in coming])
+        s.arrive(*[who for who in companions if who not in coming], longest=COMING_UP)
     if before:
         before(s)
     if lines:
@@ -102,7 +105,7 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
     s.wait(1.2)
-    s.arrive(*companions)
+    s.arrive(*companions, longest=COMING_UP)
     if before:
         before(s)
     s.dialog(lines)
