@@ -9,6 +9,8 @@ def T(en, ru, de, es, fr):
 # The view of a scene glides back to the map in its last second; whatever is said last is over before that, so that no
 # bubble is left hanging at the screen's edge while the manor slides away under it.
 LAST_WORDS_CLEAR = 1.2
+# How long a stage waits at most for its companions to come up before the talk begins.
+COMING_UP = 3.0
 
 
 def closing(s, level=None):
@@ -47,9 +49,12 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     stands = places or [(area, place) for place in story.stands_near(area, cell, len(walkers))]
     points = [story.world(area, cell)] + [story.world(*stand) for stand in stands]
     middle = [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
+    view = zoom or view_of(story, area)
     if area in story.WHOLE_ROOMS:
         middle = story.room_middle(area)
-    s.camera(middle, zoom or view_of(story, area), blend_in=1.0)
+    else:
+        view = story.fitting(view, middle, points[0], points[1:])
+    s.camera(middle, view, blend_in=1.0)
     s.wait(1.0)
     for who, stand in zip(walkers, stands):
         if who in coming:
@@ -57,6 +62,10 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
         else:
             s.walk(who, *stand)
     s.wait(1.2)
+    # Nobody talks to one who is not there yet: whoever the manor's own doings took a little way off comes up first; the
+    # scene waits a few seconds only, so that one held up far away never leaves it standing on an empty view.
+    if any(who not in coming for who in companions):
+        s.arrive(*[who for who in companions if who not in coming], longest=COMING_UP)
     if before:
         before(s)
     if lines:
@@ -87,11 +96,16 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
     walkers = ["Player"] + list(companions)
     places = story.stands_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
+    middle = story.framing(area, [cell] + places)
+    view = zoom or view_of(story, area)
+    if area not in story.WHOLE_ROOMS:
+        view = story.fitting(view, middle, story.world(area, cell), [story.world(area, place) for place in places])
+    s.camera(middle, view, blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
     s.wait(1.2)
+    s.arrive(*companions, longest=COMING_UP)
     if before:
         before(s)
     s.dialog(lines)
@@ -109,7 +123,11 @@ def gathering(s, story, spot, companions, lines, places=None):
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
     places = places or story.stands_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), view_of(story, area) + 6, blend_in=0.01)
+    middle = story.framing(area, [cell] + places)
+    view = view_of(story, area) + 6
+    if area not in story.WHOLE_ROOMS:
+        view = story.fitting(view, middle, story.world(area, cell), [story.world(area, place) for place in places])
+    s.camera(middle, view, blend_in=0.01)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
@@ -725,6 +743,17 @@ def write(chapter, story):
                                    "Tous deux charmants, Wren. Laissons notre sorcière choisir."), seconds=2.6)
         s.wait(2.8)
 
+    def the_house_next(s):
+        # Orrin hands her the next day's first task, whose card shows beside his words.
+        s.dialog([
+            ("Orrin", "Joy", T("Tomorrow we wake the house itself. It has kept its eyes shut long enough.",
+                               "Завтра разбудим сам дом. Хватит ему жмуриться.",
+                               "Morgen wecken wir das Haus selbst. Es hat die Augen lange genug zugekniffen.",
+                               "Mañana despertaremos a la casa. Ya ha tenido los ojos cerrados bastante tiempo.",
+                               "Demain, nous réveillerons la maison elle-même. Elle a gardé les yeux fermés assez longtemps."),
+             [111]),
+        ])
+
     chapter.task(day2, "GardenBench", 110, garden, "01_area/garden_bench_v1_icon", [
         (T("Mend the garden bench", "Починить садовую скамейку", "Die Gartenbank reparieren",
            "Arreglar el banco del jardín", "Réparer le banc du jardin"), 1,
@@ -743,7 +772,7 @@ def write(chapter, story):
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Как я и помню.", "Ah. Genau wie früher.",
                                            "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")),
-                              then=wrens_plans)),
+                              then=wrens_plans, after=the_house_next)),
     ])
     chapter.link(day2, ("Path", "GardenLanterns"), ("Path", "Beds"), ("GardenLanterns", "Hedge"), ("Beds", "Hedge"),
                  ("Hedge", "GardenBench"))

@@ -136,6 +136,17 @@ HELD = {}
 WRITING = [None]
 
 
+def fitting(zoom, middle, spot, people):
+    """The zoom of a view on the middle that shows the spot and the people about it whole on a 4:3 screen, the narrowest
+    the game is played on, with a bubble's room above their heads: the zoom asked for, or wider when they need it."""
+    x, y = middle[0], middle[1] + CAMERA_LIFT
+    # A place's point lies a little below the feet of who stands there; a head and a bubble take some three units more.
+    wide = max(abs(point[0] - x) + 1.0 for point in [spot] + people) * 3 / 4
+    above = max([point[1] + 3.5 - y for point in people] + [spot[1] + 1.5 - y])
+    below = max(y - (point[1] + 0.2) for point in [spot] + people)
+    return round(max(zoom, min(10 * max(wide, above, below), WIDE_ZOOM)), 1)
+
+
 def cells_near(area, cell, count, taken=()):
     """The passable cells nearest to a cell, nearest first, leaving out the cell itself, those already taken and those
     that others stand on while the scene being written plays."""
@@ -289,12 +300,15 @@ class Scene:
 
     def dialog(self, lines, left=None, right=None, background=None):
         """lines: (who, emoji, texts), or with a fourth the picture that the speaker thinks of (a sprite of "all",
-        thought_key or thought_lantern); background: a split-screen picture of "all" behind the talk."""
+        thought_key or thought_lantern) or a list of the ids of the tasks that the line hands the hero, whose cards
+        show beside it; background: a split-screen picture of "all" behind the talk."""
         tags = []
         says = []
-        thoughts = [line[3] if len(line) > 3 else None for line in lines]
+        extras = [line[3] if len(line) > 3 else None for line in lines]
         lines = [line[:3] for line in lines]
-        for (who, emoji, texts), thought in zip(lines, thoughts):
+        for (who, emoji, texts), extra in zip(lines, extras):
+            thought = extra if isinstance(extra, str) else None
+            tasks = extra if isinstance(extra, list) else []
             self.chapter.line_count += 1
             self.lines += 1
             tag = "%s_%d" % (self.name.lower(), self.lines)
@@ -304,6 +318,8 @@ class Scene:
             says.append({"characterIndex": SPEAKERS[who], "textTag": tag, "emoji": emoji})
             if thought:
                 says[-1]["thought"] = thought
+            if tasks:
+                says[-1]["idTasks"] = tasks
         # Each speaker comes in with the face of their first line.
         speakers = {}
         for who, emoji, _ in lines:

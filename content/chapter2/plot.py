@@ -626,7 +626,9 @@ def write(chapter, story):
                                      "На ней есть комната, которой нет в доме. Прямо за этой стеной.",
                                      "Darauf ist ein Raum, den es im Haus nicht gibt. Genau hinter dieser Wand.",
                                      "Tiene una habitación que no está en la casa. Justo detrás de esta pared.",
-                                     "Il y a une pièce dessus qui n'est pas dans la maison. Juste derrière ce mur.")),
+                                     "Il y a une pièce dessus qui n'est pas dans la maison. Juste derrière ce mur."),
+              # The room behind the wall is the task of the shelf that moves, whose card shows beside his words.
+              [216]),
          ], "CastEasy", ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
                                                   "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación que nunca he limpiado?",
                                                   "Une pièce que je n'ai jamais époussetée ?")))),
