@@ -1,10 +1,16 @@
 #include "characters/TestManor.h"
+#include "characters/appearance/ChangeCharacterAppearanceTrack.h"
+#include "characters/appearance/CharacterAppearancesController.h"
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "characters/sprite/CharacterSpriteScriptController.h"
 #include "core/services/EventManager.h"
+#include "cutscenes/timeline/TimelineControllerBase.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "playtest/script/Script.h"
 #include "ui/system/WindowManager.h"
 
@@ -213,13 +219,6 @@ TEST(AppearingUnderAWindow, FiguresAddedUnderAWindowComeIntoSightOnceItClosesAnd
 }
 
 }
-
-#include "characters/appearance/ChangeCharacterAppearanceTrack.h"
-#include "characters/appearance/CharacterAppearancesController.h"
-#include "cutscenes/timeline/TimelineControllerBase.h"
-#include "engine/animation/Animator.h"
-#include "engine/timeline/PlayableDirector.h"
-#include "engine/timeline/TimelineAsset.h"
 
 namespace game
 {
