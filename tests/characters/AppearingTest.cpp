@@ -1,10 +1,16 @@
 #include "characters/TestManor.h"
+#include "characters/appearance/ChangeCharacterAppearanceTrack.h"
+#include "characters/appearance/CharacterAppearancesController.h"
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "characters/sprite/CharacterSpriteScriptController.h"
 #include "core/services/EventManager.h"
+#include "cutscenes/timeline/TimelineControllerBase.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "playtest/script/Script.h"
 #include "ui/system/WindowManager.h"
 
@@ -210,6 +216,69 @@ TEST(AppearingUnderAWindow, FiguresAddedUnderAWindowComeIntoSightOnceItClosesAnd
     for (const auto& figure : added)
         EXPECT_FALSE(figure->isHidden()) << figure->name() << " comes into sight, and counts as seen";
     EXPECT_NEAR(glimmer->sprite->color.a, 1.0f, 1e-5f);
+}
+
+}
+
+namespace game
+{
+
+TEST(CostumeTrack, EachClipPutsItsCostumeOnOnceAsTheSceneReachesItAndAgainWhenScrubbedBack)
+{
+    TestManor manor;
+    manor.Area("01_Area", {0.0f, 0.0f, 0.0f}, 6, 6);
+    const auto orrin = manor.Put("orrin/Orrin", "Orrin", "01_Area", {2, 2});
+    const auto costumes = orrin->GetComponent<CharacterAppearancesController>();
+    ASSERT_TRUE(costumes && orrin->animator);
+    const auto own = orrin->animator->Controller();
+    const auto cloak = std::make_shared<CharacterAppearance>();
+    cloak->name = "Cloak";
+    cloak->overrideAnimator = std::make_shared<AnimatorController>(*own);
+    const auto apron = std::make_shared<CharacterAppearance>();
+    apron->name = "Apron";
+    costumes->appearances.push_back(cloak);
+    costumes->appearances.push_back(apron);
+
+    auto timeline = std::make_shared<TimelineAsset>();
+    timeline->duration = 3.0f;
+    auto track = std::make_shared<ChangeCharacterAppearanceTrack>();
+    track->name = "Orrin";
+    for (const auto& [name, start] : std::vector<std::pair<std::string, float>>{{"Cloak", 0.0f}, {"Apron", 1.0f}})
+    {
+        auto clip = std::make_shared<ChangeCharacterAppearanceClip>();
+        clip->start = start;
+        clip->end = start + 1.0f;
+        clip->settings.appearanceName = name;
+        track->clips.push_back(clip);
+    }
+    timeline->tracks.push_back(track);
+    const auto root = SceneObject::Create("Dressing");
+    const auto player = root->AddComponent<PlayableDirector>();
+    player->timeline = timeline;
+    root->AddComponent<TimelineControllerBase>()->director = player;
+    root->GetComponent<TimelineControllerBase>()->Init({orrin});
+    player->Play();
+
+    support::StepSeconds(0.3f);
+    EXPECT_EQ(costumes->currentAppearanceName(), "Cloak");
+    EXPECT_EQ(orrin->animator->Controller(), cloak->overrideAnimator);
+    // Put on once: what changes it meanwhile stays until the next clip.
+    costumes->ChangeCharacterAppearanceIfNeed("Apron");
+    costumes->ChangeCharacterAppearanceIfNeed("Cloak");
+    costumes->ChangeCharacterAppearanceIfNeed("");
+    support::StepSeconds(0.3f);
+    EXPECT_EQ(costumes->currentAppearanceName(), std::nullopt);
+    EXPECT_EQ(orrin->animator->Controller(), own) << "the costume's own graph was not kept as the figure's";
+    support::StepSeconds(0.8f);
+    EXPECT_EQ(costumes->currentAppearanceName(), "Apron");
+    player->SetTime(0.5f);
+    support::StepSeconds(0.1f);
+    EXPECT_EQ(costumes->currentAppearanceName(), "Cloak") << "scrubbed back, the first clip puts its costume on again";
+
+    // Put on a second time over itself, the costume still keeps the figure's own graph to go back to.
+    cloak->Apply(*costumes);
+    cloak->Revert(*costumes);
+    EXPECT_EQ(orrin->animator->Controller(), own);
 }
 
 }

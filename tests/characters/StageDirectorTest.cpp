@@ -116,6 +116,18 @@ public:
     bool IsPlaying() override { return false; }
 };
 
+TEST_F(Casting, TakingEveryoneOffTheMapEmptiesTheListWhetherOrNotThePlayerStays)
+{
+    const std::vector<Ref<CharacterBaseScriptController>> cast{
+        Add("Steward", 1, ScriptsPriority::Free), Add("Pupil", 2, ScriptsPriority::Main),
+        Add("Student", 3, ScriptsPriority::Free), Add("Student", 4, ScriptsPriority::Free)};
+    director->DelAllCharacters(true);
+    EXPECT_TRUE(director->characterList.empty()) << "each of them, though the list shrinks as they go";
+    support::StepSeconds(0.1f);
+    for (const auto& figure : cast)
+        EXPECT_FALSE(figure);
+}
+
 TEST(AmbientPick, EveryChanceClassIsDrawnAndNothingComesOfNothing)
 {
     using Chance = BackgroundBehaviour::ChanceOfExecution;

@@ -48,10 +48,11 @@ void StageDirector::OnStart()
 
 void StageDirector::DelAllCharacters(bool exceptPlayer)
 {
-    for (auto character = characterList.rbegin(); character != characterList.rend();)
+    // Each leaves the list as it goes: the walk is over a copy.
+    const CharacterList listed = characterList;
+    for (auto character = listed.rbegin(); character != listed.rend(); ++character)
     {
         const Ref<CharacterBaseScriptController> figure = *character;
-        ++character;
         if (!figure || (exceptPlayer && figure == Ref<CharacterBaseScriptController>(Controllers::Player)))
             continue;
         figure->DestroyObject(0.0f);

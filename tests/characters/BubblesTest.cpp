@@ -1,0 +1,118 @@
+#include "boot/loading/Controllers.h"
+#include "characters/TestManor.h"
+#include "characters/director/StageDirector.h"
+#include "core/services/EventManager.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
+#include "playtest/script/Script.h"
+
+#include <any>
+
+// A figure's bubble: what the talk events set on its animator, speech and thought sharing one bubble, and lines said
+// one after the other.
+
+namespace game
+{
+namespace
+{
+
+/// Notes the animator flags that a talk sets.
+class Speaker final : public CharacterBaseScriptController
+{
+public:
+    void SetAnimatorParametr(const std::string& parameter, bool value) override { flags.emplace_back(parameter, value); }
+
+    std::vector<std::pair<std::string, bool>> flags;
+};
+
+}
+
+TEST(Bubbles, TheTalkEventsElementsChooseTheFlagItSetsBeforeTheFigureSpeaks)
+{
+    using Flags = std::vector<std::pair<std::string, bool>>;
+    struct Case
+    {
+        const char* what;
+        const char* name;
+        std::vector<std::any> extra;
+        Flags flags;
+    };
+    const std::vector<Case> cases{
+        {"an emoji alone", "Bertram", {std::string("joy")}, {{"isAlone", true}}},
+        {"the player's flag", "Player", {std::string("joy"), false}, {{"isAlone", false}}},
+        {"another's flag turns it", "Bertram", {std::string("joy"), false}, {{"Right", false}}},
+        {"a missing flag", "Bertram", {std::string("joy"), std::any()}, {{"isAlone", true}}},
+        {"no emoji nor flag", "Bertram", {}, {{"isAlone", true}}},
+        {"more than five", "Bertram", {std::string("joy"), true, 3}, {{"isAlone", true}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto figure = SceneObject::Create(c.name)->AddComponent<Speaker>();
+        std::vector<std::any> talk{ScriptsPriority::Main, std::string(c.name), std::string("Good evening.")};
+        talk.insert(talk.end(), c.extra.begin(), c.extra.end());
+        figure->Talk(talk);
+        EXPECT_EQ(figure->flags, c.flags);
+        // A script below the one that holds the figure is not heard.
+        figure->flags.clear();
+        figure->SetScriptPriority(ScriptsPriority::Main);
+        talk[0] = ScriptsPriority::Background;
+        figure->Talk(talk);
+        EXPECT_TRUE(figure->flags.empty());
+    }
+}
+
+TEST(Bubbles, SpeechAndThoughtShareABubbleACloudGivesWayAndLinesComeOneAfterAnother)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    StageDirector::forceDisableBehaviours = true;
+    const auto bertram = Controllers::stageDirector->GetCharacter("Bertram");
+    ASSERT_TRUE(bertram && bertram->isSpeaking);
+    bertram->StopAllBehaviours();
+    bertram->SetScriptPriority(ScriptsPriority::Free);
+
+    EventManager::Invoke("Talk", ScriptsPriority::Main, std::string("Bertram"), std::string("Tea is served."));
+    const auto speech = bertram->sayDialog;
+    ASSERT_TRUE(speech);
+    EventManager::Invoke("Thought", ScriptsPriority::Main, std::string("Bertram"), std::string("Again?"));
+    EXPECT_EQ(bertram->sayDialog, speech) << "a thought while speaking changes the speech bubble's words";
+    EventManager::Invoke("EndTalk", std::string("Bertram"));
+    support::StepSeconds(1.0f);
+    EXPECT_FALSE(bertram->sayDialog);
+
+    EventManager::Invoke("Thought", ScriptsPriority::Main, std::string("Bertram"), std::string("Hm."));
+    const auto cloud = bertram->sayDialog;
+    ASSERT_TRUE(cloud);
+    EXPECT_NE(cloud, speech);
+    EventManager::Invoke("Thought", ScriptsPriority::Main, std::string("Bertram"), std::string("Hm, hm."));
+    EXPECT_NE(bertram->sayDialog, cloud) << "a second thought comes in a new cloud";
+    EventManager::Invoke("EndTalk", std::string("Bertram"));
+    support::StepSeconds(1.0f);
+
+    // Lines said in order, each once the one before has gone; the main script taking the figure ends them before the next.
+    std::vector<std::string> said;
+    bertram->StartCoroutine(bertram->ManyTalk("One.|Two.|Three."));
+    EXPECT_TRUE(bertram->isAction);
+    support::StepUntil(
+        [&] {
+            if (bertram->sayDialog && (said.empty() || said.back() != bertram->shownText))
+                said.push_back(bertram->shownText);
+            if (said.size() == 2 && bertram->sayDialog)
+                bertram->SetScriptPriority(ScriptsPriority::Main);
+            return !bertram->isAction;
+        },
+        40);
+    EXPECT_EQ(said, (std::vector<std::string>{"One.", "Two."}));
+    EXPECT_FALSE(bertram->isAction) << "free to walk again";
+
+    // One who does not speak hears none of the three.
+    const auto mute = SceneObject::Create("Mute")->AddComponent<Speaker>();
+    ASSERT_FALSE(mute->isSpeaking);
+    EventManager::Invoke("Talk", ScriptsPriority::Main, std::string("Mute"), std::string("Hoo."));
+    EventManager::Invoke("Thought", ScriptsPriority::Main, std::string("Mute"), std::string("Hoo?"));
+    EXPECT_FALSE(mute->sayDialog);
+    EXPECT_TRUE(mute->flags.empty());
+    StageDirector::forceDisableBehaviours = false;
+}
+
+}
