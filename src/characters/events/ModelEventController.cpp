@@ -127,7 +127,8 @@ void ModelEventController::OnWake()
 {
     const Ref<SceneObject> grandparent = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
     // The flier's shadow lies beside its model, not under it, so that the model can rise alone.
-    if (Owner().Name() == flyingModelName && grandparent)
+    // One that its template gives a shadow keeps it: the one found above may be another figure's.
+    if (Owner().Name() == flyingModelName && grandparent && !shadow)
     {
         shadow = grandparent->Find("Shadow");
         if (shadow)
