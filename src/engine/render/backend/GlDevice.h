@@ -11,6 +11,7 @@
 namespace engine
 {
 
+class Damage;
 class DrawSum;
 
 /// Draws with the current OpenGL ES 3 context, which must outlive it. A texture is uploaded when it is first drawn.
@@ -30,8 +31,15 @@ public:
     /// Whether the last picture showed its still part scrolled to the nearest whole pixel rather than drawn where it lies:
     /// then it must be drawn again even if nothing changes, and it is drawn exactly as soon as the scrolling stops.
     bool ShowedScrolled() const { return showedScrolled; }
+    /// The rectangles of pixels that the last lasting picture was drawn in: the whole picture when it was drawn whole, none
+    /// when it already showed what its list draws.
+    const std::vector<glm::ivec4>& RepaintedLast() const { return repainted; }
+    /// How many rectangles of pictures drawn again in part have started from the deep copy of what stood still there.
+    std::uint64_t DeepPutBacks() const { return deepPutBacks; }
     /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
     std::uint64_t StillPartsKept() const { return stillPartsKept; }
+    /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
+    std::uint64_t OpaqueBatchesDrawn() const { return opaqueBatchesDrawn; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
     void SetWindowSize(Vec2i size)
     {
@@ -125,8 +133,9 @@ private:
     };
     /// Keeps the first `batches` of the list as the base.
     void KeepBase(const DrawList& list, const Survey& now, std::size_t batches);
-    /// Draws the indices of a batch with its state; with `only`, where the stencil has that bit.
-    void DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
+    /// Draws the indices of a batch with its state, blending only where what it draws is translucent; with `only`, where
+    /// the stencil has that bit.
+    void DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
                    bool outside = false);
     /// Draws the first batches of the list, which keep to colours, on the ground into the bound picture of this size.
     void DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground);
@@ -136,6 +145,27 @@ private:
     /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
     /// gives whether it did.
     bool Repaint(const DrawList& list, const Survey& now);
+    /// Puts back, within each rectangle of the damage, what the base or the deep copy holds, and draws there every later
+    /// triangle that reaches into it, in their order, the scissor keeping each inside.
+    void RepaintWithin(const DrawList& list, const Survey& now, const Survey& was, std::size_t restored, const Damage& damage);
+    /// The pixels of the rectangle where the sprites masked by the sprite mask of batch `mask` are drawn; an empty box when
+    /// none of them is.
+    static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);
+    std::vector<glm::ivec4> repainted;
+    /// A copy of more of the first batches than the base holds, rectangle by rectangle: where the picture is drawn again,
+    /// those before the first that changes there (and that keep to colours), so that the still things under a drifting
+    /// cloud are put back at once. `depth` tells for each tile how many batches it holds; none, where it is not known.
+    struct DeepBase
+    {
+        unsigned picture = 0;
+        unsigned framebuffer = 0;
+        Vec2i size{};
+        std::vector<std::uint32_t> depth;
+        /// The picture that it was last brought up to date with, summed up: it holds nothing for another.
+        std::uint64_t drawnFor = 0;
+    };
+    DeepBase deep;
+    std::uint64_t deepPutBacks = 0;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture
     {
@@ -153,10 +183,15 @@ private:
     /// Moves a kept picture for good by whole pixels, drawing the elements that `wanted` picks where it uncovers the edges.
     void ScrollKept(KeptPicture& picture, const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
                     const std::vector<std::uint8_t>& wanted, Vec2i shift);
-    /// Marks the rectangles in the stencil and puts the picture back in them from the picture `beneath` moved by `by`
-    /// pixels, or clears them to the ground when there is none. Their corners are in the point buffer from `firstQuad`.
-    void MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, unsigned beneath, Vec2i by,
-                        Vec2i origin, Vec2i size, const Vec4& ground);
+    /// Copies the rectangles, moved by `by` pixels and cut to `covered`, from the picture of a framebuffer into the bound
+    /// one, whose viewport begins at `origin`. Nothing may have been drawn into that since it was last read, or the copy
+    /// waits for it: then it costs the drawing threads nothing.
+    static void PutBack(unsigned from, const std::vector<glm::ivec4>& rectangles, Vec2i by, Vec2i origin,
+                        const glm::ivec4& covered);
+    /// Marks the rectangles in the stencil, and with `toGround` clears them to the ground first. Their corners are in the
+    /// point buffer from `firstQuad`.
+    void MarkLeftOut(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, bool toGround, Vec2i origin, Vec2i size,
+                     const Vec4& ground);
     /// Draws the elements of now that `wanted` picks where they reach the rectangles of the bound picture, within each by
     /// the scissor, and with `only` where the stencil has that bit (or, `outside`, lacks it). `shown` is where each element
     /// lies, and the viewport begins at `origin`.
@@ -220,6 +255,7 @@ private:
     static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
     std::uint64_t stillPartsKept = 0;
+    std::uint64_t opaqueBatchesDrawn = 0;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.
     std::vector<std::weak_ptr<const Texture>> onDevice;
@@ -235,6 +271,9 @@ private:
     static constexpr std::uint64_t listsUnusedBeforeRelease = 600;
     /// Reads a level of a texture while it is copied into another.
     unsigned copyFramebuffer = 0;
+    /// The textures made when the last list was realised, and the list at which the last texture was made or let go.
+    std::uint64_t texturesMadeBefore = 0;
+    std::uint64_t texturesChangedAt = 0;
     /// Whether copies were let go since the heap last gave its empty pages back.
     bool letGoOfCopies = false;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
