@@ -496,8 +496,9 @@ void ModelEventController::StopLoopSound(const std::string& path)
 
 bool ModelEventController::IsSeen() const
 {
-    const Ref<Figure> figure = GetComponentInParent<Figure>();
-    return figure ? figure->isVisible() : Owner().ActiveInHierarchy();
+    // A drawn figure, or a character drawn as a flat picture.
+    const Ref<Renderer> drawing = GetComponentInParent<Renderer>();
+    return drawing ? drawing->isVisible() : Owner().ActiveInHierarchy();
 }
 
 void ModelEventController::PlayWalk()
