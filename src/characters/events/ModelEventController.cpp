@@ -29,6 +29,16 @@ namespace
 {
 
 constexpr float shadowShownAlpha = 0.55f;
+constexpr int footsteps = 4;
+
+/// One of 1 to `count`, drawn at random, but for the one drawn last.
+int NextDraw(int count, int& last)
+{
+    int drawn = 1 + Random::Looks().Index(static_cast<std::size_t>(std::max(1, count - 1)));
+    if (count > 1 && last > 0 && drawn >= last)
+        ++drawn;
+    return last = drawn;
+}
 
 void SetEmission(const std::vector<Ref<ParticleSystem>>& systems, bool on)
 {
@@ -503,8 +513,11 @@ bool ModelEventController::IsSeen() const
 
 void ModelEventController::PlayWalk()
 {
-    if (audioSource && IsSeen())
-        Heard()->PlayCharacterStep(audioSource);
+    if (!audioSource || !IsSeen())
+        return;
+    // One of the footsteps, never the last one again: the sound service would drop it within its repeat window.
+    const std::string name = fmt::format("character_step_{}", NextDraw(footsteps, lastStep));
+    Heard()->PlaySound(audioSource, SoundManager::locationDirectory + name, SoundManager::bundle, name);
 }
 
 void ModelEventController::PlayClap()
@@ -519,10 +532,7 @@ void ModelEventController::PlayVoice()
     if (!audioSource || voiceSyllables <= 0 || slash == std::string::npos || !IsSeen())
         return;
     // Never the same syllable twice in a row: the sound service would drop the second within its repeat window.
-    int syllable = 1 + Random::Looks().Index(static_cast<std::size_t>(std::max(1, voiceSyllables - 1)));
-    if (voiceSyllables > 1 && syllable >= lastSyllable && lastSyllable > 0)
-        ++syllable;
-    lastSyllable = syllable;
+    const int syllable = NextDraw(voiceSyllables, lastSyllable);
     const std::string name = fmt::format("{}_{}", voice.substr(slash + 1), syllable);
     Heard()->PlaySound(audioSource, name, voice.substr(0, slash), name);
 }
