@@ -3,6 +3,7 @@
 #include "characters/appearance/BaseAppearance.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "engine/scene/Scene.h"
+#include "state/GameState.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -48,6 +49,8 @@ void WearCostume(Script& script, Arguments& arguments)
         script.output() << "{\"figure\": \"" << figure->Owner().Name() << "\", \"id\": " << figure->id << ", \"costume\": \""
                         << wardrobe->currentAppearanceName().value_or("") << "\"}\n";
     }
+    // As at a scene's end: what the figures wear goes into the save's records, for the next writing of the save.
+    GameState::SaveLocationData();
     script.Step();
 }
 
