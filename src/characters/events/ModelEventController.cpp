@@ -204,7 +204,9 @@ Routine ModelEventController::DisappearAppearCoroutine(std::string names, float 
     for (const std::string& name : StringFunctions::Split(names, ','))
         if (const auto part = PartNamed(figure, std::string(StringFunctions::Trim(name))))
             parts.push_back(*part);
-    if (parts.empty())
+    // Putting away what is already away, as every idle does, has nothing to fade.
+    if (parts.empty() ||
+        (!isAppear && std::ranges::none_of(parts, [&](const std::string& part) { return figure->IsPartShown(part); })))
         co_return;
     // All of them start from where the last one stands now; one that is put away stands unseen.
     const float from = figure->IsPartShown(parts.back()) ? figure->PartAlpha(parts.back()) : 0.0f;
