@@ -2,6 +2,7 @@
 #include "characters/TestManor.h"
 #include "characters/events/ModelEventController.h"
 #include "core/services/EventManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -116,6 +117,12 @@ TEST_F(FigureSounds, ATalkIsSpokenInTheFiguresOwnVoice)
     support::StepSeconds(1.6f);
     EXPECT_EQ(CountOf({"bertram/voice_bertram_1", "bertram/voice_bertram_2", "bertram/voice_bertram_3"}), 3)
         << "a syllable as its mouth opens, never the same twice in a row, so none is dropped";
+
+    // A character drawn as a flat picture chimes in its talk as well.
+    const auto glimmer = manor.Put<CharacterBaseScriptController>("glimmer/Glimmer", "Glimmer", "02_hall", {3, 3});
+    glimmer->GetComponent<Animator>()->Play("Talk");
+    support::StepSeconds(1.7f);
+    EXPECT_EQ(CountOf({"glimmer/voice_glimmer_1", "glimmer/voice_glimmer_2"}), 2);
 }
 
 }

@@ -29,6 +29,16 @@ namespace
 {
 
 constexpr float shadowShownAlpha = 0.55f;
+constexpr int footsteps = 4;
+
+/// One of 1 to `count`, drawn at random, but for the one drawn last.
+int NextDraw(int count, int& last)
+{
+    int drawn = 1 + Random::Looks().Index(static_cast<std::size_t>(std::max(1, count - 1)));
+    if (count > 1 && last > 0 && drawn >= last)
+        ++drawn;
+    return last = drawn;
+}
 
 void SetEmission(const std::vector<Ref<ParticleSystem>>& systems, bool on)
 {
@@ -127,7 +137,8 @@ void ModelEventController::OnWake()
 {
     const Ref<SceneObject> grandparent = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
     // The flier's shadow lies beside its model, not under it, so that the model can rise alone.
-    if (Owner().Name() == flyingModelName && grandparent)
+    // One that its template gives a shadow keeps it: the one found above may be another figure's.
+    if (Owner().Name() == flyingModelName && grandparent && !shadow)
     {
         shadow = grandparent->Find("Shadow");
         if (shadow)
@@ -193,7 +204,9 @@ Routine ModelEventController::DisappearAppearCoroutine(std::string names, float 
     for (const std::string& name : StringFunctions::Split(names, ','))
         if (const auto part = PartNamed(figure, std::string(StringFunctions::Trim(name))))
             parts.push_back(*part);
-    if (parts.empty())
+    // Putting away what is already away, as every idle does, has nothing to fade.
+    if (parts.empty() ||
+        (!isAppear && std::ranges::none_of(parts, [&](const std::string& part) { return figure->IsPartShown(part); })))
         co_return;
     // All of them start from where the last one stands now; one that is put away stands unseen.
     const float from = figure->IsPartShown(parts.back()) ? figure->PartAlpha(parts.back()) : 0.0f;
@@ -495,14 +508,18 @@ void ModelEventController::StopLoopSound(const std::string& path)
 
 bool ModelEventController::IsSeen() const
 {
-    const Ref<Figure> figure = GetComponentInParent<Figure>();
-    return figure ? figure->isVisible() : Owner().ActiveInHierarchy();
+    // A drawn figure, or a character drawn as a flat picture.
+    const Ref<Renderer> drawing = GetComponentInParent<Renderer>();
+    return drawing ? drawing->isVisible() : Owner().ActiveInHierarchy();
 }
 
 void ModelEventController::PlayWalk()
 {
-    if (audioSource && IsSeen())
-        Heard()->PlayCharacterStep(audioSource);
+    if (!audioSource || !IsSeen())
+        return;
+    // One of the footsteps, never the last one again: the sound service would drop it within its repeat window.
+    const std::string name = fmt::format("character_step_{}", NextDraw(footsteps, lastStep));
+    Heard()->PlaySound(audioSource, SoundManager::locationDirectory + name, SoundManager::bundle, name);
 }
 
 void ModelEventController::PlayClap()
@@ -517,10 +534,7 @@ void ModelEventController::PlayVoice()
     if (!audioSource || voiceSyllables <= 0 || slash == std::string::npos || !IsSeen())
         return;
     // Never the same syllable twice in a row: the sound service would drop the second within its repeat window.
-    int syllable = 1 + Random::Looks().Index(static_cast<std::size_t>(std::max(1, voiceSyllables - 1)));
-    if (voiceSyllables > 1 && syllable >= lastSyllable && lastSyllable > 0)
-        ++syllable;
-    lastSyllable = syllable;
+    const int syllable = NextDraw(voiceSyllables, lastSyllable);
     const std::string name = fmt::format("{}_{}", voice.substr(slash + 1), syllable);
     Heard()->PlaySound(audioSource, name, voice.substr(0, slash), name);
 }

@@ -106,6 +106,7 @@ protected:
 
 private:
     int lastSyllable = 0;
+    int lastStep = 0;
     bool isHeard = false;
 };
 

@@ -3,6 +3,7 @@
 #include "boot/bundles/Bundles.h"
 #include "boot/loading/Controllers.h"
 #include "boot/resources/LoadManager.h"
+#include "characters/appearance/BaseAppearance.h"
 #include "characters/base/CharacterNeighbours.h"
 #include "characters/events/ModelEventController.h"
 #include "core/props/SceneProps.h"
@@ -82,6 +83,11 @@ void StudentScriptController::Init(const std::string& /*sortingLayerName*/, floa
         return;
     }
     skin->SetLocalPosition(Vec3(0.0f));
+    // A costume that the save gave the student before its look was drawn is put on the look now.
+    if (!appearancesController)
+        appearancesController = GetComponent<BaseAppearancesController>();
+    if (appearancesController && appearancesController->currentAppearanceName())
+        appearancesController->ChangeCharacterAppearanceIfNeed(*appearancesController->currentAppearanceName());
     animator = skin->GetComponentInChildren<Animator>();
     modelEventController = animator ? animator->GetComponent<ModelEventController>() : nullptr;
     modelTransform = animator ? animator->OwnerRef() : skin;
