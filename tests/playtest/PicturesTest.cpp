@@ -46,7 +46,7 @@ void ExpectDrawnAsWhole(playtest::Script& script, const std::string& what)
 }
 
 /// The screen sizes that the pictures are compared at: the window's first, and one of 4:3.
-const char* const sizes[] = {"1280 720", "1024 768"};
+const std::string sizes[] = {"1280 720", "1024 768"};
 
 std::string NameOf(std::string text)
 {
@@ -54,7 +54,7 @@ std::string NameOf(std::string text)
     return text;
 }
 
-class LevelOpenings : public testing::TestWithParam<std::tuple<const char*, int>>
+class LevelOpenings : public testing::TestWithParam<std::tuple<std::string, int>>
 {
 };
 
@@ -72,11 +72,11 @@ TEST_P(LevelOpenings, AreDrawnInPartAsTheyAreWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, LevelOpenings, testing::Combine(testing::ValuesIn(sizes), testing::Values(1, 11, 21, 31, 41, 51)),
-                         [](const testing::TestParamInfo<std::tuple<const char*, int>>& info) {
+                         [](const testing::TestParamInfo<std::tuple<std::string, int>>& info) {
                              return fmt::format("From{}At{}", std::get<1>(info.param), NameOf(std::get<0>(info.param)));
                          });
 
-class ManorWindows : public testing::TestWithParam<std::tuple<const char*, const char*>>
+class ManorWindows : public testing::TestWithParam<std::tuple<std::string, std::string>>
 {
 };
 
@@ -91,10 +91,11 @@ TEST_P(ManorWindows, AreDrawnInPartAsTheyAreWhole)
 // The manor without a window first.
 INSTANTIATE_TEST_SUITE_P(Manor, ManorWindows,
                          testing::Combine(testing::ValuesIn(sizes),
-                                          testing::Values("wait 1", "book", "shop", "cloud", "nocrystals", "rating",
-                                                          "welcomeback", "vault window", "storywindow day", "storywindow chapter",
-                                                          "storywindow newtask", "gift daily")),
-                         [](const testing::TestParamInfo<std::tuple<const char*, const char*>>& info) {
+                                          testing::Values<std::string>("wait 1", "book", "shop", "cloud", "nocrystals", "rating",
+                                                                       "welcomeback", "vault window", "storywindow day",
+                                                                       "storywindow chapter", "storywindow newtask",
+                                                                       "gift daily")),
+                         [](const testing::TestParamInfo<std::tuple<std::string, std::string>>& info) {
                              return NameOf(std::get<1>(info.param)) + "At" + NameOf(std::get<0>(info.param));
                          });
 
