@@ -351,6 +351,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     glGetFloatv(GL_COLOR_CLEAR_VALUE, &ground[0]);
     const bool keepsStill = lasting != 0;
     const Vec2i size(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    repainted.assign(1, {0, 0, size.x, size.y});
     // Only a picture that holds what its last list drew exactly can be drawn again in part; the survey that tells where the
     // next one differs is otherwise made once this one is drawn, and only if it is drawn exactly (not while it scrolls).
     const Survey& painted = PaintedFor(lasting);

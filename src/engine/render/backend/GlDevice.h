@@ -11,6 +11,7 @@
 namespace engine
 {
 
+class Damage;
 class DrawSum;
 
 /// Draws with the current OpenGL ES 3 context, which must outlive it. A texture is uploaded when it is first drawn.
@@ -30,6 +31,11 @@ public:
     /// Whether the last picture showed its still part scrolled to the nearest whole pixel rather than drawn where it lies:
     /// then it must be drawn again even if nothing changes, and it is drawn exactly as soon as the scrolling stops.
     bool ShowedScrolled() const { return showedScrolled; }
+    /// The rectangles of pixels that the last lasting picture was drawn in: the whole picture when it was drawn whole, none
+    /// when it already showed what its list draws.
+    const std::vector<glm::ivec4>& RepaintedLast() const { return repainted; }
+    /// How many rectangles of pictures drawn again in part have started from the deep copy of what stood still there.
+    std::uint64_t DeepPutBacks() const { return deepPutBacks; }
     /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
     std::uint64_t StillPartsKept() const { return stillPartsKept; }
     /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
@@ -139,6 +145,27 @@ private:
     /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
     /// gives whether it did.
     bool Repaint(const DrawList& list, const Survey& now);
+    /// Puts back, within each rectangle of the damage, what the base or the deep copy holds, and draws there every later
+    /// triangle that reaches into it, in their order, the scissor keeping each inside.
+    void RepaintWithin(const DrawList& list, const Survey& now, const Survey& was, std::size_t restored, const Damage& damage);
+    /// The pixels of the rectangle where the sprites masked by the sprite mask of batch `mask` are drawn; an empty box when
+    /// none of them is.
+    static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);
+    std::vector<glm::ivec4> repainted;
+    /// A copy of more of the first batches than the base holds, rectangle by rectangle: where the picture is drawn again,
+    /// those before the first that changes there (and that keep to colours), so that the still things under a drifting
+    /// cloud are put back at once. `depth` tells for each tile how many batches it holds; none, where it is not known.
+    struct DeepBase
+    {
+        unsigned picture = 0;
+        unsigned framebuffer = 0;
+        Vec2i size{};
+        std::vector<std::uint32_t> depth;
+        /// The picture that it was last brought up to date with, summed up: it holds nothing for another.
+        std::uint64_t drawnFor = 0;
+    };
+    DeepBase deep;
+    std::uint64_t deepPutBacks = 0;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture
     {
@@ -244,6 +271,9 @@ private:
     static constexpr std::uint64_t listsUnusedBeforeRelease = 600;
     /// Reads a level of a texture while it is copied into another.
     unsigned copyFramebuffer = 0;
+    /// The textures made when the last list was realised, and the list at which the last texture was made or let go.
+    std::uint64_t texturesMadeBefore = 0;
+    std::uint64_t texturesChangedAt = 0;
     /// Whether copies were let go since the heap last gave its empty pages back.
     bool letGoOfCopies = false;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.

@@ -1,3 +1,4 @@
+#include "engine/render/Damage.h"
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/GlDeviceParts.h"
@@ -113,11 +114,17 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     if (!was.target || was.target != now.target || was.size != now.size || was.ground != now.ground)
         return false;
 
+    // The tiles tell how much has changed; the damage, where exactly.
     ChangedTiles tiles(now.size);
-    const auto markTriangles = [&tiles](const Survey& survey, std::size_t batch, std::size_t from, std::size_t to) {
+    Damage damage(now.size);
+    const auto mark = [&](const glm::ivec4& box, std::size_t batch) {
+        tiles.Mark(box);
+        damage.Add(box, static_cast<std::uint32_t>(batch));
+    };
+    const auto markTriangles = [&mark](const Survey& survey, std::size_t batch, std::size_t from, std::size_t to) {
         const std::size_t first = survey.trianglesBefore[batch];
         for (std::size_t t = first + from; t < first + to; ++t)
-            tiles.Mark(survey.boxes[t]);
+            mark(survey.boxes[t], batch);
     };
     const auto trianglesOf = [](const Survey& survey, std::size_t batch) {
         return std::span(survey.triangles)
@@ -126,7 +133,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     const auto markWhole = [&](const Survey& survey, std::size_t batch) {
         // A fill or a forgetting of masks draws no triangle, and reaches its whole clip.
         if (trianglesOf(survey, batch).empty())
-            tiles.Mark(survey.clips[batch]);
+            mark(survey.clips[batch], batch);
         markTriangles(survey, batch, 0, trianglesOf(survey, batch).size());
     };
     // Two batches alike but for their triangles differ where those differ: between the triangles that begin and end both.
@@ -165,10 +172,12 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         return false;
     // The picture already shows what the list draws.
     if (marked == 0)
+    {
+        repainted.clear();
         return true;
+    }
 
     const Vec2i size = now.size;
-    const glm::ivec4 whole(0, 0, size.x, size.y);
 
     // The first batches that stood still since the last picture, and leave nothing behind but colours, come from the base.
     std::size_t still = 0;
@@ -183,93 +192,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         baseFits && now.trianglesBefore[base.wholes.size()] == 0 && now.trianglesBefore[still] >= fewestBaseTriangles;
     if (!baseFits || baseGrows)
         KeepBase(list, now, still);
-    const std::size_t restored = base.wholes.size();
-    // Only the triangles that reach into a tile drawn again, in their order.
-    tiles.Summarise();
-    std::vector<std::uint32_t> indices;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
-    ranges.reserve(batches);
-    ranges.resize(restored);
-    for (std::size_t batch = restored; batch < batches; ++batch)
-    {
-        const auto first = static_cast<std::uint32_t>(indices.size());
-        const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
-        for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
-            if (tiles.Reaches(now.boxes[t]))
-            {
-                const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
-                indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
-            }
-        ranges.emplace_back(first, static_cast<std::uint32_t>(indices.size()) - first);
-    }
-    // The tiles drawn again are put back from the base before anything is drawn into the picture, then marked in the
-    // stencil in one drawing.
-    const auto rectangles = tiles.Rectangles();
-    glDisable(GL_SCISSOR_TEST);
-    PutBack(base.framebuffer, rectangles, {}, {}, whole);
-    std::vector<DrawList::Point> points = list.points();
-    const auto restoring = static_cast<std::uint32_t>(indices.size());
-    const Vec2 toPicture = 2.0f / Vec2(size);
-    for (const glm::ivec4& r : rectangles)
-    {
-        const auto first = static_cast<std::uint32_t>(points.size());
-        for (const Vec2& corner : {Vec2(r.x, r.y), Vec2(r.z, r.y), Vec2(r.z, r.w), Vec2(r.x, r.w)})
-            points.push_back({.position = corner * toPicture - 1.0f});
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-            indices.push_back(first + corner);
-    }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(DrawList::Point)), points.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STREAM_DRAW);
-
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xff);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), 0xff);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    programs.Use(DrawList::Program::Copy, {});
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size() - restoring), GL_UNSIGNED_INT,
-                   BufferOffset(restoring * sizeof(GLuint)));
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glEnable(GL_SCISSOR_TEST);
-
-    using enum DrawList::Action;
-    for (std::size_t batch = restored; batch < batches; ++batch)
-    {
-        const DrawList::State& state = list.batches()[batch].state;
-        const glm::ivec4 clip = Within(now.clips[batch], whole);
-        if (state.action == Fill)
-        {
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glClearColor(state.parameters.r, state.parameters.g, state.parameters.b, state.parameters.a);
-            for (const glm::ivec4& rectangle : rectangles)
-                if (const glm::ivec4 cut = Within(rectangle, clip); !IsEmpty(cut))
-                {
-                    glScissor(cut.x, cut.y, cut.z - cut.x, cut.w - cut.y);
-                    glClear(GL_COLOR_BUFFER_BIT);
-                }
-            continue;
-        }
-        glScissor(clip.x, clip.y, std::max(clip.z - clip.x, 0), std::max(clip.w - clip.y, 0));
-        if (state.action == ForgetSpriteMasks)
-        {
-            glStencilMask(spriteMaskBit);
-            glClear(GL_STENCIL_BUFFER_BIT);
-            continue;
-        }
-        const auto [first, count] = ranges[batch];
-        if (count == 0)
-            continue;
-        DrawBatch(list.batches()[batch], first, count, repaintTileBit);
-    }
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    RepaintWithin(list, now, was, base.wholes.size(), damage);
     return true;
 }
 

@@ -1,0 +1,175 @@
+#include "engine/render/Damage.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Stage.h"
+#include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
+
+namespace engine
+{
+namespace
+{
+
+constexpr int side = 256;
+
+Mesh Quad(Rect area)
+{
+    Mesh mesh;
+    mesh.AddQuad(area, {0, 0, 1, 1});
+    return mesh;
+}
+
+/// A textured ground across the picture, a row of still sprites, a spark that moves among them (under a translucent pane
+/// that stands over its path) and a still sprite drawn after it; the spark lies at `spark` in frame `frame`.
+std::shared_ptr<DrawList> Frame(const Texture& stripes, Vec2 spark)
+{
+    const auto list = std::make_shared<DrawList>();
+    list->SetView(Rect{0, 0, side, side});
+    list->Add(Quad({0, 0, side, side}), Mat4(1), {.texture = &stripes, .tint = Color{0.6f, 0.7f, 0.8f, 1}});
+    for (int x = 0; x < 8; ++x)
+        list->Add(Quad({8 + x * 30.0f, 20, 24, 24}), Mat4(1), {.texture = &stripes, .tint = Color{0.9f, 0.5f, 0.3f, 0.8f}});
+    list->Add(Quad({spark.x, spark.y, 11.5f, 11.5f}), Mat4(1), {.tint = Color{1, 0.9f, 0.4f, 0.9f}});
+    list->Add(Quad({30, 90, 180, 40}), Mat4(1), {.tint = Color{0.2f, 0.1f, 0.5f, 0.4f}});
+    list->Add(Quad({200, 180, 40, 40}), Mat4(1), {.texture = &stripes, .tint = Color{0.3f, 0.8f, 0.4f, 1}});
+    return list;
+}
+
+TEST(DamageDrawing, AMovingSparkIsDrawnAgainOnlyWhereItWasAndIsAndGivesThePixelsOfAPictureDrawnWhole)
+{
+    Bitmap stripes(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            stripes.SetPixel(x, y, (x / 4 + y / 4) % 2 ? Color{1, 0.5f, 0, 1} : Color{0, 0.2f, 0.4f, 0.6f});
+    const auto texture = Texture::FromBitmap(stripes);
+    const Vec2 path[] = {{10, 100}, {10, 100}, {23.3f, 104.5f}, {37.9f, 109.25f}, {52, 112}, {190, 176}, {190, 176}};
+
+    // Each frame drawn whole by a device of its own, which the context opens for.
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    std::vector<Bitmap> whole;
+    for (const Vec2& spark : path)
+    {
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        whole.push_back(Texture(side, side, Frame(*texture, spark)).ReadPixels());
+        GraphicsDevice::SetCurrent(nullptr);
+    }
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    for (std::size_t frame = 0; frame < std::size(path); ++frame)
+    {
+        const Bitmap part = Texture(side, side, Frame(*texture, path[frame])).ReadPixels();
+        const auto repainted = device.RepaintedLast();
+        ASSERT_EQ(part.bytes, whole[frame].bytes) << "frame " << frame;
+        if (frame == 0)
+            continue;
+
+        // Where the spark was and where it is, with the pixel that filtering may reach round each, and no more than the
+        // tiles that hold them.
+        const Vec2 was = path[frame - 1];
+        const Vec2 is = path[frame];
+        if (was == is)
+        {
+            EXPECT_TRUE(repainted.empty()) << "frame " << frame << " is the same as the last";
+            continue;
+        }
+        Damage expected({side, side});
+        for (const Vec2& at : {was, is})
+            expected.Add({static_cast<int>(at.x) - 1, static_cast<int>(at.y) - 1, static_cast<int>(at.x + 11.5f) + 2,
+                          static_cast<int>(at.y + 11.5f) + 2});
+        std::int64_t most = 0;
+        for (const glm::ivec4& r : expected.Rectangles())
+            most += static_cast<std::int64_t>(r.z - r.x + 32) * (r.w - r.y + 32);
+        ASSERT_FALSE(repainted.empty()) << "frame " << frame;
+        EXPECT_LE(Damage::AreaOf(repainted), most) << "frame " << frame;
+        for (const glm::ivec4& r : repainted)
+        {
+            bool nearSpark = false;
+            for (const Vec2& at : {was, is})
+                nearSpark =
+                    nearSpark || (r.x < at.x + 11.5f + 17 && at.x - 17 < r.z && r.y < at.y + 11.5f + 17 && at.y - 17 < r.w);
+            EXPECT_TRUE(nearSpark) << "frame " << frame << " drew " << r.x << " " << r.y << " " << r.z << " " << r.w;
+        }
+    }
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+}
+}
+
+namespace engine
+{
+namespace
+{
+
+/// A ground, a walker on the left, a still layer over the right half, a cloud drifting under a still lamp there; `step`
+/// moves them and changes things as the frames of the test below go.
+std::shared_ptr<DrawList> Drift(const Texture& stripes, int step)
+{
+    struct Place
+    {
+        Vec2 walker;
+        Vec2 cloud;
+        float layer;
+        bool extra;
+    };
+    static constexpr Place places[] = {
+        {{20, 20}, {150, 100}, 0.5f, false},
+        {{26, 23}, {150, 100}, 0.5f, false}, // the walker moves: the ground is the base
+        {{26, 23}, {153, 102}, 0.5f, false},
+        {{26, 23}, {157, 101}, 0.5f, false}, // the cloud drifts: the copy is kept, then used
+        {{160, 100}, {160, 99}, 0.5f, false},
+        {{160, 100}, {156, 97}, 0.5f, false}, // the walker comes under it, and stays
+        {{160, 100}, {156, 97}, 0.7f, false},
+        {{160, 100}, {159, 96}, 0.7f, false}, // the layer changes under the cloud
+        {{160, 100}, {162, 95}, 0.7f, false},
+        {{160, 100}, {165, 95}, 0.7f, true}, // a sprite comes in between
+        {{160, 100}, {168, 96}, 0.7f, true},
+        {{160, 100}, {171, 97}, 0.7f, false},
+    };
+    const Place& at = places[step];
+    const auto list = std::make_shared<DrawList>();
+    list->SetView(Rect{0, 0, side, side});
+    list->Add(Quad({0, 0, side, side}), Mat4(1), {.texture = &stripes, .tint = Color{0.6f, 0.7f, 0.8f, 1}});
+    list->Add(Quad({at.walker.x, at.walker.y, 20, 30}), Mat4(1), {.tint = Color{0.9f, 0.2f, 0.3f, 1}});
+    list->Add(Quad({128, 0, 128, side}), Mat4(1), {.texture = &stripes, .tint = Color{0.3f, 0.4f, at.layer, at.layer}});
+    if (at.extra)
+        list->Add(Quad({200, 30, 16, 16}), Mat4(1), {.tint = Color{0.1f, 0.9f, 0.1f, 1}});
+    list->Add(Quad({at.cloud.x, at.cloud.y, 60.5f, 40.5f}), Mat4(1), {.tint = Color{0.8f, 0.7f, 0.9f, 0.6f}});
+    list->Add(Quad({170, 110, 30, 30}), Mat4(1), {.texture = &stripes, .tint = Color{1, 0.9f, 0.5f, 1}});
+    return list;
+}
+
+TEST(DamageDrawing, WhatStoodStillUnderADriftingCloudComesBackFromItsCopyUntilItChanges)
+{
+    Bitmap stripes(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            stripes.SetPixel(x, y, (x / 3 + y / 5) % 2 ? Color{0.9f, 0.6f, 0.1f, 1} : Color{0.1f, 0.3f, 0.5f, 0.7f});
+    const auto texture = Texture::FromBitmap(stripes);
+    constexpr int steps = 12;
+
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    std::vector<Bitmap> whole;
+    for (int step = 0; step < steps; ++step)
+    {
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        whole.push_back(Texture(side, side, Drift(*texture, step)).ReadPixels());
+        GraphicsDevice::SetCurrent(nullptr);
+    }
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    for (int step = 0; step < steps; ++step)
+    {
+        const std::uint64_t before = device.DeepPutBacks();
+        ASSERT_EQ(Texture(side, side, Drift(*texture, step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
+        // Where only the cloud drifts, it starts from the copy of the ground and the layer beneath it.
+        if (step == 2 || step == 3 || step == 5 || step == 8)
+            EXPECT_GT(device.DeepPutBacks(), before) << "step " << step;
+    }
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+}
+}
