@@ -8,6 +8,8 @@
 #include <cctype>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
 
 using namespace engine;
 
@@ -43,45 +45,58 @@ void ExpectDrawnAsWhole(playtest::Script& script, const std::string& what)
     EXPECT_EQ(inPart.bytes, whole.bytes) << what;
 }
 
-class LevelOpenings : public testing::TestWithParam<int>
+/// The screen sizes that the pictures are compared at: the window's first, and one of 4:3.
+const std::string sizes[] = {"1280 720", "1024 768"};
+
+std::string NameOf(std::string text)
+{
+    std::erase_if(text, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return text;
+}
+
+class LevelOpenings : public testing::TestWithParam<std::tuple<std::string, int>>
 {
 };
 
 TEST_P(LevelOpenings, AreDrawnInPartAsTheyAreWhole)
 {
     constexpr int levelsATest = 10;
+    const auto [size, from] = GetParam();
     playtest::Script script;
-    ASSERT_TRUE(script.Run("size 1280 720")) << script.error();
-    for (int level = GetParam(); level < GetParam() + levelsATest; ++level)
+    ASSERT_TRUE(script.Run(fmt::format("size {}", size))) << script.error();
+    for (int level = from; level < from + levelsATest; ++level)
     {
         ASSERT_TRUE(script.Run(fmt::format("level {}", level))) << script.error();
-        ExpectDrawnAsWhole(script, fmt::format("level {}", level));
+        ExpectDrawnAsWhole(script, fmt::format("level {} at {}", level, size));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, LevelOpenings, testing::Values(1, 11, 21, 31, 41, 51),
-                         [](const testing::TestParamInfo<int>& info) { return fmt::format("From{}", info.param); });
+INSTANTIATE_TEST_SUITE_P(Story, LevelOpenings, testing::Combine(testing::ValuesIn(sizes), testing::Values(1, 11, 21, 31, 41, 51)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+                             return fmt::format("From{}At{}", std::get<1>(info.param), NameOf(std::get<0>(info.param)));
+                         });
 
-class ManorWindows : public testing::TestWithParam<const char*>
+class ManorWindows : public testing::TestWithParam<std::tuple<std::string, std::string>>
 {
 };
 
 TEST_P(ManorWindows, AreDrawnInPartAsTheyAreWhole)
 {
+    const auto [size, window] = GetParam();
     playtest::Script script;
-    ASSERT_TRUE(script.Run(fmt::format("size 1280 720\nstart\nwait 30\nclosewindows\n{}\nwait 40", GetParam())))
-        << script.error();
-    ExpectDrawnAsWhole(script, GetParam());
+    ASSERT_TRUE(script.Run(fmt::format("size {}\nstart\nwait 30\nclosewindows\n{}\nwait 40", size, window))) << script.error();
+    ExpectDrawnAsWhole(script, fmt::format("{} at {}", window, size));
 }
 
 // The manor without a window first.
 INSTANTIATE_TEST_SUITE_P(Manor, ManorWindows,
-                         testing::Values("wait 1", "book", "shop", "cloud", "nocrystals", "rating", "welcomeback", "vault window",
-                                         "storywindow day", "storywindow chapter", "storywindow newtask", "gift daily"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
+                         testing::Combine(testing::ValuesIn(sizes),
+                                          testing::Values<std::string>("wait 1", "book", "shop", "cloud", "nocrystals", "rating",
+                                                                       "welcomeback", "vault window", "storywindow day",
+                                                                       "storywindow chapter", "storywindow newtask",
+                                                                       "gift daily")),
+                         [](const testing::TestParamInfo<std::tuple<std::string, std::string>>& info) {
+                             return NameOf(std::get<1>(info.param)) + "At" + NameOf(std::get<0>(info.param));
                          });
 
 }
