@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -255,10 +256,12 @@ void Figures::Add(const std::string& figure, double value, double budget)
                             budget > 0 ? fmt::format(" ({:.0f} %)", (value / budget - 1) * 100) : "");
 }
 
-double ScreensCovered(const engine::DrawList& list)
+namespace
+{
+/// The screens of pixels that each batch's triangles cover, one over another, each cut to its batch's clip.
+std::vector<double> ScreensOfEachBatch(const engine::DrawList& list)
 {
     using engine::Vec2;
-    // Each triangle cut to its batch's clip, which lies within the picture, and its area summed.
     const auto area = [](const std::vector<Vec2>& polygon) {
         double twice = 0.0;
         for (std::size_t i = 0; i < polygon.size(); ++i)
@@ -269,13 +272,13 @@ double ScreensCovered(const engine::DrawList& list)
         }
         return std::abs(twice) / 2.0;
     };
-    double covered = 0.0;
+    std::vector<double> screens;
     for (const engine::DrawList::Batch& batch : list.batches())
     {
-        if (batch.state.action != engine::DrawList::Action::Draw)
-            continue;
+        double covered = 0.0;
         const engine::Vec4& clip = batch.state.clip;
-        for (std::uint32_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3)
+        for (std::uint32_t i = batch.firstIndex;
+             batch.state.action == engine::DrawList::Action::Draw && i + 2 < batch.firstIndex + batch.indexCount; i += 3)
         {
             std::vector<Vec2> polygon;
             for (std::uint32_t corner = 0; corner < 3; ++corner)
@@ -302,12 +305,33 @@ double ScreensCovered(const engine::DrawList& list)
             if (polygon.size() >= 3)
                 covered += area(polygon);
         }
+        // The picture spans 2 by 2 of these units.
+        screens.push_back(covered / 4.0);
     }
-    // The picture spans 2 by 2 of these units.
-    return covered / 4.0;
+    return screens;
+}
 }
 
-void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget)
+double ScreensCovered(const engine::DrawList& list)
+{
+    const std::vector<double> screens = ScreensOfEachBatch(list);
+    return std::accumulate(screens.begin(), screens.end(), 0.0);
+}
+
+int FullScreenLayers(const engine::DrawList& list)
+{
+    // A picture of a quad, or two, that covers all the screen: a backdrop, a veil.
+    constexpr std::uint32_t mostIndices = 12;
+    constexpr double wholeScreen = 0.99;
+    const std::vector<double> screens = ScreensOfEachBatch(list);
+    int layers = 0;
+    for (std::size_t batch = 0; batch < screens.size(); ++batch)
+        layers += list.batches()[batch].indexCount <= mostIndices && screens[batch] >= wholeScreen ? 1 : 0;
+    return layers;
+}
+
+void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget,
+                         const std::function<void()>& prepare)
 {
     using Clock = std::chrono::steady_clock;
     const auto milliseconds = [](Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
@@ -321,8 +345,15 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     floor.DrawFrame();
     // The frame at rest: what stands still has been drawn, kept and is copied back from then on.
     constexpr int framesToSettle = 3;
+    const auto prepared = [&] {
+        if (prepare)
+            prepare();
+    };
     for (int settling = 0; settling < framesToSettle; ++settling)
+    {
+        prepared();
         frame();
+    }
     // The processor time of this thread, which the other programs of a shared machine lengthen much less than the time
     // that the drawing threads take: what the frame itself costs before it waits for its pixels.
     const auto threadMilliseconds = [] {
@@ -335,6 +366,12 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     std::vector<double> frameThreadTimes;
     for ([[maybe_unused]] auto _ : state)
     {
+        if (prepare)
+        {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
+        }
         const auto start = Clock::now();
         floor.DrawFrame();
         const auto between = Clock::now();
@@ -354,7 +391,7 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     figures.Add("ratio_to_floor", floorMs > 0.0 ? frameMs / floorMs : 0.0, budget);
 }
 
-void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget)
+void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget, const std::function<void()>& prepare)
 {
     engine::Screen::SetSize(Floor::width, Floor::height);
     MeasureAgainstFloor(
@@ -363,7 +400,7 @@ void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double 
             engine::Loop::Step();
             benchmark::DoNotOptimize(engine::Screen::Capture());
         },
-        budget);
+        budget, prepare);
 }
 
 }

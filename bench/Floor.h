@@ -64,12 +64,17 @@ private:
 
 /// How many screens of pixels the recording's triangles cover, one over another: the overdraw of a frame drawn whole.
 double ScreensCovered(const engine::DrawList& list);
+/// How many layers of the recording each cover the whole screen by themselves: a quad or two of a backdrop or a veil.
+int FullScreenLayers(const engine::DrawList& list);
 
 /// Times `frame` and the floor by turns for each iteration, and adds to the figures their medians and "ratio_to_floor",
-/// the ratio of the two, with its budget.
-void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget);
+/// the ratio of the two, with its budget. `prepare`, when given, runs untimed before each frame: it sets up what the frame
+/// is to show.
+void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget,
+                         const std::function<void()>& prepare = {});
 /// The same for a frame of the scene as it plays, a step of the game and its picture read back at 1280x720: a scene's
 /// benchmark is this one call. What stands still is not drawn again, as in the game's window.
-void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget);
+void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget,
+                              const std::function<void()>& prepare = {});
 
 }

@@ -194,15 +194,20 @@ void ReadOfALevelFile(benchmark::State& state)
 }
 BENCHMARK(ReadOfALevelFile)->Unit(benchmark::kMillisecond);
 
-/// The draw calls of each level of the story at 1280x720, the most of which counts; the budget is 50.
+/// The draw calls of each level of the story at 1280x720, the most of which counts; the budget is 50. So for the overdraw
+/// of each drawn whole: the screens that its triangles cover, within 4.5, and the layers that cover all the screen, two.
 /// The whole frame of the last one, read back, is measured against the floor; its budget is 1.25.
 void FrameOfALevel(benchmark::State& state)
 {
     constexpr double budgetToFloor = 1.25;
     Game game;
     engine::Screen::SetSize(bench::Floor::width, bench::Floor::height);
+    constexpr double mostScreensCovered = 4.5;
+    /// A level's backdrop and the painted layer before it.
+    constexpr int mostFullScreenLayers = 2;
     int drawCalls = 0;
     double covered = 0.0;
+    int fullScreenLayers = 0;
     int skipped = 0;
     for (int level = 1; level <= StoryLevels(); ++level)
     {
@@ -215,14 +220,60 @@ void FrameOfALevel(benchmark::State& state)
         engine::Screen::Record(list);
         drawCalls = std::max(drawCalls, list.drawCalls());
         covered = std::max(covered, bench::ScreensCovered(list));
+        fullScreenLayers = std::max(fullScreenLayers, bench::FullScreenLayers(list));
     }
     bench::Figures figures(state);
     figures.Add("draw_calls", drawCalls, 50);
     figures.Add("levels_skipped", skipped, 0);
-    figures.Add("screens_covered_most", covered);
+    figures.Add("screens_covered_most", covered, mostScreensCovered);
+    figures.Add("full_screen_layers_most", fullScreenLayers, mostFullScreenLayers);
     bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor);
 }
 BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
+
+/// The frame of a level while its gems fall: the bot's best swap, and each frame of the matches, falls and cascades that
+/// follow it until the board rests, read back and measured against the floor; its budget is 1.25. The swap is made between
+/// the frames measured, and a level that ends is played again.
+void FrameOfALevelWithGemsFalling(benchmark::State& state)
+{
+    constexpr double budgetToFloor = 1.25;
+    /// A level of the story past its lessons, with moves enough for many swaps: a garden of hungry flowers by candlelight.
+    constexpr int level = 8;
+    /// Swaps tried in a row before the level is taken to be stuck.
+    constexpr int triesToMove = 5;
+    Game game;
+    engine::Screen::SetSize(bench::Floor::width, bench::Floor::height);
+    if (!game.Play(level))
+    {
+        state.SkipWithError(fmt::format("level {} does not open", level).c_str());
+        return;
+    }
+    const auto moving = [] { return !Game::IsOver() && !playtest::LevelPlayer::scene()->status->isStaticArea(); };
+    int swaps = 0;
+    int framesAtRest = 0;
+    const auto startACascade = [&] {
+        for (int tried = 0; !moving() && tried < triesToMove; ++tried)
+        {
+            if (Game::IsOver())
+                game.Play(level);
+            const auto best = BotTurnController(playtest::LevelPlayer::scene()).FindBestMove();
+            if (!best.isMove())
+            {
+                game.Play(level);
+                continue;
+            }
+            game.player.Swap(best.startCell->coordinates(), best.targetCell->coordinates());
+            ++swaps;
+        }
+        framesAtRest += moving() ? 0 : 1;
+    };
+    bench::Figures figures(state);
+    bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor, startACascade);
+    figures.Add("swaps", swaps);
+    // Every frame measured shows gems on the move.
+    figures.Add("frames_at_rest", framesAtRest, 0);
+}
+BENCHMARK(FrameOfALevelWithGemsFalling)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
 /// 200 levels in a row, each played a little; the budget is 150 MB, and what the last hundred add is growth, whose
 /// budget is 1 MB.

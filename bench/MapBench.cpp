@@ -82,11 +82,14 @@ void WalkTheFigures(const std::vector<Ref<Figure>>& figures)
     Loop::Step(1);
 }
 
-/// The manor's frame, read back, against the floor; its budget is 1.5. With `panning` the camera glides over the garden
+/// The manor's frame, read back, against the floor; its budget is 1.5, and those of its overdraw drawn whole 5 screens
+/// covered and one layer over the whole screen, the backdrop. With `panning` the camera glides over the garden
 /// as a drag leaves it, so that nothing on the screen stands still.
 void MeasureTheManor(benchmark::State& state, bool panning)
 {
     constexpr double budgetToFloor = 1.5;
+    constexpr double mostScreensCovered = 5.0;
+    constexpr int mostFullScreenLayers = 1;
     /// A glide's pace, in units a frame, and how far it goes before it turns.
     constexpr float glide = 0.03f;
     constexpr int framesOfAGlide = 40;
@@ -104,7 +107,9 @@ void MeasureTheManor(benchmark::State& state, bool panning)
         Screen::Record(list);
         figures.Add("draw_calls", list.drawCalls());
         figures.Add("triangles", static_cast<double>(list.indices().size() / 3));
-        figures.Add("screens_covered", bench::ScreensCovered(list));
+        // The overdraw of the manor drawn whole: its backdrop, the ground and what stands on it.
+        figures.Add("screens_covered", bench::ScreensCovered(list), mostScreensCovered);
+        figures.Add("full_screen_layers", bench::FullScreenLayers(list), mostFullScreenLayers);
         bench::MeasureAgainstFloor(
             state, figures,
             [&] {
@@ -118,6 +123,10 @@ void MeasureTheManor(benchmark::State& state, bool panning)
             },
             budgetToFloor);
     }
+    // The walkers are the player's figure, which stays across scenes as the player's does: gone with the manor, they leave
+    // the next benchmark its own twenty.
+    for (const auto& figure : walking)
+        DestroyImmediate(figure->OwnerRef());
     Scenes::LoadEmpty("Bench");
 }
 

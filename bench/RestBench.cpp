@@ -18,6 +18,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -225,7 +226,18 @@ void RestOfTheGame(benchmark::State& state)
     } scenes[] = {{"title", [&] { run("size 1280 720\ntitle\n"); }, 0.7, 250},
                   {"map", [&] { run("start\n"); }, 0.7, 250},
                   {"level", [&] { EnterTheLevel(script); }, 1.28, 300},
-                  {"map_after_level", [&] { figures.Add("back_to_map_seconds", BackToTheMap(script, window)); }, 0.7, 250}};
+                  {"map_after_level", [&] { figures.Add("back_to_map_seconds", BackToTheMap(script, window)); }, 0.7, 250},
+                  // Two more rounds into the level and back: what the map holds after them is what it held after the first.
+                  {"map_after_three_levels",
+                   [&] {
+                       for (int round = 0; round < 2; ++round)
+                       {
+                           EnterTheLevel(script);
+                           BackToTheMap(script, window);
+                       }
+                   },
+                   0.7, 250}};
+    std::map<std::string, double> held;
     for ([[maybe_unused]] auto _ : state)
         for (const auto& [name, open, budgetToFloor, budgetMegabytes] : scenes)
         {
@@ -246,7 +258,8 @@ void RestOfTheGame(benchmark::State& state)
             // Without what the floor holds of its own: the benchmark's, not the game's.
             double floorHeld = 0;
             TheFloor(&floorHeld);
-            figures.Add(prefix + "rss_mb", Megabytes() - floorHeld, budgetMegabytes);
+            held[name] = Megabytes() - floorHeld;
+            figures.Add(prefix + "rss_mb", held[name], budgetMegabytes);
             figures.Add(prefix + "textures_mb", static_cast<double>(GraphicsDevice::current().TextureBytes()) / (1 << 20));
             figures.Add(prefix + "files_mb", Megabytes("RssFile:"));
             const double floorNear = (floorBefore + CoresOfTheFloor()) / 2;
@@ -254,6 +267,8 @@ void RestOfTheGame(benchmark::State& state)
             figures.Add(prefix + "frames_drawn_a_second", static_cast<double>(drawn) / secondsMeasured);
             figures.Add(prefix + "ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
         }
+    // Levels and the ways back leave nothing behind: the map holds what it held before them, within a few megabytes.
+    figures.Add("map_after_levels_beside_map_mb", held["map_after_three_levels"] - held["map"], 5);
     figures.Add("peak_rss_mb", Megabytes("VmHWM:"));
 }
 BENCHMARK(RestOfTheGame)->Unit(benchmark::kMillisecond)->Iterations(1);

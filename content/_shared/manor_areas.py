@@ -47,7 +47,7 @@ THINGS = {"L": "lantern_out", "B": "bench_broken", "Q": "gate_broken", "S": "sig
           "O": "clock_stopped", "D": "desk_dusty", "Z": "chest_locked", "N": "candles_out", "M": "lamp_out",
           "g": "rug_rolled", "I": "lantern_lit", "Y": "tree_oak", "y": "tree_blossom", "p": "tree_pine", "h": "bush",
           "e": "bush_bloom", "u": "bush_violet", "j": "lavender", "n": "flowers", "s": "shards", "w": "wheelbarrow",
-          "l": "ladder", "z": "gazebo"}
+          "l": "ladder", "z": "gazebo", "r": "shelf_dusty_l", "q": "shelf_plain_l", "f": "fern_potted"}
 WALKABLE_THINGS = {"rug_rolled", "shards"}
 # Rooms stand on a stone footing where their floor ends; gardens on a lip of turf over earth.
 INDOOR = {"06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"}
@@ -104,7 +104,7 @@ AREAS = [
                 "......w..n",
                 "P.u....n..",
                 "......L...",
-                ".h....n..H",
+                ".h....n..h",
                 "...Q....j."],
      "exits": {"01_Street": (4, 9), "05_pond": (0, 5), "02_hall": (4, 0)},
      "spots": [("garden_path", 4, 5, "Paths"), ("garden_bed_west", 1, 2), ("garden_bed_east", 7, 2), ("garden_lantern_gate", 6, 7),
@@ -122,14 +122,15 @@ AREAS = [
                 "ggggvvvvT",
                 "gggggvvgg",
                 "gTggggGgg"],
-     "things": [".L...y.Y.",
+     # The gazebo stands at the back beside the pond, clear of the greenhouse's front corner next door.
+     "things": [".L...y.z.",
                 "......U..",
                 ".........",
                 ".........",
                 ".........",
                 ".......F.",
                 "..B......",
-                "z.......P",
+                "n.......P",
                 "...L.....",
                 "..j..n..u"],
      "exits": {"01_Area": (8, 5), "06_laboratory": (0, 3)},
@@ -141,7 +142,8 @@ AREAS = [
                "l": ["greenhouse_glass_l", "greenhouse_pane_l", "greenhouse_glass_l", "greenhouse_pane_l", "greenhouse_glass_l",
                      "greenhouse_pane_l", "greenhouse_glass_l"]},
      "ground": ["ttttttt", "tbbbbtt", "ttttttt", "tbbtttt", "tbbttbt", "ttttttb", "ttttttt"],
-     "things": ["......W", "..W.s..", ".s...T.", "...C...", ".....sW", ".T.....", "...K..."],
+     # The pots that no task renovates hold ferns that somebody has watered all along.
+     "things": ["......f", "..W....", ".....T.", "...C...", "......f", ".T.....", "...K..."],
      "exits": {"05_pond": (6, 3)},
      "spots": [("greenhouse_pane_north", 1, 0, "BackWalls"), ("greenhouse_pane_west", 0, 3, "SideWalls"),
                ("greenhouse_door", 2, 0, "BackWalls"), ("greenhouse_table", 5, 2), ("greenhouse_bench", 1, 5),
@@ -150,24 +152,27 @@ AREAS = [
      "walls": {"r": room("dark", "r", 8, doorway=2), "l": room("dark", "l", 8, doorway=3)},
      # One rug before the hearth, hemmed all round: the spot that the hall's carpet is renovated on.
      "ground": ["llllllll", "llllllll", "llllllll", "lllkllll", "llllllll", "llllllll", "llllllll", "llllllll"],
-     "things": ["...X....", "O......R", "........", ".A......", "......T.", "...M....", ".......K", ".N......"],
+     # The lamp stands beside the armchair, and a fern in the corner where the crates of a move once stood.
+     "things": ["...X....", "O......R", "..M.....", ".A......", "......T.", "........", ".......f", ".N......"],
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
      "spots": [("hall_fireplace", 3, 0), ("hall_clock", 0, 1), ("hall_shelf", 7, 1), ("hall_armchair", 1, 3),
-               ("hall_table", 6, 4), ("hall_lamp", 3, 5), ("hall_candles", 1, 7), ("hall_carpet", 3, 3, "Paths")]},
+               ("hall_table", 6, 4), ("hall_lamp", 2, 2), ("hall_candles", 1, 7), ("hall_carpet", 3, 3, "Paths")]},
     {"name": "03_directors_office", "title": "The library", "at": (24, 1), "open": False,
      "walls": {"r": room("library", "r", 7), "l": room("library", "l", 7)},
      "ground": ["fffffff", "fffffff", "ffkkkff", "ffkkkff", "ffkkkff", "fffffff", "fffffff"],
-     "things": [".R.R.X.", "......R", "...D..R", "A......", ".......", "M....g.", "......."],
+     # Books along both walls, the hearth free on the right-hand one; the map shelves side by side on the left.
+     "things": [".R.R.X.", "r......", "q..D...", "A......", ".......", "M....g.", "......."],
      "exits": {"02_hall": (2, 6)},
      "spots": [("library_shelf_west", 1, 0), ("library_shelf_middle", 3, 0), ("library_fireplace", 5, 0),
-               ("library_shelf_east", 6, 1), ("library_desk", 3, 2), ("library_armchair", 0, 3), ("library_lamp", 0, 5),
+               ("library_shelf_east", 0, 1), ("library_desk", 3, 2), ("library_armchair", 0, 3), ("library_lamp", 0, 5),
                ("library_rug", 5, 5)]},
     {"name": "07_Secret_room", "title": "The secret room", "at": (21, 11), "open": False,
      "walls": {"r": room("secret", "r", 5), "l": room("secret", "l", 5)},
      "ground": ["fffff", "fllff", "fllff", "fffff", "fffff"],
-     "things": [".Z.R.", ".....", "N....", ".....", "..K.."],
+     # The crates stand clear of the candles, which they hid when they stood in the same line of sight.
+     "things": [".Z.R.", ".....", "N....", ".....", "...K."],
      "exits": {"02_hall": (4, 3)},
-     "spots": [("secret_chest", 1, 0), ("secret_shelf", 3, 0), ("secret_candles", 0, 2), ("secret_crates", 2, 4)]},
+     "spots": [("secret_chest", 1, 0), ("secret_shelf", 3, 0), ("secret_candles", 0, 2), ("secret_crates", 3, 4)]},
 ]
 
 

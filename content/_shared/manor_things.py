@@ -327,6 +327,11 @@ def armchair(frame, fabric, wood=WOOD, sheet=None, extra=""):
     return "".join(out)
 
 
+def mirrored(frame, body):
+    """A drawing turned to stand against the other wall: its left and right change places about the cell's middle."""
+    return f'<g transform="translate({frame.w},0) scale(-1,1)">{body}</g>'
+
+
 def bookcase(frame, wood, books, dusty=False, extra=""):
     b = frame.base
     out = [shadow(b, 90, 32)]
@@ -477,6 +482,8 @@ def draw_room_things():
     ART.add("armchair_dusty", frame.w, frame.h, armchair(frame, ("#c8a0c0", "#7c4c7c", "#2c143c"), wood=WOOD_OLD, extra=torn))
     frame = Frame(256, 420)
     ART.add("shelf_dusty", frame.w, frame.h, bookcase(frame, WOOD_OLD, DUSTY_BOOKS, dusty=True))
+    # The same bookcase against the left-hand wall (manor_variants.py draws the plain one there, kept dusted all along).
+    ART.add("shelf_dusty_l", frame.w, frame.h, mirrored(frame, ART.groups["shelf_dusty"]))
     frame = Frame(256, 380)
     cobweb = (f'<path d="M{frame.base[0] - 90},{frame.base[1] - 176} q30,10 44,40 M{frame.base[0] - 90},{frame.base[1] - 176} q14,20 14,46" '
               f'stroke="#e8e0ff" stroke-width="1.4" fill="none" opacity=".6"/>')

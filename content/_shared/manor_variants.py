@@ -397,6 +397,8 @@ def plants():
     looks = [things.potted(frame, TERRACOTTA, fern), things.potted(frame, MARBLE, orchid), things.potted(frame, GLAZE, lemon)]
     for k, body in enumerate(looks, 1):
         add("plant_withered", k, frame, body)
+    # A plain fern in an old brick pot, where no task renovates a plant: green before the story and after it.
+    ART.add("fern_potted", frame.w, frame.h, things.potted(frame, BRICK, fern))
 
 
 def room_things():
@@ -419,6 +421,10 @@ def room_things():
              things.bookcase(frame, TEAL, JEWEL_BOOKS)]
     for k, body in enumerate(looks, 1):
         add("shelf_dusty", k, frame, body)
+        add("shelf_dusty_l", k, frame, things.mirrored(frame, body))
+    # A plain oak bookcase of old books that somebody has kept dusted all along: no task renovates it, and it sits as
+    # well among the dusty shelves as among the renovated ones.
+    ART.add("shelf_plain_l", frame.w, frame.h, things.mirrored(frame, things.bookcase(frame, OAK, things.DUSTY_BOOKS)))
     frame = Frame(256, 290)
     looks = [things.armchair(frame, FLOWER, extra=pillow(frame, TEAL) + legs(frame, GOLD)),
              things.armchair(frame, TEAL, extra=pillow(frame, EYE) + legs(frame, OAK)),
@@ -570,6 +576,7 @@ NAMES = {
     "fireplace_cold": ("Brick hearth", "Marble hearth", "Green tiles"),
     "clock_stopped": ("Oak clock", "Ivory clock", "Starry clock"),
     "shelf_dusty": ("Oak shelves", "White shelves", "Teal shelves"),
+    "shelf_dusty_l": ("Oak shelves", "White shelves", "Teal shelves"),
     "armchair_dusty": ("Rose armchair", "Teal armchair", "Yellow armchair"),
     "lamp_out": ("Rose lamp", "Teal lamp", "Golden lamp"),
     "candles_out": ("Candelabrum", "Candle jars", "Candle tray"),

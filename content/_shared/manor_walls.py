@@ -521,7 +521,8 @@ def room_wall(side, style, opening=False, seed=0):
     elif style == "dark" and seed % 3 == 0:
         out.append(portrait(wall, 0.3, 0.7, 130, 230, seed))
     elif style == "dark" and seed % 3 == 1:
-        out.append(cobweb(wall.at(0.02 if side == "r" else 0.98, H - 4)))
+        # A brass sconce, where once a cobweb hung: the walls are no task's, and must look right after the story.
+        out.append(sconce(wall, 0.5, 190))
     elif style == "library" and seed % 2 == 0:
         out.append(portrait(wall, 0.32, 0.68, 140, 236, seed, frame_colours=GOLD))
     return frame, "".join(out)
@@ -533,6 +534,14 @@ def portrait(wall, t0, t1, z0, z1, seed, frame_colours=BRASS):
     scene = ART.gradient(["#ffac78", "#8c44a8", "#1a1858"] if seed % 2 else ["#8fe4ff", "#3c9c6c", "#1c2460"], 0, 1, 0, 0)
     return (poly(q, ART.gradient(list(frame_colours), 0, 0, 1, 1), frame_colours[2], 4) + poly(inner, scene, "#3a1410", 2)
             + line(inner[0], inner[2], "#ffffff", 1.5, 0.15))
+
+
+def sconce(wall, t, z):
+    """A brass candle sconce on the wall, its candle out."""
+    x, y = wall.at(t, z)
+    return (f'<path d="M{x - 14:.1f},{y + 10:.1f} q14,14 28,0 l-6,-6 q-8,6 -16,0z" fill="{BRASS[1]}" stroke="{BRASS[2]}" stroke-width="2.5"/>'
+            f'<rect x="{x - 5:.1f}" y="{y - 22:.1f}" width="10" height="24" rx="2" fill="#fff6e0" stroke="#6b3405" stroke-width="2"/>'
+            f'<path d="M{x:.1f},{y - 22:.1f} l0,-6" stroke="#3a1410" stroke-width="2"/>')
 
 
 def cobweb(corner):

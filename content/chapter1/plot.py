@@ -6,28 +6,56 @@ def T(en, ru, de, es, fr):
     return {"en": en, "ru": ru, "de": de, "es": es, "fr": fr}
 
 
+# The view of a scene glides back to the map in its last second; whatever is said last is over before that, so that no
+# bubble is left hanging at the screen's edge while the manor slides away under it.
+LAST_WORDS_CLEAR = 1.2
+
+
+def closing(s, level=None):
+    """How a stage ends: the camera glides back once the last words are read, or the stage goes on in a level (the
+    player's next, which a character has just asked her to try), which leaves the map as the scene's end would."""
+    if level is None:
+        s.wait(LAST_WORDS_CLEAR)
+    else:
+        s.level(level)
+        # The view's glide back falls after the level clip, which the scene never plays past.
+        s.wait(LAST_WORDS_CLEAR)
+
+
+# The levels that two stages go on in: the player's next level when she comes to them, having won each level once on
+# her first try (the first chapter's hedge, the second chapter's tall shelf in the hall).
+HEDGE_LEVEL = 14
+SHELF_LEVEL = 37
+
+
 def view_of(story, area):
     """How close a scene's camera comes: two speakers and their spot, or a small room whole."""
     return story.ROOM_ZOOM if area in story.WHOLE_ROOMS else story.CLOSE_ZOOM
 
 
 def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
-               during=None, coming=()):
+               during=None, coming=(), level=None, places=None):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
     the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
     the talk and before the spell; during: what happens while the player picks; coming: companions who come from
-    far away, whom the scene does not wait for (before must wait for them to arrive). A light that is lit flares."""
+    far away, whom the scene does not wait for (before must wait for them to arrive); level: the level that the stage
+    goes on in, once somebody has asked her to try it; places: where the hero and her companions stand, as (area, cell),
+    when the cells nearest the spot show them badly. A light that is lit flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
-    places = story.cells_near(area, cell, len(walkers))
-    s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
+    stands = places or [(area, place) for place in story.stands_near(area, cell, len(walkers))]
+    points = [story.world(area, cell)] + [story.world(*stand) for stand in stands]
+    middle = [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
+    if area in story.WHOLE_ROOMS:
+        middle = story.room_middle(area)
+    s.camera(middle, zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
-    for who, place in zip(walkers, places):
+    for who, stand in zip(walkers, stands):
         if who in coming:
-            s.send(who, area, place)
+            s.send(who, *stand)
         else:
-            s.walk(who, area, place)
+            s.walk(who, *stand)
     s.wait(1.2)
     if before:
         before(s)
@@ -52,12 +80,13 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     s.wait(3.6)
     if after:
         after(s)
+    closing(s, level)
 
 
-def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None):
+def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None):
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
     walkers = ["Player"] + list(companions)
-    places = story.cells_near(area, cell, len(walkers))
+    places = story.stands_near(area, cell, len(walkers))
     s.camera(story.framing(area, [cell] + places), zoom or view_of(story, area), blend_in=1.0)
     s.wait(1.0)
     for who, place in zip(walkers, places):
@@ -69,15 +98,17 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     if after:
         after(s)
     s.wait(0.6)
+    closing(s, level)
 
 
-def gathering(s, story, spot, companions, lines):
+def gathering(s, story, spot, companions, lines, places=None):
     """A task opens: the hero and whoever the task needs come over to its spot, and one of them says what is next.
-    lines: (who, emoji, texts) bubbles, said one after another."""
+    lines: (who, emoji, texts) bubbles, said one after another; places: the cells of its area where they stand, when
+    the nearest show them badly."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
-    places = story.cells_near(area, cell, len(walkers))
+    places = places or story.stands_near(area, cell, len(walkers))
     s.camera(story.framing(area, [cell] + places), view_of(story, area) + 6, blend_in=0.01)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
@@ -89,6 +120,7 @@ def gathering(s, story, spot, companions, lines):
         s.bubble(who, emoji, texts, seconds=3.0)
         s.wait(3.3)
     s.wait(0.4)
+    closing(s)
 
 
 def musing(s, who, lines):
@@ -189,9 +221,9 @@ def ambient_scenes(chapter, story):
                                musing(s, "Wren", [
                                    ("Joy", T("A perfect landing. Nobody look at the hedge.",
                                              "Идеальная посадка. Только на изгородь не смотрите.",
-                                             "Eine perfekte Landung. Keiner schaut auf die Hecke.",
+                                             "Eine perfekte Landung. Bitte nicht auf die Hecke schauen.",
                                              "Un aterrizaje perfecto. Que nadie mire el seto.",
-                                             "Un atterrissage parfait. Personne ne regarde la haie.")),
+                                             "Un atterrissage parfait. Que personne ne regarde la haie.")),
                                ])), start=106, chance="Low")
 
 
@@ -209,7 +241,10 @@ def write(chapter, story):
                                  "Flackert da schon etwas drin?", "¿Ya parpadea algo dentro?",
                                  "Quelque chose y scintille déjà ?")),
     ])
-    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], [
+    # The cells by the hedge lie one behind another against the house, and the flower bed stands among the next: the
+    # hedge's scenes stand the hero, Wren and Bertram side by side on the open grass before them instead.
+    by_the_hedge = [(-4, -8), (-3, -9), (-5, -7)]
+    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], places=by_the_hedge[::2], lines=[
         ("Bertram", "Talk", T("The lanterns are lit and the beds are weeded. That leaves the hedge, madam.",
                               "Фонари горят, клумбы прополоты. Осталась изгородь, сударыня.",
                               "Die Laternen brennen, die Beete sind gejätet. Bleibt die Hecke, gnädige Frau.",
@@ -297,9 +332,9 @@ def write(chapter, story):
             ("Player", "Talk", T(
                 "Master Orrin! Your letter said the light was fading. I didn't think you meant all of it.",
                 "Мастер Оррин! Вы писали, что свет угасает. Я не думала, что весь сразу.",
-                "Meister Orrin! Dein Brief sagte, das Licht verblasst. Ich dachte nicht, dass du alles meinst.",
+                "Meister Orrin! Dein Brief sagte, das Licht verblasst. Ich hätte nicht gedacht, dass du das ganze Licht meinst.",
                 "¡Maestro Orrin! Su carta decía que la luz se apagaba. No pensé que fuera toda.",
-                "Maître Orrin ! Votre lettre disait que la lumière s'éteignait. Je ne pensais pas qu'elle était toute partie.")),
+                "Maître Orrin ! Votre lettre disait que la lumière s'éteignait. Je ne pensais pas qu'il n'en resterait plus du tout.")),
             ("Orrin", "Sad", T(
                 "The manor's light is the valley's magic, and both grow dimmer every night.",
                 "Свет усадьбы — это волшебство всей долины, и оба тускнеют с каждой ночью.",
@@ -339,7 +374,7 @@ def write(chapter, story):
         s.idle("street_crate", "Wobble")
         s.sound("object_hammer_knock", 1.4, 0.6)
         s.bubble("Player", "Surprise", T("Bertram... your crate is hooting.", "Бертрам... ваш ящик ухает.",
-                                         "Bertram... deine Kiste macht Huhu.", "Bertram... su caja está ululando.",
+                                         "Bertram... Ihre Kiste macht Huhu.", "Bertram... su caja está ululando.",
                                          "Bertram... votre caisse hulule."), seconds=2.6)
         s.wait(2.8)
 
@@ -361,13 +396,13 @@ def write(chapter, story):
              ("Player", "Surprise", T(
                  "You brought a tray of tea into the middle of the road?",
                  "Вы вынесли поднос с чаем прямо на дорогу?",
-                 "Du trägst ein Teetablett mitten auf die Straße?",
-                 "¿Ha traído una bandeja de té en mitad del camino?",
+                 "Sie tragen ein Teetablett mitten auf die Straße?",
+                 "¿Ha traído una bandeja de té hasta el medio del camino?",
                  "Vous apportez un plateau de thé au milieu de la route ?")),
              ("Bertram", "Sad", T(
                  "Standards, madam. The crates were delivered in spring. Of which year, I could not say.",
                  "Порядок есть порядок, сударыня. Ящики привезли весной. Какого года — не скажу.",
-                 "Es gibt Regeln, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
+                 "Haltung, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
                  "Hay que guardar las formas, señora. Las cajas llegaron en primavera. De qué año, no sabría decirle.",
                  "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire.")),
          ], "CastEasy", ("Bertram", "Joy", T("Most satisfactory.", "Весьма удовлетворительно.", "Höchst zufriedenstellend.",
@@ -481,13 +516,16 @@ def write(chapter, story):
                  "Ворота не открывались со дня рождения старой хозяйки. Они скрипели на гостей.",
                  "Das Tor ist seit dem Geburtstag der alten Dame nicht mehr aufgegangen. Es hat die Gäste angequietscht.",
                  "La verja no se abre desde el cumpleaños de la señora. Les chirriaba a los invitados.",
-                 "Le portail ne s'est plus ouvert depuis l'anniversaire de la vieille dame. Il grinçait sur les invités.")),
+                 "Le portail ne s'est plus ouvert depuis l'anniversaire de la vieille dame. Il grinçait au nez des invités.")),
              ("Player", "Joy", T("Then it's time it said hello instead.", "Значит, пора ему поздороваться.",
                                  "Dann wird es Zeit, dass es stattdessen Hallo sagt.", "Pues ya es hora de que salude.",
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
                                                   "Ni un chirrido.", "Pas un seul grincement.")),
-                              after=gate_opens)),
+                              after=gate_opens,
+                              # Out in the street before the gate, clear of the crates: the cells beside it lie in
+                              # the fence, and those within stand behind it.
+                              places=[(street, (-1, -13)), (street, (-1, -15)), (street, (-2, -12))], zoom=44)),
     ])
     chapter.link(day, ("Lantern", "Road"), ("Lantern", "Bench"), ("Road", "FarLantern"), ("Bench", "FarLantern"),
                  ("FarLantern", "Gate"))
@@ -506,7 +544,7 @@ def write(chapter, story):
                                 "Jetzt der Garten. Ich höre das Unkraut wachsen.",
                                 "Ahora el jardín. Casi oigo crecer las malas hierbas.",
                                 "Maintenant le jardin. J'entends pousser les mauvaises herbes."), seconds=3.2)
-    s.wait(6.6)
+    s.wait(3.4 + LAST_WORDS_CLEAR)
     day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
                        [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
 
@@ -536,9 +574,9 @@ def write(chapter, story):
                  "Alors, vraie assistante, où mène cette allée sous toute cette herbe ?")),
              ("Wren", "Joy", T(
                  "Straight to the front door. I've swept it a hundred times in my head.",
-                 "Прямо к парадной двери. Я мысленно подметала её сто раз.",
+                 "Прямо к парадной двери. Я уже сто раз подмела эту дорожку в мыслях.",
                  "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt.",
-                 "Derecho a la puerta principal. La he barrido cien veces en mi cabeza.",
+                 "Derecho a la puerta principal. Lo he barrido cien veces en mi cabeza.",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
          ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "Теперь по-настоящему!", "Jetzt wirklich gefegt!",
                                           "¡Ahora barrido de verdad!", "Maintenant, pour de vrai !")),
@@ -615,6 +653,20 @@ def write(chapter, story):
                                            "Aquí les gusta.", "Elles se plaisent ici.")))),
     ])
 
+    def bramble_knot(s):
+        # Wren asks the hero to try the knot at the hedge's roots, and the stage goes on in a level.
+        s.bubble("Wren", "Talk", T("The roots are still one big bramble knot. Will you untangle it? I'd only land in it.",
+                                   "Корни всё ещё сплелись в колючий узел. Распутаешь? Я бы в него только приземлилась.",
+                                   "Die Wurzeln sind noch ein einziger Dornenknoten. Entwirrst du ihn? Ich würde nur darin landen.",
+                                   "Las raíces siguen hechas un nudo de zarzas. ¿Lo desenredas tú? Yo solo aterrizaría encima.",
+                                   "Les racines sont encore un gros nœud de ronces. Tu le démêles ? Moi, j'atterrirais dedans."),
+                 seconds=4.0)
+        s.wait(4.2)
+        s.bubble("Player", "Joy", T("Leave it to me. Stand well back, Wren.", "Предоставь это мне. Отойди подальше, Рен.",
+                                    "Überlass das mir. Geh lieber ein Stück zurück, Wren.", "Déjamelo a mí. Apártate bien, Wren.",
+                                    "Laisse-moi faire. Recule bien, Wren."), seconds=2.6)
+        s.wait(2.8)
+
     chapter.task(day2, "Hedge", 109, garden, "01_area/garden_hedge_v1_icon", [
         (T("Trim the wild hedge", "Подстричь дикую изгородь", "Die wilde Hecke schneiden",
            "Podar el seto salvaje", "Tailler la haie sauvage"), 1,
@@ -629,7 +681,9 @@ def write(chapter, story):
              ("Bertram", "Sad", T("One does what one can.", "Делаешь, что можешь.", "Man tut, was man kann.",
                                   "Uno hace lo que puede.", "On fait ce qu'on peut.")),
          ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
-                                               "¡Ahora tiene forma!", "Elle a une forme maintenant !")))),
+                                               "¡Ahora tiene forma!", "Elle a une forme maintenant !")),
+                              after=bramble_knot, level=HEDGE_LEVEL, zoom=story.CLOSE_ZOOM + 6,
+                              places=[(garden, place) for place in by_the_hedge])),
         (T("Fill the empty planter", "Наполнить пустую кадку", "Den leeren Pflanzkübel füllen",
            "Llenar la jardinera vacía", "Remplir la jardinière vide"), 1,
          lambda s: renovation(s, story, "garden_planter", ["Wren"], [
@@ -683,7 +737,7 @@ def write(chapter, story):
              ("Tilly", "Joy", T("Then you need it back. Old people need benches.",
                                 "Значит, она вам нужна. Старичкам нужны скамейки.",
                                 "Dann brauchst du sie wieder. Alte Leute brauchen Bänke.",
-                                "Entonces lo necesitas. Los mayores necesitan bancos.",
+                                "Entonces lo necesitas. Los viejitos necesitan bancos.",
                                 "Alors il te le faut. Les vieux ont besoin de bancs.")),
              ("Orrin", "Joy", T("Thank you, Tilly. I think.", "Спасибо, Тилли. Наверное.", "Danke, Tilly. Glaube ich.",
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
@@ -699,7 +753,7 @@ def write(chapter, story):
                                   "Tag 3. Die vernagelten Fenster", "Día 3. Las ventanas tapiadas",
                                   "Jour 3. Les fenêtres condamnées"))
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
-    places = story.cells_near(garden, (-2, -4), 2)
+    places = story.stands_near(garden, (-2, -4), 2)
     s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
     s.walk("Player", garden, places[0])
     s.walk("Orrin", garden, places[1])
@@ -711,7 +765,7 @@ def write(chapter, story):
                                "Die Fenster sind seit elf Wintern vernagelt.",
                                "Las ventanas llevan tapiadas once inviernos.",
                                "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.2)
-    s.wait(6.6)
+    s.wait(3.4 + LAST_WORDS_CLEAR)
     day3 = chapter.day(3, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                        s.save(), "day3_title")
 
@@ -812,10 +866,10 @@ def write(chapter, story):
              ("Tilly", "Talk", T("Button swaps! Give him something shinier and he'll drop the key.",
                                  "Пуговка меняется! Дай ей что-нибудь поблестящее — она бросит ключ.",
                                  "Knopf tauscht! Gib ihm etwas Glänzenderes, dann lässt er den Schlüssel fallen.",
-                                 "¡Botón hace cambios! Dale algo más brillante y soltará la llave.",
+                                 "¡Botón hace trueques! Dale algo más brillante y soltará la llave.",
                                  "Bouton fait des échanges ! Donne-lui quelque chose de plus brillant et il lâchera la clé.")),
              ("Player", "Joy", T("Something shinier than a key... how about a star?",
-                                 "Что-то блестящее ключа... может, звёздочку?",
+                                 "Что-нибудь ярче ключа... может, звёздочку?",
                                  "Etwas Glänzenderes als ein Schlüssel... wie wäre es mit einem Stern?",
                                  "Algo más brillante que una llave... ¿qué tal una estrella?",
                                  "Quelque chose de plus brillant qu'une clé... que dirais-tu d'une étoile ?")),
@@ -865,7 +919,7 @@ def write(chapter, story):
                                  "Холл, сударыня. Боюсь, темнота вошла и устроилась как дома.",
                                  "Die Halle, gnädige Frau. Ich fürchte, die Dunkelheit ist eingezogen und fühlt sich wie zu Hause.",
                                  "El vestíbulo, señora. Me temo que la oscuridad entró y se instaló como en su casa.",
-                                 "Le hall, madame. Je crains que l'obscurité soit entrée et se soit installée.")),
+                                 "Le hall, madame. Je crains que l'obscurité ne soit entrée et ne s'y sente comme chez elle.")),
             ("Orrin", "Surprise", T("And there is a letter on the mat. Sealed in green wax. I know that wax.",
                                     "А на коврике письмо. С зелёной печатью. Я знаю этот сургуч.",
                                     "Und auf der Matte liegt ein Brief. Mit grünem Wachs versiegelt. Ich kenne dieses Wachs.",
@@ -906,7 +960,8 @@ def write(chapter, story):
         ])
         courtyard = "05_pond"
         centre = story.world(courtyard, (-4, -4))
-        s.camera(centre, story.WIDE_ZOOM, 4.6, blend_in=1.2, blend_out=1.0)
+        # The view stays on the courtyard while the chapter's music plays out, until the scene glides back.
+        s.camera(centre, story.WIDE_ZOOM, 10.8, blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(courtyard, centre)
         s.sound("fog_dispel", 2.5, 0.9)
@@ -929,7 +984,7 @@ def write(chapter, story):
     chapter.rewards = [("Coins", 500), ("Booster3", 2), ("Crystals", 3)]
     chapter.label("chapter1FinishText", T(
         "The garden breathes again, and the manor's first lanterns glow!",
-        "Сад снова дышит, и в поместье загорелись первые фонари!",
-        "Der Garten atmet wieder, und die ersten Laternen des Herrenhauses leuchten!",
+        "Сад снова дышит, и в усадьбе загорелись первые фонари!",
+        "Der Garten atmet wieder, und die ersten Laternen des Guts leuchten!",
         "¡El jardín vuelve a respirar y brillan los primeros faroles de la mansión!",
         "Le jardin respire de nouveau, et les premières lanternes du manoir brillent !"))

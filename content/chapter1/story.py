@@ -130,12 +130,35 @@ def framing(area, cells, whole=True):
     return [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
 
 
+# The cells that others stand on while each scene of the story plays, by the scene's name (found by a first writing of
+# the story, see main), and the scene being written.
+HELD = {}
+WRITING = [None]
+
+
 def cells_near(area, cell, count, taken=()):
-    """The passable cells nearest to a cell, nearest first, leaving out the cell itself and those already taken."""
+    """The passable cells nearest to a cell, nearest first, leaving out the cell itself, those already taken and those
+    that others stand on while the scene being written plays."""
     x, y = cell
+    held = HELD.get(WRITING[0].name, set()) if WRITING[0] else set()
+    taken = set(taken) | {place for where, place in held if where == area}
     candidates = [c for c in AREAS[area]["passable"] if c != cell and c not in taken and c != (0, 0)]
     candidates.sort(key=lambda c: ((c[0] - x) ** 2 + (c[1] - y) ** 2, c))
     return candidates[:count]
+
+
+def stands_near(area, cell, count):
+    """Where a scene's people stand about a spot: the nearest free cells, leaving out one that would put a figure just
+    behind or before another of them, or behind or before the spot itself, unless no other is left."""
+    picked, passed = [], []
+    for place in cells_near(area, cell, len(AREAS[area]["passable"])):
+        if len(picked) == count:
+            break
+        if any(in_line((area, place), (area, other)) for other in picked + [cell]):
+            passed.append(place)
+        else:
+            picked.append(place)
+    return picked + passed[:count - len(picked)]
 
 
 # Texts.
@@ -201,6 +224,7 @@ class Scene:
         self.needs = {}
         # Whether the scene plays in the story's run, in the order written (a stage, a task's or a day's opening).
         self.ordered = folder == "cutscenes"
+        WRITING[0] = self
 
     def clip(self, name, kind, clip, **more):
         key = (name, kind)
@@ -370,6 +394,14 @@ class Scene:
     def wait(self, seconds):
         self.time += seconds
 
+    def level(self, number):
+        """The stage goes on in a level: the scene stops here and leaves the map as its end would, and back on the
+        map the stage's road carries on. It comes last, since nothing after it is seen, and only in a stage."""
+        if self.folder != "cutscenes" or not re.match(r"S\d+_\d+$", self.name):
+            raise SystemExit("only a stage goes on in a level, not " + self.name)
+        self.clip("Level", "Level", {"start": self.time, "end": self.time + 0.2, "level": number})
+        self.time += 0.2
+
     def costume(self, who, name):
         """The figure puts on one of its costumes (its <Name>Appearances), which the save keeps."""
         self.clip(who, "ChangeCharacterAppearance", {"start": self.time, "end": self.time + 0.5,
@@ -409,6 +441,12 @@ class Scene:
         """Without block, the scene leaves the interface and the camera to whoever plays it (the new game's opening, the
         ambient scenes that the manor's people play by themselves)."""
         duration = round(self.time + 0.3, 2)
+        if ("Level", "Level") in self.tracks:
+            leaves = self.tracks[("Level", "Level")]["clips"][0]["start"]
+            late = [key[0] for key in self.order for clip in self.tracks[key]["clips"] if clip["start"] > leaves]
+            if late:
+                raise SystemExit("%s leaves for its level before %s: nothing after a level is seen" % (
+                    self.name, ", ".join(late)))
         tracks = [track("Block", "BlockInterface", [{"start": 0, "end": duration, "useBlockInterface": True,
                                                       "blockInterfaceBehaviour": "Block",
                                                       "cameraLockBehaviour": "Lock"}])] if block else []
@@ -565,13 +603,64 @@ def far(place, target):
     return place[0] != target[0] or (place[1][0] - target[1][0]) ** 2 + (place[1][1] - target[1][1]) ** 2 > NEAR * NEAR
 
 
+def views(scene):
+    """The parts of the world that a scene's camera shows, as (left, bottom, right, top), at the widest screen the game
+    is played on; a scene with no camera of its own shows the map around its area."""
+    shown = []
+    for key in scene.order:
+        if key[1] != "Camera":
+            continue
+        for clip in scene.tracks[key]["clips"]:
+            half_height = clip["zoom"] / 10.0
+            half_width = half_height * 16 / 9
+            x, y = clip["position"][0], clip["position"][1]
+            shown.append((x - half_width, y - half_height, x + half_width, y + half_height))
+    return shown
+
+
+def shows(scene, place):
+    """Whether a figure on a place stands in what the scene shows, its head and hat too."""
+    x, y = world(*place)
+    return any(left - 0.6 <= x <= right + 0.6 and bottom - 2.0 <= y <= top + 0.3
+               for left, bottom, right, top in views(scene))
+
+
+def passes_through(scene, start, target):
+    """Whether a figure's way from one place to another, taken as the straight line between them, crosses what the
+    scene shows from one edge to the other: one who would walk through a scene of others, neither leaving it nor
+    coming to stand in it."""
+    if shows(scene, start) or shows(scene, target):
+        return False
+    (x0, y0), (x1, y1) = world(*start), world(*target)
+    steps = max(2, int(((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5 / 0.3))
+    for step in range(steps + 1):
+        x = x0 + (x1 - x0) * step / steps
+        y = y0 + (y1 - y0) * step / steps
+        # The figure's place is where its feet are: a step a figure's height below the view shows its head.
+        if any(left - 0.6 <= x <= right + 0.6 and bottom - 2.0 <= y <= top + 0.3
+               for left, bottom, right, top in views(scene)):
+            return True
+    return False
+
+
+def in_line(place, other):
+    """Whether a figure on one place would stand just behind or before one on the other, the two overlapping on the
+    screen."""
+    (x0, y0), (x1, y1) = world(*place), world(*other)
+    return abs(x1 - x0) < 1.0 and abs(y1 - y0) < 2.0
+
+
 def stage_ahead():
     """A figure whom a scene needs and who stands far from there is sent ahead in the scenes before it: in the first
     scene after their last one, as soon as the place is open, they set off (without holding that scene) for where
     they will be needed, so that they stand by the hero within a few seconds once their scene comes. The scene that
-    sends them binds them for its length only; the walk goes on as long as it plays."""
+    sends them binds them for its length only; the walk goes on as long as it plays. Gives the places where two figures
+    would end on one cell, and the cells that others hold while each scene plays."""
     places = homes()
     opened = {"00_Left", "00_Right", "00_Up", "01_Area", "01_Street"}
+    clashes = []
+    # What others hold while each scene plays: those who stand about, and those who set off ahead in it.
+    held = {}
     for index, scene in enumerate(PLAYED):
         opened.update(scene.activate)
         path = os.path.join(ROOT, "chapter%d" % scene.chapter.number, scene.folder, scene.name + ".timeline.json")
@@ -584,6 +673,15 @@ def stage_ahead():
                 continue
             target = later.needs[who]
             if target[0] not in opened or (who in places and not far(places[who], target)):
+                continue
+            # One who would walk right through the scene of others goes in a later scene, or else on the walk of
+            # the scene that needs them, which brings a far walker on at the edge of the screen.
+            if who in places and passes_through(scene, places[who], target):
+                continue
+            # Nor does one go ahead to a cell that another stands on, or comes to in this scene, nor to stand just
+            # behind or before one of this scene's people: they go once it is free, or in a later scene.
+            if any(place == target for other, place in list(places.items()) + list(scene.places.items())
+                   if other != who) or any(in_line(place, target) for place in scene.places.values()):
                 continue
             if timeline is None:
                 text = open(path).read()
@@ -602,6 +700,14 @@ def stage_ahead():
             write_json(path, timeline, scene.comment + " Some of the cast set off ahead for their next scene.")
         for who in scene.needs:
             places[who] = scene.places[who]
+        held.setdefault(scene.name, set()).update(place for who, place in places.items() if who not in scene.needs)
+        # A figure holds the cell it stands on, and one sent onto it would wait beside it or stand inside it.
+        standing = {}
+        for who, place in places.items():
+            standing.setdefault(place, []).append(who)
+        clashes.extend("after %s, %s on %s %s" % (scene.name, " and ".join(who), place[0], place[1])
+                       for place, who in standing.items() if len(who) > 1)
+    return clashes, held
 
 
 def priced_looks():
@@ -631,7 +737,7 @@ CARERS = {
         "My old bench, in its Sunday best! I shall read twice as many books on it.",
         "Моя старая скамейка, да в праздничном наряде! Буду читать на ней вдвое больше книг.",
         "Meine alte Bank, im Sonntagsstaat! Darauf lese ich jetzt doppelt so viele Bücher.",
-        "¡Mi viejo banco, de domingo! Leeré el doble de libros en él.",
+        "¡Mi viejo banco, de punta en blanco! Leeré el doble de libros en él.",
         "Mon vieux banc, en habits du dimanche ! J'y lirai deux fois plus de livres.")),
     "garden_lantern_gate": ("Tilly", "Joy", T(
         "It's the sparkliest lantern in the whole valley! Mine says hello.",
@@ -653,7 +759,7 @@ CARERS = {
         "Les fleurs vont l'adorer. Je leur ai déjà dit que c'était pour elles.")),
     "courtyard_statue": ("Bertram", "Sad", T(
         "The lady of the lantern, as fine as in her portrait. I am not crying, madam. It is the fountain.",
-        "Хозяйка фонаря, прекрасная, как на портрете. Я не плачу, сударыня. Это фонтан.",
+        "Дама с фонарём, прекрасная, как на портрете. Я не плачу, сударыня. Это фонтан.",
         "Die Dame mit der Laterne, so schön wie auf ihrem Porträt. Ich weine nicht, gnädige Frau. Das ist der Brunnen.",
         "La dama del farol, tan hermosa como en su retrato. No estoy llorando, señora. Es la fuente.",
         "La dame à la lanterne, aussi belle que sur son portrait. Je ne pleure pas, madame. C'est la fontaine.")),
@@ -724,6 +830,24 @@ def load_plot(number):
 
 
 def main():
+    # A scene's people stand on cells that nobody else holds while it plays; who holds what is known only once the
+    # whole story is written and its cast sent ahead, so the story is written again, its scenes keeping clear of what
+    # the earlier writings found held, until no two figures end on one cell.
+    for writing in range(6):
+        chapters, texts = write_story()
+        clashes, held = stage_ahead()
+        if not clashes:
+            break
+        for name, cells in held.items():
+            HELD.setdefault(name, set()).update(cells)
+    else:
+        raise SystemExit("two figures stand on one cell: %s (give the scenes other cells)" % "; ".join(clashes))
+    finish(chapters, texts)
+
+
+def write_story():
+    PLAYED.clear()
+    WRITING[0] = None
     texts = Texts()
     chapters = []
     for number in (1, 2):
@@ -736,7 +860,10 @@ def main():
         chapter = Chapter(number, texts)
         load_plot(number).write(chapter, __import__(__name__))
         chapters.append(chapter)
-    stage_ahead()
+    return chapters, texts
+
+
+def finish(chapters, texts):
     write_purchases(chapters)
     for chapter in chapters:
         chapter.save()

@@ -10,28 +10,13 @@ _first.loader.exec_module(plot1)
 T, story_beat = plot1.T, plot1.story_beat
 musing, errand = plot1.musing, plot1.errand
 
-# The view of a scene glides back to the map in its last second; whatever is said last is over before that, so that no
-# bubble is left hanging at the screen's edge while the manor slides away under it.
-LAST_WORDS_CLEAR = 1.2
-
-
-def renovation(s, story, spot, companions, lines, spell, reaction, after=None, **more):
-    def closing(s):
-        if after:
-            after(s)
-        s.wait(LAST_WORDS_CLEAR)
-    plot1.renovation(s, story, spot, companions, lines, spell, reaction, after=closing, **more)
-
-
-def gathering(s, story, spot, companions, lines):
-    plot1.gathering(s, story, spot, companions, lines)
-    s.wait(LAST_WORDS_CLEAR)
+renovation, gathering = plot1.renovation, plot1.gathering
 
 
 def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     chapter.label(tag, title)
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
-    places = story.cells_near(area, cell, 2)
+    places = story.stands_near(area, cell, 2)
     s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 12, blend_in=0.01)
     s.music("story_scene_music", 7.2, at=0.2)
     # The one who greets the day and the hero meet where the day begins.
@@ -41,7 +26,7 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     if who != "Player":
         s.arrive(who)
     s.bubble(who, emoji, line, seconds=3.2)
-    s.wait(6.6)
+    s.wait(3.4 + plot1.LAST_WORDS_CLEAR)
     return s.save()
 
 
@@ -156,7 +141,7 @@ def write(chapter, story):
                               "La chimenea calienta y el reloj anda. Y ahora, señora, el polvo.",
                               "L'âtre est chaud et l'horloge marche. À présent, madame, la poussière.")),
         ("Player", "Joy", T("You could put the tray down for this one.", "Поднос можно и поставить.",
-                            "Das Tablett könntest du dafür abstellen.", "Para esto podría dejar la bandeja.",
+                            "Das Tablett könnten Sie dafür abstellen.", "Para esto podría dejar la bandeja.",
                             "Vous pourriez poser le plateau, pour une fois.")),
         ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
     ])
@@ -166,9 +151,9 @@ def write(chapter, story):
                                 "Auf der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
                                 "El mapa dice que aquí detrás hay una habitación. ¿Una estantería puede tener un secreto?",
                                 "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?")),
-        ("Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, всё может.",
-                           "In diesem Haus, meine Liebe, kann das alles.", "En esta casa, querida, todo puede.",
-                           "Dans cette maison, ma chère, tout le peut.")),
+        ("Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
+                           "In diesem Haus, meine Liebe, kann alles eins haben.", "En esta casa, querida, todo puede tenerlo.",
+                           "Dans cette maison, ma chère, tout peut en avoir un.")),
     ])
 
     # Day 4: the courtyard.
@@ -204,7 +189,7 @@ def write(chapter, story):
                                    "Elf Jahre lang habe ich diese Laterne jeden Sonntag poliert, gnädige Frau. Sie hat nie gebrannt.",
                                    "Pulí este farol cada domingo durante once años, señora. Nunca se encendió.",
                                    "J'ai astiqué cette lanterne chaque dimanche pendant onze ans, madame. Elle ne s'est jamais allumée.")),
-             ("Player", "Joy", T("It was waiting for the right Sunday.", "Она ждала подходящего воскресенья.",
+             ("Player", "Joy", T("It was waiting for the right Sunday.", "Он ждал подходящего воскресенья.",
                                  "Sie hat auf den richtigen Sonntag gewartet.", "Esperaba el domingo adecuado.",
                                  "Elle attendait le bon dimanche.")),
          ], "CastLight", ("Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
@@ -259,7 +244,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "pond_bench", ["Orrin"], [
              ("Orrin", "Sad", T("The old lady fed the ducks from this bench. There are no ducks now. There may be ducks again.",
                                 "Старая хозяйка кормила уток с этой скамейки. Теперь уток нет. Может, ещё вернутся.",
-                                "Die alte Dame hat von dieser Bank aus die Enten gefüttert. Jetzt gibt es keine Enten. Vielleicht wieder.",
+                                "Die alte Dame hat von dieser Bank aus die Enten gefüttert. Jetzt gibt es keine Enten. Vielleicht kommen sie wieder.",
                                 "La señora daba de comer a los patos desde este banco. Ya no hay patos. Puede que vuelvan.",
                                 "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Il y en aura peut-être.")),
          ], "CastFire", ("Orrin", "Joy", T("I'll bring bread, just in case.", "На всякий случай принесу хлеба.",
@@ -278,7 +263,7 @@ def write(chapter, story):
                                  "Alors dis-le avec moi. Lentement.")),
          ], "CastStar", ("Tilly", "Surprise", T("Flowers! Real ones! Not sneeze ones!", "Цветы! Настоящие! Не чихательные!",
                                                 "Blumen! Echte! Keine Niesblumen!", "¡Flores! ¡De verdad! ¡No de estornudo!",
-                                                "Des fleurs ! Des vraies ! Pas des éternuées !")))),
+                                                "Des fleurs ! Des vraies ! Pas des fleurs à éternuer !")))),
     ])
 
     def second_letter(s):
@@ -355,10 +340,10 @@ def write(chapter, story):
            "Abrir la puerta del invernadero", "Ouvrir la porte de la serre"), 1,
          lambda s: renovation(s, story, "greenhouse_door", ["Wren"], [
              ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
-                                "Меня сюда не пускали. «Слишком нежно», говорили. Я или растения — так и не поняла.",
+                                "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
                                 "Niemand hat mich hier reingelassen. „Zu empfindlich“, hieß es. Ich oder die Pflanzen, weiß ich bis heute nicht.",
-                                "Nadie me dejaba entrar. «Demasiado delicado», decían. Si yo o las plantas, nunca lo supe.",
-                                "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Moi ou les plantes, je n'ai jamais su.")),
+                                "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
+                                "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
              ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
                                  "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
                                  "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
@@ -387,11 +372,11 @@ def write(chapter, story):
            "Limpiar la mesa de trasplantes", "Nettoyer la table de rempotage"), 1,
          lambda s: renovation(s, story, "greenhouse_table", ["Bertram"], [
              ("Bertram", "Talk", T("Madam. Tea, and a biscuit. The biscuit is from before the dark. I would not bite it.",
-                                   "Сударыня. Чай и печенье. Печенье ещё с тех пор, как стемнело. Я бы не кусал.",
+                                   "Сударыня. Чай и печенье. Печенье ещё с тех пор, как стемнело. Я бы не стал его кусать.",
                                    "Gnädige Frau. Tee und ein Keks. Der Keks ist von vor der Dunkelheit. Ich würde nicht hineinbeißen.",
                                    "Señora. Té y una galleta. La galleta es de antes de la oscuridad. Yo no la mordería.",
                                    "Madame. Du thé et un biscuit. Le biscuit date d'avant l'obscurité. Je ne le croquerais pas.")),
-         ], "CastEasy", ("Bertram", "Joy", T("A table fit for tea.", "Стол, достойный чаепития.", "Ein Tisch, würdig für Tee.",
+         ], "CastEasy", ("Bertram", "Joy", T("A table fit for tea.", "Стол, достойный чаепития.", "Ein Tisch wie gemacht für Tee.",
                                              "Una mesa digna del té.", "Une table digne du thé.")))),
         (T("Mend the long bench", "Починить длинную скамью", "Die lange Bank reparieren", "Arreglar el banco largo",
            "Réparer le long établi"), 1,
@@ -472,17 +457,17 @@ def write(chapter, story):
                                  "Glimmer versteckt sich in meiner Laterne. Drinnen ist sie schüchtern.",
                                  "Destello se esconde en mi farol. Dentro de casa le da vergüenza.",
                                  "Lueur se cache dans ma lanterne. À l'intérieur, elle est timide.")),
-             ("Player", "Joy", T("Then we'll light her a room of her own.", "Тогда зажжём ей собственную комнату.",
-                                 "Dann zünden wir ihr ein eigenes Zimmer an.", "Pues le encenderemos una habitación para ella.",
-                                 "Alors allumons-lui une pièce rien qu'à elle.")),
+             ("Player", "Joy", T("Then we'll light her a room of her own.", "Тогда осветим для неё собственную комнату.",
+                                 "Dann machen wir ihr ein eigenes Zimmer hell.", "Pues iluminaremos una habitación solo para ella.",
+                                 "Alors éclairons une pièce rien que pour elle.")),
          ], "CastLight", ("Bertram", "Surprise", T("I can see the portraits again.", "Я снова вижу портреты.",
                                                    "Ich kann die Porträts wieder sehen.", "Vuelvo a ver los retratos.",
                                                    "Je revois les portraits.")))),
         (T("Light the candles", "Зажечь свечи", "Die Kerzen anzünden", "Encender las velas", "Allumer les bougies"), 1,
          lambda s: renovation(s, story, "hall_candles", ["Tilly"], [
              ("Tilly", "Talk", T("I can do candles! I've done a hundred candles! Watch!", "Свечи я умею! Я зажгла сто свечей! Смотри!",
-                                 "Kerzen kann ich! Ich habe hundert Kerzen gemacht! Schau!",
-                                 "¡Las velas sé hacerlas! ¡He encendido cien velas! ¡Mira!",
+                                 "Kerzen kann ich! Ich habe schon hundert Kerzen angezündet! Schau!",
+                                 "¡Las velas se me dan bien! ¡He encendido cien velas! ¡Mira!",
                                  "Les bougies, je sais ! J'en ai allumé cent ! Regarde !")),
          ], "CastFire", ("Tilly", "Joy", T("One hundred and one!", "Сто одна!", "Hundertundeins!", "¡Ciento una!",
                                            "Cent une !")))),
@@ -545,16 +530,30 @@ def write(chapter, story):
             "Und jetzt meine Bücher. Ich habe sie schrecklich vermisst.", "Y ahora, mis libros. Los he echado muchísimo de menos.",
             "Et maintenant, mes livres. Ils m'ont terriblement manqué.")))(s)
 
+    def top_shelf(s):
+        # Bertram, who dusts everything, asks the hero to try the one shelf he cannot reach; the stage goes on in a level.
+        s.bubble("Bertram", "Sad", T("Only the top shelf is beyond my reach, madam. Would you try your hand at it?",
+                                     "Только до верхней полки мне не дотянуться, сударыня. Не попробуете ли вы?",
+                                     "Nur an das oberste Brett reiche ich nicht heran, gnädige Frau. Würden Sie es versuchen?",
+                                     "Solo el estante de arriba queda fuera de mi alcance, señora. ¿Lo intentaría usted?",
+                                     "Seule l'étagère du haut m'échappe, madame. Voudriez-vous vous y essayer ?"), seconds=4.0)
+        s.wait(4.2)
+        s.bubble("Player", "Joy", T("A witch never needs a ladder.", "Ведьме лестница ни к чему.",
+                                    "Eine Hexe braucht keine Leiter.", "Una bruja nunca necesita escalera.",
+                                    "Une sorcière n'a jamais besoin d'échelle."), seconds=2.6)
+        s.wait(2.8)
+
     chapter.task(day6, "Dust", 212, hall, "02_hall/hall_carpet_v1_icon", [
         (T("Dust the tall shelf", "Протереть высокий шкаф", "Das hohe Regal abstauben", "Quitar el polvo a la estantería",
            "Épousseter la grande étagère"), 1,
          lambda s: renovation(s, story, "hall_shelf", ["Bertram"], [
              ("Bertram", "Joy", T("At last, madam, a dusting that does some good. Allow me to supervise.",
                                   "Наконец-то, сударыня, уборка, от которой есть толк. Позвольте мне присмотреть.",
-                                  "Endlich, gnädige Frau, ein Abstauben, das etwas nützt. Erlauben Sie, dass ich beaufsichtige.",
+                                  "Endlich, gnädige Frau, ein Abstauben, das etwas nützt. Erlauben Sie, dass ich die Aufsicht übernehme.",
                                   "Por fin, señora, una limpieza que sirve de algo. Permítame supervisar.",
                                   "Enfin, madame, un époussetage utile. Permettez-moi de superviser.")),
-         ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")))),
+         ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")),
+                              after=top_shelf, level=plot1.SHELF_LEVEL)),
         (T("Polish the round table", "Отполировать круглый стол", "Den runden Tisch polieren", "Pulir la mesa redonda",
            "Cirer la table ronde"), 1,
          lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
@@ -566,7 +565,7 @@ def write(chapter, story):
                                   "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
                                   "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
                                   "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt.")),
-         ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich bin ein Gast! Morgen!",
+         ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich komme als Gast! Morgen!",
                                            "¡Yo seré invitada! ¡Mañana!", "Je serai une invitée ! Demain !")))),
         (T("Lay the long carpet", "Расстелить длинный ковёр", "Den langen Teppich ausrollen",
            "Extender la alfombra larga", "Dérouler le long tapis"), 2,
@@ -609,7 +608,7 @@ def write(chapter, story):
                                      "¡Libros de hechizos! ¡De verdad! ¿Puedo leer uno? ¿Solo uno? ¿Solo los dibujos?",
                                      "Des grimoires ! Des vrais ! Je peux en lire un ? Juste un ? Juste les images ?")),
              ("Orrin", "Joy", T("Start with this one. Chapter one: \"Lights, and how not to set your hat on fire\".",
-                                "Начни с этой. Глава первая: «Огоньки, и как не поджечь шляпу».",
+                                "Начни с этой. Глава первая: «Огоньки, или Как не поджечь себе шляпу».",
                                 "Fang mit diesem an. Kapitel eins: „Lichter, und wie man seinen Hut nicht anzündet“.",
                                 "Empieza por este. Capítulo uno: «Luces, y cómo no quemarte el sombrero».",
                                 "Commence par celui-ci. Chapitre un : « Les lumières, et comment ne pas brûler son chapeau ».")),
@@ -763,7 +762,7 @@ def write(chapter, story):
             ("Orrin", "Surprise", T("A deed, in the old lady's hand: \"Lumenfold belongs to whoever keeps its light. It shall "
                                     "never be sold.\"",
                                     "Дарственная, рукой старой хозяйки: «Люменфолд принадлежит тому, кто хранит его свет. "
-                                    "Его нельзя продать никогда».",
+                                    "Его никогда нельзя продать».",
                                     "Eine Urkunde, in der Hand der alten Dame: „Lumenfold gehört dem, der sein Licht hütet. "
                                     "Es darf niemals verkauft werden.“",
                                     "Una escritura, de puño y letra de la señora: «Lumenfold pertenece a quien cuide su luz. "
@@ -828,7 +827,7 @@ def write(chapter, story):
             s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
             s.wait(3.0)
         s.music("chapter_end_music", 8.9, 0.8)
-        s.bubble("Player", "Joy", T("Welcome home, everyone.", "С возвращением домой, все.", "Willkommen zu Hause, ihr alle.",
+        s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
                                     "Bienvenidos a casa, todos.", "Bienvenue à la maison, tout le monde."), seconds=3.0)
         s.wait(8.9)
 
@@ -870,8 +869,8 @@ def write(chapter, story):
 
     chapter.rewards = [("Coins", 1000), ("InfinityLives", 2), ("Booster2", 3), ("Booster3", 3)]
     chapter.label("chapter2FinishText", T(
-        "The whole manor shines at last. Your story here is told!",
-        "Наконец всё поместье сияет. Твоя история здесь рассказана!",
-        "Endlich erstrahlt das ganze Herrenhaus. Deine Geschichte hier ist erzählt!",
-        "Por fin brilla toda la mansión. ¡Tu historia aquí ha llegado a su fin!",
-        "Le manoir tout entier brille enfin. Ton histoire ici est contée !"))
+        "The whole manor shines at last. Lumenfold is a home again!",
+        "Наконец вся усадьба сияет. Люменфолд снова стал домом!",
+        "Endlich erstrahlt das ganze Gut. Lumenfold ist wieder ein Zuhause!",
+        "Por fin brilla toda la mansión. ¡Lumenfold vuelve a ser un hogar!",
+        "Le manoir tout entier brille enfin. Lumenfold est de nouveau un foyer !"))

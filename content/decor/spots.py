@@ -54,8 +54,8 @@ DOORS = {"02_hall": [{"name": "LibraryDoor", "cell": (0, -2), "doorway": "doorwa
 # Photo spots: a drawing on a cell whose tap shows a photograph in a window.
 PHOTOS = {"03_directors_office": [{"name": "OldPhoto", "cell": (-3, -5), "drawing": "decor/photo_easel",
                                    "photo": "decor/photo_manor"}]}
-# Spots with a part drawn apart on a layer of its own, in front of the figures: the part is a mask of the spot that shows
-# the spot's look once its change is over (its pictures <spot>_spray_v1 ... come from content/_shared/manor_areas.py).
+# Spots with a part drawn apart, sorted with the spot among the figures and the fog (just after the spot itself): the part
+# is a mask of the spot that shows the spot's look once its change is over (its pictures <spot>_spray_v1 ... come from content/_shared/manor_areas.py).
 MASKED = {"courtyard_fountain": "spray"}
 # Spots whose looks are swapped and played by an animator, each in one of the three ways such a spot can hold its looks:
 # a picture for each look on one renderer ("sprites"), a child object for each look of which one is shown ("objects"),
@@ -248,7 +248,7 @@ def main():
                 # Below the spot: the events that name the spot reach it too.
                 obj.setdefault("children", {})[f"{spot['name']}_{part}"] = {
                     "tag": "ChangingObject",
-                    "components": {"SpriteRenderer": {"sortingLayer": "Effects", "sortingOrder": -2},
+                    "components": {"SpriteRenderer": {},
                                    "ChangingObjectMaskScriptController": {
                                        "id": index * 10, "currentMapName": area, "sprite": ".", "folderName": folder,
                                        # The ruin's picture while the spot is ruined, as a restored mask takes it from its spot.

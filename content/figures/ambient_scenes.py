@@ -80,6 +80,53 @@ def write_rest_scene(name, ids):
                              indent=1) + "\n")
 
 
+# Now and then two students of the first group go and sit on the garden's bench, chat there in pictures, and come back.
+BENCH_CHANCE = "Low"
+BENCH_SECONDS = 28.0
+BENCH_SITS = [(0.3, 18.0), (4.5, 18.6)]
+BENCH_TALKS = [[(10.5, 13.0, ["joy", ""])], [(13.5, 16.0, ["", "joy"])]]
+# Who else rests on a bench of an area now and then, and how long the scene lasts.
+BENCH_SITTERS = {"05_pond": [("Tilly", 24.0)]}
+
+
+def write_bench_scene(name, cast, seconds, sits, talks, about):
+    """The named figures walk to the area's bench, sit down on it, say what they say in pictures, and walk back."""
+    tracks = []
+    for who, (sit, leave), said in zip(cast, sits, talks):
+        tracks.append({"name": who, "kind": "Signal",
+                       "markers": [{"time": sit, "signal": "SitOnBench"}, {"time": leave, "signal": "LeaveBench"}]})
+        if said:
+            tracks.append({"name": who, "kind": "Talk", "clips": [
+                {"start": start, "end": end, "tag": "A seated student chats", "isRandom": True,
+                 "randomBubbles": [{"textTag": "", "emoji": emoji} for emoji in emojis]} for start, end, emojis in said]})
+    scenes = os.path.join(HERE, "scenes")
+    with open(os.path.join(scenes, f"{name}.timeline.json"), "w") as out:
+        out.write(f"// {about}; written by ambient_scenes.py.\n")
+        out.write(json.dumps({"duration": seconds, "tracks": tracks}, indent=1) + "\n")
+    with open(os.path.join(scenes, f"{name}.template.json"), "w") as out:
+        out.write(f"// {about}; written by ambient_scenes.py.\n")
+        out.write(json.dumps({"components": {"PlayableDirector": {"timeline": f"figures/{name}"},
+                                             "TimelineControllerBase": {"director": ".", "usedCharactersNames": cast}}},
+                             indent=1) + "\n")
+
+
+def benches(area):
+    """The area's benches: each bench's renovation spot, its cell, and the cell before its seat, which a seated figure
+    faces (a bench's back is drawn on the side of the column before it)."""
+    seats = []
+    for row, line in enumerate(area["things"]):
+        for column, thing in enumerate(line):
+            if manor_areas.THINGS.get(thing) != "bench_broken":
+                continue
+            if column + 1 >= len(line) or not walkable(area, column + 1, row):
+                raise SystemExit(f"{area['name']}: nobody can sit down on the bench at column {column}, row {row}")
+            x, y = manor_areas.cell_of(column, row)
+            fx, fy = manor_areas.cell_of(column + 1, row)
+            spot = next((entry[0] for entry in area["spots"] if tuple(entry[1:3]) == (column, row)), "")
+            seats.append({"mapName": area["name"], "spot": spot, "cell": {"x": x, "y": y}, "front": {"x": fx, "y": fy}})
+    return seats
+
+
 def student_groups(students):
     """The ids of each group of three, in the order they are listed."""
     ids = [number for number, _, _ in students]
@@ -145,6 +192,19 @@ def main():
                 scene = f"StudentsRest{group}" if len(STUDENTS) == 1 else f"StudentsRest_{name}_{group}"
                 write_rest_scene(scene, ids)
                 talks.append({"timelinePrefab": f"figures/{scene}", "chanceOfExecution": REST_CHANCE, "priority": "Low"})
+            if benches(area):
+                pair = [f"Student#{number}" for number in student_groups(STUDENTS[name])[0][:2]]
+                scene = f"StudentsBench_{name}"
+                write_bench_scene(scene, pair, BENCH_SECONDS, BENCH_SITS, BENCH_TALKS,
+                                  "Two students go and sit on the bench, chat there in pictures and come back")
+                talks.append({"timelinePrefab": f"figures/{scene}", "chanceOfExecution": BENCH_CHANCE, "priority": "Low"})
+        for who, seconds in BENCH_SITTERS.get(name, []):
+            if not benches(area):
+                raise SystemExit(f"{name}: {who} has no bench to rest on")
+            scene = f"{who}Bench_{name}"
+            write_bench_scene(scene, [who], seconds, [(0.3, seconds - 6.0)], [[]],
+                              f"{who} goes and rests on the bench for a while, and comes back")
+            talks.append({"timelinePrefab": f"figures/{scene}", "chanceOfExecution": "Low", "priority": "Low"})
         talks += told.get(name, [])
         container = {"class": "BehavioursContainer", "timelineBehaviours": talks, "moveToBehaviours": walks}
         path = os.path.join(HERE, f"Ambient_{name}.settings.json")
@@ -166,6 +226,10 @@ def main():
             if (x, y) in taken:
                 raise SystemExit(f"{name}: student {number} stands where a walk of the story leads, column {column}, row {row}")
             homes.append({"name": "Student", "id": number, "mapName": name, "cell": {"x": x, "y": y}, "rotation": facing})
+    seats = [seat for area in manor_areas.AREAS for seat in benches(area)]
+    with open(os.path.join(HERE, "Benches.settings.json"), "w") as out:
+        out.write("// The manor's benches, where its people sit down, written by ambient_scenes.py.\n")
+        out.write(json.dumps({"class": "Benches", "seats": seats}, indent=1) + "\n")
     with open(os.path.join(HERE, "Cast.settings.json"), "w") as out:
         out.write("// Where the manor's people stand when a game first opens the map, written by ambient_scenes.py.\n")
         out.write(json.dumps({"class": "CastHomes", "homes": homes}, indent=1) + "\n")

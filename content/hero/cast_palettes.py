@@ -71,7 +71,21 @@ COSTUMES = {
                       "belt": slot("#3c0c2c", "#ff90c4", "#d03c8c", "#8c1c5c")},
     "assistant_apron": {"main": slot("#5c2c00", "#ffe0a0", "#f0a030", "#b06010"), "accent": slot("#0c3c1c", "#8cf0a0", "#2cb860", "#0c7040"),
                         "light": slot("#7a3c5c", "#ffffff", "#fff0f4", "#f0c8d8")},
+    # Bertram's festive evening coat: midnight velvet tails over a gold waistcoat, for the manor's great nights.
+    "steward_festive": dict(LOOKS["steward"], main=slot("#0c0c3c", "#6c70d8", "#3034a0", "#141858"),
+                            accent=slot("#5c3c00", "#fff4b0", "#ffd040", "#c09010"),
+                            belt=slot("#0c0c3c", "#6c70d8", "#3034a0", "#141858"), stocking=slot("#0c0c3c", "#6c70d8", "#3034a0", "#141858")),
+    # Tilly's winter pinafore: forest green over a cream blouse, with red and white stockings.
+    "pupil_winter": dict(LOOKS["pupil"], main=slot("#0c3c1c", "#8cf0a0", "#2cb860", "#0c7040"),
+                         accent=slot("#5c4c2c", "#ffffff", "#fff4d8", "#f0d8a8"), stocking=slot("#5c0c0c", "#ffb0a0", "#f04c3c", "#b01c24")),
 }
+# The students' winter coats: a cranberry duffel with dark toggles over the uniform, each still in a scarf of their own.
+for student in STUDENTS:
+    COSTUMES[f"{student.lower()}_winter"] = dict(LOOKS[student.lower()], main=slot("#5a0618", "#ff9c8c", "#e0304c", "#981030"),
+                                                 belt=slot("#2c0c14", "#8c4c5c", "#5c2434", "#2c0c18"),
+                                                 light=slot("#5c4c2c", "#ffffff", "#fff4d8", "#f0d8a8"))
+# The looks drawn only where a rig wears them: a costume has no use for the parts its owner never puts on.
+LEAN_LOOKS = {"steward_festive", "pupil_winter"} | {f"{student.lower()}_winter" for student in STUDENTS}
 LOOKS.update(COSTUMES)
 
 
@@ -135,8 +149,8 @@ SCHOOL = {f"hero_{part}{side}": f"hero_school_{garment}{side}" for part, garment
           for side in ("", "_side", "_back")}
 # The boys: trousers and shoes in place of the stockings and boots, and the skirt worn short as a tunic.
 SCHOOLBOY = {"hero_thigh": "hero_school_trouser", "hero_boot": "hero_school_shoe", "hero_boot_side": "hero_school_shoe_side"}
-HIDES = {"mentor": WITHOUT_APRON, "mentor_starry": WITHOUT_APRON, "steward": CROPPED,
-         **{f"boy{i}": CROPPED for i in (1, 2, 3)}}
+HIDES = {"mentor": WITHOUT_APRON, "mentor_starry": WITHOUT_APRON, "steward": CROPPED, "steward_festive": CROPPED,
+         **{f"boy{i}": CROPPED for i in (1, 2, 3)}, **{f"boy{i}_winter": CROPPED for i in (1, 2, 3)}}
 # The lacing of her bodice and the trim of her boots, in each look's accent.
 TRIMS = ("#d8307c", "#f0408c")
 
@@ -153,6 +167,8 @@ def write_variants():
         if drawing == "hero_hat":
             table["hero_hat_back"] = {"hide": HIDDEN["hero_hat_back"]}
         for look in LOOKS:
+            if look in LEAN_LOOKS and variant_name(drawing, look) not in WORN:
+                continue
             entry = {"replace": replacements(look, drawing)}
             if drawing in HIDES.get(look, {}):
                 entry["hide"] = HIDES[look][drawing]
@@ -268,10 +284,11 @@ def rig(look, drop=(), extra=None, costume_looks=(), reshape=None, own=None):
 CAST = [
     ("hero", "Hero", "hero", None, [], ["hero_dusk"]),
     ("orrin", "Orrin", "mentor", [1.08, 1.12, 1], ["hero_braid", "hero_thigh"], ["mentor_starry"]),
-    ("bertram", "Bertram", "steward", [0.94, 1.14, 1], ["hero_hat", "hero_braid", "hero_cape"], []),
+    ("bertram", "Bertram", "steward", [0.94, 1.14, 1], ["hero_hat", "hero_braid", "hero_cape"], ["steward_festive"]),
     ("wren", "Wren", "assistant", [1, 1, 1], ["hero_hat", "hero_thigh", "hero_cape"], ["assistant_apron"]),
-    ("tilly", "Tilly", "pupil", [0.8, 0.8, 1], ["hero_hat", "hero_cape"], []),
-] + [("students", name, name.lower(), [0.9, 0.92, 1], ["hero_hat", "hero_cape"] + (["hero_braid"] if name.startswith("Boy") else []), [])
+    ("tilly", "Tilly", "pupil", [0.8, 0.8, 1], ["hero_hat", "hero_cape"], ["pupil_winter"]),
+] + [("students", name, name.lower(), [0.9, 0.92, 1], ["hero_hat", "hero_cape"] + (["hero_braid"] if name.startswith("Boy") else []),
+      [f"{name.lower()}_winter"])
      for name in STUDENTS]
 HAND = {"S": [0.16, 0.44], "SE": [0.135, 0.44], "E": [0.015, 0.44], "NE": [-0.135, 0.44], "N": [-0.16, 0.44]}
 FRONT = ("S", "SE", "E")
@@ -282,9 +299,9 @@ def worn(sprite, bone, places, facings=FRONT):
     return {facing: dict({"sprite": sprite, "bone": bone}, **places[facing]) for facing in facings}
 
 
-def carried(sprite):
+def carried(sprite, name="Carry"):
     """The thing a figure carries about: in the hand, shown by the states that use it."""
-    return {facing: {"name": "Carry", "sprite": sprite, "bone": "HandL", "at": HAND[facing], "shown": False}
+    return {facing: {"name": name, "sprite": sprite, "bone": "HandL", "at": HAND[facing], "shown": False}
             for facing in HAND}
 
 
@@ -299,7 +316,7 @@ def held(name, sprite, lift=0.0):
             for facing in RIGHT_HAND}
 
 
-PROPS = {"Carry", "Broom", "Tray", "Lantern"}
+PROPS = {"Carry", "Broom", "Tray", "Lantern", "Mirror"}
 
 
 def same(sprite):
@@ -346,7 +363,7 @@ BEHIND_LEGS = {"Bertram": "bertram/bertram_tails"}
 HEAD_TOP = {"S": {"at": [0, 0.925]}, "SE": {"at": [0.01, 0.925]}, "E": {"at": [0.02, 0.925], "scale": [0.95, 1]},
             "NE": {"at": [0, 0.925]}, "N": {"at": [0, 0.925]}}
 EXTRAS = {
-    "Hero": [carried("hero/hero_book")],
+    "Hero": [carried("hero/hero_book"), carried("hero/hero_mirror", "Mirror")],
     "Orrin": [worn("orrin/orrin_beard", "Head", {"S": {"at": [0, 0.62]}, "SE": {"at": [0.04, 0.62], "scale": [0.9, 1]}}, ("S", "SE")),
               worn("orrin/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book")],
     "Bertram": [worn("bertram/bertram_moustache", "Head", {"S": {"at": [0, 0.925]}, "SE": {"at": [0.045, 0.925], "scale": [0.92, 1]},
@@ -407,7 +424,18 @@ def write_cast():
             (folder / f"{name}Appearances.json").write_text(json.dumps(appearances, indent=1) + "\n")
 
 
+def worn_sprites():
+    """The drawings of the hero's bundle that the rigs of the cast wear."""
+    worn = set()
+    for bundle, name, look, scale, drop, costumes in CAST:
+        figure = rig(look, drop=drop, costume_looks=costumes, reshape=RESHAPE.get(name), own=OWN.get(name, {}))
+        for view in figure["facings"].values():
+            worn.update(part["sprite"].split("/")[1] for part in view["parts"])
+    return worn
+
+
 if __name__ == "__main__":
     write_gradients()
+    WORN = worn_sprites()
     write_variants()
     write_cast()

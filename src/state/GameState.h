@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/base/Signal.h"
 #include "engine/platform/DateTime.h"
 
 namespace game
@@ -64,6 +65,15 @@ public:
     /// Saves what has changed, when a level or the map is there to host the routine.
     static void SaveAsync();
     static void SaveSync(bool ignoreIsChanged = false, bool updateVersion = true);
+    /// While one stands, the saves asked for wait, and its end writes them as one: what it changes reaches the disk whole.
+    class SaveBatch
+    {
+    public:
+        SaveBatch() { ++heldSaves; }
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
     static Routine SaveCoroutine(bool async);
 
     static LocationSaveData& FindOrLoadLocation(const std::string& name);
@@ -190,6 +200,10 @@ public:
     /// What the day-finished view hands out at the tap: paid, the debt cleared and saved at once; a day paid before is
     /// not paid again.
     static void PayFinishedDay(int dayNumber, const std::vector<BonusItem>& rewards);
+    /// The days from `firstDay` up to the one before `dayReached` ended as a rewind played them: their ends are not shown
+    /// again, nor their rewards paid later, since the rewind showed and paid them or passed them unseen. A day owed from
+    /// before is paid first, as the next start would pay it. Saved at once.
+    static void SettleDaysPassedByRewind(int firstDay, int dayReached);
     /// A stage whose crystals are paid and whose cutscene has not yet been recorded as played; -1 when none.
     static int GetPaidStageMission();
     static int GetPaidStage();
@@ -226,6 +240,10 @@ public:
     static inline bool needToRewind = false;
     static inline bool versionFileUpdated = false;
     static inline bool saving = false;
+    static inline int heldSaves = 0;
+    static inline bool heldSaveAsked = false;
+    /// Told as each save reaches the disk, which then holds what memory holds.
+    static inline Signal<> saveWritten;
 };
 
 }

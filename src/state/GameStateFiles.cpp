@@ -245,6 +245,7 @@ void InternalSave(bool ignoreIsChanged, bool updateVersion)
     if (writes.AddIfChanged(save.missionsSaveData(), {"Missions", "REC"}, ignoreIsChanged))
         written |= GameState::Missions;
     writes.Write();
+    GameState::saveWritten();
     CloudSaveManager::OnGameSaved(written);
 }
 
@@ -380,10 +381,21 @@ Routine GameState::SaveCoroutine(bool async)
     saving = false;
 }
 
+GameState::SaveBatch::~SaveBatch()
+{
+    if (--heldSaves == 0 && std::exchange(heldSaveAsked, false))
+        SaveSync(true);
+}
+
 void GameState::SaveSync(bool ignoreIsChanged, bool updateVersion)
 {
     if (!saveIsLoaded || NavigationController::onlyMatchBuild())
         return;
+    if (heldSaves > 0)
+    {
+        heldSaveAsked = true;
+        return;
+    }
     try
     {
         InternalSave(ignoreIsChanged, updateVersion);

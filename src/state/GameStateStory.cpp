@@ -187,13 +187,27 @@ bool GameState::PayUnpaidDayIfNeed()
 void GameState::PayFinishedDay(int dayNumber, const std::vector<BonusItem>& rewards)
 {
     // The rewards, the day's mark as paid and the cleared debt go in one save: a quit can neither lose them nor pay twice.
+    const SaveBatch whole;
     const bool paidAlready = IsDayPaid(dayNumber);
-    SetIntGlobalVariable(unpaidDayVariable, -1);
+    // A later day's debt is not this payment's to clear.
+    if (GetUnpaidDay() <= dayNumber)
+        SetIntGlobalVariable(unpaidDayVariable, -1);
     if (!paidAlready)
     {
         SetIntGlobalVariable(lastPaidDayVariable, dayNumber);
         AddBonuses(rewards);
     }
+    SaveSync(true);
+}
+
+void GameState::SettleDaysPassedByRewind(int firstDay, int dayReached)
+{
+    if (dayReached <= firstDay)
+        return;
+    PayUnpaidDayIfNeed();
+    SetIntGlobalVariable(lastPaidDayVariable, std::max(dayReached - 1, GetIntGlobalVariable(lastPaidDayVariable, 0)));
+    if (int finished = -1; TryGetFinishedDay(finished) && finished >= firstDay)
+        ResetFinishedDay();
     SaveSync(true);
 }
 

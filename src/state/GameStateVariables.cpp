@@ -342,8 +342,12 @@ void GameState::AddBonus(const BonusItem& dayBonus)
 
 void GameState::AddBonuses(const std::vector<BonusItem>& bonuses)
 {
-    for (const BonusItem& bonus : bonuses)
-        AddBonus(bonus);
+    // A booster saves as it is added: the list goes to the disk whole, or a quit between two of them would lose the rest.
+    {
+        const SaveBatch whole;
+        for (const BonusItem& bonus : bonuses)
+            AddBonus(bonus);
+    }
     SaveAsync();
 }
 

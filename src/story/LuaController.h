@@ -329,6 +329,8 @@ private:
     Ref<PlayableDirector> stageLevelCutscene;
     /// Back from the level of the paid stage: its run goes on without its cutscene, which played up to the level.
     bool stageCutscenePlayed = false;
+    /// The day the story stood in as the running rewind began.
+    int dayBeforeRewind = -1;
     std::deque<AssetRef<Template>> delayedCutscenes;
     // The six tables of a stream live and go together.
     std::map<int, std::vector<Ref<CharacterBaseScriptController>>> characterBuffer;

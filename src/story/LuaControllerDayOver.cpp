@@ -113,9 +113,11 @@ Routine LuaController::DayOver(int finishedDayNumber)
     }
     if (!fastRun)
     {
-        // The day's rewards are owed from here on, whatever happens before the player collects them.
-        if (GameState::GetUnpaidDay() == -1)
+        // The day's rewards are owed from here on, whatever happens before the player collects them. An earlier day
+        // still owed is paid first, so that this one's view settles this one.
+        if (GameState::GetUnpaidDay() != finishedDayNumber)
         {
+            GameState::PayUnpaidDayIfNeed();
             GameState::SetUnpaidDay(finishedDayNumber, MissionList::GetChapter());
             GameState::SaveSync(true);
         }

@@ -4,6 +4,7 @@
 #include "boot/loading/Controllers.h"
 #include "core/frame/Waits.h"
 #include "core/settings/ExternalSettingsDefinition.h"
+#include "cutscenes/frames/BlackOutController.h"
 #include "engine/describe/Template.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "map/LocationMapCanvasController.h"
@@ -155,14 +156,15 @@ Routine LuaController::RunOpeningCutscenesInActiveMissionsIfNeed(std::shared_ptr
     }
 }
 
-Routine LuaController::AppearBlackOut(std::string textTag, float blackoutAppearDuration, float textAppearDuration,
-                                      int /*textSize*/)
+Routine LuaController::AppearBlackOut(std::string textTag, float blackoutAppearDuration, float textAppearDuration, int textSize)
 {
     if (!canvasButton)
         co_return;
     co_await canvasButton->BlackOutAppear(nullptr, blackoutAppearDuration);
-    if (textTag.empty())
+    if (textTag.empty() || !canvasButton)
         co_return;
+    if (const auto blackOut = canvasButton->GetComponentInChildren<BlackOutController>(true))
+        blackOut->SetBlackOutTextSize(textSize);
     co_await canvasButton->ShowBlackOutText(textTag, textAppearDuration);
 }
 

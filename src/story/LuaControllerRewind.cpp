@@ -192,6 +192,7 @@ Routine LuaController::RewindToStandaloneCoroutine(MissionNodePtr previousMissio
 Routine LuaController::RewindToStart(std::shared_ptr<RewindSettings> settings)
 {
     GameEventController::StopChecking();
+    dayBeforeRewind = MissionList::GetDay();
     const SkipSpeed speed = SpeedOf(settings->skip);
     Time::SetScale(speed.timeScale);
     isNormalRun = speed.normalRun;
@@ -274,6 +275,9 @@ Routine LuaController::RewindToFinish(std::shared_ptr<RewindSettings> settings,
         current->isInstantlyRewindActive = false;
     isNormalRun = false;
     OnlySetObects = false;
+    // The days that the rewind played through leave nothing for the next start to show or pay: as the player would have,
+    // it has seen each one's end (and been paid at the speeds that show it) or passed it unseen.
+    GameState::SettleDaysPassedByRewind(dayBeforeRewind, MissionList::GetDay());
     if (save)
     {
         CutscenesChangesManager::instance().RewindToFinish();

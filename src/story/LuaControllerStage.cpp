@@ -286,14 +286,15 @@ Routine LuaController::RunCutscene(AssetRef<Template> cutscene, std::string map,
     }
     else
     {
-        if (controller)
-            co_await Until([controller] { return !controller || controller->initialized(); });
+        // An instant rewind's copy never plays, not even in the frames while its controller binds its tracks.
         if (rewind::isInstant())
         {
             director->playOnAwake = false;
             director->Stop();
         }
-        if (!rewind::isInstant())
+        if (controller)
+            co_await Until([controller] { return !controller || controller->initialized(); });
+        if (!rewind::isInstant() && director)
         {
             const auto finished = std::make_shared<bool>(false);
             const auto subscription = director->stopped.Subscribe([finished] { *finished = true; });

@@ -12,6 +12,8 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "story/LuaController.h"
 
+#include <functional>
+
 namespace game
 {
 namespace
@@ -25,6 +27,28 @@ std::shared_ptr<MoveToBehaviour> WalkTo(PointInArray cell, const std::vector<std
     walk->targetMapName = "02_hall";
     walk->Characters = StaticStrings::GetCharactersMask(cast);
     return walk;
+}
+
+/// A chat: a cutscene of a second whose tracks name the speakers.
+std::shared_ptr<TimelineBehaviour> ChatOf(const std::vector<std::string>& speakers)
+{
+    auto timeline = std::make_shared<TimelineAsset>();
+    timeline->duration = 1.0f;
+    for (const std::string& speaker : speakers)
+    {
+        auto track = std::make_shared<TalkTrack>();
+        track->name = speaker;
+        timeline->tracks.push_back(track);
+    }
+    const auto root = SceneObject::Create("Chat");
+    root->SetActive(false);
+    const auto player = root->AddComponent<PlayableDirector>();
+    player->timeline = timeline;
+    root->AddComponent<TimelineControllerBase>()->director = player;
+    auto chat = std::make_shared<TimelineBehaviour>();
+    chat->timelinePrefab = std::make_shared<Template>();
+    chat->timelinePrefab->root = root;
+    return chat;
 }
 
 class Ambient : public testing::Test
@@ -138,23 +162,7 @@ TEST_F(Ambient, ATapStartsTheFiguresOwnShortSceneUnlessTheStoryRuns)
 
 TEST_F(Ambient, ASceneForTwoWaitsUntilBothAreReadyAndIsNotGivenWhenOneIsElsewhere)
 {
-    // A chat: a cutscene whose tracks name both of them.
-    auto timeline = std::make_shared<TimelineAsset>();
-    timeline->duration = 1.0f;
-    for (const char* speaker : {"Orrin", "Bertram"})
-    {
-        auto track = std::make_shared<TalkTrack>();
-        track->name = speaker;
-        timeline->tracks.push_back(track);
-    }
-    const auto root = SceneObject::Create("Chat");
-    root->SetActive(false);
-    const auto player = root->AddComponent<PlayableDirector>();
-    player->timeline = timeline;
-    root->AddComponent<TimelineControllerBase>()->director = player;
-    auto chat = std::make_shared<TimelineBehaviour>();
-    chat->timelinePrefab = std::make_shared<Template>();
-    chat->timelinePrefab->root = root;
+    const auto chat = ChatOf({"Orrin", "Bertram"});
     ASSERT_EQ(chat->GetUsedCharacterNames(), (std::vector<std::string>{"Orrin", "Bertram"}));
     bertram->ChangeCurrentMapName("01_Street");
     chat->EnqueueForCharacter(orrin);
@@ -170,6 +178,92 @@ TEST_F(Ambient, ASceneForTwoWaitsUntilBothAreReadyAndIsNotGivenWhenOneIsElsewher
     ASSERT_TRUE(support::StepUntil([&] { return chat->IsPlaying(); }, 30));
 }
 
+}
+
+TEST_F(Ambient, AScenesGivenWhileTheStoryHasTheFigureWaitsAndPlaysOnceItLetsGo)
+{
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> holds{
+        {"a stage or the day's end runs", [this](bool held) { story->SetIsEnded(!held); }},
+        {"a background script holds it",
+         [this](bool held) { orrin->SetScriptPriority(held ? ScriptsPriority::Background : ScriptsPriority::Free); }},
+    };
+    PointInArray target{5, 2};
+    for (const auto& [hold, setHeld] : holds)
+    {
+        SCOPED_TRACE(hold);
+        const auto walk = WalkTo(target, {"Orrin"});
+        setHeld(true);
+        // As a cutscene's scenes for after its mission are given, and as its end settles its cast.
+        walk->EnqueueForCharacter(orrin);
+        orrin->LaunchNextBehaviour();
+        director->EnqueueBehavioursForFreeCharacters();
+        support::StepSeconds(2.0f);
+        EXPECT_TRUE(orrin->IsBehaviourInQueue(walk));
+        EXPECT_FALSE(walk->IsPlaying());
+        EXPECT_NE(orrin->currentPoint, target);
+
+        setHeld(false);
+        director->EnqueueBehavioursForFreeCharacters();
+        EXPECT_TRUE(walk->IsPlaying());
+        EXPECT_TRUE(support::StepUntil([&] { return orrin->IsFree() && orrin->currentPoint == target; }, 30));
+        target = {2, 5};
+    }
+}
+
+TEST_F(Ambient, WhatPlaysStopsForTheStoryAndAWalkTheStoryGivesGoesOn)
+{
+    // The day's end: a chat of two that plays stops at once, and nothing starts again until the story lets go.
+    const auto chat = ChatOf({"Orrin", "Bertram"});
+    chat->timelinePrefab->root->GetComponentInChildren<PlayableDirector>()->timeline->duration = 30.0f;
+    chat->EnqueueForCharacter(orrin);
+    ASSERT_TRUE(chat->IsPlaying());
+    container->moveToBehaviours = {WalkTo({4, 6}, {"Bertram"}), WalkTo({6, 2}, {"Orrin"})};
+    story->SetIsEnded(false);
+    support::StepSeconds(0.1f);
+    EXPECT_FALSE(chat->IsPlaying());
+    support::StepSeconds(11.0f);
+    EXPECT_TRUE(orrin->behavioursQueue.empty());
+    EXPECT_TRUE(bertram->behavioursQueue.empty());
+
+    // A stage: Bertram's ambient walk stops where he is; Orrin, whom the stage takes for a walk of its own, goes on.
+    story->SetIsEnded(true);
+    director->EnqueueBehavioursForFreeCharacters();
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->isAction && bertram->isAction; }, 3));
+    story->BlockCharacterInMainScript(LuaController::mainStreamId, orrin);
+    story->SetIsEnded(false);
+    orrin->ChangeMapAndMoveToPoint({2, 6}, "02_hall", 0, std::nullopt, ScriptsPriority::Main);
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->behavioursQueue.empty() && bertram->behavioursQueue.empty(); }, 1));
+    EXPECT_TRUE(support::StepUntil([&] { return orrin->currentPoint == PointInArray{2, 6} && !orrin->isAction; }, 20));
+    EXPECT_FALSE(bertram->IsPathNotEmpty());
+    EXPECT_NE(bertram->currentPoint, (PointInArray{4, 6}));
+}
+
+TEST_F(Ambient, AWalkWithoutItsPointOrASceneWithNothingToPlayIsNeverGivenAndAnotherIs)
+{
+    auto pointless = WalkTo({5, 2}, {"Orrin"});
+    pointless->Point = nullptr;
+    auto silent = std::make_shared<TimelineBehaviour>();
+    silent->timelinePrefab = std::make_shared<Template>();
+    silent->timelinePrefab->root = SceneObject::Create("NoCutscene");
+    const auto walk = WalkTo({2, 5}, {"Orrin"});
+    // Alone in its area's list, it would be handed back the moment it gave up, again and again.
+    container->moveToBehaviours = {pointless};
+    director->EnqueueBehavioursForFreeCharacters();
+    EXPECT_TRUE(orrin->IsFree());
+    container->moveToBehaviours = {pointless, walk};
+    for (const std::shared_ptr<BaseBehaviour>& broken :
+         {std::shared_ptr<BaseBehaviour>(pointless), std::shared_ptr<BaseBehaviour>(silent)})
+    {
+        broken->EnqueueForCharacter(orrin);
+        EXPECT_FALSE(orrin->IsBehaviourInQueue(broken));
+    }
+    // Offered with a good one, only the good one is given, however often the director looks.
+    for (int round = 0; round < 5; ++round)
+    {
+        orrin->StopAllBehaviours();
+        director->EnqueueBehavioursForFreeCharacters();
+        EXPECT_EQ(orrin->currentBehaviour(), walk) << round;
+    }
 }
 
 TEST_F(Ambient, AStudentsSceneGoesToThatStudentAloneThoughOthersShareItsName)

@@ -1,9 +1,12 @@
 #include "characters/TestManor.h"
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/director/StageDirector.h"
+#include "characters/sprite/CharacterSpriteScriptController.h"
 #include "core/services/EventManager.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "playtest/script/Script.h"
+#include "ui/system/WindowManager.h"
 
 namespace game
 {
@@ -174,4 +177,39 @@ TEST_F(Appearing, EffectsHangOnTheFigureAndGoByTheirNameWithOrWithoutTheCopysMar
 }
 
 }
+}
+
+namespace game
+{
+
+TEST(AppearingUnderAWindow, FiguresAddedUnderAWindowComeIntoSightOnceItClosesAndTheSpriteKindIsSeenToo)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nshop\nwait 60")) << script.error();
+    ASSERT_TRUE(WindowManager::instance()->IsOpened(true));
+    std::vector<Ref<CharacterBaseScriptController>> added;
+    for (const auto& [address, name, cell] : std::vector<std::tuple<const char*, const char*, PointInArray>>{
+             {"glimmer/Glimmer", "Glimmer", {-5, -5}}, {"students/Student", "Student", {-6, -5}}})
+    {
+        const auto object = Instantiate(Assets::Find<SceneObject>(address));
+        object->SetName(name);
+        const auto figure = object->GetComponent<CharacterBaseScriptController>();
+        figure->currentMapName = "01_Area";
+        figure->Init(0, name, cell, 0.3f, 0, "Default", LocationMapController::engineTileWidth,
+                     LocationMapController::engineTileHeight);
+        figure->SetPosition(cell.x, cell.y);
+        added.push_back(figure);
+    }
+    const auto glimmer = added[0].As<CharacterSpriteScriptController>();
+    support::StepSeconds(1.0f);
+    for (const auto& figure : added)
+        EXPECT_TRUE(figure->isHidden()) << figure->name() << " waits while the window covers the map";
+    EXPECT_NEAR(glimmer->sprite->color.a, 0.0f, 1e-5f);
+
+    ASSERT_TRUE(script.Run("closewindows\nwait 60")) << script.error();
+    for (const auto& figure : added)
+        EXPECT_FALSE(figure->isHidden()) << figure->name() << " comes into sight, and counts as seen";
+    EXPECT_NEAR(glimmer->sprite->color.a, 1.0f, 1e-5f);
+}
+
 }

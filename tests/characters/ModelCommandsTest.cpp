@@ -142,6 +142,27 @@ TEST(SpriteFigure, ItMirrorsForAnglesFromOneToOneHundredAndSeventyNine)
     EXPECT_FALSE(glimmer->sprite->flipX);
 }
 
+TEST(SpriteFigure, AWalkThatDoesNotHappenOrStopsHalfWayLeavesItSeen)
+{
+    TestManor manor;
+    manor.Area("06_laboratory", {0.0f, 0.0f, 0.0f}, 6, 4);
+    const auto glimmer = manor.Put<CharacterSpriteScriptController>("glimmer/Glimmer", "Glimmer", "06_laboratory", {2, 2});
+    // Its own cell; a cell the area does not hold; a walk stopped on the way.
+    const std::vector<std::pair<const char*, PointInArray>> walks{
+        {"to its own cell", {2, 2}}, {"with no way", {9, 9}}, {"stopped half-way", {5, 2}}};
+    for (const auto& [walk, cell] : walks)
+    {
+        SCOPED_TRACE(walk);
+        EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Glimmer"), cell);
+        support::StepSeconds(0.6f);
+        if (glimmer->IsPathNotEmpty())
+            glimmer->StopAllAction(false, true, "Idle");
+        support::StepSeconds(1.5f);
+        EXPECT_TRUE(glimmer->sprite->Enabled());
+        EXPECT_NEAR(glimmer->sprite->color.a, 1.0f, 1e-5f);
+    }
+}
+
 TEST(SpriteFigure, EveryStepTakesItsStepTimeAndAPauseStopsTheClock)
 {
     TestManor manor;

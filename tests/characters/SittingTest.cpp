@@ -3,6 +3,7 @@
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
+#include "characters/seats/Benches.h"
 #include "characters/students/StudentScriptController.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
@@ -161,6 +162,122 @@ TEST(Sitting, AGroupOfStudentsSitsDownOnItsLawnChatsSeatedAndGetsUpAgain)
     {
         EXPECT_FALSE(group[i]->IsSeated()) << i;
         EXPECT_FALSE(group[i]->IsBehaviourInQueue(rest)) << i;
+    }
+}
+
+}
+
+namespace game
+{
+
+TEST(Sitting, AStudentSitsOnTheMendedBenchFacingAwayFromItsBackAndStepsOffWhenItWalks)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto table = Benches::Table();
+    ASSERT_TRUE(table);
+    const auto garden = std::ranges::find_if(table->seats, [](const BenchSeat& seat) { return seat.mapName == "01_Area"; });
+    ASSERT_NE(garden, table->seats.end());
+    // The students' own scenes are left out here.
+    StageDirector::forceDisableBehaviours = true;
+    const auto first = Student(1);
+    const auto second = Student(2);
+    for (const auto& student : {first, second})
+    {
+        student->StopAllBehaviours();
+        student->StopAllAction(false, true, "Idle");
+    }
+    const PointInArray home = first->currentPoint;
+    const PointInArray secondHome = second->currentPoint;
+
+    // A broken bench is no seat.
+    first->SitOnBench();
+    support::StepSeconds(4.0f);
+    EXPECT_FALSE(first->IsOnBench());
+    EXPECT_EQ(first->currentPoint, home);
+
+    ASSERT_TRUE(script.Run("renovate garden_bench v1\nwait 240")) << script.error();
+    first->SitOnBench();
+    ASSERT_TRUE(support::StepUntil([&] { return first->IsOnBench(); }, 15));
+    second->SitOnBench();
+    ASSERT_TRUE(support::StepUntil([&] { return second->IsOnBench(); }, 15));
+    support::StepSeconds(1.0f);
+    for (const auto& student : {first, second})
+    {
+        EXPECT_TRUE(student->CompareAnimationName(std::string("BenchIdle")));
+        EXPECT_EQ(student->currentPoint, student->bench->approach) << "it stands, for walks, on a cell before the bench";
+        EXPECT_LE(std::abs(student->currentPoint.x - garden->front.x) + std::abs(student->currentPoint.y - garden->front.y), 1);
+        EXPECT_EQ(static_cast<int>(std::lround(student->ModelYaw())) % 360, Benches::Facing(*student->bench));
+    }
+    EXPECT_NE(first->bench->side, second->bench->side) << "side by side";
+    EXPECT_NE(first->currentPoint, second->currentPoint) << "each sat down from its own side";
+    // The bench's cell is off the walking grid: its middle lies a step back from the cell before it.
+    const PointInArray beyond{2 * garden->front.x - garden->cell.x, 2 * garden->front.y - garden->cell.y};
+    const Vec3 front = LocationMapController::GetPosition("01_Area", garden->front);
+    const Vec3 middle = front * 2.0f - LocationMapController::GetPosition("01_Area", beyond);
+    for (const auto& student : {first, second})
+        EXPECT_LT(glm::length(Vec2(student->Owner().Position() - middle)), 0.35f) << "drawn over the bench's seat";
+    const auto third = Student(3);
+    third->StopAllBehaviours();
+    third->SitOnBench();
+    support::StepSeconds(3.0f);
+    EXPECT_FALSE(third->IsOnBench()) << "two places";
+
+    // The seat's cell is the bench's: a walk past it goes round.
+    EXPECT_FALSE(LocationMapController::GetPartMapToMove("01_Area", true)->GetPlace(garden->cell.x, garden->cell.y));
+
+    // Walked off, the figure steps down before the bench first; told to leave, it also walks back to where it came from.
+    first->MoveToPoint({ScriptsPriority::Main, std::string("Student#1"), home});
+    ASSERT_TRUE(
+        support::StepUntil([&] { return first->currentPoint == home && !first->isAction && !first->IsPathNotEmpty(); }, 20));
+    EXPECT_FALSE(first->IsOnBench());
+    EXPECT_FALSE(first->IsSeated());
+    second->LeaveBench();
+    ASSERT_TRUE(
+        support::StepUntil([&] { return !second->IsOnBench() && second->currentPoint == secondHome && !second->isAction; }, 20));
+    EXPECT_TRUE(second->CompareAnimationName(std::string("Idle")));
+    third->SitOnBench();
+    EXPECT_TRUE(support::StepUntil([&] { return third->IsOnBench(); }, 15)) << "the places are free again";
+    StageDirector::forceDisableBehaviours = false;
+}
+
+}
+
+namespace game
+{
+
+TEST(Sitting, TwoStudentsGoAndSitOnTheGardensBenchChatThereAndComeBack)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nrenovate garden_bench v1\nwait 240")) << script.error();
+    auto scene = std::make_shared<TimelineBehaviour>();
+    scene->timelinePrefab = Assets::Find<Template>("figures/StudentsBench_01_Area");
+    ASSERT_TRUE(scene->timelinePrefab);
+    std::vector<Ref<StudentScriptController>> pair{Student(1), Student(2)};
+    std::vector<PointInArray> homes;
+    for (const auto& student : pair)
+    {
+        student->StopAllBehaviours();
+        student->StopAllAction(false, true, "Idle");
+        homes.push_back(student->currentPoint);
+    }
+    scene->EnqueueForCharacter(pair[0]);
+    ASSERT_TRUE(support::StepUntil([&] { return scene->IsPlaying(); }, 5));
+    bool bothSeated = false;
+    bool spokeSeated = false;
+    ASSERT_TRUE(support::StepUntil(
+        [&] {
+            bothSeated = bothSeated || (pair[0]->IsOnBench() && pair[1]->IsOnBench());
+            spokeSeated = spokeSeated || (pair[1]->IsOnBench() && pair[1]->sayDialog);
+            return !scene->IsPlaying();
+        },
+        40));
+    EXPECT_TRUE(bothSeated);
+    EXPECT_TRUE(spokeSeated);
+    for (std::size_t i = 0; i < pair.size(); ++i)
+    {
+        EXPECT_FALSE(pair[i]->IsOnBench()) << i;
+        EXPECT_EQ(pair[i]->currentPoint, homes[i]) << "back with its group";
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(StoryPlayer, ListsTheDaysMissionsSixtyFiveApartAndWalksThroughDays)
     player()->Prev();
     Play("wait 1");
     EXPECT_TRUE(player()->rows().empty()) << "a day no chapter has lists nothing";
-    EXPECT_EQ(player()->Owner().Find("Day/Text")->GetComponent<Text>()->text, "День № " + std::to_string(first - 1));
+    EXPECT_EQ(player()->Owner().Find("Day/Text")->GetComponent<Text>()->text, "Day " + std::to_string(first - 1));
 }
 
 TEST_F(StoryPlayer, TheSpeedWalksItsCycleAndIsReadWhenARowIsPressed)
@@ -148,18 +148,35 @@ TEST_F(StoryPlayer, TheChapterAndDaySelectorGoesRoundBothWays)
     EXPECT_EQ(selector->dayIndex(), 0) << "from the last day back to the first";
     selector->PreviousDay();
     EXPECT_EQ(selector->dayIndex(), days - 1);
-    EXPECT_EQ(player()->Owner().Find("Selector/DayName")->GetComponent<Text>()->text, "День " + std::to_string(days));
+    EXPECT_EQ(player()->Owner().Find("Selector/DayName")->GetComponent<Text>()->text, "Day " + std::to_string(days));
 
     selector->LoadDay(100000);
     EXPECT_EQ(selector->dayIndex(), days - 1) << "a day that no chapter has leaves the choice";
 
     Chapter plain;
     plain.number = 3;
-    EXPECT_EQ(DebugChaptersDaysSelector::GetHumanChapterName(&plain), "Чаптер 3");
+    EXPECT_EQ(DebugChaptersDaysSelector::GetHumanChapterName(&plain), "Chapter 3");
     plain.chapterFinishIllustration = std::make_shared<Template>();
     plain.chapterFinishIllustration->name = "chapter3/Great_Hall_illustration";
     EXPECT_EQ(DebugChaptersDaysSelector::GetHumanChapterName(&plain), "Great Hall");
     EXPECT_EQ(DebugChaptersDaysSelector::GetHumanChapterName(nullptr), "");
+}
+
+/// The days are named as the player's texts name them, in the player's language, and the chapter's row follows the day.
+TEST_F(StoryPlayer, NamesTheDaysInThePlayersLanguage)
+{
+    const auto shown = [](const char* path) { return player()->Owner().Find(path)->GetComponent<Text>()->text; };
+    EXPECT_EQ(shown("Day/Text"), "Day 1");
+    EXPECT_EQ(shown("Selector/DayName"), "Day 1");
+    player()->Close();
+    Play("wait 2\nlanguage de\nwait 5\ntap Tools/Story\nwait 5");
+    ASSERT_TRUE(player());
+    const int lastDayOfChapterOne = MissionList::GetAllChapters().front()->days.back().number;
+    for (int day = 1; day < lastDayOfChapterOne + 1; ++day)
+        player()->Next();
+    EXPECT_EQ(shown("Day/Text"), "Tag " + std::to_string(lastDayOfChapterOne + 1));
+    EXPECT_EQ(shown("Selector/DayName"), "Tag 1") << "the first day of the second chapter";
+    EXPECT_EQ(shown("Selector/Chapter"), "Hall and Library");
 }
 
 TEST_F(StoryPlayer, TheDebugSwitchOfTheShortcutsOutlivesThePlayer)
@@ -167,9 +184,9 @@ TEST_F(StoryPlayer, TheDebugSwitchOfTheShortcutsOutlivesThePlayer)
     Play("tap ShowFunctions\nwait 2\ntap Functions/Analytics\nwait 2");
     EXPECT_TRUE(UniversalAnalyticsController::instance().forceEnabled);
     EXPECT_FALSE(UniversalAnalyticsController::instance().analytics().empty()) << "the senders hear the tester again";
-    EXPECT_EQ(Toast(), "Включено");
+    EXPECT_EQ(Toast(), "Analytics on");
     Play("tap Functions/Analytics\nwait 2");
-    EXPECT_EQ(Toast(), "Выключено");
+    EXPECT_EQ(Toast(), "Analytics off");
     EXPECT_TRUE(UniversalAnalyticsController::instance().analytics().empty());
 
     Play("tap Functions/DisableDebug\nwait 3");
@@ -201,7 +218,7 @@ TEST_F(StoryPlayer, ADailyGiftTakenIsDueAgainAfterTheSecondPress)
 {
     DailyRewards::SetLastDay(TimeController::UtcNow());
     Play("tap ShowWindows\nwait 2\ntap Windows/Daily\nwait 2");
-    EXPECT_EQ(Toast(), "Уже получено, сброс");
+    EXPECT_EQ(Toast(), "Taken already: due again at the next press");
     EXPECT_FALSE(FindComponent<WindowDailyRewards>());
     Play("tap Windows/Daily\nwait 60");
     EXPECT_TRUE(FindComponent<WindowDailyRewards>());
@@ -400,7 +417,7 @@ namespace
 TEST_F(StoryPlayer, AWelcomeBackGiftNotDueIsBroughtDueByTheSecondPress)
 {
     Play("tap ShowWindows\nwait 2\ntap Windows/WelcomeBack\nwait 2");
-    EXPECT_EQ(Toast(), "Нельзя получить, перематываем");
+    EXPECT_EQ(Toast(), "Not due yet: due at the next press");
     EXPECT_FALSE(FindComponent<WelcomeBackBonusController>());
     Play("tap Windows/WelcomeBack\nwait 60");
     EXPECT_TRUE(FindComponent<WelcomeBackBonusController>());

@@ -102,7 +102,8 @@ TEST(CastFigures, CastingTakesOutTheStaffWithSparksAndIdlingPutsThePropsAway)
     EXPECT_GT(sparks->particleCount(), 0);
     animator->SetBool("CastStand", false);
     ASSERT_TRUE(Reaches(animator, "Idle"));
-    support::StepSeconds(0.1f);
+    // Put away, the staff fades over half a second before it goes.
+    support::StepSeconds(0.6f);
     EXPECT_FALSE(figure->IsPartShown("Staff"));
 
     animator->SetBool("Spoon", true);

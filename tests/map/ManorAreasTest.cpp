@@ -1,7 +1,10 @@
 #include "support/Support.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/tilemap/TiledMap.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -172,4 +175,39 @@ TEST(ManorAreas, SpotsHaveNamesOfTheirOwnAndStandOnTheirRuinedDrawing)
         }
     }
     EXPECT_GE(areaOfSpot.size(), static_cast<std::size_t>(leastSpots));
+}
+
+TEST(ManorAreas, NoPieceOfARoomsFurnitureStandsHiddenBehindAnother)
+{
+    // A piece stands on its cell's bottom corner and rises its picture's height; its body is some one and a half units
+    // wide. One nearer to the viewer may overlap a little of one further back, as a lamp beside an armchair does, but
+    // never hide most of it, as a shelf standing before the hearth did.
+    constexpr float bodyWidth = 1.5f;
+    constexpr float mostHidden = 0.35f;
+    const auto screenX = [](Vec2i cell) { return 1.28f * static_cast<float>(cell.x - cell.y); };
+    const auto footY = [](Vec2i cell) { return 0.64f * static_cast<float>(cell.x + cell.y) - 0.64f; };
+    for (const std::string& name : {"06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"})
+    {
+        SCOPED_TRACE(name);
+        const auto map = AreaMap(name);
+        ASSERT_TRUE(map);
+        const TiledLayer* things = map->FindLayer("Objects");
+        ASSERT_TRUE(things);
+        for (const TiledLayer::Cell& back : things->cells)
+            for (const TiledLayer::Cell& front : things->cells)
+            {
+                // Nearer the viewer is lower in x + y.
+                if (front.cell.x + front.cell.y >= back.cell.x + back.cell.y || !back.tile->sprite || !front.tile->sprite)
+                    continue;
+                const float backHeight = back.tile->sprite->size().y;
+                const float frontHeight = front.tile->sprite->size().y;
+                const float across = std::max(0.0f, bodyWidth - std::abs(screenX(front.cell) - screenX(back.cell))) / bodyWidth;
+                const float up = std::max(0.0f, std::min(footY(back.cell) + backHeight, footY(front.cell) + frontHeight) -
+                                                    std::max(footY(back.cell), footY(front.cell))) /
+                                 backHeight;
+                EXPECT_LE(across * up, mostHidden)
+                    << back.tile->name << " on " << back.cell.x << "," << back.cell.y << " hidden behind " << front.tile->name
+                    << " on " << front.cell.x << "," << front.cell.y;
+            }
+    }
 }

@@ -12,6 +12,8 @@
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
 
+#include <algorithm>
+
 using namespace game;
 
 namespace
@@ -70,6 +72,34 @@ TEST_F(FinishDay, TheDayPaysOnceAtTheTapFromACopyOfItsRewards)
     EXPECT_EQ(GameState::GetUnpaidDay(), -1) << "the debt goes with the payment";
     EXPECT_FALSE(GameState::PayUnpaidDayIfNeed());
     EXPECT_EQ(Coins(), before + 250);
+}
+
+/// No save that the tap writes holds the day's rewards beside its debt, which the next start would pay again.
+TEST_F(FinishDay, TheTapWritesTheRewardsOnlyWithTheDebtCleared)
+{
+    const int before = Coins();
+    GameState::SetUnpaidDay(2, 1);
+    GameState::SaveSync(true);
+    std::vector<std::pair<int, int>> writes;
+    const auto listening = GameState::saveWritten.Subscribe([&] { writes.emplace_back(Coins(), GameState::GetUnpaidDay()); });
+    Play("storywindow day 2\nwait 220\nclick 640 400\nwait 300");
+    ASSERT_FALSE(FindComponent<FinishDayController>()) << "the view took the tap and closed";
+    ASSERT_EQ(Coins(), before + 250);
+    for (const auto& [coins, owed] : writes)
+        EXPECT_FALSE(coins == before + 250 && owed == 2) << "a save holds the rewards and still owes them";
+    EXPECT_TRUE(std::ranges::any_of(writes, [&](const auto& write) { return write.first == before + 250; }));
+}
+
+/// The view of a day that is not owed (the testers' list shows one) pays as it shows and leaves another day's debt owed.
+TEST_F(FinishDay, AViewOfADayNotOwedLeavesTheStorysMarksAlone)
+{
+    const int before = Coins();
+    GameState::SetUnpaidDay(5, 2);
+    Play("storywindow day 2\nwait 220\nclick 640 400\nwait 300");
+    ASSERT_FALSE(FindComponent<FinishDayController>());
+    EXPECT_EQ(Coins(), before + 250);
+    EXPECT_EQ(GameState::GetUnpaidDay(), 5);
+    EXPECT_FALSE(GameState::IsDayPaid(2));
 }
 
 TEST_F(FinishDay, TheTapThatCollectsIsTheViewsAndReachesNothingOfTheMapBehind)

@@ -9,6 +9,7 @@
 #include "maphud/chapters/WindowChapterFinish.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
+#include "story/LuaController.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
 #include "support/Support.h"
@@ -53,6 +54,16 @@ TEST_F(StoryWindows, TheChapterRewardsArePaidOnceWhicheverWayTheWindowCloses)
         EXPECT_EQ(Coins(), before + 500) << c.close << ": paid once, not lost";
         EXPECT_EQ(GameState::GetVariable(TypesOfVariable::Crystal), c.byButton ? 6 : 3);
     }
+}
+
+/// The testers' list shows a chapter's window for its own sake: another chapter's end, still to be shown, stays owed.
+TEST_F(StoryWindows, AChapterWindowOfTheTestersListLeavesAnOwedChaptersEndAlone)
+{
+    GameState::SetIntGlobalVariable("ShowAfterChapterWindow", 1);
+    Controllers::lua->StartShowFinishChapterWindow(2);
+    Play("wait 90\ntap Window/Button\nwait 150");
+    EXPECT_FALSE(WindowManager::instance()->IsOpened(UIEntityKind::Window));
+    EXPECT_EQ(GameState::GetFinishedChapter(), 1);
 }
 
 TEST_F(StoryWindows, AChapterWindowThatAQuitCutShortComesBackAtTheNextStartAndPaysOnce)

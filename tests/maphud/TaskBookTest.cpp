@@ -21,6 +21,8 @@
 #include "ui/system/WindowManager.h"
 #include "ui/widgets/Scrolling.h"
 
+#include <sstream>
+
 using namespace game;
 
 namespace
@@ -116,6 +118,22 @@ TEST_F(TaskBook, ATapWithoutEnoughCrystalsOffersThemAndLeavesTheCardReadyForLate
     AwaitStage();
     EXPECT_EQ(Crystals(), 0);
     EXPECT_TRUE(MissionList::GetMission(101, nullptr, true)->completed());
+}
+
+/// The testers' script sees the day's open tasks before the book has shown them, and a task that cannot start fails,
+/// saying why.
+TEST_F(TaskBook, TheScriptListsTheOpenTasksAndATaskWithoutItsCrystalsFails)
+{
+    ASSERT_FALSE(Book());
+    std::ostringstream printed;
+    playtest::Script reader(printed);
+    ASSERT_TRUE(reader.Run("story")) << reader.error();
+    EXPECT_NE(printed.str().find("\"id\":101"), std::string::npos) << printed.str();
+
+    SetCrystals(0);
+    EXPECT_FALSE(script.Run("task 101"));
+    EXPECT_NE(script.error().find("costs 1 crystals and the player has 0"), std::string::npos) << script.error();
+    EXPECT_TRUE(Controllers::lua->isEnded()) << "no stage started";
 }
 
 TEST_F(TaskBook, CrystalsFlyOneByOneFromTheCounterAndThePriceIsTakenWithEach)

@@ -1,4 +1,5 @@
 #include "playtest/script/Script.h"
+#include "boot/loading/Controllers.h"
 #include "engine/describe/Description.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Calendar.h"
@@ -106,6 +107,17 @@ TEST(Script, DragsBetweenThePixelsThatTheBoardGivesItsCells)
     ASSERT_TRUE(level.script.Run("drag " + pixel(2, 1) + " " + pixel(2, 0))) << level.script.error();
     level.Settle();
     EXPECT_EQ(level.MovesSpent(), 1);
+}
+
+TEST(Script, ALevelStartedFromTheMapPutsTheManorAwayAsTheGameDoes)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    ASSERT_TRUE(script.Run("start\nwait 10")) << script.error();
+    ASSERT_TRUE(game::Controllers::Map && game::Controllers::Map->ActiveInHierarchy());
+    ASSERT_TRUE(script.Run("level 3\nwait 5")) << script.error();
+    ASSERT_TRUE(game::Controllers::Map) << "the manor outlives the map's scene";
+    EXPECT_FALSE(game::Controllers::Map->ActiveInHierarchy()) << "and is not drawn behind the level";
 }
 
 /// The lines that a script printed, as JSON.

@@ -83,12 +83,11 @@ TEST_F(DayOver, TheStoryIsHeldFromTheLastStageToTheEndOfTheDaysEnd)
 TEST_F(DayOver, ADayWhoseViewPaidItIsNotPaidAgainWhenAQuitBringsItsEndBack)
 {
     const int coins = PlayingData::instance().coins();
-    // The day-finished view pays and clears the debt at the tap; the quit came before the book's settling was saved.
+    // The day-finished view pays and clears the debt at the tap, as its view pays; the quit came before the book's
+    // settling was saved.
     GameState::SetFinishedDay(1);
     GameState::SetUnpaidDay(1, 1);
-    PlayingData::instance().AddCoins(100, false);
-    GameState::SetUnpaidDay(-1, -1);
-    GameState::SaveSync(true);
+    GameState::PayFinishedDay(1, MissionList::GetAfterDayBonus(1, 0));
 
     const auto run = lua->StartDayOverIfNeed();
     ASSERT_TRUE(run);

@@ -74,6 +74,19 @@ void CharacterAppearanceItem::Revert(BaseAppearancesController& controller)
     partsBefore.clear();
 }
 
+namespace
+{
+
+/// The animator that a costume's graph replaces: the model's, or that of a character drawn as a flat picture.
+Ref<Animator> CostumeAnimator(CharacterAppearancesController& controller)
+{
+    if (const auto figure = controller.GetController())
+        return figure->animator;
+    return controller.GetComponent<CharacterBaseScriptController>() ? controller.GetComponent<Animator>() : nullptr;
+}
+
+}
+
 void CharacterAppearance::Describe(Description<CharacterAppearance>& d)
 {
     d.Field("name", &CharacterAppearance::name);
@@ -91,17 +104,19 @@ void CharacterAppearance::Apply(BaseAppearancesController& controller)
     for (const auto& item : items)
         if (item)
             item->Apply(controller);
-    const auto figure = characters->GetController();
-    if (!figure)
+    // A character drawn as a flat picture has no model: its costume is the graph of pictures on its own animator.
+    const auto character = controller.GetComponent<CharacterBaseScriptController>();
+    if (!character)
         return;
-    figure->SetDisableBehaviours(disableBehaviours);
-    figure->SetDisableOutFromCurrentMap(disableOutFromCurrentMap);
-    if (overrideAnimator && figure->animator)
+    character->SetDisableBehaviours(disableBehaviours);
+    character->SetDisableOutFromCurrentMap(disableOutFromCurrentMap);
+    const auto animator = CostumeAnimator(*characters);
+    if (overrideAnimator && animator)
     {
         // The figure's own graph is kept only once: a second costume with a graph of its own must not take its place.
         if (!savedDefaultAnimatorController)
-            savedDefaultAnimatorController = figure->animator->Controller();
-        figure->animator->SetController(overrideAnimator);
+            savedDefaultAnimatorController = animator->Controller();
+        animator->SetController(overrideAnimator);
     }
 }
 
@@ -112,8 +127,8 @@ void CharacterAppearance::Revert(BaseAppearancesController& controller)
             item->Revert(controller);
     auto* characters = dynamic_cast<CharacterAppearancesController*>(&controller);
     if (overrideAnimator && savedDefaultAnimatorController && characters)
-        if (const auto figure = characters->GetController(); figure && figure->animator)
-            figure->animator->SetController(savedDefaultAnimatorController);
+        if (const auto animator = CostumeAnimator(*characters))
+            animator->SetController(savedDefaultAnimatorController);
     savedDefaultAnimatorController = nullptr;
 }
 

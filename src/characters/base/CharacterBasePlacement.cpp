@@ -60,13 +60,19 @@ void CharacterBaseScriptController::Init(int newId, const std::string& newName, 
         Controllers::stageDirector->AddCharacter(Ref<CharacterBaseScriptController>(this));
 
     _isHidden = true;
-    // While a window covers the map the figure waits unseen; the map shows it when the window goes.
+    // While a window covers the map the figure waits unseen, and comes into sight once the interface has gone.
     if (const auto windows = WindowManager::instance(); windows && windows->IsOpened(true))
-    {
         SetColor();
-        return;
-    }
-    StartCoroutine(Appear(appearDuration));
+    StartCoroutine(AppearOnceUncovered(appearDuration));
+}
+
+Routine CharacterBaseScriptController::AppearOnceUncovered(float appearDuration)
+{
+    co_await While([] {
+        const auto windows = WindowManager::instance();
+        return windows && windows->IsOpened(true);
+    });
+    co_await StartCoroutine(Appear(appearDuration));
 }
 
 void CharacterBaseScriptController::Init(const ActionScript& action, const std::string& sortingLayerName, float engineTileWidth,

@@ -2,6 +2,7 @@
 
 #include "boot/loading/Controllers.h"
 #include "boot/loading/NavigationController.h"
+#include "characters/base/CharacterNeighbours.h"
 #include "characters/behaviours/BaseBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "core/services/EventManager.h"
@@ -126,6 +127,11 @@ bool CharacterBaseScriptController::IsFree() const
     return !_disableBehaviours && !isPaused && behavioursQueue.empty() && !IsCrossingAreas();
 }
 
+bool CharacterBaseScriptController::HeldByStory() const
+{
+    return _scriptPriority == ScriptsPriority::Background || CharacterNeighbours::StoryRuns();
+}
+
 bool CharacterBaseScriptController::IsBehaviourInQueue(const std::shared_ptr<BaseBehaviour>& behaviour) const
 {
     return behavioursQueue.Contains(behaviour);
@@ -139,16 +145,21 @@ std::shared_ptr<BaseBehaviour> CharacterBaseScriptController::currentBehaviour()
 
 void CharacterBaseScriptController::EnqueueBehaviour(const std::shared_ptr<BaseBehaviour>& behaviour)
 {
-    if (StageDirector::forceDisableBehaviours || !behaviour)
+    if (StageDirector::forceDisableBehaviours || !behaviour || !behaviour->IsPlayable())
         return;
     const std::shared_ptr<BaseBehaviour> previousHead = currentBehaviour();
     behavioursQueue.Enqueue(behaviour, behaviour->GetPriority());
+    // Given while the story has the figure, the scene waits in the queue until the story lets it go.
+    const bool mayLaunch = !HeldByStory();
     if (!previousHead)
-        behaviour->Launch();
+    {
+        if (mayLaunch)
+            behaviour->Launch();
+    }
     else if (behaviour->IsPriorityHigher(*previousHead))
         // The stopped scene reports back, which takes it out and launches the new head.
         previousHead->Stop();
-    if (const auto head = currentBehaviour(); head && !head->IsPlaying())
+    if (const auto head = currentBehaviour(); mayLaunch && head && !head->IsPlaying())
         head->Launch();
     lastBehaviour = currentBehaviour();
 }
@@ -172,7 +183,7 @@ void CharacterBaseScriptController::LaunchNextBehaviour()
         else
             Console::Error("stageDirector is null");
     }
-    if (const auto head = currentBehaviour(); head && !head->IsPlaying())
+    if (const auto head = currentBehaviour(); head && !head->IsPlaying() && !HeldByStory())
         head->Launch();
     lastBehaviour = currentBehaviour();
 }

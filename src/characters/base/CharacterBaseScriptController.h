@@ -161,6 +161,12 @@ public:
     bool IsFree() const;
     /// A walk into another area is under way, until the figure rests at its target there.
     bool IsCrossingAreas() const { return areaChangeRoutine.IsRunning(); }
+    /// The story has the figure: while a script of the story runs (a stage, a scene, the day's end, a cutscene) the map's
+    /// people are its own, and a background script holds those it has taken. No ambient scene starts on it meanwhile; what
+    /// it was given waits, and what plays stops.
+    bool HeldByStory() const;
+    /// Fades the figure in once no window covers the map.
+    Routine AppearOnceUncovered(float appearDuration);
     bool IsBehaviourInQueue(const std::shared_ptr<BaseBehaviour>& behaviour) const;
     std::shared_ptr<BaseBehaviour> currentBehaviour() const;
     void EnqueueBehaviour(const std::shared_ptr<BaseBehaviour>& behaviour);

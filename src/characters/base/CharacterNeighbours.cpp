@@ -14,6 +14,7 @@
 #include "locale/LocaleController.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
+#include "objects/changing/ChangingObjectScriptController.h"
 #include "objects/effects/EffectController.h"
 #include "story/LuaController.h"
 
@@ -130,6 +131,14 @@ Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& instance, const std::
     if (const auto controller = instance->GetComponent<TimelineControllerBase>())
         controller->Init(cast);
     return instance->GetComponentInChildren<PlayableDirector>();
+}
+
+bool SpotIsMended(const std::string& spot)
+{
+    for (const auto& changing : FindComponents<ChangingObjectScriptController>(false))
+        if (changing && changing->Owner().Name() == spot)
+            return changing->isActivated;
+    return false;
 }
 
 void SettleTimelineCast(const Ref<SceneObject>& instance)

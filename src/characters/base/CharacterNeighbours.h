@@ -61,6 +61,9 @@ Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& instance, const std::
 /// Leaves the cast as the cutscene's end would: each on the cell under it, idle, and on to its next scene.
 void SettleTimelineCast(const Ref<SceneObject>& instance);
 
+/// The renovation spot of that name has been given its first look; false when the map has no such spot.
+bool SpotIsMended(const std::string& spot);
+
 /// Through the effect's own graceful end where it has one.
 void RemoveEffect(const Ref<SceneObject>& effect);
 

@@ -50,6 +50,9 @@ public:
     virtual bool IsEnqueued() = 0;
     virtual bool IsPlaying() = 0;
     virtual int GetPriority() = 0;
+    /// False for one whose content lacks what it needs to start (a walk without its point, a scene without a cutscene to
+    /// play): it is never handed out nor queued, or its figure would be handed it again as soon as it gave it up.
+    virtual bool IsPlayable() { return true; }
 
     bool IsPriorityHigher(BaseBehaviour& other) { return GetPriority() < other.GetPriority(); }
 };

@@ -27,13 +27,25 @@ constexpr float stillSeconds = 1.0f;
 /// And it stands there this long before the walk is over.
 constexpr float restSeconds = 2.0f;
 
+bool StoryHas(const Ref<CharacterBaseScriptController>& figure)
+{
+    return figure && figure->HeldByStory();
+}
+
+/// The seconds, or less once the story has the figure.
+Routine WaitUnlessTheStory(float seconds, Ref<CharacterBaseScriptController> figure)
+{
+    for (float waited = 0.0f; figure && waited < seconds && !figure->HeldByStory(); waited += Time::Delta())
+        co_await NextFrame();
+}
+
 Routine WaitUntilStill(Ref<CharacterBaseScriptController> figure)
 {
-    co_await Seconds(stillDelaySeconds);
+    co_await WaitUnlessTheStory(stillDelaySeconds, figure);
     float waited = stillDelaySeconds;
     float still = 0.0f;
     Vec3 last = figure ? figure->Owner().Position() : Vec3(0.0f);
-    while (figure && waited < stillTimeoutSeconds && still < stillSeconds)
+    while (figure && waited < stillTimeoutSeconds && still < stillSeconds && !figure->HeldByStory())
     {
         co_await NextFrame();
         if (!figure)
@@ -88,17 +100,28 @@ Routine MoveToBehaviour::MoveCoroutine()
     const auto self = std::static_pointer_cast<MoveToBehaviour>(shared_from_this());
     const Ref<CharacterBaseScriptController> figure = enqueuedCharacter;
     isMoving = true;
+    const ScriptsPriority heldAtStart = figure->scriptPriority();
     figure->ChangeMapAndMoveToPoint(Point->GetPointInArray(), TargetArea(), 0, std::nullopt, ScriptsPriority::Main);
-    co_await Seconds(setOffSeconds);
-    if (figure && (figure->IsPathNotEmpty() || figure->isFlying))
+    co_await WaitUnlessTheStory(setOffSeconds, figure);
+    if (figure && !figure->HeldByStory() && (figure->IsPathNotEmpty() || figure->isFlying))
         co_await WaitUntilStill(figure);
-    co_await Seconds(restSeconds);
+    co_await WaitUnlessTheStory(restSeconds, figure);
     isMoving = false;
     moveCoroutine = {};
-    self->Stop();
+    // The story has taken the figure meanwhile: the walk is given up. Where the story has raised the figure for a walk
+    // of its own, that walk is the story's and goes on.
+    if (StoryHas(figure))
+        self->Release(figure->scriptPriority() == heldAtStart);
+    else
+        self->Stop();
 }
 
 void MoveToBehaviour::Stop()
+{
+    Release(true);
+}
+
+void MoveToBehaviour::Release(bool haltWalk)
 {
     if (Controllers::lua && moveCoroutine.IsRunning())
         moveCoroutine.Stop();
@@ -106,7 +129,8 @@ void MoveToBehaviour::Stop()
     if (const Ref<CharacterBaseScriptController> figure = enqueuedCharacter)
     {
         DebugMode::cutscenesList().Remove(figure->name() + "Move");
-        figure->StopAllAction(false, true, "Idle");
+        if (haltWalk)
+            figure->StopAllAction(false, true, "Idle");
         enqueuedCharacter = {};
         figure->OnBehaviourStop(shared_from_this());
     }

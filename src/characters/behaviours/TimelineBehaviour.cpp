@@ -10,12 +10,31 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/timeline/PlayableDirector.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 // An ambient scene played as a cutscene by the figures that it binds, once each of them is ready for it.
 
 namespace game
 {
+namespace
+{
+
+/// The story takes the map's people: a scene that plays gives them up rather than play on under the story.
+Routine StopForTheStory(std::weak_ptr<TimelineBehaviour> scene)
+{
+    co_await Until([scene] {
+        const auto playing = scene.lock();
+        return !playing || !playing->IsPlaying() || std::ranges::any_of(playing->currentCharacters, [](const auto& member) {
+            return member && member->HeldByStory();
+        });
+    });
+    if (const auto playing = scene.lock(); playing && playing->IsPlaying())
+        playing->Stop();
+}
+
+}
 
 void TimelineBehaviour::Describe(Description<TimelineBehaviour>& d)
 {
@@ -107,9 +126,12 @@ void TimelineBehaviour::EnqueueForCharacter(const Ref<CharacterBaseScriptControl
 
 void TimelineBehaviour::Launch()
 {
+    // Without a cast it is given to nobody, or is being stopped.
+    if (currentCharacters.empty())
+        return;
     if (timelinePrefab)
         DebugMode::cutscenesList().Add(timelinePrefab->name);
-    // The scene begins once it heads the queue of every member.
+    // It begins once it heads the queue of every member.
     for (const auto& member : currentCharacters)
         if (!member || member->currentBehaviour().get() != this)
             return;
@@ -122,6 +144,9 @@ void TimelineBehaviour::Launch()
     const auto self = shared_from_this();
     player->stopped.Add(timelineSceneObject, [self] { self->Stop(); });
     player->Play();
+    // Watched from a member, on the map for as long as the scene can play; a scene that ended at once has none.
+    if (!currentCharacters.empty() && currentCharacters.front())
+        currentCharacters.front()->StartCoroutine(StopForTheStory(std::static_pointer_cast<TimelineBehaviour>(self)));
 }
 
 void TimelineBehaviour::Stop()
@@ -173,6 +198,11 @@ bool TimelineBehaviour::IsEnqueued()
 bool TimelineBehaviour::IsPlaying()
 {
     return static_cast<bool>(timelineSceneObject);
+}
+
+bool TimelineBehaviour::IsPlayable()
+{
+    return timelinePrefab && timelinePrefab->root && timelinePrefab->root->GetComponentInChildren<PlayableDirector>(true);
 }
 
 }

@@ -22,6 +22,7 @@ public:
     bool IsEnded() override;
     bool IsEnqueued() override;
     bool IsPlaying() override;
+    bool IsPlayable() override;
     std::vector<std::string> GetUsedCharacterNames() override;
     bool IsCharacterUsed(const std::string& characterName) override;
 
@@ -49,6 +50,7 @@ public:
     bool IsEnded() override { return true; }
     bool IsEnqueued() override;
     bool IsPlaying() override;
+    bool IsPlayable() override { return static_cast<bool>(Point); }
     std::vector<std::string> GetUsedCharacterNames() override;
     bool IsCharacterUsed(const std::string& characterName) override;
 
@@ -72,6 +74,8 @@ public:
 
 private:
     Routine MoveCoroutine();
+    /// Ends the walk and frees the figure; with haltWalk the figure stops where it is.
+    void Release(bool haltWalk);
 };
 
 /// The scenes that a tap on a figure or an object may start.

@@ -15,6 +15,12 @@ void StageDirector::EnqueueBehavioursForFreeCharacters()
 {
     if (!Controllers::lua || !Controllers::lua->isEnded() || NavigationController::isInSceneChanging)
         return;
+    // What was given while the story had the figures plays now that it has let them go.
+    const CharacterList listed = characterList;
+    for (const auto& character : listed)
+        if (character && !character->isPaused && !character->HeldByStory())
+            if (const auto head = character->currentBehaviour(); head && !head->IsPlaying())
+                character->LaunchNextBehaviour();
     for (const auto& [mapName, container] : BehavioursContainers)
     {
         if (!container || forceDisableBehaviours)
@@ -34,7 +40,7 @@ void StageDirector::EnqueueBehavioursForFreeCharacters()
                 const std::shared_ptr<BaseBehaviour> asBase = behaviour;
                 const bool held = std::ranges::any_of(
                     characterList, [&asBase](const auto& other) { return other && other->IsBehaviourInQueue(asBase); });
-                if (!held)
+                if (!held && asBase->IsPlayable())
                     candidates.push_back(asBase);
             }
             if (character->lastBehaviour && candidates.size() > 1)

@@ -18,6 +18,7 @@
 #include "sound/SoundManager.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 // A model's animation events. Its props are parts of its drawn figure, shown and hidden by name, or renderers that the
 // content names; its casts' particles, its shadow and its sounds go with it.
@@ -28,25 +29,31 @@ namespace
 {
 
 constexpr float shadowShownAlpha = 0.55f;
-constexpr std::array stepSounds{"character_step_1", "character_step_2", "character_step_3", "character_step_4"};
 
 void SetEmission(const std::vector<Ref<ParticleSystem>>& systems, bool on)
 {
     for (const auto& system : systems)
         if (system)
+        {
             system->emission = on;
+            // A stream runs its cycle only while it is switched on, so that a figure at rest costs nothing.
+            if (on)
+                system->Play(false);
+            else
+                system->Stop(false);
+        }
 }
 
-void PlayOn(const Ref<AudioSource>& source, const std::string& path, bool loop)
+/// A clip of the general sound bundle, named by what follows the path's last slash.
+void PlayOn(const Ref<SoundManager>& sounds, const Ref<AudioSource>& source, const std::string& path, bool loop)
 {
     if (!source)
         return;
-    const auto clip = SoundManager::TryLoadClip(SoundManager::ClipNameOf(path));
-    if (!clip)
-        return;
-    source->clip = clip;
-    source->loop = loop;
-    source->Play();
+    const std::string name = SoundManager::ClipNameOf(path);
+    if (loop)
+        sounds->PlayLoopSound(source, path, SoundManager::bundle, name);
+    else
+        sounds->PlaySound(source, path, SoundManager::bundle, name);
 }
 
 /// A part of that name in the figure's drawing, however the animation spells its first letter.
@@ -111,6 +118,9 @@ void ModelEventController::Describe(Description<ModelEventController>& d)
     d.Operation("StartDisappear", &ModelEventController::StartDisappear);
     d.Operation("PlayWalk", &ModelEventController::PlayWalk);
     d.Operation("PlayClap", &ModelEventController::PlayClap);
+    d.Field("voice", &ModelEventController::voice);
+    d.Field("voiceSyllables", &ModelEventController::voiceSyllables);
+    d.Operation("PlayVoice", &ModelEventController::PlayVoice);
 }
 
 void ModelEventController::OnWake()
@@ -126,15 +136,40 @@ void ModelEventController::OnWake()
             bigShadow = shadow->LocalScale();
         }
     }
+    if (!parent && grandparent)
+        parent = grandparent->GetComponent<CharacterScriptController>();
+    // A figure drawn on its own object carries its character there or just above.
     if (!parent)
-        parent = grandparent ? grandparent->GetComponent<CharacterScriptController>()
-                             : GetComponentInParent<CharacterScriptController>();
+        parent = GetComponentInParent<CharacterScriptController>();
     if (!audioSource && parent)
         audioSource = parent->audioSource;
     if (!audioSource && grandparent)
         audioSource = grandparent->GetComponent<AudioSource>();
+    if (!audioSource)
+        audioSource = GetComponent<AudioSource>();
     if (!animator)
         animator = GetComponent<Animator>();
+}
+
+void ModelEventController::OnEnable()
+{
+    if (SoundManager::instantiated())
+        Heard();
+}
+
+void ModelEventController::OnDisable()
+{
+    if (std::exchange(isHeard, false) && SoundManager::instantiated())
+        SoundManager::instance()->RemoveAudioSource(audioSource);
+}
+
+Ref<SoundManager> ModelEventController::Heard()
+{
+    const auto sounds = SoundManager::instance();
+    // Registered, the figure's source follows the sound switch.
+    if (audioSource && !std::exchange(isHeard, true))
+        sounds->AddAudioSource(audioSource);
+    return sounds;
 }
 
 void ModelEventController::Enable()
@@ -444,12 +479,12 @@ void ModelEventController::StartDisappear(float disappearTime)
 
 void ModelEventController::PlaySound(const std::string& path)
 {
-    PlayOn(audioSource, path, false);
+    PlayOn(Heard(), audioSource, path, false);
 }
 
 void ModelEventController::PlayLoopSound(const std::string& path)
 {
-    PlayOn(audioSource, path, true);
+    PlayOn(Heard(), audioSource, path, true);
 }
 
 void ModelEventController::StopLoopSound(const std::string& path)
@@ -458,16 +493,36 @@ void ModelEventController::StopLoopSound(const std::string& path)
         audioSource->loop = false;
 }
 
+bool ModelEventController::IsSeen() const
+{
+    const Ref<Figure> figure = GetComponentInParent<Figure>();
+    return figure ? figure->isVisible() : Owner().ActiveInHierarchy();
+}
+
 void ModelEventController::PlayWalk()
 {
-    if (audioSource)
-        PlaySound(stepSounds.at(static_cast<std::size_t>(Random::Looks().Index(stepSounds.size()))));
+    if (audioSource && IsSeen())
+        Heard()->PlayCharacterStep(audioSource);
 }
 
 void ModelEventController::PlayClap()
 {
-    if (audioSource)
-        PlaySound("character_clap");
+    if (audioSource && IsSeen())
+        Heard()->PlayCharacterClap(audioSource);
+}
+
+void ModelEventController::PlayVoice()
+{
+    const auto slash = voice.find('/');
+    if (!audioSource || voiceSyllables <= 0 || slash == std::string::npos || !IsSeen())
+        return;
+    // Never the same syllable twice in a row: the sound service would drop the second within its repeat window.
+    int syllable = 1 + Random::Looks().Index(static_cast<std::size_t>(std::max(1, voiceSyllables - 1)));
+    if (voiceSyllables > 1 && syllable >= lastSyllable && lastSyllable > 0)
+        ++syllable;
+    lastSyllable = syllable;
+    const std::string name = fmt::format("{}_{}", voice.substr(slash + 1), syllable);
+    Heard()->PlaySound(audioSource, name, voice.substr(0, slash), name);
 }
 
 void HeroEventController::Describe(Description<HeroEventController>& d)
@@ -546,29 +601,30 @@ void HeroEventController::StopCast()
     castType = CastType::None;
 }
 
+// The hero's own sounds hand a missing source on to the sound service, which then says so.
 void HeroEventController::PlayCastLong()
 {
-    PlaySound("hero_cast_long");
+    Heard()->PlayHeroCastLong(audioSource);
 }
 
 void HeroEventController::PlayCast()
 {
-    PlaySound("object_magic");
+    Heard()->PlayHeroCast(audioSource);
 }
 
 void HeroEventController::PlayGetObject()
 {
-    PlaySound("hero_get_object");
+    Heard()->PlayHeroGetObject(audioSource);
 }
 
 void HeroEventController::PlayTalkJoke()
 {
-    PlaySound("hero_talk_joke");
+    Heard()->PlayHeroTalkJoke(audioSource);
 }
 
 void HeroEventController::PlayTalkSad()
 {
-    PlaySound("hero_talk_sad");
+    Heard()->PlayHeroTalkSad(audioSource);
 }
 
 void StewardEventController::Describe(Description<StewardEventController>& d)
@@ -592,7 +648,7 @@ void StewardEventController::Hammer(int isAppear)
 
 void StewardEventController::PlayHammerKnock()
 {
-    PlaySound("object_hammer_knock");
+    Heard()->PlayObjectHammerKnock(audioSource);
 }
 
 void GhostEventController::Describe(Description<GhostEventController>& d)
@@ -604,7 +660,8 @@ void GhostEventController::Describe(Description<GhostEventController>& d)
 
 void GhostEventController::PlayWalk()
 {
-    PlaySound("assistant_fly");
+    // The sound service lets the flight be heard only by the sound designer and in the debug mode.
+    Heard()->PlayAssistantFly(audioSource);
 }
 
 void GhostEventController::PlayCastLong()

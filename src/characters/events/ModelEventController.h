@@ -10,6 +10,7 @@ namespace game
 {
 class CharacterScriptController;
 class ParticleSystemSetColors;
+class SoundManager;
 
 /// Receives a model's animation events: its props, its casts' particles, its shadow and its sounds.
 class ModelEventController : public Component
@@ -17,6 +18,8 @@ class ModelEventController : public Component
 public:
     static void Describe(Description<ModelEventController>& d);
     void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Enable();
     void Disable();
@@ -59,6 +62,8 @@ public:
     virtual void StopLoopSound(const std::string& path);
     virtual void PlayWalk();
     virtual void PlayClap();
+    /// One syllable of the figure's voice, drawn at random, as its mouth opens in a talk.
+    void PlayVoice();
 
     Routine DisappearAppearCoroutine(std::string names, float time, bool isAppear);
     Routine DisappearAppearCoroutine(float time, bool isAppear, std::vector<Ref<Renderer>> meshes);
@@ -88,6 +93,20 @@ public:
     /// Of a shadow's growing or shrinking.
     float time = 0.85f;
     bool isActive = true;
+    /// The figure's voice, "bundle/name": its syllables are the clips name_1 to name_N of that bundle.
+    std::string voice;
+    int voiceSyllables = 0;
+
+protected:
+    /// Whether the main camera shows the figure: one out of sight makes no sound.
+    bool IsSeen() const;
+
+    /// The sound service, with this figure's source registered to follow its switch.
+    Ref<SoundManager> Heard();
+
+private:
+    int lastSyllable = 0;
+    bool isHeard = false;
 };
 
 /// The player's model: its casts.

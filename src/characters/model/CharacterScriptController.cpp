@@ -87,6 +87,8 @@ void CharacterScriptController::Describe(Description<CharacterScriptController>&
     d.Field("meshesToDisappearAfterCutscene", &CharacterScriptController::meshesToDisappearAfterCutscene);
     d.Operation("SitDown", &CharacterScriptController::SitDown);
     d.Operation("StandUp", &CharacterScriptController::StandUp);
+    d.Operation("SitOnBench", &CharacterScriptController::SitOnBench);
+    d.Operation("LeaveBench", &CharacterScriptController::LeaveBench);
 }
 
 void CharacterScriptController::OnWake()
@@ -101,6 +103,7 @@ void CharacterScriptController::OnWake()
 
 void CharacterScriptController::OnDestroy()
 {
+    Benches::Leave(Ref<CharacterBaseScriptController>(this));
     CharacterBaseScriptController::OnDestroy();
     using Self = CharacterScriptController;
     EventManager::RemoveListenerArgs("PlayAnimation", this,
@@ -392,6 +395,12 @@ void CharacterScriptController::SitDown()
 
 void CharacterScriptController::StandUp()
 {
+    if (bench)
+    {
+        benchRoutine.Stop();
+        benchRoutine = StartCoroutine(StepOffBench());
+        return;
+    }
     if (!animator)
         return;
     animator->SetBool(AnimatorProperties::Sit, false);

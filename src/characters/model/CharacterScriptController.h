@@ -2,8 +2,10 @@
 
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/model/Actions.h"
+#include "characters/seats/Benches.h"
 
 #include <map>
+#include <optional>
 #include <queue>
 #include <utility>
 
@@ -103,6 +105,13 @@ public:
     void SitDown();
     void StandUp();
     bool IsSeated() const;
+    /// The figure walks to the nearest free place of its area's benches and sits down on it, facing away from the back;
+    /// it stands and steps off again as it stands up or walks. LeaveBench also walks it back to where it came from.
+    void SitOnBench();
+    void LeaveBench();
+    bool IsOnBench() const;
+    /// The bench's place that the figure sits on, once it has settled there.
+    std::optional<BenchPlace> bench;
 
     bool isForceHidden() const { return _isForceHidden; }
     void SetIsForceHidden(bool hidden) { _isForceHidden = hidden; }
@@ -185,11 +194,19 @@ private:
     Routine WalkSegment(Vec3 target, bool objectMove, float time);
     Routine TurnModel(Quat from, Quat to, float time);
     Routine WaitAndDisappear(float timeWait, float time);
+    Routine SitOnBenchCoroutine();
+    Routine StepOffBench();
+    Routine LeaveBenchCoroutine();
+    /// Stopped where it sits: back on the cell before the bench, and the place free.
+    void LeaveBenchAtOnce();
 
     Ref<Figure> model;
     bool _isForceHidden = false;
     std::weak_ptr<BaseBehaviour> seatedBy;
     bool seatedByScene = false;
+    RoutineHandle benchRoutine;
+    /// Where the figure walked to its bench from.
+    PointInArray benchFrom;
 };
 
 /// The particles and trails of a model that fade with it.

@@ -50,6 +50,13 @@ Routine CharacterScriptController::StartMove(ScriptsPriority currentScriptPriori
 {
     co_await While([this] { return animator && animator->IsInTransition(); });
     co_await While([this] { return isAction; });
+    // Off a bench first, onto the cell before it, from which the walk sets out.
+    if (bench)
+    {
+        benchRoutine.Stop();
+        co_await StartCoroutine(StepOffBench());
+        startPoint = currentPoint;
+    }
     if (isSit && animator && animator->GetBool(AnimatorProperties::Sit))
     {
         animator->SetBool(AnimatorProperties::Sit, false);
@@ -205,8 +212,10 @@ bool CharacterScriptController::CheckRay(Vec3 direction)
             continue;
         if (hit.collider->OwnerRef() == mySceneObject)
             continue;
-        // One whom a scene keeps out of sight where it stands is in nobody's way.
+        // One whom a scene keeps out of sight where it stands is in nobody's way, nor one seated on a bench, off the way.
         if (const auto other = hit.collider->GetComponentInParent<CharacterBaseScriptController>(); other && other->isHidden())
+            continue;
+        if (const auto other = hit.collider->GetComponentInParent<CharacterScriptController>(); other && other->IsOnBench())
             continue;
         const std::string& tag = hit.tag();
         if (std::ranges::any_of(figuresTags, [&tag](const char* figureTag) { return tag == figureTag; }))
@@ -338,7 +347,11 @@ void CharacterScriptController::StopAllAction(bool isClick, bool setIdle, const 
 {
     // A figure that another scene sat down stays seated through the stop of one that did not, and rests seated.
     const bool keepSit = KeepsSitThroughStop();
-    const std::string restAnimation = keepSit && animationName == "Idle" ? "SitIdle" : animationName;
+    const std::string seatedRest = bench ? "BenchIdle" : "SitIdle";
+    const std::string restAnimation = keepSit && animationName == "Idle" ? seatedRest : animationName;
+    benchRoutine.Stop();
+    if (!keepSit)
+        LeaveBenchAtOnce();
     if (animator)
     {
         if (isSit && animator->GetBool(AnimatorProperties::Sit) && !keepSit)

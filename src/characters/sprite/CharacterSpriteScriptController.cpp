@@ -147,7 +147,8 @@ Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScript
 {
     float t = 0.0f;
     co_await While([this] { return isAction; });
-    if (sprite)
+    // Where it stands already there is no walk: it does not dissolve for nothing.
+    if (sprite && finishPoint != currentPoint)
     {
         while (t < time)
         {
@@ -160,6 +161,25 @@ Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScript
     }
     co_await coroutines().Start(CharacterBaseScriptController::StartMove(currentScriptPriority, time, startPoint, finishPoint,
                                                                          runMoveCoroutine, isChangeMap, false));
+    // No way there: it gathers again where it stands rather than stay unseen.
+    if (!IsPathNotEmpty() && !lifeTimeCoroutinePref.IsRunning())
+        StartCoroutine(GatherAgain());
+}
+
+void CharacterSpriteScriptController::StopAllAction(bool isClick, bool setIdle, const std::string& animationName)
+{
+    CharacterBaseScriptController::StopAllAction(isClick, setIdle, animationName);
+    // Stopped on its way, it gathers again where it stands.
+    StartCoroutine(GatherAgain());
+}
+
+Routine CharacterSpriteScriptController::GatherAgain()
+{
+    if (!sprite || sprite->Enabled())
+        co_return;
+    sprite->SetEnabled(true);
+    sprite->OwnMaterial().SetFloat(dissolveProperty, 0.0f);
+    co_await CommonOperations::ChangeColor(sprite, targetColor, startColor, disappearTime);
 }
 
 Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint,
@@ -200,22 +220,26 @@ Routine CharacterSpriteScriptController::CheckFinishMove(float /*time*/)
     moveVectorSecond = Vec3(0.0f);
     isChangeMapMove = false;
     // The figure dissolved as it set off; where it has arrived it gathers again, or it would stay unseen for good.
-    if (sprite && !sprite->Enabled())
-    {
-        sprite->SetEnabled(true);
-        sprite->OwnMaterial().SetFloat(dissolveProperty, 0.0f);
-        co_await CommonOperations::ChangeColor(sprite, targetColor, startColor, disappearTime);
-    }
+    co_await GatherAgain();
 }
 
 Routine CharacterSpriteScriptController::Appear(float time)
 {
+    // Seen from its first step on, as a model figure is, so that others' look-ahead meets it and doors fade it.
+    SetIsHidden(false);
     if (sprite)
         co_await CommonOperations::ChangeAlpha(sprite, 0.0f, 1.0f, time);
 }
 
+void CharacterSpriteScriptController::SetColor()
+{
+    if (sprite)
+        sprite->color = sprite->color.WithAlpha(isHidden() ? 0.0f : 1.0f);
+}
+
 Routine CharacterSpriteScriptController::Disappear(float time)
 {
+    SetIsHidden(true);
     if (sprite)
         co_await CommonOperations::ChangeAlpha(sprite, 1.0f, 0.0f, time);
 }

@@ -27,11 +27,14 @@ public:
                       bool runMoveCoroutine, bool isChangeMap, bool isClickMove) override;
     Routine StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint, PointInArray finishPoint,
                       Vec2 targetPosition) override;
+    void StopAllAction(bool isClick, bool setIdle, const std::string& animationName) override;
     Routine Move(bool objectMove) override;
     Routine CheckFinishMove(float time) override;
     Routine Appear(float time) override;
     Routine Disappear(float time) override;
     Routine SetDark(float time, float darkValue) override;
+    /// Unseen while it waits to appear.
+    void SetColor() override;
     using CharacterBaseScriptController::SetDark;
 
     /// Mirrors the sprite for an angle from 1 to 179.
@@ -49,6 +52,10 @@ public:
     /// The state played when the figure is enabled.
     std::string animationName;
     Ref<Animator> animator;
+
+private:
+    /// Shown again as it was before it dissolved, when it is unseen.
+    Routine GatherAgain();
 };
 
 }

@@ -132,14 +132,14 @@ void DebugFunctionsList::GenieNextLevel()
 {
     GenieSettings::IncrementWinCount();
     GameState::SaveAsync();
-    DebugWindowsList::Toast(fmt::format("Новый уровень: {}", GenieSettings::currentChainLevel()));
+    DebugWindowsList::Toast(fmt::format("The next level: {}", GenieSettings::currentChainLevel()));
 }
 
 void DebugFunctionsList::GenieNextChain()
 {
     GenieSettings::IncrementCurrentChain();
     GameState::SaveAsync();
-    DebugWindowsList::Toast(fmt::format("Новая цепочка: {}", GenieSettings::currentChain()));
+    DebugWindowsList::Toast(fmt::format("The next chain: {}", GenieSettings::currentChain()));
 }
 
 void DebugFunctionsList::MagicForBeginnersIncreaseWinCount()
@@ -214,7 +214,7 @@ void DebugFunctionsList::ToggleAnalytics()
     auto& analytics = UniversalAnalyticsController::instance();
     analytics.forceEnabled = !analytics.forceEnabled;
     analytics.Init();
-    DebugWindowsList::Toast(analytics.forceEnabled ? "Включено" : "Выключено");
+    DebugWindowsList::Toast(analytics.forceEnabled ? "Analytics on" : "Analytics off");
 }
 
 void DebugFunctionsList::CloseFunctionsList()
@@ -276,7 +276,7 @@ void DebugWindowsList::OpenWindowDailyRewards()
         ClosePlayer();
         return;
     }
-    Toast("Уже получено, сброс");
+    Toast("Taken already: due again at the next press");
     DailyRewards::SetLastDay(TimeController::UtcNow().AddDays(-daysBackForTheDailyGift));
     GameState::SaveAsync();
 }
@@ -289,7 +289,7 @@ void DebugWindowsList::OpenWelcomeBack()
         ClosePlayer();
         return;
     }
-    Toast("Нельзя получить, перематываем");
+    Toast("Not due yet: due at the next press");
     const auto config = GameConfig::instance();
     const auto gift = config ? std::dynamic_pointer_cast<WelcomeBackBonusConfig>(config->welcomeBackBonusConfig) : nullptr;
     DictionarySaveData::lastLaunch.Set(TimeController::UtcNow().AddDays(-(gift ? gift->daysToBonus : 0)));

@@ -293,7 +293,10 @@ void DebugScrollScriptController::LoadSctipts(int day)
         }
     content->SetSizeDelta({0.0f, static_cast<float>(rowHeight * count + extraHeight)});
     if (dayText)
-        dayText->text = "День № " + std::to_string(day);
+        dayText->text = DebugChaptersDaysSelector::DayName(day);
+    // The chapter's row follows the day shown, when a chapter has it.
+    if (chaptersDaysSelector)
+        chaptersDaysSelector->LoadDay(day);
 }
 
 void DebugScrollScriptController::AddScript(MissionNodePtr mission)

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "events/GameEventController.h"
 #include "events/GameEventDefinition.h"
+#include "locale/LocaleController.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
 
@@ -46,13 +47,27 @@ std::string DebugChaptersDaysSelector::GetHumanChapterName(const Chapter* chapte
     if (!chapter)
         return "";
     if (!chapter->chapterFinishIllustration)
-        return fmt::format("Чаптер {}", chapter->number);
+        return fmt::format("Chapter {}", chapter->number);
     std::string name = chapter->chapterFinishIllustration->name;
     if (const auto slash = name.find_last_of('/'); slash != std::string::npos)
         name.erase(0, slash + 1);
     ReplaceAll(name, "_illustration", "");
     ReplaceAll(name, "_", " ");
     return name;
+}
+
+std::string DebugChaptersDaysSelector::DayName(int number)
+{
+    const std::string format = LocaleController::instance().GetLabel("dayFormat");
+    if (format.find("{0}") != std::string::npos)
+        try
+        {
+            return fmt::format(fmt::runtime(format), number);
+        }
+        catch (const fmt::format_error&)
+        {
+        }
+    return fmt::format("Day {}", number);
 }
 
 void DebugChaptersDaysSelector::LoadDay(int dayNumber)
@@ -76,7 +91,7 @@ void DebugChaptersDaysSelector::RefreshSelector(bool refreshController)
     if (textChapterName)
         textChapterName->text = GetHumanChapterName(currentChapter.get());
     if (textDayName)
-        textDayName->text = fmt::format("День {}", currentChapterDayIndex + 1);
+        textDayName->text = DayName(currentChapterDayIndex + 1);
     const auto& days = currentChapter->days;
     if (refreshController && controller && currentChapterDayIndex >= 0 && currentChapterDayIndex < static_cast<int>(days.size()))
         controller->LoadSctipts(days[static_cast<std::size_t>(currentChapterDayIndex)].number);

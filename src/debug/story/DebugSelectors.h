@@ -18,8 +18,10 @@ class DebugChaptersDaysSelector final : public Component
 {
 public:
     static void Describe(Description<DebugChaptersDaysSelector>& d);
-    /// The finish picture's name in words, or "Чаптер" and the number.
+    /// The finish picture's name in words, or "Chapter" and the number.
     static std::string GetHumanChapterName(const Chapter* chapter);
+    /// A day's number as the player's texts write it ("Day 3" in English), or in English where they lack the label.
+    static std::string DayName(int number);
 
     void Init(const Ref<DebugScrollScriptController>& player) { controller = player; }
     /// The first day of that number in the story; another number leaves the choice as it was.

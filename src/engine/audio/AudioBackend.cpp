@@ -4,8 +4,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <span>
@@ -15,8 +19,84 @@ namespace engine
 {
 namespace
 {
-/// Effects are decoded once and mixed on channels. One long sound at a time is streamed instead,
-/// since decoding a piece of music whole would hold up a frame.
+/// A long Ogg Vorbis sound decoded a part at a time as the device takes it, in the device's format: interleaved 16-bit
+/// stereo at 44100 samples a second.
+class DecodedInParts
+{
+public:
+    DecodedInParts(std::shared_ptr<const EncodedSound> encoded, bool loop) : sound(std::move(encoded)), loop(loop)
+    {
+        const ov_callbacks access = {[](void* bytes, std::size_t size, std::size_t count, void* source) {
+                                         return SDL_RWread(static_cast<SDL_RWops*>(source), bytes, size, count);
+                                     },
+                                     [](void* source, ogg_int64_t offset, int whence) {
+                                         return SDL_RWseek(static_cast<SDL_RWops*>(source), offset, whence) < 0 ? -1 : 0;
+                                     },
+                                     nullptr,
+                                     [](void* source) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(source))); }};
+        reader = SDL_RWFromConstMem(sound->bytes.data(), static_cast<int>(sound->bytes.size()));
+        if (!reader || ov_open_callbacks(reader, &file, nullptr, 0, access) != 0)
+            return;
+        opened = true;
+        const vorbis_info* info = ov_info(&file, -1);
+        converter = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
+                                       AUDIO_S16SYS, 2, 44100);
+    }
+
+    ~DecodedInParts()
+    {
+        if (converter)
+            SDL_FreeAudioStream(converter);
+        if (opened)
+            ov_clear(&file);
+        if (reader)
+            SDL_RWclose(reader);
+    }
+
+    DecodedInParts(const DecodedInParts&) = delete;
+    DecodedInParts& operator=(const DecodedInParts&) = delete;
+
+    bool isReady() const { return converter != nullptr; }
+    bool hasEnded() const { return ended; }
+
+    /// On the sound device's thread: the next samples, and silence once the sound has ended.
+    void Fill(std::uint8_t* out, int bytes)
+    {
+        while (!ended && SDL_AudioStreamAvailable(converter) < bytes)
+        {
+            char part[8192];
+            int section = 0;
+            const long read = ov_read(&file, part, sizeof part, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+            if (read > 0)
+                SDL_AudioStreamPut(converter, part, static_cast<int>(read));
+            else if (read == OV_HOLE)
+                continue;
+            else if (read == 0 && loop && ov_pcm_seek(&file, 0) == 0)
+                continue;
+            else
+            {
+                SDL_AudioStreamFlush(converter);
+                ended = true;
+            }
+        }
+        const int got = std::max(SDL_AudioStreamGet(converter, out, bytes), 0);
+        std::fill(out + got, out + bytes, std::uint8_t{0});
+    }
+
+private:
+    std::shared_ptr<const EncodedSound> sound;
+    bool loop = false;
+    SDL_RWops* reader = nullptr;
+    OggVorbis_File file{};
+    bool opened = false;
+    SDL_AudioStream* converter = nullptr;
+    /// Set on the sound device's thread.
+    std::atomic<bool> ended = false;
+};
+
+/// Effects are decoded once and mixed on channels. One long sound at a time is streamed as the music is; others as long,
+/// such as the ambience beside the music, are decoded in parts on a channel, since decoding them whole would hold up a
+/// frame and the memory of minutes of samples.
 class MixerAudioBackend final : public AudioBackend
 {
 public:
@@ -28,7 +108,10 @@ public:
         Mix_HaltMusic();
         for (const auto& [channel, sound] : streams)
             Mix_UnregisterAllEffects(channel);
+        for (const auto& [channel, sound] : inParts)
+            Mix_UnregisterAllEffects(channel);
         streams.clear();
+        inParts.clear();
         stream = {};
         chunks.clear();
         silence.reset();
@@ -49,23 +132,29 @@ public:
             Mix_PlayMusic(stream.music.get(), repeats);
             return;
         }
+        LetGoOfEndedParts();
         const int channel = Mix_GroupAvailable(-1);
         if (channel < 0)
             return;
         std::ranges::replace(channels, voice, 0);
         channels[static_cast<std::size_t>(channel)] = voice;
         Mix_Volume(channel, Level(volume));
+        if (sound->seconds > longestEffectSeconds && !sound->bytes.starts_with("RIFF") && DeviceTakesStereo())
+            if (auto parts = std::make_unique<DecodedInParts>(sound, loop); parts->isReady())
+            {
+                // The channel loops silence, and its effect puts the sound's samples in the place of it.
+                Mix_RegisterEffect(channel, FillFromParts, nullptr, parts.get());
+                inParts[channel] = std::move(parts);
+                Mix_PlayChannel(channel, Silence(), -1);
+                return;
+            }
         Mix_PlayChannel(channel, Decoded(sound), repeats);
     }
 
     bool PlayStream(Voice voice, const std::shared_ptr<SoundStream>& sound, float volume) override
     {
-        int rate = 0;
-        Uint16 format = 0;
-        int channelsOfDevice = 0;
-        Mix_QuerySpec(&rate, &format, &channelsOfDevice);
-        const bool fits = rate == SoundStream::sampleRate && format == AUDIO_S16SYS && channelsOfDevice == SoundStream::channels;
-        const int channel = fits ? Mix_GroupAvailable(-1) : -1;
+        LetGoOfEndedParts();
+        const int channel = DeviceTakesStereo() ? Mix_GroupAvailable(-1) : -1;
         if (channel < 0)
             return false;
         std::ranges::replace(channels, voice, 0);
@@ -98,8 +187,10 @@ public:
             Mix_HaltMusic();
         OnChannel(voice, [this](int channel) {
             Mix_HaltChannel(channel);
-            if (streams.erase(channel) > 0)
+            if (streams.contains(channel) || inParts.contains(channel))
                 Mix_UnregisterAllEffects(channel);
+            streams.erase(channel);
+            inParts.erase(channel);
         });
     }
 
@@ -123,6 +214,32 @@ private:
     {
         static_cast<SoundStream*>(stream)->Read(
             std::span(static_cast<std::int16_t*>(samples), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
+    }
+
+    static void FillFromParts(int /*channel*/, void* samples, int bytes, void* sound)
+    {
+        static_cast<DecodedInParts*>(sound)->Fill(static_cast<std::uint8_t*>(samples), bytes);
+    }
+
+    static bool DeviceTakesStereo()
+    {
+        int rate = 0;
+        Uint16 format = 0;
+        int channelsOfDevice = 0;
+        Mix_QuerySpec(&rate, &format, &channelsOfDevice);
+        return rate == SoundStream::sampleRate && format == AUDIO_S16SYS && channelsOfDevice == SoundStream::channels;
+    }
+
+    /// A sound decoded in parts that has played to its end leaves its channel, whose silence would loop on.
+    void LetGoOfEndedParts()
+    {
+        std::erase_if(inParts, [](const auto& entry) {
+            if (!entry.second->hasEnded())
+                return false;
+            Mix_HaltChannel(entry.first);
+            Mix_UnregisterAllEffects(entry.first);
+            return true;
+        });
     }
 
     Mix_Chunk* Silence()
@@ -162,6 +279,7 @@ private:
     std::map<std::weak_ptr<const EncodedSound>, Chunk, std::owner_less<>> chunks;
     Stream stream;
     std::map<int, std::shared_ptr<SoundStream>> streams;
+    std::map<int, std::unique_ptr<DecodedInParts>> inParts;
     std::vector<std::int16_t> silentSamples;
     Chunk silence;
 };

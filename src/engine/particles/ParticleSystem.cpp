@@ -44,6 +44,7 @@ void ParticleSystem::Describe(Description<ParticleSystem>& d)
     d.Field("space", &ParticleSystem::space);
     d.Field("scaling", &ParticleSystem::scaling);
     d.Field("emission", &ParticleSystem::emission);
+    d.Field("sortsEachDepth", &ParticleSystem::sortsEachDepth);
     d.Field("rate", &ParticleSystem::rate);
     d.Field("rateOverDistance", &ParticleSystem::rateOverDistance);
     d.Field("bursts", &ParticleSystem::bursts);

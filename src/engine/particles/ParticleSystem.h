@@ -3,6 +3,8 @@
 #include "engine/particles/Particle.h"
 #include "engine/render/Renderer.h"
 
+#include <optional>
+
 namespace engine
 {
 
@@ -46,6 +48,9 @@ public:
     void OnAnimate() override;
     void OnDisable() override;
     void Draw(DrawList& list) override;
+    /// With `sortsEachDepth`: the depths of its live particles, each once, from the back to the front.
+    std::vector<float> PieceDepths() const override;
+    void DrawPiece(DrawList& list, std::size_t piece) override;
 
     /// Begins a cycle, unless one is under way. Live particles stay.
     void Play(bool withChildren = true);
@@ -140,6 +145,9 @@ public:
     float stretch = 0;
     /// Turns over so many times a second, like a falling leaf.
     float tumble = 0;
+    /// Sorts its particles among the other drawables by the z of each one's place in the world, as a tile map sorts its
+    /// tiles among the figures on it; particles of one z draw together.
+    bool sortsEachDepth = false;
 
 private:
     template <class Action>
@@ -156,6 +164,8 @@ private:
     void EmitAlongPath(float seconds);
     Particle MakeParticle(float shareOfSpread) const;
     Mat4 EmitterToWorld() const;
+    /// Draws its particles, or those at one depth only.
+    void DrawParticles(DrawList& list, std::optional<float> depth);
 
     bool cycling = false;
     bool paused = false;
@@ -164,6 +174,8 @@ private:
     /// The fraction of a particle that the rates have still to make.
     float owed = 0;
     std::optional<Vec3> lastPosition;
+    /// The depths that the drawing order took last, whose pieces it then draws.
+    mutable std::vector<float> pieceDepths;
 };
 
 }

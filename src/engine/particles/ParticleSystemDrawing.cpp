@@ -4,6 +4,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace engine
 {
 
@@ -33,6 +36,29 @@ void AddParticleQuad(Mesh& mesh, Vec3 position, Vec2 size, Vec2 pivot, float rad
 
 void ParticleSystem::Draw(DrawList& list)
 {
+    DrawParticles(list, std::nullopt);
+}
+
+std::vector<float> ParticleSystem::PieceDepths() const
+{
+    pieceDepths.clear();
+    if (!sortsEachDepth)
+        return {};
+    for (const Particle& particle : particles)
+        pieceDepths.push_back(WorldPositionOf(particle).z);
+    std::ranges::sort(pieceDepths, std::greater<>());
+    pieceDepths.erase(std::unique(pieceDepths.begin(), pieceDepths.end()), pieceDepths.end());
+    return pieceDepths;
+}
+
+void ParticleSystem::DrawPiece(DrawList& list, std::size_t piece)
+{
+    if (piece < pieceDepths.size())
+        DrawParticles(list, pieceDepths[piece]);
+}
+
+void ParticleSystem::DrawParticles(DrawList& list, std::optional<float> depth)
+{
     const AssetRef<Sprite>& single = material && material->sprite ? material->sprite : sprite;
     if (particles.empty() || (sprites.empty() && !single))
         return;
@@ -52,6 +78,8 @@ void ParticleSystem::Draw(DrawList& list)
 
     for (const Particle& particle : particles)
     {
+        if (depth && WorldPositionOf(particle).z != *depth)
+            continue;
         const float progress = particle.progress();
         const float place = flipbook > 0 ? glm::fract(progress * flipbook) : glm::fract(particle.seed * 13);
         const int frame = std::min(static_cast<int>(place * static_cast<float>(frames)), frames - 1);

@@ -143,7 +143,7 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
                 glClear(GL_STENCIL_BUFFER_BIT);
             }
             else
-                DrawBatch(state, first, count);
+                DrawBatch(list.batches()[batch], first, count);
         }
     };
     const auto putBack = [&](std::size_t r, unsigned picture) {

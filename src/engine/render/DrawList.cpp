@@ -130,6 +130,8 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint)
         SpreadAlphaMask(mesh, material.GetFloat("_SizeMask", 1), point);
 
     const float cover = material.shader == Shader::Additive ? 0.0f : 1.0f;
+    Batch& batch = batchList.back();
+    bool covers = cover == 1.0f && (batch.indexCount == mesh.indices.size() || batch.coversBehind);
     for (const Vertex& vertex : mesh.vertices)
     {
         const Vec4 color = ChannelsOf(vertex.color) * tint;
@@ -139,8 +141,10 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint)
         if (state.program == Program::Glyph && grey > 0)
             point->color = Vec4(glm::mix(Vec3(point->color), Vec3(Luminance(Vec3(point->color))), grey), point->color.a);
         point->extra = {cover, Font::LevelAt(vertex.swell)};
+        covers = covers && alpha == 1.0f;
         ++point;
     }
+    batch.coversBehind = covers;
 }
 
 Mesh& DrawList::ScratchMesh()

@@ -90,6 +90,9 @@ public:
         State state;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        /// Whether every point of the batch covers what lies behind it wholly (opaque, and no added light): with a picture
+        /// that does so too, the batch needs no blending.
+        bool coversBehind = false;
     };
 
     /// Empties the list and keeps its memory: it is as a new one.

@@ -94,7 +94,15 @@ Vec2i Texture::shownSize() const
 
 Bitmap Texture::LoadBitmap() const
 {
-    return isStreamed ? streamedPixels : load();
+    if (isStreamed)
+        return streamedPixels;
+    Bitmap pixels = load();
+    constexpr std::uint8_t wholly = 255;
+    bool covers = pixels.channels == 4 && !pixels.bytes.empty();
+    for (std::size_t alpha = 3; covers && alpha < pixels.bytes.size(); alpha += 4)
+        covers = pixels.bytes[alpha] == wholly;
+    opaque = covers;
+    return pixels;
 }
 
 }

@@ -41,6 +41,9 @@ public:
     Kind kind() const { return textureKind; }
 
     Bitmap ReadPixels() const;
+    /// Whether every pixel of the picture covers what lies behind it wholly, as its pixels showed when they were last
+    /// loaded: false until then, and for a drawing or a streamed picture, whose pixels come and go.
+    bool isOpaque() const { return opaque; }
     /// The pixels have changed: they are loaded anew at the next drawing.
     void Invalidate();
     /// For a streamed texture: takes the next picture, of the same size, and gives back the one it replaces, so that its
@@ -66,6 +69,7 @@ private:
     std::function<Bitmap()> load;
     std::shared_ptr<const DrawList> drawList;
     mutable std::unique_ptr<DeviceTexture> onDevice;
+    mutable bool opaque = false;
 };
 
 }

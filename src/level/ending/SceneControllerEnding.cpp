@@ -187,8 +187,11 @@ void SceneController::SaveData()
     else
     {
         // A level file whose name gives no number is none of the story's, and opens none: the story stays where it was.
-        if (NavigationController::lastLevel >= 0)
-            playing.SetCurrentLevel(std::min(NavigationController::lastLevel + 1, LevelConfig::instance()->GetMaxLevel()), true);
+        // Nor does a level won again (one that a stage of the story plays for a player who has gone further) take the
+        // player back: the next level only ever moves on.
+        const int next = std::min(NavigationController::lastLevel + 1, LevelConfig::instance()->GetMaxLevel());
+        if (NavigationController::lastLevel >= 0 && next > playing.currentLevel())
+            playing.SetCurrentLevel(next, true);
         playing.EarnCrystals(1, false);
     }
     // What the bonus adds to this is paid by the level-complete view.

@@ -26,6 +26,14 @@ class CharacterBaseScriptController;
 class FogLocationController;
 class FogOnMapContainer;
 
+/// Where the clouds of one fog cell come: how much nearer than the cell they sort, and the share of a whole cloud they
+/// make there.
+struct FogCellPlace
+{
+    float lift = 0.0f;
+    float share = 1.0f;
+};
+
 /// One area of the map: its isometric grid of cells and sub-cells, its exits, its fog and darkness, and whether the
 /// player may enter it yet.
 class PartMapController final : public Component
@@ -81,6 +89,8 @@ public:
     Vec3 GetMouseWorldPosition(Vec2 screenPoint);
 
     void InitFog(bool instantly);
+    /// For a fog cell of an area whose cells run from `lowest` up to, not including, `end`.
+    static FogCellPlace FogPlaceOf(PointInArray cell, Vec2i lowest, Vec2i end);
     Ref<FogLocationController> CreateFogContainer();
     void DeleteFog(bool instantly);
     void DeleteFog(float seconds, float speedDivider, Vec3 position, bool instantly);

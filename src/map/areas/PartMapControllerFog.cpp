@@ -13,12 +13,22 @@
 #include "map/fog/FogLocationController.h"
 #include "state/GameState.h"
 
+#include <algorithm>
+
 namespace game
 {
 namespace
 {
 constexpr const char* fogTemplateName = "FogOnMap";
 constexpr float darkFadeSeconds = 2.0f;
+/// A cloud sorts nearer than its cell: by two steps of depth for each row of the area's own cells between the cell and
+/// the viewer, less half a step, so that it lies over what stands on the area and under whatever stands on the ground
+/// next door that its width can reach (two cells to either side); at least half a step.
+constexpr float fogLiftLeast = 0.5f;
+constexpr float fogLiftPerRow = 2.0f;
+/// The share of a whole cloud on the area's edge, and what each cell further in adds.
+constexpr float fogEdgeShareLeast = 0.45f;
+constexpr float fogEdgeSharePerRing = 0.3f;
 /// How an area that is still closed looks before the story has darkened or lit it.
 constexpr float closedAreaBrightness = 0.65f;
 
@@ -78,6 +88,15 @@ void DarkenFigure(const CharacterBaseScriptController& character, float time, fl
 }
 }
 
+FogCellPlace PartMapController::FogPlaceOf(PointInArray cell, Vec2i lowest, Vec2i end)
+{
+    // Cells toward the viewer lie at lower x and y; each row of them is two steps of depth nearer.
+    const int towardViewer = std::max(0, std::min(cell.x - lowest.x, cell.y - lowest.y));
+    const int fromEdge = std::max(0, std::min({cell.x - lowest.x, end.x - 1 - cell.x, cell.y - lowest.y, end.y - 1 - cell.y}));
+    return {std::max(fogLiftPerRow * static_cast<float>(towardViewer) - fogLiftLeast, fogLiftLeast),
+            std::min(fogEdgeShareLeast + fogEdgeSharePerRing * static_cast<float>(fromEdge), 1.0f)};
+}
+
 void PartMapController::InitFog(bool /*instantly*/)
 {
     if (!isFog || isFogInitialized)
@@ -88,14 +107,18 @@ void PartMapController::InitFog(bool /*instantly*/)
     {
         // Formed again, the fog starts from its cells afresh rather than adding them a second time.
         fogLayer->positions.clear();
+        fogLayer->shares.clear();
+        const auto [left, right] = GetXRange();
+        const auto [bottom, top] = GetYRange();
         for (const PointInArray cell : mapArrayOrder)
             if (const PathNode* node = GetTile(cell); node && node->isFog)
-                fogLayer->AddPositon(node->Position);
+            {
+                const FogCellPlace place = FogPlaceOf(cell, {left, bottom}, {right, top});
+                fogLayer->AddPositon(node->Position - Vec3(0.0f, 0.0f, place.lift), place.share);
+            }
         // The clouds rise from the fog cells and show over the whole of the closed area, up to its rim and its walls,
         // but never over the open ground beside it.
         std::vector<Vec3> area;
-        const auto [left, right] = GetXRange();
-        const auto [bottom, top] = GetYRange();
         for (int x = left; x < right; ++x)
             for (int y = bottom; y < top; ++y)
                 area.push_back(calculator->Get(x, y));

@@ -24,6 +24,8 @@ namespace game
 namespace
 {
 constexpr float cloudDrift = 0.35f;
+/// How dense a cloud of the smallest share comes, against a whole one.
+constexpr float edgeAlpha = 0.55f;
 /// The layer's mask of one cell, and its copies on the fog's cells.
 constexpr const char* cellMaskName = "CellMask";
 constexpr const char* maskedCellName = "MaskedCell";
@@ -82,9 +84,28 @@ void FogLocationController::OnDisable()
     emitting = {};
 }
 
-void FogLocationController::AddPositon(Vec3 position)
+void FogLocationController::OnUpdate()
+{
+    // Once the fog has cleared, its masks would only let other masked drawings of the map show over the area.
+    const auto lingering = [](const Ref<ParticleSystem>& system) { return system->particleCount() > 0; };
+    const bool wanted = isEnable || std::ranges::any_of(Systems(), lingering);
+    if (wanted != masksShown)
+        ShowMasks(wanted);
+}
+
+void FogLocationController::ShowMasks(bool shown)
+{
+    masksShown = shown;
+    for (const auto& child : Owner().ChildList())
+        if (child->Name() == maskedCellName)
+            child->SetActive(shown);
+}
+
+void FogLocationController::AddPositon(Vec3 position, float share)
 {
     positions.push_back(position);
+    shares.resize(positions.size() - 1, 1.0f);
+    shares.push_back(Clamp01(share));
     radius = std::max(radius, glm::distance(center, Vec2(position)));
 }
 
@@ -106,12 +127,15 @@ void FogLocationController::MaskCells(const std::vector<Vec3>& cells)
         cell->SetPosition(Vec3(Vec2(position), mask->Position().z));
         cell->SetActive(true);
     }
+    masksShown = true;
 }
 
 void FogLocationController::Enable(Vec2 centre)
 {
     center = centre;
     Owner().SetActive(true);
+    if (!masksShown)
+        ShowMasks(true);
     if (isEnable)
         return;
     isEnable = true;
@@ -164,8 +188,13 @@ void FogLocationController::DoEmit()
     if (!isEnable || !Owner().ActiveInHierarchy())
         return;
     Random& random = Random::Looks();
-    for (const Vec3& point : positions)
+    shares.resize(positions.size(), 1.0f);
+    for (std::size_t index = 0; index < positions.size(); ++index)
     {
+        const Vec3& point = positions[index];
+        // Toward the edge the clouds come smaller and thinner, so that the fog thins out before its mask ends it.
+        const float share = shares[index];
+        const float thinning = Lerp(edgeAlpha, 1.0f, share);
         const float distance = glm::distance(center, Vec2(point));
         const float calm = radius > 0.0f ? std::min(1.0f, (radius - distance) / radius) : 1.0f;
         Particle cloud;
@@ -178,8 +207,9 @@ void FogLocationController::DoEmit()
             Particle made = cloud;
             made.position = SystemOf(*fogParticle, point);
             // The template's sizes fit its pictures to the cells they cover.
-            made.size = fogParticle->startSize.Draw();
+            made.size = fogParticle->startSize.Draw() * share;
             made.color = fogParticle->startColor.Draw();
+            made.color.a *= thinning;
             fogParticle->Emit(made);
         }
         if (StarsParticle)
@@ -189,6 +219,7 @@ void FogLocationController::DoEmit()
                 made.position = SystemOf(*StarsParticle, point);
                 made.size = StarsParticle->startSize.Draw();
                 made.color = StarsParticle->startColor.Draw();
+                made.color.a *= thinning;
                 StarsParticle->Emit(made);
             }
     }
@@ -256,8 +287,8 @@ void FogLocationController::CircleDisappear(Vec3 position, float time, float spe
             const float left = particle.startLifetime > 0.0f ? particle.remainingLifetime / particle.startLifetime : 0.0f;
             particle.remainingLifetime = left * lifetime;
             particle.startLifetime = lifetime;
-            const Vec3 offset = places[i] - from;
-            const Vec3 away = glm::length(offset) > 0.0f ? glm::normalize(offset) : Vec3(0.0f);
+            // Outward on the map's plane: a cloud keeps the depth it sorts at.
+            const Vec3 away(Away(Vec2(from), Vec2(places[i])), 0.0f);
             particle.velocity = SystemOf(*system, from + away * speedDivider) - SystemOf(*system, from);
         }
     }
@@ -279,7 +310,17 @@ void FogLocationController::Disappear(float x, float y, float radius, bool /*ins
 
 void FogLocationController::ClearPoints(Vec2 centre, float radius)
 {
-    std::erase_if(positions, [&](const Vec3& point) { return glm::distance(centre, Vec2(point)) <= radius; });
+    shares.resize(positions.size(), 1.0f);
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < positions.size(); ++index)
+        if (glm::distance(centre, Vec2(positions[index])) > radius)
+        {
+            positions[kept] = positions[index];
+            shares[kept] = shares[index];
+            ++kept;
+        }
+    positions.resize(kept);
+    shares.resize(kept);
 }
 
 void FogOnMapContainer::SetSystemsEnabled(bool enabled)

@@ -14,9 +14,11 @@ public:
     static void Describe(Description<FogLocationController>& d);
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpdate() override;
 
-    /// Also widens the radius to reach the point from the centre.
-    void AddPositon(Vec3 position);
+    /// Also widens the radius to reach the point from the centre. The point's z is the depth its clouds sort at among
+    /// the map's things; `share` (0 to 1) is how big and how dense they come there, smaller toward the fog's edge.
+    void AddPositon(Vec3 position, float share = 1.0f);
     void Enable(Vec2 centre);
     void Disable();
     void DoEmit();
@@ -27,7 +29,8 @@ public:
     void Disappear(float x, float y, float radius, bool instantly, float seconds);
     void ClearPoints(Vec2 centre, float radius);
     /// Lets the clouds show over these cells only: a copy of the child "CellMask" stands on each, in place of those
-    /// before. Without that child the clouds show wherever they drift.
+    /// before. Without that child the clouds show wherever they drift. The copies stand while the fog emits or has
+    /// clouds left, and go quiet once it has cleared.
     void MaskCells(const std::vector<Vec3>& cells);
 
     Ref<ParticleSystem> fogParticle;
@@ -38,6 +41,8 @@ public:
     bool isEnable = false;
     float disappearTime = 2.0f;
     std::vector<Vec3> positions;
+    /// The share of a whole cloud that each point of `positions` makes.
+    std::vector<float> shares;
 
 private:
     Routine EmitRepeatedly();
@@ -46,8 +51,10 @@ private:
     Routine PushAway(Ref<ParticleSystem> system, float time, Vec2 centre);
     void StopEmitting();
     std::vector<Ref<ParticleSystem>> Systems() const;
+    void ShowMasks(bool shown);
 
     RoutineHandle emitting;
+    bool masksShown = false;
 };
 
 /// The fog's particle systems that are run ahead before the fog is first seen.

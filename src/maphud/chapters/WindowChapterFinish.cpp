@@ -22,6 +22,7 @@ void WindowChapterFinish::Describe(Description<WindowChapterFinish>& d)
 void WindowChapterFinish::Launch(AssetRef<Chapter> chapter)
 {
     waitingForEndAnimation = false;
+    chapterNumber = chapter ? chapter->number : -1;
     if (chapter && chapter->chapterFinishIllustration && chapter->chapterFinishIllustration->root && illustrationMountPoint)
         engine::Instantiate(chapter->chapterFinishIllustration->root, illustrationMountPoint);
     LoadChapterRewards(chapter.get());
@@ -37,7 +38,12 @@ void WindowChapterFinish::Launch(AssetRef<Chapter> chapter)
 
 void WindowChapterFinish::Pay()
 {
-    GameState::ResetFinishedChapter();
+    // The rewards and the cleared mark reach the disk in one save: a booster saves as it is granted, and a quit between
+    // two rewards would lose the rest with the window.
+    const GameState::SaveBatch whole;
+    // A window shown for its own sake (the testers' list) leaves a chapter's end that is still to be shown alone.
+    if (GameState::GetFinishedChapter() == chapterNumber)
+        GameState::ResetFinishedChapter();
     if (rewardsPanel)
         rewardsPanel->PayOnce();
     else

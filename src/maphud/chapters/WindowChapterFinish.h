@@ -35,6 +35,8 @@ private:
     /// The words under the picture; the chapter's own when it has a number.
     Ref<Text> caption;
     std::vector<BonusItem> chapterRewards;
+    /// The chapter shown; its mark alone is the window's to clear.
+    int chapterNumber = -1;
     /// The main button was accepted.
     bool waitingForEndAnimation = false;
 };

@@ -282,13 +282,16 @@ Routine FinishDayController::Clicked()
     co_await Seconds(timeCollectCoin);
 
     // The day's rewards and the end of its debt go into one save: a quit on either side loses nothing and pays nothing
-    // twice.
-    if (!dayFinishParametrs.empty())
-        GameState::AddBonuses(dayFinishParametrs);
+    // twice. A view shown for its own sake (the testers' list), of a day that is not owed, pays as shown and leaves the
+    // story's marks alone.
+    const auto rewards = dayFinishParametrs.empty() ? MissionList::GetAfterDayBonus(finishedDayNumber, 0) : dayFinishParametrs;
+    if (GameState::GetUnpaidDay() == finishedDayNumber)
+        GameState::PayFinishedDay(finishedDayNumber, rewards);
     else
-        GameState::AddAfterDayBonus(finishedDayNumber, 0);
-    GameState::SetUnpaidDay(-1, -1);
-    GameState::SaveSync(true);
+    {
+        GameState::AddBonuses(rewards);
+        GameState::SaveSync(true);
+    }
     if (const auto& top = Controllers::topUiButtonsController)
         top->UpdateValues();
     if (canvasLocationMap)

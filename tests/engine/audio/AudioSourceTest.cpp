@@ -1,6 +1,10 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/assets/ZipArchive.h"
 #include "engine/platform/Application.h"
 #include "support/Support.h"
+
+#include <filesystem>
+#include <malloc.h>
 
 using namespace engine;
 
@@ -83,4 +87,39 @@ TEST(AudioSource, WithNoSoundDeviceTheGamePlaysOnSilently)
     support::StepSeconds(0.6f);
     EXPECT_FALSE(source->isPlaying());
     Application::UseSilentBackends();
+}
+
+TEST(AudioSource, ALongSoundBesideTheMusicIsDecodedInPartsAsItPlays)
+{
+    const auto sounds = ZipArchive::OpenFile(Application::dataPath() / "bundles" / "sounds");
+    ASSERT_TRUE(sounds);
+    const auto music = AudioClip::FromBytes("music", sounds->Read("background_Location.ogg"));
+    const auto ambience = AudioClip::FromBytes("ambience", sounds->Read("background_Location_ambient.ogg"));
+    ASSERT_TRUE(music && ambience);
+    ASSERT_GT(ambience->length(), 40.0f);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = AudioBackend::MakeReal();
+    ASSERT_TRUE(mixer);
+    AudioBackend::Install(std::move(mixer));
+    const auto source = SceneObject::Create("Music")->AddComponent<AudioSource>();
+    source->clip = music;
+    source->loop = true;
+    source->Play();
+    const auto heap = [] {
+        const auto now = mallinfo2();
+        return static_cast<double>(now.uordblks + now.hblkhd) / (1 << 20);
+    };
+    const double before = heap();
+    // Decoded whole, 48 seconds of stereo would take 8 MB.
+    const auto beside = SceneObject::Create("Ambience")->AddComponent<AudioSource>();
+    beside->clip = ambience;
+    beside->loop = true;
+    beside->Play();
+    support::StepSeconds(0.5f);
+    EXPECT_TRUE(beside->isPlaying());
+    EXPECT_LT(heap() - before, 1.0);
+    beside->Stop();
+    source->Stop();
+    AudioBackend::Install(nullptr);
 }

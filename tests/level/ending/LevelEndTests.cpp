@@ -124,6 +124,19 @@ TEST_F(LevelEnd, AWonLevelFileWithoutANumberOpensNoLevelOfTheStory)
     EXPECT_THAT(log.text, Not(HasSubstr("Can't read the level")));
 }
 
+TEST_F(LevelEnd, ALevelWonAgainBehindThePlayersProgressLeavesTheNextLevelWhereItWas)
+{
+    // A stage of the story plays its level for a player who may have won it long ago.
+    Start(LevelSketch({"y g p w y", "p b b g p", "g y r b w", "r r w p g"}).Goal("BlueGem", 3).Moves(1), 3);
+    PlayingData::instance().SetCurrentLevel(20, false);
+    const int crystals = PlayingData::instance().crystals();
+
+    MatchReds();
+    ASSERT_TRUE(Opens("CompleteBarFog"));
+    EXPECT_EQ(PlayingData::instance().currentLevel(), 20);
+    EXPECT_EQ(PlayingData::instance().crystals(), crystals + 1);
+}
+
 TEST_F(LevelEnd, TheOfferWaitsForTheLastBlastAndTheHeartStaysLost)
 {
     Start(LevelSketch({"y g V w y", "p w y g p", "W y H p V", "g p W y w"}).Moves(1));

@@ -36,18 +36,18 @@ protected:
     void Play(const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); }
     void Wait(int frames) { Play("wait " + std::to_string(frames)); }
 
-    static Ref<PartMapController> MakeArea(const std::string& name = areaName, bool onlyTheMiddleFogged = false)
+    static Ref<PartMapController> MakeArea(const std::string& name = areaName, bool onlyTheMiddleFogged = false, int side = 3)
     {
         const auto root = SceneObject::Create(name);
         const auto area = root->AddComponent<PartMapController>();
         area->passMap = SceneObject::Create("Pass", root)->AddComponent<Tilemap>();
         area->fogMap = SceneObject::Create("Fog", root)->AddComponent<Tilemap>();
         const auto tile = std::make_shared<const Tile>(Tile{"pass_map_1", {}, Vec2{0.0f}});
-        for (int x = 0; x < 3; ++x)
-            for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < side; ++x)
+            for (int y = 0; y < side; ++y)
             {
                 area->passMap->SetTile({x, y}, tile);
-                if (!onlyTheMiddleFogged || (x == 1 && y == 1))
+                if (!onlyTheMiddleFogged || (x == side / 2 && y == side / 2))
                     area->fogMap->SetTile({x, y}, tile);
             }
         return area;
@@ -163,8 +163,56 @@ TEST_F(AreaFog, ItsCloudsShowOverTheWholeAreaAndNowhereElse)
     EXPECT_FALSE(masks()[0]->Reaches(SortingLayer("Effects"), 2)) << "what else the map draws is not masked";
 
     area->DeleteFog(true);
+    EXPECT_EQ(masks().size(), 9u) << "the clouds left live out their time inside the area";
+    Wait(660);
+    ASSERT_EQ(Clouds(*area), 0u);
+    EXPECT_TRUE(masks().empty()) << "cleared, the fog masks nothing of the map";
     area->FormEffects(false, true, true);
     EXPECT_EQ(masks().size(), 9u) << "formed again, each cell has one mask still";
+}
+
+TEST_F(AreaFog, ItsCloudsLieOverTheAreaAndUnderWhatStandsNearerNextDoorThinningTowardTheEdge)
+{
+    constexpr int side = 5;
+    const auto area = MakeArea(areaName, false, side);
+    area->Init();
+    Wait(2);
+    const FogLocationController& fog = *area->fogLayer;
+    ASSERT_EQ(fog.positions.size(), static_cast<std::size_t>(side * side));
+    const auto depth = [&](int x, int y) { return area->GetPointInXY(x, y).z; };
+    for (int x = 0; x < side; ++x)
+        for (int y = 0; y < side; ++y)
+        {
+            const Vec2 at(area->GetPointInXY(x, y));
+            const auto found = std::ranges::find_if(fog.positions, [&](const Vec3& point) { return Vec2(point) == at; });
+            ASSERT_NE(found, fog.positions.end());
+            const float cloud = found->z;
+            EXPECT_LT(cloud, depth(x, y)) << x << "," << y << ": over what stands on its own cell";
+            // The cells beside the area toward the viewer that a cloud two cells wide can reach on the screen.
+            for (int ox = x - side; ox <= x; ++ox)
+                for (int oy = y - side; oy <= y; ++oy)
+                    if ((ox < 0 || oy < 0) && std::abs((ox - oy) - (x - y)) <= 2)
+                        EXPECT_GT(cloud, depth(ox, oy)) << x << "," << y << " under what stands on " << ox << "," << oy;
+        }
+    const auto share = [&](int x, int y) {
+        const Vec2 at(area->GetPointInXY(x, y));
+        const auto found = std::ranges::find_if(fog.positions, [&](const Vec3& point) { return Vec2(point) == at; });
+        return fog.shares[static_cast<std::size_t>(found - fog.positions.begin())];
+    };
+    EXPECT_LT(share(0, 2), share(1, 2));
+    EXPECT_LT(share(1, 2), share(2, 2));
+    EXPECT_EQ(share(4, 2), share(0, 2)) << "the far edge thins as the near one";
+
+    float smallest = 1e9f, largest = 0.0f;
+    for (const Particle& cloud : fog.fogParticle->particles)
+    {
+        smallest = std::min(smallest, cloud.size);
+        largest = std::max(largest, cloud.size);
+        EXPECT_TRUE(std::ranges::any_of(fog.positions, [&](const Vec3& point) { return point.z == cloud.position.z; }))
+            << "a cloud keeps the depth of its cell";
+    }
+    EXPECT_LT(smallest * 2.0f, largest) << "the clouds on the edge are smaller";
+    EXPECT_TRUE(fog.fogParticle->sortsEachDepth);
 }
 
 TEST_F(AreaFog, ARadiusClearsItsCircleAndStopsTheWholeAreasClouds)

@@ -3,6 +3,8 @@
 #include "engine/routine/Time.h"
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
+#include "maphud/chapters/WindowChapterFinish.h"
+#include "maphud/days/FinishDayController.h"
 #include "objects/CharacterOrObject.h"
 #include "playtest/script/Script.h"
 #include "playtest/script/StoryWalk.h"
@@ -306,6 +308,9 @@ TEST_F(WholeStoryRewind, ARewindThatSetsEndStatesKeepsWhatItRebuiltInTheSave)
         return same;
     };
     EXPECT_EQ(Differences(fast, asFastSawIt(instantly)), "") << "instantly";
+    // The fastest rewind that still plays its cutscenes, unwatched, ends and leaves the same.
+    const MapState maxFast = saved(TypesOfSkip::MaxFast);
+    EXPECT_EQ(Differences(fast, asFastSawIt(maxFast)), "") << "at MaxFast";
 
     // As the testers' screen starts it: the task's row (the third day's first task, at the top) at its first speed.
     StartANewGame();
@@ -315,6 +320,112 @@ TEST_F(WholeStoryRewind, ARewindThatSetsEndStatesKeepsWhatItRebuiltInTheSave)
     const auto& button = Controllers::locationMap()->playButton;
     EXPECT_TRUE(button && button->visible) << "the map's buttons are back";
 }
+
+/// A rewind over a day's end, and over a chapter's, leaves the save as playing to its target would: the rewards of the
+/// day whose end it shows are paid once, those of the days it passes without showing them are never paid later, and
+/// nothing of a day's or a chapter's end is left for the next start to show.
+class RewindAcrossTheEnds : public WholeStoryRewind
+{
+protected:
+    /// Rewinds (as the testers' screen does, over the stages still to play) up to the first task of `day`.
+    void RewindToTheStartOf(int day, TypesOfSkip skip)
+    {
+        const auto missions = MissionList::GetDayMission(day, nullptr);
+        ASSERT_FALSE(missions.empty()) << "day " << day;
+        auto settings = std::make_shared<RewindSettings>();
+        settings->skip = skip;
+        settings->behaviour = StagesPlayBehaviour::PlayUncompletedStages;
+        settings->increaseMatch3Level = true;
+        settings->secondsToWaitAfterRewind = 0.0f;
+        RewindAndWait(missions.front(), settings);
+        ASSERT_EQ(MissionList::GetDay(), day) << engine::EnumName(skip);
+    }
+
+    /// The same, up to the last task of `day`, which is left to play.
+    void RewindToTheLastTaskOf(int day)
+    {
+        const auto missions = MissionList::GetDayMission(day, nullptr);
+        ASSERT_FALSE(missions.empty()) << "day " << day;
+        auto settings = std::make_shared<RewindSettings>();
+        settings->skip = TypesOfSkip::Instantly;
+        settings->behaviour = StagesPlayBehaviour::PlayUncompletedStages;
+        settings->increaseMatch3Level = true;
+        settings->secondsToWaitAfterRewind = 0.0f;
+        RewindAndWait(missions.back(), settings);
+        ASSERT_EQ(MissionList::GetDay(), day);
+    }
+
+    static int Coins() { return PlayingData::instance().coins(); }
+
+    static int CoinsOfDay(int day)
+    {
+        int coins = 0;
+        for (const auto& item : MissionList::GetAfterDayBonus(day, 0))
+            if (item.name == Boosters::Coins)
+                coins += item.value;
+        return coins;
+    }
+
+    /// Nothing of a day's or a chapter's end waits to be shown or paid.
+    static std::string Pending()
+    {
+        std::string pending;
+        for (const char* mark : {"ShowAfterDayWindow", "ShowAfterChapterWindow", "UnpaidDay"})
+            if (const int value = GameState::GetIntGlobalVariable(mark, -1); value != -1)
+                pending += std::string(mark) + " " + std::to_string(value) + " ";
+        if (!engine::FindComponents<FinishDayController>(true).empty())
+            pending += "the day-finished view ";
+        if (!engine::FindComponents<WindowChapterFinish>(true).empty())
+            pending += "the chapter's window ";
+        return pending;
+    }
+
+    /// The game started again on its save, a few seconds on the map.
+    void Restart()
+    {
+        GameState::SaveSync(true);
+        Play("start\nwait 30");
+        ASSERT_TRUE(support::StepUntil([] { return MapIsReady() && playtest::StoryIsIdle(); }, 60.0f));
+        Play("wait 240");
+    }
+
+    /// Rewinds over the end of `day` at the speed of the test from a game that stands before its last task, then starts
+    /// the game again.
+    void CrossTheEndOf(int day)
+    {
+        SCOPED_TRACE("the end of day " + std::to_string(day));
+        RewindToTheLastTaskOf(day);
+        const int coins = Coins();
+        RewindToTheStartOf(day + 1, GetParam());
+        // The day's end plays at the speeds that show it, and pays the day's coins with its view; the faster ones pass
+        // it unseen, and pay nothing.
+        const bool shown = GetParam() == TypesOfSkip::Normal || GetParam() == TypesOfSkip::Fastx2;
+        EXPECT_EQ(Coins(), coins + (shown ? CoinsOfDay(day) : 0));
+        EXPECT_EQ(Pending(), "");
+        const int rewound = Coins();
+        const int crystals = PlayingData::instance().crystals();
+        Restart();
+        EXPECT_EQ(Pending(), "") << "after a restart";
+        EXPECT_EQ(Coins(), rewound) << "after a restart";
+        EXPECT_EQ(PlayingData::instance().crystals(), crystals) << "after a restart";
+        EXPECT_EQ(MissionList::GetDay(), day + 1);
+    }
+};
+
+TEST_P(RewindAcrossTheEnds, ARewindOverADaysAndAChaptersEndLeavesNothingOfThemForTheNextStart)
+{
+    played.push_back(101); // the story's first task, which a new game has not begun
+    StartANewGame();
+    CrossTheEndOf(1);
+    const int lastDayOfChapterOne = MissionList::GetAllChapters().front()->days.back().number;
+    CrossTheEndOf(lastDayOfChapterOne);
+    EXPECT_EQ(MissionList::GetChapter(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpeed, RewindAcrossTheEnds,
+                         testing::Values(TypesOfSkip::Normal, TypesOfSkip::Fastx2, TypesOfSkip::Fastx5, TypesOfSkip::Fastx10,
+                                         TypesOfSkip::MaxFast, TypesOfSkip::Instantly, TypesOfSkip::Save),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
 /// A save whose maps' files are lost rebuilds them from its story at the next start.
 TEST(StoryRebuild, ASaveWithoutItsMapFilesComesBackAsItWasPlayed)

@@ -9,6 +9,7 @@
 #include "board/goals/ScoreController.h"
 #include "board/turn/TurnController.h"
 #include "boot/bundles/AssetBundlesManager.h"
+#include "boot/loading/LoadingController.h"
 #include "boot/loading/NavigationController.h"
 #include "boot/loading/SceneNames.h"
 #include "boot/resources/AtlasManager.h"
@@ -155,6 +156,8 @@ void LevelPlayer::Load(const LevelSketch& sketch)
 
 void LevelPlayer::LoadScene()
 {
+    // As the game's loading does before a level: the manor that outlives the map's scene is put away behind it.
+    LoadingController::ClearMemoryOnLoading(SceneNames::level);
     Scenes::Load(SceneNames::level);
     script.Step();
 }

@@ -1,11 +1,13 @@
 #include "playtest/script/Script.h"
 
 #include "boot/loading/Controllers.h"
+#include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "characters/model/CharacterScriptController.h"
 #include "characters/player/PlayerController.h"
 #include "core/services/EventManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/describe/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/tilemap/TiledMap.h"
@@ -226,6 +228,37 @@ void PlaceHero(Script& script, Arguments& arguments)
     script.Step();
 }
 
+/// Hands an ambient scene of the content to a figure of the started map and its fellow cast there, as the stage
+/// director does, once what they are doing has stopped.
+void GiveAmbientScene(Script& script, Arguments& arguments)
+{
+    const std::string scene = arguments.Word();
+    const std::string name = arguments.Word();
+    const auto& director = Controllers::stageDirector;
+    const auto figure = director ? director->GetCharacter(name) : nullptr;
+    if (!figure)
+        throw CommandFailed("no figure of the map is called " + name);
+    static std::vector<std::shared_ptr<TimelineBehaviour>> given;
+    auto behaviour = std::make_shared<TimelineBehaviour>();
+    behaviour->timelinePrefab = Assets::Find<Template>(scene);
+    if (!behaviour->timelinePrefab)
+        throw CommandFailed("ambient wants a scene of the content, such as figures/StudentChat");
+    // The cast stops what it does first; a stop that lets a figure go on to the next scene would hand it another one.
+    for (const std::string& member : behaviour->GetUsedCharacterNames())
+        for (const auto& character : director->characterList)
+            if (character && character->CompareName(member) && character->currentMapName == figure->currentMapName)
+            {
+                character->StopAllBehaviours();
+                character->StopAllAction(false, true, "Idle");
+            }
+    behaviour->EnqueueForCharacter(figure);
+    if (behaviour->currentCharacters.empty())
+        throw CommandFailed("the scene's cast is not all in " + figure->currentMapName);
+    given.push_back(behaviour);
+    script.Step();
+    script.output() << (behaviour->IsPlaying() ? "the scene plays" : "the scene waits for its cast, or for the story") << '\n';
+}
+
 const Commands stageCommands{
     {"hero", "[AREA X Y]", "puts the hero on the started map, as its start does, on a cell of an area, and looks at her",
      PlaceHero},
@@ -237,6 +270,10 @@ const Commands stageCommands{
     {"frame", "AREA X Y [SIZE] [hold]",
      "frames a cell of a staged area; hold keeps the map's camera there, as a scene does, until the next frame", FrameCell},
     {"darken", "AREA VALUE", "darkens a staged area and its figures, 1 being the plain light", DarkenArea},
+    {"ambient", "CUTSCENE NAME",
+     "hands an ambient scene of the content to a figure of the started map and its fellow cast, as the stage director "
+     "does, once what they do has stopped",
+     GiveAmbientScene},
 };
 
 }

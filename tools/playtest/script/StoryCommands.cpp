@@ -46,14 +46,14 @@ void RequireMap()
         throw CommandFailed("the map is not ready; start first");
 }
 
-/// The story rests, and nothing waits for the player but, perhaps, the task book that a day's end leaves open.
-
 void PrintStory(Script& script, Arguments&)
 {
     if (!GameState::saveIsLoaded)
         throw CommandFailed("no save is loaded; boot first");
     nlohmann::json missions = nlohmann::json::array();
-    for (const auto& mission : MissionList::GetAllActiveMission())
+    // The day's open tasks, whether or not the book has shown them yet.
+    const std::vector<game::MissionNodePtr> open = MissionList::GetCachedActiveMissions();
+    for (const auto& mission : open)
     {
         if (!mission)
             continue;

@@ -4,6 +4,7 @@
 #include "boot/loading/Controllers.h"
 #include "boot/resources/LoadManager.h"
 #include "boot/resources/LoadSettings.h"
+#include "engine/scene/Scene.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
 #include "maphud/book/MenuTasksController.h"
@@ -11,13 +12,16 @@
 #include "maphud/cards/MissionController.h"
 #include "maphud/cards/WindowNewTaskController.h"
 #include "maphud/days/FinishDayController.h"
+#include "shop/WindowNoCrystals.h"
 #include "state/GameState.h"
+#include "state/PlayingData.h"
 #include "story/LuaController.h"
 #include "story/MissionList.h"
 #include "story/missions/MissionNode.h"
 #include "ui/system/WindowManager.h"
 #include "ui/widgets/Scrolling.h"
 
+#include <fmt/format.h>
 #include <ostream>
 
 namespace playtest
@@ -82,8 +86,21 @@ void RunTask(Script& script, Arguments& arguments)
     const auto button = card->GetComponentInChildren<game::ButtonScroll>();
     if (!button)
         throw CommandFailed("the card of " + name + " has no price button");
+    const auto mission = card->mission();
+    const int price = mission->currentValue();
+    const int crystals = game::PlayingData::instance().crystals();
     script.Click(script.ScreenPointOf(button->Owner()));
-    script.StepUntil([] { return !OpenBook(); }, "the stage to start");
+    // The card pays and closes the book for good; without the crystals it opens the window that says so instead.
+    script.StepUntil([] { return !OpenBook() || engine::FindComponent<game::WindowNoCrystals>(); }, "the stage to start");
+    if (engine::FindComponent<game::WindowNoCrystals>())
+        throw CommandFailed(fmt::format("task {} costs {} crystals and the player has {}: the card opened the window of "
+                                        "too few crystals, and no stage started",
+                                        name, price, crystals));
+    const auto started = [id = mission->GetID()] {
+        const auto& lua = game::Controllers::lua;
+        return game::GameState::GetPaidStageMission() == id || (lua && !lua->isEnded());
+    };
+    script.StepUntil(started, "the stage of " + name + " to start");
 }
 
 void ShowStoryWindow(Script& script, Arguments& arguments)

@@ -14,13 +14,13 @@
   <image width="256" height="420" source="../../tiles/clock_stopped.svg"/>
  </tile>
  <tile id="4">
-  <image width="256" height="330" source="../../tiles/crates.svg"/>
- </tile>
- <tile id="5">
   <image width="256" height="438" source="../../tiles/doorway_dark_l.svg"/>
  </tile>
- <tile id="6">
+ <tile id="5">
   <image width="256" height="438" source="../../tiles/doorway_dark_r.svg"/>
+ </tile>
+ <tile id="6">
+  <image width="256" height="300" source="../../tiles/fern_potted.svg"/>
  </tile>
  <tile id="7">
   <image width="256" height="380" source="../../tiles/fireplace_cold.svg"/>

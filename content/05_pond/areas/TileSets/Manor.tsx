@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1024" tileheight="640" tilecount="56" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="1024" tileheight="640" tilecount="55" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="250" source="../../tiles/bench_broken.svg"/>
@@ -65,108 +65,105 @@
   <image width="384" height="560" source="../../tiles/tree_blossom.svg"/>
  </tile>
  <tile id="21">
-  <image width="384" height="560" source="../../tiles/tree_oak.svg"/>
- </tile>
- <tile id="22">
   <image width="256" height="128" source="../../tiles/water_murky.svg"/>
  </tile>
- <tile id="23">
+ <tile id="22">
   <image width="256" height="128" source="../../tiles/water_murky_bl.svg"/>
  </tile>
- <tile id="24">
+ <tile id="23">
   <image width="256" height="128" source="../../tiles/water_murky_brbl.svg"/>
  </tile>
- <tile id="25">
+ <tile id="24">
   <image width="256" height="128" source="../../tiles/water_murky_tl.svg"/>
  </tile>
- <tile id="26">
+ <tile id="25">
   <image width="256" height="128" source="../../tiles/water_murky_tlbl.svg"/>
  </tile>
- <tile id="27">
+ <tile id="26">
   <image width="256" height="128" source="../../tiles/water_murky_tltr.svg"/>
  </tile>
- <tile id="28">
+ <tile id="27">
   <image width="256" height="128" source="../../tiles/water_murky_tr.svg"/>
  </tile>
- <tile id="29">
+ <tile id="28">
   <image width="256" height="128" source="../../tiles/water_murky_trbr.svg"/>
  </tile>
- <tile id="30">
+ <tile id="29">
   <image width="256" height="128" source="../../tiles/walkable.svg"/>
  </tile>
- <tile id="31">
+ <tile id="30">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
- <tile id="32">
+ <tile id="31">
   <image width="1024" height="640" source="../../tiles/pond_water_v1.svg"/>
  </tile>
- <tile id="33">
+ <tile id="32">
   <image width="1024" height="640" source="../../tiles/pond_water_v2.svg"/>
  </tile>
- <tile id="34">
+ <tile id="33">
   <image width="1024" height="640" source="../../tiles/pond_water_v3.svg"/>
  </tile>
- <tile id="35">
+ <tile id="34">
   <image width="288" height="330" source="../../tiles/courtyard_fountain_v1.svg"/>
  </tile>
- <tile id="36">
+ <tile id="35">
   <image width="288" height="330" source="../../tiles/courtyard_fountain_v2.svg"/>
  </tile>
- <tile id="37">
+ <tile id="36">
   <image width="288" height="330" source="../../tiles/courtyard_fountain_v3.svg"/>
  </tile>
- <tile id="38">
+ <tile id="37">
   <image width="256" height="400" source="../../tiles/courtyard_statue_v1.svg"/>
  </tile>
- <tile id="39">
+ <tile id="38">
   <image width="256" height="400" source="../../tiles/courtyard_statue_v2.svg"/>
  </tile>
- <tile id="40">
+ <tile id="39">
   <image width="256" height="400" source="../../tiles/courtyard_statue_v3.svg"/>
  </tile>
- <tile id="41">
+ <tile id="40">
   <image width="256" height="250" source="../../tiles/pond_bench_v1.svg"/>
  </tile>
- <tile id="42">
+ <tile id="41">
   <image width="256" height="250" source="../../tiles/pond_bench_v2.svg"/>
  </tile>
- <tile id="43">
+ <tile id="42">
   <image width="256" height="250" source="../../tiles/pond_bench_v3.svg"/>
  </tile>
- <tile id="44">
+ <tile id="43">
   <image width="256" height="340" source="../../tiles/pond_lantern_v1.svg"/>
  </tile>
- <tile id="45">
+ <tile id="44">
   <image width="256" height="340" source="../../tiles/pond_lantern_v2.svg"/>
  </tile>
- <tile id="46">
+ <tile id="45">
   <image width="256" height="340" source="../../tiles/pond_lantern_v3.svg"/>
  </tile>
- <tile id="47">
+ <tile id="46">
   <image width="256" height="340" source="../../tiles/courtyard_lantern_v1.svg"/>
  </tile>
- <tile id="48">
+ <tile id="47">
   <image width="256" height="340" source="../../tiles/courtyard_lantern_v2.svg"/>
  </tile>
- <tile id="49">
+ <tile id="48">
   <image width="256" height="340" source="../../tiles/courtyard_lantern_v3.svg"/>
  </tile>
- <tile id="50">
+ <tile id="49">
   <image width="256" height="250" source="../../tiles/courtyard_planter_v1.svg"/>
  </tile>
- <tile id="51">
+ <tile id="50">
   <image width="256" height="250" source="../../tiles/courtyard_planter_v2.svg"/>
  </tile>
- <tile id="52">
+ <tile id="51">
   <image width="256" height="250" source="../../tiles/courtyard_planter_v3.svg"/>
  </tile>
- <tile id="53">
+ <tile id="52">
   <image width="288" height="330" source="../../tiles/courtyard_fountain_spray_v1.svg"/>
  </tile>
- <tile id="54">
+ <tile id="53">
   <image width="288" height="330" source="../../tiles/courtyard_fountain_spray_v2.svg"/>
  </tile>
- <tile id="55">
+ <tile id="54">
   <image width="288" height="330" source="../../tiles/courtyard_fountain_spray_v3.svg"/>
  </tile>
 </tileset>

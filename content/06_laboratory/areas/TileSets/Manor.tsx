@@ -11,25 +11,25 @@
   <image width="256" height="330" source="../../tiles/crates.svg"/>
  </tile>
  <tile id="3">
-  <image width="256" height="498" source="../../tiles/greenhouse_door_r.svg"/>
+  <image width="256" height="300" source="../../tiles/fern_potted.svg"/>
  </tile>
  <tile id="4">
-  <image width="256" height="498" source="../../tiles/greenhouse_glass_l.svg"/>
+  <image width="256" height="498" source="../../tiles/greenhouse_door_r.svg"/>
  </tile>
  <tile id="5">
-  <image width="256" height="498" source="../../tiles/greenhouse_glass_r.svg"/>
+  <image width="256" height="498" source="../../tiles/greenhouse_glass_l.svg"/>
  </tile>
  <tile id="6">
-  <image width="256" height="498" source="../../tiles/greenhouse_pane_l.svg"/>
+  <image width="256" height="498" source="../../tiles/greenhouse_glass_r.svg"/>
  </tile>
  <tile id="7">
-  <image width="256" height="498" source="../../tiles/greenhouse_pane_r.svg"/>
+  <image width="256" height="498" source="../../tiles/greenhouse_pane_l.svg"/>
  </tile>
  <tile id="8">
-  <image width="256" height="300" source="../../tiles/plant_withered.svg"/>
+  <image width="256" height="498" source="../../tiles/greenhouse_pane_r.svg"/>
  </tile>
  <tile id="9">
-  <image width="256" height="128" source="../../tiles/shards.svg"/>
+  <image width="256" height="300" source="../../tiles/plant_withered.svg"/>
  </tile>
  <tile id="10">
   <image width="256" height="270" source="../../tiles/table_dusty.svg"/>

@@ -367,21 +367,25 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
             return;
         }
     }
-    glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
-               static_cast<int>(viewport.height));
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(spriteMaskBit | maskDepthBits);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-
-    // The still part puts in the buffers what it draws with, the list's points and indices among them.
+    // The still part puts in the buffers what it draws with, the list's points and indices among them, and clears what
+    // it does not put back.
+    const StillPlan plan = keepsStill ? RestoreStill(list, viewport, ground) : StillPlan{};
     if (!keepsStill)
         UploadList(list);
-    const StillPlan plan = keepsStill ? RestoreStill(list, viewport, ground) : StillPlan{};
+    glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
+               static_cast<int>(viewport.height));
+    if (!plan.grounded)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilMask(spriteMaskBit | maskDepthBits);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glEnable(GL_SCISSOR_TEST);
     for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
     {
-        const auto& [state, firstIndex, indexCount] = list.batches()[batch];
+        const DrawList::Batch& drawn = list.batches()[batch];
+        const auto& [state, firstIndex, indexCount, coversBehind] = drawn;
         // Of the first batches, only what the kept still part does not hold.
         const auto [first, count] = batch < plan.rest.size() ? plan.rest[batch] : std::pair(firstIndex, indexCount);
         if (batch < plan.rest.size() && count == 0)
@@ -401,7 +405,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
             continue;
         }
 
-        DrawBatch(state, first, count);
+        DrawBatch(drawn, first, count);
     }
     // A picture scrolled to the nearest pixel is not quite what its list draws.
     if (keepsStill && !mayRepaint)
@@ -425,8 +429,9 @@ void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
-    for (const auto& [state, firstIndex, indexCount] : std::span(list.batches()).first(batches))
+    for (const DrawList::Batch& batch : std::span(list.batches()).first(batches))
     {
+        const auto& [state, firstIndex, indexCount, coversBehind] = batch;
         ApplyScissor(state.clip, area);
         if (state.action == DrawList::Action::Fill)
         {
@@ -435,14 +440,17 @@ void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i
             glClear(GL_COLOR_BUFFER_BIT);
             continue;
         }
-        DrawBatch(state, firstIndex, indexCount);
+        DrawBatch(batch, firstIndex, indexCount);
     }
     glClearColor(ground.r, ground.g, ground.b, ground.a);
 }
 
-void GlDevice::DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only,
+void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only,
                          bool outside)
 {
+    using enum DrawList::Program;
+    const DrawList::State& state = batch.state;
+
     const GLboolean shows = state.action == DrawList::Action::Draw;
     glColorMask(shows, shows, shows, shows);
     ApplyStencil(state, only, outside);
@@ -454,7 +462,18 @@ void GlDevice::DrawBatch(const DrawList::State& state, std::uint32_t firstIndex,
         glActiveTexture(GL_TEXTURE0);
     }
     glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
+    // What covers wholly gives the same pixels without blending, and saves reading what lies beneath. Its pixels are
+    // known once it is realised.
+    const bool blends = !(batch.coversBehind && (state.program == Sprite || state.program == Grayscale) &&
+                          state.texture->isOpaque() && !state.maskTexture);
+    if (!blends)
+    {
+        glDisable(GL_BLEND);
+        ++opaqueBatchesDrawn;
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));
+    if (!blends)
+        glEnable(GL_BLEND);
 }
 
 void GlDevice::Remake(unsigned& picture, Vec2i size)

@@ -38,6 +38,8 @@ public:
     std::uint64_t DeepPutBacks() const { return deepPutBacks; }
     /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
     std::uint64_t StillPartsKept() const { return stillPartsKept; }
+    /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
+    std::uint64_t OpaqueBatchesDrawn() const { return opaqueBatchesDrawn; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
     void SetWindowSize(Vec2i size)
     {
@@ -131,8 +133,9 @@ private:
     };
     /// Keeps the first `batches` of the list as the base.
     void KeepBase(const DrawList& list, const Survey& now, std::size_t batches);
-    /// Draws the indices of a batch with its state; with `only`, where the stencil has that bit.
-    void DrawBatch(const DrawList::State& state, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
+    /// Draws the indices of a batch with its state, blending only where what it draws is translucent; with `only`, where
+    /// the stencil has that bit.
+    void DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
                    bool outside = false);
     /// Draws the first batches of the list, which keep to colours, on the ground into the bound picture of this size.
     void DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground);
@@ -180,10 +183,15 @@ private:
     /// Moves a kept picture for good by whole pixels, drawing the elements that `wanted` picks where it uncovers the edges.
     void ScrollKept(KeptPicture& picture, const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
                     const std::vector<std::uint8_t>& wanted, Vec2i shift);
-    /// Marks the rectangles in the stencil and puts the picture back in them from the picture `beneath` moved by `by`
-    /// pixels, or clears them to the ground when there is none. Their corners are in the point buffer from `firstQuad`.
-    void MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, unsigned beneath, Vec2i by,
-                        Vec2i origin, Vec2i size, const Vec4& ground);
+    /// Copies the rectangles, moved by `by` pixels and cut to `covered`, from the picture of a framebuffer into the bound
+    /// one, whose viewport begins at `origin`. Nothing may have been drawn into that since it was last read, or the copy
+    /// waits for it: then it costs the drawing threads nothing.
+    static void PutBack(unsigned from, const std::vector<glm::ivec4>& rectangles, Vec2i by, Vec2i origin,
+                        const glm::ivec4& covered);
+    /// Marks the rectangles in the stencil, and with `toGround` clears them to the ground first. Their corners are in the
+    /// point buffer from `firstQuad`.
+    void MarkLeftOut(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, bool toGround, Vec2i origin, Vec2i size,
+                     const Vec4& ground);
     /// Draws the elements of now that `wanted` picks where they reach the rectangles of the bound picture, within each by
     /// the scissor, and with `only` where the stencil has that bit (or, `outside`, lacks it). `shown` is where each element
     /// lies, and the viewport begins at `origin`.
@@ -247,6 +255,7 @@ private:
     static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
     std::uint64_t stillPartsKept = 0;
+    std::uint64_t opaqueBatchesDrawn = 0;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.
     std::vector<std::weak_ptr<const Texture>> onDevice;
@@ -262,6 +271,9 @@ private:
     static constexpr std::uint64_t listsUnusedBeforeRelease = 600;
     /// Reads a level of a texture while it is copied into another.
     unsigned copyFramebuffer = 0;
+    /// The textures made when the last list was realised, and the list at which the last texture was made or let go.
+    std::uint64_t texturesMadeBefore = 0;
+    std::uint64_t texturesChangedAt = 0;
     /// Whether copies were let go since the heap last gave its empty pages back.
     bool letGoOfCopies = false;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.

@@ -737,13 +737,9 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
 
     const auto rectangles = leftOut.Rectangles();
     const auto firstQuad = static_cast<std::uint32_t>(placed.size());
-    const auto copyQuad = static_cast<std::uint32_t>(firstQuad + 4 * rectangles.size());
     for (const Box& r : rectangles)
         for (const Vec2& corner : {Vec2(r.x, r.y), Vec2(r.z, r.y), Vec2(r.z, r.w), Vec2(r.x, r.w)})
             placed.push_back({.position = corner / halfSize - 1.0f});
-    for (const Vec2& corner :
-         {Vec2(covered.x, covered.y), Vec2(covered.z, covered.y), Vec2(covered.z, covered.w), Vec2(covered.x, covered.w)})
-        placed.push_back({.position = corner / halfSize - 1.0f});
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placed.size() * sizeof(DrawList::Point)), placed.data(),
                  GL_STREAM_DRAW);
     for (std::size_t e = 0; e < now.Elements(); ++e)
@@ -762,39 +758,37 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         kept.moved = -correction;
     }
 
-    // The copy in place, and the edges that it leaves uncovered. It is drawn rather than blitted, so that the copying goes
-    // with the rest of the drawing rather than waiting for what came before it.
+    // The copy in place, and the edges that it leaves uncovered. It is copied before anything is drawn into the picture
+    // this frame, which the copy would otherwise wait for, and so costs the drawing threads nothing; where what is left out
+    // lies, the picture beneath it is copied in the same way.
     const auto& copiedElements = drawsAfterWhole ? fromBeneath : fromCopy;
+    const auto rectanglesFromBeneath = !drawsAfterWhole && needsBeneath ? rectangles : std::vector<Box>();
     glViewport(x, y, size.x, size.y);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, size.x, size.y);
-    if (!copies)
+    glDisable(GL_SCISSOR_TEST);
+    if (copies)
     {
-        glClearColor(ground.r, ground.g, ground.b, ground.a);
+        PutBack(drawsAfterWhole ? kept.under.framebuffer : kept.whole.framebuffer, {covered}, by, origin, covered);
+        PutBack(kept.under.framebuffer, rectanglesFromBeneath, by, origin, covered);
+    }
+    glStencilMask(spriteMaskBit | maskDepthBits);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(ground.r, ground.g, ground.b, ground.a);
+    const std::vector<Box> uncoveredBands = copies ? BandsUncovered(size, by) : std::vector<Box>{picture};
+    for (const Box& band : uncoveredBands)
+    {
+        glScissor(x + band.x, y + band.y, band.z - band.x, band.w - band.y);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    else
-    {
-        if (!IsEmpty(covered))
-        {
-            UseScratchIndices({copyQuad, copyQuad + 1, copyQuad + 2, copyQuad, copyQuad + 2, copyQuad + 3});
-            glDisable(GL_BLEND);
-            programs.Use(DrawList::Program::Copy, Vec4(origin + by, 0, 0));
-            glBindTexture(GL_TEXTURE_2D, drawsAfterWhole ? kept.under.picture : kept.whole.picture);
-            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-            glEnable(GL_BLEND);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
-        }
-        DrawWithin(list, now, shown, BandsUncovered(size, by), copiedElements, origin);
-    }
-    // What is put back goes to the drawing threads now, so that they fill the picture with it while the rest is prepared.
-    glFlush();
+    if (copies)
+        DrawWithin(list, now, shown, uncoveredBands, copiedElements, origin);
 
     // Of the first batches, what is still to draw over all this: all that follows the first element left out when so much
     // is drawn whole, else what is left out and lies over nothing of the copy.
     StillPlan plan;
+    plan.grounded = true;
     plan.rest.assign(now.Batches(), {0, 0});
     std::vector<std::uint32_t> extra;
     const auto base = static_cast<std::uint32_t>(list.indices().size());
@@ -821,7 +815,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
     if (!drawsAfterWhole && leftOut.Marked() > 0)
     {
         // Where what is left out lies, the picture as it stood beneath it, then all that follows in its order.
-        MarkAndRestore(rectangles, firstQuad, needsBeneath ? kept.under.picture : 0, by, origin, size, ground);
+        MarkLeftOut(rectangles, firstQuad, !needsBeneath, origin, size, ground);
         if (needsBeneath && by != Vec2i())
         {
             std::vector<Box> uncovered;
@@ -857,8 +851,21 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
     return plan;
 }
 
-void GlDevice::MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, unsigned beneath, Vec2i by,
-                              Vec2i origin, Vec2i size, const Vec4& ground)
+void GlDevice::PutBack(unsigned from, const std::vector<glm::ivec4>& rectangles, Vec2i by, Vec2i origin,
+                       const glm::ivec4& covered)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    for (const Box& rectangle : rectangles)
+        if (const Box cut = Within(rectangle, covered); !IsEmpty(cut))
+            glBlitFramebuffer(cut.x - by.x, cut.y - by.y, cut.z - by.x, cut.w - by.y, origin.x + cut.x, origin.y + cut.y,
+                              origin.x + cut.z, origin.y + cut.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void GlDevice::MarkLeftOut(const std::vector<glm::ivec4>& rectangles, std::uint32_t firstQuad, bool toGround, Vec2i origin,
+                           Vec2i size, const Vec4& ground)
 {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
@@ -866,7 +873,7 @@ void GlDevice::MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::ui
     glStencilMask(repaintTileBit);
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
-    if (!beneath)
+    if (toGround)
     {
         glClearColor(ground.r, ground.g, ground.b, ground.a);
         for (const glm::ivec4& r : rectangles)
@@ -876,7 +883,7 @@ void GlDevice::MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::ui
         }
         glScissor(origin.x, origin.y, size.x, size.y);
     }
-    // One drawing of all the rectangles marks them and, from the picture beneath, puts them back.
+    // One drawing of all the rectangles marks them in the stencil alone.
     std::vector<std::uint32_t> indices;
     for (std::uint32_t quad = 0; quad < rectangles.size(); ++quad)
         for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
@@ -885,13 +892,9 @@ void GlDevice::MarkAndRestore(const std::vector<glm::ivec4>& rectangles, std::ui
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
     glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-    glColorMask(beneath ? GL_TRUE : GL_FALSE, beneath ? GL_TRUE : GL_FALSE, beneath ? GL_TRUE : GL_FALSE,
-                beneath ? GL_TRUE : GL_FALSE);
-    glDisable(GL_BLEND);
-    programs.Use(DrawList::Program::Copy, Vec4(origin + by, 0, 0));
-    glBindTexture(GL_TEXTURE_2D, beneath);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    programs.Use(DrawList::Program::Copy, Vec4(origin, 0, 0));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
 }
@@ -946,7 +949,7 @@ void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::v
             if (IsEmpty(cut))
                 continue;
             glScissor(origin.x + cut.x, origin.y + cut.y, cut.z - cut.x, cut.w - cut.y);
-            DrawBatch(state, first, count, only, outside);
+            DrawBatch(list.batches()[batch], first, count, only, outside);
         }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
 }

@@ -140,8 +140,17 @@ std::vector<std::pair<const Texture*, GlDevice::TextureUse>> GlDevice::UsesOf(co
 
 void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
 {
+    // The software rasteriser frees what a deleted texture held only once the frames that drew from it are finished and
+    // their work taken up again, which a frame that waits in its queue may never be: while textures come and go, and for
+    // as long again as a copy not drawn is kept, each frame is finished before the next is recorded, so that what is let
+    // go really goes. At rest the frames queue as before.
+    if (!released->empty() || texturesMade != texturesMadeBefore)
+        texturesChangedAt = listsRealised;
+    texturesMadeBefore = texturesMade;
     glDeleteTextures(static_cast<GLsizei>(released->size()), released->data());
     released->clear();
+    if (listsRealised - texturesChangedAt < listsUnusedBeforeRelease)
+        glFinish();
 #ifdef __GLIBC__
     // The driver's copies under the mapped size, and what decoding them left, go back to the system too.
     if (std::exchange(letGoOfCopies, false))

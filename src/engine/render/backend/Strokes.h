@@ -66,6 +66,8 @@ struct StillAlignment
 /// a fill, a count of 1 when it is still to be filled); the later batches are drawn whole.
 struct StillPlan
 {
+    /// Whether the picture has its ground already: the kept part copied back, and the rest cleared.
+    bool grounded = false;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> rest;
 };
 

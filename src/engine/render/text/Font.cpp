@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace engine
 {
@@ -104,13 +105,17 @@ public:
         return static_cast<float>(kerning.x) / subpixels / pixelsPerEm;
     }
 
-    const Bitmap& Rasterise()
+    /// The whole atlas, for the device to take. The face keeps only the rows that its glyphs fill, most of the atlas being
+    /// empty: a few hundred kilobytes rather than four megabytes.
+    Bitmap Rasterise()
     {
-        if (pixels.bytes.empty())
-            pixels = Bitmap(atlasSize, atlasSize, 1);
+        painted.resize(static_cast<std::size_t>(shelfTop) * atlasSize);
         for (const Cell& cell : waiting)
             Paint(cell);
         waiting.clear();
+        painted.shrink_to_fit();
+        Bitmap pixels(atlasSize, atlasSize, 1);
+        std::ranges::copy(painted, pixels.bytes.begin());
         return pixels;
     }
 
@@ -150,7 +155,7 @@ private:
             {
                 const Vec2i at = Vec2i(face->glyph->bitmap_left + column, face->glyph->bitmap_top - 1 - row) - cell.low;
                 if (at.x >= 0 && at.y >= 0 && at.x < cell.size.x && at.y < cell.size.y)
-                    pixels.bytes[(cell.place.y + at.y) * atlasSize + cell.place.x + at.x] = SmoothedLevel(field, column, row);
+                    painted[(cell.place.y + at.y) * atlasSize + cell.place.x + at.x] = SmoothedLevel(field, column, row);
             }
     }
 
@@ -162,7 +167,8 @@ private:
     Vec2i shelf{};
     int shelfTop = 0;
     std::vector<Cell> waiting;
-    Bitmap pixels;
+    /// The atlas's rows from the bottom up to the top of its highest glyph.
+    std::vector<std::uint8_t> painted;
 };
 
 Font::Font(std::string bytes)

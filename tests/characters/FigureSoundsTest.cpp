@@ -1,0 +1,122 @@
+#include "boot/bundles/AssetBundlesManager.h"
+#include "characters/TestManor.h"
+#include "characters/events/ModelEventController.h"
+#include "core/services/EventManager.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "sound/SoundManager.h"
+#include "state/GameState.h"
+
+#include <fmt/format.h>
+
+namespace game
+{
+namespace
+{
+
+/// Stands in for the sound device and notes what it is given.
+class Ear final : public AudioBackend
+{
+public:
+    void Play(Voice, const std::shared_ptr<const EncodedSound>& sound, float volume, bool) override
+    {
+        if (volume > 0.0f)
+            heard.push_back(sound->bytes);
+    }
+
+    std::vector<std::string> heard;
+};
+
+/// The manor's figures with the game's sounds, and a camera over the hall.
+class FigureSounds : public testing::Test
+{
+protected:
+    FigureSounds()
+    {
+        AudioBackend::Install(std::unique_ptr<AudioBackend>(ear));
+        GameState::NewGame("");
+        EXPECT_TRUE(support::StepUntil([] { return AssetBundlesManager::instance()->areBundlesLoaded(); }));
+        // The game's sounds are there before its map.
+        SoundManager::instance();
+        manor.Area("02_hall", {0.0f, 0.0f, 0.0f}, 8, 8);
+        camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
+        camera->orthographicSize = 8;
+        LookAt("02_hall", {2, 2});
+    }
+
+    void LookAt(const std::string& area, PointInArray cell)
+    {
+        const Vec3 at = TestManor::CellPosition(area, cell);
+        camera->Owner().SetPosition({at.x, at.y, -10.0f});
+    }
+
+    /// How many of the clips that have begun since the last question are among these, by their bytes.
+    int CountOf(const std::vector<std::string>& addresses)
+    {
+        const auto probe = SceneObject::Create("Probe")->AddComponent<AudioSource>();
+        const auto sounds = std::exchange(ear->heard, {});
+        std::set<std::string> wanted;
+        for (const std::string& address : addresses)
+        {
+            probe->PlayOneShot(Assets::Find<AudioClip>(address));
+            wanted.insert(std::exchange(ear->heard, {}).at(0));
+        }
+        return static_cast<int>(std::ranges::count_if(sounds, [&](const std::string& bytes) { return wanted.contains(bytes); }));
+    }
+
+    int Steps()
+    {
+        return CountOf(
+            {"sounds/character_step_1", "sounds/character_step_2", "sounds/character_step_3", "sounds/character_step_4"});
+    }
+
+    Ear* ear = new Ear;
+    TestManor manor;
+    Ref<Camera> camera;
+};
+
+TEST_F(FigureSounds, AWalkOnScreenIsHeardStepByStepAndOneOutOfSightIsNot)
+{
+    const auto orrin = manor.Put("orrin/Orrin", "Orrin", "02_hall", {1, 2});
+    ASSERT_TRUE(orrin->modelEventController && orrin->modelEventController->audioSource);
+    std::exchange(ear->heard, {});
+
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Orrin"), PointInArray{6, 2});
+    support::StepSeconds(2.0f);
+    // Two footfalls in each pass of the walk, of 0.56 s.
+    EXPECT_GE(Steps(), 5) << "the steps of its walk are heard";
+
+    camera->Owner().SetPosition(camera->Owner().Position() + Vec3(60.0f, 60.0f, 0.0f));
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Orrin"), PointInArray{1, 6});
+    support::StepSeconds(2.0f);
+    EXPECT_EQ(Steps(), 0) << "nobody hears a figure that the camera does not show";
+}
+
+TEST_F(FigureSounds, AChildsStepsAreSilentAndTheSoundSwitchMutesAFigure)
+{
+    const auto tilly = manor.Put("tilly/Tilly", "Tilly", "02_hall", {1, 2});
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Tilly"), PointInArray{6, 2});
+    support::StepSeconds(2.0f);
+    EXPECT_EQ(Steps(), 0);
+
+    const auto wren = manor.Put("wren/Wren", "Wren", "02_hall", {2, 1});
+    SoundManager::instance()->SetSound(false);
+    EXPECT_TRUE(wren->modelEventController->audioSource->mute());
+    SoundManager::instance()->SetSound(true);
+    EXPECT_FALSE(wren->modelEventController->audioSource->mute());
+}
+
+TEST_F(FigureSounds, ATalkIsSpokenInTheFiguresOwnVoice)
+{
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "02_hall", {2, 2});
+    std::exchange(ear->heard, {});
+    bertram->SetAnimation("Talk", 0, true);
+    support::StepSeconds(1.6f);
+    EXPECT_EQ(CountOf({"bertram/voice_bertram_1", "bertram/voice_bertram_2", "bertram/voice_bertram_3"}), 3)
+        << "a syllable as its mouth opens, never the same twice in a row, so none is dropped";
+}
+
+}
+}

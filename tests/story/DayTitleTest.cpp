@@ -1,0 +1,69 @@
+#include "boot/loading/Controllers.h"
+#include "cutscenes/frames/BlackOutController.h"
+#include "engine/describe/Description.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "playtest/script/Script.h"
+#include "playtest/script/StoryWalk.h"
+#include "state/PlayingData.h"
+#include "story/LuaController.h"
+#include "story/MissionList.h"
+#include "story/chapters/Chapter.h"
+#include "story/missions/MissionNode.h"
+#include "story/runner/CutsceneTransition.h"
+#include "story/runner/RewindSettings.h"
+#include "support/Support.h"
+
+using namespace game;
+
+namespace
+{
+
+/// Notes the title that the black-out shows, and its size, as it shows.
+class TitleWatch final : public engine::Component
+{
+public:
+    static void Describe(engine::Description<TitleWatch>&) {}
+    void OnUpdate() override
+    {
+        for (const auto& blackOut : engine::FindComponents<BlackOutController>(true))
+            if (blackOut->blackOutText && blackOut->blackOutText->Owner().ActiveInHierarchy() &&
+                !blackOut->blackOutText->text.empty())
+            {
+                title = blackOut->blackOutText->text;
+                size = blackOut->blackOutText->fontSize;
+            }
+    }
+    static inline std::string title;
+    static inline float size = 0.0f;
+};
+
+}
+
+template class engine::Registered<TitleWatch>;
+
+/// The passage into the next day shows the day's title over the black-out at the size its transition gives.
+TEST(DayTitle, TheNextDaysTitleShowsOverTheBlackOutAtItsTransitionsSize)
+{
+    playtest::Script script;
+    const auto play = [&](const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); };
+    play("size 1280 720\nstart\nwait 30");
+    const auto day = MissionList::GetDayMission(1, nullptr);
+    const auto next = MissionList::GetAllChapters().front()->days.at(1);
+    ASSERT_TRUE(next.transitionInfo && !next.transitionInfo->blackoutTextLocaleTag.empty());
+    auto settings = std::make_shared<RewindSettings>();
+    settings->skip = TypesOfSkip::Instantly;
+    settings->behaviour = StagesPlayBehaviour::PlayUncompletedStages;
+    settings->secondsToWaitAfterRewind = 0.0f;
+    ASSERT_TRUE(Controllers::lua->RewindTo(nullptr, day.back(), settings, nullptr));
+    ASSERT_TRUE(support::StepUntil([] { return !LuaController::IsRewind() && playtest::StoryIsIdle(); }, 60.0f));
+    PlayingData::instance().SetCrystals(10);
+
+    const auto watch = engine::SceneObject::Create("TitleWatch");
+    watch->AddComponent<TitleWatch>();
+    play("wait 30\nclosewindows\ntask " + std::to_string(day.back()->GetID()) + "\nplaythrough Ada\nwait 600");
+    EXPECT_EQ(MissionList::GetDay(), next.number);
+    EXPECT_FALSE(TitleWatch::title.empty()) << "no title over the black-out";
+    EXPECT_EQ(TitleWatch::size, static_cast<float>(next.transitionInfo->blackoutTextSize));
+    EXPECT_EQ(TitleWatch::size, 120.0f);
+}
