@@ -85,23 +85,28 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
         sum.Add(survey.wholes.data(), survey.wholes.size() * sizeof(std::uint64_t));
         return sum.value;
     };
+    // One is kept, of the window's size once the window has been drawn in part: a reading of the screen at another size
+    // now and then would only make and drop a picture of its own. It is made once a rectangle first has more to hold
+    // than the base.
     const Vec2i tiles = (size + Damage::tileSide - 1) / Damage::tileSide;
-    const bool deepHolds =
-        deep.picture && deep.size == size && deep.drawnFor == SumOf(was) && std::ranges::equal(now.batches, was.batches);
-    if (!deep.picture || deep.size != size)
-    {
+    const bool mayDeepen = now.target == windowPicture || now.target == shown || !deep.picture || deep.size == size;
+    const bool deepHolds = mayDeepen && deep.picture && deep.size == size && deep.drawnFor == SumOf(was) &&
+                           std::ranges::equal(now.batches, was.batches);
+    if (!deepHolds)
+        deep.depth.assign(std::size_t(tiles.x) * std::size_t(tiles.y), 0);
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const auto makeDeep = [&] {
+        if (deep.picture && deep.size == size)
+            return;
         if (!deep.framebuffer)
             glGenFramebuffers(1, &deep.framebuffer);
         Remake(deep.picture, size);
         deep.size = size;
-        GLint target = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
         glBindFramebuffer(GL_FRAMEBUFFER, deep.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, deep.picture, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    }
-    if (!deepHolds)
-        deep.depth.assign(std::size_t(tiles.x) * std::size_t(tiles.y), 0);
+    };
     const auto tilesOf = [&](const glm::ivec4& r, auto&& each) {
         for (int y = r.y / Damage::tileSide; y <= (r.w - 1) / Damage::tileSide; ++y)
             for (int x = r.x / Damage::tileSide; x <= (r.z - 1) / Damage::tileSide; ++x)
@@ -153,8 +158,6 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
         glEnable(GL_BLEND);
     };
 
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glViewport(0, 0, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     glClearStencil(0);
@@ -162,7 +165,7 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
     {
         const glm::ivec4& rectangle = rectangles[r];
         const std::size_t depth = std::min<std::size_t>(damage.FirstChangeWithin(rectangle), colours);
-        const bool deepens = depth > restored;
+        const bool deepens = mayDeepen && depth > restored;
         bool holds = deepens;
         tilesOf(rectangle, [&](std::uint32_t& tile) {
             holds = holds && tile == depth;
@@ -170,23 +173,35 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
             if (!deepens)
                 tile = 0;
         });
-        if (deepens && !holds)
-        {
-            glBindFramebuffer(GL_FRAMEBUFFER, deep.framebuffer);
-            putBack(r, base.picture);
-            drawBatches(r, restored, depth);
-            tilesOf(rectangle, [&](std::uint32_t& tile) { tile = static_cast<std::uint32_t>(depth); });
-            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-        }
         glScissor(rectangle.x, rectangle.y, rectangle.z - rectangle.x, rectangle.w - rectangle.y);
         // The masks start afresh, as in a picture drawn whole.
         glStencilMask(0xff);
         glClear(GL_STENCIL_BUFFER_BIT);
-        putBack(r, deepens ? deep.picture : base.picture);
-        deepPutBacks += deepens ? 1 : 0;
+        if (deepens && holds)
+        {
+            putBack(r, deep.picture);
+            ++deepPutBacks;
+            drawBatches(r, depth, batches);
+            continue;
+        }
+        putBack(r, base.picture);
+        if (deepens)
+        {
+            // What stood still there is drawn in place and copied as it stands: drawing it into the copy instead would have
+            // the driver make its shaders again for a picture of another kind.
+            drawBatches(r, restored, depth);
+            makeDeep();
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, deep.framebuffer);
+            glScissor(rectangle.x, rectangle.y, rectangle.z - rectangle.x, rectangle.w - rectangle.y);
+            glBlitFramebuffer(rectangle.x, rectangle.y, rectangle.z, rectangle.w, rectangle.x, rectangle.y, rectangle.z,
+                              rectangle.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+            tilesOf(rectangle, [&](std::uint32_t& tile) { tile = static_cast<std::uint32_t>(depth); });
+        }
         drawBatches(r, deepens ? depth : restored, batches);
     }
-    deep.drawnFor = SumOf(now);
+    if (mayDeepen)
+        deep.drawnFor = SumOf(now);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

@@ -164,8 +164,8 @@ TEST(DamageDrawing, WhatStoodStillUnderADriftingCloudComesBackFromItsCopyUntilIt
     {
         const std::uint64_t before = device.DeepPutBacks();
         ASSERT_EQ(Texture(side, side, Drift(*texture, step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
-        // Where only the cloud drifts, it starts from the copy of the ground and the layer beneath it.
-        if (step == 2 || step == 3 || step == 5 || step == 8)
+        // Where only the cloud drifts on, the second time, it starts from the copy of the ground and the layer beneath it.
+        if (step == 3 || step == 8)
             EXPECT_GT(device.DeepPutBacks(), before) << "step " << step;
     }
     GraphicsDevice::SetCurrent(nullptr);
