@@ -136,6 +136,18 @@ TEST_F(TaskBook, TheScriptListsTheOpenTasksAndATaskWithoutItsCrystalsFails)
     EXPECT_TRUE(Controllers::lua->isEnded()) << "no stage started";
 }
 
+/// The card that offers coins for a video speaks the player's language, as the cards made with the book do.
+TEST_F(TaskBook, TheAdvertsCardIsTranslated)
+{
+    Play("advert watched\nset currentLevel 10\nbook");
+    const auto hint = engine::FindObject("AdvertisementCard(Clone)/Hint");
+    ASSERT_TRUE(hint) << "the book offers coins for a video";
+    const auto text = hint->GetComponent<Text>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text.find('@'), std::string::npos) << text->text;
+    EXPECT_FALSE(text->text.empty());
+}
+
 TEST_F(TaskBook, CrystalsFlyOneByOneFromTheCounterAndThePriceIsTakenWithEach)
 {
     SetCrystals(20);

@@ -202,6 +202,9 @@ void ViewMenuTasksController::AddAdvertisementCardIfNeed(bool endContent)
         return;
     const auto card =
         AddCustomCard(advertisementCardPref, [this] { AddCoinAdvertisement(); }, MissionList::activeMissionsCount(), true);
+    // Made after the book translated its labels: the card's own are translated here.
+    if (card)
+        LocaleController::instance().InitAllLabels(card);
     if (const auto button = card ? card->GetComponentInChildren<ButtonScroll>() : nullptr)
         buttonAdvertisement = button->GetComponent<RectTransform>();
     if (const auto amount = card ? card->Find("Amount") : nullptr)
