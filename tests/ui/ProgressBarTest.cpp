@@ -44,5 +44,19 @@ TEST(ProgressBar, ARunThatFillsTheBarCallsItsCompletionOnceHoweverFewItsFrames)
     }
 }
 
+/// A bar made without its fill part or its sparkles grows, finishes and fades all the same.
+TEST(ProgressBar, ABarWithoutItsFillPartOrSparklesGrowsAndFinishes)
+{
+    for (const bool finish : {false, true})
+    {
+        const auto bar = SceneObject::Create("Bar")->AddComponent<ProgressBarController>();
+        bar->timeAnimation = 0.3f;
+        bar->LaunchProgressAnimation(80, finish);
+        support::StepSeconds(1.5f);
+        EXPECT_EQ(bar->progressCount, finish ? 0.0f : 80.0f);
+        Destroy(bar->OwnerRef());
+    }
+}
+
 }
 }

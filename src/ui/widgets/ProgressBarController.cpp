@@ -80,9 +80,13 @@ Routine ProgressBarController::Progress(float finishProgressCount, bool isFinish
 {
     if (finishProgressCount >= leastSparklingPercent)
     {
-        fillPart->SetEnabled(true);
-        progressParticle->emission = true;
-        SetProgresBarParticleSystem(static_cast<int>(finishProgressCount));
+        if (fillPart)
+            fillPart->SetEnabled(true);
+        if (progressParticle)
+        {
+            progressParticle->emission = true;
+            SetProgresBarParticleSystem(static_cast<int>(finishProgressCount));
+        }
     }
     const float start = progressCount;
     co_await AdditionalWait();
@@ -95,7 +99,8 @@ Routine ProgressBarController::Progress(float finishProgressCount, bool isFinish
     else
         co_await Grow(start, finishProgressCount);
     ShowCount();
-    fillPart->SetEnabled(false);
+    if (fillPart)
+        fillPart->SetEnabled(false);
 }
 
 Routine ProgressBarController::Grow(float start, float finish)
@@ -108,12 +113,14 @@ Routine ProgressBarController::Grow(float start, float finish)
         if (progressCount > fullBarPercent - 1.0f && std::exchange(owesCompletion, false))
             AfterProgressbarCompleted();
         ShowCount();
-        fillPart->color = Color::White().WithAlpha(1.0f - elapsed / timeAnimation);
+        if (fillPart)
+            fillPart->color = Color::White().WithAlpha(1.0f - elapsed / timeAnimation);
         co_await NextFrame();
     }
     if (owesCompletion)
         AfterProgressbarCompleted();
-    progressParticle->emission = false;
+    if (progressParticle)
+        progressParticle->emission = false;
     progressCount = finish;
 }
 
@@ -125,6 +132,8 @@ void ProgressBarController::ShowCount()
 
 void ProgressBarController::SetProgresBarParticleSystem(int percent)
 {
+    if (!progressParticle)
+        return;
     ParticleSystem& sparkles = *progressParticle;
     sparkles.startLifetime = percent > 60 ? 4.0f : percent > 30 ? 2.0f : 1.0f;
     const float scale = mainCamera ? mainCamera->orthographicSize / barSparkleCameraSize : 1.0f;
@@ -141,12 +150,17 @@ void ProgressBarController::DeactivateParticleSystem()
 
 Routine ProgressBarController::DisappearParticleSystem(float time, Ref<ParticleSystem> particleSystem)
 {
-    particleSystem->emission = false;
+    // A bar without sparkles or a fill part fades what it has.
+    if (particleSystem)
+        particleSystem->emission = false;
     for (float elapsed = 0.0f; elapsed < time; elapsed += Time::Delta())
     {
-        fillPart->color = Color::White().WithAlpha(1.0f - elapsed / time);
-        for (Particle& particle : particleSystem->particles)
-            particle.color = fillPart->color;
+        const Color faded = Color::White().WithAlpha(1.0f - elapsed / time);
+        if (fillPart)
+            fillPart->color = faded;
+        if (particleSystem)
+            for (Particle& particle : particleSystem->particles)
+                particle.color = faded;
         co_await NextFrame();
     }
 }
