@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "sound/SoundManager.h"
 #include "state/GameState.h"
+#include "support/Ear.h"
 
 #include <fmt/format.h>
 
@@ -17,18 +18,7 @@ namespace game
 namespace
 {
 
-/// Stands in for the sound device and notes what it is given.
-class Ear final : public AudioBackend
-{
-public:
-    void Play(Voice, const std::shared_ptr<const EncodedSound>& sound, float volume, bool) override
-    {
-        if (volume > 0.0f)
-            heard.push_back(sound->bytes);
-    }
-
-    std::vector<std::string> heard;
-};
+using support::Ear;
 
 /// The manor's figures with the game's sounds, and a camera over the hall.
 class FigureSounds : public testing::Test

@@ -10,6 +10,7 @@
 #include "sound/SoundManager.h"
 #include "sound/SoundToggles.h"
 #include "state/GameState.h"
+#include "support/Ear.h"
 #include "support/Support.h"
 #include "support/TestLevel.h"
 
@@ -24,18 +25,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Stands in for the sound device and notes what it is given.
-class Ear final : public AudioBackend
-{
-public:
-    void Play(Voice, const std::shared_ptr<const EncodedSound>& sound, float volume, bool) override
-    {
-        if (volume > 0.0f)
-            heard.push_back(sound->bytes);
-    }
-
-    std::vector<std::string> heard;
-};
+using support::Ear;
 
 class Sounds : public testing::Test
 {

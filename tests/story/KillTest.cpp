@@ -1,6 +1,7 @@
 #include "engine/scene/Loop.h"
 #include "map/LocationMapController.h"
 #include "state/PlayingData.h"
+#include "story/KillPhases.h"
 #include "story/RunnerFixture.h"
 
 #include <cstdio>
@@ -207,13 +208,7 @@ TEST(Kills, AGameKilledAtAnyFrameOfItsStoryLosesNothingAndPaysNothingTwice)
     for (unsigned life = 0; life < 2000 && (killsIn['1'] < 50 || killsIn['2'] < 100 || killsIn['3'] < 50); ++life)
     {
         ASSERT_EQ(live(life), 0) << "after life " << life;
-        killsIn.clear();
-        if (std::FILE* file = std::fopen(PhasesFile().c_str(), "r"))
-        {
-            for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
-                ++killsIn[static_cast<char>(c)];
-            std::fclose(file);
-        }
+        killsIn = support::KillsByPhase(PhasesFile());
     }
     std::printf("kills: %d resting, %d paying, %d playing, %d ending a day\n", killsIn['0'], killsIn['1'], killsIn['2'],
                 killsIn['3']);

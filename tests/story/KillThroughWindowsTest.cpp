@@ -11,6 +11,7 @@
 #include "state/PlayingData.h"
 #include "state/records/MissionsSaveData.h"
 #include "state/records/SaveData.h"
+#include "story/KillPhases.h"
 #include "story/LuaController.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
@@ -299,13 +300,7 @@ TEST(Kills, AGameKilledWhileItsCardViewAndChapterWindowPayLosesNothingAndPaysNot
          ++life)
     {
         ASSERT_EQ(live(life), 0) << "after life " << life;
-        killsIn.clear();
-        if (std::FILE* file = std::fopen(PhasesFile().c_str(), "r"))
-        {
-            for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
-                ++killsIn[static_cast<char>(c)];
-            std::fclose(file);
-        }
+        killsIn = support::KillsByPhase(PhasesFile());
     }
     std::printf("kills: %d resting, %d paying, %d playing, %d ending a day\n", killsIn['0'], killsIn['1'], killsIn['2'],
                 killsIn['3']);

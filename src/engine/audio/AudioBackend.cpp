@@ -1,11 +1,10 @@
 #include "engine/audio/AudioBackend.h"
 
 #include "engine/audio/SoundStream.h"
+#include "engine/audio/VorbisReading.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
@@ -26,14 +25,7 @@ class DecodedInParts
 public:
     DecodedInParts(std::shared_ptr<const EncodedSound> encoded, bool loop) : sound(std::move(encoded)), loop(loop)
     {
-        const ov_callbacks access = {[](void* bytes, std::size_t size, std::size_t count, void* source) {
-                                         return SDL_RWread(static_cast<SDL_RWops*>(source), bytes, size, count);
-                                     },
-                                     [](void* source, ogg_int64_t offset, int whence) {
-                                         return SDL_RWseek(static_cast<SDL_RWops*>(source), offset, whence) < 0 ? -1 : 0;
-                                     },
-                                     nullptr,
-                                     [](void* source) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(source))); }};
+        const ov_callbacks access = VorbisReadingFromStream();
         reader = SDL_RWFromConstMem(sound->bytes.data(), static_cast<int>(sound->bytes.size()));
         if (!reader || ov_open_callbacks(reader, &file, nullptr, 0, access) != 0)
             return;

@@ -1,11 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/assets/AssetPack.h"
+#include "engine/audio/VorbisReading.h"
 #include "engine/base/Fault.h"
 
 #include <SDL.h>
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
 
 namespace engine
 {
@@ -13,14 +12,7 @@ namespace
 {
 std::optional<float> VorbisSeconds(SDL_RWops* stream)
 {
-    const ov_callbacks access = {[](void* bytes, std::size_t size, std::size_t count, void* source) {
-                                     return SDL_RWread(static_cast<SDL_RWops*>(source), bytes, size, count);
-                                 },
-                                 [](void* source, ogg_int64_t offset, int whence) {
-                                     return SDL_RWseek(static_cast<SDL_RWops*>(source), offset, whence) < 0 ? -1 : 0;
-                                 },
-                                 nullptr,
-                                 [](void* source) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(source))); }};
+    const ov_callbacks access = VorbisReadingFromStream();
     OggVorbis_File file;
     if (ov_open_callbacks(stream, &file, nullptr, 0, access) != 0)
         return std::nullopt;
