@@ -41,8 +41,10 @@ TEST(Costumes, EveryOneOfTheCastHasACostumeThatComesBackAfterARestart)
         const char* name;
         const char* costume;
     };
-    for (const Case c : {Case{"bertram/Bertram", "Bertram", "Festive"}, {"tilly/Tilly", "Tilly", "Winter"},
-                         {"owl/owl", "owl", "Scarf"}, {"students/Student", "Student", "Winter"},
+    for (const Case c : {Case{"bertram/Bertram", "Bertram", "Festive"},
+                         {"tilly/Tilly", "Tilly", "Winter"},
+                         {"owl/owl", "owl", "Scarf"},
+                         {"students/Student", "Student", "Winter"},
                          {"glimmer/Glimmer", "Glimmer", "Moonfire"}})
     {
         const auto figure = manor.Put<CharacterBaseScriptController>(c.address, c.name, "01_Area", {3, 3});
