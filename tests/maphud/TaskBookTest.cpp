@@ -329,3 +329,26 @@ TEST_F(TaskBook, TheTaskButtonOpensTheBookAndMakesWayForIt)
     EXPECT_TRUE(button->visible);
 }
 }
+
+class TaskBookOpenOnMessages : public TaskBook
+{
+protected:
+    // The friends' queue opens the book on its Messages page as the map starts.
+    void SetUp() override { Play("friends test\nstart\nwait 120"); }
+};
+
+TEST_F(TaskBookOpenOnMessages, TheTasksPageBuiltWhileTheBookIsOpenFliesEachCardOnceIntoItsPlace)
+{
+    ASSERT_TRUE(Book());
+    ASSERT_EQ(Book()->currentView, static_cast<int>(MenuTasksController::View::Messages));
+    Play("tap Tabs/Tasks\nwait 120");
+    ASSERT_EQ(Book()->currentView, static_cast<int>(MenuTasksController::View::Tasks));
+    const auto cards = Cards();
+    ASSERT_EQ(cards.size(), 1u);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+    {
+        const auto rect = cards[i]->GetComponent<RectTransform>();
+        EXPECT_EQ(rect->anchoredPosition(), Vec2(rect->size().x * static_cast<float>(i), 0.0f)) << "card " << i;
+        EXPECT_EQ(cards[i]->Owner().LocalScale().x, 1.0f) << "card " << i;
+    }
+}
