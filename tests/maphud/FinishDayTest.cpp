@@ -128,3 +128,28 @@ TEST_F(FinishDay, TheBookGivesWayToTheViewAndTheMapsButtonsStayAwayUntilItsEnd)
 }
 
 }
+
+namespace
+{
+
+TEST_F(FinishDay, WithTheBookClosedTheChestGrowsFromTheScreensOriginToItsPlace)
+{
+    ASSERT_FALSE(WindowManager::instance()->tasksWindow);
+    Play("storywindow day 2");
+    const auto view = FindComponent<FinishDayController>();
+    ASSERT_TRUE(view && view->chestFinishRect);
+    const auto& chest = *view->chestFinishRect;
+    // Its first frames: it has only just set out.
+    const Vec2 start = Vec2(chest.Owner().Position());
+    const Vec2 startSize = chest.sizeDelta();
+    Play("wait 180");
+    const Vec2 end = Vec2(chest.Owner().Position());
+    const Vec2 endSize = chest.sizeDelta();
+    ASSERT_GT(endSize.x, 0.0f);
+    EXPECT_LT(glm::length(start), 0.05f * std::max(glm::length(end), 1.0f))
+        << "it sets out from the origin, not from " << start.x << ", " << start.y;
+    EXPECT_LT(startSize.x, 0.05f * endSize.x) << "with next to no size";
+    EXPECT_GT(glm::length(end), 0.0f) << "and ends at its place";
+}
+
+}

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Toggle.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
 #include "maphud/LocationMapInterfaceController.h"
@@ -328,4 +329,51 @@ TEST_F(TaskBook, TheTaskButtonOpensTheBookAndMakesWayForIt)
     EXPECT_FALSE(Book());
     EXPECT_TRUE(button->visible);
 }
+}
+
+class TaskBookOpenOnMessages : public TaskBook
+{
+protected:
+    // The friends' queue opens the book on its Messages page as the map starts.
+    void SetUp() override { Play("friends test\nstart\nwait 120"); }
+};
+
+TEST_F(TaskBookOpenOnMessages, TheTasksPageBuiltWhileTheBookIsOpenFliesEachCardOnceIntoItsPlace)
+{
+    ASSERT_TRUE(Book());
+    ASSERT_EQ(Book()->currentView, static_cast<int>(MenuTasksController::View::Messages));
+    Play("tap Tabs/Tasks\nwait 120");
+    ASSERT_EQ(Book()->currentView, static_cast<int>(MenuTasksController::View::Tasks));
+    const auto cards = Cards();
+    ASSERT_EQ(cards.size(), 1u);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+    {
+        const auto rect = cards[i]->GetComponent<RectTransform>();
+        EXPECT_EQ(rect->anchoredPosition(), Vec2(rect->size().x * static_cast<float>(i), 0.0f)) << "card " << i;
+        EXPECT_EQ(cards[i]->Owner().LocalScale().x, 1.0f) << "card " << i;
+    }
+}
+
+TEST_F(TaskBookOpenOnMessages, TheTabsAreTogglesThatFollowTheShownPageAndTheLessonCanLockThem)
+{
+    ASSERT_TRUE(Book());
+    const auto& tabs = Book()->toggles;
+    ASSERT_EQ(tabs.size(), 2u);
+    ASSERT_TRUE(tabs[0] && tabs[1]);
+    const auto shown = [&] { return std::pair{tabs[0]->isOn(), tabs[1]->isOn()}; };
+    EXPECT_EQ(shown(), std::pair(false, true)) << "opened on the messages, their tab is on";
+    Play("tap Tabs/Messages\nwait 60");
+    EXPECT_EQ(shown(), std::pair(false, true)) << "a tap on the shown tab leaves it on";
+    EXPECT_EQ(Book()->currentView, static_cast<int>(MenuTasksController::View::Messages));
+
+    Book()->SetCanSwitchView(false);
+    Play("tap Tabs/Tasks\nwait 120");
+    EXPECT_EQ(Book()->currentView, static_cast<int>(MenuTasksController::View::Messages)) << "locked tabs switch nothing";
+    EXPECT_EQ(shown(), std::pair(false, true));
+
+    Book()->SetCanSwitchView(true);
+    Play("tap Tabs/Tasks\nwait 120");
+    EXPECT_EQ(Book()->currentView, static_cast<int>(MenuTasksController::View::Tasks));
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_TRUE(tabs[0]->IsInteractable() && tabs[1]->IsInteractable()) << "free again once the page has come";
 }

@@ -192,8 +192,8 @@ void MenuTasksController::Launch(View view, bool changingToNewDay)
     if (const auto shown = shownView())
         shown->Instantiate();
     WindowManager::instance()->RemoveFromHidedEntities(this);
-    if (currentView < static_cast<int>(toggles.size()) && toggles[static_cast<std::size_t>(currentView)])
-        toggles[static_cast<std::size_t>(currentView)]->SetIsOn(true, false);
+    tabOn = currentView;
+    ShowTabs();
     HideInterface();
     BlockCamera();
     Track(StartCoroutine(LaunchCoroutine()));
@@ -483,8 +483,24 @@ void MenuTasksController::SwitchView(int viewCount)
     switchCoroutine = StartCoroutine(Switch(viewCount));
 }
 
+void MenuTasksController::ShowTab(int view)
+{
+    SwitchView(view);
+    // A tab tapped on or off by hand shows the page that is shown, or comes, after all.
+    ShowTabs();
+}
+
+void MenuTasksController::ShowTabs()
+{
+    for (std::size_t i = 0; i < toggles.size(); ++i)
+        if (toggles[i])
+            toggles[i]->SetIsOn(static_cast<int>(i) == tabOn, false);
+}
+
 Routine MenuTasksController::Switch(int viewCount)
 {
+    tabOn = viewCount;
+    ShowTabs();
     SetCanSwitchView(false);
     if (const auto shown = shownView())
         co_await shown->DisappearCards();

@@ -69,8 +69,8 @@ public:
     void SetScroll(bool enable);
     void SetCanSwitchView(bool enable);
     void SwitchView(int viewCount);
-    void ShowTasks() { SwitchView(static_cast<int>(View::Tasks)); }
-    void ShowMessages() { SwitchView(static_cast<int>(View::Messages)); }
+    void ShowTasks() { ShowTab(static_cast<int>(View::Tasks)); }
+    void ShowMessages() { ShowTab(static_cast<int>(View::Messages)); }
     /// The page that is shown; none without pages.
     Ref<ViewMenuTaskBaseController> shownView() const;
     /// The shown page waits on an animation.
@@ -114,6 +114,9 @@ public:
 
 private:
     Routine Switch(int viewCount);
+    /// A view tab was tapped: switch to its page, and keep only the tab of the page shown on.
+    void ShowTab(int view);
+    void ShowTabs();
     /// Stops the book's coming or going halfway: a hide that comes during the fly-in, or a show again during the hide,
     /// takes over from a book at rest rather than racing the other to its end.
     void StopMotion();
@@ -139,6 +142,8 @@ private:
     bool isLeaving = false;
     /// None when no switch runs.
     RoutineHandle switchCoroutine;
+    /// The page whose tab is on: the shown one, or the one a running switch goes to.
+    int tabOn = 0;
     bool blockInterface = false;
     bool isChangingToNewDay = false;
     Ref<LuaController> runner;

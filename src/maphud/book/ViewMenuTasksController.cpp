@@ -359,6 +359,9 @@ Routine ViewMenuTasksController::AddItemWithAnimation(Ref<SceneObject> cloneItem
     cloneItemTask->SetLocalScale(Vec3(0.0f));
     if (group)
         group->alpha = 1.0f;
+    // A card made while the page is being built must not join the page's own fly-in of the cards it already has:
+    // it waits a frame, so it flies once, on its own.
+    co_await NextFrame();
     co_await Until([this] { return parent && parent->IsLoad(); });
     co_await Until([this] { return waitMissionsToCompleteCount < 1; });
     SoundManager::instance()->PlayUiTaskAppear();

@@ -229,7 +229,8 @@ Routine FinishDayController::ChestAppear(float duration)
     const auto book = WindowManager::instance()->tasksWindow.As<MenuTasksController>();
     const Vec3 endPosition = chestFinishRect->Owner().Position();
     const Vec2 endSize = chestFinishRect->sizeDelta();
-    Vec3 startPosition = chestFinishRect->Owner().Parent() ? chestFinishRect->Owner().Parent()->Position() : Vec3(0.0f);
+    // With the book closed the chest grows out of the screen's origin.
+    Vec3 startPosition{0.0f, 0.0f, endPosition.z};
     Vec2 startSize{0.0f};
     if (book)
     {
