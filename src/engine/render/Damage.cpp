@@ -68,15 +68,9 @@ void Damage::Add(const glm::ivec4& box, std::uint32_t batch)
     batches.push_back(batch);
 }
 
-std::vector<glm::ivec4> Damage::Rectangles() const
+std::vector<glm::ivec4> Damage::RunsOfTiles(const std::vector<std::uint8_t>& marked, Vec2i size)
 {
-    // The tiles that the boxes reach, as runs along each row joined with the same run of the rows above: the boxes' own
-    // outline, which a rectangle round all of them (clouds of fog drifting apart) would not keep.
     const Vec2i count = (size + tileSide - 1) / tileSide;
-    std::vector<std::uint8_t> reached(std::size_t(count.x) * std::size_t(count.y));
-    for (const glm::ivec4& box : boxes)
-        for (int y = box.y / tileSide; y <= (box.w - 1) / tileSide; ++y)
-            std::fill_n(reached.begin() + y * count.x + box.x / tileSide, (box.z - 1) / tileSide - box.x / tileSide + 1, 1);
     std::vector<glm::ivec4> rectangles;
     std::vector<std::pair<glm::ivec2, std::size_t>> above;
     for (int y = 0; y < count.y; ++y)
@@ -84,13 +78,13 @@ std::vector<glm::ivec4> Damage::Rectangles() const
         std::vector<std::pair<glm::ivec2, std::size_t>> row;
         for (int x = 0; x < count.x;)
         {
-            if (!reached[std::size_t(y * count.x + x)])
+            if (!marked[std::size_t(y * count.x + x)])
             {
                 ++x;
                 continue;
             }
             const int first = x;
-            while (x < count.x && reached[std::size_t(y * count.x + x)])
+            while (x < count.x && marked[std::size_t(y * count.x + x)])
                 ++x;
             const glm::ivec2 run(first, x);
             const auto same = std::ranges::find(above, run, &std::pair<glm::ivec2, std::size_t>::first);
@@ -107,6 +101,19 @@ std::vector<glm::ivec4> Damage::Rectangles() const
         above = std::move(row);
     }
 
+    return rectangles;
+}
+
+std::vector<glm::ivec4> Damage::Rectangles() const
+{
+    // The tiles that the boxes reach, as runs along each row joined with the same run of the rows above: the boxes' own
+    // outline, which a rectangle round all of them (clouds of fog drifting apart) would not keep.
+    const Vec2i count = (size + tileSide - 1) / tileSide;
+    std::vector<std::uint8_t> reached(std::size_t(count.x) * std::size_t(count.y));
+    for (const glm::ivec4& box : boxes)
+        for (int y = box.y / tileSide; y <= (box.w - 1) / tileSide; ++y)
+            std::fill_n(reached.begin() + y * count.x + box.x / tileSide, (box.z - 1) / tileSide - box.x / tileSide + 1, 1);
+    std::vector<glm::ivec4> rectangles = RunsOfTiles(reached, size);
     std::int64_t waste = rectangleCost;
     Join(rectangles, waste, false);
     while (rectangles.size() > mostRectangles)

@@ -34,6 +34,9 @@ public:
 
     /// Rectangles of whole tiles (cut to the picture) that do not overlap and together cover every box added.
     std::vector<glm::ivec4> Rectangles() const;
+    /// The marked tiles of a picture of `size` pixels (row by row, `tileSide` pixels each) as rectangles of pixels that do
+    /// not overlap: the runs along each row, each joined with the same run of the row before.
+    static std::vector<glm::ivec4> RunsOfTiles(const std::vector<std::uint8_t>& marked, Vec2i size);
     /// The first batch that changed within the rectangle; `noBatch` when nothing did.
     std::uint32_t FirstChangeWithin(const glm::ivec4& rectangle) const;
     /// The pixels of rectangles that do not overlap.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
@@ -60,8 +61,8 @@ inline glm::ivec4 Within(const glm::ivec4& box, const glm::ivec4& bounds)
 class ChangedTiles
 {
 public:
-    /// The side of the squares, in pixels.
-    static constexpr int tileSide = 16;
+    /// The side of the squares, in pixels: the partial repaint's tiles.
+    static constexpr int tileSide = Damage::tileSide;
 
     explicit ChangedTiles(Vec2i size)
         : size(size), count((size + tileSide - 1) / tileSide), changed(std::size_t(count.x * count.y))
@@ -81,42 +82,8 @@ public:
     std::size_t Marked() const { return marked; }
     std::size_t All() const { return changed.size(); }
 
-    /// The marked tiles as rectangles of pixels: runs along each row, joined with the same run of the rows below.
-    std::vector<glm::ivec4> Rectangles() const
-    {
-        std::vector<glm::ivec4> rectangles;
-        std::vector<std::pair<glm::ivec2, std::size_t>> open;
-        for (int y = 0; y < count.y; ++y)
-        {
-            std::vector<std::pair<glm::ivec2, std::size_t>> row;
-            for (int x = 0; x < count.x;)
-            {
-                if (!changed[std::size_t(y * count.x + x)])
-                {
-                    ++x;
-                    continue;
-                }
-                const int first = x;
-                while (x < count.x && changed[std::size_t(y * count.x + x)])
-                    ++x;
-                const glm::ivec2 run(first, x);
-                const auto above = std::ranges::find(open, run, &std::pair<glm::ivec2, std::size_t>::first);
-                if (above != open.end())
-                {
-                    rectangles[above->second].w = std::min((y + 1) * tileSide, size.y);
-                    row.emplace_back(run, above->second);
-                }
-                else
-                {
-                    rectangles.emplace_back(first * tileSide, y * tileSide, std::min(x * tileSide, size.x),
-                                            std::min((y + 1) * tileSide, size.y));
-                    row.emplace_back(run, rectangles.size() - 1);
-                }
-            }
-            open = std::move(row);
-        }
-        return rectangles;
-    }
+    /// The marked tiles as rectangles of pixels: runs along each row, joined with the same run of the row before.
+    std::vector<glm::ivec4> Rectangles() const { return Damage::RunsOfTiles(changed, size); }
 
     /// Sums of the marked tiles, so that whether a box reaches a marked one is four look-ups.
     void Summarise()
