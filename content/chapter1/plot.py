@@ -553,9 +553,10 @@ def write(chapter, story):
                                   "Día 2. El jardín dormido", "Jour 2. Le jardin endormi"))
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
     s.camera(story.framing(garden, [(-5, -4)] + story.cells_near(garden, (-5, -4), 1)), story.CLOSE_ZOOM + 12, blend_in=0.01)
-    s.walk("Player", garden, story.cells_near(garden, (-5, -4), 1)[0])
+    s.music("story_scene_music", 8.7, at=0.2)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
-    s.music("story_scene_music", 7.2, at=0.2)
+    s.after_title()
+    s.walk("Player", garden, story.cells_near(garden, (-5, -4), 1)[0])
     s.wait(0.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
@@ -784,9 +785,10 @@ def write(chapter, story):
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     places = story.stands_near(garden, (-2, -4), 2)
     s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
+    s.music("story_scene_music", 8.7, at=0.2)
+    s.after_title()
     s.walk("Player", garden, places[0])
     s.walk("Orrin", garden, places[1])
-    s.music("story_scene_music", 7.2, at=0.2)
     s.wait(1.2)
     s.arrive("Orrin")
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",

@@ -18,7 +18,8 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
     places = story.stands_near(area, cell, 2)
     s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 12, blend_in=0.01)
-    s.music("story_scene_music", 7.2, at=0.2)
+    s.music("story_scene_music", 8.7, at=0.2)
+    s.after_title()
     # The one who greets the day and the hero meet where the day begins.
     for walker, place in zip(["Player", who] if who != "Player" else ["Player"], places):
         s.walk(walker, area, place)
