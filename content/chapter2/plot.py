@@ -167,9 +167,18 @@ def write(chapter, story):
     day = chapter.day(4, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                       opening, "day4_title")
 
+    def two_lanterns(s):
+        # Tilly's bubble grows up and to the right from her head, over the lantern that has just been lit: she speaks
+        # once the player has seen it shine.
+        s.bubble("Tilly", "Joy", T("Two lanterns! Now nobody's scared.", "Два фонаря! Теперь никому не страшно.",
+                                   "Zwei Laternen! Jetzt hat keiner mehr Angst.", "¡Dos faroles! Ya nadie tiene miedo.",
+                                   "Deux lanternes ! Plus personne n'a peur."), seconds=3.0)
+        s.wait(3.2)
+
     chapter.task(day, "Lanterns", 201, court, "05_pond/courtyard_lantern_v1_icon", [
         (T("Light the courtyard lantern", "Зажечь фонарь во дворе", "Die Laterne im Hof anzünden",
            "Encender el farol del patio", "Allumer la lanterne de la cour"), 1,
+         # The lantern stands tall on the courtyard's corner, its two watchers at its foot: the view is of the lantern.
          lambda s: renovation(s, story, "courtyard_lantern", ["Tilly"], [
              ("Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
                                  "Здесь темнее. Мой фонарь говорит, что ему не страшно. Мне тоже. Почти.",
@@ -179,9 +188,7 @@ def write(chapter, story):
              ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
                                  "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
                                  "Alors trouvons une amie à ta lanterne.")),
-         ], "CastLight", ("Tilly", "Joy", T("Two lanterns! Now nobody's scared.", "Два фонаря! Теперь никому не страшно.",
-                                            "Zwei Laternen! Jetzt hat keiner mehr Angst.", "¡Dos faroles! Ya nadie tiene miedo.",
-                                            "Deux lanternes ! Plus personne n'a peur.")))),
+         ], "CastLight", None, after=two_lanterns, lift=0.9, zoom=34)),
         (T("Light the lantern by the pond", "Зажечь фонарь у пруда", "Die Laterne am Teich anzünden",
            "Encender el farol del estanque", "Allumer la lanterne près de l'étang"), 1,
          lambda s: renovation(s, story, "pond_lantern", ["Bertram"], [
