@@ -447,8 +447,9 @@ def write(chapter, story):
     ])
     chapter.link(day5, ("Door", "Glass"), ("Door", "Tables"), ("Glass", "Plant"), ("Tables", "Plant"))
 
-    # Day 6: the hall.
-    opening = day_opening(chapter, story, "Day6Opening", hall, (-3, -3), "day6_title", T(
+    # Day 6: the hall. The day meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays
+    # clear of Orrin, who waits by the hearth for his task.
+    opening = day_opening(chapter, story, "Day6Opening", hall, (-5, -3), "day6_title", T(
         "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a oscuras",
         "Jour 6. Le hall dans le noir"), "Bertram", "Sad", T(
         "Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
