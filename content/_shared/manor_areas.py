@@ -150,8 +150,9 @@ AREAS = [
                ("greenhouse_plant", 2, 1), ("greenhouse_crates", 3, 6)]},
     {"name": "02_hall", "title": "The hall", "at": (13, 1), "open": False,
      "walls": {"r": room("dark", "r", 8, doorway=2), "l": room("dark", "l", 8, doorway=3)},
-     # One rug before the hearth, hemmed all round: the spot that the hall's carpet is renovated on.
-     "ground": ["llllllll", "llllllll", "llllllll", "lllkllll", "llllllll", "llllllll", "llllllll", "llllllll"],
+     # A long carpet runs up to the hearth, hemmed all round: the spot that the hall's carpet is renovated on, whose looks
+     # cover it whole.
+     "ground": ["llllllll", "lllkllll", "lllkllll", "lllkllll", "lllkllll", "llllllll", "llllllll", "llllllll"],
      # The lamp stands beside the armchair, and a fern in the corner where the crates of a move once stood.
      "things": ["...X....", "O......R", "..M.....", ".A......", "......T.", "........", ".......f", ".N......"],
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
@@ -406,8 +407,8 @@ def write_area(area, taken, lent=None):
 
 
 # Kinds of ground whose renovated look spreads over all the joined cells of its kind, as water fills a pond and a path
-# is laid along its whole length.
-REGION_LOOKS = {"water_murky", "path_overgrown"}
+# is laid along its whole length and a carpet is rolled out along it.
+REGION_LOOKS = {"water_murky", "path_overgrown", "carpet"}
 
 
 def lawn_seams(pairs, kind):
