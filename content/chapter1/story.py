@@ -257,9 +257,10 @@ class Scene:
 
     # What a scene does, each from the present time on.
 
-    def camera(self, position, zoom, seconds=None, blend_in=1.2, blend_out=1.2, shake=0.0):
+    def camera(self, position, zoom, seconds=None, blend_in=1.2, blend_out=1.2, shake=0.0, at=None):
         """Without seconds, the view holds to the scene's end and then glides back to where the player left it."""
-        clip = {"start": self.time, "end": None if seconds is None else self.time + seconds, "blendIn": blend_in,
+        start = self.time if at is None else at
+        clip = {"start": start, "end": None if seconds is None else start + seconds, "blendIn": blend_in,
                 "blendOut": blend_out,
                 "position": [position[0], position[1] + CAMERA_LIFT, -10], "zoom": zoom}
         if shake:

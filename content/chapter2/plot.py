@@ -804,11 +804,26 @@ def write(chapter, story):
                  seconds=2.0)
         s.wait(2.2)
 
+    # The party before the great lantern at the story's end, facing the player: three in front (the owl beside them) and
+    # two between and behind them, none in another's line, the hero on the right so that her bubble covers nobody.
+    finale_party = [("Player", (0, -4)), ("Tilly", (-1, -3)), ("Wren", (-2, -2)), ("Orrin", (-1, -2)),
+                    ("Bertram", (-2, -1))]
+    # Near enough for their faces to read, and still the whole party and the lantern in view at 4:3; the view sits a
+    # little low, so that the dialog window leaves their faces clear.
+    finale_view = story.framing(secret, [cell for _, cell in finale_party] + [(0, -1)], whole=False)
+    finale_view = [finale_view[0], round(finale_view[1] - 0.4, 3)]
+    finale_zoom = 35
+
     def finale(s):
         s.burst("secret_chest", at=max(0.0, s.time - 2.0))
         s.brightness(secret, 1.3, 3.0)
         s.sound("object_firework", 2.0, 0.9)
         s.wait(1.0)
+        for who, cell in finale_party:
+            s.walk(who, secret, cell)
+        s.wait(1.2)
+        s.arrive(*[who for who, _ in finale_party[1:]], longest=6.0)
+        gathered = s.time
         s.dialog([
             ("Orrin", "Joy", T("The manor's heart is beating again. Feel it? Every window in the valley is glowing.",
                                "Сердце усадьбы снова бьётся. Чувствуешь? Светится каждое окно в долине.",
@@ -834,9 +849,12 @@ def write(chapter, story):
             T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.flag("LumenfoldSaved")
+        s.camera(finale_view, finale_zoom, s.time - gathered, blend_in=1.0, blend_out=1.0, at=gathered - 1.0)
         for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):
             s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
             s.wait(3.0)
+        s.camera(finale_view, finale_zoom, 10.0, blend_in=1.0, blend_out=1.0)
+        s.wait(1.0)
         s.music("chapter_end_music", 8.9, 0.8)
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
                                     "Bienvenidos a casa, todos.", "Bienvenue à la maison, tout le monde."), seconds=3.0)
