@@ -804,14 +804,14 @@ def write(chapter, story):
                  seconds=2.0)
         s.wait(2.2)
 
-    # The party before the great lantern at the story's end, facing the player: three in front (the owl beside them) and
-    # two between and behind them, none in another's line, the hero on the right so that her bubble covers nobody.
-    finale_party = [("Player", (0, -4)), ("Tilly", (-1, -3)), ("Wren", (-2, -2)), ("Orrin", (-1, -2)),
-                    ("Bertram", (-2, -1))]
-    # Near enough for their faces to read, and still the whole party and the lantern in view at 4:3; the view sits a
-    # little low, so that the dialog window leaves their faces clear.
-    finale_view = story.framing(secret, [cell for _, cell in finale_party] + [(0, -1)], whole=False)
-    finale_view = [finale_view[0], round(finale_view[1] - 0.4, 3)]
+    # The party before the great lantern at the story's end, facing the player: two in front and three between and
+    # behind them, none in another's line nor behind the crates, all between the dialog's two faces at 16:9, the hero
+    # on the right so that her bubble covers nobody.
+    finale_party = [("Player", (0, -4)), ("Tilly", (-2, -3)), ("Wren", (-1, -4)), ("Orrin", (-2, -2)),
+                    ("Bertram", (-1, -3))]
+    # Near enough for their faces to read, and still the whole party and the lantern above them in view at 4:3: the
+    # view centres on Bertram's column and puts the front row's feet just above the dialog window.
+    finale_view = [story.world(secret, (-1, -3))[0], round(story.world(secret, (-2, -3))[1] + 0.65, 3)]
     finale_zoom = 35
 
     def finale(s):
