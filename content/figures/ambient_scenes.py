@@ -15,7 +15,7 @@ import manor_things  # noqa: E402
 CAST = ["Player", "Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer", "Student"]
 
 # Who of the cast, now and then, says a line of their own aloud, wherever they are.
-TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl"}
+TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer"}
 
 # Each area: who lives there, and the (column, row) of the plan each of them strolls to, with how often.
 SCENES = {
