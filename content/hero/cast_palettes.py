@@ -316,7 +316,7 @@ def held(name, sprite, lift=0.0):
             for facing in RIGHT_HAND}
 
 
-PROPS = {"Carry", "Broom", "Tray", "Lantern", "Mirror"}
+PROPS = {"Carry", "Broom", "Hammer", "Lantern", "Mirror"}
 
 
 def same(sprite):
@@ -370,7 +370,7 @@ EXTRAS = {
                                                             "E": {"at": [0.2, 0.925], "scale": [0.45, 1]}}),
                 worn("bertram/bertram_bowtie", "Body", {"S": {"at": [0, 0.69]}, "SE": {"at": [0.03, 0.69], "scale": [0.85, 1]},
                                                          "E": {"at": [0.1, 0.69], "scale": [0.5, 1]}}),
-                held("Tray", "bertram/bertram_tray", lift=0.05), carried("hero/hero_book")],
+                held("Hammer", "bertram/bertram_hammer"), carried("hero/hero_book")],
     "Wren": [worn("wren/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), held("Broom", "wren/wren_broom"),
              carried("hero/hero_book")],
     "Tilly": [held("Lantern", "tilly/tilly_lantern"), carried("hero/hero_book")],
