@@ -60,8 +60,13 @@ STUDENT_LOOKS = [
     (slot("#5c3c1c", "#e8c8a0", "#c8a070", "#8c6440"), slot("#8a3a34", "#fff0dc", "#ffdcbc", "#ffc0a0"), slot("#0c3c4c", "#8cf0f0", "#2cb8c0", "#0c7080")),
     (slot("#3c0c3c", "#c07cd0", "#803c98", "#4c1c60"), slot("#5c2c14", "#c88c60", "#a06840", "#7c4c2c"), slot("#5c2c00", "#ffd890", "#f09c2c", "#b05c0c")),
 ]
-for student, (hair, skin, scarf) in zip(STUDENTS, STUDENT_LOOKS):
-    LOOKS[student.lower()] = dict(UNIFORM, hair=hair, skin=skin, accent=scarf, iris=slot(None, "#1c1c3c", "#4c5ca0", "#a8c0f0"))
+# Each student's eyes: clear, saturated colours of their own, which read at the map's zoom where a pale grey-blue went
+# blank against the whites.
+STUDENT_EYES = [slot(None, "#1c0c04", "#6c3814", "#b0783c"), slot(None, "#0c2c14", "#1c7c38", "#60c060"),
+                slot(None, "#0c1438", "#1c4cb0", "#5c9cf0"), slot(None, "#2c1404", "#7c4414", "#c08838"),
+                slot(None, "#0c2038", "#146c9c", "#40b0e0"), slot(None, "#200830", "#5c2c94", "#a870e0")]
+for student, (hair, skin, scarf), eyes in zip(STUDENTS, STUDENT_LOOKS, STUDENT_EYES):
+    LOOKS[student.lower()] = dict(UNIFORM, hair=hair, skin=skin, accent=scarf, iris=eyes)
 
 # The costumes that swap colours: a second look of the same parts, worn over the first as a part set.
 COSTUMES = {
