@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
 #include <cmath>
 
 namespace playtest
@@ -25,9 +26,16 @@ constexpr Color dusk{0.16f, 0.12f, 0.34f, 1};
 /// The height that a sheet's camera looks at: about a figure's middle, when its feet stand on the sheet's origin.
 constexpr float sheetMiddle = 0.6f;
 
-/// An empty scene at dusk, with a camera that takes in a row of that width.
+/// The names of the sheets that these commands lay out.
+constexpr std::array sheetNames{"Figures", "Lineup", "Cast"};
+
+/// An empty scene at dusk, with a camera that takes in a row of that width. A sheet shown before goes, so that a script
+/// can show one after another without the figures of the last showing through.
 Ref<SceneObject> Sheet(const std::string& name, float rowWidth)
 {
+    for (const char* shown : sheetNames)
+        if (const auto before = FindObject(shown))
+            DestroyImmediate(before);
     const auto sheet = SceneObject::Create(name);
     const auto camera = SceneObject::Create("Camera", sheet)->AddComponent<Camera>();
     camera->Owner().SetTag("MainCamera");
