@@ -162,7 +162,7 @@ def bertram():
            + cloth(s, "main", "M-7 -142Q0 -146 7 -142L7.5 -98L-7.5 -98Q-8 -120 -7 -142Z", 4.5)
            + cloth(s, "light", "M-7.5 -100L7.5 -100L7.5 -94L-7.5 -94Z", 3, False)
            + line("M-4 -137Q-5 -120 -4 -104", "#fff", 2.2, 0.35))
-    # His hammer, held in the fist by its grip, its head hanging: the manor's steward mends what he finds loose.
+    # His hammer, hung from his belt by its grip, its head hanging: the manor's steward mends what he finds loose.
     steel = "url(#stewardHair)"
     hammer = ('  <g transform="rotate(-6)">\n'
               + shape("M-3.5 -4Q0 -7 3.5 -4L4.5 54L-4.5 54Z", "url(#heroWood)", "#3c1c0c", 3.5, False)
@@ -174,7 +174,7 @@ def bertram():
               + line("M-10 55L10 55M-16 51L-16 60M15 51L15 60", "#fff", 2, 0.7)
               + "  </g>\n")
     return {
-        "bertram_hammer": svg("Bertram's hammer, held by its grip, its head hanging", (-30, -14, 60, 92), hammer),
+        "bertram_hammer": svg("Bertram's hammer, hung by its grip, its head hanging", (-30, -14, 60, 92), hammer),
         "bertram_coat": svg("Bertram's tailcoat, open over the waistcoat and the shirt front", (-36, -152, 72, 76), coat_front),
         "bertram_coat_side": svg("Bertram's tailcoat from the side", (-26, -152, 56, 76), coat_side),
         "bertram_coat_back": svg("Bertram's tailcoat from behind", (-36, -152, 72, 76), coat_back),

@@ -278,8 +278,11 @@ def rig(look, drop=(), extra=None, costume_looks=(), reshape=None, own=None):
         for item in (extra or {}).get(facing, []):
             item = dict(item)
             after = item.pop("after_bone", None)
+            before = item.pop("before_bone", None)
             if after:
                 item["index"] = max(i for i, part in enumerate(parts) if part["bone"] == after) + 1
+            if before:
+                item["index"] = min(i for i, part in enumerate(parts) if part["bone"] == before)
             parts.insert(item.pop("index", len(parts)), item)
         view["parts"] = parts
     return hero
@@ -321,7 +324,18 @@ def held(name, sprite, lift=0.0):
             for facing in RIGHT_HAND}
 
 
-PROPS = {"Carry", "Broom", "Hammer", "Lantern", "Mirror"}
+# At the left hip, hung from the belt by its grip under the left arm: per facing, where along the hip.
+LEFT_HIP = {"S": 0.09, "SE": 0.07, "E": -0.02, "NE": -0.07, "N": -0.09}
+
+
+def at_the_belt(name, sprite, squeeze=0.75):
+    """A tool hung from the belt at the left hip, its head hanging, always shown, behind the left arm."""
+    return {facing: {"name": name, "sprite": sprite, "bone": "Hips", "at": [x, 0.4], "scale": [squeeze, squeeze],
+                     "before_bone": "ArmL"}
+            for facing, x in LEFT_HIP.items()}
+
+
+PROPS = {"Carry", "Broom", "Tray", "Hammer", "Lantern", "Mirror"}
 
 
 def same(sprite):
@@ -375,7 +389,8 @@ EXTRAS = {
                                                             "E": {"at": [0.2, 0.925], "scale": [0.45, 1]}}),
                 worn("bertram/bertram_bowtie", "Body", {"S": {"at": [0, 0.69]}, "SE": {"at": [0.03, 0.69], "scale": [0.85, 1]},
                                                          "E": {"at": [0.1, 0.69], "scale": [0.5, 1]}}),
-                held("Hammer", "bertram/bertram_hammer"), carried("hero/hero_book")],
+                held("Tray", "bertram/bertram_tray", lift=0.05), at_the_belt("Hammer", "bertram/bertram_hammer"),
+                carried("hero/hero_book")],
     "Wren": [worn("wren/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), held("Broom", "wren/wren_broom"),
              carried("hero/hero_book")],
     "Tilly": [held("Lantern", "tilly/tilly_lantern"), carried("hero/hero_book")],

@@ -119,6 +119,7 @@ TEST(CastFigures, CastingTakesOutTheStaffWithSparksAndIdlingPutsThePropsAway)
 TEST(CastFigures, TheStorysPeopleWearClothesOfTheirOwnAndHoldWhatTheyAreKnownBy)
 {
     const std::tuple<const char*, const char*, const char*> people[] = {{"orrin/Orrin", "orrin_", ""},
+                                                                        {"bertram/Bertram", "bertram_", "Tray"},
                                                                         {"bertram/Bertram", "bertram_", "Hammer"},
                                                                         {"wren/Wren", "wren_", "Broom"},
                                                                         {"tilly/Tilly", "tilly_", "Lantern"}};
