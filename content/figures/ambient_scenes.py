@@ -9,12 +9,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "_shared"))
 import manor_areas  # noqa: E402
+import manor_things  # noqa: E402
 
 # The order of the configured names, whose place is a figure's bit in a mask.
 CAST = ["Player", "Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer", "Student"]
 
 # Who of the cast, now and then, says a line of their own aloud, wherever they are.
-TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl"}
+TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer"}
 
 # Each area: who lives there, and the (column, row) of the plan each of them strolls to, with how often.
 SCENES = {
@@ -116,14 +117,16 @@ def benches(area):
     seats = []
     for row, line in enumerate(area["things"]):
         for column, thing in enumerate(line):
-            if manor_areas.THINGS.get(thing) != "bench_broken":
+            seat = manor_things.BENCHES.get(manor_areas.THINGS.get(thing))
+            if not seat:
                 continue
             if column + 1 >= len(line) or not walkable(area, column + 1, row):
                 raise SystemExit(f"{area['name']}: nobody can sit down on the bench at column {column}, row {row}")
             x, y = manor_areas.cell_of(column, row)
             fx, fy = manor_areas.cell_of(column + 1, row)
             spot = next((entry[0] for entry in area["spots"] if tuple(entry[1:3]) == (column, row)), "")
-            seats.append({"mapName": area["name"], "spot": spot, "cell": {"x": x, "y": y}, "front": {"x": fx, "y": fy}})
+            seats.append({"mapName": area["name"], "spot": spot, "cell": {"x": x, "y": y}, "front": {"x": fx, "y": fy},
+                          "seatHeight": round(seat["seatHeight"], 4)})
     return seats
 
 

@@ -120,6 +120,7 @@ TEST(CastFigures, TheStorysPeopleWearClothesOfTheirOwnAndHoldWhatTheyAreKnownBy)
 {
     const std::tuple<const char*, const char*, const char*> people[] = {{"orrin/Orrin", "orrin_", ""},
                                                                         {"bertram/Bertram", "bertram_", "Tray"},
+                                                                        {"bertram/Bertram", "bertram_", "Hammer"},
                                                                         {"wren/Wren", "wren_", "Broom"},
                                                                         {"tilly/Tilly", "tilly_", "Lantern"}};
     for (const auto& [address, own, prop] : people)
