@@ -270,7 +270,7 @@ Routine PlayerController::StartMove(ScriptsPriority currentScriptPriority, float
             co_return;
         targetPoint = PointInArray(finishPoint.x * LocationMapController::partsPerCellSide,
                                    finishPoint.y * LocationMapController::partsPerCellSide);
-        co_await PlanPastOthers(finishPoint);
+        co_await PlanPastOthers(finishPoint, !isChangeMap);
         auto found = std::move(plannedWay);
         plannedWay.clear();
         if (!found.empty())
@@ -285,7 +285,7 @@ Routine PlayerController::StartMove(ScriptsPriority currentScriptPriority, float
             if (runMoveCoroutine && !lifeTimeCoroutinePref.IsRunning())
                 lifeTimeCoroutinePref = StartCoroutine(LifeTimeCoroutine(false));
         }
-        else
+        else if (isChangeMap || !BesideTakenTarget())
         {
             if (priority < scriptPriority())
                 co_return;
