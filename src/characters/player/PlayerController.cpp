@@ -189,7 +189,7 @@ void PlayerController::Init(int heroInitPosX, int heroInitPosY)
         currentMapName = newGameArea;
     else
     {
-        const CharacterOrObject& saved = GameState::saveData().locationsSetSaveData().player;
+        const CharacterOrObject& saved = GameState::saveData().locationsSetSaveData().GetCharacter(&LocationsSetSaveData::player);
         cell = {saved.Get(CharacterOrObject::x), saved.Get(CharacterOrObject::y)};
         currentMapName = saved.mapName.value_or("");
         if (currentMapName.empty())
