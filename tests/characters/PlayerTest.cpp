@@ -57,12 +57,24 @@ TEST_F(Player, ATapSendsTheHeroThereAndLeavesHerFreeAfterwards)
     EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
 }
 
-TEST_F(Player, TapsWaitTheirTurnAndTooManyAreNotTaken)
+TEST_F(Player, ANewerTapTakesOverTheWalkAtOnce)
 {
-    for (int x = 3; x <= 7; ++x)
-        Tap({x, 2});
-    EXPECT_EQ(hero->behavioursQueue.size(), 3u) << "the walk under way and two to follow";
-    ASSERT_TRUE(StandsOn({5, 2}, 40));
+    Tap({7, 1});
+    ASSERT_TRUE(support::StepUntil([&] { return hero->currentPoint.x >= 3; }, 5)) << "she is on her way";
+    const PointInArray turnedAt = hero->currentPoint;
+    Tap({2, 5});
+    Tap({3, 5});
+    EXPECT_EQ(hero->behavioursQueue.size(), 1u) << "one walk, led to the newest cell";
+    int furthest = turnedAt.x;
+    const bool arrived = support::StepUntil(
+        [&] {
+            furthest = std::max(furthest, hero->currentPoint.x);
+            return hero->currentPoint == PointInArray{3, 5} && !hero->IsPathNotEmpty() && !hero->isAction && hero->IsFree();
+        },
+        20);
+    ASSERT_TRUE(arrived);
+    EXPECT_LE(furthest, turnedAt.x + 1) << "she turned back within a step, not at the end of the old walk";
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
 }
 
 TEST_F(Player, AWalkThatCannotSetOffLeavesTheHeroFree)
