@@ -5,6 +5,7 @@
 #include "characters/events/ModelEventController.h"
 #include "characters/player/PlayerController.h"
 #include "core/services/EventManager.h"
+#include "debug/DebugMode.h"
 #include "engine/animation/Animator.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
@@ -75,6 +76,27 @@ TEST_F(Player, ANewerTapTakesOverTheWalkAtOnce)
     ASSERT_TRUE(arrived);
     EXPECT_LE(furthest, turnedAt.x + 1) << "she turned back within a step, not at the end of the old walk";
     EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
+}
+
+TEST_F(Player, AWalkStoppedOnItsWayLetsGoOfItsRoutineAndOfTheHero)
+{
+    Tap({7, 3});
+    ASSERT_TRUE(support::StepUntil([&] { return hero->IsPathNotEmpty(); }, 2));
+    const auto walk = std::dynamic_pointer_cast<MoveToBehaviour>(hero->currentBehaviour());
+    ASSERT_TRUE(walk && walk->IsPlaying());
+    const RoutineHandle runner = walk->moveCoroutine;
+    ASSERT_TRUE(runner.IsRunning());
+    EXPECT_THAT(DebugMode::cutscenesList().ToString(), testing::HasSubstr("PlayerMove"));
+
+    walk->Stop();
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_FALSE(walk->IsPlaying());
+    EXPECT_FALSE(walk->enqueuedCharacter);
+    EXPECT_TRUE(hero->behavioursQueue.empty());
+    EXPECT_THAT(DebugMode::cutscenesList().ToString(), testing::Not(testing::HasSubstr("PlayerMove")));
+    support::StepSeconds(1.0f);
+    EXPECT_FALSE(hero->IsPathNotEmpty()) << "she stops where she is";
+    EXPECT_TRUE(hero->IsFree());
 }
 
 TEST_F(Player, AWalkThatCannotSetOffLeavesTheHeroFree)

@@ -150,6 +150,8 @@ TEST_F(SavedFigures, ACostumeOfNoKnownNameChangesNothingAndAnEmptyOneTakesTheCos
     EXPECT_EQ(costumes->currentAppearanceName(), "Starry");
     EXPECT_FALSE(locations.isChanged);
 
+    // Put on again while worn, as a scene may, it still comes off.
+    costumes->ChangeCharacterAppearanceIfNeed("Starry");
     costumes->ChangeCharacterAppearanceIfNeed("");
     EXPECT_FALSE(figure->IsPartShown("Starry"));
     EXPECT_FALSE(costumes->currentAppearanceName());
