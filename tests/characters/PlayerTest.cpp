@@ -7,6 +7,7 @@
 #include "core/services/EventManager.h"
 #include "debug/DebugMode.h"
 #include "engine/animation/Animator.h"
+#include "map/areas/PartMapController.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "story/LuaController.h"
@@ -97,6 +98,39 @@ TEST_F(Player, AWalkStoppedOnItsWayLetsGoOfItsRoutineAndOfTheHero)
     support::StepSeconds(1.0f);
     EXPECT_FALSE(hero->IsPathNotEmpty()) << "she stops where she is";
     EXPECT_TRUE(hero->IsFree());
+}
+
+TEST_F(Player, OfTwoClickMarkedWalksAskedForWhileSheIsBusyOnlyTheLaterGoes)
+{
+    hero->isAction = true;
+    hero->StartCoroutine(hero->StartMove(ScriptsPriority::Free, 0.3f, hero->currentPoint, {6, 1}, true, false, true));
+    hero->StartCoroutine(hero->StartMove(ScriptsPriority::Free, 0.3f, hero->currentPoint, {6, 5}, true, false, true));
+    support::StepSeconds(0.2f);
+    EXPECT_EQ(hero->clickNumber, 2);
+    EXPECT_FALSE(hero->IsPathNotEmpty()) << "both wait while she is busy";
+    hero->isAction = false;
+    ASSERT_TRUE(support::StepUntil([&] { return hero->IsPathNotEmpty(); }, 1));
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Click);
+    EXPECT_EQ(hero->clickNumber, 0);
+    ASSERT_TRUE(StandsOn({6, 5}));
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free) << "the end of the walk lets her go";
+}
+
+TEST_F(Player, AClickMarkedWalkIntoTheNextAreaHoldsHerUntilSheIsThere)
+{
+    LocationMapController::partMaps["01_Street"]->connectorList["01_Area"] = {8, 3};
+    manor.Area("01_Area", {10.0f, 0.0f, 0.0f}, 5, 5, {{"01_Street", {1, 3}}});
+    hero->coroutines().Start(CoroutineType::ChangeMap,
+                             hero->ChangeMapCoroutine(ScriptsPriority::Free, PointInArray{3, 3}, "01_Area", true));
+    support::StepSeconds(0.5f);
+    EXPECT_GE(hero->scriptPriority(), ScriptsPriority::ChangeMap);
+    ASSERT_TRUE(support::StepUntil(
+        [&] { return hero->currentMapName == "01_Area" && hero->currentPoint == PointInArray{3, 3} && !hero->IsPathNotEmpty(); },
+        30));
+    support::StepSeconds(3.0f);
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
+    Tap({5, 5}, "01_Area");
+    EXPECT_TRUE(StandsOn({5, 5})) << "and she answers the next tap";
 }
 
 TEST_F(Player, AWalkThatCannotSetOffLeavesTheHeroFree)

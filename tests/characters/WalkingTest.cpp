@@ -468,5 +468,33 @@ TEST_F(ChangingAreas, AFigurePausedWithAnAreaOutOfSightWakesInTheAreaInSightItIs
     EXPECT_TRUE(Arrives("01_Area", {5, 5}, 15));
 }
 
+TEST_F(ChangingAreas, SentToAnObjectInTheNextAreaTheFigureWalksThroughTheDoorAndUpToIt)
+{
+    const auto fountain = SceneObject::Create("Fountain");
+    fountain->SetPosition(TestManor::CellPosition("01_Area", {4, 4}));
+    const RoutineHandle walk = orrin->coroutines().Start(
+        CoroutineType::ChangeMap, orrin->ChangeMapCoroutine(ScriptsPriority::Main, std::string("Fountain"), "01_Area"));
+    bool throughTheDoor = false;
+    std::optional<PointInArray> firstInside;
+    const bool there = support::StepUntil(
+        [&] {
+            throughTheDoor =
+                throughTheDoor || (orrin->currentMapName == "01_Street" && orrin->currentPoint == PointInArray{5, 3});
+            if (orrin->currentMapName == "01_Area" && !firstInside)
+                firstInside = orrin->currentPoint;
+            return !walk.IsRunning() && Standing(orrin);
+        },
+        30);
+    ASSERT_TRUE(there);
+    EXPECT_TRUE(throughTheDoor);
+    ASSERT_TRUE(firstInside);
+    // Not from the cell that the street's door names, which lies far across this area.
+    EXPECT_LE(std::abs(firstInside->x - 1), 1) << "he walks on from the door he came in by";
+    EXPECT_EQ(orrin->currentMapName, "01_Area");
+    const PointInArray apart = orrin->currentPoint - PointInArray{4, 4};
+    EXPECT_LE(std::max(std::abs(apart.x), std::abs(apart.y)), 1) << orrin->currentPoint.x << "," << orrin->currentPoint.y;
+    EXPECT_TRUE(Near(orrin->Owner().Position(), TestManor::CellPosition("01_Area", orrin->currentPoint), 0.2f));
+}
+
 }
 }

@@ -604,8 +604,16 @@ Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority curren
     co_await coroutines().Start(CoroutineType::StartMove,
                                 StartMove(currentScriptsPriority, disappearTime, here, exit, true, false, false));
     co_await While([this] { return IsPathNotEmpty(); });
+    co_await While([this] { return isAction; });
+    const std::string left = currentMapName;
     currentMapName = targetMapName;
-    const PointInArray entered = LocationMapController::GetPointInArray(currentMapName, mySceneObject->Position(), false);
+    // The walk on plans from the figure's cell, which until now is one of the area it left: the cell under it, or else
+    // the door it has come in by, where it steps in.
+    PointInArray entered = LocationMapController::GetPointInArray(currentMapName, mySceneObject->Position(), false);
+    if (entered.isZero())
+        entered = LocationMapController::GetOutMapPosition(currentMapName, left);
+    currentPoint = entered;
+    co_await StepThroughDoor();
     const PointInArray near =
         object ? LocationMapController::GetPointInArrayAround(currentMapName, object->Position(), true) : entered;
     co_await coroutines().Start(CoroutineType::StartMove,
