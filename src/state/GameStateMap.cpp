@@ -53,7 +53,12 @@ void GameState::SaveLocationData()
         return;
     LocationsSetSaveData& set = saveData().locationsSetSaveData();
     if (const auto& player = Controllers::Player)
-        set.player.InitTo(*player);
+    {
+        // Over the record as it stands, so that what others wrote into it stays.
+        CharacterOrObject hero = set.GetCharacter(&LocationsSetSaveData::player);
+        hero.InitTo(*player);
+        set.SetCharacter(&LocationsSetSaveData::player, std::move(hero));
+    }
     else
         Logger::LogError("Controllers.locationMap.player is null");
     set.characters.clear();

@@ -55,11 +55,11 @@ void CharacterAppearanceItem::Apply(BaseAppearancesController& controller)
     }
     if (const auto figure = controller.GetComponentInChildren<Figure>(); figure && !parts.empty())
     {
-        partsBefore.clear();
+        // Put on again while worn, it keeps what the figure showed before it was first put on.
         for (const auto& [part, shown] : parts)
             if (figure->rig && figure->rig->HasPart(part))
             {
-                partsBefore[part] = figure->IsPartShown(part);
+                partsBefore.try_emplace(part, figure->IsPartShown(part));
                 figure->SetPartShown(part, shown);
             }
     }
