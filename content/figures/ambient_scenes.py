@@ -150,7 +150,8 @@ ROOM_SCENES = {
         ("GlimmerLightsTheCorners", [("say", "Glimmer", "amb_glimmer_dark", "")]),
     ],
 }
-ROOM_SCENE_CHANCE = "Medium"
+# Seldom enough that a line is not heard again and again: the walks between keep the area lively.
+ROOM_SCENE_CHANCE = "Low"
 # A walk's clip holds the scene until the figure stands at its cell, and the scene goes on from the clip's start then:
 # a short clip, so that the line follows the arrival. A line stays this long, and the next beat waits a moment.
 WALK_CLIP_SECONDS = 0.8
