@@ -133,7 +133,8 @@ ROOM_SCENES = {
         ("GlimmerKeepsItWarm", [("say", "Glimmer", "amb_glimmer_warm", "Joy")]),
         ("OrrinReadsARecipe", [("walk", "Orrin", (4, 2)), ("say", "Orrin", "amb_orrin_recipe", ""),
                                ("say", "Orrin", "amb_orrin_recipe2", "Surprise")]),
-        ("OrrinMindsGlimmer", [("say", "Orrin", "amb_orrin_careful", "stern"), ("say", "Glimmer", "amb_glimmer_cosy", "Joy")]),
+        ("OrrinMindsGlimmer", [("say", "Orrin", "amb_orrin_careful", "stern"),
+                               ("say", "Glimmer", "amb_glimmer_cosy", "Joy")]),
     ],
     "02_hall": [
         ("BertramFindsDust", [("walk", "Bertram", (6, 3)), ("say", "Bertram", "amb_bertram_dust", "Angry"),
@@ -180,21 +181,23 @@ def write_room_scene(area, name, beats):
                 out.write(json.dumps({"class": "PointToMove", "TargetMapIndex": AREA_INDEXES[area["name"]],
                                       "TargetPoint": [x, y]}, indent=1) + "\n")
             tracks.append({"name": who, "kind": "MoveToTile", "clips": [
-                {"start": round(time, 2), "end": round(time + WALK_CLIP_SECONDS, 2), "targetPoints": [f"figures/{point}"],
+                {"start": round(time, 2), "end": round(time + WALK_CLIP_SECONDS, 2),
+                 "targetPoints": [f"figures/{point}"],
                  "DelayToStartWait": 0.5, "SecondsLeftToTimeout": 4.0, "CooldownTime": 0.4}]})
             time += WALK_CLIP_SECONDS
         else:
             tag, emotion = beat[2:]
             time += BEAT_GAP_SECONDS
             tracks.append({"name": who, "kind": "Talk", "clips": [
-                {"start": round(time, 2), "end": round(time + LINE_SECONDS, 2), "tag": f"{who} in {name}", "isRandom": True,
+                {"start": round(time, 2), "end": round(time + LINE_SECONDS, 2), "tag": f"{who} in {name}",
+                 "isRandom": True,
                  "randomBubbles": [{"textTag": tag, "emoji": emotion}]}]})
             time += LINE_SECONDS
     seconds = round(time + BEAT_GAP_SECONDS, 2)
     scenes = os.path.join(HERE, "scenes")
     with open(os.path.join(scenes, f"{name}.timeline.json"), "w") as out:
-        out.write(f"// A scene of {area['title'].lower()} for {' and '.join(cast)}, played when nobody tells the story; "
-                  "written by ambient_scenes.py.\n")
+        out.write(f"// A scene of {area['title'].lower()} for {' and '.join(cast)}, played when nobody tells the "
+                  "story; written by ambient_scenes.py.\n")
         out.write(json.dumps({"duration": seconds, "tracks": tracks}, indent=1) + "\n")
     with open(os.path.join(scenes, f"{name}.template.json"), "w") as out:
         out.write(f"// {name}, an ambient scene of {area['title'].lower()}; written by ambient_scenes.py.\n")
