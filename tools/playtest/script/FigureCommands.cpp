@@ -60,12 +60,16 @@ bool Pose(const Ref<Animator>& animator, const std::string& state)
     return true;
 }
 
+/// A flat character mirrors its picture for these yaws, as it does on the map.
+constexpr float firstMirroredYaw = 1;
+constexpr float lastMirroredYaw = 180;
+
 /// Eight copies of a figure in a row, one for each facing, all in one state of their animator, or with one of its bools
-/// set (such as Sit), or one of its triggers fired.
+/// set (such as Sit), or one of its triggers fired. A character drawn as a flat picture is mirrored as the facing asks.
 void ShowFigures(Script& script, Arguments& arguments)
 {
     const auto source = Assets::Find<SceneObject>(arguments.Word());
-    if (!source || !source->GetComponent<Figure>())
+    if (!source || (!source->GetComponent<Figure>() && !source->GetComponent<SpriteRenderer>()))
         throw CommandFailed("there is no such figure");
     const std::string state = arguments.empty() ? "" : arguments.Word();
     const float alpha = arguments.empty() ? 1 : arguments.Number();
@@ -77,18 +81,22 @@ void ShowFigures(Script& script, Arguments& arguments)
     {
         const auto copy = Instantiate(source, sheet);
         copy->SetPosition({(static_cast<float>(i) + 0.5f) * spacing - rowWidth / 2, 0, 0});
-        const auto figure = copy->GetComponent<Figure>();
-        figure->SetYaw(rowOfYaws.at(i));
-        figure->color.a = alpha;
+        if (const auto figure = copy->GetComponent<Figure>())
+        {
+            figure->SetYaw(rowOfYaws.at(i));
+            figure->color.a = alpha;
+        }
+        else
+        {
+            const auto picture = copy->GetComponent<SpriteRenderer>();
+            picture->flipX = rowOfYaws.at(i) >= firstMirroredYaw && rowOfYaws.at(i) < lastMirroredYaw;
+            picture->color.a = alpha;
+        }
         if (!Pose(copy->GetComponent<Animator>(), state))
             throw CommandFailed("the figure's animator has no state or parameter " + state);
     }
     script.Step();
 }
-
-/// A flat character mirrors its picture for these yaws, as it does on the map.
-constexpr float firstMirroredYaw = 1;
-constexpr float lastMirroredYaw = 180;
 
 /// Several characters, read from the words of a command, and the parts ("+Part") and state that they are shown in.
 struct Cast
