@@ -74,7 +74,7 @@ std::string FirstNameIn(const Data& clip)
     return {};
 }
 
-/// A clip by its kind and what it names: "Dialog chapter1/S102_0_Dialog3", "Animation StarsRise", "Activation" alone for
+/// A clip by its kind and what it names: "Dialog chapter1/S102_0_Dialog3", "Animation LampSwell", "Activation" alone for
 /// a clip that names nothing but its object, which the line gives beside.
 std::string NameOf(const Track& track, const Clip& clip, const Data& file)
 {
