@@ -396,6 +396,8 @@ def write_area(area, taken, lent=None):
                                          "TilemapRenderer": renderer}}
     if area["name"] not in INDOOR:
         children["Fireflies"] = fireflies(area)
+    if area["name"] == "01_Area":
+        children["HouseLights"] = house_lights()
     for name, effect in EFFECTS.get(area["name"], {}).items():
         children[name] = effect_on_cell(area, *effect)
     if os.path.exists(f"{ROOT}/{bundle}/Spots.templates.json"):
@@ -616,6 +618,35 @@ def fireflies(area):
                 "rate": round(width * height / 12, 1), "lifetime": [5, 9], "speed": [0.08, 0.3], "size": [0.25, 0.5], "noise": 0.45,
                 "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
 
+
+
+# The house's lamps: a warm glow over each lit window of its front, as objects of the garden, so that a cutscene can put
+# them out and light them again (the intro's arrival wakes the house so). Each is (name, column of the front, how far
+# along the column's stretch of wall the window's middle lies and how high above the wall's foot, in pixels, the size of
+# the glow, and the period of its flicker in seconds). A window's middle is at 60 pixels along a stretch.
+HOUSE_LIGHTS = [("Tower", 0, 60, 348, 2.1, 3.45), ("Parlour", 5, 60, 119, 2.6, 4.05), ("Landing", 5, 60, 269, 2.0, 2.85),
+                ("DormerWest", 5, 103, 468, 1.5, 3.75), ("DormerEast", 6, 105, 457, 1.5, 2.35), ("Study", 8, 60, 269, 2.0, 3.15),
+                ("Turret", 9, 60, 362, 2.0, 2.55)]
+
+
+def house_lights():
+    """The lamps, each breathing at a pace of its own so that no two flicker together: a wide halo, and a bright heart
+    over the glass."""
+    children = {}
+    for name, column, along, height, size, seconds in HOUSE_LIGHTS:
+        x = 1.28 * column + along / 100
+        y = -0.64 * column + 0.32 - (along - 60) / 200 + height / 100
+        halo = {"sprite": "map/lamp_glow", "sortingLayer": "Effects", "sortingOrder": -2, "material": "resources/Materials/Additive"}
+        children[name] = {
+            "position": [round(x, 3), round(y, 3), 0], "scale": size,
+            "components": {
+                "SpriteRenderer": dict(halo, color="#ffc460ff"),
+                "Animation": {"playAutomatically": True, "clip": {
+                    "length": seconds, "wrap": "Loop", "ease": "InOutSine",
+                    "tracks": {"alpha": [0.85, 1, 0.9, 1, 0.8, 0.85], "*scale": [1, 1.06, 0.98, 1.04, 0.97, 1],
+                               "Heart:alpha": [1, 0.9, 1, 0.85, 1]}}}},
+            "children": {"Heart": {"scale": 0.5, "components": {"SpriteRenderer": dict(halo, sortingOrder=-1, color="#fff2c8ff")}}}}
+    return {"children": children}
 
 
 # The ground round the manor's wing, so that a camera on its rooms, the secret room's above all, stands over painted land

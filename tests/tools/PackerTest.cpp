@@ -189,7 +189,7 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
 
 TEST_F(Packer, ABrokenCutsceneFailsTheBuildWithItsFileTrackAndTime)
 {
-    Write("map/Map.template.json", R"({"children": {"Lamp": {"components": {"SpriteRenderer": {}}}}})");
+    Write("map/Manor.template.json", R"({"children": {"Lamp": {"components": {"SpriteRenderer": {}}}}})");
     Write("map/Broken.timeline.json", R"({"tracks": [
         {"name": "Ghost", "kind": "Activation", "clips": [{"start": 0, "end": 1}]},
         {"name": "Lamp", "kind": "Animation", "clips": [{"start": 1.5, "end": 2, "clip": {"length": 1, "tracks": {"Glow:alpha": [0, 1]}}}]},
@@ -362,6 +362,7 @@ TEST_F(Packer, EachFaultIsToldOnceAtItsSourceAndBuriesNothingElse)
         "children": {"hall_lamp": {}}})";
     Write("02_hall/Area.template.json", floor);
     Write("02_hall/Corner.template.json", floor);
+    Write("map/Manor.template.json", R"({"children": {"02_hall": {"extends": "02_hall/Area"}}})");
     // A cutscene that binds an object of that area, and one with a dialog too short, which a stage's director plays.
     Write("map/Lamp.timeline.json",
           R"({"tracks": [{"name": "hall_lamp", "kind": "Activation", "clips": [{"start": 0, "end": 1}]}]})");

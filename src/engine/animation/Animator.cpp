@@ -4,6 +4,9 @@
 #include "engine/describe/Description.h"
 #include "engine/routine/Time.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace engine
 {
 
@@ -47,9 +50,21 @@ std::vector<AnimatorController::Parameter>& Animator::Parameters()
 
 void Animator::SetFloat(NameHash parameter, float value)
 {
+    bool found = false;
     for (auto& candidate : Parameters())
         if (candidate.name == parameter)
+        {
             candidate.value = value;
+            found = true;
+        }
+    // A name that the controller lacks is a mistake of the code or of the content, which no figure shows: told once.
+    if (!found && controller &&
+        std::ranges::find(controller->unknownParametersTold, parameter) == controller->unknownParametersTold.end())
+    {
+        controller->unknownParametersTold.push_back(parameter);
+        const std::string whose = controller->name.empty() ? "the animator's controller" : "the controller " + controller->name;
+        Console::Error(fmt::format("{}: {} has no parameter \"{}\"", Owner().Path(), whose, parameter.text()));
+    }
 }
 
 float Animator::GetFloat(NameHash parameter) const

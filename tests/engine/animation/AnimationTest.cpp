@@ -238,6 +238,18 @@ TEST(Animator, ReadsBackEachKindOfParameterAndListsThemInOrder)
     animator->ResetTrigger("isTalk");
     EXPECT_FALSE(animator->GetBool("isTalk"));
     EXPECT_FALSE(animator->GetBool("IsTalk")) << "names differ by case";
+
+    // A name that the controller lacks is told once, by name.
+    const support::LogWatch log;
+    for (int again = 0; again < 2; ++again)
+    {
+        animator->SetTrigger("IsTalk");
+        animator->SetBool("Sit", false);
+        animator->SetFloat("Rotation", 1);
+    }
+    EXPECT_FALSE(animator->GetBool("IsTalk"));
+    EXPECT_THAT(log.text, HasSubstr("has no parameter \"IsTalk\""));
+    EXPECT_EQ(std::ranges::count(log.text, '\n'), 1) << log.text;
 }
 
 TEST(Animator, NamesItsTransitionsAndCrossFadesInFixedTime)
