@@ -219,11 +219,17 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
     }
 
     glViewport(0, 0, size.x, size.y);
-    // The masks start afresh, as in a picture drawn whole; outside the rectangles nothing reads them.
-    glDisable(GL_SCISSOR_TEST);
+    // The masks start afresh, as in a picture drawn whole, and no mark of the rectangles is left from another picture
+    // where a batch is drawn once over them: within the box round them all, for outside it nothing reads the stencil.
+    glm::ivec4 reach(size.x, size.y, 0, 0);
+    for (const glm::ivec4& r : rectangles)
+        reach = {std::min(reach.x, r.x), std::min(reach.y, r.y), std::max(reach.z, r.z), std::max(reach.w, r.w)};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(reach.x, reach.y, std::max(reach.z - reach.x, 0), std::max(reach.w - reach.y, 0));
     glClearStencil(0);
     glStencilMask(0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     // The put-backs mark the rectangles in the stencil, for the batches drawn once over them all.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
