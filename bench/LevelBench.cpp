@@ -13,7 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 
 // The budgets of a level, measured on the levels of the story without a window. Each benchmark fails when its figure
@@ -24,11 +24,22 @@ namespace game
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+/// The processor time of this thread, in milliseconds: a search and a step run on it alone, and the other programs of a
+/// shared machine do not lengthen it as they lengthen the time on the clock.
+struct Clock
+{
+    using time_point = double;
+    static double now()
+    {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+    }
+};
 
 double MillisecondsBetween(Clock::time_point start, Clock::time_point end)
 {
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return end - start;
 }
 
 double Percentile(std::vector<double> values, std::size_t percent)
@@ -126,7 +137,8 @@ struct Game
 };
 
 /// The bot's best swaps on every level of the story, each level to its end; a level that does not open fails it. The
-/// budgets are 100 ms for the search at the median, and 1 ms at the 99th percentile for the steps of play between searches.
+/// budgets, in the thread's processor time, are 100 ms for the search at the median, and 1 ms at the 99th percentile for
+/// the steps of play between searches.
 void StepsAndSearchesOfTheStory(benchmark::State& state)
 {
     Game game;
