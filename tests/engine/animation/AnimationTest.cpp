@@ -7,6 +7,7 @@
 #include "engine/base/Fault.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Time.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -63,6 +64,43 @@ TEST(Animation, EveryEventIsSentOncePerPassHoweverLongTheStep)
     Time::SetScale(48);
     Loop::Step();
     EXPECT_EQ(figure->GetComponentInChildren<ParticleSystem>()->particleCount(), 3 * 7 + 1);
+}
+
+TEST(Animation, APaceMovesAnAnimationOrAParticleSystemOnItsStepsOnlyAndByTheirTimeTogether)
+{
+    // Beside a twin of no pace, the body rises a unit a second; the particle flies two, from its paced step of birth.
+    const auto spawn = [](const std::string& pace) {
+        return Instantiate(
+            support::LoadTemplate(R"({"components": {"Animation": {"playAutomatically": true, )" + pace +
+                                  R"("clip": {"length": 10, "tracks": {"Body:y": [0, 10]}}}},
+            "children": {"Body": {"children": {"Sparks": {"components": {"ParticleSystem": {)" +
+                                  pace + R"("bursts": [[0, 1]], "lifetime": 9, "speed": 2, "direction": 0, "spread": 0}}}}}}})"));
+    };
+    const auto every = spawn("");
+    const auto third = spawn(R"("pace": 3, )");
+    const auto flown = [](const Ref<SceneObject>& figure) {
+        const auto& particles = figure->GetComponentInChildren<ParticleSystem>()->particles;
+        return particles.empty() ? -1.0f : particles.front().position.x;
+    };
+    Loop::Step(3);
+    int moves = 0;
+    for (int step = 0; step < 12; ++step)
+    {
+        const float risen = BodyHeight(third);
+        const float flew = flown(third);
+        Loop::Step();
+        if (Time::Step() % 3 != 0)
+        {
+            EXPECT_EQ(BodyHeight(third), risen) << step;
+            EXPECT_EQ(flown(third), flew) << step;
+            continue;
+        }
+        ++moves;
+        EXPECT_NEAR(BodyHeight(third), BodyHeight(every), 1e-4f) << step;
+        EXPECT_NEAR(flown(third) - flew, 3 * 2.0f / Time::stepsPerSecond, 1e-4f) << step;
+    }
+    EXPECT_EQ(moves, 4);
+    EXPECT_GT(BodyHeight(third), 0.2f);
 }
 
 TEST(Animation, ARelativeTrackFollowsItsObjectAndIsUndoneWhenStopped)
