@@ -599,7 +599,7 @@ def effect_on_cell(area, column, row, kind):
                             "color": "#f0ffffff"}}}}},
                 "Sparks": {"components": {"ParticleSystem": {
                     "sprite": "effects/spark", "sortingLayer": "Effects", "material": "resources/Materials/Additive", "loop": True,
-                    "prewarm": True, "duration": 2, "rate": 5, "shape": "Ring", "radius": 0.35, "lifetime": [1.2, 2], "speed": [0.05, 0.2],
+                    "pace": 2, "prewarm": True, "duration": 2, "rate": 5, "shape": "Ring", "radius": 0.35, "lifetime": [1.2, 2], "speed": [0.05, 0.2],
                     "gravity": -0.15, "size": [0.12, 0.26], "startColor": ["#ffffff", "#a8f0ff"], "alphaOverLife": [0, 1, 0]}}}}}
 
 

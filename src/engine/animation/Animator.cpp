@@ -4,6 +4,8 @@
 #include "engine/describe/Description.h"
 #include "engine/routine/Time.h"
 
+#include <utility>
+
 namespace engine
 {
 
@@ -29,7 +31,13 @@ void Animator::CheckContent() const
 
 void Animator::OnAnimate()
 {
-    Update(Time::Delta());
+    waited += Time::Delta();
+    const bool alone = controller && fader.current() && !IsInTransition();
+    const int pace = alone ? controller->states.at(currentState).pace : 1;
+    if (pace > 1 && !asked && Time::Step() % static_cast<std::uint64_t>(pace) != 0)
+        return;
+    asked = false;
+    Update(std::exchange(waited, 0.0f));
 }
 
 void Animator::OnDisable()
@@ -49,7 +57,10 @@ void Animator::SetFloat(NameHash parameter, float value)
 {
     for (auto& candidate : Parameters())
         if (candidate.name == parameter)
+        {
+            asked = asked || candidate.value != value;
             candidate.value = value;
+        }
 }
 
 float Animator::GetFloat(NameHash parameter) const
@@ -136,6 +147,7 @@ void Animator::Rebind()
 {
     parameters.clear();
     currentState = 0;
+    waited = 0;
     requested.reset();
     fadingBy.reset();
     fader.Clear();

@@ -162,6 +162,43 @@ TEST(Animation, MistakesInContentAreNamedAtLoad)
     }
 }
 
+TEST(Animator, AStateOfAPaceMovesOnItsStepsOnlyButAChangedParameterMovesItAtOnce)
+{
+    const auto spawn = [](const std::string& pace) {
+        return SpawnFigure(R"("Animator": {"controller": {"parameters": {"walk": false},
+            "states": {"Idle": {)" +
+                           pace + R"("clip": {"length": 10, "tracks": {"Body:+y": [0, 10]}},
+                                "transitions": [{"to": "Walk", "when": "walk"}]},
+                       "Walk": {"clip": {"tracks": {"Body:y": 5}}}}}})");
+    };
+    const auto every = spawn("");
+    const auto figure = spawn(R"("pace": 3, )");
+    const auto animator = figure->GetComponent<Animator>();
+    Loop::Step(3);
+    for (int step = 0; step < 6; ++step)
+    {
+        const float risen = BodyHeight(figure);
+        Loop::Step();
+        if (Time::Step() % 3 == 0)
+            EXPECT_NEAR(BodyHeight(figure), BodyHeight(every), 1e-4f) << step;
+        else
+            EXPECT_EQ(BodyHeight(figure), risen) << step;
+    }
+    EXPECT_GT(BodyHeight(figure), 1.1f);
+
+    // Set to what it holds, a parameter changes nothing; changed, it is followed on the very next step.
+    animator->SetBool("walk", false);
+    while (Time::Step() % 3 != 1)
+        Loop::Step();
+    const float risen = BodyHeight(figure);
+    Loop::Step();
+    EXPECT_EQ(BodyHeight(figure), risen);
+    animator->SetBool("walk", true);
+    Loop::Step();
+    EXPECT_TRUE(animator->CurrentState().Is("Walk"));
+    EXPECT_EQ(BodyHeight(figure), 5);
+}
+
 TEST(Animator, FollowsItsParametersAndShowsEachStateAtItsEnd)
 {
     const auto figure = SpawnFigure(R"("Animator": {"controller": {"parameters": {"Lives": 2, "held": false, "click": "trigger"},
