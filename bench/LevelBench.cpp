@@ -1,4 +1,5 @@
 #include "Floor.h"
+#include "ThreadClock.h"
 #include "board/cells/CellController.h"
 #include "board/files/TileMapLevelLoader.h"
 #include "debug/bot/BotTurnController.h"
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <ctime>
 #include <fstream>
 
 // The budgets of a level, measured on the levels of the story without a window. Each benchmark fails when its figure
@@ -24,18 +24,7 @@ namespace game
 namespace
 {
 
-/// The processor time of this thread, in milliseconds: a search and a step run on it alone, and the other programs of a
-/// shared machine do not lengthen it as they lengthen the time on the clock.
-struct Clock
-{
-    using time_point = double;
-    static double now()
-    {
-        timespec spent{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-        return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
-    }
-};
+using Clock = ThreadClock;
 
 double MillisecondsBetween(Clock::time_point start, Clock::time_point end)
 {
