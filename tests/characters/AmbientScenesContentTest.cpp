@@ -1,6 +1,7 @@
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "characters/model/CharacterScriptController.h"
+#include "characters/sprite/CharacterSpriteScriptController.h"
 #include "core/geometry/PointToMove.h"
 #include "core/util/StaticStrings.h"
 #include "core/util/StringFunctions.h"
@@ -19,21 +20,24 @@ namespace
 std::set<std::string> TapReactions()
 {
     std::set<std::string> reactions;
-    for (const char* address : {"orrin/Orrin", "bertram/Bertram", "wren/Wren", "tilly/Tilly", "owl/owl"})
-    {
-        const auto figure = Assets::Find<SceneObject>(address)->GetComponent<CharacterScriptController>();
-        if (figure && figure->onClickBehaviours)
-            for (const auto& reaction : figure->onClickBehaviours->behaviours)
+    const auto add = [&reactions](const std::shared_ptr<TimelineBehaviourList>& list) {
+        if (list)
+            for (const auto& reaction : list->behaviours)
                 if (const auto name = reaction->GetTimelinePrefabName())
                     reactions.insert(*name);
-    }
+    };
+    for (const char* address : {"orrin/Orrin", "bertram/Bertram", "wren/Wren", "tilly/Tilly", "owl/owl"})
+        if (const auto figure = Assets::Find<SceneObject>(address)->GetComponent<CharacterScriptController>())
+            add(figure->onClickBehaviours);
+    if (const auto glimmer = Assets::Find<SceneObject>("glimmer/Glimmer")->GetComponent<CharacterSpriteScriptController>())
+        add(glimmer->onClickBehaviours);
     return reactions;
 }
 
 TEST(AmbientScenes, EveryAreaHasWalksToCellsOneMayStandOnAndTwoScenesOfItsOwnForItsCast)
 {
     const auto reactions = TapReactions();
-    ASSERT_FALSE(reactions.empty());
+    ASSERT_EQ(reactions.size(), 6u) << "a tap reaction for each of the cast who answers one";
     for (const char* area :
          {"01_Street", "01_Area", "05_pond", "06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"})
     {
