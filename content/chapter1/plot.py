@@ -303,7 +303,8 @@ def write(chapter, story):
     day = chapter.day(1, [("Coins", 150), ("Booster1", 1), ("Crystals", 1)], [[("Booster2", 1), ("Booster3", 1)]])
 
     def arrival(s):
-        # She says it as she comes up the street to the lantern.
+        # She says it as she comes up the street to the lantern, once she is far enough up it for her face to show.
+        s.wait(1.6)
         s.bubble("Player", "Surprise", T(
             "So this is Lumenfold... and not one lantern lit. Well, that is what a witch is for.",
             "Так вот он какой, Люменфолд... и ни одного фонаря. Что ж, на то я и ведьма.",

@@ -530,7 +530,10 @@ def write(chapter, story):
                                     "Im Pendel klemmt etwas. Etwas Rundes, Glänzendes.",
                                     "Hay algo atascado en el péndulo. Algo redondo y brillante.",
                                     "Quelque chose coince le balancier. Quelque chose de rond et brillant.")),
-         ], "CastStar", None, after=monocle)),
+         ], "CastStar", None, after=monocle,
+             # The nearest cells put Bertram behind the lamp: he stands on the clock's right, where his bubble covers
+             # nobody, and Wren before him on the lamp's right.
+             places=[(hall, (-2, 0)), (hall, (0, -1)), (hall, (-1, -2))])),
     ])
 
     def library_opens(s):
