@@ -281,4 +281,28 @@ TEST(CostumeTrack, EachClipPutsItsCostumeOnOnceAsTheSceneReachesItAndAgainWhenSc
     EXPECT_EQ(orrin->animator->Controller(), own);
 }
 
+TEST(SpriteFigureStopped, PartWayThroughDissolvingItGathersAgainWhileOneThatVanishedStaysUnseen)
+{
+    TestManor manor;
+    manor.Area("06_laboratory", {0.0f, 0.0f, 0.0f}, 6, 6);
+    const auto glimmer = manor.Put<CharacterBaseScriptController>("glimmer/Glimmer", "Glimmer", "06_laboratory", {1, 1});
+    const auto sprite = glimmer->GetComponent<SpriteRenderer>();
+    support::StepSeconds(0.5f);
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Glimmer"), PointInArray{5, 5});
+    support::StepSeconds(0.1f);
+    ASSERT_LT(sprite->color.a, 0.99f) << "setting off, it had begun to dissolve";
+
+    glimmer->StopAllAction(false, true, "Idle");
+    support::StepSeconds(2.0f);
+    EXPECT_TRUE(sprite->Enabled());
+    EXPECT_NEAR(sprite->color.a, 1.0f, 1e-3f) << "stopped on its way, it stayed half dissolved";
+
+    // Sent out of sight by a scene, a stop does not bring it back.
+    glimmer->StartCoroutine(glimmer->Disappear(0.2f));
+    support::StepSeconds(0.5f);
+    glimmer->StopAllAction(false, true, "Idle");
+    support::StepSeconds(2.0f);
+    EXPECT_NEAR(sprite->color.a, 0.0f, 1e-3f);
+}
+
 }

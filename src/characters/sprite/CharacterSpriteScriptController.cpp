@@ -162,6 +162,7 @@ Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScript
     // Where it stands already there is no walk: it does not dissolve for nothing.
     if (sprite && finishPoint != currentPoint)
     {
+        dissolving = true;
         while (t < time)
         {
             sprite->color = Lerp(startColor, targetColor, t / time);
@@ -187,11 +188,14 @@ void CharacterSpriteScriptController::StopAllAction(bool isClick, bool setIdle, 
 
 Routine CharacterSpriteScriptController::GatherAgain()
 {
-    if (!sprite || sprite->Enabled())
+    if (!sprite || (sprite->Enabled() && !dissolving))
         co_return;
+    // Stopped part way, it gathers from the colour that the dissolve had reached.
+    const Color from = sprite->Enabled() ? sprite->color : targetColor;
+    dissolving = false;
     sprite->SetEnabled(true);
     sprite->OwnMaterial().SetFloat(dissolveProperty, 0.0f);
-    co_await CommonOperations::ChangeColor(sprite, targetColor, startColor, disappearTime);
+    co_await CommonOperations::ChangeColor(sprite, from, startColor, disappearTime);
 }
 
 Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint,

@@ -58,8 +58,11 @@ public:
     Ref<Animator> animator;
 
 private:
-    /// Shown again as it was before it dissolved, when it is unseen.
+    /// Shown again as it was before it dissolved, when it is unseen or was stopped part way through dissolving.
     Routine GatherAgain();
+
+    /// Set from the moment it starts to dissolve on setting off until it has gathered again.
+    bool dissolving = false;
 };
 
 }
