@@ -54,9 +54,9 @@ void CharacterOrObject::InitTo(const PlayerController& player)
     Set(x, cell.x);
     Set(y, cell.y);
     // What she wears, too, or a costume that the story gave her would be gone after a restart.
+    // Written over the record she was saved in before: a costume taken off since is written as none.
     if (player.appearancesController)
-        if (const auto& worn = player.appearancesController->currentAppearanceName())
-            Set(characterAppearanceName, *worn);
+        Set(characterAppearanceName, player.appearancesController->currentAppearanceName().value_or(""));
     Set(type, "Player");
 }
 

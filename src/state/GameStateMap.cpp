@@ -53,7 +53,12 @@ void GameState::SaveLocationData()
         return;
     LocationsSetSaveData& set = saveData().locationsSetSaveData();
     if (const auto& player = Controllers::Player)
-        set.player.InitTo(*player);
+    {
+        // Over the record as it stands, so that what others wrote into it stays.
+        CharacterOrObject hero = set.GetCharacter(&LocationsSetSaveData::player);
+        hero.InitTo(*player);
+        set.SetCharacter(&LocationsSetSaveData::player, std::move(hero));
+    }
     else
         Logger::LogError("Controllers.locationMap.player is null");
     set.characters.clear();
@@ -194,7 +199,7 @@ void GameState::ResetMissions(bool setMissionsResetFlag)
     const int capital = Saved::capital();
     const int ratingLevel = Saved::lastLevelWhenEstimateShown();
     const bool ratingAnswer = Saved::userAlreadyEstimated();
-    const std::string playerName = GetPlayerName(false);
+    const std::string playerName = GetPlayerName(true);
     const int dailyRewards = Saved::dailyRewards();
     const DateTime lastDay = Saved::lastDay();
     const std::vector<int> usedBonuses = Saved::usedBonuses();

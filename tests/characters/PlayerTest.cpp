@@ -5,7 +5,9 @@
 #include "characters/events/ModelEventController.h"
 #include "characters/player/PlayerController.h"
 #include "core/services/EventManager.h"
+#include "debug/DebugMode.h"
 #include "engine/animation/Animator.h"
+#include "map/areas/PartMapController.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "story/LuaController.h"
@@ -57,12 +59,78 @@ TEST_F(Player, ATapSendsTheHeroThereAndLeavesHerFreeAfterwards)
     EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
 }
 
-TEST_F(Player, TapsWaitTheirTurnAndTooManyAreNotTaken)
+TEST_F(Player, ANewerTapTakesOverTheWalkAtOnce)
 {
-    for (int x = 3; x <= 7; ++x)
-        Tap({x, 2});
-    EXPECT_EQ(hero->behavioursQueue.size(), 3u) << "the walk under way and two to follow";
-    ASSERT_TRUE(StandsOn({5, 2}, 40));
+    Tap({7, 1});
+    ASSERT_TRUE(support::StepUntil([&] { return hero->currentPoint.x >= 3; }, 5)) << "she is on her way";
+    const PointInArray turnedAt = hero->currentPoint;
+    Tap({2, 5});
+    Tap({3, 5});
+    EXPECT_EQ(hero->behavioursQueue.size(), 1u) << "one walk, led to the newest cell";
+    int furthest = turnedAt.x;
+    const bool arrived = support::StepUntil(
+        [&] {
+            furthest = std::max(furthest, hero->currentPoint.x);
+            return hero->currentPoint == PointInArray{3, 5} && !hero->IsPathNotEmpty() && !hero->isAction && hero->IsFree();
+        },
+        20);
+    ASSERT_TRUE(arrived);
+    EXPECT_LE(furthest, turnedAt.x + 1) << "she turned back within a step, not at the end of the old walk";
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
+}
+
+TEST_F(Player, AWalkStoppedOnItsWayLetsGoOfItsRoutineAndOfTheHero)
+{
+    Tap({7, 3});
+    ASSERT_TRUE(support::StepUntil([&] { return hero->IsPathNotEmpty(); }, 2));
+    const auto walk = std::dynamic_pointer_cast<MoveToBehaviour>(hero->currentBehaviour());
+    ASSERT_TRUE(walk && walk->IsPlaying());
+    const RoutineHandle runner = walk->moveCoroutine;
+    ASSERT_TRUE(runner.IsRunning());
+    EXPECT_THAT(DebugMode::cutscenesList().ToString(), testing::HasSubstr("PlayerMove"));
+
+    walk->Stop();
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_FALSE(walk->IsPlaying());
+    EXPECT_FALSE(walk->enqueuedCharacter);
+    EXPECT_TRUE(hero->behavioursQueue.empty());
+    EXPECT_THAT(DebugMode::cutscenesList().ToString(), testing::Not(testing::HasSubstr("PlayerMove")));
+    support::StepSeconds(1.0f);
+    EXPECT_FALSE(hero->IsPathNotEmpty()) << "she stops where she is";
+    EXPECT_TRUE(hero->IsFree());
+}
+
+TEST_F(Player, OfTwoClickMarkedWalksAskedForWhileSheIsBusyOnlyTheLaterGoes)
+{
+    hero->isAction = true;
+    hero->StartCoroutine(hero->StartMove(ScriptsPriority::Free, 0.3f, hero->currentPoint, {6, 1}, true, false, true));
+    hero->StartCoroutine(hero->StartMove(ScriptsPriority::Free, 0.3f, hero->currentPoint, {6, 5}, true, false, true));
+    support::StepSeconds(0.2f);
+    EXPECT_EQ(hero->clickNumber, 2);
+    EXPECT_FALSE(hero->IsPathNotEmpty()) << "both wait while she is busy";
+    hero->isAction = false;
+    ASSERT_TRUE(support::StepUntil([&] { return hero->IsPathNotEmpty(); }, 1));
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Click);
+    EXPECT_EQ(hero->clickNumber, 0);
+    ASSERT_TRUE(StandsOn({6, 5}));
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free) << "the end of the walk lets her go";
+}
+
+TEST_F(Player, AClickMarkedWalkIntoTheNextAreaHoldsHerUntilSheIsThere)
+{
+    LocationMapController::partMaps["01_Street"]->connectorList["01_Area"] = {8, 3};
+    manor.Area("01_Area", {10.0f, 0.0f, 0.0f}, 5, 5, {{"01_Street", {1, 3}}});
+    hero->coroutines().Start(CoroutineType::ChangeMap,
+                             hero->ChangeMapCoroutine(ScriptsPriority::Free, PointInArray{3, 3}, "01_Area", true));
+    support::StepSeconds(0.5f);
+    EXPECT_GE(hero->scriptPriority(), ScriptsPriority::ChangeMap);
+    ASSERT_TRUE(support::StepUntil(
+        [&] { return hero->currentMapName == "01_Area" && hero->currentPoint == PointInArray{3, 3} && !hero->IsPathNotEmpty(); },
+        30));
+    support::StepSeconds(3.0f);
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
+    Tap({5, 5}, "01_Area");
+    EXPECT_TRUE(StandsOn({5, 5})) << "and she answers the next tap";
 }
 
 TEST_F(Player, AWalkThatCannotSetOffLeavesTheHeroFree)

@@ -95,29 +95,39 @@ TEST_F(SavedFigures, EachKindIsWrittenAsItsOwnAndAFigureWithoutAnAreaStandsInThe
 TEST_F(SavedFigures, TheHeroComesBackWhereTheSaveLeftHerAndAsSheWasDressed)
 {
     manor.Area("01_Street", {-20.0f, 0.0f, 0.0f}, 6, 6);
+    Controllers::Map = SceneObject::Create("Map");
     GameState::saveData().SetNewGame(true);
-    auto hero = Instantiate(Assets::Find<SceneObject>("hero/Hero"))->GetComponent<PlayerController>();
-    hero->Init(2, 2);
+    const auto restart = [] {
+        if (Controllers::Player)
+            Destroy(Controllers::Player->OwnerRef());
+        support::StepSeconds(0.1f);
+        const auto hero = Instantiate(Assets::Find<SceneObject>("hero/Hero"))->GetComponent<PlayerController>();
+        hero->Init(2, 2);
+        return hero;
+    };
+    auto hero = restart();
     hero->ChangeCurrentMapName("01_Area");
     hero->SetPosition(4, 5);
     hero->SetModelYaw(270.0f);
     hero->appearancesController->ChangeCharacterAppearanceIfNeed("Dusk");
     auto& locations = GameState::saveData().locationsSetSaveData();
-    CharacterOrObject record;
-    record.InitTo(*hero);
     locations.UndoChanged();
-    locations.SetCharacter(&LocationsSetSaveData::player, record);
+    GameState::SaveLocationData();
     EXPECT_TRUE(locations.isChanged);
-    Destroy(hero->OwnerRef());
-    support::StepSeconds(0.1f);
 
     GameState::saveData().SetNewGame(false);
-    hero = Instantiate(Assets::Find<SceneObject>("hero/Hero"))->GetComponent<PlayerController>();
-    hero->Init(2, 2);
+    hero = restart();
     EXPECT_EQ(hero->currentMapName, "01_Area");
     EXPECT_EQ(hero->currentPoint, (PointInArray{4, 5}));
     EXPECT_NEAR(hero->ModelYaw(), 270.0f, 0.01f);
     EXPECT_EQ(hero->appearancesController->currentAppearanceName(), "Dusk");
+
+    // Taken off and saved again, the costume stays off after the next restart.
+    hero->appearancesController->ChangeCharacterAppearanceIfNeed("");
+    GameState::SaveLocationData();
+    hero = restart();
+    EXPECT_FALSE(hero->appearancesController->currentAppearanceName());
+    EXPECT_EQ(hero->currentPoint, (PointInArray{4, 5}));
 
     locations.InitCharacter(&LocationsSetSaveData::player);
     EXPECT_EQ(locations.GetCharacter(), CharacterOrObject());
@@ -140,6 +150,8 @@ TEST_F(SavedFigures, ACostumeOfNoKnownNameChangesNothingAndAnEmptyOneTakesTheCos
     EXPECT_EQ(costumes->currentAppearanceName(), "Starry");
     EXPECT_FALSE(locations.isChanged);
 
+    // Put on again while worn, as a scene may, it still comes off.
+    costumes->ChangeCharacterAppearanceIfNeed("Starry");
     costumes->ChangeCharacterAppearanceIfNeed("");
     EXPECT_FALSE(figure->IsPartShown("Starry"));
     EXPECT_FALSE(costumes->currentAppearanceName());

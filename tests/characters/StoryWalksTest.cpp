@@ -2,12 +2,15 @@
 #include "characters/director/CastHomes.h"
 #include "characters/director/StageDirector.h"
 #include "characters/model/CharacterScriptController.h"
+#include "characters/player/PlayerController.h"
 #include "cutscenes/timeline/TimelineController.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
+#include "map/areas/PathNode.h"
 #include "playtest/script/Script.h"
 #include "story/LuaController.h"
 #include "support/Support.h"
@@ -214,6 +217,29 @@ TEST(StoryWalks, ASceneTakesOnlyTheFiguresItNamesAndTheStudentsInItsWayStandAsid
         EXPECT_EQ(students[i]->currentPoint, cells[i]) << "on their lawn still";
         EXPECT_FALSE(students[i]->isHidden()) << i;
     }
+}
+
+TEST(StoryWalks, APlaytestWalkToACellUnderFurnitureIsRefusedWithTheReason)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("size 1280 720\nstage 01_Area -5 -4")) << script.error();
+    // Some cell of the garden that the furniture on it shuts.
+    const auto garden = LocationMapController::partMaps.at("01_Area");
+    std::optional<PointInArray> furnished;
+    for (const auto& [fine, part] : garden->mapArrayPart)
+        if (part && !part->Parent().PathClear())
+        {
+            furnished = part->Parent().TilePosition;
+            break;
+        }
+    ASSERT_TRUE(furnished);
+    const std::string cell = std::to_string(furnished->x) + " " + std::to_string(furnished->y);
+    EXPECT_FALSE(script.Run("send Player 01_Area " + cell));
+    EXPECT_THAT(script.error(), testing::HasSubstr("lies under furniture"));
+    EXPECT_FALSE(script.Run("send Player 01_Area 40 40"));
+    EXPECT_THAT(script.error(), testing::HasSubstr("not a cell of the area's floor"));
+    ASSERT_TRUE(script.Run("send Player 01_Area -6 -3\nwait 300\nwhereis Player")) << script.error();
+    EXPECT_EQ(Controllers::Player->currentPoint, (PointInArray{-6, -3})) << "a walk to a free cell goes as it did";
 }
 
 }

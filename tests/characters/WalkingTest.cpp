@@ -401,5 +401,100 @@ TEST_F(ChangingAreas, ASceneCallsAFigureFromFarDownTheNextAreaOutOfSightThereAnd
     story->SetIsEnded(true);
 }
 
+TEST_F(ChangingAreas, AWalkIntoTheNextAreaToACellAnotherFigureStandsOnEndsBesideHerAndTheWalkerAnswersTheNext)
+{
+    // Set down on the target before the walk, she stands on the very point of the cell that a walk makes for.
+    const auto tilly = manor.Put("tilly/Tilly", "Tilly", "01_Area", {3, 3});
+    Send("Orrin", {3, 3}, "01_Area");
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->currentMapName == "01_Area"; }, 10));
+    const bool arrived = support::StepUntil(
+        [&] {
+            const PointInArray apart = orrin->currentPoint - PointInArray{3, 3};
+            return Standing(orrin) && std::abs(apart.x) <= 1 && std::abs(apart.y) <= 1;
+        },
+        10);
+    ASSERT_TRUE(arrived) << "at " << orrin->currentPoint.x << "," << orrin->currentPoint.y << ", not held at the door";
+    EXPECT_NE(orrin->currentPoint, (PointInArray{3, 3}));
+    EXPECT_NE(orrin->currentPoint, (PointInArray{1, 3})) << "beside her, not at the door";
+    EXPECT_EQ(tilly->currentPoint, (PointInArray{3, 3}));
+    EXPECT_TRUE(support::StepUntil([&] { return !orrin->IsCrossingAreas(); }, 4));
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Free);
+
+    Send("Orrin", {5, 5}, "01_Area");
+    EXPECT_TRUE(Arrives("01_Area", {5, 5}, 15)) << "and he goes on walking where he is sent";
+}
+
+TEST_F(ChangingAreas, AnAreaChangeMarkedByAClickHoldsTheFigureOnlyUntilItHasArrived)
+{
+    orrin->SetScriptPriority(ScriptsPriority::Free);
+    const RoutineHandle change = orrin->coroutines().Start(
+        CoroutineType::ChangeMap, orrin->ChangeMapCoroutine(ScriptsPriority::Free, PointInArray{3, 3}, "01_Area", true));
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::ChangeMap) << "a walk of the player's is held above the ambient ones";
+    ASSERT_TRUE(Arrives("01_Area", {3, 3}));
+    ASSERT_TRUE(support::StepUntil([&] { return !change.IsRunning(); }, 4));
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Free);
+
+    // Stopped half way, it lets go of the figure too.
+    orrin->coroutines().Start(CoroutineType::ChangeMap,
+                              orrin->ChangeMapCoroutine(ScriptsPriority::Free, PointInArray{2, 2}, "01_Street", true));
+    support::StepSeconds(0.5f);
+    ASSERT_EQ(orrin->scriptPriority(), ScriptsPriority::ChangeMap);
+    orrin->StopAllAction(false, true, "Idle");
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Free);
+}
+
+TEST_F(ChangingAreas, AFigurePausedWithAnAreaOutOfSightWakesInTheAreaInSightItIsSentIntoAndAnswersTheNextWalk)
+{
+    const auto story = SceneObject::Create("Story")->AddComponent<LuaController>();
+    Controllers::lua = story;
+    const auto director = SceneObject::Create("StageDirector")->AddComponent<StageDirector>();
+    director->AddCharacter(Ref<CharacterBaseScriptController>(orrin));
+    orrin->SetPosition(4, 3);
+    // A scene frames the next area: the street behind him goes out of sight, and he with it.
+    story->SetIsEnded(false);
+    LocationMapController::partMaps["01_Area"]->SetVisibility(true);
+    LocationMapController::partMaps["01_Street"]->SetVisibility(false);
+    ASSERT_TRUE(orrin->isPaused);
+    Send("Orrin", {3, 3}, "01_Area");
+    ASSERT_TRUE(Arrives("01_Area", {3, 3}));
+    EXPECT_FALSE(orrin->isPaused);
+    ASSERT_TRUE(orrin->animator);
+    EXPECT_EQ(orrin->animator->speed, 1.0f) << "his animation runs on, or every later walk waits for its fade";
+
+    story->SetIsEnded(true);
+    support::StepSeconds(3.0f);
+    Send("Orrin", {5, 5}, "01_Area");
+    EXPECT_TRUE(Arrives("01_Area", {5, 5}, 15));
+}
+
+TEST_F(ChangingAreas, SentToAnObjectInTheNextAreaTheFigureWalksThroughTheDoorAndUpToIt)
+{
+    const auto fountain = SceneObject::Create("Fountain");
+    fountain->SetPosition(TestManor::CellPosition("01_Area", {4, 4}));
+    const RoutineHandle walk = orrin->coroutines().Start(
+        CoroutineType::ChangeMap, orrin->ChangeMapCoroutine(ScriptsPriority::Main, std::string("Fountain"), "01_Area"));
+    bool throughTheDoor = false;
+    std::optional<PointInArray> firstInside;
+    const bool there = support::StepUntil(
+        [&] {
+            throughTheDoor =
+                throughTheDoor || (orrin->currentMapName == "01_Street" && orrin->currentPoint == PointInArray{5, 3});
+            if (orrin->currentMapName == "01_Area" && !firstInside)
+                firstInside = orrin->currentPoint;
+            return !walk.IsRunning() && Standing(orrin);
+        },
+        30);
+    ASSERT_TRUE(there);
+    EXPECT_TRUE(throughTheDoor);
+    ASSERT_TRUE(firstInside);
+    // Not from the cell that the street's door names, which lies far across this area.
+    EXPECT_LE(std::abs(firstInside->x - 1), 1) << "he walks on from the door he came in by";
+    EXPECT_EQ(orrin->currentMapName, "01_Area");
+    const PointInArray apart = orrin->currentPoint - PointInArray{4, 4};
+    EXPECT_LE(std::max(std::abs(apart.x), std::abs(apart.y)), 1) << orrin->currentPoint.x << "," << orrin->currentPoint.y;
+    EXPECT_TRUE(Near(orrin->Owner().Position(), TestManor::CellPosition("01_Area", orrin->currentPoint), 0.2f));
+}
+
 }
 }

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 using namespace engine;
@@ -346,6 +347,48 @@ TEST_F(Packer, AFiguresPartsShareAPageWhereTheyFit)
             EXPECT_EQ(Assets::Find<Sprite>(fmt::format("cast/{}_{}", member, part))->texture(), arm->texture());
     }
     EXPECT_NE(Assets::Find<Sprite>("cast/hero_arm")->texture(), Assets::Find<Sprite>("cast/mentor_arm")->texture());
+}
+
+TEST_F(Packer, SpritesOfAPageApartShareASmallOneWhileTheRestKeepTheirPlaces)
+{
+    const auto drawing = [](int side) {
+        return fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#ff0000"/></svg>)",
+            side);
+    };
+    // All of these fit on one page; the two that the map shows go on one of their own all the same.
+    for (const char* large : {"panel", "ribbon", "card"})
+        Write(fmt::format("ui/{}.svg", large), drawing(600));
+    for (const char* small : {"button", "coin", "star"})
+        Write(fmt::format("ui/{}.svg", small), drawing(100));
+    const auto entry = [&](const std::string& name) {
+        return ZipArchive::OpenFile(folder.path() / "data/bundles/ui")->Read(name);
+    };
+    const auto pageOf = [&](const std::string& sprite) {
+        return nlohmann::json::parse(entry(sprite + ".sprite.json"))["texture"].get<std::string>();
+    };
+    ASSERT_EQ(Pack(), "");
+    const char* const rest[] = {"panel", "ribbon", "card", "star"};
+    std::map<std::string, std::string> before;
+    for (const char* name : rest)
+        before[name] = entry(fmt::format("{}.sprite.json", name)) + entry(pageOf(name) + ".texture.json");
+
+    Write("ui/bundle.json", R"({ "pagesApart": { "map": ["button", "coin"] } })");
+    ASSERT_EQ(Pack(), "");
+    const std::string apart = pageOf("button");
+    EXPECT_EQ(pageOf("coin"), apart);
+    const auto size = nlohmann::json::parse(entry(apart + ".texture.json"))["size"];
+    EXPECT_LE(size[0].get<int>() * size[1].get<int>(), 256 * 128);
+    for (const char* name : rest)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_NE(pageOf(name), apart);
+        EXPECT_EQ(entry(fmt::format("{}.sprite.json", name)) + entry(pageOf(name) + ".texture.json"), before[name])
+            << "a sprite that stays behind keeps its place, and its page its size";
+    }
+
+    Write("ui/bundle.json", R"({ "pagesApart": { "map": ["button", "coins"] } })");
+    EXPECT_THAT(Pack(), HasSubstr("ui/bundle.json: \"pagesApart\" names \"coins\", which is no sprite of the bundle"));
 }
 
 TEST_F(Packer, EachFaultIsToldOnceAtItsSourceAndBuriesNothingElse)

@@ -6,6 +6,8 @@
 #include "characters/director/StageDirector.h"
 #include "core/util/StringFunctions.h"
 #include "engine/scene/SceneObject.h"
+#include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
 #include "state/GameState.h"
 
 // A figure switched on and off, its area's light, the effects hung on it, and its going.
@@ -68,6 +70,16 @@ void CharacterBaseScriptController::ChangeCurrentMapName(const std::string& mapN
 {
     currentMapName = mapName;
     UpdateDarkness();
+    WakeInSight();
+}
+
+void CharacterBaseScriptController::WakeInSight()
+{
+    if (!pausedOutOfSight)
+        return;
+    const auto area = LocationMapController::GetPartMapToMove(currentMapName, true);
+    if (area && area->inCameraVisible)
+        unPause();
 }
 
 void CharacterBaseScriptController::AddEffect(const EventArguments& objects)

@@ -199,6 +199,7 @@ void CharacterBaseScriptController::Pause()
 void CharacterBaseScriptController::unPause()
 {
     isPaused = false;
+    pausedOutOfSight = false;
     if (waitForDisappearAndPauseBehavioursCoroutineInstance)
     {
         waitForDisappearAndPauseBehavioursCoroutineInstance.Stop();

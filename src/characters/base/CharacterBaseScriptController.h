@@ -24,6 +24,7 @@ namespace game
 {
 class BaseAppearancesController;
 class BaseBehaviour;
+class PathNode;
 class PathNodePart;
 class TalkWindowController;
 struct ActionScript;
@@ -181,6 +182,8 @@ public:
 
     void UpdateDarkness();
     void ChangeCurrentMapName(const std::string& mapName);
+    /// A figure paused out of sight that has come into an area in sight goes on as the figures there do.
+    void WakeInSight();
     void AddEffect(const EventArguments& objects);
     void DeleteEffect(const EventArguments& objects);
     void DestoyObject(const EventArguments& nameObject);
@@ -226,6 +229,8 @@ public:
     Color startColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color targetColor{1.0f, 1.0f, 1.0f, 0.0f};
     bool isPaused = false;
+    /// Paused because its area went out of the camera's sight: stepping into an area in sight wakes it again.
+    bool pausedOutOfSight = false;
     bool isAction = false;
     bool isActive = true;
     bool isFlying = false;
@@ -276,10 +281,17 @@ protected:
     /// Lets go of the story's streams that hold the figure, and of its bubble.
     void BreakStreamsHoldingMe();
     /// Plans the way to a cell of the area into `plannedWay`; where others shut it, waits a while for them to go on.
-    Routine PlanPastOthers(PointInArray finishPoint);
+    /// Where another figure stands on the target and `besideWillDo`, the way leads to the nearest cell beside it.
+    Routine PlanPastOthers(PointInArray finishPoint, bool besideWillDo);
     std::vector<PathNodePart*> plannedWay;
     /// Whether another figure stands on a sub-cell of this figure's area, and so may be what shuts its way.
     bool OthersStandInMyArea() const;
+    /// Another figure stands on the target's cell, and this one stands on it or next to it.
+    bool BesideTakenTarget() const;
+    /// The way to the nearest cell beside a target that another figure stands on, which becomes the target; none when
+    /// nobody else stands there.
+    std::vector<PathNodePart*> PlanBesideTakenTarget(PointInArray finishPoint);
+    bool TakenByAnother(const PathNode& cell) const;
 
 private:
     /// The areas of the long way, then the last leg; the long forms differ only in how each area is entered.

@@ -33,6 +33,35 @@ constexpr int doorWithinReach = 3;
 /// Two segments this close in every coordinate make one straight run.
 constexpr float sameSegment = 1e-4f;
 
+/// Gives a figure back the priority it had, however the routine that raised it ends, unless someone has held it at
+/// another priority meanwhile.
+class LowerOnLeaving
+{
+public:
+    LowerOnLeaving(Ref<CharacterBaseScriptController> figure, ScriptsPriority raised, ScriptsPriority before)
+        : figure(std::move(figure)), raised(raised), before(before)
+    {
+    }
+    LowerOnLeaving(const LowerOnLeaving&) = delete;
+    LowerOnLeaving& operator=(const LowerOnLeaving&) = delete;
+    ~LowerOnLeaving()
+    {
+        if (figure && figure->ComparePriority(raised))
+            figure->SetScriptPriority(before);
+    }
+
+private:
+    Ref<CharacterBaseScriptController> figure;
+    ScriptsPriority raised;
+    ScriptsPriority before;
+};
+
+/// The centre sub-cell of a cell.
+PointInArray SubCellOf(PointInArray cell)
+{
+    return {cell.x * LocationMapController::partsPerCellSide, cell.y * LocationMapController::partsPerCellSide};
+}
+
 bool SameVector(Vec3 a, Vec3 b)
 {
     return glm::all(glm::lessThan(glm::abs(a - b), Vec3(sameSegment)));
@@ -130,9 +159,12 @@ Routine CharacterBaseScriptController::StartMove(ScriptsPriority /*currentScript
         co_return;
     targetPoint = PointInArray(finishPoint.x * LocationMapController::partsPerCellSide,
                                finishPoint.y * LocationMapController::partsPerCellSide);
-    co_await PlanPastOthers(finishPoint);
+    co_await PlanPastOthers(finishPoint, !_isChangeMap);
     auto found = std::move(plannedWay);
     plannedWay.clear();
+    // Next to a figure that stands on the target, the figure is there already.
+    if (found.empty() && !_isChangeMap && BesideTakenTarget())
+        co_return;
     if (found.empty())
     {
         BreakStreamsHoldingMe();
@@ -174,6 +206,13 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
                 targetPoint = path.back()->TilePosition();
             const PointInArray from = standing.value_or(path.front()->TilePosition());
             auto replanned = Replan(from);
+            // Another figure stands on the target and the figure has come up beside it: that is as near as it goes.
+            if (replanned.empty() && BesideTakenTarget())
+            {
+                path.clear();
+                co_await CheckFinishMove(isFlying ? flyTime : stepTime);
+                break;
+            }
             // Someone stands in the way where it is one cell wide (a doorway): the figure waits for them to go on, a
             // while, before it gives up.
             if (replanned.empty())
@@ -232,10 +271,12 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
     lifeTimeCoroutinePref = {};
 }
 
-Routine CharacterBaseScriptController::PlanPastOthers(PointInArray finishPoint)
+Routine CharacterBaseScriptController::PlanPastOthers(PointInArray finishPoint, bool besideWillDo)
 {
     auto& found = plannedWay;
     found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    if (found.empty() && besideWillDo)
+        found = PlanBesideTakenTarget(finishPoint);
     if (!found.empty() || !OthersStandInMyArea())
         co_return;
     // Someone stands where the way is one cell wide, as in a doorway: the figure waits for them as a walker waits.
@@ -248,6 +289,43 @@ Routine CharacterBaseScriptController::PlanPastOthers(PointInArray finishPoint)
     }
 }
 
+std::vector<PathNodePart*> CharacterBaseScriptController::PlanBesideTakenTarget(PointInArray finishPoint)
+{
+    const auto area = LocationMapController::GetPartMapToMove(currentMapName, true);
+    if (!area)
+        return {};
+    const auto centre = area->mapArrayPart.find(SubCellOf(finishPoint));
+    if (centre == area->mapArrayPart.end() || !centre->second || !TakenByAnother(centre->second->Parent()))
+        return {};
+    // Another figure stands on the target: the walk makes for the nearest cell beside it, and the walker stands there as
+    // one who has arrived. The cells are tried in a fixed order, so that equal ways always end alike.
+    std::vector<PathNodePart*> best;
+    PointInArray bestCell;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            const PointInArray beside(finishPoint.x + dx, finishPoint.y + dy);
+            if ((dx == 0 && dy == 0) || beside == currentPoint)
+                continue;
+            auto way = LocationMapController::PathWaveFinder(currentMapName, currentPoint, beside, isFlying, true);
+            if (!way.empty() && (best.empty() || way.size() < best.size()))
+            {
+                best = std::move(way);
+                bestCell = beside;
+            }
+        }
+    if (!best.empty())
+        targetPoint = SubCellOf(bestCell);
+    return best;
+}
+
+bool CharacterBaseScriptController::TakenByAnother(const PathNode& cell) const
+{
+    return std::ranges::any_of(cell.parts, [this](const std::unique_ptr<PathNodePart>& part) {
+        return part && part->Character() && part->Character().Get() != this;
+    });
+}
+
 bool CharacterBaseScriptController::OthersStandInMyArea() const
 {
     const auto area = LocationMapController::GetPartMapToMove(currentMapName, true);
@@ -257,6 +335,22 @@ bool CharacterBaseScriptController::OthersStandInMyArea() const
         if (part && part->Character() && part->Character().Get() != this)
             return true;
     return false;
+}
+
+bool CharacterBaseScriptController::BesideTakenTarget() const
+{
+    // A walk to a door goes through it, and waits for whoever stands there.
+    if (isChangeMapMove)
+        return false;
+    const auto area = LocationMapController::GetPartMapToMove(currentMapName, true);
+    if (!area)
+        return false;
+    const auto target = area->mapArrayPart.find(targetPoint);
+    if (target == area->mapArrayPart.end() || !target->second)
+        return false;
+    const PathNode& cell = target->second->Parent();
+    const PointInArray apart = cell.TilePosition - currentPoint;
+    return TakenByAnother(cell) && std::abs(apart.x) <= 1 && std::abs(apart.y) <= 1;
 }
 
 std::vector<PathNodePart*> CharacterBaseScriptController::Replan(PointInArray from) const
@@ -456,9 +550,12 @@ Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority curren
 {
     const std::string startArea = currentMapName;
     ScriptsPriority priority = currentScriptsPriority;
+    const ScriptsPriority priorityBefore = scriptPriority();
+    std::optional<LowerOnLeaving> lowerAfterwards;
     if (isClickMove)
     {
-        CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap);
+        if (CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap))
+            lowerAfterwards.emplace(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap, priorityBefore);
         priority = ScriptsPriority::ChangeMap;
     }
     co_await coroutines().Start(CoroutineType::StartChangeMap, ChangeMapCoroutineStart(priority, targetMapName, startArea));
@@ -507,8 +604,16 @@ Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority curren
     co_await coroutines().Start(CoroutineType::StartMove,
                                 StartMove(currentScriptsPriority, disappearTime, here, exit, true, false, false));
     co_await While([this] { return IsPathNotEmpty(); });
+    co_await While([this] { return isAction; });
+    const std::string left = currentMapName;
     currentMapName = targetMapName;
-    const PointInArray entered = LocationMapController::GetPointInArray(currentMapName, mySceneObject->Position(), false);
+    // The walk on plans from the figure's cell, which until now is one of the area it left: the cell under it, or else
+    // the door it has come in by, where it steps in.
+    PointInArray entered = LocationMapController::GetPointInArray(currentMapName, mySceneObject->Position(), false);
+    if (entered.isZero())
+        entered = LocationMapController::GetOutMapPosition(currentMapName, left);
+    currentPoint = entered;
+    co_await StepThroughDoor();
     const PointInArray near =
         object ? LocationMapController::GetPointInArrayAround(currentMapName, object->Position(), true) : entered;
     co_await coroutines().Start(CoroutineType::StartMove,
@@ -546,6 +651,8 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
         StartCoroutine(SetDark(areaChangeSeconds, 1.0f));
     currentPoint = LocationMapController::GetOutMapPosition(currentMapName, startMapName);
     LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+    // Its old area may have gone out of sight behind it, which paused it; this one may be in sight.
+    WakeInSight();
     co_await StepThroughDoor();
 }
 

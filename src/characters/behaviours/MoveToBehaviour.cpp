@@ -74,6 +74,14 @@ std::string MoveToBehaviour::TargetArea() const
     return Point ? Point->GetTargetMapString() : "";
 }
 
+void MoveToBehaviour::Retarget(AssetRef<PointToMove> point, std::string area)
+{
+    Point = std::move(point);
+    targetMapName = std::move(area);
+    if (const Ref<CharacterBaseScriptController> figure = enqueuedCharacter; figure && isMoving && Point)
+        figure->ChangeMapAndMoveToPoint(Point->GetPointInArray(), TargetArea(), 0, std::nullopt, ScriptsPriority::Main);
+}
+
 void MoveToBehaviour::EnqueueForCharacter(const Ref<CharacterBaseScriptController>& character)
 {
     enqueuedCharacter = character;

@@ -62,6 +62,8 @@ public:
 
     /// The area it leads to: the one named here, or else the point's.
     std::string TargetArea() const;
+    /// Leads to another cell; a walk under way turns there from its next step, without finishing the way it was on.
+    void Retarget(AssetRef<PointToMove> point, std::string area);
 
     AssetRef<PointToMove> Point;
     /// Bit i stands for the i-th name of the configured figures.

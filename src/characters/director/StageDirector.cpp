@@ -107,7 +107,10 @@ void StageDirector::PauseOnMap(const std::string& mapName)
 {
     for (const auto& character : CharacterList(characterList))
         if (character && character->currentMapName == mapName)
+        {
             character->Pause();
+            character->pausedOutOfSight = true;
+        }
 }
 
 void StageDirector::UnpauseOnMap(const std::string& mapName)

@@ -189,7 +189,7 @@ void PlayerController::Init(int heroInitPosX, int heroInitPosY)
         currentMapName = newGameArea;
     else
     {
-        const CharacterOrObject& saved = GameState::saveData().locationsSetSaveData().player;
+        const CharacterOrObject& saved = GameState::saveData().locationsSetSaveData().GetCharacter(&LocationsSetSaveData::player);
         cell = {saved.Get(CharacterOrObject::x), saved.Get(CharacterOrObject::y)};
         currentMapName = saved.mapName.value_or("");
         if (currentMapName.empty())
@@ -233,16 +233,36 @@ void PlayerController::MoveToPointClick(const EventArguments& objects)
     }
     if (!cell || !area)
         return;
+    auto point = std::make_shared<PointToMove>();
+    point->TargetPoint = {cell->x, cell->y};
+    point->TargetMapIndex = StaticStrings::GetIndexFromMapName(*area);
+
+    // The newest tap is where she goes: the taps still waiting are dropped, and a walk of a tap under way turns to the new
+    // cell at once.
+    std::shared_ptr<MoveToBehaviour> walking;
+    std::vector<std::shared_ptr<BaseBehaviour>> waiting;
+    for (const auto& behaviour : behavioursQueue.Values())
+        if (const auto tap = std::dynamic_pointer_cast<MoveToBehaviour>(behaviour);
+            tap && tap->GetPriority() == static_cast<int>(BaseBehaviour::Priority::High))
+        {
+            if (tap->IsPlaying())
+                walking = tap;
+            else
+                waiting.push_back(tap);
+        }
+    for (const auto& tap : waiting)
+        behavioursQueue.Remove(tap);
+    if (walking)
+    {
+        walking->Retarget(point, *area);
+        return;
+    }
     const auto queued = behavioursQueue.Values();
     const auto taps = std::ranges::count_if(queued, [](const std::shared_ptr<BaseBehaviour>& behaviour) {
         return behaviour && behaviour->GetPriority() == static_cast<int>(BaseBehaviour::Priority::High);
     });
     if (taps > mostQueuedTaps)
         return;
-
-    auto point = std::make_shared<PointToMove>();
-    point->TargetPoint = {cell->x, cell->y};
-    point->TargetMapIndex = StaticStrings::GetIndexFromMapName(*area);
     auto walk = std::make_shared<MoveToBehaviour>();
     walk->priority = BaseBehaviour::Priority::High;
     walk->Point = point;
@@ -256,7 +276,8 @@ Routine PlayerController::StartMove(ScriptsPriority currentScriptPriority, float
 {
     co_await While([this] { return animator && animator->IsInTransition(); });
     const int myClick = isClickMove ? ++clickNumber : clickNumber;
-    co_await While([this] { return isAction; });
+    // A walk under way is not waited for: its step loop takes the new way from its next step.
+    co_await While([this] { return isAction && !lifeTimeCoroutinePref.IsRunning(); });
     // A newer tap's walk came meanwhile: only that one goes on.
     if (isClickMove && clickNumber != myClick)
         co_return;
@@ -270,7 +291,7 @@ Routine PlayerController::StartMove(ScriptsPriority currentScriptPriority, float
             co_return;
         targetPoint = PointInArray(finishPoint.x * LocationMapController::partsPerCellSide,
                                    finishPoint.y * LocationMapController::partsPerCellSide);
-        co_await PlanPastOthers(finishPoint);
+        co_await PlanPastOthers(finishPoint, !isChangeMap);
         auto found = std::move(plannedWay);
         plannedWay.clear();
         if (!found.empty())
@@ -285,7 +306,7 @@ Routine PlayerController::StartMove(ScriptsPriority currentScriptPriority, float
             if (runMoveCoroutine && !lifeTimeCoroutinePref.IsRunning())
                 lifeTimeCoroutinePref = StartCoroutine(LifeTimeCoroutine(false));
         }
-        else
+        else if (isChangeMap || !BesideTakenTarget())
         {
             if (priority < scriptPriority())
                 co_return;

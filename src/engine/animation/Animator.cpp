@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 namespace engine
 {
@@ -32,7 +33,13 @@ void Animator::CheckContent() const
 
 void Animator::OnAnimate()
 {
-    Update(Time::Delta());
+    waited += Time::Delta();
+    const bool alone = controller && fader.current() && !IsInTransition();
+    const int pace = alone ? controller->states.at(currentState).pace : 1;
+    if (pace > 1 && !asked && Time::Step() % static_cast<std::uint64_t>(pace) != 0)
+        return;
+    asked = false;
+    Update(std::exchange(waited, 0.0f));
 }
 
 void Animator::OnDisable()
@@ -54,6 +61,7 @@ void Animator::SetFloat(NameHash parameter, float value)
     for (auto& candidate : Parameters())
         if (candidate.name == parameter)
         {
+            asked = asked || candidate.value != value;
             candidate.value = value;
             found = true;
         }
@@ -151,6 +159,7 @@ void Animator::Rebind()
 {
     parameters.clear();
     currentState = 0;
+    waited = 0;
     requested.reset();
     fadingBy.reset();
     fader.Clear();

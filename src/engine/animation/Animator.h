@@ -110,6 +110,9 @@ private:
     std::optional<NameHash> fadingBy;
     ClipFader fader;
     ClipRig rig;
+    /// The seconds of the steps that the state's pace has let pass, and whether a parameter has changed since it last moved.
+    float waited = 0;
+    bool asked = false;
 };
 
 }

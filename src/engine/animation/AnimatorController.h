@@ -96,6 +96,9 @@ public:
         NameHash tag;
         AssetRef<AnimationClip> clip;
         float speed = 1;
+        /// Steps of the game to each of its own while it plays alone, as an animation's pace: for a figure's idling, which
+        /// moves well under a pixel a step. A parameter that changes moves it on at once.
+        int pace = 1;
         /// In the order in which they are tried, those shared between states first.
         std::vector<Transition> transitions;
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;

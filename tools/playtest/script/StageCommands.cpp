@@ -141,11 +141,26 @@ void PutFigure(Script& script, Arguments& arguments)
     script.Step();
 }
 
+/// Refuses a walk to a cell that nobody can stand on, saying why, rather than letting the figure give up unseen.
+void CheckWalkTarget(const std::string& area, PointInArray cell)
+{
+    const auto found = LocationMapController::partMaps.find(area);
+    if (found == LocationMapController::partMaps.end() || !found->second)
+        throw CommandFailed("there is no area " + area);
+    const auto* tile = found->second->GetTile(cell);
+    const std::string where = "cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ") of " + area;
+    if (!tile)
+        throw CommandFailed(where + " is not a cell of the area's floor");
+    if (!tile->PathClear())
+        throw CommandFailed(where + " lies under furniture: nobody can walk there");
+}
+
 void SendFigure(Script& script, Arguments& arguments)
 {
     const std::string who = arguments.Word();
     const std::string area = arguments.Word();
     const PointInArray cell = ReadPoint(arguments);
+    CheckWalkTarget(area, cell);
     EventManager::Invoke("ChangeMapAndMoveToPoint", ScriptsPriority::Main, who, cell, area);
     script.Step();
 }
@@ -155,10 +170,13 @@ void DoubleTap(Script& script, Arguments& arguments)
     const Vec2 screen = Script::ReadScreenPoint(arguments);
     const Vec3 world = StageCamera()->ScreenToWorldPoint(screen);
     std::string area;
-    if (!LocationMapController::TryFindMap(Vec2(world.x, world.y), area, true))
+    // A cell under furniture is not one to walk to; it is looked for only to say so.
+    const bool walkable = LocationMapController::TryFindMap(Vec2(world.x, world.y), area, true);
+    if (!walkable && !LocationMapController::TryFindMap(Vec2(world.x, world.y), area, false))
         throw CommandFailed("no area lies under that pixel");
-    const PointInArray cell = LocationMapController::GetPointInArray(area, world, true);
+    const PointInArray cell = LocationMapController::GetPointInArray(area, world, walkable);
     script.output() << "{\"area\": \"" << area << "\", \"cell\": [" << cell.x << ", " << cell.y << "]}\n";
+    CheckWalkTarget(area, cell);
     EventManager::Invoke("MoveToPointClick", cell, area);
     script.Step();
 }
