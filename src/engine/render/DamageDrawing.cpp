@@ -47,7 +47,8 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
     const std::size_t batches = list.batches().size();
     const Vec2i size = now.size;
 
-    // The deep copy holds what it did only for the picture drawn last, and only while the batches are the same ones.
+    // The deep copy holds what it did only for the picture drawn last, and a tile of it only as deep as the batches are
+    // the same ones: where batches come or go (gems that pop), the tiles below them keep what they hold.
     const auto SumOf = [](const Survey& survey) {
         DrawSum sum;
         sum.Add(survey.target);
@@ -61,10 +62,14 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
     // than the base.
     const Vec2i tiles = (size + Damage::tileSide - 1) / Damage::tileSide;
     const bool mayDeepen = now.target == windowPicture || now.target == shown || !deep.picture || deep.size == size;
-    const bool deepHolds = mayDeepen && deep.picture && deep.size == size && deep.drawnFor == SumOf(was) &&
-                           std::ranges::equal(now.batches, was.batches);
+    const bool deepHolds = mayDeepen && deep.picture && deep.size == size && deep.drawnFor == SumOf(was);
+    const auto sameBatches =
+        static_cast<std::uint32_t>(std::ranges::mismatch(now.batches, was.batches).in1 - now.batches.begin());
     if (!deepHolds)
         deep.depth.assign(std::size_t(tiles.x) * std::size_t(tiles.y), 0);
+    else
+        for (std::uint32_t& tile : deep.depth)
+            tile = tile <= sameBatches ? tile : 0;
     const auto tilesOf = [&](const glm::ivec4& r, auto&& each) {
         for (int y = r.y / Damage::tileSide; y <= (r.w - 1) / Damage::tileSide; ++y)
             for (int x = r.x / Damage::tileSide; x <= (r.z - 1) / Damage::tileSide; ++x)
