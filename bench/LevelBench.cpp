@@ -1,4 +1,5 @@
 #include "Floor.h"
+#include "ThreadClock.h"
 #include "board/cells/CellController.h"
 #include "board/files/TileMapLevelLoader.h"
 #include "debug/bot/BotTurnController.h"
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
 #include <fstream>
 
 // The budgets of a level, measured on the levels of the story without a window. Each benchmark fails when its figure
@@ -24,11 +24,11 @@ namespace game
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using Clock = ThreadClock;
 
 double MillisecondsBetween(Clock::time_point start, Clock::time_point end)
 {
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    return end - start;
 }
 
 double Percentile(std::vector<double> values, std::size_t percent)
@@ -126,7 +126,8 @@ struct Game
 };
 
 /// The bot's best swaps on every level of the story, each level to its end; a level that does not open fails it. The
-/// budgets are 100 ms for the search at the median, and 1 ms at the 99th percentile for the steps of play between searches.
+/// budgets, in the thread's processor time, are 100 ms for the search at the median, and 1 ms at the 99th percentile for
+/// the steps of play between searches.
 void StepsAndSearchesOfTheStory(benchmark::State& state)
 {
     Game game;

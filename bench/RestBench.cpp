@@ -10,6 +10,7 @@
 #include "maphud/LocationMapInterfaceController.h"
 #include "playtest/script/LevelPlayer.h"
 #include "playtest/script/Script.h"
+#include "state/GameState.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -196,7 +197,10 @@ std::vector<double> MegabytesWithoutAWindow()
 /// the title and the map, 6.4 in a level, beside the floor's 2.5.
 void RestOfTheGame(benchmark::State& state)
 {
-    // First, while the process has drawn nothing and holds no game.
+    // From a new game, as a player's first run: the benchmarks before may have played on in a game of their own.
+    if (GameState::saveIsLoaded)
+        GameState::NewGame("");
+    // First, while the process has drawn nothing.
     const std::vector<double> withoutAWindow = MegabytesWithoutAWindow();
     std::ostringstream output;
     playtest::Script script{output};

@@ -1,4 +1,5 @@
 #include "Floor.h"
+#include "ThreadClock.h"
 #include "engine/describe/Description.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
@@ -6,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
 namespace engine
@@ -28,17 +28,7 @@ struct Link final : Component
     Color tint;
 };
 
-/// The processor time of this thread, which the other programs of a shared machine do not lengthen.
-struct Clock
-{
-    using time_point = double;
-    static double now()
-    {
-        timespec spent{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-        return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
-    }
-};
+using Clock = ThreadClock;
 
 double MillisecondsSince(Clock::time_point start)
 {

@@ -150,8 +150,9 @@ AREAS = [
                ("greenhouse_plant", 2, 1), ("greenhouse_crates", 3, 6)]},
     {"name": "02_hall", "title": "The hall", "at": (13, 1), "open": False,
      "walls": {"r": room("dark", "r", 8, doorway=2), "l": room("dark", "l", 8, doorway=3)},
-     # One rug before the hearth, hemmed all round: the spot that the hall's carpet is renovated on.
-     "ground": ["llllllll", "llllllll", "llllllll", "lllkllll", "llllllll", "llllllll", "llllllll", "llllllll"],
+     # A long carpet runs up to the hearth, hemmed all round: the spot that the hall's carpet is renovated on, whose looks
+     # cover it whole.
+     "ground": ["llllllll", "lllkllll", "lllkllll", "lllkllll", "lllkllll", "llllllll", "llllllll", "llllllll"],
      # The lamp stands beside the armchair, and a fern in the corner where the crates of a move once stood.
      "things": ["...X....", "O......R", "..M.....", ".A......", "......T.", "........", ".......f", ".N......"],
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
@@ -395,6 +396,8 @@ def write_area(area, taken, lent=None):
                                          "TilemapRenderer": renderer}}
     if area["name"] not in INDOOR:
         children["Fireflies"] = fireflies(area)
+    if area["name"] == "01_Area":
+        children["HouseLights"] = house_lights()
     for name, effect in EFFECTS.get(area["name"], {}).items():
         children[name] = effect_on_cell(area, *effect)
     if os.path.exists(f"{ROOT}/{bundle}/Spots.templates.json"):
@@ -406,8 +409,8 @@ def write_area(area, taken, lent=None):
 
 
 # Kinds of ground whose renovated look spreads over all the joined cells of its kind, as water fills a pond and a path
-# is laid along its whole length.
-REGION_LOOKS = {"water_murky", "path_overgrown"}
+# is laid along its whole length and a carpet is rolled out along it.
+REGION_LOOKS = {"water_murky", "path_overgrown", "carpet"}
 
 
 def lawn_seams(pairs, kind):
@@ -586,7 +589,7 @@ def effect_on_cell(area, column, row, kind):
     return {"position": position,
             "components": {
                 "EffectController": {"lifeTime": 1},
-                "Animation": {"playAutomatically": True, "clip": {"length": 3.2, "wrap": "Loop", "ease": "InOutSine", "tracks": {
+                "Animation": {"playAutomatically": True, "pace": 2, "clip": {"length": 3.2, "wrap": "Loop", "ease": "InOutSine", "tracks": {
                     "Orb:*scale": [[0, 0.9], [1.6, 1.12], [3.2, 0.9]], "Orb:alpha": [[0, 0.75], [1.6, 1], [3.2, 0.75]]}}},
                 "SimpleEffectMapPlacer": {"currentMapName": area["name"], "objectPoints": [{"x": x, "y": y}],
                                           "lockedPoints": [[3 * x, 3 * y]]}},
@@ -599,7 +602,7 @@ def effect_on_cell(area, column, row, kind):
                             "color": "#f0ffffff"}}}}},
                 "Sparks": {"components": {"ParticleSystem": {
                     "sprite": "effects/spark", "sortingLayer": "Effects", "material": "resources/Materials/Additive", "loop": True,
-                    "prewarm": True, "duration": 2, "rate": 5, "shape": "Ring", "radius": 0.35, "lifetime": [1.2, 2], "speed": [0.05, 0.2],
+                    "pace": 2, "prewarm": True, "duration": 2, "rate": 5, "shape": "Ring", "radius": 0.35, "lifetime": [1.2, 2], "speed": [0.05, 0.2],
                     "gravity": -0.15, "size": [0.12, 0.26], "startColor": ["#ffffff", "#a8f0ff"], "alphaOverLife": [0, 1, 0]}}}}}
 
 
@@ -613,8 +616,39 @@ def fireflies(area):
                 "sprite": "map/firefly", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
                 "loop": True, "prewarm": True, "duration": 10, "shape": "Box", "box": [round(width * 0.9, 1), round(height * 0.5, 1)],
                 "rate": round(width * height / 12, 1), "lifetime": [5, 9], "speed": [0.08, 0.3], "size": [0.25, 0.5], "noise": 0.45,
-                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
+                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0],
+                # A firefly drifts a pixel or less in two steps.
+                "pace": 2}}}
 
+
+
+# The house's lamps: a warm glow over each lit window of its front, as objects of the garden, so that a cutscene can put
+# them out and light them again (the intro's arrival wakes the house so). Each is (name, column of the front, how far
+# along the column's stretch of wall the window's middle lies and how high above the wall's foot, in pixels, the size of
+# the glow, and the period of its flicker in seconds). A window's middle is at 60 pixels along a stretch.
+HOUSE_LIGHTS = [("Tower", 0, 60, 348, 2.1, 3.45), ("Parlour", 5, 60, 119, 2.6, 4.05), ("Landing", 5, 60, 269, 2.0, 2.85),
+                ("DormerWest", 5, 103, 468, 1.5, 3.75), ("DormerEast", 6, 105, 457, 1.5, 2.35), ("Study", 8, 60, 269, 2.0, 3.15),
+                ("Turret", 9, 60, 362, 2.0, 2.55)]
+
+
+def house_lights():
+    """The lamps, each breathing at a pace of its own so that no two flicker together: a wide halo, and a bright heart
+    over the glass."""
+    children = {}
+    for name, column, along, height, size, seconds in HOUSE_LIGHTS:
+        x = 1.28 * column + along / 100
+        y = -0.64 * column + 0.32 - (along - 60) / 200 + height / 100
+        halo = {"sprite": "map/lamp_glow", "sortingLayer": "Effects", "sortingOrder": -2, "material": "resources/Materials/Additive"}
+        children[name] = {
+            "position": [round(x, 3), round(y, 3), 0], "scale": size,
+            "components": {
+                "SpriteRenderer": dict(halo, color="#ffc460ff"),
+                "Animation": {"playAutomatically": True, "clip": {
+                    "length": seconds, "wrap": "Loop", "ease": "InOutSine",
+                    "tracks": {"alpha": [0.85, 1, 0.9, 1, 0.8, 0.85], "*scale": [1, 1.06, 0.98, 1.04, 0.97, 1],
+                               "Heart:alpha": [1, 0.9, 1, 0.85, 1]}}}},
+            "children": {"Heart": {"scale": 0.5, "components": {"SpriteRenderer": dict(halo, sortingOrder=-1, color="#fff2c8ff")}}}}
+    return {"children": children}
 
 
 # The ground round the manor's wing, so that a camera on its rooms, the secret room's above all, stands over painted land

@@ -53,14 +53,25 @@ def draw_lanterns():
     ART.add("lantern_lit", frame.w, frame.h, lantern_post(frame, ART.radial(list(FLAME), [1, 1, 1]), IRON, lit=True))
 
 
+# Every bench's seat, whatever its look: its legs' height and its planks' thickness, in the pictures' pixels.
+SEAT_LEGS = 40
+SEAT_PLANKS = 10
+# The pictures' pixels to a unit of the map: a cell's diamond, 256 pixels wide, is 1.28 units.
+PIXELS_PER_UNIT = 200
+# The bench table: what one sits down on, by its thing's name. `seatHeight` is the top of the seat above the ground, in
+# units of the map: where a seated figure's hips rest (content/figures/ambient_scenes.py hands it to the benches).
+BENCHES = {"bench_broken": {"seatHeight": (SEAT_LEGS + SEAT_PLANKS) / PIXELS_PER_UNIT}}
+
+
 def bench(frame, wood, metal, broken=False, cushions=None, flourish=""):
     b = frame.base
     out = [shadow(b, 92, 34)]
-    legs = [box(point(b, u, v), 0.035, 0.035, 40, metal) for u, v in ((-0.34, -0.12), (0.34, -0.12), (-0.34, 0.14), (0.34, 0.14))]
+    legs = [box(point(b, u, v), 0.035, 0.035, SEAT_LEGS, metal)
+            for u, v in ((-0.34, -0.12), (0.34, -0.12), (-0.34, 0.14), (0.34, 0.14))]
     out += legs[2:]
-    seat = box(point(b, 0, 0.01, 40), 0.4, 0.17, 10, wood)
+    seat = box(point(b, 0, 0.01, SEAT_LEGS), 0.4, 0.17, SEAT_PLANKS, wood)
     out.append(seat)
-    out.append(slats(point(b, 0, 0.01, 40), 0.4, 0.17, 10, 2, wood[2]))
+    out.append(slats(point(b, 0, 0.01, SEAT_LEGS), 0.4, 0.17, SEAT_PLANKS, 2, wood[2]))
     # The back: two posts and three rails.
     back_base = point(b, 0, 0.17)
     out.append(box(point(back_base, -0.36, 0), 0.03, 0.03, 112, metal))

@@ -36,13 +36,14 @@ def view_of(story, area):
 
 
 def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
-               during=None, coming=(), level=None, places=None):
+               during=None, coming=(), level=None, places=None, lift=0.0):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
     the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
     the talk and before the spell; during: what happens while the player picks; coming: companions who come from
     far away, whom the scene does not wait for (before must wait for them to arrive); level: the level that the stage
     goes on in, once somebody has asked her to try it; places: where the hero and her companions stand, as (area, cell),
-    when the cells nearest the spot show them badly. A light that is lit flares."""
+    when the cells nearest the spot show them badly; lift: how far above the middle of them all the camera looks, for
+    a tall spot whose people stand round its foot. A light that is lit flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
@@ -53,6 +54,7 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     if area in story.WHOLE_ROOMS:
         middle = story.room_middle(area)
     else:
+        middle[1] = round(middle[1] + lift, 3)
         view = story.fitting(view, middle, points[0], points[1:])
     s.camera(middle, view, blend_in=1.0)
     s.wait(1.0)
@@ -553,9 +555,10 @@ def write(chapter, story):
                                   "Día 2. El jardín dormido", "Jour 2. Le jardin endormi"))
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
     s.camera(story.framing(garden, [(-5, -4)] + story.cells_near(garden, (-5, -4), 1)), story.CLOSE_ZOOM + 12, blend_in=0.01)
-    s.walk("Player", garden, story.cells_near(garden, (-5, -4), 1)[0])
+    s.music("story_scene_music", 8.7, at=0.2)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
-    s.music("story_scene_music", 7.2, at=0.2)
+    s.after_title()
+    s.walk("Player", garden, story.cells_near(garden, (-5, -4), 1)[0])
     s.wait(0.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
@@ -784,9 +787,10 @@ def write(chapter, story):
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     places = story.stands_near(garden, (-2, -4), 2)
     s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
+    s.music("story_scene_music", 8.7, at=0.2)
+    s.after_title()
     s.walk("Player", garden, places[0])
     s.walk("Orrin", garden, places[1])
-    s.music("story_scene_music", 7.2, at=0.2)
     s.wait(1.2)
     s.arrive("Orrin")
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",

@@ -29,6 +29,11 @@ SPEAKERS = {"Player": 0, "Orrin": 1, "Bertram": 2, "Wren": 3, "Tilly": 4}
 CAMERA_LIFT = 0.9
 # Two speakers and the spot between them fill a 4:3 screen at this zoom; the wide one shows an area whole.
 CLOSE_ZOOM = 38
+# A day's opening starts under the black-out with the day's title: the title fades over DAY_IRIS seconds, then the iris
+# opens over as many. Its people set off only once the title has gone and the map shows again, so that the player sees
+# them come.
+DAY_IRIS = 1.2
+DAY_TITLE_CLEAR = DAY_IRIS * 1.5
 WIDE_ZOOM = 62
 
 
@@ -252,9 +257,10 @@ class Scene:
 
     # What a scene does, each from the present time on.
 
-    def camera(self, position, zoom, seconds=None, blend_in=1.2, blend_out=1.2, shake=0.0):
+    def camera(self, position, zoom, seconds=None, blend_in=1.2, blend_out=1.2, shake=0.0, at=None):
         """Without seconds, the view holds to the scene's end and then glides back to where the player left it."""
-        clip = {"start": self.time, "end": None if seconds is None else self.time + seconds, "blendIn": blend_in,
+        start = self.time if at is None else at
+        clip = {"start": start, "end": None if seconds is None else start + seconds, "blendIn": blend_in,
                 "blendOut": blend_out,
                 "position": [position[0], position[1] + CAMERA_LIFT, -10], "zoom": zoom}
         if shake:
@@ -284,6 +290,10 @@ class Scene:
         self.clip(who, "MoveToTile", {"start": start, "end": start + seconds, "targetPoints": [point],
                                       "DelayToStartWait": delay, "SecondsLeftToTimeout": longest,
                                       "CooldownTime": cooldown})
+
+    def after_title(self):
+        """A day's opening goes on from here once the day's title has gone and the map shows again."""
+        self.time = max(self.time, DAY_TITLE_CLEAR)
 
     def send(self, who, area, cell, at=None):
         """The figure sets off for a cell and the scene goes on without waiting: the clip outlasts the watch of the
@@ -588,7 +598,7 @@ class Chapter:
             if day["opening"]:
                 entry["transitionInfo"] = {"cutsceneToTransition": day["opening"], "transitionType": "BlackoutWithText",
                                            "blackoutTextLocaleTag": day["title"], "pauseBetweenTransitionDuration": 0.3,
-                                           "appearDuration": 1.0, "textAppearDuration": 1.0, "disappearDuration": 1.2}
+                                           "appearDuration": 1.0, "textAppearDuration": 1.0, "disappearDuration": DAY_IRIS}
             days.append(entry)
         # The ambient scenes of each area, which content/figures/ambient_scenes.py adds to the area's own.
         if self.ambients:

@@ -18,7 +18,8 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
     places = story.stands_near(area, cell, 2)
     s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 12, blend_in=0.01)
-    s.music("story_scene_music", 7.2, at=0.2)
+    s.music("story_scene_music", 8.7, at=0.2)
+    s.after_title()
     # The one who greets the day and the hero meet where the day begins.
     for walker, place in zip(["Player", who] if who != "Player" else ["Player"], places):
         s.walk(walker, area, place)
@@ -166,9 +167,18 @@ def write(chapter, story):
     day = chapter.day(4, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                       opening, "day4_title")
 
+    def two_lanterns(s):
+        # Tilly's bubble grows up and to the right from her head, over the lantern that has just been lit: she speaks
+        # once the player has seen it shine.
+        s.bubble("Tilly", "Joy", T("Two lanterns! Now nobody's scared.", "Два фонаря! Теперь никому не страшно.",
+                                   "Zwei Laternen! Jetzt hat keiner mehr Angst.", "¡Dos faroles! Ya nadie tiene miedo.",
+                                   "Deux lanternes ! Plus personne n'a peur."), seconds=3.0)
+        s.wait(3.2)
+
     chapter.task(day, "Lanterns", 201, court, "05_pond/courtyard_lantern_v1_icon", [
         (T("Light the courtyard lantern", "Зажечь фонарь во дворе", "Die Laterne im Hof anzünden",
            "Encender el farol del patio", "Allumer la lanterne de la cour"), 1,
+         # The lantern stands tall on the courtyard's corner, its two watchers at its foot: the view is of the lantern.
          lambda s: renovation(s, story, "courtyard_lantern", ["Tilly"], [
              ("Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
                                  "Здесь темнее. Мой фонарь говорит, что ему не страшно. Мне тоже. Почти.",
@@ -178,9 +188,7 @@ def write(chapter, story):
              ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
                                  "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
                                  "Alors trouvons une amie à ta lanterne.")),
-         ], "CastLight", ("Tilly", "Joy", T("Two lanterns! Now nobody's scared.", "Два фонаря! Теперь никому не страшно.",
-                                            "Zwei Laternen! Jetzt hat keiner mehr Angst.", "¡Dos faroles! Ya nadie tiene miedo.",
-                                            "Deux lanternes ! Plus personne n'a peur.")))),
+         ], "CastLight", None, after=two_lanterns, lift=0.9, zoom=34)),
         (T("Light the lantern by the pond", "Зажечь фонарь у пруда", "Die Laterne am Teich anzünden",
            "Encender el farol del estanque", "Allumer la lanterne près de l'étang"), 1,
          lambda s: renovation(s, story, "pond_lantern", ["Bertram"], [
@@ -439,8 +447,9 @@ def write(chapter, story):
     ])
     chapter.link(day5, ("Door", "Glass"), ("Door", "Tables"), ("Glass", "Plant"), ("Tables", "Plant"))
 
-    # Day 6: the hall.
-    opening = day_opening(chapter, story, "Day6Opening", hall, (-3, -3), "day6_title", T(
+    # Day 6: the hall. The day meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays
+    # clear of Orrin, who waits by the hearth for his task.
+    opening = day_opening(chapter, story, "Day6Opening", hall, (-5, -3), "day6_title", T(
         "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a oscuras",
         "Jour 6. Le hall dans le noir"), "Bertram", "Sad", T(
         "Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
@@ -795,11 +804,26 @@ def write(chapter, story):
                  seconds=2.0)
         s.wait(2.2)
 
+    # The party before the great lantern at the story's end, facing the player: two in front and three between and
+    # behind them, none in another's line nor behind the crates, all between the dialog's two faces at 16:9, the hero
+    # on the right so that her bubble covers nobody.
+    finale_party = [("Player", (0, -4)), ("Tilly", (-2, -3)), ("Wren", (-1, -4)), ("Orrin", (-2, -2)),
+                    ("Bertram", (-1, -3))]
+    # Near enough for their faces to read, and still the whole party and the lantern above them in view at 4:3: the
+    # view centres on Bertram's column and puts the front row's feet just above the dialog window.
+    finale_view = [story.world(secret, (-1, -3))[0], round(story.world(secret, (-2, -3))[1] + 0.65, 3)]
+    finale_zoom = 35
+
     def finale(s):
         s.burst("secret_chest", at=max(0.0, s.time - 2.0))
         s.brightness(secret, 1.3, 3.0)
         s.sound("object_firework", 2.0, 0.9)
         s.wait(1.0)
+        for who, cell in finale_party:
+            s.walk(who, secret, cell)
+        s.wait(1.2)
+        s.arrive(*[who for who, _ in finale_party[1:]], longest=6.0)
+        gathered = s.time
         s.dialog([
             ("Orrin", "Joy", T("The manor's heart is beating again. Feel it? Every window in the valley is glowing.",
                                "Сердце усадьбы снова бьётся. Чувствуешь? Светится каждое окно в долине.",
@@ -825,9 +849,12 @@ def write(chapter, story):
             T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.flag("LumenfoldSaved")
+        s.camera(finale_view, finale_zoom, s.time - gathered, blend_in=1.0, blend_out=1.0, at=gathered - 1.0)
         for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):
             s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
             s.wait(3.0)
+        s.camera(finale_view, finale_zoom, 10.0, blend_in=1.0, blend_out=1.0)
+        s.wait(1.0)
         s.music("chapter_end_music", 8.9, 0.8)
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
                                     "Bienvenidos a casa, todos.", "Bienvenue à la maison, tout le monde."), seconds=3.0)

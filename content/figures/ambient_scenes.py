@@ -9,12 +9,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "_shared"))
 import manor_areas  # noqa: E402
+import manor_things  # noqa: E402
 
 # The order of the configured names, whose place is a figure's bit in a mask.
 CAST = ["Player", "Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer", "Student"]
 
 # Who of the cast, now and then, says a line of their own aloud, wherever they are.
-TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl"}
+TALKERS = {"Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer"}
 
 # Each area: who lives there, and the (column, row) of the plan each of them strolls to, with how often.
 SCENES = {
@@ -110,20 +111,119 @@ def write_bench_scene(name, cast, seconds, sits, talks, about):
                              indent=1) + "\n")
 
 
+# The short scenes that each area's people play there on their own: a few steps to a spot of the room and a line or two
+# said with feeling, or a word between two of them. A beat is a walk, ("walk", who, (column, row)), or a line, ("say",
+# who, text tag, emotion); they follow one another. A scene is offered to whoever of its cast stands in the area.
+ROOM_SCENES = {
+    "01_Street": [
+        ("WrenAndTheLampPost", [("walk", "Wren", (16, 2)), ("say", "Wren", "amb_wren_lamp", "Joy")]),
+        ("TillyOnTheCobbles", [("walk", "Tilly", (9, 3)), ("say", "Tilly", "amb_tilly_cracks", ""),
+                               ("walk", "Tilly", (12, 3)), ("say", "Tilly", "amb_tilly_cracks2", "Surprise")]),
+        ("BertramAndTheSign", [("walk", "Bertram", (14, 5)), ("say", "Bertram", "amb_bertram_sign", "stern")]),
+    ],
+    "01_Area": [
+        ("WrenTalksToTheRoses", [("walk", "Wren", (7, 3)), ("say", "Wren", "amb_wren_roses", "Joy")]),
+        ("OrrinSeesAStar", [("walk", "Orrin", (4, 2)), ("say", "Orrin", "amb_orrin_star", "Surprise")]),
+    ],
+    "05_pond": [
+        ("TillySkipsStones", [("walk", "Tilly", (5, 5)), ("say", "Tilly", "amb_tilly_stones", "Joy")]),
+        ("TillySeesAFish", [("walk", "Tilly", (1, 6)), ("say", "Tilly", "amb_tilly_fish", "Surprise"),
+                            ("say", "Tilly", "amb_tilly_fish2", "Sad")]),
+    ],
+    "06_laboratory": [
+        ("GlimmerKeepsItWarm", [("say", "Glimmer", "amb_glimmer_warm", "Joy")]),
+        ("OrrinReadsARecipe", [("walk", "Orrin", (4, 2)), ("say", "Orrin", "amb_orrin_recipe", ""),
+                               ("say", "Orrin", "amb_orrin_recipe2", "Surprise")]),
+        ("OrrinMindsGlimmer", [("say", "Orrin", "amb_orrin_careful", "stern"),
+                               ("say", "Glimmer", "amb_glimmer_cosy", "Joy")]),
+    ],
+    "02_hall": [
+        ("BertramFindsDust", [("walk", "Bertram", (6, 3)), ("say", "Bertram", "amb_bertram_dust", "Angry"),
+                              ("say", "Bertram", "amb_bertram_dust2", "stern")]),
+        ("BertramAndTheClock", [("walk", "Bertram", (1, 2)), ("say", "Bertram", "amb_bertram_clock", "Surprise")]),
+    ],
+    "03_directors_office": [
+        ("OrrinLosesHisQuill", [("walk", "Orrin", (3, 3)), ("say", "Orrin", "amb_orrin_quill", "Surprise"),
+                                ("say", "Orrin", "amb_orrin_quill2", "Joy")]),
+        ("OrrinAndTheShelves", [("walk", "Orrin", (1, 1)), ("say", "Orrin", "amb_orrin_books", "stern")]),
+    ],
+    "07_Secret_room": [
+        ("OrrinAndTheChest", [("walk", "Orrin", (2, 1)), ("say", "Orrin", "amb_orrin_chest", "Surprise")]),
+        ("GlimmerLightsTheCorners", [("say", "Glimmer", "amb_glimmer_dark", "")]),
+    ],
+}
+# Seldom enough that a line is not heard again and again: the walks between keep the area lively.
+ROOM_SCENE_CHANCE = "Low"
+# A walk's clip holds the scene until the figure stands at its cell, and the scene goes on from the clip's start then:
+# a short clip, so that the line follows the arrival. A line stays this long, and the next beat waits a moment.
+WALK_CLIP_SECONDS = 0.8
+LINE_SECONDS = 3.6
+BEAT_GAP_SECONDS = 0.3
+
+
+def write_room_scene(area, name, beats):
+    """One scene of ROOM_SCENES: its walks' points, its timeline and its template. Returns its cast."""
+    cast, tracks, walks, time = [], [], 0, 0.0
+    for beat in beats:
+        kind, who = beat[0], beat[1]
+        if who not in cast:
+            cast.append(who)
+        if kind == "walk":
+            column, row = beat[2]
+            if not walkable(area, column, row):
+                raise SystemExit(f"{area['name']}: in {name}, {who} cannot stand at column {column}, row {row}")
+            walks += 1
+            # Held at its start, a walk must not lie where a line has only just ended.
+            time += BEAT_GAP_SECONDS if time else 0.0
+            point = f"{name}_Walk{walks}"
+            x, y = manor_areas.cell_of(column, row)
+            with open(os.path.join(HERE, "walks", f"{point}.settings.json"), "w") as out:
+                out.write(f"// Where {who} goes in the scene {name}; written by ambient_scenes.py.\n")
+                out.write(json.dumps({"class": "PointToMove", "TargetMapIndex": AREA_INDEXES[area["name"]],
+                                      "TargetPoint": [x, y]}, indent=1) + "\n")
+            tracks.append({"name": who, "kind": "MoveToTile", "clips": [
+                {"start": round(time, 2), "end": round(time + WALK_CLIP_SECONDS, 2),
+                 "targetPoints": [f"figures/{point}"],
+                 "DelayToStartWait": 0.5, "SecondsLeftToTimeout": 4.0, "CooldownTime": 0.4}]})
+            time += WALK_CLIP_SECONDS
+        else:
+            tag, emotion = beat[2:]
+            time += BEAT_GAP_SECONDS
+            tracks.append({"name": who, "kind": "Talk", "clips": [
+                {"start": round(time, 2), "end": round(time + LINE_SECONDS, 2), "tag": f"{who} in {name}",
+                 "isRandom": True,
+                 "randomBubbles": [{"textTag": tag, "emoji": emotion}]}]})
+            time += LINE_SECONDS
+    seconds = round(time + BEAT_GAP_SECONDS, 2)
+    scenes = os.path.join(HERE, "scenes")
+    with open(os.path.join(scenes, f"{name}.timeline.json"), "w") as out:
+        out.write(f"// A scene of {area['title'].lower()} for {' and '.join(cast)}, played when nobody tells the "
+                  "story; written by ambient_scenes.py.\n")
+        out.write(json.dumps({"duration": seconds, "tracks": tracks}, indent=1) + "\n")
+    with open(os.path.join(scenes, f"{name}.template.json"), "w") as out:
+        out.write(f"// {name}, an ambient scene of {area['title'].lower()}; written by ambient_scenes.py.\n")
+        out.write(json.dumps({"components": {"PlayableDirector": {"timeline": f"figures/{name}"},
+                                             "TimelineControllerBase": {"director": ".", "usedCharactersNames": cast}}},
+                             indent=1) + "\n")
+    return cast
+
+
 def benches(area):
     """The area's benches: each bench's renovation spot, its cell, and the cell before its seat, which a seated figure
     faces (a bench's back is drawn on the side of the column before it)."""
     seats = []
     for row, line in enumerate(area["things"]):
         for column, thing in enumerate(line):
-            if manor_areas.THINGS.get(thing) != "bench_broken":
+            seat = manor_things.BENCHES.get(manor_areas.THINGS.get(thing))
+            if not seat:
                 continue
             if column + 1 >= len(line) or not walkable(area, column + 1, row):
                 raise SystemExit(f"{area['name']}: nobody can sit down on the bench at column {column}, row {row}")
             x, y = manor_areas.cell_of(column, row)
             fx, fy = manor_areas.cell_of(column + 1, row)
             spot = next((entry[0] for entry in area["spots"] if tuple(entry[1:3]) == (column, row)), "")
-            seats.append({"mapName": area["name"], "spot": spot, "cell": {"x": x, "y": y}, "front": {"x": fx, "y": fy}})
+            seats.append({"mapName": area["name"], "spot": spot, "cell": {"x": x, "y": y}, "front": {"x": fx, "y": fy},
+                          "seatHeight": round(seat["seatHeight"], 4)})
     return seats
 
 
@@ -174,6 +274,7 @@ def story_scenes():
 
 def main():
     areas = {area["name"]: area for area in manor_areas.AREAS}
+    os.makedirs(os.path.join(HERE, "walks"), exist_ok=True)
     told = story_scenes()
     for name, scenes in SCENES.items():
         area = areas[name]
@@ -186,6 +287,11 @@ def main():
                           "chanceOfExecution": chance, "priority": "Low"})
         residents = sorted({who for who, _, _ in scenes} & TALKERS)
         talks = [{"timelinePrefab": f"figures/{who}Tap", "chanceOfExecution": "Low", "priority": "Low"} for who in residents]
+        for scene, beats in ROOM_SCENES.get(name, []):
+            cast = write_room_scene(area, scene, beats)
+            if not set(cast) <= {who for who, _, _ in scenes}:
+                raise SystemExit(f"{name}: the scene {scene} needs someone who never comes to the area")
+            talks.append({"timelinePrefab": f"figures/{scene}", "chanceOfExecution": ROOM_SCENE_CHANCE, "priority": "Low"})
         if name in STUDENTS:
             talks += [{"timelinePrefab": scene, "chanceOfExecution": chance, "priority": "Low"} for scene, chance in STUDENT_SCENES]
             for group, ids in enumerate(student_groups(STUDENTS[name]), start=1):

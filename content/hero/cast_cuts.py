@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Draws the garments that the story's people wear in place of the hero's: Orrin's robe and bell sleeves, Bertram's
-tailcoat and trousers, Wren's long skirt and vest, Tilly's pinafore and pigtails. Each is drawn as the hero's parts are,
-in the figure's own frame (feet at the origin, 200 units to the metre of the map, up negative), so that it hangs on her
-bones. Run it before cast_palettes.py, which puts them on the rigs.
+tailcoat, trousers and hammer, Wren's long skirt and vest, Tilly's pinafore and pigtails. Each is drawn as the hero's
+parts are, in the figure's own frame (feet at the origin, 200 units to the metre of the map, up negative), so that it
+hangs on her bones. Run it before cast_palettes.py, which puts them on the rigs.
 
     content/hero/cast_cuts.py
 """
@@ -162,7 +162,19 @@ def bertram():
            + cloth(s, "main", "M-7 -142Q0 -146 7 -142L7.5 -98L-7.5 -98Q-8 -120 -7 -142Z", 4.5)
            + cloth(s, "light", "M-7.5 -100L7.5 -100L7.5 -94L-7.5 -94Z", 3, False)
            + line("M-4 -137Q-5 -120 -4 -104", "#fff", 2.2, 0.35))
+    # His hammer, hung from his belt by its grip, its head hanging: the manor's steward mends what he finds loose.
+    steel = "url(#stewardHair)"
+    hammer = ('  <g transform="rotate(-6)">\n'
+              + shape("M-3.5 -4Q0 -7 3.5 -4L4.5 54L-4.5 54Z", "url(#heroWood)", "#3c1c0c", 3.5, False)
+              + line("M-1.5 0L-1.5 48", "#fff", 1.6, 0.45)
+              + shape("M-5.5 22L5.5 22L5.5 28L-5.5 28Z", "url(#pictureBrass)", GOLD_LINE, 2.5, False)
+              + shape("M-13 52L13 52L13 66L-13 66Z", steel, "#2c2c3c", 3.5)
+              + shape("M-19 49Q-19 48 -18 48L-12 48L-12 70L-18 70Q-19 70 -19 69Z", steel, "#2c2c3c", 3.5)
+              + shape("M19 49Q19 48 18 48L12 48L12 70L18 70Q19 70 19 69Z", steel, "#2c2c3c", 3.5)
+              + line("M-10 55L10 55M-16 51L-16 60M15 51L15 60", "#fff", 2, 0.7)
+              + "  </g>\n")
     return {
+        "bertram_hammer": svg("Bertram's hammer, hung by its grip, its head hanging", (-30, -14, 60, 92), hammer),
         "bertram_coat": svg("Bertram's tailcoat, open over the waistcoat and the shirt front", (-36, -152, 72, 76), coat_front),
         "bertram_coat_side": svg("Bertram's tailcoat from the side", (-26, -152, 56, 76), coat_side),
         "bertram_coat_back": svg("Bertram's tailcoat from behind", (-36, -152, 72, 76), coat_back),

@@ -60,8 +60,13 @@ STUDENT_LOOKS = [
     (slot("#5c3c1c", "#e8c8a0", "#c8a070", "#8c6440"), slot("#8a3a34", "#fff0dc", "#ffdcbc", "#ffc0a0"), slot("#0c3c4c", "#8cf0f0", "#2cb8c0", "#0c7080")),
     (slot("#3c0c3c", "#c07cd0", "#803c98", "#4c1c60"), slot("#5c2c14", "#c88c60", "#a06840", "#7c4c2c"), slot("#5c2c00", "#ffd890", "#f09c2c", "#b05c0c")),
 ]
-for student, (hair, skin, scarf) in zip(STUDENTS, STUDENT_LOOKS):
-    LOOKS[student.lower()] = dict(UNIFORM, hair=hair, skin=skin, accent=scarf, iris=slot(None, "#1c1c3c", "#4c5ca0", "#a8c0f0"))
+# Each student's eyes: clear, saturated colours of their own, which read at the map's zoom where a pale grey-blue went
+# blank against the whites.
+STUDENT_EYES = [slot(None, "#1c0c04", "#6c3814", "#b0783c"), slot(None, "#0c2c14", "#1c7c38", "#60c060"),
+                slot(None, "#0c1438", "#1c4cb0", "#5c9cf0"), slot(None, "#2c1404", "#7c4414", "#c08838"),
+                slot(None, "#0c2038", "#146c9c", "#40b0e0"), slot(None, "#200830", "#5c2c94", "#a870e0")]
+for student, (hair, skin, scarf), eyes in zip(STUDENTS, STUDENT_LOOKS, STUDENT_EYES):
+    LOOKS[student.lower()] = dict(UNIFORM, hair=hair, skin=skin, accent=scarf, iris=eyes)
 
 # The costumes that swap colours: a second look of the same parts, worn over the first as a part set.
 COSTUMES = {
@@ -273,8 +278,11 @@ def rig(look, drop=(), extra=None, costume_looks=(), reshape=None, own=None):
         for item in (extra or {}).get(facing, []):
             item = dict(item)
             after = item.pop("after_bone", None)
+            before = item.pop("before_bone", None)
             if after:
                 item["index"] = max(i for i, part in enumerate(parts) if part["bone"] == after) + 1
+            if before:
+                item["index"] = min(i for i, part in enumerate(parts) if part["bone"] == before)
             parts.insert(item.pop("index", len(parts)), item)
         view["parts"] = parts
     return hero
@@ -316,7 +324,18 @@ def held(name, sprite, lift=0.0):
             for facing in RIGHT_HAND}
 
 
-PROPS = {"Carry", "Broom", "Tray", "Lantern", "Mirror"}
+# At the left hip, hung from the belt by its grip under the left arm: per facing, where along the hip.
+LEFT_HIP = {"S": 0.09, "SE": 0.07, "E": -0.02, "NE": -0.07, "N": -0.09}
+
+
+def at_the_belt(name, sprite, squeeze=0.75):
+    """A tool hung from the belt at the left hip, its head hanging, always shown, behind the left arm."""
+    return {facing: {"name": name, "sprite": sprite, "bone": "Hips", "at": [x, 0.4], "scale": [squeeze, squeeze],
+                     "before_bone": "ArmL"}
+            for facing, x in LEFT_HIP.items()}
+
+
+PROPS = {"Carry", "Broom", "Tray", "Hammer", "Lantern", "Mirror"}
 
 
 def same(sprite):
@@ -370,7 +389,8 @@ EXTRAS = {
                                                             "E": {"at": [0.2, 0.925], "scale": [0.45, 1]}}),
                 worn("bertram/bertram_bowtie", "Body", {"S": {"at": [0, 0.69]}, "SE": {"at": [0.03, 0.69], "scale": [0.85, 1]},
                                                          "E": {"at": [0.1, 0.69], "scale": [0.5, 1]}}),
-                held("Tray", "bertram/bertram_tray", lift=0.05), carried("hero/hero_book")],
+                held("Tray", "bertram/bertram_tray", lift=0.05), at_the_belt("Hammer", "bertram/bertram_hammer"),
+                carried("hero/hero_book")],
     "Wren": [worn("wren/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), held("Broom", "wren/wren_broom"),
              carried("hero/hero_book")],
     "Tilly": [held("Lantern", "tilly/tilly_lantern"), carried("hero/hero_book")],

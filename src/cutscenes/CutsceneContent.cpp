@@ -1,13 +1,10 @@
 // What the build learns from the cutscenes: the names their tracks may bind.
 
 #include "core/Game.h"
-#include "core/util/StaticStrings.h"
 #include "engine/assets/Assets.h"
 #include "engine/describe/Template.h"
 #include "engine/timeline/TrackNames.h"
 
-#include <algorithm>
-#include <cctype>
 #include <sstream>
 
 namespace game
@@ -15,8 +12,9 @@ namespace game
 namespace
 {
 
-/// The map that cutscenes play on, the manor's areas with their objects, and the figures that come onto it, listed beside.
-constexpr std::string_view mapTemplate = "map/Map";
+/// The map that cutscenes play on: the manor the game shows, every area where it lies with its objects. The figures that
+/// come onto it are listed beside.
+constexpr std::string_view manorTemplate = "map/Manor";
 constexpr std::string_view figuresToCome = "map/CutsceneNames";
 
 /// Whether the content holds the template, loaded or not.
@@ -37,19 +35,9 @@ TrackNames::Bindable WhatTheMapHolds()
             bindable.unloaded.emplace_back(address);
         return tree;
     };
-    if (const auto map = held(mapTemplate))
-        bindable.trees.push_back(map);
-    // An area's object bears the area's name on the map; its template holds the area's objects.
-    for (const auto areaName : StaticStrings::Maps)
-    {
-        std::string bundle(areaName);
-        std::transform(bundle.begin(), bundle.end(), bundle.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (const auto area = held(bundle + "/Area"))
-        {
-            bindable.trees.push_back(area);
-            bindable.names.emplace_back(areaName);
-        }
-    }
+    // Each area's object there bears the area's name, under which lie the objects of its template.
+    if (const auto manor = held(manorTemplate))
+        bindable.trees.push_back(manor);
     if (const auto list = Assets::Find<TextAsset>(figuresToCome))
     {
         std::istringstream lines(list->text);

@@ -34,6 +34,13 @@ std::string TwoDigits(int number)
 
 }
 
+std::string DefaultPlayerName()
+{
+    // The hero has a name of her own, in the player's language, until the player gives her another.
+    std::string name = LocaleController::instance().GetLabel("heroDefaultName");
+    return name.empty() ? GameState::GetPlayerName(false) : name;
+}
+
 std::string Replace(std::string text)
 {
     if (text.find('[') == std::string::npos)
@@ -52,7 +59,7 @@ std::string Replace(std::string text)
         text = StringFunctions::ReplaceAll(std::move(text), macro, value);
     // Names that the player typed go in last and escaped, so that a "<" or a "[M]" in one shows as typed.
     const std::pair<const char*, std::string> names[] = {
-        {"[Player]", GameState::GetPlayerName(false)},
+        {"[Player]", GameState::IsPlayerNameSet() ? GameState::GetPlayerName(false) : DefaultPlayerName()},
         {"[Owl]", GameState::GetStringGlobalVariable("Owl")},
         {"[PetName]", DictionarySaveData::petName()},
     };

@@ -15,6 +15,8 @@ inline constexpr const char* endColor = "</color>";
 
 /// Expands the macros of a localised text: names, the build, marks, italics and line breaks.
 std::string Replace(std::string text);
+/// The hero's name in the player's language ("heroDefaultName"), which "[Player]" gives while the player has given none.
+std::string DefaultPlayerName();
 /// Ties "!", "?", ";" and ":" to the word before them, as French needs.
 std::string ReplaceWithNonBreakingSpace(std::string text);
 

@@ -199,7 +199,7 @@ void GameState::ResetMissions(bool setMissionsResetFlag)
     const int capital = Saved::capital();
     const int ratingLevel = Saved::lastLevelWhenEstimateShown();
     const bool ratingAnswer = Saved::userAlreadyEstimated();
-    const std::string playerName = GetPlayerName(false);
+    const std::string playerName = GetPlayerName(true);
     const int dailyRewards = Saved::dailyRewards();
     const DateTime lastDay = Saved::lastDay();
     const std::vector<int> usedBonuses = Saved::usedBonuses();

@@ -369,7 +369,7 @@ Routine LuaController::ReloadFromSave(bool needToRewind, bool relaunchSavesFixes
 void LuaController::NewGame(bool changeScene)
 {
     ResetGame(changeScene);
-    GameState::NewGame(GameState::GetPlayerName(false));
+    GameState::NewGame(GameState::GetPlayerName(true));
 }
 
 void LuaController::ResetGame(bool changeScene)

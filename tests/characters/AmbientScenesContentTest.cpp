@@ -1,9 +1,11 @@
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
+#include "characters/model/CharacterScriptController.h"
 #include "core/geometry/PointToMove.h"
 #include "core/util/StaticStrings.h"
 #include "core/util/StringFunctions.h"
 #include "engine/tilemap/TiledMap.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "support/Support.h"
 
 #include <set>
@@ -13,8 +15,25 @@ namespace game
 namespace
 {
 
-TEST(AmbientScenes, EveryAreaHasAtLeastTwoWalksForItsCastToCellsOneMayStandOn)
+/// The scenes with which the cast answers a tap: they may play as ambient life too, but are no scene of an area's own.
+std::set<std::string> TapReactions()
 {
+    std::set<std::string> reactions;
+    for (const char* address : {"orrin/Orrin", "bertram/Bertram", "wren/Wren", "tilly/Tilly", "owl/owl"})
+    {
+        const auto figure = Assets::Find<SceneObject>(address)->GetComponent<CharacterScriptController>();
+        if (figure && figure->onClickBehaviours)
+            for (const auto& reaction : figure->onClickBehaviours->behaviours)
+                if (const auto name = reaction->GetTimelinePrefabName())
+                    reactions.insert(*name);
+    }
+    return reactions;
+}
+
+TEST(AmbientScenes, EveryAreaHasWalksToCellsOneMayStandOnAndTwoScenesOfItsOwnForItsCast)
+{
+    const auto reactions = TapReactions();
+    ASSERT_FALSE(reactions.empty());
     for (const char* area :
          {"01_Street", "01_Area", "05_pond", "06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"})
     {
@@ -22,7 +41,7 @@ TEST(AmbientScenes, EveryAreaHasAtLeastTwoWalksForItsCastToCellsOneMayStandOn)
         const auto scenes = Assets::Find<BehavioursContainer>(std::string(StageDirector::ambientBundle) + "/" +
                                                               StageDirector::ambientPrefix + area);
         ASSERT_TRUE(scenes);
-        EXPECT_GE(scenes->moveToBehaviours.size() + scenes->timelineBehaviours.size(), 2u);
+        EXPECT_GE(scenes->moveToBehaviours.size(), 2u);
         const auto map = Assets::Find<TiledMap>(StringFunctions::ToLower(area) + "/" + area);
         ASSERT_TRUE(map);
         std::set<std::pair<int, int>> walkable;
@@ -40,6 +59,22 @@ TEST(AmbientScenes, EveryAreaHasAtLeastTwoWalksForItsCastToCellsOneMayStandOn)
             cast.insert(names.front());
         }
         EXPECT_EQ(std::ranges::count(cast, std::string("Player")), 0) << "the hero goes only where the player sends her";
+
+        // A scene of the area's own: a timeline, open from a new game on, that is no tap reaction, and whose cast all
+        // come to the area.
+        int own = 0;
+        for (const auto& scene : scenes->timelineBehaviours)
+        {
+            ASSERT_TRUE(scene && scene->timelinePrefab);
+            const auto name = scene->GetTimelinePrefabName().value_or("");
+            const auto needs = scene->GetUsedCharacterNames();
+            if (reactions.contains(name) || !scenes->IsBehaviourRelevant(*scene) || needs.empty() ||
+                !std::ranges::all_of(needs, [&cast](const std::string& who) { return cast.contains(who); }))
+                continue;
+            ++own;
+            EXPECT_TRUE(scene->timelinePrefab->Get<PlayableDirector>()) << name << " has a timeline to play";
+        }
+        EXPECT_GE(own, 2) << "scenes of its own, not only walks and tap reactions";
     }
 }
 

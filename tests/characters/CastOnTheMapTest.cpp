@@ -16,6 +16,8 @@
 #include "state/GameState.h"
 #include "support/Support.h"
 
+#include <algorithm>
+#include <cctype>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -169,6 +171,46 @@ TEST(CastOnTheMap, ABubbleShownWhenThePlayerChoosesAnotherLanguageSaysItsLineInT
     LocaleController::instance().ChangeLanguage(Locale::fr);
     EXPECT_EQ(bubbleText(), "Hm.");
     LocaleController::instance().ChangeLanguage(Locale::en);
+}
+
+}
+
+namespace game
+{
+
+TEST(CastOnTheMap, EachOfTheCastAnswersATapWithALineOfItsOwn)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    LocaleController::instance().ChangeLanguage(Locale::en);
+    for (const std::string name : {"Orrin", "Bertram", "Wren", "Tilly", "owl", "Glimmer"})
+    {
+        const auto figure = Resident(name);
+        ASSERT_TRUE(figure) << name;
+        figure->StopAllBehaviours();
+        figure->StopAllAction(false, true, "Idle");
+        std::string lower = name;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::vector<std::string> lines;
+        for (int i = 1; i <= 3; ++i)
+            lines.push_back(CharacterNeighbours::BubbleLineText("tap_" + lower + "_" + std::to_string(i)));
+
+        figure->OnClick();
+        const auto scene = figure->currentBehaviour();
+        ASSERT_TRUE(scene) << name << " takes no notice";
+        std::string said;
+        ASSERT_TRUE(support::StepUntil(
+            [&] {
+                if (const auto shown =
+                        figure->sayDialog ? figure->sayDialog->Owner().GetComponentInChildren<engine::Text>() : nullptr)
+                    said = said.empty() ? shown->text : said;
+                return !scene->IsPlaying();
+            },
+            6))
+            << name;
+        EXPECT_FALSE(said.empty()) << name;
+        EXPECT_NE(std::ranges::find(lines, said), lines.end()) << name << " said " << said;
+    }
 }
 
 }

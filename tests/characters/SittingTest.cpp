@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/describe/Template.h"
+#include "engine/figure/Figure.h"
 #include "playtest/script/Script.h"
 #include "story/LuaController.h"
 
@@ -279,6 +280,52 @@ TEST(Sitting, TwoStudentsGoAndSitOnTheGardensBenchChatThereAndComeBack)
         EXPECT_FALSE(pair[i]->IsOnBench()) << i;
         EXPECT_EQ(pair[i]->currentPoint, homes[i]) << "back with its group";
     }
+}
+
+}
+
+namespace game
+{
+
+TEST(Sitting, OnABenchTheHipsOfEveryoneTallOrSmallRestOnTheSeat)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nrenovate garden_bench v1\nwait 240")) << script.error();
+    StageDirector::forceDisableBehaviours = true;
+    // The garden's people, two at a time: a student, the pupil, the mentor in his hat and the tall steward.
+    const std::vector<std::vector<std::string>> pairs{{"Student#1", "Tilly"}, {"Orrin", "Bertram"}};
+    for (const auto& pair : pairs)
+    {
+        std::vector<Ref<CharacterScriptController>> sitters;
+        for (const std::string& name : pair)
+        {
+            const auto figure = Controllers::stageDirector->GetCharacter(name).As<CharacterScriptController>();
+            ASSERT_TRUE(figure) << name;
+            figure->StopAllBehaviours();
+            figure->StopAllAction(false, true, "Idle");
+            figure->SitOnBench();
+            ASSERT_TRUE(support::StepUntil([&] { return figure->IsOnBench(); }, 20)) << name;
+            sitters.push_back(figure);
+        }
+        support::StepSeconds(1.5f);
+        for (std::size_t i = 0; i < sitters.size(); ++i)
+        {
+            const auto& figure = sitters[i];
+            const BenchPlace& place = *figure->bench;
+            EXPECT_GT(place.seatHeight, 0.1f) << "the table's seat, not the ground";
+            const float seat = Benches::Position(place).y + place.seatHeight;
+            const float hips = figure->Owner().GetComponentInChildren<Figure>()->JointPosition("Hips").y;
+            EXPECT_NEAR(hips, seat, 0.02f) << pair[i];
+        }
+        for (const auto& figure : sitters)
+            figure->LeaveBench();
+        ASSERT_TRUE(support::StepUntil(
+            [&] {
+                return std::ranges::none_of(sitters, [](const auto& figure) { return figure->IsOnBench() || figure->isAction; });
+            },
+            20));
+    }
+    StageDirector::forceDisableBehaviours = false;
 }
 
 }

@@ -120,6 +120,7 @@ TEST(CastFigures, TheStorysPeopleWearClothesOfTheirOwnAndHoldWhatTheyAreKnownBy)
 {
     const std::tuple<const char*, const char*, const char*> people[] = {{"orrin/Orrin", "orrin_", ""},
                                                                         {"bertram/Bertram", "bertram_", "Tray"},
+                                                                        {"bertram/Bertram", "bertram_", "Hammer"},
                                                                         {"wren/Wren", "wren_", "Broom"},
                                                                         {"tilly/Tilly", "tilly_", "Lantern"}};
     for (const auto& [address, own, prop] : people)
@@ -162,10 +163,16 @@ TEST(CastFigures, TheHerosCastsAnswerTheirBoolsAndTriggers)
 
 TEST(CastFigures, TalkTablesGiveEachEmotionANumberTheGraphKnows)
 {
-    // The graph talks plainly for 0, with joy for 1 and with sorrow for 2.
-    constexpr int lastEmotion = 2;
-    for (const char* table : {"hero/HeroAnimation", "orrin/OrrinAnimation", "bertram/BertramAnimation", "wren/WrenAnimation",
-                              "tilly/TillyAnimation", "owl/OwlAnimation", "glimmer/GlimmerAnimation"})
+    // The graph talks plainly for 0, with joy for 1, with sorrow for 2, in surprise for 3, in anger for 4 and sternly for 5.
+    // Glimmer, drawn as a flat picture, talks with one face; its table keeps to the first three.
+    constexpr int lastEmotion = 5;
+    for (const auto& [table, talks] : {std::pair{"hero/HeroAnimation", 6u},
+                                       {"orrin/OrrinAnimation", 6u},
+                                       {"bertram/BertramAnimation", 6u},
+                                       {"wren/WrenAnimation", 6u},
+                                       {"tilly/TillyAnimation", 6u},
+                                       {"owl/OwlAnimation", 6u},
+                                       {"glimmer/GlimmerAnimation", 3u}})
     {
         const auto text = Assets::Find<TextAsset>(table);
         ASSERT_TRUE(text) << table;
@@ -184,12 +191,12 @@ TEST(CastFigures, TalkTablesGiveEachEmotionANumberTheGraphKnows)
             EXPECT_TRUE(names.insert(ToLower(entry.substr(comma + 1))).second) << table << " names twice: " << entry;
             numbers.insert(number);
         }
-        EXPECT_EQ(numbers.size(), 3u) << table << " reaches every talk of the graph";
+        EXPECT_EQ(numbers.size(), talks) << table << " reaches every talk of the graph";
         EXPECT_TRUE(Trimmed(rest).empty()) << table << " ends with an entry that would be lost: " << rest;
     }
 }
 
-TEST(CastFigures, TheLanternSpiritFlickersThroughItsFrames)
+TEST(CastFigures, TheFlameWispFlickersThroughItsFrames)
 {
     const auto glimmer = Instantiate(Assets::Find<SceneObject>("glimmer/Glimmer"));
     const auto sprite = glimmer->GetComponent<SpriteRenderer>();

@@ -183,6 +183,20 @@ TEST_F(Languages, FrenchPunctuationKeepsToItsWord)
     EXPECT_EQ(Functions::ReplaceWithNonBreakingSpace("Astuce : oui ; non !"), "Astuce\u00a0: oui\u202f; non\u202f!");
 }
 
+TEST_F(Languages, TheHeroIsEllieInEveryLanguageUntilThePlayerNamesHer)
+{
+    GameState::NewGame("");
+    const std::pair<Locale, const char*> cases[] = {
+        {Locale::en, "Ellie"}, {Locale::ru, "Элли"}, {Locale::de, "Ellie"}, {Locale::es, "Ellie"}, {Locale::fr, "Ellie"}};
+    for (const auto& [language, name] : cases)
+    {
+        texts.ChangeLanguage(language);
+        EXPECT_EQ(Functions::Replace("[Player]!"), std::string(name) + "!") << texts.GetCurrentLocale();
+    }
+    GameState::SetPlayerName("Ada", false);
+    EXPECT_EQ(Functions::Replace("[Player]"), "Ada");
+}
+
 TEST_F(Languages, TheNoticeGoesByItself)
 {
     const auto notice = Instantiate(Assets::Find<SceneObject>("ui/DontChangeLabel"));

@@ -134,15 +134,16 @@ TEST(Script, ACutsceneOnTheMapTellsEachClipAndMarkerAsItComesAndItsStop)
 {
     std::ostringstream output;
     playtest::Script script(output);
-    ASSERT_TRUE(script.Run("show map/Map\ncutscene map/LightsAtDusk")) << script.error();
+    // The manor the game shows, its areas laid out with their objects.
+    ASSERT_TRUE(script.Run("stage\ncutscene map/LightsAtDusk")) << script.error();
     const auto lines = JsonLines(output.str());
     ASSERT_EQ(lines.size(), 9u) << output.str();
     EXPECT_EQ(lines[0]["unbound"], nlohmann::json::array());
-    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"time":0.0,"track":"Stars","kind":"Animation","clip":"Animation StarsRise",
-        "start":0.0,"end":4.0,"object":"Map(Clone)/Stars"})"));
+    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"time":0.0,"track":"HouseLights.Study.Heart","kind":"Animation",
+        "clip":"Animation LampSwell","start":0.0,"end":4.0,"object":"Manor(Clone)/01_Area/HouseLights/Study/Heart"})"));
     EXPECT_EQ(lines[3]["clip"], "Audio background_Location_ambient") << "a clip is named by its kind and what it names";
-    EXPECT_EQ(lines[5], nlohmann::json::parse(R"({"time":5.0,"track":"Lights.Hall","kind":"Activation","clip":"Activation",
-        "start":5.0,"end":10.0,"object":"Map(Clone)/Lights/Hall"})"));
+    EXPECT_EQ(lines[5], nlohmann::json::parse(R"({"time":5.0,"track":"HouseLights.Parlour","kind":"Activation",
+        "clip":"Activation","start":5.0,"end":10.0,"object":"Manor(Clone)/01_Area/HouseLights/Parlour"})"));
     EXPECT_EQ(lines[6]["marker"], "Shake");
     EXPECT_EQ(lines[8], nlohmann::json::parse(R"({"time":10.0,"stopped":true})"));
 }

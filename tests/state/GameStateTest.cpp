@@ -108,7 +108,8 @@ TEST_F(Progress, ANewLevelStartsItsAttemptsAnew)
 
 TEST_F(Progress, TextsTakeNamesAndMarks)
 {
-    EXPECT_EQ(Functions::Replace("[Player][br][M]go[/M] !"), "PlayerName\n<color=#2A88D0FF>go</color>\u202f!");
+    EXPECT_EQ(Functions::Replace("[Player][br][M]go[/M] !"),
+              Functions::DefaultPlayerName() + "\n<color=#2A88D0FF>go</color>\u202f!");
     GameState::SetPlayerName("Ada", false);
     EXPECT_EQ(Functions::Replace("[I][Player][/I]"), "<i>Ada</i>");
     GameState::SetPlayerName("<b>[M]Ada", false);

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 using namespace engine;
@@ -189,7 +190,7 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
 
 TEST_F(Packer, ABrokenCutsceneFailsTheBuildWithItsFileTrackAndTime)
 {
-    Write("map/Map.template.json", R"({"children": {"Lamp": {"components": {"SpriteRenderer": {}}}}})");
+    Write("map/Manor.template.json", R"({"children": {"Lamp": {"components": {"SpriteRenderer": {}}}}})");
     Write("map/Broken.timeline.json", R"({"tracks": [
         {"name": "Ghost", "kind": "Activation", "clips": [{"start": 0, "end": 1}]},
         {"name": "Lamp", "kind": "Animation", "clips": [{"start": 1.5, "end": 2, "clip": {"length": 1, "tracks": {"Glow:alpha": [0, 1]}}}]},
@@ -348,6 +349,48 @@ TEST_F(Packer, AFiguresPartsShareAPageWhereTheyFit)
     EXPECT_NE(Assets::Find<Sprite>("cast/hero_arm")->texture(), Assets::Find<Sprite>("cast/mentor_arm")->texture());
 }
 
+TEST_F(Packer, SpritesOfAPageApartShareASmallOneWhileTheRestKeepTheirPlaces)
+{
+    const auto drawing = [](int side) {
+        return fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}"><rect width="{0}" height="{0}" fill="#ff0000"/></svg>)",
+            side);
+    };
+    // All of these fit on one page; the two that the map shows go on one of their own all the same.
+    for (const char* large : {"panel", "ribbon", "card"})
+        Write(fmt::format("ui/{}.svg", large), drawing(600));
+    for (const char* small : {"button", "coin", "star"})
+        Write(fmt::format("ui/{}.svg", small), drawing(100));
+    const auto entry = [&](const std::string& name) {
+        return ZipArchive::OpenFile(folder.path() / "data/bundles/ui")->Read(name);
+    };
+    const auto pageOf = [&](const std::string& sprite) {
+        return nlohmann::json::parse(entry(sprite + ".sprite.json"))["texture"].get<std::string>();
+    };
+    ASSERT_EQ(Pack(), "");
+    const char* const rest[] = {"panel", "ribbon", "card", "star"};
+    std::map<std::string, std::string> before;
+    for (const char* name : rest)
+        before[name] = entry(fmt::format("{}.sprite.json", name)) + entry(pageOf(name) + ".texture.json");
+
+    Write("ui/bundle.json", R"({ "pagesApart": { "map": ["button", "coin"] } })");
+    ASSERT_EQ(Pack(), "");
+    const std::string apart = pageOf("button");
+    EXPECT_EQ(pageOf("coin"), apart);
+    const auto size = nlohmann::json::parse(entry(apart + ".texture.json"))["size"];
+    EXPECT_LE(size[0].get<int>() * size[1].get<int>(), 256 * 128);
+    for (const char* name : rest)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_NE(pageOf(name), apart);
+        EXPECT_EQ(entry(fmt::format("{}.sprite.json", name)) + entry(pageOf(name) + ".texture.json"), before[name])
+            << "a sprite that stays behind keeps its place, and its page its size";
+    }
+
+    Write("ui/bundle.json", R"({ "pagesApart": { "map": ["button", "coins"] } })");
+    EXPECT_THAT(Pack(), HasSubstr("ui/bundle.json: \"pagesApart\" names \"coins\", which is no sprite of the bundle"));
+}
+
 TEST_F(Packer, EachFaultIsToldOnceAtItsSourceAndBuriesNothingElse)
 {
     // An area whose floor names a tile that no tile set has, loaded by two templates of its bundle.
@@ -362,6 +405,7 @@ TEST_F(Packer, EachFaultIsToldOnceAtItsSourceAndBuriesNothingElse)
         "children": {"hall_lamp": {}}})";
     Write("02_hall/Area.template.json", floor);
     Write("02_hall/Corner.template.json", floor);
+    Write("map/Manor.template.json", R"({"children": {"02_hall": {"extends": "02_hall/Area"}}})");
     // A cutscene that binds an object of that area, and one with a dialog too short, which a stage's director plays.
     Write("map/Lamp.timeline.json",
           R"({"tracks": [{"name": "hall_lamp", "kind": "Activation", "clips": [{"start": 0, "end": 1}]}]})");

@@ -118,7 +118,10 @@ double AreaOf(const std::vector<SpriteSource>& sprites)
 }
 }
 
-std::vector<Page> LayOutPages(std::vector<SpriteSource> sprites)
+namespace
+{
+/// The pages that the sprites share by their groups, those apart among them.
+std::vector<Page> Together(std::vector<SpriteSource> sprites)
 {
     if (std::ranges::all_of(sprites, [](const SpriteSource& sprite) { return sprite.group.empty(); }))
         return OnShelves(std::move(sprites));
@@ -148,6 +151,27 @@ std::vector<Page> LayOutPages(std::vector<SpriteSource> sprites)
     std::vector<Page> pages;
     for (std::vector<SpriteSource>& bin : bins)
         std::ranges::move(OnShelves(std::move(bin)), std::back_inserter(pages));
+    return pages;
+}
+
+}
+
+std::vector<Page> LayOutPages(std::vector<SpriteSource> sprites)
+{
+    std::map<std::string, std::vector<SpriteSource>> apart;
+    for (const SpriteSource& sprite : sprites)
+        if (!sprite.pageApart.empty())
+            apart[sprite.pageApart].push_back(sprite);
+    std::vector<Page> pages = Together(std::move(sprites));
+    if (apart.empty())
+        return pages;
+
+    // The sprites apart leave their places empty, and the pages their sizes.
+    for (Page& page : pages)
+        std::erase_if(page.placements, [](const Placement& placed) { return !placed.sprite.pageApart.empty(); });
+    std::erase_if(pages, [](const Page& page) { return page.placements.empty(); });
+    for (auto& [name, members] : apart)
+        std::ranges::move(OnShelves(std::move(members)), std::back_inserter(pages));
     return pages;
 }
 }

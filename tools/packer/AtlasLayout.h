@@ -23,6 +23,8 @@ struct Page
     std::string key() const;
 };
 
-/// Shares pages among the sprites, in shelves by height; a big picture gets a page of its own.
+/// Shares pages among the sprites, in shelves by height; a big picture gets a page of its own. The sprites of a page apart
+/// go on pages of their own, and the rest lie where they would lie with them: every other sprite keeps its place, and so
+/// the very pixels that filtering reads of it.
 std::vector<Page> LayOutPages(std::vector<SpriteSource> sprites);
 }

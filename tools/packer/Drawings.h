@@ -40,6 +40,9 @@ struct SpriteSource
     double outlineTolerance = 0.0;
     /// Sprites of one group that fit on a page share it, so that what is drawn together draws in one call.
     std::string group;
+    /// Sprites of one page apart share pages that hold nothing else: what a scene draws of a large bundle (the map, of the
+    /// windows' kit) is then a small page to hold, not the large ones that the rest shares.
+    std::string pageApart;
 };
 
 /// The gradients, filters and shapes of content/_shared, which any drawing may refer to by id.

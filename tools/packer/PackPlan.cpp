@@ -46,9 +46,13 @@ PackPlan::PackPlan(std::string name, const SourceFolder& folder, Entries generat
 {
     for (const auto& [entry, bytes] : entries)
         origins[entry] = "content/texts";
+    std::string settingsPath;
     if (const auto settings = std::ranges::find(folder.files, settingsFile, &SourceFile::relative);
         settings != folder.files.end())
-        problems.Check(settings->path, [&] { ReadSettings(*settings); });
+    {
+        settingsPath = settings->path;
+        problems.Check(settingsPath, [&] { ReadSettings(*settings); });
+    }
     for (const SourceFile& file : folder.files)
         if (file.relative != settingsFile && !IsForAuthors(file, folder))
             problems.Check(file.path, [&] { AddFile(file, folder, shared); });
@@ -58,6 +62,17 @@ PackPlan::PackPlan(std::string name, const SourceFolder& folder, Entries generat
     if (std::ranges::any_of(folder.files, [](const SourceFile& file) { return file.suffix() == figureSuffix; }))
         for (SpriteSource& sprite : sprites)
             sprite.group = sprite.name.substr(0, sprite.name.find('_'));
+    for (const auto& [group, names] : pagesApart)
+        for (const std::string& member : names)
+        {
+            const auto sprite = std::ranges::find(sprites, member, &SpriteSource::name);
+            if (sprite == sprites.end())
+            {
+                problems.Add(settingsPath, fmt::format("\"pagesApart\" names \"{}\", which is no sprite of the bundle", member));
+                continue;
+            }
+            sprite->pageApart = group;
+        }
 
     DescribePages();
     for (const auto& [atlas, names] : atlases)
@@ -73,6 +88,8 @@ void PackPlan::ReadSettings(const SourceFile& file)
     {
         if (key == "xmlPathPrefix")
             xmlPathPrefix = value;
+        else if (key == "pagesApart")
+            pagesApart = value.get<std::map<std::string, std::vector<std::string>>>();
         else if (conditions.contains(key))
             listMembers[key] = value.get<int>();
         else

@@ -30,6 +30,8 @@ private:
     void DescribePages();
 
     std::string xmlPathPrefix;
+    /// The bundle.json's "pagesApart": the names of sprites that share pages with no others, by the name of their group.
+    std::map<std::string, std::vector<std::string>> pagesApart;
     std::vector<SpriteSource> sprites;
     std::map<std::string, std::vector<std::string>> atlases;
 };

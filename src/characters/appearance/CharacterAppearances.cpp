@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Fault.h"
 #include "engine/describe/Data.h"
 #include "engine/describe/Description.h"
 #include "engine/figure/Figure.h"
@@ -147,16 +148,31 @@ void CharacterAppearancesController::OnCreate()
     const auto table = Assets::Find<TextAsset>(appearancesTable);
     if (!table)
         return Logger::LogError("CharacterAppearancesController: no costumes at " + appearancesTable);
-    for (const auto& [costume, look] : Data::Parse(table->text, appearancesTable).Members())
+    // The paths of the table, to a renderer or to a part to rescale, start at this figure's object.
+    const Data costumes = Data::Parse(table->text, appearancesTable).WithOrigin(&Owner());
+    for (const auto& [costume, look] : costumes.Members())
     {
-        auto item = std::make_shared<CharacterAppearanceItem>();
-        if (look.Has("parts"))
-            for (const auto& [part, shown] : look["parts"].Members())
-                item->parts[part] = shown.Bool();
-        auto appearance = std::make_shared<CharacterAppearance>();
-        appearance->name = costume;
-        appearance->items.push_back(std::move(item));
-        appearances.push_back(std::move(appearance));
+        // A costume the table gets wrong is left out, and the others are still worn.
+        try
+        {
+            auto appearance = std::make_shared<CharacterAppearance>();
+            ClassOf<CharacterAppearance>().ReadFields(look, appearance.get(), {"parts"});
+            appearance->name = costume;
+            // "parts" is the short form of a first change that only shows or hides parts of the drawing.
+            if (look.Has("parts"))
+            {
+                auto item = std::make_shared<CharacterAppearanceItem>();
+                for (const auto& [part, shown] : look["parts"].Members())
+                    item->parts[part] = shown.Bool();
+                appearance->items.insert(appearance->items.begin(), std::move(item));
+            }
+            appearances.push_back(std::move(appearance));
+        }
+        catch (const ContentError& error)
+        {
+            Logger::LogError("CharacterAppearancesController: the costume " + costume + " of " + appearancesTable +
+                             " is left out: " + error.what());
+        }
     }
 }
 

@@ -68,7 +68,9 @@ public:
 
     std::vector<std::shared_ptr<CharacterAppearance>> appearances;
     Ref<CharacterScriptController> controller;
-    /// A text of costumes as part sets, {"Dusk": {"parts": {"Dusk": true}}}, read when no costume is set here.
+    /// A text of costumes by name, read when no costume is set here. Each holds the fields of a costume (its items with
+    /// paths from the figure's object, its flags, "overrideAnimator") and may hold "parts", the short form of a first item
+    /// that shows or hides parts of the drawing: {"Dusk": {"parts": {"Dusk": true}}}.
     std::string appearancesTable;
 };
 

@@ -195,6 +195,8 @@ private:
     Routine TurnModel(Quat from, Quat to, float time);
     Routine WaitAndDisappear(float timeWait, float time);
     Routine SitOnBenchCoroutine();
+    /// How high the figure's hips are above its feet, as it is posed now; 0 when it is not drawn on bones.
+    float SeatedHipsHeight() const;
     Routine StepOffBench();
     Routine LeaveBenchCoroutine();
     /// Stopped where it sits: back on the cell before the bench, and the place free.

@@ -3,6 +3,7 @@
 #include "characters/seats/Benches.h"
 #include "core/tween/CommonOperations.h"
 #include "engine/animation/Animator.h"
+#include "engine/figure/Figure.h"
 #include "engine/scene/SceneObject.h"
 #include "map/LocationMapController.h"
 
@@ -21,6 +22,8 @@ constexpr float settleSeconds = 0.55f;
 constexpr float stepOffSeconds = 0.45f;
 constexpr int approachAttempts = 3;
 constexpr float retrySeconds = 1.0f;
+/// The bone that a seated figure rests on.
+constexpr const char* hipsBone = "Hips";
 
 }
 
@@ -72,6 +75,22 @@ Routine CharacterScriptController::SitOnBenchCoroutine()
     NoteSit(true);
     const Vec3 from = mySceneObject->Position();
     co_await StartCoroutine(CommonOperations::Moving(mySceneObject, from, Benches::Position(*place), settleSeconds, false, true));
+
+    // Settled in its seated pose, the figure's hips rest on the seat, however tall it is: a child's feet swing clear of
+    // the ground, a tall man's reach it.
+    const Vec3 seated = mySceneObject->Position();
+    const float hips = SeatedHipsHeight();
+    if (hips > 0.0f)
+        co_await StartCoroutine(CommonOperations::Moving(
+            mySceneObject, seated, seated + Vec3(0.0f, place->seatHeight - hips, 0.0f), settleSeconds / 2, false, true));
+}
+
+float CharacterScriptController::SeatedHipsHeight() const
+{
+    const auto figure = mySceneObject->GetComponentInChildren<Figure>();
+    if (!figure)
+        return 0.0f;
+    return figure->JointPosition(std::string(hipsBone)).y - mySceneObject->Position().y;
 }
 
 Routine CharacterScriptController::StepOffBench()

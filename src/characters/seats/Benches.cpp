@@ -93,6 +93,7 @@ void BenchSeat::Describe(Description<BenchSeat>& d)
     d.Field("spot", &BenchSeat::spot);
     d.Field("cell", &BenchSeat::cell);
     d.Field("front", &BenchSeat::front);
+    d.Field("seatHeight", &BenchSeat::seatHeight);
 }
 
 void Benches::Describe(Description<Benches>& d)
@@ -122,7 +123,7 @@ std::optional<BenchPlace> Benches::Take(const Ref<CharacterBaseScriptController>
             continue;
         for (int side = 0; side < placesPerBench; ++side)
         {
-            BenchPlace place{seat.mapName, seat.cell, seat.front, side, seat.front};
+            BenchPlace place{seat.mapName, seat.cell, seat.front, side, seat.front, seat.seatHeight};
             if (SitterOf(place))
                 continue;
             place.approach = ApproachOf(place);

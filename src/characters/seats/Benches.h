@@ -23,6 +23,10 @@ struct BenchSeat
     std::string spot;
     PointInArray cell;
     PointInArray front;
+    /// The top of the seat above the ground, in units of the map: where a seated figure's hips rest.
+    float seatHeight = defaultSeatHeight;
+
+    static constexpr float defaultSeatHeight = 0.25f;
 };
 
 /// One of the two places of a bench, side by side along its seat, and the cell from which one sits down on it: before
@@ -34,6 +38,7 @@ struct BenchPlace
     PointInArray front;
     int side = 0;
     PointInArray approach;
+    float seatHeight = BenchSeat::defaultSeatHeight;
 
     bool operator==(const BenchPlace&) const = default;
 };
@@ -61,7 +66,8 @@ public:
     static void Leave(const Ref<CharacterBaseScriptController>& figure);
     /// Who sits there; none when the place is free, or its sitter has gone.
     static Ref<CharacterBaseScriptController> SitterOf(const BenchPlace& place);
-    /// Where the place lies on the map: over the bench's cell, to one side along the seat, just before the bench.
+    /// Where the place lies on the map: over the bench's cell, to one side along the seat, just before the bench; on the
+    /// ground, below the seat.
     static Vec3 Position(const BenchPlace& place);
     /// The facing of one seated there: away from the bench's back, towards the cell before it.
     static int Facing(const BenchPlace& place);

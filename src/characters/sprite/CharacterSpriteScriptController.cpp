@@ -3,6 +3,8 @@
 #include "boot/loading/Controllers.h"
 #include "characters/base/CharacterNeighbours.h"
 #include "characters/base/EventArgument.h"
+#include "characters/behaviours/TimelineBehaviour.h"
+#include "characters/director/StageDirector.h"
 #include "core/services/EventManager.h"
 #include "core/tween/CommonOperations.h"
 #include "engine/animation/Animator.h"
@@ -41,6 +43,7 @@ void CharacterSpriteScriptController::Describe(Description<CharacterSpriteScript
     d.Field("sprite", &CharacterSpriteScriptController::sprite);
     d.Field("effectTime", &CharacterSpriteScriptController::effectTime);
     d.Field("animationName", &CharacterSpriteScriptController::animationName);
+    d.Field("onClickBehaviours", &CharacterSpriteScriptController::onClickBehaviours);
 }
 
 void CharacterSpriteScriptController::OnWake()
@@ -128,7 +131,16 @@ void CharacterSpriteScriptController::ClearActions()
 
 void CharacterSpriteScriptController::OnClick()
 {
-    if (!isSpeaking || (Controllers::lua && !Controllers::lua->isEnded()) || actionListOnClick.empty())
+    if (!isSpeaking || (Controllers::lua && !Controllers::lua->isEnded()))
+        return;
+    if (onClickBehaviours && !StageDirector::forceDisableBehaviours)
+    {
+        std::vector<std::shared_ptr<BaseBehaviour>> offered(onClickBehaviours->behaviours.begin(),
+                                                            onClickBehaviours->behaviours.end());
+        if (const auto picked = StageDirector::GetRandomBehaviour(offered))
+            picked->EnqueueForCharacter(Ref<CharacterBaseScriptController>(this));
+    }
+    if (actionListOnClick.empty())
         return;
     if (!CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::CharacterClick))
         return;

@@ -3,10 +3,12 @@
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/model/Actions.h"
 
+#include <memory>
 #include <utility>
 
 namespace game
 {
+class TimelineBehaviourList;
 
 /// A figure drawn as one sprite: it mirrors to turn and fades its picture.
 class CharacterSpriteScriptController final : public CharacterBaseScriptController
@@ -45,6 +47,8 @@ public:
     using CharacterBaseScriptController::SetAnimation;
     void ClearActions() override;
 
+    /// The short scenes of its own, of which a tap starts one, as a model figure's tap does.
+    std::shared_ptr<TimelineBehaviourList> onClickBehaviours;
     std::vector<std::pair<Actions, std::string>> actionListOnClick;
     std::vector<std::pair<Actions, std::string>> actionList;
     Ref<SpriteRenderer> sprite;

@@ -125,7 +125,8 @@ bool TimelineControllerBase::AreAllOutputsBinded() const
     if (!director || !director->timeline)
         return true;
     for (const auto& track : director->timeline->tracks)
-        if (!track->Target().BindsNothing() && track->name != MarkersStreamName && !director->TargetOf(*track))
+        // A track that works unbound as well (the cutscene's music) is not waiting for an object.
+        if (!track->Target().BindsNothing() && !track->unbound && track->name != MarkersStreamName && !director->TargetOf(*track))
             return false;
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace engine
 {
 
@@ -15,6 +17,7 @@ void Animation::Describe(Description<Animation>& d)
     d.Field("clips", &Animation::clips);
     d.Field("defaultClip", &Animation::defaultClip);
     d.Field("playAutomatically", &Animation::playAutomatically);
+    d.Field("pace", &Animation::pace);
     d.Operation("Play", &Animation::Play);
     d.Operation("PlayQueued", &Animation::PlayQueued);
     d.Operation("Stop", &Animation::Stop);
@@ -49,10 +52,16 @@ void Animation::OnDisable()
 void Animation::OnAnimate()
 {
     if (!fader.current())
+    {
+        waited = 0;
+        return;
+    }
+    waited += Time::Delta();
+    if (pace > 1 && Time::Step() % static_cast<std::uint64_t>(pace) != 0)
         return;
 
     std::vector<ClipEvent> due;
-    fader.Advance(Time::Delta(), due);
+    fader.Advance(std::exchange(waited, 0.0f), due);
     fader.Blend(rig, Owner());
     if (fader.current()->isFinished() && !fader.isFading())
     {

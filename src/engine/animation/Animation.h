@@ -45,6 +45,10 @@ public:
     std::string defaultClip;
     /// Plays the default clip, if there is one, each time it is enabled.
     bool playAutomatically = false;
+    /// Steps of the game to each of its own: an ambient loop that moves well under a pixel a step (a button's breathing)
+    /// moves on only every `pace`th step, by the time of them all, and the frames between have nothing new of it to draw.
+    /// Animations and particle systems of one pace move on the same steps.
+    int pace = 1;
 
 private:
     std::string ResolveName(const std::string& name) const;
@@ -53,6 +57,8 @@ private:
     std::vector<std::string> queue;
     ClipFader fader;
     ClipRig rig;
+    /// The seconds of the steps that its pace has let pass since it last moved.
+    float waited = 0;
 };
 
 }

@@ -4,6 +4,10 @@
 #include "engine/describe/Description.h"
 #include "engine/routine/Time.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <utility>
+
 namespace engine
 {
 
@@ -29,7 +33,13 @@ void Animator::CheckContent() const
 
 void Animator::OnAnimate()
 {
-    Update(Time::Delta());
+    waited += Time::Delta();
+    const bool alone = controller && fader.current() && !IsInTransition();
+    const int pace = alone ? controller->states.at(currentState).pace : 1;
+    if (pace > 1 && !asked && Time::Step() % static_cast<std::uint64_t>(pace) != 0)
+        return;
+    asked = false;
+    Update(std::exchange(waited, 0.0f));
 }
 
 void Animator::OnDisable()
@@ -47,9 +57,22 @@ std::vector<AnimatorController::Parameter>& Animator::Parameters()
 
 void Animator::SetFloat(NameHash parameter, float value)
 {
+    bool found = false;
     for (auto& candidate : Parameters())
         if (candidate.name == parameter)
+        {
+            asked = asked || candidate.value != value;
             candidate.value = value;
+            found = true;
+        }
+    // A name that the controller lacks is a mistake of the code or of the content, which no figure shows: told once.
+    if (!found && controller &&
+        std::ranges::find(controller->unknownParametersTold, parameter) == controller->unknownParametersTold.end())
+    {
+        controller->unknownParametersTold.push_back(parameter);
+        const std::string whose = controller->name.empty() ? "the animator's controller" : "the controller " + controller->name;
+        Console::Error(fmt::format("{}: {} has no parameter \"{}\"", Owner().Path(), whose, parameter.text()));
+    }
 }
 
 float Animator::GetFloat(NameHash parameter) const
@@ -136,6 +159,7 @@ void Animator::Rebind()
 {
     parameters.clear();
     currentState = 0;
+    waited = 0;
     requested.reset();
     fadingBy.reset();
     fader.Clear();

@@ -45,7 +45,8 @@ public:
     void OnAnimate() override;
     void OnDisable() override;
 
-    // A parameter that the controller doesn't have is ignored, and reads as zero.
+    // A parameter that the controller doesn't have is ignored, and reads as zero; the first setting of each such name is
+    // logged as an error.
     void SetFloat(NameHash parameter, float value);
     void SetInteger(NameHash parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
     void SetBool(NameHash parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
@@ -109,6 +110,9 @@ private:
     std::optional<NameHash> fadingBy;
     ClipFader fader;
     ClipRig rig;
+    /// The seconds of the steps that the state's pace has let pass, and whether a parameter has changed since it last moved.
+    float waited = 0;
+    bool asked = false;
 };
 
 }

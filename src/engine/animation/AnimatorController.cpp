@@ -63,11 +63,14 @@ private:
 
     static AnimatorController::State ReadState(const std::string& name, const Data& data)
     {
-        data.AllowOnly({"clip", "speed", "tag", "next", "fade", "transitions", "behaviours"});
+        data.AllowOnly({"clip", "speed", "pace", "tag", "next", "fade", "transitions", "behaviours"});
         AnimatorController::State state{name, name};
         state.tag = data.Has("tag") ? data["tag"].String() : name;
         state.clip = data["clip"].IsNull() ? std::make_shared<AnimationClip>() : data["clip"].As<AssetRef<AnimationClip>>();
         data.ReadIfPresent("speed", state.speed);
+        data.ReadIfPresent("pace", state.pace);
+        if (state.pace < 1)
+            data["pace"].Fail("a pace is a whole number of steps, from 1");
         data.ReadIfPresent("behaviours", state.behaviours);
         return state;
     }

@@ -2,15 +2,18 @@
 
 #include "engine/animation/AnimationClip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace engine
 {
 
 class Animator;
 
-/// The name of an animator's state or parameter, as a number that is quick to compare. A text converts to it.
+/// The name of an animator's state or parameter, as a number that is quick to compare. A text converts to it. It keeps the
+/// beginning of its text as well, to be told by in messages.
 class NameHash
 {
 public:
@@ -19,14 +22,21 @@ public:
     {
         for (const char letter : name)
             value = (value ^ static_cast<unsigned char>(letter)) * 16777619u; // FNV-1a
+        length = static_cast<std::uint8_t>(std::min(name.size(), sizeof(shown)));
+        for (std::size_t i = 0; i < length; ++i)
+            shown[i] = name[i];
     }
     constexpr NameHash(const char* name) : NameHash(std::string_view(name)) {}
     NameHash(const std::string& name) : NameHash(std::string_view(name)) {}
 
-    friend constexpr bool operator==(NameHash, NameHash) = default;
+    friend constexpr bool operator==(NameHash a, NameHash b) { return a.value == b.value; }
+    /// The text it was made from, cut at 27 letters.
+    constexpr std::string_view text() const { return {shown, length}; }
 
 private:
     std::uint32_t value = 2166136261u;
+    std::uint8_t length = 0;
+    char shown[27]{};
 };
 
 /// Attached to a state in content, and told when an animator enters or leaves it. All animators of a controller share it.
@@ -86,6 +96,9 @@ public:
         NameHash tag;
         AssetRef<AnimationClip> clip;
         float speed = 1;
+        /// Steps of the game to each of its own while it plays alone, as an animation's pace: for a figure's idling, which
+        /// moves well under a pixel a step. A parameter that changes moves it on at once.
+        int pace = 1;
         /// In the order in which they are tried, those shared between states first.
         std::vector<Transition> transitions;
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
@@ -99,6 +112,8 @@ public:
     std::vector<State> states;
     /// They choose the state to begin in; it is the first when none applies.
     std::vector<Transition> entries;
+    /// The names that code has set and the controller does not have, each told once.
+    mutable std::vector<NameHash> unknownParametersTold;
 };
 
 }

@@ -7,6 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/routine/Time.h"
 
+#include <utility>
+
 namespace engine
 {
 
@@ -45,6 +47,7 @@ void ParticleSystem::Describe(Description<ParticleSystem>& d)
     d.Field("scaling", &ParticleSystem::scaling);
     d.Field("emission", &ParticleSystem::emission);
     d.Field("sortsEachDepth", &ParticleSystem::sortsEachDepth);
+    d.Field("pace", &ParticleSystem::pace);
     d.Field("rate", &ParticleSystem::rate);
     d.Field("rateOverDistance", &ParticleSystem::rateOverDistance);
     d.Field("bursts", &ParticleSystem::bursts);
@@ -110,11 +113,17 @@ void ParticleSystem::OnDisable()
 void ParticleSystem::OnAnimate()
 {
     if (!isPlaying())
+    {
+        waited = 0;
         return;
+    }
     // Warmed only now, because an effect is often placed after it has been enabled.
     if (prewarm && loop && !lastPosition)
         RunAhead(startDelay + startLifetime.max);
-    Step(Time::Delta());
+    waited += Time::Delta();
+    if (pace > 1 && Time::Step() % static_cast<std::uint64_t>(pace) != 0)
+        return;
+    Step(std::exchange(waited, 0.0f));
 }
 
 void ParticleSystem::Play(bool withChildren)

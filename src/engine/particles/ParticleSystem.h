@@ -148,6 +148,10 @@ public:
     /// Sorts its particles among the other drawables by the z of each one's place in the world, as a tile map sorts its
     /// tiles among the figures on it; particles of one z draw together.
     bool sortsEachDepth = false;
+    /// Steps of the game to each of its own: an ambient drift whose particles move well under a pixel a step moves on
+    /// only every `pace`th step, by the time of them all, and the frames between have nothing new of it to draw. Systems of
+    /// one pace move on the same steps, so that a still scene shows them all in one frame.
+    int pace = 1;
 
 private:
     template <class Action>
@@ -174,6 +178,8 @@ private:
     /// The fraction of a particle that the rates have still to make.
     float owed = 0;
     std::optional<Vec3> lastPosition;
+    /// The seconds of the steps that its pace has let pass since it last moved.
+    float waited = 0;
     /// The depths that the drawing order took last, whose pieces it then draws.
     mutable std::vector<float> pieceDepths;
 };

@@ -5,11 +5,16 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
+#include <utility>
 
-// A lasting picture drawn again in part is drawn rectangle by rectangle: in each, what stood still is put back and every
-// later triangle that reaches into it is drawn in its order, the scissor keeping it inside. A rasteriser on the processor
+// A lasting picture drawn again in part is drawn in rectangles: in each, what stood still is put back and every later
+// triangle that reaches into it is drawn in its order, the scissor keeping it inside. A rasteriser on the processor
 // skips whatever lies outside the scissor before it touches a pixel, where a stencil would still have it visit every pixel
-// of a triangle that reaches in: the background's, across the whole picture.
+// of a triangle that reaches in: the background's, across the whole picture. The batches go in their order, each over the
+// rectangles in turn, so that the driver keeps a batch's state while only the scissor changes; and a batch of small
+// triangles over many rectangles (the gems of a board) is one drawing through the stencil, which the put-backs mark.
 //
 // What is put back comes from the base (the first batches that stood still across the picture) or, deeper, from a copy that
 // holds in each rectangle every batch before the first that changed there: under a cloud of fog that drifts over the
@@ -42,40 +47,6 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
     const std::size_t batches = list.batches().size();
     const Vec2i size = now.size;
 
-    // For each rectangle, the triangles of each batch that reach into it.
-    std::vector<std::uint32_t> indices;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges(rectangles.size() * batches);
-    for (std::size_t r = 0; r < rectangles.size(); ++r)
-        for (std::size_t batch = restored; batch < batches; ++batch)
-        {
-            const auto first = static_cast<std::uint32_t>(indices.size());
-            const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
-            for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
-                if (!IsEmpty(Within(now.boxes[t], rectangles[r])))
-                {
-                    const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
-                    indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
-                }
-            ranges[r * batches + batch] = {first, static_cast<std::uint32_t>(indices.size()) - first};
-        }
-
-    // Each rectangle's corners, for putting back what stood still in it.
-    std::vector<DrawList::Point> points = list.points();
-    const auto restoring = static_cast<std::uint32_t>(indices.size());
-    const Vec2 toPicture = 2.0f / Vec2(size);
-    for (const glm::ivec4& r : rectangles)
-    {
-        const auto first = static_cast<std::uint32_t>(points.size());
-        for (const Vec2& corner : {Vec2(r.x, r.y), Vec2(r.z, r.y), Vec2(r.z, r.w), Vec2(r.x, r.w)})
-            points.push_back({.position = corner * toPicture - 1.0f});
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-            indices.push_back(first + corner);
-    }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(DrawList::Point)), points.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STREAM_DRAW);
-
     // The deep copy holds what it did only for the picture drawn last, and only while the batches are the same ones.
     const auto SumOf = [](const Survey& survey) {
         DrawSum sum;
@@ -94,19 +65,6 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
                            std::ranges::equal(now.batches, was.batches);
     if (!deepHolds)
         deep.depth.assign(std::size_t(tiles.x) * std::size_t(tiles.y), 0);
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    const auto makeDeep = [&] {
-        if (deep.picture && deep.size == size)
-            return;
-        if (!deep.framebuffer)
-            glGenFramebuffers(1, &deep.framebuffer);
-        Remake(deep.picture, size);
-        deep.size = size;
-        glBindFramebuffer(GL_FRAMEBUFFER, deep.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, deep.picture, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    };
     const auto tilesOf = [&](const glm::ivec4& r, auto&& each) {
         for (int y = r.y / Damage::tileSide; y <= (r.w - 1) / Damage::tileSide; ++y)
             for (int x = r.x / Damage::tileSide; x <= (r.z - 1) / Damage::tileSide; ++x)
@@ -117,10 +75,220 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
     while (colours < batches && KeepsToColours(list.batches()[colours].state))
         ++colours;
 
-    const auto drawBatches = [&](std::size_t r, std::size_t from, std::size_t to) {
-        for (std::size_t batch = from; batch < to; ++batch)
+    // Where each rectangle starts: from the deep copy where it holds what stood still there, else from the base, and then
+    // the deep copy takes what stands still there once it is drawn. The rectangles share no tile.
+    struct Start
+    {
+        std::size_t batch = 0;
+        bool deep = false;
+        /// The batch before which the deep copy takes the rectangle; none when it does not.
+        std::size_t keptBefore = std::numeric_limits<std::size_t>::max();
+    };
+    std::vector<Start> starts(rectangles.size());
+    bool deepens = false;
+    for (std::size_t r = 0; r < rectangles.size(); ++r)
+    {
+        const std::size_t depth = std::min<std::size_t>(damage.FirstChangeWithin(rectangles[r]), colours);
+        const bool deeper = mayDeepen && depth > restored;
+        bool holds = deeper;
+        tilesOf(rectangles[r], [&](std::uint32_t& tile) {
+            holds = holds && tile == depth;
+            // A tile that the copy does not hold as deep as it is drawn here holds nothing known from now on.
+            if (!deeper)
+                tile = 0;
+        });
+        if (deeper && holds)
         {
-            const DrawList::State& state = list.batches()[batch].state;
+            starts[r] = {.batch = depth, .deep = true};
+            ++deepPutBacks;
+            continue;
+        }
+        starts[r].batch = restored;
+        if (deeper)
+        {
+            starts[r].keptBefore = depth;
+            deepens = true;
+            tilesOf(rectangles[r], [&](std::uint32_t& tile) { tile = static_cast<std::uint32_t>(depth); });
+        }
+    }
+
+    // A batch whose triangles reach several rectangles is drawn once over them all where the stencil marks them, when
+    // its triangles waste few pixels outside them: every drawing costs the driver as much as thousands of pixels. Those
+    // triangles must reach only rectangles that draw the batch, and each is drawn once.
+    std::vector<std::uint32_t> indices;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> once(batches);
+    std::vector<glm::ivec4> onceWithin(batches);
+    for (std::size_t batch = restored; batch < batches; ++batch)
+    {
+        const DrawList::State& state = list.batches()[batch].state;
+        if (state.action != Draw || state.program == DrawList::Program::Cutout)
+            continue;
+        std::vector<std::uint8_t> reached(rectangles.size());
+        std::int64_t inside = 0;
+        bool fits = true;
+        for (std::uint32_t t = now.trianglesBefore[batch]; fits && t < now.trianglesBefore[batch + 1]; ++t)
+            for (std::size_t r = 0; r < rectangles.size(); ++r)
+                if (const glm::ivec4 cut = Within(now.boxes[t], rectangles[r]); !IsEmpty(cut))
+                {
+                    fits = fits && batch >= starts[r].batch;
+                    reached[r] = 1;
+                    inside += Damage::AreaOf({cut});
+                }
+        const auto reaching = static_cast<std::int64_t>(std::ranges::count(reached, 1));
+        if (!fits || reaching < 2)
+            continue;
+        glm::ivec4 within(size.x, size.y, 0, 0);
+        for (std::size_t r = 0; r < rectangles.size(); ++r)
+            if (reached[r])
+                within = {std::min(within.x, rectangles[r].x), std::min(within.y, rectangles[r].y),
+                          std::max(within.z, rectangles[r].z), std::max(within.w, rectangles[r].w)};
+        within = Within(within, now.clips[batch]);
+        // Only the triangles that reach a rectangle are drawn, and the rasteriser visits their pixels within the scissor.
+        const auto first = static_cast<std::uint32_t>(indices.size());
+        const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
+        std::int64_t visited = 0;
+        for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
+            if (std::ranges::any_of(rectangles, [&](const glm::ivec4& r) { return !IsEmpty(Within(now.boxes[t], r)); }))
+            {
+                visited += Damage::AreaOf({Within(now.boxes[t], within)});
+                const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
+                indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
+            }
+        if (visited - inside > (reaching - 1) * Damage::rectangleCost)
+        {
+            indices.resize(first);
+            continue;
+        }
+        once[batch] = {first, static_cast<std::uint32_t>(indices.size()) - first};
+        onceWithin[batch] = within;
+    }
+
+    // For each rectangle, the triangles of each other batch that reach into it.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges(rectangles.size() * batches);
+    for (std::size_t r = 0; r < rectangles.size(); ++r)
+        for (std::size_t batch = starts[r].batch; batch < batches; ++batch)
+        {
+            if (once[batch].second != 0)
+                continue;
+            const auto first = static_cast<std::uint32_t>(indices.size());
+            const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
+            for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
+                if (!IsEmpty(Within(now.boxes[t], rectangles[r])))
+                {
+                    const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
+                    indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
+                }
+            ranges[r * batches + batch] = {first, static_cast<std::uint32_t>(indices.size()) - first};
+        }
+
+    // The rectangles' corners, for putting back what stood still in them: those from the deep copy first, then those from
+    // the base, each set one drawing. A quad on whole pixels covers just its pixels, so no scissor is needed.
+    std::vector<DrawList::Point> points = list.points();
+    const auto firstPutBack = static_cast<std::uint32_t>(indices.size());
+    const Vec2 toPicture = 2.0f / Vec2(size);
+    std::uint32_t fromDeep = 0;
+    for (const bool deepFirst : {true, false})
+        for (std::size_t r = 0; r < rectangles.size(); ++r)
+        {
+            if (starts[r].deep != deepFirst)
+                continue;
+            const glm::ivec4& box = rectangles[r];
+            const auto first = static_cast<std::uint32_t>(points.size());
+            for (const Vec2& corner : {Vec2(box.x, box.y), Vec2(box.z, box.y), Vec2(box.z, box.w), Vec2(box.x, box.w)})
+                points.push_back({.position = corner * toPicture - 1.0f});
+            for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+                indices.push_back(first + corner);
+            fromDeep += deepFirst ? 1 : 0;
+        }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(DrawList::Point)), points.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STREAM_DRAW);
+
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (deepens && !(deep.picture && deep.size == size))
+    {
+        if (!deep.framebuffer)
+            glGenFramebuffers(1, &deep.framebuffer);
+        Remake(deep.picture, size);
+        deep.size = size;
+        glBindFramebuffer(GL_FRAMEBUFFER, deep.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, deep.picture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
+
+    glViewport(0, 0, size.x, size.y);
+    // The masks start afresh, as in a picture drawn whole, and no mark of the rectangles is left from another picture
+    // where a batch is drawn once over them: within the box round them all, for outside it nothing reads the stencil.
+    glm::ivec4 reach(size.x, size.y, 0, 0);
+    for (const glm::ivec4& r : rectangles)
+        reach = {std::min(reach.x, r.x), std::min(reach.y, r.y), std::max(reach.z, r.z), std::max(reach.w, r.w)};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(reach.x, reach.y, std::max(reach.z - reach.x, 0), std::max(reach.w - reach.y, 0));
+    glClearStencil(0);
+    glStencilMask(0xff);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    // The put-backs mark the rectangles in the stencil, for the batches drawn once over them all.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
+    glStencilMask(repaintTileBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_BLEND);
+    programs.Use(DrawList::Program::Copy, {});
+    const auto rectanglesCount = static_cast<std::uint32_t>(rectangles.size());
+    for (const auto& [picture, first, count] :
+         {std::tuple(deep.picture, 0u, fromDeep), std::tuple(base.picture, fromDeep, rectanglesCount - fromDeep)})
+    {
+        if (count == 0)
+            continue;
+        glBindTexture(GL_TEXTURE_2D, picture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_INT,
+                       BufferOffset((firstPutBack + 6 * first) * sizeof(GLuint)));
+    }
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+
+    // Batch by batch, and within each rectangle by rectangle: each pixel still sees the batches in their order, and the
+    // driver keeps a batch's state over its rectangles, the scissor alone changing.
+    const auto keepDeep = [&](std::size_t before) {
+        bool bound = false;
+        for (std::size_t r = 0; r < rectangles.size(); ++r)
+        {
+            if (starts[r].keptBefore != before)
+                continue;
+            // What stood still there is drawn in place and copied as it stands: drawing it into the copy instead would
+            // have the driver make its shaders again for a picture of another kind.
+            if (!std::exchange(bound, true))
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, deep.framebuffer);
+            const glm::ivec4& box = rectangles[r];
+            glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+            glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        if (bound)
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    };
+    for (std::size_t batch = restored; batch <= batches; ++batch)
+    {
+        if (deepens)
+            keepDeep(batch);
+        if (batch == batches)
+            break;
+        const DrawList::State& state = list.batches()[batch].state;
+        if (const auto [first, count] = once[batch]; count != 0)
+        {
+            const glm::ivec4& within = onceWithin[batch];
+            glScissor(within.x, within.y, within.z - within.x, within.w - within.y);
+            DrawBatch(list.batches()[batch], first, count, repaintTileBit);
+            ++batchesAcross;
+            continue;
+        }
+        for (std::size_t r = 0; r < rectangles.size(); ++r)
+        {
+            if (batch < starts[r].batch)
+                continue;
             glm::ivec4 clip = Within(now.clips[batch], rectangles[r]);
             // A sprite mask is read only where the sprites that it masks are drawn, up to the next forgetting of masks.
             if (state.action == WriteSpriteMask)
@@ -145,60 +313,6 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
             else
                 DrawBatch(list.batches()[batch], first, count);
         }
-    };
-    const auto putBack = [&](std::size_t r, unsigned picture) {
-        const glm::ivec4& rectangle = rectangles[r];
-        glScissor(rectangle.x, rectangle.y, rectangle.z - rectangle.x, rectangle.w - rectangle.y);
-        glDisable(GL_STENCIL_TEST);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDisable(GL_BLEND);
-        programs.Use(DrawList::Program::Copy, {});
-        glBindTexture(GL_TEXTURE_2D, picture);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, BufferOffset((restoring + 6 * r) * sizeof(GLuint)));
-        glEnable(GL_BLEND);
-    };
-
-    glViewport(0, 0, size.x, size.y);
-    glEnable(GL_SCISSOR_TEST);
-    glClearStencil(0);
-    for (std::size_t r = 0; r < rectangles.size(); ++r)
-    {
-        const glm::ivec4& rectangle = rectangles[r];
-        const std::size_t depth = std::min<std::size_t>(damage.FirstChangeWithin(rectangle), colours);
-        const bool deepens = mayDeepen && depth > restored;
-        bool holds = deepens;
-        tilesOf(rectangle, [&](std::uint32_t& tile) {
-            holds = holds && tile == depth;
-            // A tile that the copy does not hold as deep as it is drawn here holds nothing known from now on.
-            if (!deepens)
-                tile = 0;
-        });
-        glScissor(rectangle.x, rectangle.y, rectangle.z - rectangle.x, rectangle.w - rectangle.y);
-        // The masks start afresh, as in a picture drawn whole.
-        glStencilMask(0xff);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        if (deepens && holds)
-        {
-            putBack(r, deep.picture);
-            ++deepPutBacks;
-            drawBatches(r, depth, batches);
-            continue;
-        }
-        putBack(r, base.picture);
-        if (deepens)
-        {
-            // What stood still there is drawn in place and copied as it stands: drawing it into the copy instead would have
-            // the driver make its shaders again for a picture of another kind.
-            drawBatches(r, restored, depth);
-            makeDeep();
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, deep.framebuffer);
-            glScissor(rectangle.x, rectangle.y, rectangle.z - rectangle.x, rectangle.w - rectangle.y);
-            glBlitFramebuffer(rectangle.x, rectangle.y, rectangle.z, rectangle.w, rectangle.x, rectangle.y, rectangle.z,
-                              rectangle.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-            tilesOf(rectangle, [&](std::uint32_t& tile) { tile = static_cast<std::uint32_t>(depth); });
-        }
-        drawBatches(r, deepens ? depth : restored, batches);
     }
     if (mayDeepen)
         deep.drawnFor = SumOf(now);

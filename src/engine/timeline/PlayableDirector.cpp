@@ -112,7 +112,8 @@ void PlayableDirector::Play()
         BuildGraph();
     }
     playState = State::Playing;
-    now = 0;
+    now = startAt.value_or(0.0f);
+    startAt.reset();
     previous.reset();
     reached.reset();
     requestedTime.reset();
@@ -153,6 +154,8 @@ void PlayableDirector::Evaluate()
 void PlayableDirector::SetTime(float seconds)
 {
     now = std::clamp(seconds, 0.0f, duration());
+    if (playState == State::Stopped)
+        startAt = now;
     if (reached)
         reached = std::min(*reached, now);
     requestedTime.reset();
@@ -319,6 +322,7 @@ void PlayableDirector::Finish(bool isEndingEarly)
     DestroyGraph(isEndingEarly);
     playState = State::Stopped;
     now = 0;
+    startAt.reset();
     previous.reset();
     reached.reset();
     requestedTime.reset();

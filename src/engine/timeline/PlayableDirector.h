@@ -51,7 +51,8 @@ public:
     void OnAnimate() override;
     void OnDestroy() override;
 
-    /// From the start, or on from where a pause left it. The first evaluation is at time 0, in the next animation phase.
+    /// From the start (or from a time set since it stopped), or on from where a pause left it. The first evaluation is
+    /// there, in the next animation phase.
     void Play();
     void Pause();
     void Resume();
@@ -61,9 +62,9 @@ public:
     void Evaluate();
 
     State state() const { return playState; }
-    /// Exactly 0 until the first step after Play.
+    /// Exactly 0 (or the time set before Play) until the first step after Play.
     float time() const { return now; }
-    /// Moves the time at once; the next evaluation happens there.
+    /// Moves the time at once; the next evaluation happens there. Stopped, it says where the next Play starts.
     void SetTime(float seconds);
     float duration() const;
 
@@ -141,6 +142,8 @@ private:
     /// The furthest time evaluated in this pass.
     std::optional<float> reached;
     std::optional<float> requestedTime;
+    /// Set while stopped: where Play starts.
+    std::optional<float> startAt;
     bool evaluateWhereItIs = false;
     bool isFinishing = false;
     bool isEvaluating = false;

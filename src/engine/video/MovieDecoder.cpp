@@ -157,6 +157,8 @@ struct MovieDecoder::State
     [[noreturn]] void Fail(const std::string& what) const { throw MovieError(fmt::format("{}: {}", name, what)); }
 
     void Open(const MovieSource& source);
+    /// Reads every packet to find where the movie ends.
+    void MeasureLength();
     Codec OpenCodec(int index) const;
     void Run();
     bool WaitForRoom(std::unique_lock<std::mutex>& held);
@@ -203,6 +205,8 @@ void MovieDecoder::State::Open(const MovieSource& source)
         info.seconds = static_cast<double>(opened->duration) / AV_TIME_BASE;
     else if (pictureStream.duration > 0)
         info.seconds = static_cast<double>(pictureStream.duration) * av_q2d(pictureStream.time_base);
+    if (source.seconds)
+        info.seconds = *source.seconds;
 
     soundIndex = av_find_best_stream(opened, AVMEDIA_TYPE_AUDIO, -1, pictureIndex, nullptr, 0);
     if (soundIndex >= 0)
@@ -304,6 +308,24 @@ void MovieDecoder::State::Run()
             changed.notify_all();
         }
     }
+}
+
+void MovieDecoder::State::MeasureLength()
+{
+    int result = 0;
+    while ((result = av_read_frame(format.get(), packet.get())) >= 0)
+    {
+        NoteEnd(*packet);
+        av_packet_unref(packet.get());
+    }
+    if (lastPacketEnd <= 0.0)
+        Fail("it holds no picture or sound");
+    if (result != AVERROR_EOF)
+        info.damage = fmt::format("{}: damaged after {:.2f} s ({})", name, lastPacketEnd, Describe(result));
+    else if (lastPacketEnd + shortfallOfACutMovie < info.seconds)
+        info.damage = fmt::format("{}: ends at {:.2f} s of its {:.2f} s", name, lastPacketEnd, info.seconds);
+    if (!info.damage.empty() || !(info.seconds > 0.0))
+        info.seconds = lastPacketEnd;
 }
 
 void MovieDecoder::State::NoteEnd(const AVPacket& read)
@@ -438,7 +460,9 @@ MovieDecoder::MovieDecoder(const MovieSource& source, std::shared_ptr<SoundStrea
     state->sound = std::move(sound);
     state->onFullStream = onFullStream;
     state->Open(source);
-    if (!isProbe)
+    if (isProbe)
+        state->MeasureLength();
+    else
         state->worker = std::jthread([this] { state->Run(); });
 }
 

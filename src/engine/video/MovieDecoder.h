@@ -20,6 +20,8 @@ struct MovieSource
     std::string name;
     std::shared_ptr<const std::string> bytes;
     std::filesystem::path path;
+    /// How far its packets reach, when a probe has read them all: the length it plays, whatever its header says.
+    std::optional<double> seconds;
 };
 
 /// What a movie's header says of it.
@@ -27,8 +29,11 @@ struct MovieInfo
 {
     Vec2i size{};
     double frameRate = 0.0;
+    /// As far as its packets reach, when they were all read: a cut file's header still says the whole length.
     double seconds = 0.0;
     bool hasSound = false;
+    /// What a read of all its packets found wrong, the file's name first; empty when it holds what its header says.
+    std::string damage;
 };
 
 /// A movie that cannot be played; the text begins with its name.
@@ -59,7 +64,8 @@ public:
         Drop
     };
 
-    /// Reads the header, and begins to decode unless `isProbe`. Throws a MovieError when there is no movie to play.
+    /// Reads the header, and begins to decode unless `isProbe`; a probe also reads every packet, without decoding it, to
+    /// find how far the movie reaches. Throws a MovieError when there is no movie to play.
     MovieDecoder(const MovieSource& source, std::shared_ptr<SoundStream> sound, OnFullStream onFullStream, bool isProbe = false);
     MovieDecoder(const MovieDecoder&) = delete;
     MovieDecoder& operator=(const MovieDecoder&) = delete;

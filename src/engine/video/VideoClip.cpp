@@ -14,7 +14,10 @@ AssetRef<VideoClip> VideoClip::Make(std::string name, std::string bytes)
     clip->name = name;
     clip->label = std::move(name);
     clip->bytes = std::make_shared<const std::string>(std::move(bytes));
-    clip->header = MovieDecoder(clip->source(), nullptr, MovieDecoder::OnFullStream::Drop, true).info();
+    clip->header = MovieDecoder({clip->label, clip->bytes, {}}, nullptr, MovieDecoder::OnFullStream::Drop, true).info();
+    // A cut file still plays as far as it reaches, and that is its length.
+    if (!clip->header.damage.empty())
+        Console::Error(clip->header.damage);
     return clip;
 }
 

@@ -15,12 +15,12 @@ public:
     /// None, with the reason logged, when the bytes hold no movie.
     static AssetRef<VideoClip> FromBytes(std::string name, std::string bytes);
 
-    /// Seconds.
+    /// Seconds: as far as the file reaches, which for a cut one is less than its header says.
     double length() const { return header.seconds; }
     double frameRate() const { return header.frameRate; }
     Vec2i size() const { return header.size; }
     const MovieInfo& info() const { return header; }
-    MovieSource source() const { return {label, bytes, {}}; }
+    MovieSource source() const { return {label, bytes, {}, header.seconds}; }
 
 private:
     static AssetRef<VideoClip> Make(std::string name, std::string bytes);

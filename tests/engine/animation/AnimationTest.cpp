@@ -7,6 +7,7 @@
 #include "engine/base/Fault.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Time.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -63,6 +64,43 @@ TEST(Animation, EveryEventIsSentOncePerPassHoweverLongTheStep)
     Time::SetScale(48);
     Loop::Step();
     EXPECT_EQ(figure->GetComponentInChildren<ParticleSystem>()->particleCount(), 3 * 7 + 1);
+}
+
+TEST(Animation, APaceMovesAnAnimationOrAParticleSystemOnItsStepsOnlyAndByTheirTimeTogether)
+{
+    // Beside a twin of no pace, the body rises a unit a second; the particle flies two, from its paced step of birth.
+    const auto spawn = [](const std::string& pace) {
+        return Instantiate(
+            support::LoadTemplate(R"({"components": {"Animation": {"playAutomatically": true, )" + pace +
+                                  R"("clip": {"length": 10, "tracks": {"Body:y": [0, 10]}}}},
+            "children": {"Body": {"children": {"Sparks": {"components": {"ParticleSystem": {)" +
+                                  pace + R"("bursts": [[0, 1]], "lifetime": 9, "speed": 2, "direction": 0, "spread": 0}}}}}}})"));
+    };
+    const auto every = spawn("");
+    const auto third = spawn(R"("pace": 3, )");
+    const auto flown = [](const Ref<SceneObject>& figure) {
+        const auto& particles = figure->GetComponentInChildren<ParticleSystem>()->particles;
+        return particles.empty() ? -1.0f : particles.front().position.x;
+    };
+    Loop::Step(3);
+    int moves = 0;
+    for (int step = 0; step < 12; ++step)
+    {
+        const float risen = BodyHeight(third);
+        const float flew = flown(third);
+        Loop::Step();
+        if (Time::Step() % 3 != 0)
+        {
+            EXPECT_EQ(BodyHeight(third), risen) << step;
+            EXPECT_EQ(flown(third), flew) << step;
+            continue;
+        }
+        ++moves;
+        EXPECT_NEAR(BodyHeight(third), BodyHeight(every), 1e-4f) << step;
+        EXPECT_NEAR(flown(third) - flew, 3 * 2.0f / Time::stepsPerSecond, 1e-4f) << step;
+    }
+    EXPECT_EQ(moves, 4);
+    EXPECT_GT(BodyHeight(third), 0.2f);
 }
 
 TEST(Animation, ARelativeTrackFollowsItsObjectAndIsUndoneWhenStopped)
@@ -122,6 +160,43 @@ TEST(Animation, MistakesInContentAreNamedAtLoad)
         const auto errors = support::OpenPack("broken", {{"Figure.template.json", FigureWith(component)}})->Check();
         EXPECT_THAT(errors, ElementsAre(testing::AllOf(HasSubstr(named), HasSubstr("Figure.template.json")))) << component;
     }
+}
+
+TEST(Animator, AStateOfAPaceMovesOnItsStepsOnlyButAChangedParameterMovesItAtOnce)
+{
+    const auto spawn = [](const std::string& pace) {
+        return SpawnFigure(R"("Animator": {"controller": {"parameters": {"walk": false},
+            "states": {"Idle": {)" +
+                           pace + R"("clip": {"length": 10, "tracks": {"Body:+y": [0, 10]}},
+                                "transitions": [{"to": "Walk", "when": "walk"}]},
+                       "Walk": {"clip": {"tracks": {"Body:y": 5}}}}}})");
+    };
+    const auto every = spawn("");
+    const auto figure = spawn(R"("pace": 3, )");
+    const auto animator = figure->GetComponent<Animator>();
+    Loop::Step(3);
+    for (int step = 0; step < 6; ++step)
+    {
+        const float risen = BodyHeight(figure);
+        Loop::Step();
+        if (Time::Step() % 3 == 0)
+            EXPECT_NEAR(BodyHeight(figure), BodyHeight(every), 1e-4f) << step;
+        else
+            EXPECT_EQ(BodyHeight(figure), risen) << step;
+    }
+    EXPECT_GT(BodyHeight(figure), 1.1f);
+
+    // Set to what it holds, a parameter changes nothing; changed, it is followed on the very next step.
+    animator->SetBool("walk", false);
+    while (Time::Step() % 3 != 1)
+        Loop::Step();
+    const float risen = BodyHeight(figure);
+    Loop::Step();
+    EXPECT_EQ(BodyHeight(figure), risen);
+    animator->SetBool("walk", true);
+    Loop::Step();
+    EXPECT_TRUE(animator->CurrentState().Is("Walk"));
+    EXPECT_EQ(BodyHeight(figure), 5);
 }
 
 TEST(Animator, FollowsItsParametersAndShowsEachStateAtItsEnd)
@@ -238,6 +313,18 @@ TEST(Animator, ReadsBackEachKindOfParameterAndListsThemInOrder)
     animator->ResetTrigger("isTalk");
     EXPECT_FALSE(animator->GetBool("isTalk"));
     EXPECT_FALSE(animator->GetBool("IsTalk")) << "names differ by case";
+
+    // A name that the controller lacks is told once, by name.
+    const support::LogWatch log;
+    for (int again = 0; again < 2; ++again)
+    {
+        animator->SetTrigger("IsTalk");
+        animator->SetBool("Sit", false);
+        animator->SetFloat("Rotation", 1);
+    }
+    EXPECT_FALSE(animator->GetBool("IsTalk"));
+    EXPECT_THAT(log.text, HasSubstr("has no parameter \"IsTalk\""));
+    EXPECT_EQ(std::ranges::count(log.text, '\n'), 1) << log.text;
 }
 
 TEST(Animator, NamesItsTransitionsAndCrossFadesInFixedTime)

@@ -173,3 +173,92 @@ TEST(DamageDrawing, WhatStoodStillUnderADriftingCloudComesBackFromItsCopyUntilIt
 
 }
 }
+
+namespace engine
+{
+namespace
+{
+
+/// A board of gems in one batch over a ground, of which the first and the last columns fall by `step` pixels while the
+/// others stand, two neighbours that overlap trade places in the order at step 2, a still gem over the first column's
+/// edge, a pane over the board's middle and a row seen only inside a sprite mask, whose first and last gems fall too.
+std::shared_ptr<DrawList> Board(const Texture& ground, const Texture& stripes, int step)
+{
+    const auto list = std::make_shared<DrawList>();
+    const auto fall = static_cast<float>(step) * 3.5f;
+    list->SetView(Rect{0, 0, side, side});
+    list->Add(Quad({0, 0, side, side}), Mat4(1), {.texture = &ground, .tint = Color{0.6f, 0.7f, 0.8f, 1}});
+    for (int column = 0; column < 6; ++column)
+        for (int row = 0; row < 5; ++row)
+        {
+            const bool falls = column == 0 || column == 5;
+            const bool traded = step == 2 && column == 2 && row < 2;
+            const int place = traded ? 1 - row : row;
+            // The last column keeps off the tiles of the one before it.
+            list->Add(
+                Quad({16 + column * 38.0f + (place == 1 && column == 2 ? 10.0f : 0.0f) + (falls && column == 5 ? 6.0f : 0.0f),
+                      60 + place * 34.0f - (falls ? fall : 0.0f), 30, 30}),
+                Mat4(1), {.texture = &stripes, .tint = Color{0.9f - 0.1f * place, 0.5f, 0.3f, 0.8f}});
+        }
+    // A still gem that reaches over the edge of the first column's rectangle: drawn there, but only there.
+    list->Add(Quad({38, 128, 30, 30}), Mat4(1), {.texture = &stripes, .tint = Color{0.5f, 0.5f, 0.9f, 0.8f}});
+    list->Add(Quad({80, 40, 90, 170}), Mat4(1), {.tint = Color{0.2f, 0.1f, 0.5f, 0.4f}});
+    list->AddSpriteMask(Quad({0, 220, side, 30}), Mat4(1), &stripes, 0.5f);
+    list->SetSpriteMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    for (int column = 0; column < 8; ++column)
+        list->Add(Quad({8 + column * 30.0f, 215 - (column == 0 || column == 7 ? fall : 0.0f), 24, 24}), Mat4(1),
+                  {.texture = &stripes, .tint = Color{0.3f, 0.8f, 0.4f, 1}});
+    list->SetSpriteMaskInteraction(SpriteMaskInteraction::None);
+    return list;
+}
+
+TEST(DamageDrawing, GemsFallingInColumnsFarApartAreDrawnAgainOnlyThereAndGiveThePixelsOfAPictureDrawnWhole)
+{
+    Bitmap stripes(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            stripes.SetPixel(x, y, (x / 4 + y / 3) % 2 ? Color{1, 0.5f, 0, 1} : Color{0, 0.2f, 0.4f, 0.6f});
+    const auto texture = Texture::FromBitmap(stripes);
+    Bitmap squares(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            squares.SetPixel(x, y, (x / 2 + y / 2) % 2 ? Color{0.2f, 0.5f, 0.3f, 1} : Color{0.4f, 0.3f, 0.2f, 1});
+    const auto ground = Texture::FromBitmap(squares);
+    constexpr int steps = 6;
+
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    std::vector<Bitmap> whole;
+    for (int step = 0; step < steps; ++step)
+    {
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        whole.push_back(Texture(side, side, Board(*ground, *texture, step)).ReadPixels());
+        GraphicsDevice::SetCurrent(nullptr);
+    }
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    for (int step = 0; step < steps; ++step)
+    {
+        ASSERT_EQ(Texture(side, side, Board(*ground, *texture, step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
+        if (step == 0)
+            continue;
+        // The columns that stand are not drawn again, nor the middle one but where its two gems traded places.
+        const bool traded = step == 2 || step == 3;
+        for (const glm::ivec4& r : device.RepaintedLast())
+            for (int column = 1; column < 5; ++column)
+                for (int row = 0; row < 5; ++row)
+                {
+                    const int x = 16 + column * 38 + 15;
+                    const int y = 60 + row * 34 + 15;
+                    EXPECT_FALSE(r.x <= x && x < r.z && r.y <= y && y < r.w && !(traded && column == 2))
+                        << "step " << step << " drew the gem of column " << column << ", row " << row;
+                }
+    }
+    // The falling gems of a batch, far apart, are drawn over their rectangles at once.
+    EXPECT_GT(device.BatchesDrawnAcrossRectangles(), 0u);
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+}
+}

@@ -48,6 +48,22 @@ TEST(Director, TimeIsExactlyZeroUntilTheFirstAdvanceAndTracksGoInTheirOrder)
     EXPECT_THAT(Probe::log, ElementsAre(fmt::format("A {}: 1", step), fmt::format("B {}: 1", step)));
 }
 
+TEST(Director, ATimeSetBeforePlayIsWherePlayStartsAndOnlyThatOnce)
+{
+    const auto director =
+        DirectorOf(ProbeTrack("A", R"({"start": 0, "end": 0.5})") + "," + ProbeTrack("B", R"({"start": 1, "end": 2})"));
+    director->SetTime(1.5f);
+    director->Play();
+    EXPECT_EQ(director->time(), 1.5f);
+    Loop::Step();
+    EXPECT_EQ(director->time(), 1.5f);
+    EXPECT_THAT(Probe::log, ElementsAre("A create", "B create", "A 1.5: 0", "B 1.5: 1"));
+
+    director->Stop();
+    director->Play();
+    EXPECT_EQ(director->time(), 0) << "a stop forgets it: the next play is from the start";
+}
+
 TEST(Director, ClipWeightsRampOverTheirBlendsAndAreExactlyTheClipWithout)
 {
     struct Case

@@ -253,6 +253,23 @@ TEST(VideoPlayer, ADamagedOrMissingMovieLogsItsNameOnceAndCountsAsEnded)
     EXPECT_THAT(log.text, testing::HasSubstr("intro/Intro.webm"));
 }
 
+TEST(VideoPlayer, ACutMovieOfABundleIsAsLongAsItReachesAndSaysSoOnceByItsName)
+{
+    const std::string movie = engine::Files::Read(BarsWithATone()).value();
+    const support::LogWatch log;
+    const auto pack = support::OpenPack("intro", {{"Intro.webm", movie.substr(0, movie.size() / 2)}});
+    const auto player = SceneObject::Create("Movie")->AddComponent<VideoPlayer>();
+    player->clip = pack->Load<VideoClip>("Intro");
+    ASSERT_TRUE(player->clip) << "what can be decoded of it plays";
+    EXPECT_GT(player->clip->length(), 0.1);
+    EXPECT_LT(player->clip->length(), 0.9) << "its header says 1 s";
+    EXPECT_THAT(log.text, testing::HasSubstr("intro/Intro.webm: "));
+    player->Play();
+    EXPECT_EQ(player->length(), player->clip->length());
+    EXPECT_TRUE(support::StepUntil([&player] { return player->hasEnded(); }, 1.5f));
+    EXPECT_EQ(std::ranges::count(log.text, '\n'), 1) << log.text;
+}
+
 TEST(VideoPlayer, AClipFromABundlePlaysAsAFileDoes)
 {
     const auto pack = support::OpenPack("intro", {{"Intro.webm", engine::Files::Read(BarsWithATone()).value()}});

@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Stage.h"
 #include "engine/window/MainLoop.h"
 #include "engine/window/StepPacer.h"
 #include "support/Support.h"
@@ -38,6 +39,22 @@ TEST(MainLoop, StepsOnAfterAQuitUntilItsHoldIsLetGo)
     const auto quitting = Application::OnQuit().Subscribe([&] { stepsAtQuit = steps; });
     RunMainLoop(window);
     EXPECT_EQ(stepsAtQuit, 20);
+}
+
+/// Reading the screen without a window draws in a context of its own, which a window's opening made no longer current.
+using ReadingWithoutAWindow = Stage;
+
+TEST_F(ReadingWithoutAWindow, DrawsAgainOnceAWindowHasComeAndGone)
+{
+    Square(red);
+    EXPECT_THAT(At(0, 0), Shows(red)) << "before any window";
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        const Window window("Test");
+        EXPECT_THAT(At(0, 0), Shows(red)) << "by the window's device";
+    }
+    Square(green, {0, 0, -1});
+    EXPECT_THAT(At(0, 0), Shows(green)) << "without a window again";
 }
 
 }

@@ -1,5 +1,6 @@
 #include "playtest/script/Script.h"
 
+#include "cutscenes/timeline/TimelineControllerBase.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
@@ -73,7 +74,7 @@ std::string FirstNameIn(const Data& clip)
     return {};
 }
 
-/// A clip by its kind and what it names: "Dialog chapter1/S102_0_Dialog3", "Animation StarsRise", "Activation" alone for
+/// A clip by its kind and what it names: "Dialog chapter1/S102_0_Dialog3", "Animation LampSwell", "Activation" alone for
 /// a clip that names nothing but its object, which the line gives beside.
 std::string NameOf(const Track& track, const Clip& clip, const Data& file)
 {
@@ -189,6 +190,11 @@ void PlayCutscene(Script& script, Arguments& arguments)
     const auto holder = SceneObject::Create("Cutscene");
     const auto director = holder->AddComponent<PlayableDirector>();
     director->timeline = timeline;
+    // As the game binds a cutscene on the map: by the names and ids of its figures and objects; what they do not name
+    // (the cutscene's own objects) by name in the scene.
+    const auto binder = holder->AddComponent<game::TimelineControllerBase>();
+    binder->director = director;
+    binder->RebindOutputs();
     director->BindByName();
 
     Json unbound = Json::array();
@@ -220,7 +226,8 @@ void PlayCutscene(Script& script, Arguments& arguments)
 
 const Commands cutsceneCommands{
     {"cutscene", "FILE",
-     "plays a cutscene file (or one of the content, \"map/LightsAtDusk\") on the scene, its tracks bound by name, answers "
+     "plays a cutscene file (or one of the content, \"map/LightsAtDusk\") on the scene, its tracks bound by name as the "
+     "map binds them, answers "
      "what it waits for as a player would, and prints a line of JSON as each clip begins (its kind and what it names), each "
      "marker fires and the cutscene stops",
      PlayCutscene},

@@ -158,6 +158,11 @@ int GlContext::BackBufferAge() const
     return GlxBackBufferAge();
 }
 
+void GlContext::MakeCurrent() const
+{
+    SDL_GL_MakeCurrent(handle, context);
+}
+
 GlContext::~GlContext()
 {
     SDL_GL_DeleteContext(context);

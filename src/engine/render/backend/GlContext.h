@@ -20,6 +20,8 @@ public:
     ~GlContext();
 
     SDL_Window* window() const { return handle; }
+    /// Makes it the thread's current context again: a window opened and closed since leaves none current.
+    void MakeCurrent() const;
     /// How many swaps old the picture is that the window's back buffer holds now, as the system tells: 1 when it still
     /// holds the last one drawn, 0 when its contents are unknown. Asked before each frame.
     int BackBufferAge() const;

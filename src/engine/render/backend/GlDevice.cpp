@@ -262,8 +262,12 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse&
     made->lastUsed = listsRealised;
     made->wantedSince = listsRealised;
     texture.onDevice = std::move(made);
-    // Only a texture that someone holds can be found again to let go of its copy.
-    if (auto held = texture.weak_from_this(); !held.expired() && !isOnDevice)
+    // Only a texture that someone holds can be found again to let go of its copy. One whose pixels changed (a font's atlas
+    // takes each new glyph so) is listed already, and counts once.
+    if (auto held = texture.weak_from_this();
+        !held.expired() && !isOnDevice && std::ranges::none_of(onDevice, [&held](const std::weak_ptr<const Texture>& listed) {
+            return !listed.owner_before(held) && !held.owner_before(listed);
+        }))
         onDevice.push_back(std::move(held));
     return name;
 }

@@ -36,6 +36,9 @@ public:
     const std::vector<glm::ivec4>& RepaintedLast() const { return repainted; }
     /// How many rectangles of pictures drawn again in part have started from the deep copy of what stood still there.
     std::uint64_t DeepPutBacks() const { return deepPutBacks; }
+    /// How many batches of pictures drawn again in part have been drawn once over several of its rectangles, through the
+    /// stencil, rather than once in each.
+    std::uint64_t BatchesDrawnAcrossRectangles() const { return batchesAcross; }
     /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
     std::uint64_t StillPartsKept() const { return stillPartsKept; }
     /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
@@ -166,6 +169,7 @@ private:
     };
     DeepBase deep;
     std::uint64_t deepPutBacks = 0;
+    std::uint64_t batchesAcross = 0;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture
     {

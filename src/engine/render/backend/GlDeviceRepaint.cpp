@@ -136,10 +136,24 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
             mark(survey.clips[batch], batch);
         markTriangles(survey, batch, 0, trianglesOf(survey, batch).size());
     };
-    // Two batches alike but for their triangles differ where those differ: between the triangles that begin and end both.
+    // Two batches alike but for their triangles differ where those differ. With as many triangles, that is where they
+    // differ one by one (the gems of a board falling): where no triangle at its place changed, a pixel sees the same ones
+    // in the same order. Else it is between the triangles that begin and end both.
     const auto compare = [&](std::size_t batch, std::size_t before) {
         const auto ours = trianglesOf(now, batch);
         const auto theirs = trianglesOf(was, before);
+        if (ours.size() == theirs.size())
+        {
+            const std::size_t first = now.trianglesBefore[batch];
+            const std::size_t firstBefore = was.trianglesBefore[before];
+            for (std::size_t t = 0; t < ours.size(); ++t)
+                if (ours[t] != theirs[t] || now.boxes[first + t] != was.boxes[firstBefore + t])
+                {
+                    mark(now.boxes[first + t], batch);
+                    mark(was.boxes[firstBefore + t], batch);
+                }
+            return;
+        }
         const std::size_t head = static_cast<std::size_t>(std::ranges::mismatch(ours, theirs).in1 - ours.begin());
         std::size_t tail = 0;
         while (tail < ours.size() - head && tail < theirs.size() - head &&

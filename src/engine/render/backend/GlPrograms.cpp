@@ -126,8 +126,13 @@ void GlPrograms::Use(DrawList::Program program, const Vec4& parameters)
     auto found = programs.find(program);
     if (found == programs.end())
         found = programs.emplace(program, Link(program)).first;
-    glUseProgram(found->second.id);
-    glUniform4fv(found->second.parametersLocation, 1, &parameters.x);
+    Linked& linked = found->second;
+    glUseProgram(linked.id);
+    if (linked.parameters != parameters)
+    {
+        glUniform4fv(linked.parametersLocation, 1, &parameters.x);
+        linked.parameters = parameters;
+    }
 }
 
 GlPrograms::Linked GlPrograms::Link(DrawList::Program program)

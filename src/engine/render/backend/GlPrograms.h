@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 
 #include <map>
+#include <optional>
 
 namespace engine
 {
@@ -18,6 +19,9 @@ private:
     {
         unsigned id = 0;
         int parametersLocation = -1;
+        /// What its parameters hold, so that setting them again to the same is skipped: the driver takes any setting as a
+        /// change of state.
+        std::optional<Vec4> parameters;
     };
 
     static Linked Link(DrawList::Program program);

@@ -18,6 +18,8 @@ public:
     {
         // Left open to the end: by the time statics are destroyed, the driver may have been unloaded.
         static auto* const offscreen = new Offscreen;
+        // A window may have come and gone since, with its own context.
+        offscreen->context.MakeCurrent();
         return offscreen->device.ReadPixels(texture);
     }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "support/Support.h"
@@ -56,6 +57,41 @@ TEST(TextureRelease, TheCopiesOfTexturesThatANewSceneDoesNotDrawAreLetGoAndLoade
     EXPECT_EQ(titleLoads, 2) << "the title's picture was let go on the map, and is loaded again";
     const Bitmap shown = Screen::Capture();
     EXPECT_EQ(shown.GetPixel(32, 32).r, 1.0f) << "and drawn as before";
+}
+
+TEST(TextureRelease, ATextureWhosePixelsChangeIsCountedOnceAndLetGoOnce)
+{
+    // A font's atlas takes each new glyph so: its copy is made anew each time, and the device must still count one copy.
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    int loads = 0;
+    const auto atlas = Counted(loads);
+    const auto list = std::make_shared<DrawList>();
+    list->SetView(Rect{0, 0, 4, 4});
+    Mesh mesh;
+    mesh.AddQuad({0, 0, 4, 4}, {0, 0, 1, 1});
+    list->Add(mesh, Mat4(1), {.texture = atlas.get()});
+    const Texture picture(4, 4, list);
+    for (int change = 0; change < 5; ++change)
+    {
+        atlas->Invalidate();
+        picture.ReadPixels();
+    }
+    EXPECT_EQ(loads, 5);
+    EXPECT_TRUE(device.Holds(*atlas));
+    EXPECT_EQ(device.TextureBytes(), std::size_t{4 * 4 * 4}) << "each change of its pixels adds a copy to the count";
+
+    // Nothing draws it any longer: once let go, the device holds nothing of it, however often it was listed.
+    Scenes::LoadEmpty("Elsewhere");
+    for (int step = 0; step < 3 * 60; ++step)
+    {
+        Loop::Step();
+        Texture(4, 4, std::make_shared<DrawList>()).ReadPixels();
+    }
+    EXPECT_FALSE(device.Holds(*atlas));
+    EXPECT_EQ(device.TextureBytes(), std::size_t{0});
+    GraphicsDevice::SetCurrent(nullptr);
 }
 
 }

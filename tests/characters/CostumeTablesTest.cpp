@@ -1,0 +1,59 @@
+#include "characters/TestManor.h"
+#include "characters/appearance/CharacterAppearancesController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+
+// Costumes read from a figure's table of costumes do all that a costume can: a graph of their own, a material and a
+// scale, and keeping the figure out of ambient scenes and in its area.
+
+namespace game
+{
+namespace
+{
+
+TEST(CostumeTables, ACostumeFromTheTableSwapsTheGraphMaterialAndScaleAndKeepsTheFigureOutOfAmbientLife)
+{
+    TestManor manor;
+    manor.Area("06_laboratory", {0.0f, 0.0f, 0.0f}, 6, 6);
+    const auto glimmer = manor.Put<CharacterBaseScriptController>("glimmer/Glimmer", "Glimmer", "06_laboratory", {3, 3});
+    const auto wardrobe = glimmer->GetComponent<CharacterAppearancesController>();
+    ASSERT_TRUE(wardrobe);
+    std::vector<std::string> names;
+    for (const auto& costume : wardrobe->appearances)
+        names.push_back(costume->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Moonfire", "Kindled"})) << "in the order of the table";
+
+    const auto animator = glimmer->GetComponent<Animator>();
+    const auto picture = glimmer->GetComponent<SpriteRenderer>();
+    const auto shadow = glimmer->Owner().Find("Shadow");
+    ASSERT_TRUE(animator && picture && shadow);
+    const auto own = animator->Controller();
+    support::StepSeconds(0.2f);
+    ASSERT_TRUE(glimmer->IsFree());
+
+    wardrobe->ChangeCharacterAppearanceIfNeed("Kindled");
+    EXPECT_EQ(animator->Controller(), Assets::Find<AnimatorController>("glimmer/GlimmerKindled"));
+    EXPECT_EQ(picture->material, Assets::Find<Material>("resources/Materials/Additive"));
+    EXPECT_FLOAT_EQ(shadow->LocalScale().x, 0.95f);
+    EXPECT_TRUE(glimmer->disableBehaviours());
+    EXPECT_TRUE(glimmer->disableOutFromCurrentMap());
+    EXPECT_FALSE(glimmer->IsFree()) << "no ambient scene is handed to it while it burns so";
+
+    // The next costume puts back the figure's own graph before it sets its own, and sets the flags, the material and the
+    // scale again.
+    wardrobe->ChangeCharacterAppearanceIfNeed("Moonfire");
+    EXPECT_EQ(animator->Controller(), Assets::Find<AnimatorController>("glimmer/GlimmerMoonfire"));
+    EXPECT_FALSE(picture->material);
+    EXPECT_FLOAT_EQ(shadow->LocalScale().x, 0.6f);
+    EXPECT_FALSE(glimmer->disableBehaviours());
+    EXPECT_FALSE(glimmer->disableOutFromCurrentMap());
+
+    wardrobe->ChangeCharacterAppearanceIfNeed("");
+    EXPECT_EQ(animator->Controller(), own);
+    EXPECT_TRUE(glimmer->IsFree());
+}
+
+}
+}

@@ -1,0 +1,124 @@
+#include "boot/loading/Controllers.h"
+#include "characters/model/CharacterScriptController.h"
+#include "characters/player/PlayerController.h"
+#include "cutscenes/frames/BlackOutController.h"
+#include "engine/animation/Animator.h"
+#include "engine/routine/Time.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "playtest/script/Script.h"
+#include "playtest/script/StoryWalk.h"
+#include "state/PlayingData.h"
+#include "story/LuaController.h"
+#include "story/MissionList.h"
+#include "story/chapters/Chapter.h"
+#include "story/missions/MissionNode.h"
+#include "story/runner/RewindSettings.h"
+#include "support/Support.h"
+
+// How the story's own scenes play on the map: what the player sees of the people while a lantern flares, and when a
+// day's opening sends the hero on.
+
+using namespace game;
+
+namespace
+{
+
+bool TitleShows()
+{
+    for (const auto& blackOut : engine::FindComponents<BlackOutController>(true))
+        if (blackOut->blackOutText && blackOut->blackOutText->Owner().ActiveInHierarchy() &&
+            !blackOut->blackOutText->text.empty())
+            return true;
+    return false;
+}
+
+Vec2 Feet(const CharacterBaseScriptController& figure)
+{
+    return Vec2(figure.Owner().Position());
+}
+
+}
+
+/// The first lantern's scene flares a burst of light among the hero and those who watch: nobody fades out for it.
+TEST(StoryScenes, EveryoneStaysInSightWhileALanternsBurstOfLightPlays)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nwait 60\nscene chapter1/S101_0 01_Street")) << script.error();
+    // Those in sight on the frame before the burst are watched while it shows.
+    int burstFrames = 0;
+    std::vector<Ref<CharacterScriptController>> shown;
+    std::vector<std::string> hidden;
+    const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
+        bool burst = false;
+        for (const auto& animator : engine::FindComponents<engine::Animator>())
+            burst = burst || animator->Owner().Name().starts_with("LightBurst");
+        if (!burst)
+        {
+            if (burstFrames == 0)
+            {
+                shown = engine::FindComponents<CharacterScriptController>();
+                std::erase_if(shown, [](const auto& figure) { return figure->isHidden(); });
+            }
+            return;
+        }
+        ++burstFrames;
+        for (const auto& figure : shown)
+            if (figure && figure->isHidden())
+                hidden.push_back(figure->Owner().Name());
+    });
+    ASSERT_TRUE(script.Run("playthrough Ada")) << script.error();
+    EXPECT_GT(burstFrames, 10) << "the lantern's burst shows";
+    EXPECT_GE(shown.size(), 2u) << "the hero and Orrin watch it";
+    EXPECT_TRUE(hidden.empty()) << hidden.size() << " frames of a hidden figure, the first "
+                                << (hidden.empty() ? "" : hidden.front());
+}
+
+/// The passage into the second day cuts to the garden under the day's title; the hero sets off only once the map shows
+/// again, and is on her way a few seconds later.
+TEST(StoryScenes, ADaysOpeningSendsTheHeroOnOnlyOnceItsTitleHasGone)
+{
+    playtest::Script script;
+    const auto play = [&](const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); };
+    play("size 1280 720\nstart\nwait 30");
+    const auto day = MissionList::GetDayMission(1, nullptr);
+    const int next = MissionList::GetAllChapters().front()->days.at(1).number;
+    auto settings = std::make_shared<RewindSettings>();
+    settings->skip = TypesOfSkip::Instantly;
+    settings->behaviour = StagesPlayBehaviour::PlayUncompletedStages;
+    settings->secondsToWaitAfterRewind = 0.0f;
+    ASSERT_TRUE(Controllers::lua->RewindTo(nullptr, day.back(), settings, nullptr));
+    ASSERT_TRUE(support::StepUntil([] { return !LuaController::IsRewind() && playtest::StoryIsIdle(); }, 60.0f));
+    PlayingData::instance().SetCrystals(10);
+
+    // Frames are counted, not seconds: while the day's title shows, and after it.
+    std::optional<Vec2> underTitle;
+    float movedUnderTitle = 0.0f;
+    int framesAfter = 0;
+    std::optional<int> setOffAfter;
+    const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
+        const auto& hero = Controllers::Player;
+        if (!hero || MissionList::GetDay() != next)
+            return;
+        const Vec2 feet = Feet(*hero);
+        if (TitleShows() && framesAfter == 0)
+        {
+            if (!underTitle)
+                underTitle = feet;
+            movedUnderTitle = std::max(movedUnderTitle, glm::distance(feet, *underTitle));
+            return;
+        }
+        if (!underTitle || setOffAfter)
+            return;
+        ++framesAfter;
+        if (glm::distance(feet, *underTitle) > 0.3f)
+            setOffAfter = framesAfter;
+    });
+    play("wait 30\nclosewindows\ntask " + std::to_string(day.back()->GetID()) + "\nplaythrough Ada\nwait 600");
+    ASSERT_EQ(MissionList::GetDay(), next);
+    ASSERT_TRUE(underTitle) << "the day opens under its title";
+    EXPECT_LT(movedUnderTitle, 0.05f) << "she stands while the title shows";
+    ASSERT_TRUE(setOffAfter) << "she never set off";
+    EXPECT_LE(*setOffAfter, 10 * engine::Time::stepsPerSecond) << "on her way within ten seconds of the map showing again";
+}
