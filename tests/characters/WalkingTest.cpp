@@ -403,8 +403,10 @@ TEST_F(ChangingAreas, ASceneCallsAFigureFromFarDownTheNextAreaOutOfSightThereAnd
 
 TEST_F(ChangingAreas, AWalkIntoTheNextAreaToACellAnotherFigureStandsOnEndsBesideHerAndTheWalkerAnswersTheNext)
 {
-    // Set down on the target before the walk, she stands on the very point of the cell that a walk makes for.
+    // Set down on the target before the walk, she stands on the very point of the cell that a walk makes for, as a
+    // figure set down at a cell's middle does.
     const auto tilly = manor.Put("tilly/Tilly", "Tilly", "01_Area", {3, 3});
+    LocationMapController::partMaps["01_Area"]->mapArrayPart.at({9, 9})->SetCharacter(tilly);
     Send("Orrin", {3, 3}, "01_Area");
     ASSERT_TRUE(support::StepUntil([&] { return orrin->currentMapName == "01_Area"; }, 10));
     const bool arrived = support::StepUntil(

@@ -190,6 +190,8 @@ void CharacterBaseScriptController::LaunchNextBehaviour()
 
 void CharacterBaseScriptController::Pause()
 {
+    // Paused for another reason (a window over the map), it is not woken by coming into sight.
+    pausedOutOfSight = false;
     const RoutineHandle pending = StartCoroutine(WaitForDisappearAndPauseBehaviours());
     // A pause with no fade to wait for has taken effect already, and leaves no handle behind.
     waitForDisappearAndPauseBehavioursCoroutineInstance = pending.IsRunning() ? pending : RoutineHandle();
