@@ -268,6 +268,14 @@ void PlayableDirector::Step()
     {
         if (wrap == Wrap::Loop && end > 0)
         {
+            // The pass is played to its end first, so that what lies between the last evaluation and the end (a marker
+            // at the end itself too) is not skipped. A mixer that holds or moves the time there, or stops the director,
+            // has its way at the next step instead of the new pass.
+            now = end;
+            EvaluateGraph();
+            Passed();
+            if (requestedTime || playState != State::Playing)
+                return;
             // A new pass begins: the markers at its start are passed again.
             next = std::fmod(next, end);
             previous.reset();

@@ -187,14 +187,27 @@ TEST(TimelineKinds, MarkersFireOnceWhileADialogPlaysItsLastSecondAgain)
     EXPECT_EQ(bell->rings, 3);
 }
 
-TEST(TimelineKinds, ALoopPassesItsFirstMarkerAgainWithEachPass)
+TEST(TimelineKinds, ALoopPassesEachOfItsMarkersOnceAPassFromItsStartToItsEnd)
 {
-    const auto stage = StageWith({"Bell"});
-    const auto bell = stage->Find("Bell")->AddComponent<timelinetest::Bell>();
-    const auto director =
-        PlayOnStage(stage, R"({"name": "Bell", "kind": "Signal", "markers": [{"time": 0, "signal": "Ring"}]})", 1);
+    // The last step of a pass lands beyond the end; the stretch before the end is still played.
+    const struct
+    {
+        const char* bell;
+        float time;
+        int rings;
+    } cases[] = {{"AtTheStart", 0, 3}, {"JustBeforeTheEnd", 0.99f, 2}, {"AtTheEnd", 1, 2}};
+    const auto stage = StageWith({"AtTheStart", "JustBeforeTheEnd", "AtTheEnd"});
+    std::string tracks;
+    for (const auto& c : cases)
+    {
+        stage->Find(c.bell)->AddComponent<timelinetest::Bell>();
+        tracks += fmt::format(R"({}{{"name": "{}", "kind": "Signal", "markers": [{{"time": {}, "signal": "Ring"}}]}})",
+                              tracks.empty() ? "" : ", ", c.bell, c.time);
+    }
+    const auto director = PlayOnStage(stage, tracks, 1);
     director->wrap = PlayableDirector::Wrap::Loop;
     support::StepSeconds(2.5f);
-    EXPECT_EQ(bell->rings, 3);
+    for (const auto& c : cases)
+        EXPECT_EQ(stage->Find(c.bell)->GetComponent<timelinetest::Bell>()->rings, c.rings) << c.bell;
     EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
 }
