@@ -122,14 +122,22 @@ void PlayableDirector::Play()
 
 void PlayableDirector::Pause()
 {
-    if (playState == State::Playing)
-        playState = State::Paused;
+    if (playState != State::Playing)
+        return;
+    playState = State::Paused;
+    for (TrackRun& run : graph)
+        if (run.mixer)
+            Guard("OnPause", run, [&] { run.mixer->OnPause(MixerContext(*this, *run.track, TargetOf(run), false)); });
 }
 
 void PlayableDirector::Resume()
 {
-    if (playState == State::Paused)
-        playState = State::Playing;
+    if (playState != State::Paused)
+        return;
+    playState = State::Playing;
+    for (TrackRun& run : graph)
+        if (run.mixer)
+            Guard("OnResume", run, [&] { run.mixer->OnResume(MixerContext(*this, *run.track, TargetOf(run), false)); });
 }
 
 void PlayableDirector::Stop()
