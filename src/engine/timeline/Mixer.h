@@ -77,6 +77,9 @@ public:
     virtual void OnCreate(const MixerContext& /*context*/) {}
     /// Once for each evaluation, with an input for each clip in the track's order.
     virtual void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) = 0;
+    /// When the director is paused and resumed: what goes on by itself between evaluations (a sound) waits with it.
+    virtual void OnPause(const MixerContext& /*context*/) {}
+    virtual void OnResume(const MixerContext& /*context*/) {}
     /// When the director stops or is destroyed; before its end, the mixer leaves what the end of the track would.
     virtual void OnDestroy(const MixerContext& /*context*/) {}
 };

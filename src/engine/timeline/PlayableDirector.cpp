@@ -122,14 +122,22 @@ void PlayableDirector::Play()
 
 void PlayableDirector::Pause()
 {
-    if (playState == State::Playing)
-        playState = State::Paused;
+    if (playState != State::Playing)
+        return;
+    playState = State::Paused;
+    for (TrackRun& run : graph)
+        if (run.mixer)
+            Guard("OnPause", run, [&] { run.mixer->OnPause(MixerContext(*this, *run.track, TargetOf(run), false)); });
 }
 
 void PlayableDirector::Resume()
 {
-    if (playState == State::Paused)
-        playState = State::Playing;
+    if (playState != State::Paused)
+        return;
+    playState = State::Playing;
+    for (TrackRun& run : graph)
+        if (run.mixer)
+            Guard("OnResume", run, [&] { run.mixer->OnResume(MixerContext(*this, *run.track, TargetOf(run), false)); });
 }
 
 void PlayableDirector::Stop()
@@ -268,6 +276,14 @@ void PlayableDirector::Step()
     {
         if (wrap == Wrap::Loop && end > 0)
         {
+            // The pass is played to its end first, so that what lies between the last evaluation and the end (a marker
+            // at the end itself too) is not skipped. A mixer that holds or moves the time there, or stops the director,
+            // has its way at the next step instead of the new pass.
+            now = end;
+            EvaluateGraph();
+            Passed();
+            if (requestedTime || playState != State::Playing)
+                return;
             // A new pass begins: the markers at its start are passed again.
             next = std::fmod(next, end);
             previous.reset();

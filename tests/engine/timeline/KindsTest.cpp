@@ -47,6 +47,15 @@ Ref<SceneObject> StageWith(std::initializer_list<const char*> names)
     return stage;
 }
 
+/// Two sounds of half a second, "cues/hush" and "cues/whisper".
+std::shared_ptr<AssetPack> OpenCues()
+{
+    using namespace std::string_literals;
+    const auto wave = "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\xa0\x0f\0\0"s +
+                      std::string(4000, '\x80');
+    return support::OpenPack("cues", {{"hush.ogg", wave}, {"whisper.ogg", wave}});
+}
+
 void ExpectNear(const Vec3& actual, const Vec3& expected)
 {
     EXPECT_LT(glm::distance(actual, expected), 0.05f) << fmt::format("({}, {}, {})", actual.x, actual.y, actual.z);
@@ -121,10 +130,7 @@ TEST(TimelineKinds, AnimationCutShortLeavesItsLastClipsEndPose)
 
 TEST(TimelineKinds, AudioPlaysOnTheBoundSourceOrOnOneOfTheDirectorsOwnAndEndsWithItsClip)
 {
-    using namespace std::string_literals;
-    const auto wave = "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\xa0\x0f\0\0"s +
-                      std::string(4000, '\x80');
-    const auto cues = support::OpenPack("cues", {{"hush.ogg", wave}, {"whisper.ogg", wave}});
+    const auto cues = OpenCues();
     const auto stage = StageWith({"Radio"});
     const auto radio = stage->Find("Radio")->AddComponent<AudioSource>();
     radio->clip = cues->Load<engine::AudioClip>("hush");
@@ -153,6 +159,33 @@ TEST(TimelineKinds, AudioPlaysOnTheBoundSourceOrOnOneOfTheDirectorsOwnAndEndsWit
     EXPECT_EQ(director->state(), PlayableDirector::State::Stopped);
     Loop::Step();
     EXPECT_FALSE(stage->GetComponent<AudioSource>());
+}
+
+TEST(TimelineKinds, AudioWaitsWhereItIsWhileItsDirectorIsPaused)
+{
+    const auto cues = OpenCues();
+    const auto stage = StageWith({"Radio"});
+    const auto radio = stage->Find("Radio")->AddComponent<AudioSource>();
+    const auto director = PlayOnStage(stage, R"({"name": "Radio", "kind": "Audio", "clips": [
+        {"start": 0, "end": 3, "audio": "cues/hush", "loop": true}]},
+        {"name": "Narrator", "kind": "Audio", "unbound": true, "clips": [{"start": 0, "end": 3, "audio": "cues/whisper"}]})");
+    support::StepSeconds(0.25f);
+    const auto own = stage->GetComponent<AudioSource>();
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(radio->isPlaying() && own->isPlaying());
+
+    director->Pause();
+    support::StepSeconds(1);
+    EXPECT_FALSE(radio->isPlaying());
+    EXPECT_FALSE(own->isPlaying());
+
+    director->Resume();
+    support::StepSeconds(0.1f);
+    EXPECT_TRUE(radio->isPlaying());
+    EXPECT_TRUE(own->isPlaying()) << "the half-second whisper goes on from where the pause held it";
+    support::StepSeconds(0.25f);
+    EXPECT_FALSE(own->isPlaying()) << "and ends when its length has played";
+    EXPECT_TRUE(radio->isPlaying());
 }
 
 TEST(TimelineKinds, MarkersCallTheBoundObjectOrRaiseTheirSignalEachTimeTheyArePassed)
@@ -187,14 +220,27 @@ TEST(TimelineKinds, MarkersFireOnceWhileADialogPlaysItsLastSecondAgain)
     EXPECT_EQ(bell->rings, 3);
 }
 
-TEST(TimelineKinds, ALoopPassesItsFirstMarkerAgainWithEachPass)
+TEST(TimelineKinds, ALoopPassesEachOfItsMarkersOnceAPassFromItsStartToItsEnd)
 {
-    const auto stage = StageWith({"Bell"});
-    const auto bell = stage->Find("Bell")->AddComponent<timelinetest::Bell>();
-    const auto director =
-        PlayOnStage(stage, R"({"name": "Bell", "kind": "Signal", "markers": [{"time": 0, "signal": "Ring"}]})", 1);
+    // The last step of a pass lands beyond the end; the stretch before the end is still played.
+    const struct
+    {
+        const char* bell;
+        float time;
+        int rings;
+    } cases[] = {{"AtTheStart", 0, 3}, {"JustBeforeTheEnd", 0.99f, 2}, {"AtTheEnd", 1, 2}};
+    const auto stage = StageWith({"AtTheStart", "JustBeforeTheEnd", "AtTheEnd"});
+    std::string tracks;
+    for (const auto& c : cases)
+    {
+        stage->Find(c.bell)->AddComponent<timelinetest::Bell>();
+        tracks += fmt::format(R"({}{{"name": "{}", "kind": "Signal", "markers": [{{"time": {}, "signal": "Ring"}}]}})",
+                              tracks.empty() ? "" : ", ", c.bell, c.time);
+    }
+    const auto director = PlayOnStage(stage, tracks, 1);
     director->wrap = PlayableDirector::Wrap::Loop;
     support::StepSeconds(2.5f);
-    EXPECT_EQ(bell->rings, 3);
+    for (const auto& c : cases)
+        EXPECT_EQ(stage->Find(c.bell)->GetComponent<timelinetest::Bell>()->rings, c.rings) << c.bell;
     EXPECT_EQ(director->state(), PlayableDirector::State::Playing);
 }

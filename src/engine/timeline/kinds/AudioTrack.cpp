@@ -67,6 +67,18 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
     source->SetVolume(heaviest->volume * weight);
 }
 
+void AudioMixerBehaviour::OnPause(const MixerContext& context)
+{
+    if (const auto source = playing ? SourceFor(context) : nullptr)
+        source->Pause();
+}
+
+void AudioMixerBehaviour::OnResume(const MixerContext& context)
+{
+    if (const auto source = playing ? SourceFor(context) : nullptr)
+        source->UnPause();
+}
+
 void AudioMixerBehaviour::OnDestroy(const MixerContext& context)
 {
     if (const auto source = playing ? SourceFor(context) : nullptr)

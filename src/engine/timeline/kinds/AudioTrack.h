@@ -40,6 +40,8 @@ class AudioMixerBehaviour final : public Mixer
 {
 public:
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
+    void OnPause(const MixerContext& context) override;
+    void OnResume(const MixerContext& context) override;
     void OnDestroy(const MixerContext& context) override;
 
 private:
