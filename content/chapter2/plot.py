@@ -736,14 +736,19 @@ def write(chapter, story):
             "Ici ! Ici ! Par ici !")))(s)
 
     def glimmer_at_the_shelf(s):
-        # Glimmer, who calls them through the shelf, flickers before it in sight of them all while they talk of her.
-        s.walk("Glimmer", library, (0, -6), longest=plot1.COMING_UP)
-        s.wait(1.2)
+        # Glimmer, who calls them through the shelf, flickers before it in sight of them all while they talk of her:
+        # she set off for it as the scene opened, and they wait a moment for her.
+        s.arrive("Glimmer", longest=plot1.COMING_UP)
+
+    def find_the_shelf(s, beat):
+        s.send("Glimmer", library, (0, -6), at=0.2)
+        beat(s)
 
     chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
         (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
            "Hallar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
-         lambda s: story_beat(s, story, library, (-1, -5), ["Orrin", "Tilly"], before=glimmer_at_the_shelf, lines=[
+         lambda s: find_the_shelf(s, lambda s: story_beat(s, story, library, (-1, -5), ["Orrin", "Tilly"],
+                                                        before=glimmer_at_the_shelf, lines=[
              ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
                                   "Искорка мерцает у полки с картами. Ярче, ярче... она хочет, чтобы мы толкнули.",
                                   "Glimmer flackert am Kartenregal. Heller, heller... sie will, dass wir schieben.",
@@ -752,7 +757,7 @@ def write(chapter, story):
              ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
                                      "Dann alle zusammen. Eins, zwei, drei!", "Todos juntos, entonces. ¡Una, dos, tres!",
                                      "Tous ensemble, alors. Un, deux, trois !")),
-         ], after=shelf_moves)),
+         ], after=shelf_moves))),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
          lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
