@@ -532,8 +532,9 @@ def write(chapter, story):
                                     "Quelque chose coince le balancier. Quelque chose de rond et brillant.")),
          ], "CastStar", None, after=monocle,
              # The nearest cells put Bertram behind the lamp: he stands on the clock's right, where his bubble covers
-             # nobody, and Wren before him on the lamp's right.
-             places=[(hall, (-2, 0)), (hall, (0, -1)), (hall, (-1, -2))])),
+             # nobody, and Wren on the carpet's end clear of the lamp, where she also waits in sight from the day's
+             # opening until the carpet's task.
+             places=[(hall, (-2, 0)), (hall, (0, -1)), (hall, (-1, -3))])),
     ])
 
     def library_opens(s):
@@ -734,10 +735,20 @@ def write(chapter, story):
             "Here! Here! This way!", "Сюда! Сюда! Вот здесь!", "Hier! Hier! Hier entlang!", "¡Aquí! ¡Aquí! ¡Por aquí!",
             "Ici ! Ici ! Par ici !")))(s)
 
+    def glimmer_at_the_shelf(s):
+        # Glimmer, who calls them through the shelf, flickers before it in sight of them all while they talk of her:
+        # she set off for it as the scene opened, and they wait a moment for her.
+        s.arrive("Glimmer", longest=plot1.COMING_UP)
+
+    def find_the_shelf(s, beat):
+        s.send("Glimmer", library, (0, -6), at=0.2)
+        beat(s)
+
     chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
         (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
            "Hallar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
-         lambda s: story_beat(s, story, library, (-1, -5), ["Orrin", "Tilly"], [
+         lambda s: find_the_shelf(s, lambda s: story_beat(s, story, library, (-1, -5), ["Orrin", "Tilly"],
+                                                        before=glimmer_at_the_shelf, lines=[
              ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
                                   "Искорка мерцает у полки с картами. Ярче, ярче... она хочет, чтобы мы толкнули.",
                                   "Glimmer flackert am Kartenregal. Heller, heller... sie will, dass wir schieben.",
@@ -746,7 +757,7 @@ def write(chapter, story):
              ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
                                      "Dann alle zusammen. Eins, zwei, drei!", "Todos juntos, entonces. ¡Una, dos, tres!",
                                      "Tous ensemble, alors. Un, deux, trois !")),
-         ], after=shelf_moves)),
+         ], after=shelf_moves))),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
          lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
@@ -816,6 +827,10 @@ def write(chapter, story):
     # view centres on Bertram's column and puts the front row's feet just above the dialog window.
     finale_view = [story.world(secret, (-1, -3))[0], round(story.world(secret, (-2, -3))[1] + 0.65, 3)]
     finale_zoom = 35
+    # The last talk has the dialog's bars at top and bottom: the view looks a little wider and higher, so that the
+    # great lantern shows whole below the top bar and the front row's feet still stand above the dialog window.
+    talk_view = [finale_view[0], round(finale_view[1] + 0.3, 3)]
+    talk_zoom = 40
 
     def finale(s):
         s.burst("secret_chest", at=max(0.0, s.time - 2.0))
@@ -852,7 +867,7 @@ def write(chapter, story):
             T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.flag("LumenfoldSaved")
-        s.camera(finale_view, finale_zoom, s.time - gathered, blend_in=1.0, blend_out=1.0, at=gathered - 1.0)
+        s.camera(talk_view, talk_zoom, s.time - gathered, blend_in=1.0, blend_out=1.0, at=gathered - 1.0)
         for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):
             s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
             s.wait(3.0)
