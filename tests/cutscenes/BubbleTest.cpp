@@ -29,20 +29,35 @@ TEST(Bubble, ItsSizeFollowsTheLengthOfItsLine)
     EXPECT_EQ(rect->size(), Vec2(63, 45));
     EXPECT_EQ(text->fontSize, 45);
     bubble->Resize("Hi!");
-    EXPECT_EQ(rect->size(), Vec2(150, 75));
+    EXPECT_EQ(rect->size().x, 150);
     EXPECT_EQ(text->fontSize, 38);
+    const float oneLine = rect->size().y;
+    EXPECT_GE(oneLine, 75);
 
+    // Each line as it is drawn in the bubble: its laid-out lines stay inside the margins, a short line keeps a bubble of one
+    // line, and longer ones take two or three lines, in languages whose words run long as well.
     struct Case
     {
-        int length;
-        float lines;
+        std::string line;
+        int lines;
     };
-    for (const Case c : {Case{25, 1}, Case{26, 2}, Case{50, 2}, Case{51, 3}})
+    for (const Case& c :
+         {Case{"Mind the carpet", 1}, Case{"Leaves, leaves, always more leaves.", 2},
+          Case{"Die Gewächshausverglasung braucht Ausbesserung.", 2}, Case{"Оранжерея снова требует внимательного ухода.", 2},
+          Case{"Der Fußbodenbelag im Empfangszimmer ist heute schon wieder völlig verstaubt.", 3},
+          Case{"Эти бесконечные листья опять засыпали дорожку перед восточным крыльцом.", 3}})
     {
-        const std::string line(static_cast<std::size_t>(c.length), 'a');
-        text->text = line;
-        bubble->Resize(line);
-        EXPECT_FLOAT_EQ(rect->size().y, 2 * 20 + c.lines * 38) << c.length << " characters";
+        text->text = c.line;
+        bubble->Resize(c.line);
+        const TextLayout& drawn = text->layout();
+        const Vec2 inside = rect->size() - Vec2(2 * 20.0f);
+        EXPECT_EQ(drawn.lineCount(), c.lines) << c.line;
+        EXPECT_LE(drawn.size().x, inside.x) << c.line;
+        EXPECT_LE(drawn.size().y, inside.y) << c.line;
+        if (c.lines == 1)
+            EXPECT_EQ(rect->size().y, oneLine) << c.line;
+        else
+            EXPECT_GT(rect->size().y, oneLine + 0.5f * 38 * static_cast<float>(c.lines - 1)) << c.line;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/text/RichText.h"
+#include "engine/render/text/TextLayout.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -248,25 +249,38 @@ void TalkWindowController::Resize(const std::string& line)
         const float m = ofsetValue;
         if (textRect)
             textRect->SetOffsets(Vec2(m, m), Vec2(-m, -m));
-        const float p = text->preferredWidth();
+        const TextStyle& style = *text;
+        const Vec2 unwrapped = TextLayout::PreferredSize(line, style);
+        const float p = std::ceil(unwrapped.x);
         // The words sit inside the margins, and no line is narrower than the widest word: a word is never broken.
         float word = 0;
-        const std::string whole = text->text;
-        for (const std::string& piece : StringFunctions::Split(whole, ' '))
-        {
-            text->text = piece;
-            word = std::max(word, text->preferredWidth());
-        }
-        text->text = whole;
+        for (const std::string& piece : StringFunctions::Split(line, ' '))
+            word = std::max(word, std::ceil(TextLayout::PreferredSize(piece, style).x));
         const std::size_t n = RichText::Length(line);
         if (n <= 3)
-            size = Vec2(std::max(150.0f, 2 * m + p), 75);
-        else if (n <= 25)
-            size = Vec2(2 * m + p, 2 * m + lineFont);
-        else if (n <= 50)
-            size = Vec2(2 * m + std::max(p / 2, word), 2 * m + 2 * lineFont);
+            size = Vec2(std::max(150.0f, 2 * m + p), std::max(75.0f, 2 * m + std::ceil(unwrapped.y)));
         else
-            size = Vec2(2 * m + std::max(p / 3, word), 2 * m + 3 * lineFont);
+        {
+            // A short line takes one line, a longer one two, and the longest three. Their measure is only a guide: the
+            // narrowest width at which the text, as laid out, takes no more lines than that is the bubble's, and its
+            // height is that of the lines laid out, in whatever language and with whatever words.
+            const int lines = n <= 25 ? 1 : n <= 50 ? 2 : 3;
+            const auto linesAt = [&](float width) { return TextLayout(line, style, {0, 0, width, 0}).lineCount(); };
+            float narrow = std::max(std::ceil(p / static_cast<float>(lines)), word);
+            float wide = std::max(narrow, p);
+            if (linesAt(narrow) > lines)
+            {
+                while (wide - narrow > 1)
+                {
+                    const float mid = std::floor((narrow + wide) / 2);
+                    (linesAt(mid) > lines ? narrow : wide) = mid;
+                }
+                narrow = wide;
+            }
+            // A line may reach a little past the width that it was broken at, by the strokes' thickening.
+            const Vec2 laidOut = TextLayout::PreferredSize(line, style, narrow);
+            size = Vec2(2 * m + std::max(narrow, std::ceil(laidOut.x)), 2 * m + std::ceil(laidOut.y));
+        }
     }
     currentSize = size;
     rect->SetSize(size);
