@@ -559,7 +559,8 @@ def write(chapter, story):
     s.music("story_scene_music", 8.7, at=0.2)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.after_title()
-    s.walk("Player", garden, story.cells_near(garden, (-5, -4), 1)[0])
+    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive.
+    s.walk("Player", garden, story.cells_near(garden, (-5, -4), 1)[0], longest=9.0)
     s.wait(0.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
