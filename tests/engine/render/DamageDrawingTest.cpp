@@ -18,6 +18,22 @@ Mesh Quad(Rect area)
     return mesh;
 }
 
+/// The pictures of a series of frames, each drawn whole on a device of its own: what a partial repaint must match.
+template <class Frame>
+std::vector<Bitmap> EachDrawnWhole(int steps, Frame frame)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    std::vector<Bitmap> whole;
+    for (int step = 0; step < steps; ++step)
+    {
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        whole.push_back(Texture(side, side, frame(step)).ReadPixels());
+        GraphicsDevice::SetCurrent(nullptr);
+    }
+    return whole;
+}
+
 /// A textured ground across the picture, a row of still sprites, a spark that moves among them (under a translucent pane
 /// that stands over its path) and a still sprite drawn after it; the spark lies at `spark` in frame `frame`.
 std::shared_ptr<DrawList> Frame(const Texture& stripes, Vec2 spark)
@@ -148,15 +164,7 @@ TEST(DamageDrawing, WhatStoodStillUnderADriftingCloudComesBackFromItsCopyUntilIt
     const auto texture = Texture::FromBitmap(stripes);
     constexpr int steps = 12;
 
-    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
-    std::vector<Bitmap> whole;
-    for (int step = 0; step < steps; ++step)
-    {
-        GlDevice fresh;
-        GraphicsDevice::SetCurrent(&fresh);
-        whole.push_back(Texture(side, side, Drift(*texture, step)).ReadPixels());
-        GraphicsDevice::SetCurrent(nullptr);
-    }
+    const auto whole = EachDrawnWhole(steps, [&](int step) { return Drift(*texture, step); });
 
     GlDevice device;
     GraphicsDevice::SetCurrent(&device);
@@ -226,15 +234,7 @@ TEST(DamageDrawing, GemsFallingInColumnsFarApartAreDrawnAgainOnlyThereAndGiveThe
     const auto ground = Texture::FromBitmap(squares);
     constexpr int steps = 6;
 
-    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
-    std::vector<Bitmap> whole;
-    for (int step = 0; step < steps; ++step)
-    {
-        GlDevice fresh;
-        GraphicsDevice::SetCurrent(&fresh);
-        whole.push_back(Texture(side, side, Board(*ground, *texture, step)).ReadPixels());
-        GraphicsDevice::SetCurrent(nullptr);
-    }
+    const auto whole = EachDrawnWhole(steps, [&](int step) { return Board(*ground, *texture, step); });
 
     GlDevice device;
     GraphicsDevice::SetCurrent(&device);
