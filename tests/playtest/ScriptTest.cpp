@@ -168,7 +168,7 @@ TEST(Script, ACutsceneTellsAClipShorterThanAStepAndWhatAWaitPlaysAgainOnce)
             told.push_back(fmt::format("{} {}{}", line["track"].get<std::string>(),
                                        line.value("start", line["time"].get<double>()),
                                        line.contains("withinAStep") ? " within a step" : ""));
-    EXPECT_THAT(told, testing::ElementsAre("Lamp 0.51 within a step", "Talk 2", "Lamp 3.6", "Markers 3.717", "Talk 4"))
+    EXPECT_THAT(told, testing::ElementsAre("Lamp 0.51 within a step", "Talk 2", "Lamp 3.6", "Markers 3.7", "Talk 4"))
         << output.str();
     EXPECT_EQ(lines.back()["stopped"], true);
 }

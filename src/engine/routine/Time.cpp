@@ -28,6 +28,11 @@ float Time::Delta()
     return static_cast<float>(frameClock.delta);
 }
 
+double Time::PreciseDelta()
+{
+    return frameClock.delta;
+}
+
 float Time::Now()
 {
     return static_cast<float>(frameClock.now);

@@ -11,6 +11,8 @@ inline constexpr float maxScale = 50.0f;
 
 /// Scaled seconds of this step.
 float Delta();
+/// The same in double: what a clock that sums many steps adds, so that 60 steps of a sixtieth make exactly one second.
+double PreciseDelta();
 constexpr float UnscaledDelta()
 {
     return 1.0f / stepsPerSecond;

@@ -13,24 +13,32 @@
 namespace engine
 {
 
+namespace
+{
+std::optional<float> AsFloat(const std::optional<double>& time)
+{
+    return time ? std::optional(static_cast<float>(*time)) : std::nullopt;
+}
+}
+
 float MixerContext::Time() const
 {
-    return director.now;
+    return static_cast<float>(director.now);
 }
 
 std::optional<float> MixerContext::PreviousTime() const
 {
-    return director.previous;
+    return AsFloat(director.previous);
 }
 
 std::optional<float> MixerContext::Reached() const
 {
-    return director.reached;
+    return AsFloat(director.reached);
 }
 
 void MixerContext::SetTime(float time) const
 {
-    director.requestedTime = std::max(time, 0.0f);
+    director.requestedTime = std::max(static_cast<double>(time), 0.0);
 }
 
 void MixerContext::Hold() const
@@ -92,7 +100,7 @@ void PlayableDirector::OnDestroy()
 {
     if (graph.empty() && !graphTimeline)
         return;
-    Finish(playState != State::Stopped && now < duration());
+    Finish(playState != State::Stopped && time() < duration());
 }
 
 void PlayableDirector::Play()
@@ -112,7 +120,7 @@ void PlayableDirector::Play()
         BuildGraph();
     }
     playState = State::Playing;
-    now = startAt.value_or(0.0f);
+    now = startAt.value_or(0.0);
     startAt.reset();
     previous.reset();
     reached.reset();
@@ -144,7 +152,7 @@ void PlayableDirector::Stop()
 {
     if (playState == State::Stopped && !graphTimeline)
         return;
-    Finish(playState != State::Stopped && now < duration());
+    Finish(playState != State::Stopped && time() < duration());
 }
 
 void PlayableDirector::Evaluate()
@@ -161,7 +169,7 @@ void PlayableDirector::Evaluate()
 
 void PlayableDirector::SetTime(float seconds)
 {
-    now = std::clamp(seconds, 0.0f, duration());
+    now = std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(duration()));
     if (playState == State::Stopped)
         startAt = now;
     if (reached)
@@ -263,14 +271,14 @@ void PlayableDirector::DestroyGraph(bool isEndingEarly)
 
 void PlayableDirector::Step()
 {
-    float next = now;
+    double next = now;
     if (requestedTime)
         next = *std::exchange(requestedTime, std::nullopt);
     else if (!std::exchange(evaluateWhereItIs, false))
-        next = now + std::min(Time::Delta() * std::max(speed, 0.0f), longestStep);
+        next = now + std::min(Time::PreciseDelta() * std::max(speed, 0.0f), static_cast<double>(longestStep));
     evaluateWhereItIs = false;
 
-    const float end = duration();
+    const double end = duration();
     bool reachedEnd = false;
     if (next >= end)
     {
@@ -312,8 +320,8 @@ void PlayableDirector::EvaluateGraph()
             continue;
         for (ClipInput& input : run.inputs)
         {
-            input.weight = input.clip->WeightAt(now);
-            input.localTime = now - input.clip->start;
+            input.weight = input.clip->WeightAt(time());
+            input.localTime = time() - input.clip->start;
         }
         Guard("Evaluate", run, [&] { run.mixer->Evaluate(MixerContext(*this, *run.track, TargetOf(run), false), run.inputs); });
     }

@@ -63,7 +63,7 @@ public:
 
     State state() const { return playState; }
     /// Exactly 0 (or the time set before Play) until the first step after Play.
-    float time() const { return now; }
+    float time() const { return static_cast<float>(now); }
     /// Moves the time at once; the next evaluation happens there. Stopped, it says where the next Play starts.
     void SetTime(float seconds);
     float duration() const;
@@ -137,13 +137,15 @@ private:
     std::uint32_t bindingsVersion = 0;
 
     State playState = State::Stopped;
-    float now = 0;
-    std::optional<float> previous;
+    /// Summed in double, so that the steps land on the times that content writes: 60 steps of a sixtieth reach exactly 1 s,
+    /// and a clip or a marker at 1 s begins on that step. Mixers see it as a float, rounded from the sum.
+    double now = 0;
+    std::optional<double> previous;
     /// The furthest time evaluated in this pass.
-    std::optional<float> reached;
-    std::optional<float> requestedTime;
+    std::optional<double> reached;
+    std::optional<double> requestedTime;
     /// Set while stopped: where Play starts.
-    std::optional<float> startAt;
+    std::optional<double> startAt;
     bool evaluateWhereItIs = false;
     bool isFinishing = false;
     bool isEvaluating = false;

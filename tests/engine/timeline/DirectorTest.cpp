@@ -163,6 +163,39 @@ TEST(Director, MovesOnByTheScaledStepTimesItsSpeed)
     }
 }
 
+TEST(Director, AClipAndAMarkerAtATimeBeginOnTheStepThatReachesItAndNotOneLater)
+{
+    // Times that the steps of each time scale land on.
+    const std::vector<std::pair<float, std::vector<float>>> cases{{1.0f, {0.25f, 0.35f, 0.5f, 1.0f, 1.9f, 2.5f, 7.0f, 19.95f}},
+                                                                  {2.0f, {0.5f, 1.0f, 1.9f, 7.0f}},
+                                                                  {5.0f, {0.5f, 1.0f, 2.5f, 7.0f}}};
+    for (const auto& [scale, times] : cases)
+        for (const float at : times)
+        {
+            SCOPED_TRACE(fmt::format("at {} s, a time scale of {}", at, scale));
+            Time::SetScale(scale);
+            Probe::log.clear();
+            const auto director = DirectorOf(
+                ProbeTrack("A", fmt::format(R"({{"start": {}, "end": {}}})", at, at + 1)) +
+                    fmt::format(R"(, {{"name": "Markers", "kind": "Signal", "markers": [{{"time": {}, "signal": "Cue"}}]}})", at),
+                30);
+            std::optional<float> signalledAt;
+            director->signalled.Add([&](const std::string&) { signalledAt = director->time(); });
+            director->Play();
+            std::optional<float> clipBeganAt;
+            const int stepsThere = static_cast<int>(std::lround(at * Time::stepsPerSecond / scale));
+            for (int i = 0; i <= stepsThere + 1 && !clipBeganAt; ++i)
+            {
+                Loop::Step();
+                if (Probe::log.back().ends_with(": 1"))
+                    clipBeganAt = director->time();
+            }
+            EXPECT_EQ(clipBeganAt, at);
+            EXPECT_EQ(signalledAt, at);
+            DestroyImmediate(director->OwnerRef());
+        }
+}
+
 TEST(Director, AHitchNeverSkipsAClipOfAFifthOfASecond)
 {
     Time::SetScale(Time::maxScale);
