@@ -23,13 +23,16 @@ namespace
 class DecodedInParts
 {
 public:
-    DecodedInParts(std::shared_ptr<const EncodedSound> encoded, bool loop) : sound(std::move(encoded)), loop(loop)
+    DecodedInParts(std::shared_ptr<const EncodedSound> encoded, bool loop, double fromSeconds)
+        : sound(std::move(encoded)), loop(loop)
     {
         const ov_callbacks access = VorbisReadingFromStream();
         reader = SDL_RWFromConstMem(sound->bytes.data(), static_cast<int>(sound->bytes.size()));
         if (!reader || ov_open_callbacks(reader, &file, nullptr, 0, access) != 0)
             return;
         opened = true;
+        if (fromSeconds > 0.0 && ov_time_seek(&file, fromSeconds) != 0)
+            return;
         const vorbis_info* info = ov_info(&file, -1);
         converter = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
                                        AUDIO_S16SYS, 2, 44100);
@@ -104,6 +107,7 @@ public:
             Mix_UnregisterAllEffects(channel);
         streams.clear();
         inParts.clear();
+        partsOfChunks.clear();
         stream = {};
         chunks.clear();
         silence.reset();
@@ -114,6 +118,12 @@ public:
 
     void Play(Voice voice, const std::shared_ptr<const EncodedSound>& sound, float volume, bool loop) override
     {
+        PlayFrom(voice, sound, volume, loop, 0.0);
+    }
+
+    void PlayFrom(Voice voice, const std::shared_ptr<const EncodedSound>& sound, float volume, bool loop,
+                  double fromSeconds) override
+    {
         const int repeats = loop ? -1 : 0;
         if (sound->seconds > longestEffectSeconds && !Mix_PlayingMusic())
         {
@@ -122,6 +132,8 @@ public:
             stream.voice = voice;
             Mix_VolumeMusic(Level(volume));
             Mix_PlayMusic(stream.music.get(), repeats);
+            if (fromSeconds > 0.0)
+                Mix_SetMusicPosition(fromSeconds);
             return;
         }
         LetGoOfEndedParts();
@@ -132,7 +144,7 @@ public:
         channels[static_cast<std::size_t>(channel)] = voice;
         Mix_Volume(channel, Level(volume));
         if (sound->seconds > longestEffectSeconds && !sound->bytes.starts_with("RIFF") && DeviceTakesStereo())
-            if (auto parts = std::make_unique<DecodedInParts>(sound, loop); parts->isReady())
+            if (auto parts = std::make_unique<DecodedInParts>(sound, loop, fromSeconds); parts->isReady())
             {
                 // The channel loops silence, and its effect puts the sound's samples in the place of it.
                 Mix_RegisterEffect(channel, FillFromParts, nullptr, parts.get());
@@ -140,7 +152,13 @@ public:
                 Mix_PlayChannel(channel, Silence(), -1);
                 return;
             }
-        Mix_PlayChannel(channel, Decoded(sound), repeats);
+        Mix_Chunk* whole = Decoded(sound);
+        if (fromSeconds > 0.0 && whole)
+        {
+            Mix_PlayChannel(channel, PartOf(channel, *whole, fromSeconds, loop), repeats);
+            return;
+        }
+        Mix_PlayChannel(channel, whole, repeats);
     }
 
     bool PlayStream(Voice voice, const std::shared_ptr<SoundStream>& sound, float volume) override
@@ -183,6 +201,7 @@ public:
                 Mix_UnregisterAllEffects(channel);
             streams.erase(channel);
             inParts.erase(channel);
+            partsOfChunks.erase(channel);
         });
     }
 
@@ -192,6 +211,12 @@ private:
 
     using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
     using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
+
+    struct PartOfChunk
+    {
+        std::vector<Uint8> samples;
+        Chunk chunk;
+    };
 
     struct Stream
     {
@@ -222,7 +247,8 @@ private:
         return rate == SoundStream::sampleRate && format == AUDIO_S16SYS && channelsOfDevice == SoundStream::channels;
     }
 
-    /// A sound decoded in parts that has played to its end leaves its channel, whose silence would loop on.
+    /// A sound decoded in parts that has played to its end leaves its channel, whose silence would loop on; the samples of
+    /// an effect begun part way go with their playing.
     void LetGoOfEndedParts()
     {
         std::erase_if(inParts, [](const auto& entry) {
@@ -232,6 +258,33 @@ private:
             Mix_UnregisterAllEffects(entry.first);
             return true;
         });
+        std::erase_if(partsOfChunks, [](const auto& entry) { return Mix_Playing(entry.first) == 0; });
+    }
+
+    /// The samples of a decoded effect from that second on, as a chunk of their own on the channel: for a loop, followed by
+    /// those before it, so that each pass after the first is whole.
+    Mix_Chunk* PartOf(int channel, const Mix_Chunk& whole, double fromSeconds, bool loop)
+    {
+        int rate = 0;
+        Uint16 format = 0;
+        int channelsOfDevice = 0;
+        Mix_QuerySpec(&rate, &format, &channelsOfDevice);
+        const std::size_t frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<std::size_t>(channelsOfDevice);
+        const std::size_t length = whole.alen;
+        std::size_t from = static_cast<std::size_t>(fromSeconds * rate) * frameBytes;
+        if (frameBytes == 0 || length < frameBytes)
+            from = 0;
+        else if (loop)
+            from %= length - length % frameBytes;
+        else
+            from = std::min(from, length - length % frameBytes);
+        PartOfChunk& part = partsOfChunks[channel];
+        part.chunk.reset();
+        part.samples.assign(whole.abuf + from, whole.abuf + length);
+        if (loop)
+            part.samples.insert(part.samples.end(), whole.abuf, whole.abuf + from);
+        part.chunk.reset(Mix_QuickLoad_RAW(part.samples.data(), static_cast<Uint32>(part.samples.size())));
+        return part.chunk.get();
     }
 
     Mix_Chunk* Silence()
@@ -272,6 +325,7 @@ private:
     Stream stream;
     std::map<int, std::shared_ptr<SoundStream>> streams;
     std::map<int, std::unique_ptr<DecodedInParts>> inParts;
+    std::map<int, PartOfChunk> partsOfChunks;
     std::vector<std::int16_t> silentSamples;
     Chunk silence;
 };

@@ -24,6 +24,13 @@ public:
 
     virtual ~AudioBackend() = default;
     virtual void Play(Voice, const std::shared_ptr<const EncodedSound>&, float /*volume*/, bool /*loop*/) {}
+    /// Plays the sound from that many seconds into it; a loop goes on from its beginning after the first pass. By default
+    /// from its beginning, for a form that cannot seek.
+    virtual void PlayFrom(Voice voice, const std::shared_ptr<const EncodedSound>& sound, float volume, bool loop,
+                          double /*fromSeconds*/)
+    {
+        Play(voice, sound, volume, loop);
+    }
     /// Plays what another thread writes into the stream as it goes. False when nothing will take its sound, as in the silent
     /// form, whose streams fill up and stay so.
     virtual bool PlayStream(Voice, const std::shared_ptr<SoundStream>&, float /*volume*/) { return false; }

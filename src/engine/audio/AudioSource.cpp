@@ -4,6 +4,7 @@
 #include "engine/routine/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine
 {
@@ -44,14 +45,14 @@ void AudioSource::OnUpdate()
     std::erase_if(playing, [](const Playing& sound) { return sound.secondsLeft <= 0.0; });
 }
 
-void AudioSource::Play()
+void AudioSource::PlayFrom(float seconds)
 {
     if (const auto own = std::ranges::find(playing, false, &Playing::isOneShot); own != playing.end())
     {
         AudioBackend::current().Stop(own->voice);
         playing.erase(own);
     }
-    Begin(clip, 1.0f, false);
+    Begin(clip, 1.0f, false, std::max(seconds, 0.0f));
 }
 
 void AudioSource::PlayOneShot(const AssetRef<AudioClip>& oneShot, float volumeScale)
@@ -59,14 +60,22 @@ void AudioSource::PlayOneShot(const AssetRef<AudioClip>& oneShot, float volumeSc
     Begin(oneShot, volumeScale, true);
 }
 
-void AudioSource::Begin(const AssetRef<AudioClip>& sound, float volumeScale, bool isOneShot)
+void AudioSource::Begin(const AssetRef<AudioClip>& sound, float volumeScale, bool isOneShot, double fromSeconds)
 {
     static AudioBackend::Voice lastVoice = 0;
     if (!sound || !IsActiveAndEnabled())
         return;
-    const Playing& begun =
-        playing.emplace_back(++lastVoice, sound, volumeScale, isOneShot, loop && !isOneShot, false, sound->length());
-    AudioBackend::current().Play(begun.voice, sound->sound, VolumeOf(begun), begun.repeats);
+    const bool repeats = loop && !isOneShot;
+    const double length = sound->length();
+    if (repeats && length > 0.0)
+        fromSeconds = std::fmod(fromSeconds, length);
+    if (fromSeconds > 0.0 && fromSeconds >= length)
+        return;
+    const Playing& begun = playing.emplace_back(++lastVoice, sound, volumeScale, isOneShot, repeats, false, length - fromSeconds);
+    if (fromSeconds > 0.0)
+        AudioBackend::current().PlayFrom(begun.voice, sound->sound, VolumeOf(begun), begun.repeats, fromSeconds);
+    else
+        AudioBackend::current().Play(begun.voice, sound->sound, VolumeOf(begun), begun.repeats);
 }
 
 void AudioSource::Stop()

@@ -17,7 +17,10 @@ public:
     void OnFieldsChanged() override { ApplyVolume(); }
 
     /// Starts `clip` from its beginning, in place of the clip it was playing.
-    void Play();
+    void Play() { PlayFrom(0.0f); }
+    /// Starts `clip` that many seconds into it: a scene that is entered part way hears what it would have by then. A loop
+    /// counts the seconds over its passes; past the end of a clip that does not loop, nothing plays.
+    void PlayFrom(float seconds);
     void PlayOneShot(const AssetRef<AudioClip>& oneShot, float volumeScale = 1.0f);
     /// These three take in the one-shots too.
     void Stop();
@@ -47,7 +50,7 @@ private:
         double secondsLeft = 0.0;
     };
 
-    void Begin(const AssetRef<AudioClip>& sound, float volumeScale, bool isOneShot);
+    void Begin(const AssetRef<AudioClip>& sound, float volumeScale, bool isOneShot, double fromSeconds = 0.0);
     void SetPaused(bool paused);
     void ApplyVolume() const;
     float VolumeOf(const Playing& sound) const { return muted ? 0.0f : loudness * sound.volumeScale; }

@@ -74,6 +74,35 @@ TEST(AudioSource, ALoopThatIsSwitchedOffEndsWithItsPassAndPausesDoNotCount)
     AudioBackend::Install(nullptr);
 }
 
+TEST(AudioSource, BegunPartWayItPlaysWhatIsLeftOrLoopsOnFromThere)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = AudioBackend::MakeReal();
+    ASSERT_TRUE(mixer);
+    AudioBackend::Install(std::move(mixer));
+    const auto source = SceneObject::Create("Sound")->AddComponent<AudioSource>();
+    source->clip = HalfSecondClip();
+    source->PlayFrom(0.25f);
+    support::StepSeconds(0.2f);
+    EXPECT_TRUE(source->isPlaying());
+    support::StepSeconds(0.1f);
+    EXPECT_FALSE(source->isPlaying()) << "a quarter of a second was left";
+
+    source->PlayFrom(0.6f);
+    EXPECT_FALSE(source->isPlaying()) << "past its end, nothing is left to play";
+    source->loop = true;
+    source->PlayFrom(1.6f);
+    support::StepSeconds(0.5f);
+    EXPECT_TRUE(source->isPlaying());
+    source->loop = false;
+    support::StepSeconds(0.35f);
+    EXPECT_TRUE(source->isPlaying()) << "the pass under way when the loop was switched off is whole";
+    support::StepSeconds(0.1f);
+    EXPECT_FALSE(source->isPlaying());
+    DestroyImmediate(source->OwnerRef());
+    AudioBackend::Install(nullptr);
+}
+
 TEST(AudioSource, WithNoSoundDeviceTheGamePlaysOnSilently)
 {
     setenv("SDL_AUDIODRIVER", "none of this machine's", 1);

@@ -56,6 +56,19 @@ std::shared_ptr<AssetPack> OpenCues()
     return support::OpenPack("cues", {{"hush.ogg", wave}, {"whisper.ogg", wave}});
 }
 
+/// Stands in for the sound device and notes where into its sound each voice begins.
+struct Starts final : AudioBackend
+{
+    void Play(Voice voice, const std::shared_ptr<const EncodedSound>&, float, bool) override { from[voice] = 0; }
+    void PlayFrom(Voice voice, const std::shared_ptr<const EncodedSound>&, float, bool, double fromSeconds) override
+    {
+        from[voice] = fromSeconds;
+    }
+    void Stop(Voice voice) override { from.erase(voice); }
+
+    std::map<Voice, double> from;
+};
+
 void ExpectNear(const Vec3& actual, const Vec3& expected)
 {
     EXPECT_LT(glm::distance(actual, expected), 0.05f) << fmt::format("({}, {}, {})", actual.x, actual.y, actual.z);
@@ -159,6 +172,58 @@ TEST(TimelineKinds, AudioPlaysOnTheBoundSourceOrOnOneOfTheDirectorsOwnAndEndsWit
     EXPECT_EQ(director->state(), PlayableDirector::State::Stopped);
     Loop::Step();
     EXPECT_FALSE(stage->GetComponent<AudioSource>());
+}
+
+TEST(TimelineKinds, AudioEnteredPartWayIsHeardFromAsFarIntoItsSoundAsTheTimeIsIntoItsClip)
+{
+    // The cue's clip lies on [1, 4); the sound is half a second long, so a loop counts its passes.
+    const struct
+    {
+        const char* how;
+        float before, setTo;
+        bool loop;
+        double from;
+    } cases[] = {{"played into from its start", 0, -1, false, 0.0},
+                 {"played from a time set before the play", -1, 1.25f, false, 0.25},
+                 {"skipped into from before it", 0.5f, 1.25f, false, 0.25},
+                 {"skipped into a loop on its third pass", 0.5f, 2.2f, true, 0.2},
+                 {"skipped past the end of its sound", 0.5f, 2.0f, false, -1}};
+    const auto cues = OpenCues();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        auto* starts = new Starts;
+        AudioBackend::Install(std::unique_ptr<AudioBackend>(starts));
+        const auto stage = StageWith({"Radio"});
+        stage->Find("Radio")->AddComponent<AudioSource>();
+        const auto director = stage->AddComponent<PlayableDirector>();
+        director->timeline = TimelineAsset::Read(Data::Parse(fmt::format(R"({{"tracks": [{{"name": "Radio", "kind": "Audio",
+            "clips": [{{"start": 1, "end": 4, "audio": "cues/hush", "loop": {}}}]}}]}})",
+                                                                         c.loop),
+                                                             "test"),
+                                                 "test");
+        director->BindByName(stage);
+        if (c.before < 0)
+            director->SetTime(c.setTo);
+        director->Play();
+        if (c.before >= 0)
+        {
+            support::StepSeconds(c.before);
+            if (c.setTo >= 0)
+                director->SetTime(c.setTo);
+        }
+        support::StepSeconds(c.setTo >= 0 ? 0.0f : 1.0f);
+        Loop::Step();
+        if (c.from < 0)
+            EXPECT_TRUE(starts->from.empty());
+        else
+        {
+            ASSERT_EQ(starts->from.size(), 1u);
+            EXPECT_NEAR(starts->from.begin()->second, c.from, 1e-5);
+        }
+        DestroyImmediate(stage);
+        AudioBackend::Install(nullptr);
+    }
 }
 
 TEST(TimelineKinds, AudioWaitsWhereItIsWhileItsDirectorIsPaused)

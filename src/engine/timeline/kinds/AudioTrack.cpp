@@ -42,11 +42,13 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
 {
     const AudioClip* heaviest = nullptr;
     float weight = 0;
+    float intoClip = 0;
     for (const ClipInput& input : inputs)
         if (const auto* clip = input.As<AudioClip>(); clip && clip->audio && input.weight > weight)
         {
             heaviest = clip;
             weight = input.weight;
+            intoClip = input.localTime;
         }
     if (!heaviest && !playing)
         return;
@@ -62,7 +64,8 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
             before = Before{source->clip, source->loop, source->volume(), source->isPlaying()};
         source->clip = context.Director().Replacement(heaviest->audio);
         source->loop = heaviest->loop;
-        source->Play();
+        // A clip entered part way (a time set, a skip, a play from a later time) is heard from where the scene stands in it.
+        source->PlayFrom(intoClip);
     }
     source->SetVolume(heaviest->volume * weight);
 }

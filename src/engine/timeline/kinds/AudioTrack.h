@@ -23,7 +23,8 @@ public:
     bool MayBeUnbound() const override { return true; }
 };
 
-/// A sound that starts with the clip and stops at its end; its volume follows the clip's weight.
+/// A sound that starts with the clip and stops at its end; its volume follows the clip's weight. Entered part way, it plays
+/// from as far into the sound as the time is into the clip.
 class AudioClip final : public Clip
 {
 public:
