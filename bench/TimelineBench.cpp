@@ -1,3 +1,5 @@
+#include "Floor.h"
+#include "ThreadClock.h"
 #include "engine/assets/Archive.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
@@ -6,9 +8,11 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <fmt/format.h>
+#include <vector>
 
 namespace engine
 {
@@ -34,7 +38,26 @@ std::string FortyTracks()
     return R"({"tracks": [)" + tracks + "]}";
 }
 
-/// The budget is 0.05 ms for one evaluation of a director of 40 tracks, through the whole of its cutscene.
+/// What a frame of the floor takes in the same run, for the ratio beside the budget: the median of a few.
+double FloorMilliseconds()
+{
+    constexpr int frames = 15;
+    // Never destroyed: by the time statics are, the driver may have been unloaded.
+    static bench::Floor& floor = *new bench::Floor;
+    floor.DrawFrame();
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        floor.DrawFrame();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+/// The budget is 0.05 ms for one evaluation of a director of 40 tracks, through the whole of its cutscene, in the processor
+/// time of this thread: what the other programs of a shared machine do does not count, as the evaluation runs on it alone.
 void EvaluatingADirectorOf40Tracks(benchmark::State& state)
 {
     using namespace std::string_literals;
@@ -58,25 +81,23 @@ void EvaluatingADirectorOf40Tracks(benchmark::State& state)
 
     constexpr float step = 1.0f / Time::stepsPerSecond;
     float time = 0;
-    std::chrono::steady_clock::duration spent{};
+    double spent = 0;
     for ([[maybe_unused]] auto _ : state)
     {
         time = time + step < cutsceneSeconds ? time + step : 0;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadClock::now();
         director->SetTime(time);
         director->Evaluate();
-        spent += std::chrono::steady_clock::now() - start;
+        spent += ThreadClock::now() - start;
     }
     Scenes::LoadEmpty("Bench");
 
-    const double milliseconds = std::chrono::duration<double, std::milli>(spent).count() /
-                                static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-    state.counters["ms"] = milliseconds;
-    state.counters["ofBudget"] = milliseconds / budgetMilliseconds;
-    if (milliseconds > budgetMilliseconds)
-        state.SkipWithError(fmt::format("over budget: {:.4f} ms an evaluation is over its budget of {} ms by {:.0f} %",
-                                        milliseconds, budgetMilliseconds, (milliseconds / budgetMilliseconds - 1) * 100)
-                                .c_str());
+    const double milliseconds = spent / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    const double floorMs = FloorMilliseconds();
+    bench::Figures figures(state);
+    figures.Add("floor_ms", floorMs);
+    figures.Add("ratio_to_floor", floorMs > 0 ? milliseconds / floorMs : 0);
+    figures.Add("evaluation_thread_ms", milliseconds, budgetMilliseconds);
 }
 // As many evaluations as a minute of cutscenes: a benchmark left to choose would judge the budget on a single one first.
 BENCHMARK(EvaluatingADirectorOf40Tracks)->Unit(benchmark::kMicrosecond)->Iterations(3600);
