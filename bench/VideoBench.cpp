@@ -29,13 +29,22 @@ void DecodeOfTheIntro(benchmark::State& state)
     }
     double work = 0.0;
     int pictures = 0;
+    MovieInfo info;
     for ([[maybe_unused]] auto _ : state)
     {
         pictures = 0;
         const double start = ProcessSeconds();
+        // Opening it, with the read of every packet that finds its length, is part of the work of its thread.
         MovieDecoder decoder(clip->source(), nullptr, MovieDecoder::OnFullStream::Drop);
+        decoder.WaitUntilOpened();
+        if (const auto failure = decoder.failure())
+        {
+            state.SkipWithError(failure->c_str());
+            return;
+        }
+        info = decoder.info();
         for (int frame = 0; !decoder.hasEnded(); ++frame)
-            if (auto picture = decoder.TakeDue(frame / clip->frameRate(), true))
+            if (auto picture = decoder.TakeDue(frame / info.frameRate, true))
             {
                 ++pictures;
                 decoder.GiveBack(std::move(picture->pixels));
@@ -44,9 +53,9 @@ void DecodeOfTheIntro(benchmark::State& state)
     }
     bench::Figures figures(state);
     figures.Add("pictures", pictures);
-    figures.Add("movie_s", clip->length());
+    figures.Add("movie_s", info.seconds);
     figures.Add("decode_s", work);
-    figures.Add("decode_to_length", work / clip->length(), budget);
+    figures.Add("decode_to_length", info.seconds > 0 ? work / info.seconds : 0, budget);
 }
 BENCHMARK(DecodeOfTheIntro)->Unit(benchmark::kMillisecond)->Iterations(1);
 

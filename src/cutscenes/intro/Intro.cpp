@@ -307,7 +307,9 @@ Routine VideoPlayerController::ChangeVolume(float time, float startVolume, float
 
 Routine VideoPlayerController::FinishAfterPlaying()
 {
-    // The end is foreseen from the clip's length, so that the fade-out ends with the last picture.
+    // The end is foreseen from the clip's length, so that the fade-out ends with the last picture; the length is known once
+    // the player's thread has opened the movie.
+    co_await Until([this] { return !videoPlayer || !videoPlayer->isPreparing(); });
     const float length = videoPlayer ? static_cast<float>(videoPlayer->length()) : 0.0f;
     co_await Seconds(std::max(0.0f, length - animationTime));
     StopVideo();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -148,10 +149,13 @@ struct MovieDecoder::State
     std::deque<MovieFrame> pictures;
     std::vector<Bitmap> spare;
     std::optional<std::string> error;
+    bool isOpen = false;
+    std::optional<std::string> openFailure;
     bool decodedAll = false;
     bool soundWritten = false;
     bool rewindAsked = false;
-    bool stopping = false;
+    /// Also read by FFmpeg's reading, which gives up when it is set: a decoder closed while it opens is let go at once.
+    std::atomic<bool> stopping = false;
     std::jthread worker;
 
     [[noreturn]] void Fail(const std::string& what) const { throw MovieError(fmt::format("{}: {}", name, what)); }
@@ -159,6 +163,8 @@ struct MovieDecoder::State
     void Open(const MovieSource& source);
     /// Reads every packet to find where the movie ends.
     void MeasureLength();
+    /// On the decoder's thread: opens the movie, measures it unless its length is known, and decodes it.
+    void OpenAndRun(const MovieSource& source);
     Codec OpenCodec(int index) const;
     void Run();
     bool WaitForRoom(std::unique_lock<std::mutex>& held);
@@ -175,6 +181,8 @@ void MovieDecoder::State::Open(const MovieSource& source)
 {
     name = source.name;
     AVFormatContext* opened = avformat_alloc_context();
+    opened->interrupt_callback.callback = [](void* state) { return static_cast<State*>(state)->stopping.load() ? 1 : 0; };
+    opened->interrupt_callback.opaque = this;
     if (source.bytes)
     {
         reader.bytes = source.bytes;
@@ -313,11 +321,13 @@ void MovieDecoder::State::Run()
 void MovieDecoder::State::MeasureLength()
 {
     int result = 0;
-    while ((result = av_read_frame(format.get(), packet.get())) >= 0)
+    while (!stopping && (result = av_read_frame(format.get(), packet.get())) >= 0)
     {
         NoteEnd(*packet);
         av_packet_unref(packet.get());
     }
+    if (stopping)
+        Fail("closed while it opened");
     if (lastPacketEnd <= 0.0)
         Fail("it holds no picture or sound");
     if (result != AVERROR_EOF)
@@ -452,18 +462,60 @@ void MovieDecoder::State::WriteSound(std::unique_lock<std::mutex>& held, std::sp
     }
 }
 
-MovieDecoder::MovieDecoder(const MovieSource& source, std::shared_ptr<SoundStream> sound, OnFullStream onFullStream, bool isProbe)
-    : state(std::make_unique<State>())
+void MovieDecoder::State::OpenAndRun(const MovieSource& source)
+{
+    try
+    {
+        Open(source);
+        if (!source.seconds)
+        {
+            MeasureLength();
+            const std::scoped_lock held(lock);
+            SeekToStart();
+        }
+    }
+    catch (const MovieError& failed)
+    {
+        const std::scoped_lock held(lock);
+        openFailure = failed.what();
+        decodedAll = true;
+        soundWritten = true;
+        changed.notify_all();
+        return;
+    }
+    {
+        const std::scoped_lock held(lock);
+        isOpen = true;
+        changed.notify_all();
+    }
+    Run();
+}
+
+namespace
+{
+void QuietenTheLibraries()
 {
     static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);
     (void)quiet;
+}
+}
+
+MovieDecoder::MovieDecoder(const MovieSource& source, std::shared_ptr<SoundStream> sound, OnFullStream onFullStream)
+    : state(std::make_unique<State>())
+{
+    QuietenTheLibraries();
     state->sound = std::move(sound);
     state->onFullStream = onFullStream;
-    state->Open(source);
-    if (isProbe)
-        state->MeasureLength();
-    else
-        state->worker = std::jthread([this] { state->Run(); });
+    state->worker = std::jthread([this, source] { state->OpenAndRun(source); });
+}
+
+MovieInfo MovieDecoder::Probe(const MovieSource& source)
+{
+    QuietenTheLibraries();
+    State probe;
+    probe.Open(source);
+    probe.MeasureLength();
+    return probe.info;
 }
 
 MovieDecoder::~MovieDecoder()
@@ -482,6 +534,24 @@ const MovieInfo& MovieDecoder::info() const
     return state->info;
 }
 
+bool MovieDecoder::isOpen() const
+{
+    const std::scoped_lock held(state->lock);
+    return state->isOpen;
+}
+
+std::optional<std::string> MovieDecoder::failure() const
+{
+    const std::scoped_lock held(state->lock);
+    return state->openFailure;
+}
+
+void MovieDecoder::WaitUntilOpened()
+{
+    std::unique_lock held(state->lock);
+    state->changed.wait(held, [this] { return state->isOpen || state->openFailure; });
+}
+
 std::optional<MovieFrame> MovieDecoder::TakeDue(double time, bool wait)
 {
     std::unique_lock held(state->lock);
@@ -496,7 +566,7 @@ std::optional<MovieFrame> MovieDecoder::TakeDue(double time, bool wait)
             due = std::move(pictures.front());
             pictures.pop_front();
         }
-        if (!wait || !pictures.empty() || state->decodedAll || !state->worker.joinable())
+        if (!wait || !pictures.empty() || state->decodedAll || state->openFailure || !state->worker.joinable())
             break;
         state->changed.wait(held);
     }

@@ -64,14 +64,27 @@ public:
         Drop
     };
 
-    /// Reads the header, and begins to decode unless `isProbe`; a probe also reads every packet, without decoding it, to
-    /// find how far the movie reaches. Throws a MovieError when there is no movie to play.
-    MovieDecoder(const MovieSource& source, std::shared_ptr<SoundStream> sound, OnFullStream onFullStream, bool isProbe = false);
+    /// Opens the movie on a thread of its own and begins to decode it there: nothing of it is read on the caller's thread.
+    /// Opening reads the header and, unless the source knows its length, every packet, without decoding it, to find how far
+    /// the movie reaches. Until it is open, `isOpen` is false; a movie that cannot be played fails with a MovieError text
+    /// that begins with its name.
+    MovieDecoder(const MovieSource& source, std::shared_ptr<SoundStream> sound, OnFullStream onFullStream);
+    /// Reads the header and every packet here and now, and decodes nothing: what a tool asks of a file. Throws a MovieError
+    /// when there is no movie to play.
+    static MovieInfo Probe(const MovieSource& source);
     MovieDecoder(const MovieDecoder&) = delete;
     MovieDecoder& operator=(const MovieDecoder&) = delete;
     ~MovieDecoder();
 
+    /// Once the movie is open: what it holds.
     const MovieInfo& info() const;
+    /// The movie has been opened on the decoder's thread, and `info` is known.
+    bool isOpen() const;
+    /// Why the movie could not be opened, its name first; none while it opens and once it is open.
+    std::optional<std::string> failure() const;
+    /// Waits until the decoder's thread has opened the movie or found that it cannot: for the silent form, which shows the
+    /// same pictures in every run, and for tools.
+    void WaitUntilOpened();
 
     /// The last of the waiting pictures whose time has come, if any; the earlier ones are skipped. With `wait`, the call
     /// waits for the decoder until it knows that no picture due by then is still to come.

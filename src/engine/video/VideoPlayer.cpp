@@ -86,22 +86,43 @@ bool VideoPlayer::Prepare()
 
     followsDevice = VideoBackend::current().followsDevice();
     sound = std::make_shared<SoundStream>(soundAheadSeconds);
-    try
+    decoder = std::make_unique<MovieDecoder>(source, sound,
+                                             followsDevice ? MovieDecoder::OnFullStream::Wait : MovieDecoder::OnFullStream::Drop);
+    preparing = true;
+    header = {};
+    if (!followsDevice)
+        return TakeOpened(true);
+    return true;
+}
+
+void VideoPlayer::FinishPreparing()
+{
+    if (isPreparing())
+        TakeOpened(true);
+}
+
+bool VideoPlayer::TakeOpened(bool wait)
+{
+    if (wait)
+        decoder->WaitUntilOpened();
+    if (const auto failure = decoder->failure())
     {
-        decoder = std::make_unique<MovieDecoder>(
-            source, sound, followsDevice ? MovieDecoder::OnFullStream::Wait : MovieDecoder::OnFullStream::Drop);
-    }
-    catch (const MovieError& error)
-    {
-        Fail(error.what());
+        Fail(*failure);
         return false;
     }
+    if (!decoder->isOpen())
+        return false;
+    preparing = false;
     header = decoder->info();
+    if (!header.damage.empty())
+        ReportOnce(header.damage);
     pictures = Texture::Streamed(Bitmap(header.size.x, header.size.y, Color{0, 0, 0, 1}));
     picture = Sprite::Create(pictures, {0, 0, static_cast<float>(header.size.x), static_cast<float>(header.size.y)});
     if (targetImage)
         targetImage->sprite = picture;
     ShowDuePicture(!followsDevice);
+    if (std::exchange(playsWhenPrepared, false))
+        Start();
     return true;
 }
 
@@ -109,6 +130,17 @@ void VideoPlayer::Play()
 {
     if (!decoder && !Prepare())
         return;
+    if (preparing)
+    {
+        playsWhenPrepared = true;
+        isHeld = false;
+        return;
+    }
+    Start();
+}
+
+void VideoPlayer::Start()
+{
     if (ended)
         Rewind();
     if (!isStarted)
@@ -127,6 +159,8 @@ void VideoPlayer::Play()
 
 void VideoPlayer::Pause()
 {
+    if (isPreparing())
+        playsWhenPrepared = false;
     if (!isStarted)
         return;
     isHeld = true;
@@ -143,7 +177,7 @@ void VideoPlayer::Stop()
 
 void VideoPlayer::Rewind()
 {
-    if (!decoder)
+    if (!decoder || preparing)
         return;
     decoder->Rewind();
     steps = 0;
@@ -162,7 +196,9 @@ void VideoPlayer::SetVolume(float value)
 
 void VideoPlayer::OnUpdate()
 {
-    if (isPlaying())
+    if (isPreparing())
+        TakeOpened(!followsDevice);
+    if (isPlaying() && !preparing)
     {
         if (HeardVolume() != appliedVolume)
             ApplyVolume();
@@ -207,8 +243,14 @@ void VideoPlayer::ShowDuePicture(bool wait)
 
 void VideoPlayer::ReportDamage()
 {
-    if (auto error = decoder->TakeError(); error && !std::exchange(damageReported, true))
-        Console::Error(*error);
+    if (auto error = decoder->TakeError())
+        ReportOnce(*error);
+}
+
+void VideoPlayer::ReportOnce(const std::string& damage)
+{
+    if (!std::exchange(damageReported, true))
+        Console::Error(damage);
 }
 
 void VideoPlayer::Fail(const std::string& reason)
@@ -230,6 +272,8 @@ void VideoPlayer::Close()
     isHeard = false;
     isStarted = false;
     isHeld = false;
+    preparing = false;
+    playsWhenPrepared = false;
     steps = 0;
     clock = 0.0;
     shownUntil = 0.0;

@@ -159,6 +159,7 @@ TEST(VideoPlayer, ItsSoundKeepsTheTimeAndFollowsTheVolumeAndTheSourcesSwitch)
     player->SetVolume(0.5f);
     source->SetVolume(0.5f);
     player->Play();
+    player->FinishPreparing();
     ASSERT_TRUE(Device::stream);
     const auto voice = Device::volumes.begin()->first;
     EXPECT_EQ(Device::volumes[voice], 0.25f);
@@ -249,8 +250,56 @@ TEST(VideoPlayer, ADamagedOrMissingMovieLogsItsNameOnceAndCountsAsEnded)
     EXPECT_EQ(log.text, "");
 
     const auto pack = support::OpenPack("intro", {{"Intro.webm", movie.substr(0, 100)}});
-    EXPECT_FALSE(pack->Load<VideoClip>("Intro"));
+    const auto player = SceneObject::Create("Movie")->AddComponent<VideoPlayer>();
+    player->clip = pack->Load<VideoClip>("Intro");
+    player->Play();
+    Loop::Step();
+    EXPECT_TRUE(player->hasEnded());
     EXPECT_THAT(log.text, testing::HasSubstr("intro/Intro.webm"));
+}
+
+TEST(VideoPlayer, ItOpensAMovieOnTheDecodersThreadAndSaysItIsPreparingUntilAStepFindsItOpen)
+{
+    // The real form never waits for the movie: a step takes what the decoder's thread has made by then.
+    struct FollowsTheDevice final : VideoBackend
+    {
+        bool followsDevice() const override { return true; }
+    };
+    VideoBackend::Install(std::make_unique<FollowsTheDevice>());
+    const std::string movie = engine::Files::Read(BarsWithATone()).value();
+    const auto pack = support::OpenPack("intro", {{"Intro.webm", movie}, {"Torn.webm", movie.substr(0, 100)}});
+    for (const char* name : {"Intro", "Torn"})
+    {
+        SCOPED_TRACE(name);
+        const support::LogWatch log;
+        const auto player = SceneObject::Create("Movie")->AddComponent<VideoPlayer>();
+        player->clip = pack->Load<VideoClip>(name);
+        ASSERT_TRUE(player->clip) << "loading a movie only keeps its bytes";
+        player->Play();
+        EXPECT_TRUE(player->isPreparing());
+        EXPECT_TRUE(player->isPlaying()) << "whoever waits for its end waits on";
+        EXPECT_EQ(player->length(), 0.0) << "nothing of it has been read on the game's thread";
+        EXPECT_FALSE(player->texture());
+
+        player->FinishPreparing();
+        Loop::Step();
+        EXPECT_FALSE(player->isPreparing());
+        if (name == std::string_view("Intro"))
+        {
+            EXPECT_TRUE(player->isPlaying());
+            EXPECT_NEAR(player->length(), 1.0, 0.05);
+            EXPECT_EQ(player->size(), Vec2i(side, side));
+            EXPECT_EQ(log.text, "");
+        }
+        else
+        {
+            EXPECT_TRUE(player->hasEnded()) << "and the game goes on";
+            EXPECT_THAT(log.text, testing::HasSubstr("intro/Torn.webm: "));
+            EXPECT_EQ(std::ranges::count(log.text, '\n'), 1) << log.text;
+        }
+        DestroyImmediate(player->OwnerRef());
+    }
+    VideoBackend::Install(nullptr);
 }
 
 TEST(VideoPlayer, ACutMovieOfABundleIsAsLongAsItReachesAndSaysSoOnceByItsName)
@@ -261,11 +310,11 @@ TEST(VideoPlayer, ACutMovieOfABundleIsAsLongAsItReachesAndSaysSoOnceByItsName)
     const auto player = SceneObject::Create("Movie")->AddComponent<VideoPlayer>();
     player->clip = pack->Load<VideoClip>("Intro");
     ASSERT_TRUE(player->clip) << "what can be decoded of it plays";
-    EXPECT_GT(player->clip->length(), 0.1);
-    EXPECT_LT(player->clip->length(), 0.9) << "its header says 1 s";
-    EXPECT_THAT(log.text, testing::HasSubstr("intro/Intro.webm: "));
     player->Play();
-    EXPECT_EQ(player->length(), player->clip->length());
+    EXPECT_GT(player->length(), 0.1);
+    EXPECT_LT(player->length(), 0.9) << "its header says 1 s";
+    EXPECT_THAT(log.text, testing::HasSubstr("intro/Intro.webm: "));
+    EXPECT_EQ(player->length(), player->clip->Probe().seconds);
     EXPECT_TRUE(support::StepUntil([&player] { return player->hasEnded(); }, 1.5f));
     EXPECT_EQ(std::ranges::count(log.text, '\n'), 1) << log.text;
 }
@@ -276,7 +325,7 @@ TEST(VideoPlayer, AClipFromABundlePlaysAsAFileDoes)
     const auto player = SceneObject::Create("Movie")->AddComponent<VideoPlayer>();
     player->clip = pack->Load<VideoClip>("Intro");
     ASSERT_TRUE(player->clip);
-    EXPECT_NEAR(player->clip->length(), 1.0, 0.05);
+    EXPECT_NEAR(player->clip->Probe().seconds, 1.0, 0.05);
     player->playOnAwake = true;
     player->Owner().SetActive(false);
     player->Owner().SetActive(true);
@@ -289,8 +338,10 @@ TEST(VideoPlayer, TheIntroOfTheBuildIsHalfAMinuteAt1280x720WithSound)
 {
     const auto intro = Assets::Find<VideoClip>("intro/Intro");
     ASSERT_TRUE(intro);
-    EXPECT_NEAR(intro->length(), 30.0, 0.1);
-    EXPECT_EQ(intro->frameRate(), 30.0);
-    EXPECT_EQ(intro->size(), Vec2i(1280, 720));
-    EXPECT_TRUE(intro->info().hasSound);
+    const MovieInfo info = intro->Probe();
+    EXPECT_NEAR(info.seconds, 30.0, 0.1);
+    EXPECT_EQ(info.frameRate, 30.0);
+    EXPECT_EQ(info.size, Vec2i(1280, 720));
+    EXPECT_TRUE(info.hasSound);
+    EXPECT_EQ(info.damage, "");
 }
