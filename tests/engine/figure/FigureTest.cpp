@@ -2,6 +2,10 @@
 
 #include "engine/figure/Figure.h"
 #include "engine/render/Bitmap.h"
+#include "engine/tilemap/PackedArea.h"
+#include "engine/tilemap/TiledMap.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapRenderer.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +59,29 @@ std::map<std::string, std::string> DollFiles(const std::string& rig = DollRig(),
             fmt::format(R"({{"texture": "page", "rect": [{}, 0, 10, 10], "pixelsPerUnit": 20, "pivot": [0.5, 0]}})", 10 * i);
     return files;
 }
+
+/// The hall of the fixture bundle, packed by the real packer, seen by a camera of 6.4 units across.
+class FiguresInTheHall : public PackedArea
+{
+protected:
+    FiguresInTheHall()
+    {
+        Screen::SetSize(256, 256);
+        camera->orthographicSize = 3.2f;
+        camera->Owner().SetPosition({-0.5f, -0.5f, 0});
+    }
+
+    Color At(Vec2 world) const
+    {
+        const Vec2i pixel(camera->WorldToScreenPoint(Vec3(world, 0)));
+        return Screen::Capture().GetPixel(pixel.x, pixel.y);
+    }
+
+    static constexpr Color red{1, 0, 0};
+    static constexpr Color blue{0, 0, 1};
+    static constexpr Color white = Color::White();
+    Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+};
 
 class Figures : public Stage
 {
@@ -205,32 +232,37 @@ TEST_F(Figures, ColoursAndFadesAsOnePicture)
     EXPECT_THAT(At(bodyAlone.x, bodyAlone.y), Shows(black));
 }
 
-TEST_F(Figures, TurnsThroughItsFacingsAsOneItemBetweenTwoObjectsOfTheMap)
+TEST_F(FiguresInTheHall, TurnsThroughItsFacingsAsOneItemBetweenTwoObjectsOfTheMap)
 {
-    // The map's depth: smaller is nearer. A wall behind the figure and a post before it, over its left half.
-    Square(Color{0.5f, 0, 0.5f}, {0, 0, 12})->Owner().SetLocalScale({2, 2, 1});
-    Square(Color{0, 0.5f, 0.5f}, {-0.5f, 0, 8})->Owner().SetLocalScale({0.5f, 2, 1});
-    const auto doll = Doll({0, -0.5f, 10});
+    // The hall's two cabinets, laid out from its map as an area is: the red one stands on (-2, -2), before the blue one on
+    // (-1, -1). A figure five times the doll's size stands on (-2, -1), between them in depth, as the map places it.
+    ASSERT_EQ(Pack(), "");
+    const auto hall = Tilemap::CreateLayers(Assets::Find<TiledMap>("manor/Hall"));
+    hall->Find("Furniture")->GetComponent<TilemapRenderer>()->sortsEachTile = true;
+    const auto pack = support::OpenPack("dolls", DollFiles());
+    const auto doll = Instantiate(pack->LoadOrThrow<SceneObject>("Doll"))->GetComponent<Figure>();
+    doll->Owner().SetPosition(hall->Find("Floor")->GetComponent<Tilemap>()->CellToWorld({-2, -1}));
+    doll->Owner().SetLocalScale({5, 5, 1});
     doll->SetPartShown("Leg", false);
     doll->turnSpeed = 360;
 
-    const Vec2 body{0.15f, -0.3f};
-    const Vec2 post{-0.6f, -0.3f};
-    std::vector<Color> shown{At(body.x, body.y)};
+    const Color redCabinet{0.878f, 0, 0};
+    const Color blueCabinet{0, 0, 0.878f};
+    const Vec2 underTheRedOne{-0.6f, -1.0f};
+    const Vec2 overTheBlueOne{-0.6f, 0.45f};
+    const Vec2 alone{-2.0f, -1.0f};
+    std::vector<Color> shown{At(overTheBlueOne)};
     doll->TurnTo(180);
     while (doll->IsTurning())
     {
         Loop::Step();
-        EXPECT_THAT(At(post.x, post.y), Shows(Color{0, 0.5f, 0.5f}));
-        EXPECT_THAT(At(0.6f, 0.6f), Shows(Color{0.5f, 0, 0.5f}));
-        if (const Color now = At(body.x, body.y); !testing::Value(now, Shows(shown.back())))
+        EXPECT_THAT(At(underTheRedOne), Shows(redCabinet));
+        EXPECT_THAT(At(overTheBlueOne), Shows(At(alone))) << "the figure is drawn whole over the blue cabinet";
+        if (const Color now = At(overTheBlueOne); !testing::Value(now, Shows(shown.back())))
             shown.push_back(now);
     }
     EXPECT_THAT(shown, testing::ElementsAre(Shows(red), Shows(blue), Shows(yellow), Shows(white)));
-
-    // Nearer than the post, it covers it.
-    doll->Owner().SetPosition({0, -0.5f, 7});
-    EXPECT_THAT(At(-0.2f, -0.3f), Shows(white));
+    EXPECT_THAT(At({0.6f, 1.2f}), Shows(blueCabinet));
 }
 
 TEST(Figure, MistakesInItsDrawingAreNamedAtLoad)
