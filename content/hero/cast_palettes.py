@@ -183,6 +183,13 @@ def write_variants():
         (HERE / f"{drawing}.variants.json").write_text(json.dumps(table, indent=1) + "\n")
 
 
+def write_shadows():
+    """The shadow at the feet once for each look of the cast, so that it lies on the page of the look's parts."""
+    table = {"hero_shadow": {}}
+    table.update({f"{look}_shadow": {} for _, _, look, _, _, _ in CAST if look != "hero"})
+    (HERE / "hero_shadow.variants.json").write_text(json.dumps(table, indent=1) + "\n")
+
+
 def costume_part(costume):
     return costume.split("_")[1].capitalize()
 
@@ -436,6 +443,8 @@ def write_cast():
         if scale:
             template["scale"] = scale
         template["components"] = {"Figure": {"rig": f"{bundle}/{name}"}, "PolygonCollider2D": {"points": OUTLINE}}
+        if look != "hero":
+            template["children"] = {"Shadow": {"components": {"SpriteRenderer": {"sprite": f"hero/{look}_shadow"}}}}
         (folder / f"{name}.template.json").write_text(
             f"// {name} on the map, on the bones and the state graph that all figures share.\n"
             + json.dumps(template, indent=1) + "\n")
@@ -458,4 +467,5 @@ if __name__ == "__main__":
     write_gradients()
     WORN = worn_sprites()
     write_variants()
+    write_shadows()
     write_cast()
