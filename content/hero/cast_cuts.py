@@ -390,9 +390,10 @@ def main():
         (CONTENT / "hero" / f"{name}.svg").write_text(text)
     for name, text in crop().items():
         (CONTENT / "hero" / f"{name}.svg").write_text(text)
-    for bundle, drawings in (("orrin", orrin()), ("bertram", bertram()), ("wren", wren()), ("tilly", tilly())):
+    # Beside the hero's parts, so that each wearer's own drawings share a page with the rest of its look.
+    for drawings in (orrin(), bertram(), wren(), tilly()):
         for name, text in drawings.items():
-            (CONTENT / bundle / f"{name}.svg").write_text(text)
+            (CONTENT / "hero" / f"{name}.svg").write_text(text)
 
 
 if __name__ == "__main__":

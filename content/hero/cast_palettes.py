@@ -183,6 +183,13 @@ def write_variants():
         (HERE / f"{drawing}.variants.json").write_text(json.dumps(table, indent=1) + "\n")
 
 
+def write_shadows():
+    """The shadow at the feet once for each look of the cast, so that it lies on the page of the look's parts."""
+    table = {"hero_shadow": {}}
+    table.update({f"{look}_shadow": {} for _, _, look, _, _, _ in CAST if look != "hero"})
+    (HERE / "hero_shadow.variants.json").write_text(json.dumps(table, indent=1) + "\n")
+
+
 def costume_part(costume):
     return costume.split("_")[1].capitalize()
 
@@ -348,52 +355,52 @@ PIGTAILS = {"S": [-0.3, 0.3], "SE": [-0.25, 0.32], "E": [-0.2], "NE": [-0.32, 0.
 
 
 def pigtails(facing):
-    return [dict({"sprite": "tilly/tilly_pigtail", "at": [x, 0.8]}, **({"scale": [-1, 1]} if x > 0 else {}))
+    return [dict({"sprite": "hero/tilly_pigtail", "at": [x, 0.8]}, **({"scale": [-1, 1]} if x > 0 else {}))
             for x in PIGTAILS[facing]]
 
 
-def garment(bundle, front, side, back, bone_parts=None):
+def garment(front, side, back, bone_parts=None):
     """The hero's front, side and back drawings of a garment, each taken over by the cast member's own."""
-    table = {f"hero_{bone_parts or 'skirt'}": same(f"{bundle}/{front}"),
-             f"hero_{bone_parts or 'skirt'}_side": same(f"{bundle}/{side}"),
-             f"hero_{bone_parts or 'skirt'}_back": same(f"{bundle}/{back}")}
+    table = {f"hero_{bone_parts or 'skirt'}": same(f"hero/{front}"),
+             f"hero_{bone_parts or 'skirt'}_side": same(f"hero/{side}"),
+             f"hero_{bone_parts or 'skirt'}_back": same(f"hero/{back}")}
     return table
 
 
 # The drawings of their own that the story's people wear in place of the hero's (content/hero/cast_cuts.py draws them).
 OWN = {
-    "Orrin": {**garment("orrin", "orrin_robe", "orrin_robe_side", "orrin_robe_back"),
-              **garment("orrin", "orrin_top", "orrin_top_side", "orrin_top_back", "bodice"),
-              **garment("orrin", "orrin_mantle", "orrin_mantle_side", "orrin_mantle_back", "cape"),
-              "hero_arm": same("orrin/orrin_sleeve")},
-    "Bertram": {**garment("bertram", "bertram_tails", "bertram_tails_side", "bertram_tails_back"),
-                **garment("bertram", "bertram_coat", "bertram_coat_side", "bertram_coat_back", "bodice"),
-                "hero_thigh": same("bertram/bertram_thigh"), "hero_boot": same("bertram/bertram_shoe"),
-                "hero_boot_side": same("bertram/bertram_shoe_side"), "hero_arm": same("bertram/bertram_arm")},
-    "Wren": {**garment("wren", "wren_skirt", "wren_skirt_side", "wren_skirt_back"),
-             **garment("wren", "wren_vest", "wren_vest_side", "wren_vest_back", "bodice")},
-    "Tilly": {**garment("tilly", "tilly_dress", "tilly_dress_side", "tilly_dress_back"),
-              **garment("tilly", "tilly_top", "tilly_top_side", "tilly_top_back", "bodice"), "hero_braid": pigtails},
+    "Orrin": {**garment("orrin_robe", "orrin_robe_side", "orrin_robe_back"),
+              **garment("orrin_top", "orrin_top_side", "orrin_top_back", "bodice"),
+              **garment("orrin_mantle", "orrin_mantle_side", "orrin_mantle_back", "cape"),
+              "hero_arm": same("hero/orrin_sleeve")},
+    "Bertram": {**garment("bertram_tails", "bertram_tails_side", "bertram_tails_back"),
+                **garment("bertram_coat", "bertram_coat_side", "bertram_coat_back", "bodice"),
+                "hero_thigh": same("hero/bertram_thigh"), "hero_boot": same("hero/bertram_shoe"),
+                "hero_boot_side": same("hero/bertram_shoe_side"), "hero_arm": same("hero/bertram_arm")},
+    "Wren": {**garment("wren_skirt", "wren_skirt_side", "wren_skirt_back"),
+             **garment("wren_vest", "wren_vest_side", "wren_vest_back", "bodice")},
+    "Tilly": {**garment("tilly_dress", "tilly_dress_side", "tilly_dress_back"),
+              **garment("tilly_top", "tilly_top_side", "tilly_top_back", "bodice"), "hero_braid": pigtails},
 }
 # Parts that hang behind the legs when seen from the front, though the hero's skirt in their place hangs before them.
-BEHIND_LEGS = {"Bertram": "bertram/bertram_tails"}
+BEHIND_LEGS = {"Bertram": "hero/bertram_tails"}
 
 
 HEAD_TOP = {"S": {"at": [0, 0.925]}, "SE": {"at": [0.01, 0.925]}, "E": {"at": [0.02, 0.925], "scale": [0.95, 1]},
             "NE": {"at": [0, 0.925]}, "N": {"at": [0, 0.925]}}
 EXTRAS = {
     "Hero": [carried("hero/hero_book"), carried("hero/hero_mirror", "Mirror")],
-    "Orrin": [worn("orrin/orrin_beard", "Head", {"S": {"at": [0, 0.62]}, "SE": {"at": [0.04, 0.62], "scale": [0.9, 1]}}, ("S", "SE")),
-              worn("orrin/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book")],
-    "Bertram": [worn("bertram/bertram_moustache", "Head", {"S": {"at": [0, 0.925]}, "SE": {"at": [0.045, 0.925], "scale": [0.92, 1]},
+    "Orrin": [worn("hero/orrin_beard", "Head", {"S": {"at": [0, 0.62]}, "SE": {"at": [0.04, 0.62], "scale": [0.9, 1]}}, ("S", "SE")),
+              worn("hero/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book")],
+    "Bertram": [worn("hero/bertram_moustache", "Head", {"S": {"at": [0, 0.925]}, "SE": {"at": [0.045, 0.925], "scale": [0.92, 1]},
                                                             "E": {"at": [0.2, 0.925], "scale": [0.45, 1]}}),
-                worn("bertram/bertram_bowtie", "Body", {"S": {"at": [0, 0.69]}, "SE": {"at": [0.03, 0.69], "scale": [0.85, 1]},
+                worn("hero/bertram_bowtie", "Body", {"S": {"at": [0, 0.69]}, "SE": {"at": [0.03, 0.69], "scale": [0.85, 1]},
                                                          "E": {"at": [0.1, 0.69], "scale": [0.5, 1]}}),
-                held("Tray", "bertram/bertram_tray", lift=0.05), at_the_belt("Hammer", "bertram/bertram_hammer"),
+                held("Tray", "hero/bertram_tray", lift=0.05), at_the_belt("Hammer", "hero/bertram_hammer"),
                 carried("hero/hero_book")],
-    "Wren": [worn("wren/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), held("Broom", "wren/wren_broom"),
+    "Wren": [worn("hero/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), held("Broom", "hero/wren_broom"),
              carried("hero/hero_book")],
-    "Tilly": [held("Lantern", "tilly/tilly_lantern"), carried("hero/hero_book")],
+    "Tilly": [held("Lantern", "hero/tilly_lantern"), carried("hero/hero_book")],
 }
 EXTRAS.update({student: [carried("hero/hero_book")] for student in STUDENTS})
 # Squeezed parts: a short coat's hem in place of a skirt.
@@ -436,6 +443,8 @@ def write_cast():
         if scale:
             template["scale"] = scale
         template["components"] = {"Figure": {"rig": f"{bundle}/{name}"}, "PolygonCollider2D": {"points": OUTLINE}}
+        if look != "hero":
+            template["children"] = {"Shadow": {"components": {"SpriteRenderer": {"sprite": f"hero/{look}_shadow"}}}}
         (folder / f"{name}.template.json").write_text(
             f"// {name} on the map, on the bones and the state graph that all figures share.\n"
             + json.dumps(template, indent=1) + "\n")
@@ -458,4 +467,5 @@ if __name__ == "__main__":
     write_gradients()
     WORN = worn_sprites()
     write_variants()
+    write_shadows()
     write_cast()

@@ -347,6 +347,23 @@ TEST_F(Packer, AFiguresPartsShareAPageWhereTheyFit)
             EXPECT_EQ(Assets::Find<Sprite>(fmt::format("cast/{}_{}", member, part))->texture(), arm->texture());
     }
     EXPECT_NE(Assets::Find<Sprite>("cast/hero_arm")->texture(), Assets::Find<Sprite>("cast/mentor_arm")->texture());
+
+    // A member's own drawing, named after the member rather than its look, joins the look's page when told to.
+    Write(
+        "cast/orrin_robe.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="700" height="700"><rect width="700" height="700" fill="#0000ff"/></svg>)");
+    Write("cast/bundle.json", R"({ "pagesTogether": { "mentor": ["orrin"] } })");
+    ASSERT_EQ(Pack(), "");
+    const auto pageOf = [&](const std::string& sprite) {
+        const std::string record = ZipArchive::OpenFile(folder.path() / "data/bundles/cast")->Read(sprite + ".sprite.json");
+        return nlohmann::json::parse(record)["texture"].get<std::string>();
+    };
+    EXPECT_EQ(pageOf("orrin_robe"), pageOf("mentor_arm"));
+    EXPECT_EQ(pageOf("mentor_body"), pageOf("mentor_arm"));
+    EXPECT_NE(pageOf("orrin_robe"), pageOf("hero_arm"));
+
+    Write("cast/bundle.json", R"({ "pagesTogether": { "mentor": ["oren"] } })");
+    EXPECT_THAT(Pack(), HasSubstr("cast/bundle.json: \"pagesTogether\" names \"oren\", which begins no figure's part"));
 }
 
 TEST_F(Packer, SpritesOfAPageApartShareASmallOneWhileTheRestKeepTheirPlaces)

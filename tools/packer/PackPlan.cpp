@@ -62,6 +62,22 @@ PackPlan::PackPlan(std::string name, const SourceFolder& folder, Entries generat
     if (std::ranges::any_of(folder.files, [](const SourceFile& file) { return file.suffix() == figureSuffix; }))
         for (SpriteSource& sprite : sprites)
             sprite.group = sprite.name.substr(0, sprite.name.find('_'));
+    // A member who wears drawings of its own beside those of its look ("wren_vest" beside "assistant_arm") has them
+    // join the look's group, so that the whole figure still lies on one page.
+    for (const auto& [group, joining] : pagesTogether)
+        for (const std::string& member : joining)
+        {
+            bool found = false;
+            for (SpriteSource& sprite : sprites)
+                if (sprite.group == member)
+                {
+                    sprite.group = group;
+                    found = true;
+                }
+            if (!found)
+                problems.Add(settingsPath,
+                             fmt::format("\"pagesTogether\" names \"{}\", which begins no figure's part of the bundle", member));
+        }
     for (const auto& [group, names] : pagesApart)
         for (const std::string& member : names)
         {
@@ -90,6 +106,8 @@ void PackPlan::ReadSettings(const SourceFile& file)
             xmlPathPrefix = value;
         else if (key == "pagesApart")
             pagesApart = value.get<std::map<std::string, std::vector<std::string>>>();
+        else if (key == "pagesTogether")
+            pagesTogether = value.get<std::map<std::string, std::vector<std::string>>>();
         else if (conditions.contains(key))
             listMembers[key] = value.get<int>();
         else

@@ -32,6 +32,8 @@ private:
     std::string xmlPathPrefix;
     /// The bundle.json's "pagesApart": the names of sprites that share pages with no others, by the name of their group.
     std::map<std::string, std::vector<std::string>> pagesApart;
+    /// The bundle.json's "pagesTogether": for a group of a figure's parts, the first words of other parts that join it.
+    std::map<std::string, std::vector<std::string>> pagesTogether;
     std::vector<SpriteSource> sprites;
     std::map<std::string, std::vector<std::string>> atlases;
 };

@@ -59,6 +59,18 @@ Mat4 Placed(Vec2 at, float radians, Vec2 scale)
     return glm::scale(matrix, Vec3(scale, 1));
 }
 
+/// Whether a part placed so covers no pixel: a bone scaled to nothing along one side (an eye shut, a mouth closed, a book
+/// put away) draws it as a line. Leaving it out spares the batch that its page would have cost between the figure's other
+/// parts.
+bool IsFlat(const Mat4& toWorld)
+{
+    constexpr float thinnest = 1e-6f;
+    const Vec2 across(toWorld[0]);
+    const Vec2 up(toWorld[1]);
+    const float area = std::abs(across.x * up.y - across.y * up.x);
+    return area <= thinnest * glm::length(across) * glm::length(up);
+}
+
 Rect PartArea(const FigureRig::Part& part)
 {
     const Vec2 size = part.sprite->size();
@@ -297,7 +309,7 @@ void Figure::Draw(DrawList& list)
     const auto addParts = [this](DrawList& into, Color tint) {
         ForEachShownPart([&](const FigureRig::Part& part, const Mat4& toWorld) {
             const float alpha = part.name.empty() ? 1.0f : PartAlpha(part.name);
-            if (alpha <= 0)
+            if (alpha <= 0 || IsFlat(toWorld))
                 return;
             Mesh& mesh = into.ScratchMesh();
             AddSprite(mesh, *part.sprite, {.area = PartArea(part), .tight = KeepsToWhatShows(material.get())});

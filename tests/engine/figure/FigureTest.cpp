@@ -2,6 +2,7 @@
 
 #include "engine/figure/Figure.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 #include "engine/tilemap/PackedArea.h"
 #include "engine/tilemap/TiledMap.h"
 #include "engine/tilemap/Tilemap.h"
@@ -207,6 +208,25 @@ TEST_F(Figures, SwitchesPartsByNameInEveryFacing)
     const support::LogWatch log;
     doll->SetPartShown("Broom", true);
     EXPECT_THAT(log.text, testing::HasSubstr("\"Broom\""));
+}
+
+TEST_F(Figures, APartOnABoneScaledToNothingIsLeftOutOfThePicture)
+{
+    const auto doll = Doll();
+    const auto leg = doll->Owner().Find("Hips/Leg");
+    const auto trianglesDrawn = [] {
+        DrawList list;
+        Screen::Record(list);
+        return list.indices().size() / 3;
+    };
+    const std::size_t withLeg = trianglesDrawn();
+    // Closed as a mouth or an eyelid is at rest, the leg covers no pixel, and its triangles would only cost a batch.
+    leg->SetLocalScale({1, 0, 1});
+    EXPECT_LT(trianglesDrawn(), withLeg);
+    EXPECT_THAT(At(0, -0.05f), Shows(red));
+    leg->SetLocalScale({1, 1, 1});
+    EXPECT_EQ(trianglesDrawn(), withLeg);
+    EXPECT_THAT(At(0, -0.05f), Shows(green));
 }
 
 TEST_F(Figures, ColoursAndFadesAsOnePicture)
