@@ -394,11 +394,14 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
 void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget, const std::function<void()>& prepare)
 {
     engine::Screen::SetSize(Floor::width, Floor::height);
+    // Read back into a picture kept from frame to frame, as the floor reads into its own.
+    engine::Bitmap picture;
     MeasureAgainstFloor(
         state, figures,
-        [] {
+        [&picture] {
             engine::Loop::Step();
-            benchmark::DoNotOptimize(engine::Screen::Capture());
+            engine::Screen::Capture(picture);
+            benchmark::DoNotOptimize(picture.bytes.data());
         },
         budget, prepare);
 }

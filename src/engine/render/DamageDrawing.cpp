@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -116,10 +117,33 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
             tilesOf(rectangles[r], [&](std::uint32_t& tile) { tile = static_cast<std::uint32_t>(depth); });
         }
     }
+    // Into a picture of the same kind as the copy, what the copy is to hold in a rectangle is drawn there first, all
+    // rectangles in one go, and the rectangle then starts from the copy as where it holds already: one change of pictures
+    // a frame rather than two for each depth kept, each of which has the driver hand its drawing over to its threads.
+    // The window's own picture is of another kind, for which the driver would make its shaders again: it keeps the copy
+    // as it stands, part way through.
+    const bool drawsDeepFirst = deepens && now.target != windowPicture;
+    std::vector<std::size_t> deepFirst(rectangles.size(), restored);
+    if (drawsDeepFirst)
+        for (std::size_t r = 0; r < rectangles.size(); ++r)
+            if (starts[r].keptBefore != std::numeric_limits<std::size_t>::max())
+            {
+                deepFirst[r] = starts[r].keptBefore;
+                starts[r] = {.batch = starts[r].keptBefore, .deep = true};
+            }
 
     // A batch whose triangles reach several rectangles is drawn once over them all where the stencil marks them, when
     // its triangles waste few pixels outside them: every drawing costs the driver as much as thousands of pixels. Those
     // triangles must reach only rectangles that draw the batch, and each is drawn once.
+    // Which rectangles each triangle reaches, found once for all the passes below.
+    static_assert(Damage::mostRectangles <= 64);
+    const auto areaOf = [](const glm::ivec4& box) { return std::int64_t(box.z - box.x) * std::int64_t(box.w - box.y); };
+    std::vector<std::uint64_t> reaches(now.boxes.size());
+    for (std::size_t t = now.trianglesBefore[restored]; t < now.boxes.size(); ++t)
+        for (std::size_t r = 0; r < rectangles.size(); ++r)
+            reaches[t] |= IsEmpty(Within(now.boxes[t], rectangles[r])) ? 0 : std::uint64_t{1} << r;
+    const auto reachesRectangle = [&reaches](std::size_t t, std::size_t r) { return (reaches[t] >> r & 1) != 0; };
+
     std::vector<std::uint32_t> indices;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> once(batches);
     std::vector<glm::ivec4> onceWithin(batches);
@@ -128,23 +152,23 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
         const DrawList::State& state = list.batches()[batch].state;
         if (state.action != Draw || state.program == DrawList::Program::Cutout)
             continue;
-        std::vector<std::uint8_t> reached(rectangles.size());
+        std::uint64_t reached = 0;
         std::int64_t inside = 0;
         bool fits = true;
         for (std::uint32_t t = now.trianglesBefore[batch]; fits && t < now.trianglesBefore[batch + 1]; ++t)
-            for (std::size_t r = 0; r < rectangles.size(); ++r)
-                if (const glm::ivec4 cut = Within(now.boxes[t], rectangles[r]); !IsEmpty(cut))
+            for (std::size_t r = 0; reaches[t] != 0 && r < rectangles.size(); ++r)
+                if (reachesRectangle(t, r))
                 {
                     fits = fits && batch >= starts[r].batch;
-                    reached[r] = 1;
-                    inside += Damage::AreaOf({cut});
+                    reached |= std::uint64_t{1} << r;
+                    inside += areaOf(Within(now.boxes[t], rectangles[r]));
                 }
-        const auto reaching = static_cast<std::int64_t>(std::ranges::count(reached, 1));
+        const auto reaching = static_cast<std::int64_t>(std::popcount(reached));
         if (!fits || reaching < 2)
             continue;
         glm::ivec4 within(size.x, size.y, 0, 0);
         for (std::size_t r = 0; r < rectangles.size(); ++r)
-            if (reached[r])
+            if ((reached >> r & 1) != 0)
                 within = {std::min(within.x, rectangles[r].x), std::min(within.y, rectangles[r].y),
                           std::max(within.z, rectangles[r].z), std::max(within.w, rectangles[r].w)};
         within = Within(within, now.clips[batch]);
@@ -153,9 +177,9 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
         const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
         std::int64_t visited = 0;
         for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
-            if (std::ranges::any_of(rectangles, [&](const glm::ivec4& r) { return !IsEmpty(Within(now.boxes[t], r)); }))
+            if (reaches[t] != 0)
             {
-                visited += Damage::AreaOf({Within(now.boxes[t], within)});
+                visited += areaOf(Within(now.boxes[t], within));
                 const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
                 indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
             }
@@ -178,7 +202,7 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
             const auto first = static_cast<std::uint32_t>(indices.size());
             const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
             for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
-                if (!IsEmpty(Within(now.boxes[t], rectangles[r])))
+                if (reachesRectangle(t, r))
                 {
                     const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
                     indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
@@ -186,27 +210,68 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
             ranges[r * batches + batch] = {first, static_cast<std::uint32_t>(indices.size()) - first};
         }
 
-    // The rectangles' corners, for putting back what stood still in them: those from the deep copy first, then those from
-    // the base, each set one drawing. A quad on whole pixels covers just its pixels, so no scissor is needed.
-    std::vector<DrawList::Point> points = list.points();
+    // The triangles that reach each rectangle drawn into the copy first, batch by batch: the batch, the rectangle, where.
+    struct IntoDeep
+    {
+        std::size_t batch;
+        std::size_t rectangle;
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    std::vector<IntoDeep> intoDeep;
+    std::size_t deepestFirst = restored;
+    for (const std::size_t depth : deepFirst)
+        deepestFirst = std::max(deepestFirst, depth);
+    for (std::size_t batch = restored; batch < deepestFirst; ++batch)
+        for (std::size_t r = 0; r < rectangles.size(); ++r)
+        {
+            if (batch >= deepFirst[r])
+                continue;
+            const auto first = static_cast<std::uint32_t>(indices.size());
+            const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
+            for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
+                if (reachesRectangle(t, r))
+                {
+                    const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
+                    indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
+                }
+            intoDeep.push_back({batch, r, first, static_cast<std::uint32_t>(indices.size()) - first});
+        }
+
+    // The rectangles' corners, for putting back what stood still in them: those put back from the base into the deep copy
+    // first, then those from the deep copy, then those from the base, each set one drawing. A quad on whole pixels covers
+    // just its pixels, so no scissor is needed. They follow the list's points in the buffer, which go there as they stand.
+    std::vector<DrawList::Point> corners;
     const auto firstPutBack = static_cast<std::uint32_t>(indices.size());
     const Vec2 toPicture = 2.0f / Vec2(size);
     std::uint32_t fromDeep = 0;
-    for (const bool deepFirst : {true, false})
+    std::uint32_t intoDeepFirst = 0;
+    const auto addCorners = [&](const glm::ivec4& box) {
+        const auto first = static_cast<std::uint32_t>(list.points().size() + corners.size());
+        for (const Vec2& corner : {Vec2(box.x, box.y), Vec2(box.z, box.y), Vec2(box.z, box.w), Vec2(box.x, box.w)})
+            corners.push_back({.position = corner * toPicture - 1.0f});
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(first + corner);
+    };
+    for (std::size_t r = 0; r < rectangles.size(); ++r)
+        if (deepFirst[r] > restored)
+        {
+            addCorners(rectangles[r]);
+            ++intoDeepFirst;
+        }
+    for (const bool fromTheCopy : {true, false})
         for (std::size_t r = 0; r < rectangles.size(); ++r)
         {
-            if (starts[r].deep != deepFirst)
+            if (starts[r].deep != fromTheCopy)
                 continue;
-            const glm::ivec4& box = rectangles[r];
-            const auto first = static_cast<std::uint32_t>(points.size());
-            for (const Vec2& corner : {Vec2(box.x, box.y), Vec2(box.z, box.y), Vec2(box.z, box.w), Vec2(box.x, box.w)})
-                points.push_back({.position = corner * toPicture - 1.0f});
-            for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-                indices.push_back(first + corner);
-            fromDeep += deepFirst ? 1 : 0;
+            addCorners(rectangles[r]);
+            fromDeep += fromTheCopy ? 1 : 0;
         }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(DrawList::Point)), points.data(),
-                 GL_STREAM_DRAW);
+    const auto listBytes = static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point));
+    const auto cornerBytes = static_cast<GLsizeiptr>(corners.size() * sizeof(DrawList::Point));
+    glBufferData(GL_ARRAY_BUFFER, listBytes + cornerBytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, listBytes, list.points().data());
+    glBufferSubData(GL_ARRAY_BUFFER, listBytes, cornerBytes, corners.data());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STREAM_DRAW);
 
@@ -224,6 +289,38 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
     }
 
     glViewport(0, 0, size.x, size.y);
+    if (intoDeepFirst != 0)
+    {
+        // The base put back, and the batches drawn over it in order within each rectangle, as they are in place.
+        glBindFramebuffer(GL_FRAMEBUFFER, deep.framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDisable(GL_BLEND);
+        programs.Use(DrawList::Program::Copy, {});
+        glBindTexture(GL_TEXTURE_2D, base.picture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * intoDeepFirst), GL_UNSIGNED_INT,
+                       BufferOffset(firstPutBack * sizeof(GLuint)));
+        glEnable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+        for (const auto& [batch, r, first, count] : intoDeep)
+        {
+            const DrawList::State& state = list.batches()[batch].state;
+            const glm::ivec4 clip = Within(now.clips[batch], rectangles[r]);
+            if (IsEmpty(clip) || (count == 0 && state.action != Fill))
+                continue;
+            glScissor(clip.x, clip.y, clip.z - clip.x, clip.w - clip.y);
+            if (state.action == Fill)
+            {
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glClearColor(state.parameters.r, state.parameters.g, state.parameters.b, state.parameters.a);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            else
+                DrawBatch(list.batches()[batch], first, count);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
     // The masks start afresh, as in a picture drawn whole, and no mark of the rectangles is left from another picture
     // where a batch is drawn once over them: within the box round them all, for outside it nothing reads the stencil.
     glm::ivec4 reach(size.x, size.y, 0, 0);
@@ -244,8 +341,8 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
     glDisable(GL_BLEND);
     programs.Use(DrawList::Program::Copy, {});
     const auto rectanglesCount = static_cast<std::uint32_t>(rectangles.size());
-    for (const auto& [picture, first, count] :
-         {std::tuple(deep.picture, 0u, fromDeep), std::tuple(base.picture, fromDeep, rectanglesCount - fromDeep)})
+    for (const auto& [picture, first, count] : {std::tuple(deep.picture, intoDeepFirst, fromDeep),
+                                                std::tuple(base.picture, intoDeepFirst + fromDeep, rectanglesCount - fromDeep)})
     {
         if (count == 0)
             continue;

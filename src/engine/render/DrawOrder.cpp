@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 
 #include <tuple>
+#include <unordered_map>
 
 namespace engine
 {
@@ -19,6 +20,17 @@ template <class T>
 const T* EnabledAs(const Component& component)
 {
     return &component.Class() == &ClassOf<T>() && component.Enabled() ? static_cast<const T*>(&component) : nullptr;
+}
+
+/// The component as a drawable, when its class is one: found by a cast once for each class, for the order walks every
+/// component of the scene for each camera each frame, where a cast apiece costs more than the rest of the walk.
+Drawable* AsDrawable(Component& component)
+{
+    static auto& drawables = *new std::unordered_map<const ClassInfo*, bool>;
+    const auto [known, isNew] = drawables.try_emplace(&component.Class(), false);
+    if (isNew)
+        known->second = dynamic_cast<Drawable*>(&component) != nullptr;
+    return known->second ? static_cast<Drawable*>(&component) : nullptr;
 }
 
 }
@@ -51,7 +63,7 @@ void DrawOrder::Collect(const SceneObject& object, Group* group)
     if (!camera || camera->Sees(object.Layer()))
         for (const auto& component : object.Components())
         {
-            auto* drawable = component->Enabled() ? dynamic_cast<Drawable*>(component.Get()) : nullptr;
+            auto* drawable = component->Enabled() ? AsDrawable(*component) : nullptr;
             if (drawable && drawable->drawnBy && drawable->drawnBy->Enabled())
                 continue;
             if (!drawable || drawable->IsOverlay() != !camera)

@@ -83,15 +83,21 @@ int Screen::CountDrawCalls()
 
 Bitmap Screen::Capture()
 {
+    Bitmap picture;
+    Capture(picture);
+    return picture;
+}
+
+void Screen::Capture(Bitmap& picture)
+{
     // The list of the last capture, emptied, keeps its memory for the next: a capture a frame (a film, a benchmark) does
     // not grow a new one each time. Never destroyed, for a capture may come as statics go.
     static auto& spare = *new std::shared_ptr<DrawList>(std::make_shared<DrawList>());
     const auto list = spare.use_count() == 1 ? spare : std::make_shared<DrawList>();
     Record(*list);
-    Bitmap picture = Texture(width(), height(), list).ReadPixels();
+    Texture(width(), height(), list).ReadPixels(picture);
     // Its textures go now, as those of a list let go of would.
     list->Reset();
-    return picture;
 }
 
 void Screen::CountShownFrame(RealClock::time_point when)

@@ -32,6 +32,9 @@ public:
     static int CountDrawCalls();
     /// The pixels of the scene as it stands.
     static Bitmap Capture();
+    /// The same into `picture`, whose memory serves again when it is of the screen's size: a capture each frame (a film,
+    /// a benchmark) neither allocates nor clears one.
+    static void Capture(Bitmap& picture);
 
     using RealClock = std::chrono::steady_clock;
 

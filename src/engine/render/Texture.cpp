@@ -79,7 +79,17 @@ Bitmap Texture::Replace(Bitmap pixels)
 
 Bitmap Texture::ReadPixels() const
 {
-    return drawList ? GraphicsDevice::current().ReadPixels(*this) : LoadBitmap();
+    Bitmap picture;
+    ReadPixels(picture);
+    return picture;
+}
+
+void Texture::ReadPixels(Bitmap& picture) const
+{
+    if (drawList)
+        GraphicsDevice::current().ReadPixels(*this, picture);
+    else
+        picture = LoadBitmap();
 }
 
 void Texture::Invalidate()

@@ -41,6 +41,8 @@ public:
     Kind kind() const { return textureKind; }
 
     Bitmap ReadPixels() const;
+    /// The same into `picture`, whose memory serves again when it is of the same size.
+    void ReadPixels(Bitmap& picture) const;
     /// Whether every pixel of the picture covers what lies behind it wholly, as its pixels showed when they were last
     /// loaded: false until then, and for a drawing or a streamed picture, whose pixels come and go.
     bool isOpaque() const { return opaque; }

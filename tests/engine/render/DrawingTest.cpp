@@ -268,6 +268,22 @@ TEST_F(Drawing, ACamerasPicturePassesThroughItsMaterials)
     EXPECT_THAT(At(0.7f, 0), Shows(black));
 }
 
+TEST_F(Drawing, ACaptureIntoAKeptPictureServesItsMemoryAgainAndReadsEveryPixel)
+{
+    Square(red, {-1, 0, 0});
+    // A picture of another size and kind is made over; one of the screen's size keeps its memory.
+    Bitmap picture(3, 2, 1);
+    Screen::Capture(picture);
+    EXPECT_EQ(picture.bytes, Screen::Capture().bytes);
+    EXPECT_EQ(picture.channels, 4);
+    const std::uint8_t* memory = picture.bytes.data();
+    Square(green, {1, 0, 0});
+    std::ranges::fill(picture.bytes, std::uint8_t{7});
+    Screen::Capture(picture);
+    EXPECT_EQ(picture.bytes.data(), memory);
+    EXPECT_EQ(picture.bytes, Screen::Capture().bytes);
+}
+
 TEST_F(Drawing, AMovedAndTurnedCameraShowsPointsWhereItSays)
 {
     Screen::SetSize(400, 200);

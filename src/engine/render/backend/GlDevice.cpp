@@ -197,7 +197,7 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     windowHasPicture = true;
 }
 
-Bitmap GlDevice::ReadPixels(const Texture& texture)
+void GlDevice::ReadPixels(const Texture& texture, Bitmap& picture)
 {
     const auto* known = static_cast<const GlTexture*>(texture.onDevice.get());
     const bool isOnDevice = known && known->released == released && known->size == texture.size;
@@ -205,9 +205,12 @@ Bitmap GlDevice::ReadPixels(const Texture& texture)
         Draw(ReadBackPicture(texture.size), *texture.drawing(), texture.size, true);
     else
         Attach(Realise(texture, texture.size, {.finestLevel = 0, .minified = false}), texture.size);
-    Bitmap bitmap(texture.width(), texture.height());
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-    return bitmap;
+    // Every byte is written, so a picture of the same size is not cleared first.
+    picture.width = texture.width();
+    picture.height = texture.height();
+    picture.channels = 4;
+    picture.bytes.resize(std::size_t(picture.width) * std::size_t(picture.height) * 4);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
 }
 
 unsigned GlDevice::Realise(const Texture& texture)

@@ -21,7 +21,8 @@ public:
     GlDevice();
 
     void Show(const DrawList& list, const Rect& viewport) override;
-    Bitmap ReadPixels(const Texture& texture) override;
+    using GraphicsDevice::ReadPixels;
+    void ReadPixels(const Texture& texture, Bitmap& picture) override;
     std::size_t TextureBytes() const override;
     /// Whether the device holds a copy of the texture now.
     bool Holds(const Texture& texture) const;

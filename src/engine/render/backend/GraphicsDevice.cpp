@@ -14,13 +14,14 @@ class SilentDevice final : public GraphicsDevice
 public:
     void Show(const DrawList&, const Rect&) override {}
 
-    Bitmap ReadPixels(const Texture& texture) override
+    using GraphicsDevice::ReadPixels;
+    void ReadPixels(const Texture& texture, Bitmap& picture) override
     {
         // Left open to the end: by the time statics are destroyed, the driver may have been unloaded.
         static auto* const offscreen = new Offscreen;
         // A window may have come and gone since, with its own context.
         offscreen->context.MakeCurrent();
-        return offscreen->device.ReadPixels(texture);
+        offscreen->device.ReadPixels(texture, picture);
     }
 
 private:

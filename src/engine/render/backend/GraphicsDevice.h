@@ -30,7 +30,15 @@ public:
 
     /// Draws the list into this rectangle of the window, in pixels from its bottom left.
     virtual void Show(const DrawList& list, const Rect& viewport) = 0;
-    virtual Bitmap ReadPixels(const Texture& texture) = 0;
+    Bitmap ReadPixels(const Texture& texture)
+    {
+        Bitmap picture;
+        ReadPixels(texture, picture);
+        return picture;
+    }
+    /// Reads the texture's pixels into `picture`, whose memory serves again when it is of the same size already: a reading
+    /// each frame (a film, a benchmark) neither allocates nor clears one.
+    virtual void ReadPixels(const Texture& texture, Bitmap& picture) = 0;
     /// What the device's copies of textures hold, in bytes.
     virtual std::size_t TextureBytes() const { return 0; }
 };
