@@ -204,7 +204,7 @@ Bitmap GlDevice::ReadPixels(const Texture& texture)
     if (!isOnDevice && texture.drawing())
         Draw(ReadBackPicture(texture.size), *texture.drawing(), texture.size, true);
     else
-        Attach(Realise(texture, texture.size, {.finestLevel = 0, .minified = false}), texture.size);
+        Attach(Realise(texture, texture.size, {.finestLevel = 0, .coarsestLevel = 0}), texture.size);
     Bitmap bitmap(texture.width(), texture.height());
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
     return bitmap;
@@ -219,7 +219,7 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
 {
     const auto* known = static_cast<const GlTexture*>(texture.onDevice.get());
     const bool isOnDevice = known && known->released == released && known->size == size;
-    return Realise(texture, size, isOnDevice ? TextureUse{known->firstLevel, false} : TextureUse{});
+    return Realise(texture, size, isOnDevice ? TextureUse{known->firstLevel, known->firstLevel} : TextureUse{});
 }
 
 unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse& use)

@@ -67,12 +67,12 @@ private:
     /// Adds to a sum the pictures that a batch draws: a texture drawn or loaded anew, or a movie's next picture, sums apart.
     static void SumPictures(DrawSum& sum, const DrawList::State& state);
 
-    /// How a list samples a texture: the finest of its levels that any pixel reads (0 the whole picture, 1 the copy of half
-    /// its size, 2 of a quarter), and whether any pixel reads a smaller copy than that.
+    /// How a list samples a texture: the finest and the coarsest of its levels that any pixel reads (0 the whole picture, 1
+    /// the copy of half its size, 2 of a quarter).
     struct TextureUse
     {
         int finestLevel = 0;
-        bool minified = true;
+        int coarsestLevel = 2;
     };
     /// The texture's name in the context, once it is up to date there; any copy of it will do.
     unsigned Realise(const Texture& texture);
