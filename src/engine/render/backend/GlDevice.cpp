@@ -261,6 +261,8 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse&
         Upload(*made, texture, use);
     made->lastUsed = listsRealised;
     made->wantedSince = listsRealised;
+    if (isOnDevice)
+        made->timesMadeCoarser = known->timesMadeCoarser;
     texture.onDevice = std::move(made);
     // Only a texture that someone holds can be found again to let go of its copy. One whose pixels changed (a font's atlas
     // takes each new glyph so) is listed already, and counts once.

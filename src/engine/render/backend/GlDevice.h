@@ -89,7 +89,7 @@ private:
     /// at for some lists.
     void MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use);
     /// The lists, two or so for each frame drawn and one for each step, over which a copy must have held more than they
-    /// sampled before it is made smaller.
+    /// sampled before it is made smaller; twice as many for each time that its texture was made smaller before.
     static constexpr std::uint64_t listsBeforeCoarser = 240;
     /// Some seconds into a scene, lets go of the copies of the textures that nothing of it has drawn, which the scene
     /// before showed, and later of those that nothing has drawn for a while: their memory is the largest share of the game's.

@@ -196,7 +196,8 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
         return;
     copy.finestWanted = std::min(copy.finestWanted, use.finestLevel);
     copy.coarsestWanted = std::max(copy.coarsestWanted, use.coarsestLevel);
-    if (listsRealised - copy.wantedSince < listsBeforeCoarser)
+    constexpr int longestWait = 4;
+    if (listsRealised - copy.wantedSince < listsBeforeCoarser << std::min(copy.timesMadeCoarser, longestWait))
         return;
     const TextureUse wanted{copy.finestWanted, std::max(copy.finestWanted, copy.coarsestWanted)};
     copy.finestWanted = lastMipLevel;
@@ -214,6 +215,7 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
     coarser->revision = texture.revision;
     coarser->lastUsed = listsRealised;
     coarser->wantedSince = listsRealised;
+    coarser->timesMadeCoarser = copy.timesMadeCoarser + 1;
     Upload(*coarser, texture, wanted);
     texture.onDevice = std::move(coarser);
     letGoOfCopies = true;

@@ -48,6 +48,9 @@ public:
     int finestWanted = lastMipLevel;
     int coarsestWanted = 0;
     std::uint64_t wantedSince = 0;
+    /// How often the texture's copy has been made coarser: each time, it waits twice as long before it is made so again, so
+    /// that a page drawn larger now and then (an icon drawn at its size for a moment) is not loaded anew for each time.
+    int timesMadeCoarser = 0;
     /// Whether filtering may read smaller copies of it at all: not of a picture that the device draws, a movie or glyphs.
     bool levelled = false;
     std::uint64_t revision = 0;

@@ -169,6 +169,37 @@ TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsS
     EXPECT_EQ(drawn.bytes, wanted.bytes);
 }
 
+TEST(TextureLevels, APageDrawnLargerNowAndThenWaitsLongerEachTimeBeforeItIsMadeSmallerAgain)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    const auto draw = [&page](float width, int lists) {
+        for (int list = 0; list < lists; ++list)
+            Texture(pictureSide, pictureSide, LevelDrawing(*page, {width})).ReadPixels();
+    };
+    const std::size_t quarter = std::size_t{pageSide} * pageSide / 4;
+    draw(420, 1);
+    draw(60, 600);
+    EXPECT_EQ(loads, 2) << "made smaller once it was drawn small for a while";
+    EXPECT_EQ(device.TextureBytes(), quarter);
+    // Each time it is drawn whole again, it stays whole twice as long as the time before: some 480 lists the first time.
+    int loaded = loads;
+    for (const int waited : {960, 1920})
+    {
+        draw(420, 1);
+        EXPECT_EQ(loads, ++loaded) << "loaded whole again";
+        draw(60, waited - 40);
+        EXPECT_EQ(loads, loaded) << "still whole after " << waited - 40 << " lists";
+        draw(60, 100);
+        EXPECT_EQ(loads, ++loaded) << "made smaller after " << waited;
+        EXPECT_EQ(device.TextureBytes(), quarter);
+    }
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
 TEST(TextureLevels, APictureThatTheDeviceDrawsOnTheWayLeavesTheTexturesOfTheListThatShowsItInPlace)
 {
     Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
