@@ -204,7 +204,7 @@ void GlDevice::ReadPixels(const Texture& texture, Bitmap& picture)
     if (!isOnDevice && texture.drawing())
         Draw(ReadBackPicture(texture.size), *texture.drawing(), texture.size, true);
     else
-        Attach(Realise(texture, texture.size, {.finestLevel = 0, .minified = false}), texture.size);
+        Attach(Realise(texture, texture.size, {.finestLevel = 0, .coarsestLevel = 0}), texture.size);
     // Every byte is written, so a picture of the same size is not cleared first.
     picture.width = texture.width();
     picture.height = texture.height();
@@ -222,7 +222,7 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
 {
     const auto* known = static_cast<const GlTexture*>(texture.onDevice.get());
     const bool isOnDevice = known && known->released == released && known->size == size;
-    return Realise(texture, size, isOnDevice ? TextureUse{known->firstLevel, false} : TextureUse{});
+    return Realise(texture, size, isOnDevice ? TextureUse{known->firstLevel, known->firstLevel} : TextureUse{});
 }
 
 unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse& use)
@@ -264,6 +264,8 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse&
         Upload(*made, texture, use);
     made->lastUsed = listsRealised;
     made->wantedSince = listsRealised;
+    if (isOnDevice)
+        made->timesMadeCoarser = known->timesMadeCoarser;
     texture.onDevice = std::move(made);
     // Only a texture that someone holds can be found again to let go of its copy. One whose pixels changed (a font's atlas
     // takes each new glyph so) is listed already, and counts once.

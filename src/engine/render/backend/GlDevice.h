@@ -68,12 +68,12 @@ private:
     /// Adds to a sum the pictures that a batch draws: a texture drawn or loaded anew, or a movie's next picture, sums apart.
     static void SumPictures(DrawSum& sum, const DrawList::State& state);
 
-    /// How a list samples a texture: the finest of its levels that any pixel reads (0 the whole picture, 1 the copy of half
-    /// its size, 2 of a quarter), and whether any pixel reads a smaller copy than that.
+    /// How a list samples a texture: the finest and the coarsest of its levels that any pixel reads (0 the whole picture, 1
+    /// the copy of half its size, 2 of a quarter).
     struct TextureUse
     {
         int finestLevel = 0;
-        bool minified = true;
+        int coarsestLevel = 2;
     };
     /// The texture's name in the context, once it is up to date there; any copy of it will do.
     unsigned Realise(const Texture& texture);
@@ -90,7 +90,7 @@ private:
     /// at for some lists.
     void MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use);
     /// The lists, two or so for each frame drawn and one for each step, over which a copy must have held more than they
-    /// sampled before it is made smaller.
+    /// sampled before it is made smaller; twice as many for each time that its texture was made smaller before.
     static constexpr std::uint64_t listsBeforeCoarser = 240;
     /// Some seconds into a scene, lets go of the copies of the textures that nothing of it has drawn, which the scene
     /// before showed, and later of those that nothing has drawn for a while: their memory is the largest share of the game's.

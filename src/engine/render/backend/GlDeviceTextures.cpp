@@ -25,9 +25,12 @@ namespace
 /// How far past a bound a list must sample, beyond what rounding could take it, for a copy to leave a level out.
 constexpr float levelMargin = 1.03f;
 
-/// Texels to the pixel from which filtering may read a smaller copy: it takes the nearest level by the logarithm of that
-/// reach.
-constexpr float minifiedBound = 1.4142136f;
+/// Texels to the pixel from which filtering may read the level after this one: it takes the nearest level by the logarithm
+/// of that reach, so the half from 1.41 on, the quarter from 2.83.
+float CoarserLevelBound(int level)
+{
+    return std::exp2(static_cast<float>(level) + 0.5f);
+}
 
 /// Texels to the pixel from which a copy that begins with this level gives the pixels of the whole texture: the copy must
 /// not be magnified, for the rasteriser filters a magnified texture otherwise than the same level of a minified one.
@@ -68,6 +71,16 @@ int FirstLevelFor(float fewestTexelsToAPixel, Vec2i size)
             size.y % (1 << level) == 0)
             return level;
     return 0;
+}
+
+/// The coarsest level that filtering may read where a pixel covers at most this many texels along any line, and no finer
+/// than `finest`.
+int CoarsestLevelFor(float mostTexelsToAPixel, int finest)
+{
+    int level = finest;
+    while (level < lastMipLevel && mostTexelsToAPixel >= CoarserLevelBound(level) / levelMargin)
+        ++level;
+    return level;
 }
 
 }
@@ -131,9 +144,8 @@ std::vector<std::pair<const Texture*, GlDevice::TextureUse>> GlDevice::UsesOf(co
     for (const auto& [texture, reach] : reaches)
     {
         const bool levelled = HasLevels(*texture) && !texture->drawing() && !texture->isStreamed;
-        uses.emplace_back(
-            texture, levelled ? TextureUse{FirstLevelFor(reach.fewest, texture->size), reach.most >= minifiedBound / levelMargin}
-                              : TextureUse{0, false});
+        const int finest = levelled ? FirstLevelFor(reach.fewest, texture->size) : 0;
+        uses.emplace_back(texture, TextureUse{finest, levelled ? CoarsestLevelFor(reach.most, finest) : 0});
     }
     return uses;
 }
@@ -162,11 +174,14 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
     const auto uses = UsesOf(list, pictureSize);
     for (const auto& [texture, use] : uses)
     {
-        // A copy that holds finer levels than this list needs serves it as well.
+        // A copy that holds finer or coarser levels than this list needs serves it as well, and one loaded again keeps them.
         const auto* known = static_cast<const GlTexture*>(texture->onDevice.get());
         TextureUse wanted = use;
         if (known && known->released == released && known->size == texture->shownSize())
+        {
             wanted.finestLevel = std::min(wanted.finestLevel, known->firstLevel);
+            wanted.coarsestLevel = std::max(wanted.coarsestLevel, known->firstLevel + known->levels - 1);
+        }
         Realise(*texture, texture->shownSize(), wanted);
         auto& copy = *static_cast<GlTexture*>(texture->onDevice.get());
         copy.lastUsed = listsRealised;
@@ -180,14 +195,15 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
     if (!copy.levelled)
         return;
     copy.finestWanted = std::min(copy.finestWanted, use.finestLevel);
-    copy.minifiedWanted = copy.minifiedWanted || use.minified;
-    if (listsRealised - copy.wantedSince < listsBeforeCoarser)
+    copy.coarsestWanted = std::max(copy.coarsestWanted, use.coarsestLevel);
+    constexpr int longestWait = 4;
+    if (listsRealised - copy.wantedSince < listsBeforeCoarser << std::min(copy.timesMadeCoarser, longestWait))
         return;
-    const TextureUse wanted{copy.finestWanted, copy.minifiedWanted};
+    const TextureUse wanted{copy.finestWanted, std::max(copy.finestWanted, copy.coarsestWanted)};
     copy.finestWanted = lastMipLevel;
-    copy.minifiedWanted = false;
+    copy.coarsestWanted = 0;
     copy.wantedSince = listsRealised;
-    const bool holdsMore = copy.firstLevel < wanted.finestLevel || (copy.firstLevel == 0 && copy.levels > 1 && !wanted.minified);
+    const bool holdsMore = copy.firstLevel < wanted.finestLevel || copy.firstLevel + copy.levels - 1 > wanted.coarsestLevel;
     if (!holdsMore)
         return;
 
@@ -199,6 +215,7 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
     coarser->revision = texture.revision;
     coarser->lastUsed = listsRealised;
     coarser->wantedSince = listsRealised;
+    coarser->timesMadeCoarser = copy.timesMadeCoarser + 1;
     Upload(*coarser, texture, wanted);
     texture.onDevice = std::move(coarser);
     letGoOfCopies = true;
@@ -239,7 +256,7 @@ void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse&
     {
         glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
                      pixels.bytes.data());
-        copy.levels = levelled && use.minified ? lastMipLevel + 1 : 1;
+        copy.levels = levelled ? std::clamp(use.coarsestLevel + 1, 1, lastMipLevel + 1) : 1;
         if (levelled)
             SampleLevels(copy.levels);
         else
@@ -256,11 +273,11 @@ void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse&
     glBindTexture(GL_TEXTURE_2D, whole);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
     pixels = {};
-    SampleLevels(lastMipLevel + 1);
+    copy.firstLevel = firstLevel;
+    copy.levels = std::clamp(use.coarsestLevel, firstLevel, lastMipLevel) + 1 - firstLevel;
+    SampleLevels(firstLevel + copy.levels);
     glGenerateMipmap(GL_TEXTURE_2D);
 
-    copy.firstLevel = firstLevel;
-    copy.levels = lastMipLevel + 1 - firstLevel;
     glBindTexture(GL_TEXTURE_2D, copy.name);
     for (int level = 0; level < copy.levels; ++level)
     {

@@ -22,7 +22,7 @@ public:
     /// Whether the copy holds what a list that samples the texture so reads.
     bool Serves(const TextureUse& use) const
     {
-        return !levelled || (firstLevel <= use.finestLevel && (!use.minified || firstLevel > 0 || levels > 1));
+        return !levelled || (firstLevel <= use.finestLevel && firstLevel + levels - 1 >= use.coarsestLevel);
     }
 
     unsigned name = 0;
@@ -44,10 +44,13 @@ public:
     }
 
     int bytesPerPixel = 4;
-    /// The finest level and whether any smaller one were sampled since the list counted by `wantedSince`.
+    /// The finest and the coarsest level sampled since the list counted by `wantedSince`.
     int finestWanted = lastMipLevel;
-    bool minifiedWanted = false;
+    int coarsestWanted = 0;
     std::uint64_t wantedSince = 0;
+    /// How often the texture's copy has been made coarser: each time, it waits twice as long before it is made so again, so
+    /// that a page drawn larger now and then (an icon drawn at its size for a moment) is not loaded anew for each time.
+    int timesMadeCoarser = 0;
     /// Whether filtering may read smaller copies of it at all: not of a picture that the device draws, a movie or glyphs.
     bool levelled = false;
     std::uint64_t revision = 0;

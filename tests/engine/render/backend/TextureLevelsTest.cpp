@@ -68,8 +68,25 @@ TEST(TextureLevels, APageDrawnOnlySmallerGivesTheVeryPixelsOfOneHeldWhole)
     const struct
     {
         std::initializer_list<float> widths;
-    } drawings[] = {{{120, 60}}, {{180, 90, 60}}, {{340, 250}}, {{380}}, {{170}},     {{176, 60}},
-                    {{90}},      {{33, 20}},      {{230}},      {{115}}, {{112, 58}}, {{237, 119}}};
+    } drawings[] = {{{120, 60}},
+                    {{180, 90, 60}},
+                    {{340, 250}},
+                    {{380}},
+                    {{170}},
+                    {{176, 60}},
+                    {{90}},
+                    {{33, 20}},
+                    {{230}},
+                    {{115}},
+                    {{112, 58}},
+                    {{237, 119}},
+                    // Either side of where filtering takes the quarter (2.83 texels to a pixel): the half alone, or the
+                    // whole and its half, serve those below it.
+                    {{134}},
+                    {{131}},
+                    {{128}},
+                    {{210}},
+                    {{210, 134}}};
 
     // A device that holds the page whole, with all its smaller copies, from a first drawing of it at its own size.
     for (const auto& [widths] : drawings)
@@ -82,6 +99,33 @@ TEST(TextureLevels, APageDrawnOnlySmallerGivesTheVeryPixelsOfOneHeldWhole)
 
         const Bitmap drawn = DrawOnAFreshDevice(LevelDrawing(*page, widths));
         EXPECT_EQ(drawn.bytes, wanted.bytes) << "quads of " << *widths.begin() << " pixels";
+    }
+}
+
+TEST(TextureLevels, ACopyHoldsNoLevelCoarserThanFilteringReads)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    constexpr std::size_t whole = std::size_t{pageSide} * pageSide * 4;
+    const struct
+    {
+        float width;
+        std::size_t bytes;
+    } drawings[] = {
+        {340, whole},                  // about a texel to a pixel: the whole alone
+        {210, whole + whole / 4},      // 1.7 texels to a pixel: the whole and its half
+        {135, whole / 4},              // 2.65: the half alone
+        {105, whole / 4 + whole / 16}, // 3.4: the half and the quarter
+        {70, whole / 16},              // 5.1: the quarter alone
+    };
+    for (const auto& [width, bytes] : drawings)
+    {
+        GlDevice device;
+        GraphicsDevice::SetCurrent(&device);
+        Texture(pictureSide, pictureSide, LevelDrawing(*page, {width})).ReadPixels();
+        EXPECT_EQ(device.TextureBytes(), bytes) << "a quad of " << width << " pixels";
+        GraphicsDevice::SetCurrent(nullptr);
     }
 }
 
@@ -123,6 +167,37 @@ TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsS
     GraphicsDevice::SetCurrent(nullptr);
     EXPECT_EQ(loads, loadsWhole + 1) << "loaded again once, as its quarter";
     EXPECT_EQ(drawn.bytes, wanted.bytes);
+}
+
+TEST(TextureLevels, APageDrawnLargerNowAndThenWaitsLongerEachTimeBeforeItIsMadeSmallerAgain)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    const auto draw = [&page](float width, int lists) {
+        for (int list = 0; list < lists; ++list)
+            Texture(pictureSide, pictureSide, LevelDrawing(*page, {width})).ReadPixels();
+    };
+    const std::size_t quarter = std::size_t{pageSide} * pageSide / 4;
+    draw(420, 1);
+    draw(60, 600);
+    EXPECT_EQ(loads, 2) << "made smaller once it was drawn small for a while";
+    EXPECT_EQ(device.TextureBytes(), quarter);
+    // Each time it is drawn whole again, it stays whole twice as long as the time before: some 480 lists the first time.
+    int loaded = loads;
+    for (const int waited : {960, 1920})
+    {
+        draw(420, 1);
+        EXPECT_EQ(loads, ++loaded) << "loaded whole again";
+        draw(60, waited - 40);
+        EXPECT_EQ(loads, loaded) << "still whole after " << waited - 40 << " lists";
+        draw(60, 100);
+        EXPECT_EQ(loads, ++loaded) << "made smaller after " << waited;
+        EXPECT_EQ(device.TextureBytes(), quarter);
+    }
+    GraphicsDevice::SetCurrent(nullptr);
 }
 
 TEST(TextureLevels, APictureThatTheDeviceDrawsOnTheWayLeavesTheTexturesOfTheListThatShowsItInPlace)
