@@ -154,6 +154,21 @@ TEST_F(Walking, TheRayFindsOtherFiguresOnlyAndTheSidestepsGoRoundFromOneSideToTh
     EXPECT_NEAR(glm::distance(orrin->translateVector, widest), 0.0f, 1e-5f);
 }
 
+TEST(WalkingOffACorner, AFigureOnACornerCellJoinedToTheFloorOnlyAcrossADiagonalWalksOffIt)
+{
+    // As the garden's far corner: its two side neighbours are no floor, and it meets the rest only at its corner sub-cell,
+    // the one on which its figure stands.
+    TestManor manor;
+    const auto garden = manor.Area("01_Area", {0.0f, 0.0f, 0.0f}, {-9, -9}, 10, 10);
+    for (const PointInArray hole : {PointInArray{-8, -9}, PointInArray{-9, -8}})
+        garden->passMap->SetTile(hole.position(), std::shared_ptr<const Tile>());
+    garden->Init();
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Area", {-9, -9});
+    garden->mapArrayPart.at({-26, -26})->SetCharacter(bertram);
+    MoveToPoint(ScriptsPriority::Main, "Bertram", {-5, -5});
+    EXPECT_TRUE(support::StepUntil([&] { return bertram->currentPoint == PointInArray{-5, -5} && Standing(bertram); }, 10));
+}
+
 /// Two areas side by side, their exits leading into each other, and a third behind the second.
 class ChangingAreas : public testing::Test
 {
