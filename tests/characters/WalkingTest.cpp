@@ -169,6 +169,40 @@ TEST(WalkingOffACorner, AFigureOnACornerCellJoinedToTheFloorOnlyAcrossADiagonalW
     EXPECT_TRUE(support::StepUntil([&] { return bertram->currentPoint == PointInArray{-5, -5} && Standing(bertram); }, 10));
 }
 
+TEST_F(Walking, FiguresCrossingAreDrawnInTheOrderOfTheirFeetOnEveryFrame)
+{
+    // The one whose feet stand lower on the screen is the nearer, and so is drawn over the other (its depth is smaller).
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {4, 3});
+    int frames = 0;
+    int wrong = 0;
+    for (const auto& [from, to] : {std::pair{PointInArray{2, 1}, PointInArray{6, 5}},
+                                   {PointInArray{6, 5}, PointInArray{2, 1}},
+                                   {PointInArray{3, 1}, PointInArray{3, 5}},
+                                   {PointInArray{5, 5}, PointInArray{5, 1}}})
+    {
+        orrin->StopAllAction(false, false, "Idle");
+        orrin->SetPosition(from.x, from.y);
+        MoveToPoint(ScriptsPriority::Main, "Orrin", to);
+        support::StepUntil(
+            [&] {
+                const Vec3 a = orrin->Owner().Position();
+                const Vec3 b = bertram->Owner().Position();
+                // Only where the two could overlap on the screen, and are not level.
+                if (std::abs(a.x - b.x) < 1.0f && std::abs(a.y - b.y) > 0.05f)
+                {
+                    ++frames;
+                    if ((a.y < b.y) != (a.z < b.z))
+                        ++wrong;
+                }
+                return orrin->currentPoint == to && Standing(orrin);
+            },
+            20);
+        EXPECT_EQ(orrin->currentPoint, to);
+    }
+    EXPECT_GT(frames, 30);
+    EXPECT_EQ(wrong, 0) << "of " << frames << " frames side by side";
+}
+
 /// Two areas side by side, their exits leading into each other, and a third behind the second.
 class ChangingAreas : public testing::Test
 {
