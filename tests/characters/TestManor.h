@@ -23,13 +23,20 @@ public:
     Ref<PartMapController> Area(const std::string& name, Vec3 origin, int width, int height,
                                 std::vector<std::pair<std::string, PointInArray>> exits = {})
     {
+        return Area(name, origin, {1, 1}, width, height, std::move(exits));
+    }
+
+    /// The same with its cells from another corner, as the manor's own areas have them (the garden's run below zero).
+    Ref<PartMapController> Area(const std::string& name, Vec3 origin, PointInArray first, int width, int height,
+                                std::vector<std::pair<std::string, PointInArray>> exits = {})
+    {
         const auto root = SceneObject::Create(name);
         root->SetPosition(origin);
         const auto area = root->AddComponent<PartMapController>();
         area->passMap = SceneObject::Create("Pass", root)->AddComponent<Tilemap>();
         area->fogMap = SceneObject::Create("Fog", root)->AddComponent<Tilemap>();
-        for (int x = 1; x <= width; ++x)
-            for (int y = 1; y <= height; ++y)
+        for (int x = first.x; x < first.x + width; ++x)
+            for (int y = first.y; y < first.y + height; ++y)
                 area->passMap->SetTile({x, y}, std::make_shared<const Tile>(Tile{"pass_map_1", {}, Vec2{0.0f}}));
         for (const auto& [leadsTo, cell] : exits)
             area->changeMapInEditor.push_back({leadsTo, {cell.x, cell.y}});

@@ -154,6 +154,55 @@ TEST_F(Walking, TheRayFindsOtherFiguresOnlyAndTheSidestepsGoRoundFromOneSideToTh
     EXPECT_NEAR(glm::distance(orrin->translateVector, widest), 0.0f, 1e-5f);
 }
 
+TEST(WalkingOffACorner, AFigureOnACornerCellJoinedToTheFloorOnlyAcrossADiagonalWalksOffIt)
+{
+    // As the garden's far corner: its two side neighbours are no floor, and it meets the rest only at its corner sub-cell,
+    // the one on which its figure stands.
+    TestManor manor;
+    const auto garden = manor.Area("01_Area", {0.0f, 0.0f, 0.0f}, {-9, -9}, 10, 10);
+    for (const PointInArray hole : {PointInArray{-8, -9}, PointInArray{-9, -8}})
+        garden->passMap->SetTile(hole.position(), std::shared_ptr<const Tile>());
+    garden->Init();
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Area", {-9, -9});
+    garden->mapArrayPart.at({-26, -26})->SetCharacter(bertram);
+    MoveToPoint(ScriptsPriority::Main, "Bertram", {-5, -5});
+    EXPECT_TRUE(support::StepUntil([&] { return bertram->currentPoint == PointInArray{-5, -5} && Standing(bertram); }, 10));
+}
+
+TEST_F(Walking, FiguresCrossingAreDrawnInTheOrderOfTheirFeetOnEveryFrame)
+{
+    // The one whose feet stand lower on the screen is the nearer, and so is drawn over the other (its depth is smaller).
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {4, 3});
+    int frames = 0;
+    int wrong = 0;
+    for (const auto& [from, to] : {std::pair{PointInArray{2, 1}, PointInArray{6, 5}},
+                                   {PointInArray{6, 5}, PointInArray{2, 1}},
+                                   {PointInArray{3, 1}, PointInArray{3, 5}},
+                                   {PointInArray{5, 5}, PointInArray{5, 1}}})
+    {
+        orrin->StopAllAction(false, false, "Idle");
+        orrin->SetPosition(from.x, from.y);
+        MoveToPoint(ScriptsPriority::Main, "Orrin", to);
+        support::StepUntil(
+            [&] {
+                const Vec3 a = orrin->Owner().Position();
+                const Vec3 b = bertram->Owner().Position();
+                // Only where the two could overlap on the screen, and are not level.
+                if (std::abs(a.x - b.x) < 1.0f && std::abs(a.y - b.y) > 0.05f)
+                {
+                    ++frames;
+                    if ((a.y < b.y) != (a.z < b.z))
+                        ++wrong;
+                }
+                return orrin->currentPoint == to && Standing(orrin);
+            },
+            20);
+        EXPECT_EQ(orrin->currentPoint, to);
+    }
+    EXPECT_GT(frames, 30);
+    EXPECT_EQ(wrong, 0) << "of " << frames << " frames side by side";
+}
+
 /// Two areas side by side, their exits leading into each other, and a third behind the second.
 class ChangingAreas : public testing::Test
 {

@@ -292,6 +292,10 @@ protected:
     /// nobody else stands there.
     std::vector<PathNodePart*> PlanBesideTakenTarget(PointInArray finishPoint);
     bool TakenByAnother(const PathNode& cell) const;
+    /// The way through the figure's area. A figure is never in its own way: where none is found, it is planned again as if
+    /// the sub-cell it stands on were free, for that may be the only one through which its cell joins the next (a corner
+    /// cell that meets the rest of the floor only across a diagonal).
+    std::vector<PathNodePart*> WayOf(PointInArray from, PointInArray to, bool scale) const;
 
 private:
     /// The areas of the long way, then the last leg; the long forms differ only in how each area is entered.

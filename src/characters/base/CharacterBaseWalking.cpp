@@ -274,18 +274,18 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
 Routine CharacterBaseScriptController::PlanPastOthers(PointInArray finishPoint, bool besideWillDo)
 {
     auto& found = plannedWay;
-    found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    found = WayOf(currentPoint, finishPoint, true);
     if (found.empty() && besideWillDo)
         found = PlanBesideTakenTarget(finishPoint);
     if (!found.empty() || !OthersStandInMyArea())
         co_return;
     // Someone stands where the way is one cell wide, as in a doorway: the figure waits for them as a walker waits.
     co_await WaitIdle(wayLookSeconds);
-    found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+    found = WayOf(currentPoint, finishPoint, true);
     for (float waited = wayLookSeconds; found.empty() && waited < longestWaitForTheWay; waited += wayLookSeconds)
     {
         co_await Seconds(wayLookSeconds);
-        found = LocationMapController::PathWaveFinder(currentMapName, currentPoint, finishPoint, isFlying, true);
+        found = WayOf(currentPoint, finishPoint, true);
     }
 }
 
@@ -307,7 +307,7 @@ std::vector<PathNodePart*> CharacterBaseScriptController::PlanBesideTakenTarget(
             const PointInArray beside(finishPoint.x + dx, finishPoint.y + dy);
             if ((dx == 0 && dy == 0) || beside == currentPoint)
                 continue;
-            auto way = LocationMapController::PathWaveFinder(currentMapName, currentPoint, beside, isFlying, true);
+            auto way = WayOf(currentPoint, beside, true);
             if (!way.empty() && (best.empty() || way.size() < best.size()))
             {
                 best = std::move(way);
@@ -353,9 +353,22 @@ bool CharacterBaseScriptController::BesideTakenTarget() const
     return TakenByAnother(cell) && std::abs(apart.x) <= 1 && std::abs(apart.y) <= 1;
 }
 
+std::vector<PathNodePart*> CharacterBaseScriptController::WayOf(PointInArray from, PointInArray to, bool scale) const
+{
+    auto found = LocationMapController::PathWaveFinder(currentMapName, from, to, isFlying, scale);
+    PathNodePart* standing = currentPart && currentPart->Character().Get() == this ? currentPart : nullptr;
+    if (!found.empty() || !standing)
+        return found;
+    standing->SetCharacter({});
+    found = LocationMapController::PathWaveFinder(currentMapName, from, to, isFlying, scale);
+    if (!standing->Character())
+        standing->SetCharacter(Ref<CharacterBaseScriptController>(const_cast<CharacterBaseScriptController*>(this)));
+    return found;
+}
+
 std::vector<PathNodePart*> CharacterBaseScriptController::Replan(PointInArray from) const
 {
-    auto found = LocationMapController::PathWaveFinder(currentMapName, from, targetPoint, isFlying, false);
+    auto found = WayOf(from, targetPoint, false);
     if (!found.empty())
         found.erase(found.begin());
     return found;
@@ -658,7 +671,7 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
 
 bool CharacterBaseScriptController::FarFromDoor(PointInArray door)
 {
-    const auto way = LocationMapController::PathWaveFinder(currentMapName, currentPoint, door, isFlying, true);
+    const auto way = WayOf(currentPoint, door, true);
     return static_cast<int>(way.size()) > doorWithinReach * LocationMapController::partsPerCellSide;
 }
 

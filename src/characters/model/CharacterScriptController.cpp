@@ -331,7 +331,10 @@ void CharacterScriptController::SetAnimation(const std::string& name, int emojiI
 void CharacterScriptController::Talk(const std::string& text, const std::string& emoji, bool isDisappear, bool checkForPaused)
 {
     CharacterBaseScriptController::Talk(text, emoji, isDisappear, checkForPaused);
-    SetAnimation("Talk", emoji.empty() ? 0 : GetEmojiId(emoji), false);
+    const int emojiId = emoji.empty() ? 0 : GetEmojiId(emoji);
+    // A line of another emotion than the talk under way, as the next of a dialog's lines, plays its own; the same talk
+    // again is left to play on.
+    SetAnimation("Talk", emojiId, animator && animator->GetInteger(AnimatorProperties::EmojiId) != emojiId);
 }
 
 void CharacterScriptController::LoadTalkAnimationTable(const std::string& characterFileName)

@@ -29,6 +29,8 @@ public:
 
     void OnWake() override;
     void OnDestroy() override;
+    /// After the frame's walking and before it is drawn: the depth that the figure sorts by follows its feet.
+    void OnLateUpdate() override;
     void ClearActions() override;
     void Init(const std::string& sortingLayerName, float engineTileWidth, float engineTileHeight, float rotation) override;
     using CharacterBaseScriptController::Init;
@@ -185,6 +187,10 @@ protected:
 
 private:
     void FindModel();
+    /// A figure on the floor is drawn over all that stands behind its feet and under all before them, on every frame of a
+    /// walk: its depth is its cell's, moved by how far its feet stand before or behind the cell's middle. One on a bench,
+    /// held on an object, in the air or at a depth of its own keeps the depth it was given.
+    void KeepDepthAtFeet();
     /// Only the see-through materials take the colour when `onlyTransparent` is set; the others keep theirs.
     void SetModelColor(Color color, bool onlyTransparent = false);
     void SetStencil(float value);
@@ -207,6 +213,8 @@ private:
     std::weak_ptr<BaseBehaviour> seatedBy;
     bool seatedByScene = false;
     RoutineHandle benchRoutine;
+    /// Held on an object, which gives it its depth.
+    bool followsObject = false;
     /// Where the figure walked to its bench from.
     PointInArray benchFrom;
 };

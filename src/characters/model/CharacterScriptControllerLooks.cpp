@@ -219,6 +219,19 @@ void CharacterScriptController::AttachToObject(const EventArguments& objects)
 
 Routine CharacterScriptController::AttachToObjectCoroutine(Ref<SceneObject> target, float xU, float yU)
 {
+    // However the hold ends, the figure takes its depth from its feet again.
+    struct Holding
+    {
+        Ref<CharacterScriptController> figure;
+        explicit Holding(Ref<CharacterScriptController> held) : figure(std::move(held)) { figure->followsObject = true; }
+        Holding(const Holding&) = delete;
+        Holding& operator=(const Holding&) = delete;
+        ~Holding()
+        {
+            if (figure)
+                figure->followsObject = false;
+        }
+    } holding(Ref<CharacterScriptController>(this));
     while (target)
     {
         const Vec3 at = target->Position();

@@ -7,6 +7,8 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneObject.h"
+#include "map/LocationMapController.h"
+#include "map/areas/PositionCalculator.h"
 
 // How a model figure walks: each step straight or round a corner in six short segments, turning as it goes, stepping
 // aside for others in its way, and turning to rest at the end.
@@ -336,6 +338,28 @@ void CharacterScriptController::SetPositionAndRotation(int x, int y, float rotat
     CharacterBaseScriptController::SetPositionAndRotation(x, y, rotation);
     if (std::abs(rotation) > noTurn && (model || modelTransform))
         SetModelYaw(rotation);
+}
+
+void CharacterScriptController::OnLateUpdate()
+{
+    KeepDepthAtFeet();
+}
+
+void CharacterScriptController::KeepDepthAtFeet()
+{
+    if (isFlying || keepSavedZ || followsObject || bench || benchRoutine.IsRunning() ||
+        !LocationMapController::partMaps.contains(currentMapName))
+        return;
+    const Ref<SceneObject> body = myTransform ? myTransform : OwnerRef();
+    if (!body)
+        return;
+    PositionCalculator calculator(currentMapName);
+    const Vec3 cell = calculator.Get(currentPoint.x, currentPoint.y);
+    const Vec3 at = body->Position();
+    // A row of cells lies one step of depth behind the next; the feet are so many rows before or behind the middle.
+    const float depth = cell.z + (at.y - cell.y) / LocationMapController::engineTileHeight;
+    if (at.z != depth)
+        body->SetPosition({at.x, at.y, depth});
 }
 
 void CharacterScriptController::SetAnimationRotation(bool /*useCurrentRotation*/, int /*angle*/)

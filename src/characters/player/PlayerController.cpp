@@ -375,17 +375,30 @@ void PlayerController::SetAnimation(const std::string& name, int emojiId, bool f
         return;
     if (!animator)
         return;
-    // A busy figure does not start the talk gesture.
+    // A busy figure does not start the talk gesture; one on her way starts it on arriving.
     if (name == "Talk")
     {
+        heldTalk.Stop();
         if (!isAction)
         {
             animator->SetInteger(AnimatorProperties::EmojiId, emojiId);
             animator->SetTrigger(AnimatorProperties::IsTalk);
         }
+        else if (IsPathNotEmpty() || IsWalkingAnimation())
+            heldTalk = StartCoroutine(TalkOnceStanding(emojiId, static_cast<bool>(sayDialog)));
         return;
     }
     CharacterScriptController::SetAnimation(name, emojiId, true);
+}
+
+Routine PlayerController::TalkOnceStanding(int emojiId, bool withBubble)
+{
+    co_await While([this] { return isAction || IsPathNotEmpty(); });
+    // The line has ended meanwhile (its bubble is gone): there is nothing left to say.
+    if (!animator || (withBubble && !sayDialog))
+        co_return;
+    animator->SetInteger(AnimatorProperties::EmojiId, emojiId);
+    animator->SetTrigger(AnimatorProperties::IsTalk);
 }
 
 void PlayerController::SetAnimationRotation(bool useCurrentRotation, int angle)

@@ -59,6 +59,10 @@ public:
 
 private:
     void SubscribeAsPlayer(bool subscribe);
+    /// A line she says on her way: she talks it, with its emotion, once she stands, if it is still being said.
+    Routine TalkOnceStanding(int emojiId, bool withBubble);
+
+    RoutineHandle heldTalk;
 };
 
 }

@@ -88,7 +88,7 @@ void FogLocationController::OnUpdate()
 {
     // Once the fog has cleared, its masks would only let other masked drawings of the map show over the area.
     const auto lingering = [](const Ref<ParticleSystem>& system) { return system->particleCount() > 0; };
-    const bool wanted = isEnable || std::ranges::any_of(Systems(), lingering);
+    const bool wanted = (isEnable && !positions.empty()) || std::ranges::any_of(Systems(), lingering);
     if (wanted != masksShown)
         ShowMasks(wanted);
 }
@@ -134,6 +134,14 @@ void FogLocationController::Enable(Vec2 centre)
 {
     center = centre;
     Owner().SetActive(true);
+    // An area without fog cells, open from the start, has no fog: masks over its ground would let the clouds of a closed
+    // area beside it show over its open ground as they drift.
+    if (positions.empty())
+    {
+        StopEmitting();
+        ShowMasks(false);
+        return;
+    }
     if (!masksShown)
         ShowMasks(true);
     if (isEnable)

@@ -171,6 +171,23 @@ TEST_F(AreaFog, ItsCloudsShowOverTheWholeAreaAndNowhereElse)
     EXPECT_EQ(masks().size(), 9u) << "formed again, each cell has one mask still";
 }
 
+TEST_F(AreaFog, AnAreaOpenFromTheStartLetsNoCloudsOfTheFogNextDoorOverItsGround)
+{
+    // Open from the start, as the garden is, the area has no fog cells; a mask over its ground would let the clouds that
+    // drift from a closed area beside it show there.
+    const auto open = MakeArea(areaName);
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            open->fogMap->SetTile({x, y}, std::shared_ptr<const Tile>());
+    open->Init();
+    Wait(10);
+    ASSERT_TRUE(open->fogLayer);
+    EXPECT_TRUE(open->fogLayer->positions.empty());
+    EXPECT_FALSE(open->fogLayer->isEnable);
+    for (const auto& child : open->fogLayer->Owner().ChildList())
+        EXPECT_FALSE(child->GetComponent<SpriteMask>() && child->ActiveInHierarchy()) << child->Name();
+}
+
 TEST_F(AreaFog, ItsCloudsLieOverTheAreaAndUnderWhatStandsNearerNextDoorThinningTowardTheEdge)
 {
     constexpr int side = 5;
