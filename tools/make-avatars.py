@@ -96,12 +96,14 @@ def svg(title, body, extra=""):
 
 
 def faces(parts, skin):
-    """Each emotion's face over the body's: made of the figure's own shut eyes and open mouth, and brows and mouths of its
-    own, drawn in the same place for every member of the cast."""
+    """Each emotion's face over the body's: made of the figure's own brows, shut eyes and open mouth, and brows and mouths
+    of its own, drawn in the same place for every member of the cast."""
     lids = next((p for p in parts if p["bone"] == "Blink"), None)
     mouth = next((p for p in parts if p["bone"] == "Mouth"), None)
     lids_body = placed(lids) if lids else ""
     mouth_body = placed(mouth) if mouth else ""
+    # The figure's own brows at rest; a face of strong feeling draws brows of its own in their place.
+    brows = "".join(placed(p) for p in parts if p["bone"] in ("BrowL", "BrowR"))
     cover_mouth = f'  <path d="M-11 -162Q0 -152 11 -162L10 -155Q0 -149 -10 -155Z" fill="{skin}"/>\n'
     brows_up = (
         '  <path d="M-29 -194Q-20 -206 -8 -199M29 -194Q20 -206 8 -199" fill="none" stroke="#3c1408" stroke-width="3.4"/>\n'
@@ -118,8 +120,8 @@ def faces(parts, skin):
     )
     flat = '  <path d="M-6 -157L6 -157" fill="none" stroke="#8a2a30" stroke-width="2.8"/>\n'
     return {
-        "Joy": lids_body + mouth_body,
-        "Talk": mouth_body,
+        "Joy": brows + lids_body + mouth_body,
+        "Talk": brows + mouth_body,
         "Surprise": brows_up + mouth_body,
         "Sad": brows_sad + cover_mouth + frown + tear,
         "Angry": brows_angry + cover_mouth + flat,
@@ -164,7 +166,7 @@ def main():
         rig = strip_json((content / f"{figure}.figure.json").read_text())
         parts = [p for p in rig["facings"]["S"]["parts"] if p.get("name") not in skipped_parts and p.get("shown", True)]
         everything = [p for p in rig["facings"]["S"]["parts"] if p.get("name") not in skipped_parts]
-        body = "".join(placed(p) for p in parts if p["bone"] not in ("Blink", "Mouth", "Book"))
+        body = "".join(placed(p) for p in parts if p["bone"] not in ("Blink", "Mouth", "Book", "BrowL", "BrowR"))
         folder = content / bundle
         (folder / f"{name}Pose00.svg").write_text(svg(f"{name} in the dialog window", body))
         head = next(p for p in parts if p["bone"] == "Head" and p["sprite"].endswith("_head"))

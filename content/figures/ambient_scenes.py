@@ -81,6 +81,49 @@ def write_rest_scene(name, ids):
                              indent=1) + "\n")
 
 
+# On a cold evening so near the solstice a group tries the warming charm of Orrin's lessons, one after the other: a puff of
+# light, and each stands in a winter coat; they chat, warm, in pictures, and shrug the coats off again one by one.
+WRAP_CHANCE = "VeryLow"
+# The group by the path, out of the wind less than the one by the bench, whose pair goes and sits there instead.
+WRAP_GROUPS = set()
+WRAP_CHARMS = [0.3, 1.2, 2.1]
+WRAP_TALKS = [[(4.2, 6.8, ["joy"])], [(7.0, 9.6, ["", "joy"])], [(9.8, 12.4, ["joy", ""])]]
+WRAP_OFF = [13.0, 13.4, 13.8]
+WRAP_SECONDS = 15.8
+
+
+def write_wrap_scene(name, ids):
+    """The group of the students of these ids puts on its winter coats by a charm, chats, and takes them off again."""
+    tracks, props = [], {}
+    for number, charm, talks, off in zip(ids, WRAP_CHARMS, WRAP_TALKS, WRAP_OFF):
+        who = f"Student#{number}"
+        burst = f"{name}_Burst{len(props) + 1}"
+        props[burst] = {"active": False, "extends": "chapter1/LightBurst"}
+        tracks.append({"name": who, "kind": "AttachObject", "clips": [
+            {"start": charm, "end": round(charm + BURST_SECONDS, 2), "attachingObject": burst}]})
+        tracks.append({"name": burst, "kind": "SpawnPrefab", "clips": [{"start": charm, "end": round(charm + BURST_SECONDS, 2)}]})
+        tracks.append({"name": who, "kind": "ChangeCharacterAppearance", "clips": [
+            {"start": round(charm + CHANGE_AT, 2), "end": round(charm + CHANGE_AT + 0.5, 2), "template": {"appearanceName": "Winter"}},
+            {"start": off, "end": round(off + 0.5, 2), "template": {"appearanceName": EVERYDAY}}]})
+        tracks.append({"name": who, "kind": "Talk", "clips": [
+            {"start": start, "end": end, "tag": "A student warm in its coat", "isRandom": True,
+             "randomBubbles": [{"textTag": "", "emoji": emoji} for emoji in emojis]} for start, end, emojis in talks]})
+    tracks.append({"name": "Sounds", "kind": "Audio", "unbound": True, "clips": [
+        {"start": charm, "end": round(charm + 1.4, 2), "audio": "sounds/object_magic", "volume": 0.5} for charm in WRAP_CHARMS]})
+    scenes = os.path.join(HERE, "scenes")
+    with open(os.path.join(scenes, f"{name}.timeline.json"), "w") as out:
+        out.write("// Three students put on their winter coats by a charm, chat warm in pictures and take them off again; "
+                  "written by ambient_scenes.py.\n")
+        out.write(json.dumps({"duration": WRAP_SECONDS, "tracks": tracks}, indent=1) + "\n")
+    with open(os.path.join(scenes, f"{name}.template.json"), "w") as out:
+        out.write("// A group of students warms itself by a charm on its lawn; written by ambient_scenes.py.\n")
+        out.write(json.dumps({"components": {"PlayableDirector": {"timeline": f"figures/{name}",
+                                                                  "references": {prop: prop for prop in props}},
+                                             "TimelineControllerBase": {"director": ".",
+                                                                        "usedCharactersNames": [f"Student#{i}" for i in ids]}},
+                              "children": props}, indent=1) + "\n")
+
+
 # Now and then two students of the first group go and sit on the garden's bench, chat there in pictures, and come back.
 BENCH_CHANCE = "Low"
 BENCH_SECONDS = 28.0
@@ -112,10 +155,16 @@ def write_bench_scene(name, cast, seconds, sits, talks, about):
 
 
 # The short scenes that each area's people play there on their own: a few steps to a spot of the room and a line or two
-# said with feeling, or a word between two of them. A beat is a walk, ("walk", who, (column, row)), or a line, ("say",
-# who, text tag, emotion); they follow one another. A scene is offered to whoever of its cast stands in the area.
+# said with feeling, or a word between two of them. A beat is a walk, ("walk", who, (column, row)), a line, ("say",
+# who, text tag, emotion), or a change of clothes, ("wear", who, costume): in a puff of light and its sound, unless the
+# figure's costume is its own flame. They follow one another. A scene is offered to whoever of its cast stands in the
+# area. A scene that puts a costume on takes it off again before it ends, with a last "wear" of EVERYDAY.
 ROOM_SCENES = {
     "01_Street": [
+        # The solstice wind down the street ruffles Button, who winds its scarf round its neck until it has passed.
+        ("ButtonWrapsUp", [("say", "owl", "amb_owl_wind", "sad"), ("wear", "owl", "Scarf"),
+                           ("say", "owl", "amb_owl_scarf", "joy"), ("walk", "owl", (6, 2)),
+                           ("say", "owl", "amb_owl_warm", "sleepy"), ("wear", "owl", "Everyday")]),
         ("WrenAndTheLampPost", [("walk", "Wren", (16, 2)), ("say", "Wren", "amb_wren_lamp", "Joy")]),
         ("TillyOnTheCobbles", [("walk", "Tilly", (9, 3)), ("say", "Tilly", "amb_tilly_cracks", ""),
                                ("walk", "Tilly", (12, 3)), ("say", "Tilly", "amb_tilly_cracks2", "Surprise")]),
@@ -129,6 +178,12 @@ ROOM_SCENES = {
         ("TillySkipsStones", [("walk", "Tilly", (5, 5)), ("say", "Tilly", "amb_tilly_stones", "Joy")]),
         ("TillySeesAFish", [("walk", "Tilly", (1, 6)), ("say", "Tilly", "amb_tilly_fish", "Surprise"),
                             ("say", "Tilly", "amb_tilly_fish2", "Sad")]),
+        # Ice at the pond's edge, so near the solstice: Tilly tries the warming charm of her lessons, which brings her
+        # winter pinafore, until she is too warm in it.
+        ("TillyFeelsTheFrost", [("walk", "Tilly", (5, 5)), ("say", "Tilly", "amb_tilly_frost", "Surprise"),
+                                ("wear", "Tilly", "Winter"), ("say", "Tilly", "amb_tilly_charm", "Joy"),
+                                ("walk", "Tilly", (1, 6)), ("say", "Tilly", "amb_tilly_toowarm", "Sad"),
+                                ("wear", "Tilly", "Everyday")]),
     ],
     "06_laboratory": [
         ("GlimmerKeepsItWarm", [("say", "Glimmer", "amb_glimmer_warm", "Joy")]),
@@ -136,11 +191,18 @@ ROOM_SCENES = {
                                ("say", "Orrin", "amb_orrin_recipe2", "Surprise")]),
         ("OrrinMindsGlimmer", [("say", "Orrin", "amb_orrin_careful", "stern"),
                                ("say", "Glimmer", "amb_glimmer_cosy", "Joy")]),
+        # Glimmer plays at being moonlight among the seedlings, until Orrin asks for its warm flame back.
+        ("GlimmerPlaysTheMoon", [("wear", "Glimmer", "Moonfire"), ("say", "Glimmer", "amb_glimmer_moon", "Joy"),
+                                 ("say", "Orrin", "amb_orrin_moon", "Joy"), ("wear", "Glimmer", "Everyday")]),
     ],
     "02_hall": [
         ("BertramFindsDust", [("walk", "Bertram", (6, 3)), ("say", "Bertram", "amb_bertram_dust", "Angry"),
                               ("say", "Bertram", "amb_bertram_dust2", "stern")]),
         ("BertramAndTheClock", [("walk", "Bertram", (1, 2)), ("say", "Bertram", "amb_bertram_clock", "Surprise")]),
+        # The steward airs his festive tails, kept for the manor's great nights, and tries them on by the hearth.
+        ("BertramAirsHisTails", [("walk", "Bertram", (5, 2)), ("say", "Bertram", "amb_bertram_tails", "stern"),
+                                 ("wear", "Bertram", "Festive"), ("say", "Bertram", "amb_bertram_fits", "Joy"),
+                                 ("wear", "Bertram", "Everyday")]),
     ],
     "03_directors_office": [
         ("OrrinLosesHisQuill", [("walk", "Orrin", (3, 3)), ("say", "Orrin", "amb_orrin_quill", "Surprise"),
@@ -149,7 +211,9 @@ ROOM_SCENES = {
     ],
     "07_Secret_room": [
         ("OrrinAndTheChest", [("walk", "Orrin", (2, 1)), ("say", "Orrin", "amb_orrin_chest", "Surprise")]),
-        ("GlimmerLightsTheCorners", [("say", "Glimmer", "amb_glimmer_dark", "")]),
+        # Glimmer flares up to light the secret room's dark corners, and settles down again.
+        ("GlimmerLightsTheCorners", [("say", "Glimmer", "amb_glimmer_dark", ""), ("wear", "Glimmer", "Kindled"),
+                                     ("say", "Glimmer", "amb_glimmer_bright", "Joy"), ("wear", "Glimmer", "Everyday")]),
     ],
 }
 # Seldom enough that a line is not heard again and again: the walks between keep the area lively.
@@ -159,11 +223,20 @@ ROOM_SCENE_CHANCE = "Low"
 WALK_CLIP_SECONDS = 0.8
 LINE_SECONDS = 3.6
 BEAT_GAP_SECONDS = 0.3
+# A change of clothes: the puff of light swells over the figure, the costume comes on at its brightest, and the next beat
+# follows once the light has gone. Each figure's own clothes are the look EVERYDAY, which takes a costume off.
+EVERYDAY = "Everyday"
+BURST_SECONDS = 1.6
+CHANGE_AT = 0.5
+# Those whose costume is their own flame, and who change without a puff of light.
+OWN_FLAME = {"Glimmer"}
 
 
 def write_room_scene(area, name, beats):
     """One scene of ROOM_SCENES: its walks' points, its timeline and its template. Returns its cast."""
     cast, tracks, walks, time = [], [], 0, 0.0
+    wardrobes, props = {}, {}
+    worn = {}
     for beat in beats:
         kind, who = beat[0], beat[1]
         if who not in cast:
@@ -186,6 +259,23 @@ def write_room_scene(area, name, beats):
                  "targetPoints": [f"figures/{point}"],
                  "DelayToStartWait": 0.5, "SecondsLeftToTimeout": 4.0, "CooldownTime": 0.4}]})
             time += WALK_CLIP_SECONDS
+        elif kind == "wear":
+            costume = beat[2]
+            time += BEAT_GAP_SECONDS
+            if who not in OWN_FLAME:
+                burst = f"{name}_Burst{len(props) + 1}"
+                props[burst] = {"active": False, "extends": "chapter1/LightBurst"}
+                tracks.append({"name": who, "kind": "AttachObject", "clips": [
+                    {"start": round(time, 2), "end": round(time + BURST_SECONDS, 2), "attachingObject": burst}]})
+                tracks.append({"name": burst, "kind": "SpawnPrefab", "clips": [
+                    {"start": round(time, 2), "end": round(time + BURST_SECONDS, 2)}]})
+                tracks.append({"name": "Sounds", "kind": "Audio", "unbound": True, "clips": [
+                    {"start": round(time, 2), "end": round(time + 1.4, 2), "audio": "sounds/object_magic", "volume": 0.6}]})
+            change = time + (0.0 if who in OWN_FLAME else CHANGE_AT)
+            wardrobes.setdefault(who, []).append(
+                {"start": round(change, 2), "end": round(change + 0.5, 2), "template": {"appearanceName": costume}})
+            worn[who] = costume
+            time = change + (0.5 if who in OWN_FLAME else BURST_SECONDS - CHANGE_AT)
         else:
             tag, emotion = beat[2:]
             time += BEAT_GAP_SECONDS
@@ -194,17 +284,27 @@ def write_room_scene(area, name, beats):
                  "isRandom": True,
                  "randomBubbles": [{"textTag": tag, "emoji": emotion}]}]})
             time += LINE_SECONDS
+    for who, costume in worn.items():
+        if costume != EVERYDAY:
+            raise SystemExit(f"{area['name']}: the scene {name} leaves {who} in the costume {costume}")
+    for who, clips in wardrobes.items():
+        tracks.append({"name": who, "kind": "ChangeCharacterAppearance", "clips": clips})
     seconds = round(time + BEAT_GAP_SECONDS, 2)
     scenes = os.path.join(HERE, "scenes")
     with open(os.path.join(scenes, f"{name}.timeline.json"), "w") as out:
         out.write(f"// A scene of {area['title'].lower()} for {' and '.join(cast)}, played when nobody tells the "
                   "story; written by ambient_scenes.py.\n")
         out.write(json.dumps({"duration": seconds, "tracks": tracks}, indent=1) + "\n")
+    director = {"timeline": f"figures/{name}"}
+    if props:
+        director["references"] = {prop: prop for prop in props}
+    template = {"components": {"PlayableDirector": director,
+                               "TimelineControllerBase": {"director": ".", "usedCharactersNames": cast}}}
+    if props:
+        template["children"] = props
     with open(os.path.join(scenes, f"{name}.template.json"), "w") as out:
         out.write(f"// {name}, an ambient scene of {area['title'].lower()}; written by ambient_scenes.py.\n")
-        out.write(json.dumps({"components": {"PlayableDirector": {"timeline": f"figures/{name}"},
-                                             "TimelineControllerBase": {"director": ".", "usedCharactersNames": cast}}},
-                             indent=1) + "\n")
+        out.write(json.dumps(template, indent=1) + "\n")
     return cast
 
 
@@ -298,6 +398,11 @@ def main():
                 scene = f"StudentsRest{group}" if len(STUDENTS) == 1 else f"StudentsRest_{name}_{group}"
                 write_rest_scene(scene, ids)
                 talks.append({"timelinePrefab": f"figures/{scene}", "chanceOfExecution": REST_CHANCE, "priority": "Low"})
+                if group not in WRAP_GROUPS:
+                    continue
+                scene = f"StudentsWrapUp{group}" if len(STUDENTS) == 1 else f"StudentsWrapUp_{name}_{group}"
+                write_wrap_scene(scene, ids)
+                talks.append({"timelinePrefab": f"figures/{scene}", "chanceOfExecution": WRAP_CHANCE, "priority": "Low"})
             if benches(area):
                 pair = [f"Student#{number}" for number in student_groups(STUDENTS[name])[0][:2]]
                 scene = f"StudentsBench_{name}"

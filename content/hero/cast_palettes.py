@@ -139,7 +139,7 @@ BODY = ["hero_arm", "hero_bodice", "hero_bodice_back", "hero_bodice_side", "hero
         "hero_head_se", "hero_lid_e", "hero_lids", "hero_skirt", "hero_skirt_back", "hero_skirt_side", "hero_thigh",
         "hero_hat", "hero_staff", "hero_head_n_crop", "hero_head_ne_crop", "hero_head_e_crop", "hero_school_top",
         "hero_school_top_side", "hero_school_top_back", "hero_school_skirt", "hero_school_skirt_side",
-        "hero_school_skirt_back", "hero_school_trouser", "hero_school_shoe", "hero_school_shoe_side"]
+        "hero_school_skirt_back", "hero_school_trouser", "hero_school_shoe", "hero_school_shoe_side", "hero_brow"]
 HIDDEN = {"hero_hat_back": ["buckle"]}
 HAIR_STRAND = "#c04818"
 # What a look leaves out of the hero's drawings: the apron of her skirt, the locks beside her face.
@@ -275,10 +275,11 @@ def rig(look, drop=(), extra=None, costume_looks=(), reshape=None, own=None):
             part = dict(part, sprite="hero/" + variant_name(sprite, look))
             for prefix, scale in (reshape or {}).items():
                 if sprite.startswith(prefix):
-                    part["scale"] = scale
+                    own_scale = part.get("scale", [1, 1])
+                    part["scale"] = [round(a * b, 4) for a, b in zip(own_scale, scale)]
             parts.append(part)
             for costume in costume_looks:
-                if part.get("name") or sprite.startswith(("hero_head", "hero_lid", "hero_mouth", "hero_braid")):
+                if part.get("name") or sprite.startswith(("hero_head", "hero_lid", "hero_mouth", "hero_braid", "hero_brow")):
                     continue
                 parts.append(dict(part, sprite="hero/" + variant_name(sprite, costume), name=costume_part(costume),
                                   shown=False))
@@ -405,6 +406,8 @@ EXTRAS = {
 EXTRAS.update({student: [carried("hero/hero_book")] for student in STUDENTS})
 # Squeezed parts: a short coat's hem in place of a skirt.
 RESHAPE = {f"Boy{i}": {"hero_school_skirt": [0.95, 0.55]} for i in (1, 2, 3)}
+# The old men's brows are bushier than the young ones'.
+RESHAPE.update({"Orrin": {"hero_brow": [1.3, 1.35]}, "Bertram": {"hero_brow": [1.2, 1.3]}})
 
 
 # Feet to crown, as the collider's outline, in units of the figure before its scale.

@@ -1,10 +1,16 @@
+#include "boot/loading/Controllers.h"
 #include "characters/TestManor.h"
 #include "characters/appearance/CharacterAppearancesController.h"
+#include "characters/behaviours/TimelineBehaviour.h"
+#include "characters/director/StageDirector.h"
 #include "characters/sprite/CharacterSpriteScriptController.h"
 #include "engine/animation/Animator.h"
+#include "engine/describe/Template.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "objects/CharacterOrObject.h"
+#include "playtest/script/Script.h"
 
 namespace game
 {
@@ -23,12 +29,15 @@ Ref<CharacterBaseScriptController> RestoredFrom(const std::string& address, cons
     return figure;
 }
 
-/// Whether the figure shows the costume: a drawn figure its costume's parts, a flat one its costume's pictures.
+/// Whether the figure shows the costume: a drawn figure its costume's parts, a flat one its costume's pictures or glow.
 bool WearsCostume(const Ref<CharacterBaseScriptController>& figure, const std::string& costume)
 {
     if (const auto drawn = figure->GetComponentInChildren<Figure>())
         return drawn->IsPartShown(costume);
-    return figure->GetComponent<SpriteRenderer>()->sprite->name.starts_with("glimmer_moon");
+    const auto picture = figure->GetComponent<SpriteRenderer>();
+    if (costume == "Kindled")
+        return picture->material && picture->material->shader == Shader::Additive;
+    return picture->sprite->name.starts_with("glimmer_moon");
 }
 
 TEST(Costumes, EveryOneOfTheCastHasACostumeThatComesBackAfterARestart)
@@ -69,6 +78,52 @@ TEST(Costumes, EveryOneOfTheCastHasACostumeThatComesBackAfterARestart)
         support::StepSeconds(0.2f);
         EXPECT_FALSE(WearsCostume(back, c.costume)) << c.name << " takes it off again";
         Destroy(back->OwnerRef());
+    }
+}
+
+// The manor's people put their costumes on in scenes of their own, where the season or the room gives them a reason, and
+// take them off again before the scene ends: nobody is left in a costume, and nobody out of ambient life.
+TEST(Costumes, EachAmbientSceneThatPutsACostumeOnTakesItOffAgain)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    struct Case
+    {
+        const char* scene;
+        const char* who;
+        const char* costume;
+    };
+    for (const Case c : {Case{"figures/TillyFeelsTheFrost", "Tilly", "Winter"},
+                         {"figures/BertramAirsHisTails", "Bertram", "Festive"},
+                         {"figures/ButtonWrapsUp", "owl", "Scarf"},
+                         {"figures/GlimmerLightsTheCorners", "Glimmer", "Kindled"}})
+    {
+        const auto figure = Controllers::stageDirector->GetCharacter(c.who);
+        ASSERT_TRUE(figure) << c.who;
+        // The scene's cast leave what they do, so that it begins at once.
+        for (const auto& other : Controllers::stageDirector->characterList)
+            if (other && other->currentMapName == figure->currentMapName)
+            {
+                other->StopAllBehaviours();
+                other->StopAllAction(false, true, "Idle");
+            }
+        auto scene = std::make_shared<TimelineBehaviour>();
+        scene->timelinePrefab = Assets::Find<Template>(c.scene);
+        ASSERT_TRUE(scene->timelinePrefab) << c.scene;
+        scene->EnqueueForCharacter(figure);
+        ASSERT_TRUE(support::StepUntil([&] { return scene->IsPlaying(); }, 10)) << c.scene;
+        bool worn = false;
+        ASSERT_TRUE(support::StepUntil(
+            [&] {
+                worn = worn || WearsCostume(figure, c.costume);
+                return !scene->IsPlaying();
+            },
+            60))
+            << c.scene;
+        EXPECT_TRUE(worn) << c.scene << ": " << c.who << " puts on " << c.costume;
+        EXPECT_FALSE(WearsCostume(figure, c.costume)) << c.scene << ": and takes it off";
+        EXPECT_EQ(figure->GetComponent<BaseAppearancesController>()->currentAppearanceName(), "Everyday") << c.scene;
+        EXPECT_FALSE(figure->disableBehaviours()) << c.scene << ": " << c.who << " is free for ambient scenes again";
     }
 }
 

@@ -2,6 +2,8 @@
 #include "characters/player/PlayerController.h"
 #include "core/services/EventManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/figure/Figure.h"
+#include "engine/figure/FigureRig.h"
 
 // A line said on the map with an emotion, as the bubbles and dialogs of the story name them, plays the talk of that
 // emotion, with its face and its gestures, on every figure of the cast.
@@ -90,5 +92,74 @@ TEST(TalkEmotions, TheHeroSpeakingAsSheWalksTalksWithTheLinesEmotionOnceSheStand
     EXPECT_TRUE(Reaches(hero->animator, "TalkSurprise", 1));
 }
 
+// The brows say the feeling before the words do: a cross talk draws them down and in, a stern one sets them low and
+// nearly level, a surprised one lifts them, and a plain one leaves them near rest. Every face of the cast wears them,
+// drawn where it looks at the player, and the students too, who talk in pictures.
+TEST(TalkEmotions, TheBrowsOfEveryFaceMoveWithTheFeelingOfItsTalk)
+{
+    TestManor manor;
+    manor.Area("02_hall", {0.0f, 0.0f, 0.0f}, 9, 4);
+    struct Brows
+    {
+        int emojiId;
+        /// Degrees that the brow on the left of the picture turns, its inner end down; the other mirrors it.
+        float leastTurn, mostTurn;
+        /// How far both move up, in units of the figure.
+        float lowest, highest;
+    };
+    const Brows feelings[] = {{4, 15.0f, 30.0f, -0.03f, -0.005f},
+                              {5, 2.0f, 10.0f, -0.03f, -0.008f},
+                              {3, -10.0f, -2.0f, 0.015f, 0.04f},
+                              {0, -0.5f, 0.5f, 0.0f, 0.012f}};
+    for (const auto* rig : {"hero/Hero", "orrin/Orrin", "bertram/Bertram", "wren/Wren", "tilly/Tilly", "students/Boy1",
+                            "students/Boy2", "students/Boy3", "students/Girl1", "students/Girl2", "students/Girl3"})
+    {
+        const auto drawing = Assets::Find<FigureRig>(rig);
+        ASSERT_TRUE(drawing) << rig;
+        for (const auto facing : {Facing::S, Facing::SE})
+        {
+            int brows = 0;
+            for (const auto& part : drawing->ViewOf(facing).parts)
+                brows += part.bone == "BrowL" || part.bone == "BrowR";
+            EXPECT_EQ(brows, 2) << rig << " in " << FigureRig::NameOf(facing);
+        }
+    }
+    int column = 1;
+    for (const auto& [address, name] : {std::pair{"hero/Hero", "Hero"},
+                                        {"orrin/Orrin", "Orrin"},
+                                        {"bertram/Bertram", "Bertram"},
+                                        {"wren/Wren", "Wren"},
+                                        {"tilly/Tilly", "Tilly"},
+                                        {"students/Student", "Student"}})
+    {
+        const auto figure = manor.Put(address, name, "02_hall", {column++, 2});
+        const auto drawing = figure->GetComponentInChildren<Figure>();
+        ASSERT_TRUE(drawing) << address;
+        const auto left = drawing->Owner().Find("Hips/Body/Head/BrowL");
+        const auto right = drawing->Owner().Find("Hips/Body/Head/BrowR");
+        ASSERT_TRUE(left && right) << address;
+        const auto rest = left->LocalPosition().y;
+        for (const auto& [emojiId, leastTurn, mostTurn, lowest, highest] : feelings)
+        {
+            const auto said = ::testing::Message() << address << " talks with feeling " << emojiId;
+            figure->SetAnimation("Talk", emojiId, true);
+            // Well into the talk, where its face is held.
+            ASSERT_TRUE(support::StepUntil([&] { return !figure->animator->CurrentState().Is("Idle"); }, 1)) << said;
+            support::StepSeconds(0.6f);
+            const float turn = DeltaAngle(0, left->LocalEuler().z);
+            EXPECT_GE(turn, leastTurn) << said;
+            EXPECT_LE(turn, mostTurn) << said;
+            EXPECT_NEAR(DeltaAngle(0, right->LocalEuler().z), -turn, 0.01f) << said;
+            const float rise = left->LocalPosition().y - rest;
+            EXPECT_GE(rise, lowest) << said;
+            EXPECT_LE(rise, highest) << said;
+            EXPECT_FLOAT_EQ(right->LocalPosition().y - rest, rise) << said;
+            ASSERT_TRUE(support::StepUntil([&] { return figure->animator->CurrentState().Is("Idle"); }, 4)) << said;
+            support::StepSeconds(0.5f);
+            EXPECT_NEAR(DeltaAngle(0, left->LocalEuler().z), 0.0f, 0.01f) << said << ": the brows come back to rest";
+            EXPECT_NEAR(left->LocalPosition().y, rest, 1e-4f) << said << ": the brows come back to rest";
+        }
+    }
+}
 }
 }

@@ -39,12 +39,17 @@ void CharacterAppearanceItem::Apply(BaseAppearancesController& controller)
             Logger::LogError("CharacterAppearanceItem: renderer is null");
         else
         {
-            if (shouldBeDisabled)
-                renderer->Owner().SetActive(false);
-            else if (shouldBeEnabled)
-                renderer->Owner().SetActive(true);
+            // Put on again while worn, it keeps what the figure had before it was first put on.
+            if (shouldBeDisabled || shouldBeEnabled)
+            {
+                activeBefore = activeBefore.value_or(renderer->Owner().ActiveSelf());
+                renderer->Owner().SetActive(!shouldBeDisabled);
+            }
             if (changeMaterial)
+            {
+                materialBefore = materialBefore.value_or(renderer->material);
                 renderer->material = material;
+            }
         }
     }
     if (changeScale)
@@ -52,7 +57,10 @@ void CharacterAppearanceItem::Apply(BaseAppearancesController& controller)
         if (!transformForScale)
             Logger::LogError("CharacterAppearanceItem: transformForScale is null");
         else
+        {
+            scaleBefore = scaleBefore.value_or(transformForScale->LocalScale());
             transformForScale->SetLocalScale(scale);
+        }
     }
     if (const auto figure = controller.GetComponentInChildren<Figure>(); figure && !parts.empty())
     {
@@ -68,7 +76,28 @@ void CharacterAppearanceItem::Apply(BaseAppearancesController& controller)
 
 void CharacterAppearanceItem::Revert(BaseAppearancesController& controller)
 {
-    // Renderers, materials and scales stay as the costume left them; its parts of the drawing go back.
+    // What the costume changed goes back as it was, its glow and its shadow with it; what something else has changed
+    // since stays.
+    if (renderer && activeBefore && renderer->Owner().ActiveSelf() == !shouldBeDisabled)
+        renderer->Owner().SetActive(*activeBefore);
+    if (renderer && materialBefore)
+    {
+        const Shader worn = material ? material->shader : Shader::Plain;
+        if (renderer->material == material)
+            renderer->material = *materialBefore;
+        else if (renderer->material && renderer->material->shader == worn)
+        {
+            // The renderer made the costume's material its own since (to fade it, say): only the costume's shading goes.
+            auto back = std::make_shared<Material>(*renderer->material);
+            back->shader = *materialBefore ? (*materialBefore)->shader : Shader::Plain;
+            renderer->material = std::move(back);
+        }
+    }
+    if (transformForScale && scaleBefore && transformForScale->LocalScale() == scale)
+        transformForScale->SetLocalScale(*scaleBefore);
+    activeBefore.reset();
+    materialBefore.reset();
+    scaleBefore.reset();
     if (const auto figure = controller.GetComponentInChildren<Figure>())
         for (const auto& [part, shown] : partsBefore)
             figure->SetPartShown(part, shown);
@@ -109,6 +138,7 @@ void CharacterAppearance::Apply(BaseAppearancesController& controller)
     const auto character = controller.GetComponent<CharacterBaseScriptController>();
     if (!character)
         return;
+    flagsBefore = flagsBefore.value_or(std::pair{character->disableBehaviours(), character->disableOutFromCurrentMap()});
     character->SetDisableBehaviours(disableBehaviours);
     character->SetDisableOutFromCurrentMap(disableOutFromCurrentMap);
     const auto animator = CostumeAnimator(*characters);
@@ -126,6 +156,16 @@ void CharacterAppearance::Revert(BaseAppearancesController& controller)
     for (const auto& item : items)
         if (item)
             item->Revert(controller);
+    // Taken off, a costume that kept the figure out of ambient scenes or in its area lets it go again, as a restart in
+    // no costume would; the next costume sets its own.
+    if (const auto character = controller.GetComponent<CharacterBaseScriptController>(); character && flagsBefore)
+    {
+        if (character->disableBehaviours() == disableBehaviours)
+            character->SetDisableBehaviours(flagsBefore->first);
+        if (character->disableOutFromCurrentMap() == disableOutFromCurrentMap)
+            character->SetDisableOutFromCurrentMap(flagsBefore->second);
+    }
+    flagsBefore.reset();
     auto* characters = dynamic_cast<CharacterAppearancesController*>(&controller);
     if (overrideAnimator && savedDefaultAnimatorController && characters)
         if (const auto animator = CostumeAnimator(*characters))

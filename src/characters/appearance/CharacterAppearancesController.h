@@ -2,6 +2,10 @@
 
 #include "characters/appearance/BaseAppearance.h"
 
+#include <map>
+#include <optional>
+#include <utility>
+
 namespace engine
 {
 class AnimatorController;
@@ -11,7 +15,8 @@ namespace game
 {
 class CharacterScriptController;
 
-/// Shows or hides a renderer of a figure, swaps its material, or rescales a part.
+/// Shows or hides a renderer of a figure, swaps its material, or rescales a part. Taken off, it gives back what it
+/// changed, unless something else has changed that since.
 class CharacterAppearanceItem final : public BaseAppearanceItem
 {
 public:
@@ -36,6 +41,10 @@ public:
 
 private:
     std::map<std::string, bool> partsBefore;
+    /// What the figure had before the item was first put on; kept while it is worn.
+    std::optional<bool> activeBefore;
+    std::optional<AssetRef<Material>> materialBefore;
+    std::optional<Vec3> scaleBefore;
 };
 
 /// A costume of a figure: its changes, an animator of its own, and whether it keeps the figure out of ambient scenes.
@@ -53,6 +62,10 @@ public:
     std::vector<std::shared_ptr<CharacterAppearanceItem>> items;
     /// The animator that the override replaced.
     AssetRef<AnimatorController> savedDefaultAnimatorController;
+
+private:
+    /// The figure's two flags before the costume was first put on, given back when it comes off.
+    std::optional<std::pair<bool, bool>> flagsBefore;
 };
 
 /// The costumes of a model figure.
