@@ -498,10 +498,16 @@ def write(chapter, story):
                                            "Nulle Part a l'air joli aussi.")))),
     ])
 
+    def make_way(s, stage):
+        # Bertram strolls on the cobbles by the crates, just where Tilly likes to stand: he steps aside as the scene
+        # opens, so that she can come away from him to the lantern.
+        s.send("Bertram", street, story.cells_near(street, (-2, -12), 1)[0], at=0.2)
+        stage(s)
+
     chapter.task(day, "FarLantern", 104, street, "01_street/street_lantern_west_v1_icon", [
         (T("Light the far lantern", "Зажечь дальний фонарь", "Die ferne Laterne anzünden", "Encender el farol lejano",
            "Allumer la lanterne du bout"), 1,
-         lambda s: renovation(s, story, "street_lantern_west", ["Orrin", "Tilly"], [
+         lambda s: make_way(s, lambda s: renovation(s, story, "street_lantern_west", ["Orrin", "Tilly"], [
              ("Orrin", "Talk", T(
                  "Look there, in the glass. Do you see that little flicker? That is Glimmer.",
                  "Смотри, там, в стекле. Видишь огонёк? Это Искорка.",
@@ -520,7 +526,7 @@ def write(chapter, story):
                                 "¡Hola, Destello! ¡Te presto mi farol!",
                                 "Bonjour, Lueur ! Je te prête ma lanterne !"), "thought_lantern"),
          ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist wach.",
-                                            "La calle ha despertado.", "La rue est réveillée.")))),
+                                            "La calle ha despertado.", "La rue est réveillée."))))),
     ])
 
     def gate_opens(s):

@@ -159,6 +159,10 @@ def cells_near(area, cell, count, taken=()):
     held = HELD.get(WRITING[0].name, set()) if WRITING[0] else set()
     taken = set(taken) | {place for where, place in held if where == area}
     candidates = [c for c in AREAS[area]["passable"] if c != cell and c not in taken and c != (0, 0)]
+    if area in WHOLE_ROOMS:
+        # The room's view is as wide as the room on a 4:3 screen: nobody stands where its edge would cut them.
+        middle = room_middle(area)[0]
+        candidates = [c for c in candidates if abs(world(area, c)[0] - middle) + 1.0 <= ROOM_ZOOM / 10 * 4 / 3]
     candidates.sort(key=lambda c: ((c[0] - x) ** 2 + (c[1] - y) ** 2, c))
     return candidates[:count]
 

@@ -191,7 +191,9 @@ def write(chapter, story):
          ], "CastLight", None, after=two_lanterns, lift=0.9, zoom=34)),
         (T("Light the lantern by the pond", "Зажечь фонарь у пруда", "Die Laterne am Teich anzünden",
            "Encender el farol del estanque", "Allumer la lanterne près de l'étang"), 1,
-         lambda s: renovation(s, story, "pond_lantern", ["Bertram"], [
+         # Orrin, who greeted the day on the path between the pond and the fountain, stands in the hero's way to the
+         # pond's far lantern: he goes to look at the dry fountain, the next task, as the scene opens.
+         lambda s: (s.send("Orrin", court, (-4, -8), at=0.2), renovation(s, story, "pond_lantern", ["Bertram"], [
              ("Bertram", "Talk", T("I polished this lantern every Sunday for eleven years, madam. It never once lit.",
                                    "Одиннадцать лет я по воскресеньям чистил этот фонарь, сударыня. Он так ни разу и не зажёгся.",
                                    "Elf Jahre lang habe ich diese Laterne jeden Sonntag poliert, gnädige Frau. Sie hat nie gebrannt.",
@@ -203,7 +205,7 @@ def write(chapter, story):
          ], "CastLight", ("Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
                                               "Ich weine nicht, gnädige Frau. Das ist der Teich.",
                                               "No estoy llorando, señora. Es el estanque.",
-                                              "Je ne pleure pas, madame. C'est l'étang.")))),
+                                              "Je ne pleure pas, madame. C'est l'étang."))))),
     ])
 
     chapter.task(day, "Fountain", 202, court, "05_pond/courtyard_fountain_v1_icon", [
@@ -538,10 +540,13 @@ def write(chapter, story):
     ])
 
     def library_opens(s):
-        opens(story, library, (-3, -3), ("Orrin", "Joy", T(
-            "And now, my books. I have missed them terribly.", "А теперь мои книги. Я ужасно по ним скучал.",
-            "Und jetzt meine Bücher. Ich habe sie schrecklich vermisst.", "Y ahora, mis libros. Los he echado muchísimo de menos.",
-            "Et maintenant, mes livres. Ils m'ont terriblement manqué.")))(s)
+        # Orrin waits for his books in the library: Bertram, who laid the carpet with them, says so for him.
+        opens(story, library, (-3, -3), ("Bertram", "Joy", T(
+            "And now the library, madam. Master Orrin has missed his books terribly.",
+            "А теперь библиотека, сударыня. Мастер Оррин ужасно скучал по своим книгам.",
+            "Und jetzt die Bibliothek, gnädige Frau. Meister Orrin hat seine Bücher schrecklich vermisst.",
+            "Y ahora, la biblioteca, señora. El maestro Orrin ha echado muchísimo de menos sus libros.",
+            "Et maintenant, la bibliothèque, madame. Ses livres ont terriblement manqué à maître Orrin.")))(s)
 
     def top_shelf(s):
         # Bertram, who dusts everything, asks the hero to try the one shelf he cannot reach; the stage goes on in a level.
@@ -626,7 +631,10 @@ def write(chapter, story):
                                 "Empieza por este. Capítulo uno: «Luces, y cómo no quemarte el sombrero».",
                                 "Commence par celui-ci. Chapitre un : « Les lumières, et comment ne pas brûler son chapeau ».")),
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
-                                           "¡Lo leeré dos veces!", "Je le lirai deux fois !")))),
+                                           "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
+             # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
+             # place, she steps up beside him, and Tilly goes round the desk to the shelf's far side.
+             places=[(library, (-1, -2)), (library, (-1, -3)), (library, (0, -4))])),
         (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
            "Ranger l'étagère des cartes"), 1,
          lambda s: renovation(s, story, "library_shelf_east", ["Orrin", "Bertram"], [
@@ -651,7 +659,9 @@ def write(chapter, story):
         s.clip("Player", "CharacterCast", {"start": s.time, "end": s.time + 1.0, "castAnimation": 1,
                                            "castType": "CastError"})
         s.sound("hero_talk_joke", 1.4, 0.8)
-        s.arrive("Tilly")
+        # The hero, whom Tilly and the two by the desk held up on her way to the lamp, comes up to it now that Tilly has
+        # gone ahead.
+        s.arrive("Player", "Tilly", longest=6.0)
         s.bubble("Tilly", "Sad", T("Oh no. It's raining. Indoors. On the books.", "Ой. Пошёл дождь. В доме. На книги.",
                                    "Oh nein. Es regnet. Drinnen. Auf die Bücher.", "Oh, no. Está lloviendo. Dentro. Sobre los libros.",
                                    "Oh non. Il pleut. Dedans. Sur les livres."), seconds=3.0)
@@ -664,10 +674,16 @@ def write(chapter, story):
                                 "C'était un très bon sort de pluie, Tilly. Juste pas celui qu'on voulait. Respire, et réessaie.")),
         ])
 
+    def out_of_the_corner(s, stage):
+        # The hero was left by the map shelf, in the corner between its bookcases, where Orrin and Wren stand in her way:
+        # Wren goes off to the far end of the room as the scene opens, and lets her out.
+        s.send("Wren", library, (0, -6), at=0.2)
+        stage(s)
+
     chapter.task(day7, "Spell", 214, library, "03_directors_office/library_lamp_v1_icon", [
         (T("Let Tilly light the lamp", "Пусть Тилли зажжёт лампу", "Tilly die Lampe anzünden lassen",
            "Dejar que Tilly encienda la lámpara", "Laisser Tilly allumer la lampe"), 1,
-         lambda s: renovation(s, story, "library_lamp", ["Tilly"], [
+         lambda s: out_of_the_corner(s, lambda s: renovation(s, story, "library_lamp", ["Tilly"], [
              ("Tilly", "Talk", T("I read chapter one. Twice. Let me do the lamp. Please. A real spell.",
                                  "Я прочитала первую главу. Два раза. Дай мне зажечь лампу. Пожалуйста. Настоящее заклинание.",
                                  "Ich habe Kapitel eins gelesen. Zweimal. Lass mich die Lampe machen. Bitte. Ein echter Zauber.",
@@ -676,7 +692,7 @@ def write(chapter, story):
          ], "CastLight", ("Tilly", "Surprise", T("I did it! I really did it!", "Получилось! Правда получилось!",
                                                  "Ich hab's geschafft! Wirklich geschafft!", "¡Lo he hecho! ¡De verdad!",
                                                  "J'ai réussi ! J'ai vraiment réussi !")),
-                              before=spell_goes_wrong)),
+                              before=spell_goes_wrong))),
         (T("Light the library fire", "Разжечь камин в библиотеке", "Das Bibliotheksfeuer anzünden",
            "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
          lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
@@ -801,6 +817,15 @@ def write(chapter, story):
                                 "Bouton, merveilleux voleur. Tu l'as gardé en sécurité tout ce temps.")),
         ])
 
+    def glimmer_to_her_source(s, gathered):
+        # Glimmer, who speaks up as the great lantern is lit, flies over to it beside the others while they talk, and
+        # the scene waits for her before the light comes.
+        chest = story.AREAS[secret]["spots"]["secret_chest"]
+        stands = story.stands_near(secret, chest, gathered)
+        free = [cell for cell in story.cells_near(secret, chest, 12) if cell not in stands and
+                not any(story.in_line((secret, cell), (secret, other)) for other in stands + [chest])]
+        s.send("Glimmer", secret, free[0])
+
     def best_robe(s):
         # Orrin will not light the great lantern in his everyday robe: he changes into his starry one for it.
         s.bubble("Orrin", "Joy", T("One moment. A night like this calls for my starry robe.",
@@ -909,7 +934,8 @@ def write(chapter, story):
              ("Player", "Joy", T("That's the only way it works.", "Иначе и не получится.", "Anders geht es gar nicht.",
                                  "Es la única forma de que funcione.", "C'est la seule façon d'y arriver.")),
          ], "RainbowCast", ("Glimmer", "Joy", T("I'm so bright!", "Я такая яркая!", "Ich bin so hell!", "¡Qué brillante estoy!",
-                                                "Je brille tellement !")), then=best_robe, after=finale)),
+                                                "Je brille tellement !")), then=best_robe, after=finale,
+             before=lambda s: glimmer_to_her_source(s, 5), during=lambda s: s.arrive("Glimmer", longest=plot1.COMING_UP))),
     ])
     chapter.link(day7, ("Books", "Spell"), ("Books", "Corner"), ("Spell", "Secret"), ("Corner", "Secret"),
                  ("Secret", "Heart"))

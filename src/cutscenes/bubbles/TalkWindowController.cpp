@@ -120,6 +120,12 @@ void TalkWindowController::OnDisable()
     }
 }
 
+const std::string& TalkWindowController::line() const
+{
+    static const std::string none;
+    return text ? text->text : none;
+}
+
 float TalkWindowController::GetTimeTalk(const std::string& text)
 {
     return std::max(static_cast<float>(text.size()) / symbolPerSecond, minTimeTalk);

@@ -72,6 +72,10 @@ public:
     void ChangeScale();
     void SetZeroPadding();
     static float GetTimeTalk(const std::string& text);
+    /// Whom the bubble hangs over; empty before Init.
+    const Ref<CharacterBaseScriptController>& speaker() const { return masterCharacter; }
+    /// The words as shown, or nothing for a picture.
+    const std::string& line() const;
     static bool CheckInQuad(Vec2 objectPosition, Vec2 quadPosition, Vec2 quadSize);
     PointerPosition GetPositionPointer(Vec2 masterScreenPosition, Vec2 windowScreenPosition) const;
 

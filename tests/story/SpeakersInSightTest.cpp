@@ -1,0 +1,214 @@
+#include "boot/loading/Controllers.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/director/StageDirector.h"
+#include "characters/player/PlayerController.h"
+#include "core/services/EventManager.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
+#include "cutscenes/dialogs/CharacterDialog.h"
+#include "debug/bot/BotDebug.h"
+#include "engine/describe/Description.h"
+#include "engine/render/Camera.h"
+#include "engine/routine/Time.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Text.h"
+#include "map/LocationMapController.h"
+#include "playtest/script/Script.h"
+#include "state/GameState.h"
+#include "state/PlayingData.h"
+#include "state/records/MissionsSaveData.h"
+#include "state/records/SaveData.h"
+#include "story/LuaController.h"
+#include "story/MissionList.h"
+#include "story/missions/MissionNode.h"
+#include "support/Support.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+// Whoever says a line in the story's scenes stands on the screen while it shows, on a wide screen and on a narrow one:
+// the scenes are played from a new game to the story's end, and every talk bubble and every line of a dialog window is
+// watched frame by frame against the camera's view.
+
+using namespace game;
+
+namespace
+{
+
+/// The screenShapes that the camera's view is measured for: its height is the same on each, its width follows.
+constexpr struct
+{
+    const char* name;
+    float aspect;
+} screenShapes[] = {{"16:9", 16.0f / 9.0f}, {"4:3", 4.0f / 3.0f}};
+
+/// How much of the figure must show for the player to see who speaks: its head point (where the bubble hangs) inside
+/// the view by a little, and its feet no further below the bottom edge than a figure is tall.
+constexpr float headRoom = 0.3f;
+constexpr float bodyHeight = 1.6f;
+
+/// Hears the dialog window's speaker as each line comes up.
+class DialogSpeakerEar final : public engine::Component
+{
+public:
+    static void Describe(engine::Description<DialogSpeakerEar>&) {}
+    void OnEnable() override { EventManager::AddListenerArgs("Talk", this, &DialogSpeakerEar::Heard); }
+    void OnDisable() override { EventManager::RemoveListenerArgs("Talk", this, &DialogSpeakerEar::Heard); }
+    void Heard(const EventManager::EventArguments& arguments)
+    {
+        if (arguments.size() > 1)
+            if (const auto* name = std::any_cast<std::string>(&arguments[1]))
+            {
+                speaker = *name;
+                ++line;
+            }
+    }
+    std::string speaker;
+    int line = 0;
+};
+
+/// One line as the player sees it: in how many frames it showed, and in how many its speaker did, on each screen.
+struct WatchedLine
+{
+    std::string scene;
+    std::string speaker;
+    std::string words;
+    int frames = 0;
+    int seen[std::size(screenShapes)] = {};
+    /// Where the speaker's head and the view's middle were when it last showed, or was last missed.
+    Vec2 head{0.0f};
+    /// Where the head was as the line came up.
+    Vec2 from{0.0f};
+    Vec3 view{0.0f};
+};
+
+Ref<CharacterBaseScriptController> SpeakerFigure(const std::string& name)
+{
+    if (name == "Player" || name == "Hero")
+        return Controllers::Player;
+    return Controllers::stageDirector ? Controllers::stageDirector->GetCharacter(name) : nullptr;
+}
+
+bool SpeakerSeen(const Camera& camera, float aspect, const CharacterBaseScriptController& figure)
+{
+    const Vec3 centre = camera.Owner().Position();
+    const float halfHeight = camera.orthographicSize;
+    const float halfWidth = halfHeight * aspect;
+    const Vec3 feet = figure.Owner().Position();
+    const Vec3 head = feet + figure.offsetVector;
+    return head.x > centre.x - halfWidth + headRoom && head.x < centre.x + halfWidth - headRoom &&
+           head.y < centre.y + halfHeight - headRoom && head.y > centre.y - halfHeight + headRoom &&
+           feet.y > centre.y - halfHeight - bodyHeight;
+}
+
+std::string PlayingSceneName()
+{
+    const auto cutscene = Controllers::lua ? Controllers::lua->currentInstantiatedCutscene() : nullptr;
+    if (!cutscene)
+        return "the map";
+    std::string name = cutscene->Owner().Name();
+    if (name.ends_with("(Clone)"))
+        name.resize(name.size() - std::string_view("(Clone)").size());
+    return name;
+}
+
+}
+
+template class engine::Registered<DialogSpeakerEar>;
+
+TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    const auto play = [&](const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); };
+    play("size 1280 720\nstart");
+
+    const auto ear = engine::SceneObject::Create("DialogSpeakerEar");
+    const auto listener = ear->AddComponent<DialogSpeakerEar>();
+    engine::KeepAcrossScenes(ear);
+
+    // Each line by its scene, its speaker and its words (a dialog's by its scene and its number there).
+    std::map<std::string, WatchedLine> lines;
+    const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
+        const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+        if (!camera || !Controllers::locationMap())
+            return;
+        // The figures' own chatter on the map, under the player's camera, is not a scene's.
+        const auto cutscene = Controllers::lua ? Controllers::lua->currentInstantiatedCutscene() : nullptr;
+        if (!cutscene)
+            return;
+        const std::string scene = PlayingSceneName();
+        const auto note = [&](const std::string& key, const std::string& speaker, const std::string& words) {
+            const auto figure = SpeakerFigure(speaker);
+            auto& line = lines[key];
+            line.scene = scene;
+            line.speaker = speaker;
+            line.words = words;
+            ++line.frames;
+            if (figure)
+            {
+                line.head = Vec2(figure->Owner().Position() + figure->offsetVector);
+                if (line.frames == 1)
+                    line.from = line.head;
+            }
+            line.view = Vec3(Vec2(camera->Owner().Position()), camera->orthographicSize);
+            for (std::size_t k = 0; k < std::size(screenShapes); ++k)
+                if (figure && !figure->isHidden() && SpeakerSeen(*camera, screenShapes[k].aspect, *figure))
+                    ++line.seen[k];
+        };
+        for (const auto& bubble : engine::FindComponents<TalkWindowController>())
+            // The dots over one who speaks in the dialog window go with the window's line.
+            if (bubble->speaker() && bubble->Owner().ActiveInHierarchy() && !bubble->line().empty() && bubble->line() != "...")
+                note(scene + " / " + bubble->speaker()->Owner().Name() + " / " + bubble->line(),
+                     bubble->speaker()->Owner().Name(), bubble->line());
+        const auto dialogs = engine::FindComponents<CharacterDialog>();
+        if (dialogs.empty())
+            listener->speaker.clear();
+        else if (!listener->speaker.empty())
+            note(scene + " / dialog line " + std::to_string(listener->line), listener->speaker,
+                 dialogs.front()->text ? dialogs.front()->text->text : "");
+    });
+
+    for (int round = 0; round < 200; ++round)
+    {
+        play("closewindows\nbook\nkey Escape\nwait 60\nclosewindows");
+        const auto active = MissionList::GetAllActiveMission();
+        if (active.empty())
+            break;
+        const auto mission = active.front();
+        // What the levels pay is the whole story's own test; here each stage is simply paid.
+        if (PlayingData::instance().crystals() < mission->currentValue())
+            PlayingData::instance().AddCrystals(mission->currentValue() - PlayingData::instance().crystals(), true);
+        play("closewindows\ntask " + std::to_string(mission->GetID()));
+        ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << mission->GetID();
+        Time::SetScale(4.0f);
+        play("playthrough Hazel");
+        Time::SetScale(1.0f);
+        if (!Controllers::locationMap())
+        {
+            BotDebug::isFast = true;
+            Time::SetScale(4.0f);
+            play("play");
+            Time::SetScale(1.0f);
+            BotDebug::isFast = false;
+        }
+    }
+    ASSERT_TRUE(MissionList::CheckEndContent()) << "the story has reached its end";
+    engine::DestroyImmediate(ear);
+
+    const auto dialogLines = std::count_if(
+        lines.begin(), lines.end(), [](const auto& line) { return line.first.find(" / dialog line ") != std::string::npos; });
+    std::printf("lines watched: %zu, of them in dialog windows %td\n", lines.size(), dialogLines);
+    EXPECT_GT(dialogLines, 50) << "the dialog windows' lines were watched";
+    EXPECT_GT(lines.size(), 200u) << "the story's lines were watched";
+    for (const auto& [key, line] : lines)
+        for (std::size_t k = 0; k < std::size(screenShapes); ++k)
+            EXPECT_GE(2 * line.seen[k], line.frames)
+                << line.scene << ": " << line.speaker << " is out of sight at " << screenShapes[k].name << " for "
+                << line.frames - line.seen[k] << " of the " << line.frames << " frames of \"" << line.words
+                << "\" (the head from " << line.from.x << ", " << line.from.y << " to " << line.head.x << ", " << line.head.y
+                << "; the view about " << line.view.x << ", " << line.view.y << ", half its height " << line.view.z << ")";
+}
