@@ -553,7 +553,7 @@ def write(chapter, story):
 
     # Day 2: the garden.
     chapter.label("day2_title", T("Day 2. The sleeping garden", "День 2. Спящий сад", "Tag 2. Der schlafende Garten",
-                                  "Día 2. El jardín dormido", "Jour 2. Le jardin endormi"))
+                                  "Día 2. El\u00a0jardín\u00a0dormido", "Jour 2. Le\u00a0jardin\u00a0endormi"))
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
     s.camera(story.framing(garden, [(-5, -4)] + story.cells_near(garden, (-5, -4), 1)), story.CLOSE_ZOOM + 12, blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2)

@@ -322,7 +322,7 @@ def write(chapter, story):
     # Day 5: the greenhouse.
     opening = day_opening(chapter, story, "Day5Opening", glass, (-3, -3), "day5_title", T(
         "Day 5. Wren's greenhouse", "День 5. Оранжерея Рен", "Tag 5. Wrens Gewächshaus", "Día 5. El invernadero de Wren",
-        "Jour 5. La serre de Wren"), "Wren", "Joy", T(
+        "Jour 5. La\u00a0serre\u00a0de\u00a0Wren"), "Wren", "Joy", T(
         "My greenhouse. Well. It will be.", "Моя оранжерея. Ну. Будет моей.", "Mein Gewächshaus. Na ja. Bald.",
         "Mi invernadero. Bueno. Lo será.", "Ma serre. Enfin... bientôt."))
     day5 = chapter.day(5, [("Coins", 350), ("Booster1", 2), ("Crystals", 1)], [[("Booster2", 2), ("InfinityLives", 1)]],
@@ -450,8 +450,8 @@ def write(chapter, story):
     # Day 6: the hall. The day meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays
     # clear of Orrin, who waits by the hearth for his task.
     opening = day_opening(chapter, story, "Day6Opening", hall, (-5, -3), "day6_title", T(
-        "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a oscuras",
-        "Jour 6. Le hall dans le noir"), "Bertram", "Sad", T(
+        "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a\u00a0oscuras",
+        "Jour 6. Le hall dans le\u00a0noir"), "Bertram", "Sad", T(
         "Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
         "Vorsicht, gnädige Frau, der Teppich. Und die Dunkelheit.", "Cuidado con la alfombra, señora. Y con la oscuridad.",
         "Attention au tapis, madame. Et à l'obscurité."))
@@ -596,7 +596,7 @@ def write(chapter, story):
     # Day 7: the library and the secret room.
     opening = day_opening(chapter, story, "Day7Opening", library, (-3, -3), "day7_title", T(
         "Day 7. The library's secret", "День 7. Тайна библиотеки", "Tag 7. Das Geheimnis der Bibliothek",
-        "Día 7. El secreto de la biblioteca", "Jour 7. Le secret de la bibliothèque"), "Orrin", "Joy", T(
+        "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"), "Orrin", "Joy", T(
         "Books, books, books. And one of these shelves is not a shelf.", "Книги, книги, книги. И один из этих шкафов — не шкаф.",
         "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.", "Libros, libros, libros. Y una de estas estanterías no lo es.",
         "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."))
