@@ -203,12 +203,12 @@ def ambient_scenes(chapter, story):
                                   "А, на носу. Где же ещё быть приличным очкам?",
                                   "Ah. Auf meiner Nase. Wo sonst sollte eine vernünftige Brille sein?",
                                   "Ah. En la nariz. ¿Dónde si no iban a estar unas gafas sensatas?",
-                                  "Ah. Sur mon nez. Où d'autre une paire raisonnable serait-elle ?")),
+                                  "Ah. Sur mon nez. Où donc des lunettes raisonnables iraient-elles se cacher ?")),
                     ]), start=101, chance="Low")
 
     practice = [
         ("Talk", T("Sparkle, sparkle, little light...", "Искрись, искрись, огонёчек...",
-                   "Funkel, funkel, kleines Licht...", "Brilla, brilla, lucecita...", "Scintille, scintille, petite lumière...")),
+                   "Funkel, funkel, kleines Licht...", "Brilla, brilla, lucecita...", "Brille, brille, petite lumière...")),
         ("Surprise", T("Oh. It sneezed again. Lanterns aren't supposed to sneeze.",
                        "Ой. Он опять чихнул. Фонари же не должны чихать.",
                        "Oh. Sie hat schon wieder geniest. Laternen sollen doch nicht niesen.",
@@ -339,7 +339,7 @@ def write(chapter, story):
             "Querida [Player], la mansión te ha esperado mucho tiempo. Sus faroles están apagados y sus salones llenos "
             "de polvo, pero cada estancia recuerda su luz. Ven pronto y trae tu varita. El té ya está en el fuego.",
             "Chère [Player], le manoir t'attend depuis longtemps. Ses lanternes sont éteintes et ses salles "
-            "poussiéreuses, mais chaque pièce se souvient de sa lumière. Viens vite et apporte ta baguette. Le thé t'attend."),
+            "poussiéreuses, mais chaque pièce se souvient de sa lumière. Viens vite et apporte ta baguette. Le thé est déjà sur le feu."),
             T("Welcome to Lumenfold", "Добро пожаловать в Люменфолд", "Willkommen in Lumenfold", "Bienvenida a Lumenfold",
               "Bienvenue à Lumenfold"),
             T("Orrin", "Оррин", "Orrin", "Orrin", "Orrin"))
@@ -367,7 +367,7 @@ def write(chapter, story):
                 "Так зажги мне этот фонарь. Один огонёк, чтобы дом понял: мы всерьёз.",
                 "Also zünde mir diese Laterne an. Ein kleines Licht, damit das Haus sieht, dass wir es ernst meinen.",
                 "Así que enciéndeme ese farol. Una llamita, para que la casa sepa que vamos en serio.",
-                "Alors allume-moi cette lanterne. Une petite flamme, pour montrer à la maison que c'est sérieux.")),
+                "Alors allume-moi cette lanterne. Une petite flamme, pour que la maison voie que nous sommes sérieux.")),
         ], background="split_manor")
 
     chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_east_v1_icon", [
@@ -386,8 +386,8 @@ def write(chapter, story):
             "Change your mind later? [C]Press and hold[/C] a mended spot on the map to give it another look.",
             "Передумаешь потом? [C]Нажми и удерживай[/C] починенное место на карте, чтобы выбрать другой вид.",
             "Später anders überlegt? [C]Halte[/C] eine reparierte Stelle auf der Karte [C]gedrückt[/C], um ihr ein anderes Aussehen zu geben.",
-            "¿Cambias de idea más tarde? [C]Mantén pulsado[/C] un rincón ya arreglado del mapa para darle otro aspecto.",
-            "Tu changes d'avis plus tard ? [C]Appuie longuement[/C] sur un endroit réparé de la carte pour lui donner un autre style."),
+            "¿Y si luego cambias de idea? [C]Mantén pulsado[/C] un rincón ya arreglado del mapa para darle otro aspecto.",
+            "Envie de changer plus tard ? [C]Appuie longuement[/C] sur un endroit réparé de la carte pour lui donner un autre style."),
             2.0)
 
     def crate_rattles(s):
@@ -413,7 +413,7 @@ def write(chapter, story):
                  "Бертрам, сударыня, управляющий Люменфолда. Чаю? Боюсь, от серебра остался один поднос.",
                  "Bertram, gnädige Frau, Verwalter von Lumenfold. Tee? Vom Silber ist leider nur das Tablett geblieben.",
                  "Bertram, señora, mayordomo de Lumenfold. ¿Té? Me temo que de la plata solo queda la bandeja.",
-                 "Bertram, madame, intendant de Lumenfold. Du thé ? Je crains que le plateau soit tout ce qui reste de l'argenterie.")),
+                 "Bertram, madame, intendant de Lumenfold. Du thé ? Je crains que le plateau ne soit tout ce qui reste de l'argenterie.")),
              ("Player", "Surprise", T(
                  "You brought a tray of tea into the middle of the road?",
                  "Вы вынесли поднос с чаем прямо на дорогу?",
@@ -526,7 +526,7 @@ def write(chapter, story):
                                 "¡Hola, Destello! ¡Te presto mi farol!",
                                 "Bonjour, Lueur ! Je te prête ma lanterne !"), "thought_lantern"),
          ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist wach.",
-                                            "La calle ha despertado.", "La rue est réveillée."))))),
+                                            "La calle ha despertado.", "La rue s'est réveillée."))))),
     ])
 
     def gate_opens(s):
@@ -559,7 +559,7 @@ def write(chapter, story):
 
     # Day 2: the garden.
     chapter.label("day2_title", T("Day 2. The sleeping garden", "День 2. Спящий сад", "Tag 2. Der schlafende Garten",
-                                  "Día 2. El jardín dormido", "Jour 2. Le jardin endormi"))
+                                  "Día 2. El\u00a0jardín\u00a0dormido", "Jour 2. Le\u00a0jardin\u00a0endormi"))
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
     s.camera(story.framing(garden, [(-5, -4)] + story.cells_near(garden, (-5, -4), 1)), story.CLOSE_ZOOM + 12, blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2)
@@ -572,7 +572,7 @@ def write(chapter, story):
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
                                 "Jetzt der Garten. Ich höre das Unkraut wachsen.",
                                 "Ahora el jardín. Casi oigo crecer las malas hierbas.",
-                                "Maintenant le jardin. J'entends pousser les mauvaises herbes."), seconds=3.2)
+                                "Maintenant, le jardin. J'entends presque pousser les mauvaises herbes."), seconds=3.2)
     s.wait(3.4 + LAST_WORDS_CLEAR)
     day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
                        [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
@@ -593,8 +593,8 @@ def write(chapter, story):
                  "That was a perfect landing. The hedge moved. I'm Wren, the assistant. The real one, not the one who holds the ladder.",
                  "Это была идеальная посадка. Просто куст подвинулся. Я Рен, ассистентка. Настоящая, а не на подхвате.",
                  "Das war eine perfekte Landung. Die Hecke hat sich bewegt. Ich bin Wren, die Assistentin. Eine richtige, keine Aushilfe.",
-                 "Ha sido un aterrizaje perfecto. El seto se ha movido. Soy Wren, la asistente. La de verdad, no una ayudante.",
-                 "C'était un atterrissage parfait. La haie a bougé. Je suis Wren, l'assistante. La vraie, pas une aide.")),
+                 "Ha sido un aterrizaje perfecto. El seto se ha movido. Soy Wren, la asistente. La de verdad, no la que sujeta la escalera.",
+                 "C'était un atterrissage parfait. La haie a bougé. Je suis Wren, l'assistante. La vraie, pas celle qui tient l'échelle.")),
              ("Player", "Joy", T(
                  "Then, real assistant, where does this path go under all that grass?",
                  "Тогда, настоящая ассистентка, куда ведёт эта дорожка под всей этой травой?",
@@ -608,7 +608,7 @@ def write(chapter, story):
                  "Derecho a la puerta principal. Lo he barrido cien veces en mi cabeza.",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
          ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "Теперь по-настоящему!", "Jetzt wirklich gefegt!",
-                                          "¡Ahora barrido de verdad!", "Maintenant, pour de vrai !")),
+                                          "¡Ahora barrido de verdad!", "Et maintenant, balayée pour de vrai !")),
                               before=wren_lands)),
     ])
 
@@ -710,7 +710,7 @@ def write(chapter, story):
              ("Bertram", "Sad", T("One does what one can.", "Делаешь, что можешь.", "Man tut, was man kann.",
                                   "Uno hace lo que puede.", "On fait ce qu'on peut.")),
          ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
-                                               "¡Ahora tiene forma!", "Elle a une forme maintenant !")),
+                                               "¡Ahora tiene forma!", "Elle a enfin une forme !")),
                               after=bramble_knot, level=HEDGE_LEVEL, zoom=story.CLOSE_ZOOM + 6,
                               places=[(garden, place) for place in by_the_hedge])),
         (T("Fill the empty planter", "Наполнить пустую кадку", "Den leeren Pflanzkübel füllen",
@@ -727,7 +727,7 @@ def write(chapter, story):
                                  "¿Otra vez Botón? Esa lechuza debe de tener un museo entero en algún sitio.",
                                  "Encore Bouton ? Cette chouette doit avoir tout un musée quelque part.")),
          ], "CastWater", ("Wren", "Joy", T("Roses again!", "Снова розы!", "Wieder Rosen!", "¡Otra vez rosas!",
-                                           "Des roses à nouveau !")))),
+                                           "Revoilà des roses !")))),
     ])
 
     def wrens_plans(s):
@@ -751,7 +751,7 @@ def write(chapter, story):
         s.bubble("Orrin", "Joy", T("Both lovely, Wren. Let our witch choose.", "Оба чудесны, Рен. Пусть выберет наша ведьма.",
                                    "Beide wunderbar, Wren. Soll unsere Hexe wählen.",
                                    "Los dos preciosos, Wren. Que elija nuestra bruja.",
-                                   "Tous deux charmants, Wren. Laissons notre sorcière choisir."), seconds=2.6)
+                                   "Ils sont charmants tous les deux, Wren. Laissons notre sorcière choisir."), seconds=2.6)
         s.wait(2.8)
 
     def the_house_next(s):
@@ -843,7 +843,7 @@ def write(chapter, story):
                                 "Bertram nunca ha visto a una bruja con prisa.",
                                 "Bertram n'a jamais vu une sorcière pressée.")),
          ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
-                                              "La casa vuelve a ver.", "La maison voit à nouveau.")),
+                                              "La casa vuelve a ver.", "La maison y voit de nouveau clair.")),
                               zoom=story.WIDE_ZOOM - 8, then=boards_come_off)),
     ])
 
@@ -942,7 +942,7 @@ def write(chapter, story):
                                 "Laisse-moi le perron. Avec le balai. En volant. Regarde, c'est très professionnel.")),
              ("Player", "Joy", T("I'm watching. From a safe distance.", "Смотрю. С безопасного расстояния.",
                                  "Ich schaue zu. Aus sicherer Entfernung.", "Te miro. Desde una distancia prudente.",
-                                 "Je regarde. À distance raisonnable.")),
+                                 "Je regarde. À bonne distance.")),
          ], after=wren_sweeps)),
     ])
 
@@ -981,8 +981,8 @@ def write(chapter, story):
             "derribada, salvo que para entonces esté habitada e iluminada. Difícil para una casa vieja y oscura. "
             "Atentamente, Silas Varnish, agente inmobiliario.",
             "À qui de droit. La vente de Lumenfold est signée. Au solstice d'hiver, le manoir sera démoli, à moins "
-            "qu'il ne soit d'ici là habité et éclairé. Une vieille maison sombre n'y parviendra guère. Cordialement, "
-            "Silas Varnish, agent foncier."),
+            "qu'il ne soit d'ici là habité et éclairé. Bien difficile pour une vieille maison sombre. Cordialement, "
+            "Silas Varnish, agent immobilier."),
             T("A letter in green wax", "Письмо с зелёной печатью", "Ein Brief in grünem Wachs", "Una carta con lacre verde",
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
@@ -991,7 +991,7 @@ def write(chapter, story):
                                   "Обитаема и освещена? Значит, такой она и будет. Каждая комната.",
                                   "Bewohnt und beleuchtet? Genau das wird es sein. Jeder einzelne Raum.",
                                   "¿Habitada e iluminada? Pues así estará. Hasta la última estancia.",
-                                  "Habité et éclairé ? Alors c'est exactement ce qu'il sera. Chaque pièce.")),
+                                  "Habité et éclairé ? Alors il le sera. Jusqu'à la dernière pièce.")),
             ("Orrin", "Joy", T("Then we start behind the house, in the courtyard. The fountain there was once the "
                                "manor's pride.",
                                "Тогда начнём за домом, во дворе. Фонтан там когда-то был гордостью усадьбы.",

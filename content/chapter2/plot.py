@@ -93,7 +93,7 @@ def ambient_scenes(chapter, story):
                                    "Восемь часов, а потом девять. Я и забыл, как приятно, когда время идёт.",
                                    "Acht Uhr, und dann neun. Ich hatte vergessen, wie angenehm es ist, wenn die Zeit vergeht.",
                                    "Las ocho, y luego las nueve. Había olvidado lo agradable que es que el tiempo avance.",
-                                   "Huit heures, puis neuf. J'avais oublié combien c'est agréable quand le temps avance.")),
+                                   "Huit heures, puis neuf. J'avais oublié combien il est agréable que le temps passe.")),
                     ], colour="#ffe6b8"), start=211)
 
     chapter.ambient("AmbTillysHundredAndSecondCandle", hall, "Tilly lights one more candle, on purpose this time.",
@@ -243,7 +243,7 @@ def write(chapter, story):
                                "Que la encuentre él. Estará tan contento que pulirá el estanque.",
                                "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
          ], "CastWater", ("Wren", "Joy", T("Clear as glass!", "Прозрачный, как стекло!", "Klar wie Glas!",
-                                           "¡Claro como el cristal!", "Clair comme du verre !")),
+                                           "¡Claro como el cristal!", "Clair comme de l'eau de roche !")),
                               # The two stand on either side of the pond: a wider view keeps both on a 4:3 screen.
                               zoom=48)),
     ])
@@ -287,7 +287,7 @@ def write(chapter, story):
             "Estimados ocupantes. Me dicen que hay luces en Lumenfold. Qué encantador. Recuerden que unos faroles no hacen "
             "un hogar. Pasaré en el solsticio con mis obreros de derribo y una pluma muy grande.",
             "Chers occupants. On me dit qu'il y a des lumières à Lumenfold. Charmant. Rappelez-vous que quelques lanternes "
-            "ne font pas un foyer. Je passerai au solstice avec mes démolisseurs et un très grand stylo."),
+            "ne font pas un foyer. Je passerai au solstice avec mes démolisseurs et une très grande plume."),
             T("Another green seal", "Снова зелёная печать", "Wieder ein grünes Siegel", "Otro sello verde",
               "Encore un sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.bubble("Wren", "Angry", T("A home? We'll show him a home.", "Не дом? Мы ему покажем дом.",
@@ -324,9 +324,9 @@ def write(chapter, story):
     # Day 5: the greenhouse.
     opening = day_opening(chapter, story, "Day5Opening", glass, (-3, -3), "day5_title", T(
         "Day 5. Wren's greenhouse", "День 5. Оранжерея Рен", "Tag 5. Wrens Gewächshaus", "Día 5. El invernadero de Wren",
-        "Jour 5. La serre de Wren"), "Wren", "Joy", T(
+        "Jour 5. La\u00a0serre\u00a0de\u00a0Wren"), "Wren", "Joy", T(
         "My greenhouse. Well. It will be.", "Моя оранжерея. Ну. Будет моей.", "Mein Gewächshaus. Na ja. Bald.",
-        "Mi invernadero. Bueno. Lo será.", "Ma serre. Enfin. Elle le sera."))
+        "Mi invernadero. Bueno. Lo será.", "Ma serre. Enfin... bientôt."))
     day5 = chapter.day(5, [("Coins", 350), ("Booster1", 2), ("Crystals", 1)], [[("Booster2", 2), ("InfinityLives", 1)]],
                        opening, "day5_title")
 
@@ -452,11 +452,11 @@ def write(chapter, story):
     # Day 6: the hall. The day meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays
     # clear of Orrin, who waits by the hearth for his task.
     opening = day_opening(chapter, story, "Day6Opening", hall, (-5, -3), "day6_title", T(
-        "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a oscuras",
-        "Jour 6. Le hall dans le noir"), "Bertram", "Sad", T(
+        "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a\u00a0oscuras",
+        "Jour 6. Le hall dans le\u00a0noir"), "Bertram", "Sad", T(
         "Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
         "Vorsicht, gnädige Frau, der Teppich. Und die Dunkelheit.", "Cuidado con la alfombra, señora. Y con la oscuridad.",
-        "Attention au tapis, madame. Et au noir."))
+        "Attention au tapis, madame. Et à l'obscurité."))
     day6 = chapter.day(6, [("Coins", 400), ("Booster3", 1), ("Crystals", 1)], [[("Mortar", 1), ("Booster1", 2)]],
                        opening, "day6_title")
 
@@ -601,7 +601,7 @@ def write(chapter, story):
     # Day 7: the library and the secret room.
     opening = day_opening(chapter, story, "Day7Opening", library, (-3, -3), "day7_title", T(
         "Day 7. The library's secret", "День 7. Тайна библиотеки", "Tag 7. Das Geheimnis der Bibliothek",
-        "Día 7. El secreto de la biblioteca", "Jour 7. Le secret de la bibliothèque"), "Orrin", "Joy", T(
+        "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"), "Orrin", "Joy", T(
         "Books, books, books. And one of these shelves is not a shelf.", "Книги, книги, книги. И один из этих шкафов — не шкаф.",
         "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.", "Libros, libros, libros. Y una de estas estanterías no lo es.",
         "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."))
@@ -616,7 +616,7 @@ def write(chapter, story):
                                 "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
                                 "La poésie toujours à gauche. Elle aime la lumière du matin.")),
          ], "CastEasy", ("Orrin", "Joy", T("Hello, old friends.", "Здравствуйте, старые друзья.", "Hallo, alte Freunde.",
-                                           "Hola, viejos amigos.", "Bonjour, vieux amis.")))),
+                                           "Hola, viejos amigos.", "Bonjour, mes vieux amis.")))),
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
          lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
@@ -703,7 +703,7 @@ def write(chapter, story):
                                 "Mit einem echten Feuerzauber! Kapitel zwei!", "¡Con un hechizo de fuego de verdad! ¡Capítulo dos!",
                                 "Avec un vrai sort de feu ! Chapitre deux !")),
          ], "CastFire", ("Orrin", "Joy", T("A real witch in the making.", "Растёт настоящая ведьма.",
-                                           "Da wächst eine echte Hexe heran.", "Aquí hay una bruja de verdad en ciernes.",
+                                           "Da wächst eine echte Hexe heran.", "Aquí tenemos a una brujita de verdad.",
                                            "Une vraie sorcière en herbe.")))),
     ])
 
@@ -814,7 +814,7 @@ def write(chapter, story):
                                 "Пуговка, чудесная ты воришка. Ты всё это время её берегла.",
                                 "Knopf, du wunderbarer Dieb. Du hast sie die ganze Zeit sicher aufbewahrt.",
                                 "Botón, ladronzuelo maravilloso. La has guardado todo este tiempo.",
-                                "Bouton, merveilleux voleur. Tu l'as gardé en sécurité tout ce temps.")),
+                                "Bouton, merveilleux voleur. Tu l'as gardé bien à l'abri tout ce temps.")),
         ])
 
     def glimmer_to_her_source(s, gathered):
@@ -875,7 +875,7 @@ def write(chapter, story):
                                "Le cœur du manoir bat à nouveau. Tu le sens ? Chaque fenêtre de la vallée brille.")),
             ("Wren", "Joy", T("Inhabited and lit. I'd like to see him argue with that.", "Обитаема и освещена. Пусть попробует поспорить.",
                               "Bewohnt und beleuchtet. Soll er doch versuchen, dagegen etwas zu sagen.",
-                              "Habitada e iluminada. A ver cómo discute eso.", "Habité et éclairé. Qu'il essaie donc de contester.")),
+                              "Habitada e iluminada. A ver qué dice a eso.", "Habité et éclairé. Qu'il vienne donc dire le contraire !")),
         ])
         s.letter("letter_varnish_leaves", T(
             "To the lady of Lumenfold. I have read the deed. I have also seen the light from the road, and I confess I "
@@ -887,8 +887,8 @@ def write(chapter, story):
             "Behalten Sie den Füller.",
             "A la señora de Lumenfold. He leído la escritura. También he visto la luz desde el camino y, lo confieso, "
             "detuve mi carruaje para mirarla. He roto el contrato de venta. Quédese la pluma.",
-            "À la dame de Lumenfold. J'ai lu l'acte. J'ai aussi vu la lumière depuis la route et, je l'avoue, j'ai "
-            "arrêté ma calèche pour la regarder. J'ai déchiré l'acte de vente. Gardez le stylo."),
+            "À la dame de Lumenfold. J'ai lu l'acte de propriété. J'ai aussi vu la lumière depuis la route et, je l'avoue, j'ai "
+            "arrêté ma calèche pour la regarder. J'ai déchiré le contrat de vente. Gardez la plume."),
             T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.flag("LumenfoldSaved")
@@ -900,7 +900,7 @@ def write(chapter, story):
         s.wait(1.0)
         s.music("chapter_end_music", 8.9, 0.8)
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
-                                    "Bienvenidos a casa, todos.", "Bienvenue à la maison, tout le monde."), seconds=3.0)
+                                    "Bienvenidos a casa, todos.", "Bienvenue chez nous, tout le monde."), seconds=3.0)
         s.wait(8.9)
 
     chapter.task(day7, "Heart", 217, secret, "07_secret_room/secret_chest_v1_icon", [
