@@ -3,6 +3,8 @@
 #include "characters/director/StageDirector.h"
 #include "core/services/EventManager.h"
 #include "cutscenes/bubbles/TalkWindowController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "playtest/script/Script.h"
 
 #include <any>
@@ -112,6 +114,54 @@ TEST(Bubbles, SpeechAndThoughtShareABubbleACloudGivesWayAndLinesComeOneAfterAnot
     EventManager::Invoke("Thought", ScriptsPriority::Main, std::string("Mute"), std::string("Hoo?"));
     EXPECT_FALSE(mute->sayDialog);
     EXPECT_TRUE(mute->flags.empty());
+    StageDirector::forceDisableBehaviours = false;
+}
+
+TEST(Bubbles, ABubbleShowsOverItsSpeakerNearTheScreensEdgeAndNothingForOneFarOutOfView)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    StageDirector::forceDisableBehaviours = true;
+    const auto bertram = Controllers::stageDirector->GetCharacter("Bertram");
+    ASSERT_TRUE(bertram);
+    bertram->StopAllBehaviours();
+    bertram->SetScriptPriority(ScriptsPriority::Free);
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+    ASSERT_TRUE(camera);
+    const Vec3 home = bertram->Owner().Position();
+    const Vec3 view = camera->Owner().Position();
+    // Seen through the transparency of every group that it lies in, as the screen shows it.
+    const auto seen = [&] {
+        const auto bubble = bertram->sayDialog;
+        if (!bubble)
+            return 0.0f;
+        float alpha = 1.0f;
+        for (const auto& group : bubble->Owner().GetComponents<CanvasGroup>())
+            if (group->Enabled())
+                alpha *= group->alpha;
+        return alpha;
+    };
+    const float height = 2 * camera->orthographicSize;
+    // Each where the speaker stands against the view: in it, with its head over the top edge, and far beyond the edges.
+    struct Case
+    {
+        Vec2 offset;
+        bool shown;
+    };
+    const Case cases[] = {{{0.0f, 0.0f}, true},
+                          {{0.0f, 0.45f * height}, true},
+                          {{0.0f, 3.0f * height}, false},
+                          {{-6.0f * height, 0.0f}, false},
+                          {{2.0f * height, -2.0f * height}, false},
+                          {{0.0f, 0.0f}, true}};
+    for (const Case& c : cases)
+    {
+        bertram->Owner().SetPosition(Vec3(Vec2(view) + c.offset, home.z));
+        bertram->Talk("Tea is served in the garden.", "", false, false);
+        support::StepSeconds(0.5f);
+        ASSERT_TRUE(bertram->sayDialog);
+        EXPECT_EQ(seen() > 0.5f, c.shown) << c.offset.x << ", " << c.offset.y;
+    }
     StageDirector::forceDisableBehaviours = false;
 }
 

@@ -332,6 +332,13 @@ void TalkWindowController::HideUnderWindows()
     if (!covered && Owner().Parent())
         for (const auto& view : Owner().Parent()->GetComponentsInChildren<ViewController>(false))
             covered = covered || (view && view->Owner().Parent() == Owner().Parent());
+    underWindow = covered;
+    ApplyCover();
+}
+
+void TalkWindowController::ApplyCover()
+{
+    const bool covered = underWindow || speakerFarOut;
     if (!windowCover && covered)
     {
         windowCover = Owner().AddComponent<CanvasGroup>();
@@ -434,6 +441,11 @@ void TalkWindowController::SetPosition()
     windowScreenPosition = Q;
     SetPointerPosition();
     rect->SetAnchoredPosition(Q);
+    // Just beyond an edge (walking in, say) the speaker is pointed at from there; further off, every such bubble would
+    // come to rest on the same stretch of the edge, one over the other, pointing at nobody in sight.
+    const Vec2 reach = w + Vec2(static_cast<float>(framePadding));
+    speakerFarOut = master && (P.x < B.x - reach.x || P.x > T.x + reach.x || P.y < B.y - reach.y || P.y > T.y + reach.y);
+    ApplyCover();
 }
 
 TalkWindowController::PointerPosition TalkWindowController::GetPositionPointer(Vec2 P, Vec2 Q) const

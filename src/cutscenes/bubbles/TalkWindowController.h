@@ -120,6 +120,11 @@ protected:
     /// Hides the bubble, whatever its fade, while a window, a view or a sheet lies over the map.
     Ref<CanvasGroup> windowCover;
     void HideUnderWindows();
+    /// The speaker stands so far beyond the screen's edge that a bubble pinned to the edge would point at nobody in
+    /// sight: the bubble keeps its place but shows nothing until the speaker comes near again.
+    bool speakerFarOut = false;
+    bool underWindow = false;
+    void ApplyCover();
     float smallEdgePadding = 1.4f;
     float edgePadding = 31.3f;
     /// The head above the speaker's position.

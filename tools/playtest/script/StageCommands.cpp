@@ -61,12 +61,10 @@ void MakeWalkable(const Ref<SceneObject>& manor)
         };
         const auto area = areaObject->AddComponent<PartMapController>();
         area->passMap = layer("Pass");
-        // As the map lays them out: fog lies only on an area that is closed, one open from the start never had any.
-        const auto open = drawn->map->properties.find("open");
-        if (open != drawn->map->properties.end() && open->second == "true")
-            area->fogMap = SceneObject::Create("Fog", areaObject)->AddComponent<Tilemap>();
-        else
-            area->fogMap = layer("Fog");
+        area->fogMap = layer("Fog");
+        // Fog lies only on an area that is closed: one open from the start shows none, as on the map.
+        if (const auto open = drawn->map->properties.find("open"); open != drawn->map->properties.end() && open->second == "true")
+            GameState::SetGlobalVariable(areaObject->Name() + PartMapController::fogDisableSuffix, true);
         for (const auto& [key, value] : drawn->map->properties)
             if (key.starts_with(exitPrefix))
                 area->changeMapInEditor.push_back({key.substr(std::string_view(exitPrefix).size()), ReadCell(value)});
