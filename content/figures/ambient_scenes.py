@@ -84,7 +84,8 @@ def write_rest_scene(name, ids):
 # On a cold evening so near the solstice a group tries the warming charm of Orrin's lessons, one after the other: a puff of
 # light, and each stands in a winter coat; they chat, warm, in pictures, and shrug the coats off again one by one.
 WRAP_CHANCE = "VeryLow"
-# The group by the path, out of the wind less than the one by the bench, whose pair goes and sits there instead.
+# The groups that warm themselves so: none yet, since a group standing about by the bench can shut the way of the pair
+# that goes and sits there (the first one seated keeps the cell it sat down from).
 WRAP_GROUPS = set()
 WRAP_CHARMS = [0.3, 1.2, 2.1]
 WRAP_TALKS = [[(4.2, 6.8, ["joy"])], [(7.0, 9.6, ["", "joy"])], [(9.8, 12.4, ["joy", ""])]]

@@ -55,6 +55,19 @@ Ref<StudentScriptController> Student(int id)
     return Controllers::stageDirector->GetCharacter("Student#" + std::to_string(id)).As<StudentScriptController>();
 }
 
+/// Where a point lies on a bench, in cells from the middle of its cell: before it, towards the cell before the bench, and
+/// aside, along its seat. The grid's two directions are the diagonals of the picture; the bench's cell is off the walking
+/// grid, and its middle lies a step back from the cell before it.
+Vec2 OnTheBench(const BenchPlace& place, Vec3 at)
+{
+    const PointInArray beyond{2 * place.front.x - place.cell.x, 2 * place.front.y - place.cell.y};
+    const Vec3 front = LocationMapController::GetPosition(place.mapName, place.front);
+    const Vec3 middle = front * 2.0f - LocationMapController::GetPosition(place.mapName, beyond);
+    const Vec2 ahead(front - middle);
+    const Vec2 from(at - middle);
+    return {(from.x / ahead.x + from.y / ahead.y) / 2, (from.x / ahead.x - from.y / ahead.y) / 2};
+}
+
 bool RestsSeated(const Ref<CharacterScriptController>& figure)
 {
     return figure->IsSeated() &&
@@ -212,12 +225,15 @@ TEST(Sitting, AStudentSitsOnTheMendedBenchFacingAwayFromItsBackAndStepsOffWhenIt
     }
     EXPECT_NE(first->bench->side, second->bench->side) << "side by side";
     EXPECT_NE(first->currentPoint, second->currentPoint) << "each sat down from its own side";
-    // The bench's cell is off the walking grid: its middle lies a step back from the cell before it.
-    const PointInArray beyond{2 * garden->front.x - garden->cell.x, 2 * garden->front.y - garden->cell.y};
-    const Vec3 front = LocationMapController::GetPosition("01_Area", garden->front);
-    const Vec3 middle = front * 2.0f - LocationMapController::GetPosition("01_Area", beyond);
     for (const auto& student : {first, second})
-        EXPECT_LT(glm::length(Vec2(student->Owner().Position() - middle)), 0.35f) << "drawn over the bench's seat";
+    {
+        // Over the seat, to its side, with its feet on the ground just before the seat's front edge.
+        const Vec2 seated = OnTheBench(*student->bench, student->Owner().Position());
+        EXPECT_GT(seated.x, 0.16f) << "before the seat's front edge";
+        EXPECT_LT(seated.x, 0.3f) << "and near it";
+        EXPECT_GT(std::abs(seated.y), 0.1f) << "to one side";
+        EXPECT_LT(std::abs(seated.y), 0.34f) << "within the bench's legs";
+    }
     const auto third = Student(3);
     third->StopAllBehaviours();
     third->SitOnBench();
@@ -316,6 +332,11 @@ TEST(Sitting, OnABenchTheHipsOfEveryoneTallOrSmallRestOnTheSeat)
             const float seat = Benches::Position(place).y + place.seatHeight;
             const float hips = figure->Owner().GetComponentInChildren<Figure>()->JointPosition("Hips").y;
             EXPECT_NEAR(hips, seat, 0.02f) << pair[i];
+            // Its feet rest on the ground before the seat's front edge and its front legs, so that the shins hang before
+            // them, not beside them.
+            const Vec2 seated = OnTheBench(place, Benches::Position(place));
+            EXPECT_GT(seated.x, 0.16f) << pair[i] << " sits before the seat's front edge";
+            EXPECT_LT(seated.x, 0.3f) << pair[i] << " and on it";
         }
         for (const auto& figure : sitters)
             figure->LeaveBench();

@@ -79,6 +79,12 @@ TEST(CastFigures, EveryFigureStandsOnTheSharedGraphWithThePropsItSwitchesAndTheP
             continue;
         for (const auto& [costume, look] : Data::Parse(costumes->text, address).Members())
         {
+            // The figure's own clothes, which take a costume off, show nothing of their own.
+            if (costume == "Everyday")
+            {
+                EXPECT_FALSE(look.Has("parts")) << address;
+                continue;
+            }
             ASSERT_TRUE(look.Has("parts")) << address << " " << costume;
             for (const auto& [part, shown] : look["parts"].Members())
                 EXPECT_TRUE(figure->rig->HasPart(part)) << address << "'s costume " << costume << " names " << part;

@@ -25,6 +25,9 @@ namespace
 constexpr float placeOffset = 0.19f;
 /// A seated figure is drawn just before its bench.
 constexpr float beforeTheBench = 0.01f;
+/// How far before the middle of the bench, in cells, a seated figure's feet rest on the ground: just past the seat's
+/// front edge and its front legs, so that the shins hang before the seat and the hips rest on its edge.
+constexpr float feetBeforeTheMiddle = 0.22f;
 
 using PlaceKey = std::tuple<std::string, int, int, int>;
 
@@ -157,7 +160,9 @@ Vec3 Benches::Position(const BenchPlace& place)
     // The seat runs along the bench, across the way from its back to the cell before it.
     const PointInArray ahead{place.front.x - place.cell.x, place.front.y - place.cell.y};
     const Vec3 along = GridStep(place.mapName, place.front, {ahead.y, ahead.x});
-    Vec3 at = middle + Vec3(along.x, along.y, 0.0f) * (placeOffset * static_cast<float>(SignOf(place)));
+    const Vec3 forward = -GridStep(place.mapName, place.front, {-ahead.x, -ahead.y});
+    Vec3 at = middle + Vec3(along.x, along.y, 0.0f) * (placeOffset * static_cast<float>(SignOf(place))) +
+              Vec3(forward.x, forward.y, 0.0f) * feetBeforeTheMiddle;
     at.z = middle.z - beforeTheBench;
     return at;
 }

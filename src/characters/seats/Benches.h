@@ -66,8 +66,8 @@ public:
     static void Leave(const Ref<CharacterBaseScriptController>& figure);
     /// Who sits there; none when the place is free, or its sitter has gone.
     static Ref<CharacterBaseScriptController> SitterOf(const BenchPlace& place);
-    /// Where the place lies on the map: over the bench's cell, to one side along the seat, just before the bench; on the
-    /// ground, below the seat.
+    /// Where the place lies on the map: over the bench's cell, to one side along the seat, drawn just before the bench;
+    /// on the ground just past the seat's front edge, where a seated figure's feet rest.
     static Vec3 Position(const BenchPlace& place);
     /// The facing of one seated there: away from the bench's back, towards the cell before it.
     static int Facing(const BenchPlace& place);
