@@ -22,6 +22,8 @@ std::size_t SoundStream::Write(std::span<const std::int16_t> samples)
     for (std::size_t i = 0; i < taken; ++i)
         ring[(first + queued + i) % ring.size()] = samples[i];
     queued += taken;
+    if (taken > 0)
+        written.notify_all();
     return taken;
 }
 
@@ -49,6 +51,13 @@ double SoundStream::secondsPlayed() const
 {
     const std::scoped_lock held(lock);
     return static_cast<double>(playedSamples) / samplesPerSecond;
+}
+
+void SoundStream::WaitUntilQueued(std::size_t samples)
+{
+    std::unique_lock held(lock);
+    const std::size_t most = ring.size() / channels * channels;
+    written.wait(held, [&] { return queued >= std::min(samples, most); });
 }
 
 double SoundStream::secondsQueued() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -27,9 +28,13 @@ public:
 
     double secondsPlayed() const;
     double secondsQueued() const;
+    /// Waits until that many samples wait to be read, for whatever writes them: what a test that reads the stream as a
+    /// device would asks, so that it waits for the writer, never for a time.
+    void WaitUntilQueued(std::size_t samples);
 
 private:
     mutable std::mutex lock;
+    std::condition_variable written;
     std::vector<std::int16_t> ring;
     std::size_t first = 0;
     std::size_t queued = 0;

@@ -474,10 +474,11 @@ void MovieDecoder::State::OpenAndRun(const MovieSource& source)
             SeekToStart();
         }
     }
-    catch (const MovieError& failed)
+    catch (const std::exception& failed)
     {
         const std::scoped_lock held(lock);
-        openFailure = failed.what();
+        // A MovieError names the movie itself; anything else thrown while it opened is told under its name too.
+        openFailure = dynamic_cast<const MovieError*>(&failed) ? failed.what() : fmt::format("{}: {}", name, failed.what());
         decodedAll = true;
         soundWritten = true;
         changed.notify_all();

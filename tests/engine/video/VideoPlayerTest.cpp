@@ -174,10 +174,8 @@ TEST(VideoPlayer, ItsSoundKeepsTheTimeAndFollowsTheVolumeAndTheSourcesSwitch)
     int loudest = 0;
     for (int slice = 0; slice < slices; ++slice)
     {
-        const auto start = std::chrono::steady_clock::now();
-        while (Device::stream->secondsQueued() * SoundStream::sampleRate * SoundStream::channels < heard.size() &&
-               std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The decoder writes on as the device reads: a slice waits for it, not for a time.
+        Device::stream->WaitUntilQueued(heard.size());
         Device::stream->Read(heard);
         for (const std::int16_t sample : heard)
             loudest = std::max(loudest, std::abs(int{sample}));
