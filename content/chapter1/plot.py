@@ -313,15 +313,15 @@ def write(chapter, story):
             "Voici donc Lumenfold... et pas une seule lanterne allumée. Bon, c'est à ça que sert une sorcière."),
                  seconds=3.6)
         s.wait(3.8)
-        # Orrin hurries down the street from the garden's gate and greets her on the way; he asks her name once he
-        # is by her side.
+        # Orrin hurries down the street from the garden's gate, passing behind her to her side: he greets her once he
+        # stands there, where the player sees him, and asks her name.
+        s.arrive("Player", "Orrin")
         s.bubble("Orrin", "Joy", T("There you are! Taller, and with that same stubborn hat.",
                                    "Вот и ты! Подросла, а шляпа всё такая же упрямая.",
                                    "Da bist du ja! Größer geworden, und immer noch derselbe störrische Hut.",
                                    "¡Ahí estás! Más alta, y con el mismo sombrero testarudo.",
                                    "Te voilà ! Plus grande, et toujours ce chapeau têtu."), seconds=3.0)
         s.wait(3.2)
-        s.arrive("Player", "Orrin")
         s.bubble("Orrin", "Talk", T("Remind an old man of your name, my dear.",
                                     "Напомни-ка старику, как тебя зовут, дорогая.",
                                     "Sag einem alten Mann noch einmal deinen Namen, meine Liebe.",

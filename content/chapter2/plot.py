@@ -817,14 +817,12 @@ def write(chapter, story):
                                 "Bouton, merveilleux voleur. Tu l'as gardé bien à l'abri tout ce temps.")),
         ])
 
-    def glimmer_to_her_source(s, gathered):
-        # Glimmer, who speaks up as the great lantern is lit, flies over to it beside the others while they talk, and
-        # the scene waits for her before the light comes.
-        chest = story.AREAS[secret]["spots"]["secret_chest"]
-        stands = story.stands_near(secret, chest, gathered)
-        free = [cell for cell in story.cells_near(secret, chest, 12) if cell not in stands and
-                not any(story.in_line((secret, cell), (secret, other)) for other in stands + [chest])]
-        s.send("Glimmer", secret, free[0])
+    # The great lantern's party: the nearest cells would put Tilly just behind the crates, hidden; she stands before
+    # them on the open floor instead, and Glimmer flies in front of Orrin, in sight of all, to speak up as it is lit.
+    heart_places = [(secret, cell) for cell in ((-1, -1), (0, -2), (-1, 0), (-2, -3), (-3, -3))]
+
+    def glimmer_to_her_source(s):
+        s.send("Glimmer", secret, (-2, -4))
 
     def best_robe(s):
         # Orrin will not light the great lantern in his everyday robe: he changes into his starry one for it.
@@ -935,7 +933,8 @@ def write(chapter, story):
                                  "Es la única forma de que funcione.", "C'est la seule façon d'y arriver.")),
          ], "RainbowCast", ("Glimmer", "Joy", T("I'm so bright!", "Я такая яркая!", "Ich bin so hell!", "¡Qué brillante estoy!",
                                                 "Je brille tellement !")), then=best_robe, after=finale,
-             before=lambda s: glimmer_to_her_source(s, 5), during=lambda s: s.arrive("Glimmer", longest=plot1.COMING_UP))),
+             places=heart_places, before=glimmer_to_her_source,
+             during=lambda s: s.arrive("Glimmer", longest=plot1.COMING_UP))),
     ])
     chapter.link(day7, ("Books", "Spell"), ("Books", "Corner"), ("Spell", "Secret"), ("Corner", "Secret"),
                  ("Secret", "Heart"))
