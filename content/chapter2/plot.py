@@ -480,8 +480,8 @@ def write(chapter, story):
                                  "Kerzen kann ich! Ich habe schon hundert Kerzen angezündet! Schau!",
                                  "¡Las velas se me dan bien! ¡He encendido cien velas! ¡Mira!",
                                  "Les bougies, je sais ! J'en ai allumé cent ! Regarde !")),
-         ], "CastFire", ("Tilly", "Joy", T("One hundred and one!", "Сто одна!", "Hundertundeins!", "¡Ciento una!",
-                                           "Cent une !")))),
+         ], "CastFire", ("Tilly", "Joy", T("One hundred and one!", "Сто одна!", "Hundertundeins!", "¡Y van ciento una!",
+                                           "Et de cent une !")))),
     ])
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
@@ -513,8 +513,8 @@ def write(chapter, story):
         s.bubble("Bertram", "Surprise", T("My monocle! I thought I'd lost it in nineteen... in some year.",
                                           "Мой монокль! Я думал, потерял его в тысяча девятьсот... в каком-то году.",
                                           "Mein Monokel! Ich dachte, ich hätte es neunzehnhundert... irgendwann verloren.",
-                                          "¡Mi monóculo! Creí que lo perdí en mil novecientos... en algún año.",
-                                          "Mon monocle ! Je croyais l'avoir perdu en mille neuf cent... une certaine année."),
+                                          "¡Mi monóculo! Creía que lo había perdido en mil novecientos... y tantos.",
+                                          "Mon monocle ! Je croyais l'avoir perdu en mille neuf cent... et quelques."),
                  seconds=3.0)
         s.wait(3.2)
 
@@ -671,7 +671,7 @@ def write(chapter, story):
                                 "Это было отличное заклинание дождя, Тилли. Просто не то. Вдохни и попробуй снова.",
                                 "Das war ein sehr guter Regenzauber, Tilly. Nur nicht der, den wir wollten. Atme durch und versuch es noch mal.",
                                 "Ha sido un hechizo de lluvia buenísimo, Tilly. Solo que no era el que queríamos. Respira y vuelve a probar.",
-                                "C'était un très bon sort de pluie, Tilly. Juste pas celui qu'on voulait. Respire, et réessaie.")),
+                                "C'était un très bon sort de pluie, Tilly. Seulement, ce n'était pas celui qu'on voulait. Respire, et réessaie.")),
         ])
 
     def out_of_the_corner(s, stage):
@@ -908,8 +908,8 @@ def write(chapter, story):
              ("Wren", "Surprise", T("These crates are full of... everything that ever went missing!",
                                     "Эти ящики полны... всего, что когда-либо пропадало!",
                                     "Diese Kisten sind voll mit... allem, was je verschwunden ist!",
-                                    "Estas cajas están llenas de... ¡todo lo que ha desaparecido jamás!",
-                                    "Ces caisses sont pleines de... tout ce qui a jamais disparu !")),
+                                    "Estas cajas están llenas de... ¡todo lo que se ha perdido alguna vez!",
+                                    "Ces caisses sont pleines de... tout ce qui a disparu un jour !")),
          ], "CastEasy", None, after=the_hoard)),
         (T("Search the secret shelf", "Обыскать тайную полку", "Das geheime Regal durchsuchen",
            "Registrar la estantería secreta", "Fouiller l'étagère secrète"), 1,
