@@ -73,7 +73,9 @@ TEST(TextureMemory, ThePagesThatTheWindowLetsGoOfGoBackToTheSystemFrameAfterFram
     {
         open(shade);
     }
-    EXPECT_NEAR(MegabytesInLargeBlocks(), before, 4.0) << "what the frames drew from the pages let go stays held";
+    // The four pages' copies that would stay held come to 16 MB and more; the rasteriser's own blocks come and go by a few
+    // megabytes with the machine's load, so the margin lies between the two.
+    EXPECT_NEAR(MegabytesInLargeBlocks(), before, 10.0) << "what the frames drew from the pages let go stays held";
 }
 
 TEST(TextureMemory, AFontKeepsOnlyTheRowsThatItsGlyphsFillOnceItsAtlasIsTaken)
