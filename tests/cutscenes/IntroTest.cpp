@@ -80,8 +80,12 @@ TEST_F(IntroWithAWindow, SubtitlesAndTheFadeOutKeepToTheMoviesOwnClockFromItsFir
     movie->SetEnabled(false);
     support::StepSeconds(2);
     EXPECT_FLOAT_EQ(Alpha("Subtitles/Line"), 0) << "the first line waits for the movie's first second, not the play call's";
+    EXPECT_FLOAT_EQ(picture->color.a, 0) << "the picture, which has nothing to show yet, stays clear";
     movie->SetEnabled(true);
     movie->FinishPreparing();
+    support::StepSeconds(0.25f);
+    EXPECT_GT(picture->color.a, 0.3f);
+    EXPECT_LT(picture->color.a, 0.7f) << "it fades in from the first picture";
     ASSERT_TRUE(support::StepUntil([&] { return Alpha("Subtitles/Line") > 0; }, 3));
     EXPECT_NEAR(movie->time(), 1.0, 0.05);
 

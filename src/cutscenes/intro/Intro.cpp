@@ -266,6 +266,11 @@ Routine VideoPlayerController::AppearCoroutine()
 
 Routine VideoPlayerController::AppearVideo()
 {
+    // Until the movie's first picture the image has nothing to show and would be a bare quad over the screen: the picture
+    // fades in from its first picture, or not at all when the movie turns out not to play or is skipped before.
+    co_await Until([this] { return !videoPlayer || !videoPlayer->isPreparing(); });
+    if (!active || (videoPlayer && !videoPlayer->sprite()))
+        co_return;
     co_await ChangeAlpha(animationTime, picture ? picture->color.a : 0, 1);
 }
 
