@@ -2,8 +2,10 @@
 #include "cutscenes/StartMovieController.h"
 #include "cutscenes/intro/IntroTextController.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoBackend.h"
 #include "engine/video/VideoPlayer.h"
 #include "playtest/script/Script.h"
 #include "services/StatisticSenderHandle.h"
@@ -51,6 +53,52 @@ protected:
     playtest::Script script;
 };
 
+/// With a window: the movie opens on its decoder's thread while the game goes on, and its clock follows the device.
+class IntroWithAWindow : public Intro
+{
+protected:
+    void SetUp() override
+    {
+        struct FollowsTheDevice final : VideoBackend
+        {
+            bool followsDevice() const override { return true; }
+        };
+        VideoBackend::Install(std::make_unique<FollowsTheDevice>());
+        Intro::SetUp();
+    }
+    void TearDown() override { VideoBackend::Install(nullptr); }
+};
+
+}
+
+TEST_F(IntroWithAWindow, SubtitlesAndTheFadeOutKeepToTheMoviesOwnClockFromItsFirstPicture)
+{
+    const auto movie = FindObject("Video/Picture")->GetComponent<VideoPlayer>();
+    const auto picture = FindObject("Video/Picture")->GetComponent<Image>();
+    ASSERT_TRUE(movie->isPreparing());
+    // The movie takes two seconds to open: its player takes nothing from the decoder's thread meanwhile.
+    movie->SetEnabled(false);
+    support::StepSeconds(2);
+    EXPECT_FLOAT_EQ(Alpha("Subtitles/Line"), 0) << "the first line waits for the movie's first second, not the play call's";
+    EXPECT_FLOAT_EQ(picture->color.a, 0) << "the picture, which has nothing to show yet, stays clear";
+    movie->SetEnabled(true);
+    movie->FinishPreparing();
+    support::StepSeconds(0.25f);
+    EXPECT_GT(picture->color.a, 0.3f);
+    EXPECT_LT(picture->color.a, 0.7f) << "it fades in from the first picture";
+    ASSERT_TRUE(support::StepUntil([&] { return Alpha("Subtitles/Line") > 0; }, 3));
+    EXPECT_NEAR(movie->time(), 1.0, 0.05);
+
+    // The movie stands still for a minute of the game (a device that has fallen behind): the intro waits with it.
+    movie->SetEnabled(false);
+    support::StepSeconds(60);
+    EXPECT_TRUE(sender->ends.empty());
+    EXPECT_FLOAT_EQ(picture->color.a, 1);
+    movie->SetEnabled(true);
+    ASSERT_TRUE(support::StepUntil([&] { return movie->time() >= 29.4; }, 40));
+    EXPECT_FLOAT_EQ(picture->color.a, 1) << "the fade-out begins half a second before the movie's last picture";
+    ASSERT_TRUE(support::StepUntil([] { return !Movie(); }, 3));
+    EXPECT_THAT(sender->ends, testing::ElementsAre("Intro_Finished watched"));
 }
 
 TEST_F(Intro, SubtitlesFadeInOnTheirWholeSecondAndOutAgain)

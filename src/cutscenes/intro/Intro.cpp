@@ -103,6 +103,7 @@ void IntroTextController::Describe(Description<IntroTextController>& d)
 {
     d.Field("canvasGroup", &IntroTextController::canvasGroup);
     d.Field("text", &IntroTextController::text);
+    d.Field("movie", &IntroTextController::movie);
 }
 
 void IntroTextController::Init()
@@ -151,8 +152,19 @@ void IntroTextController::Stop()
 
 Routine IntroTextController::PlayPhrases()
 {
+    // The movie's clock stands at 0 while the movie opens and then follows its pictures (with a device, the sound played),
+    // so a line shows over the picture it was timed to, however long the opening takes.
     const float started = Time::Now();
-    const auto elapsed = [started] { return Time::Now() - started; };
+    const Ref<VideoPlayer> clock = movie;
+    const bool keepsToMovie = static_cast<bool>(clock);
+    float movieTime = 0;
+    const auto elapsed = [&] {
+        if (!keepsToMovie)
+            return Time::Now() - started;
+        if (clock)
+            movieTime = static_cast<float>(clock->time());
+        return movieTime;
+    };
     for (const Phrase& phrase : phrases)
     {
         const PhraseTiming& in = phrase.timing.at(PhraseStep::FadeIn);
@@ -254,6 +266,11 @@ Routine VideoPlayerController::AppearCoroutine()
 
 Routine VideoPlayerController::AppearVideo()
 {
+    // Until the movie's first picture the image has nothing to show and would be a bare quad over the screen: the picture
+    // fades in from its first picture, or not at all when the movie turns out not to play or is skipped before.
+    co_await Until([this] { return !videoPlayer || !videoPlayer->isPreparing(); });
+    if (!active || (videoPlayer && !videoPlayer->sprite()))
+        co_return;
     co_await ChangeAlpha(animationTime, picture ? picture->color.a : 0, 1);
 }
 
@@ -310,8 +327,10 @@ Routine VideoPlayerController::FinishAfterPlaying()
     // The end is foreseen from the clip's length, so that the fade-out ends with the last picture; the length is known once
     // the player's thread has opened the movie.
     co_await Until([this] { return !videoPlayer || !videoPlayer->isPreparing(); });
-    const float length = videoPlayer ? static_cast<float>(videoPlayer->length()) : 0.0f;
-    co_await Seconds(std::max(0.0f, length - animationTime));
+    const double length = videoPlayer ? videoPlayer->length() : 0.0;
+    // On the movie's own clock, which may run behind the game's while a sound device catches up.
+    co_await Until(
+        [this, length] { return !videoPlayer || videoPlayer->hasEnded() || videoPlayer->time() + animationTime >= length; });
     StopVideo();
 }
 
@@ -350,7 +369,11 @@ RoutineHandle StartMovieController::Play()
         return nullptr;
     PlayVideo();
     if (subs)
+    {
+        if (!subs->movie && videoPlayer)
+            subs->movie = videoPlayer->videoPlayer;
         subs->Launch();
+    }
     active = true;
     StopWaitingVideoEnd();
     StopCurrentAnimation();

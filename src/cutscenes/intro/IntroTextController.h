@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class VideoPlayer;
+}
+
 namespace game
 {
 
@@ -87,6 +92,8 @@ public:
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Text> text;
+    /// The movie whose own clock the subtitles keep to, from its first picture; without one they count from the launch.
+    Ref<VideoPlayer> movie;
 
 private:
     Routine PlayPhrases();

@@ -37,6 +37,8 @@ void SoundStream::Read(std::span<std::int16_t> out)
     first = (first + given) % ring.size();
     queued -= given;
     playedSamples += static_cast<std::int64_t>(given);
+    if (given > 0)
+        taken.notify_all();
 }
 
 void SoundStream::Restart()
@@ -58,6 +60,12 @@ void SoundStream::WaitUntilQueued(std::size_t samples)
     std::unique_lock held(lock);
     const std::size_t most = ring.size() / channels * channels;
     written.wait(held, [&] { return queued >= std::min(samples, most); });
+}
+
+void SoundStream::WaitUntilPlayed(double seconds)
+{
+    std::unique_lock held(lock);
+    taken.wait(held, [&] { return static_cast<double>(playedSamples) / samplesPerSecond >= seconds; });
 }
 
 double SoundStream::secondsQueued() const

@@ -31,10 +31,14 @@ public:
     /// Waits until that many samples wait to be read, for whatever writes them: what a test that reads the stream as a
     /// device would asks, so that it waits for the writer, never for a time.
     void WaitUntilQueued(std::size_t samples);
+    /// Waits until the device has taken that many seconds of sound: what a test of a real device asks, so that it waits for
+    /// the device's reading, never for a time.
+    void WaitUntilPlayed(double seconds);
 
 private:
     mutable std::mutex lock;
     std::condition_variable written;
+    std::condition_variable taken;
     std::vector<std::int16_t> ring;
     std::size_t first = 0;
     std::size_t queued = 0;

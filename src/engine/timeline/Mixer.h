@@ -53,6 +53,9 @@ public:
     /// or of a new pass of a loop. A mixer that holds or moves the time back does not lower it: the held stretch is passed
     /// over again within the same pass. The director's own SetTime, a jump from outside, goes on from where it jumps.
     std::optional<float> Reached() const;
+    /// This evaluation happens at a time set from outside, by the director's SetTime (a skip, the player, a script), rather
+    /// than one that a step reached or a mixer held or moved to.
+    bool IsJump() const;
     /// Makes the next evaluation happen at that time instead of a step later. The last request of an evaluation wins.
     void SetTime(float time) const;
     /// Keeps the time where it is for the next evaluation: a clip that waits for the player.

@@ -36,6 +36,11 @@ std::optional<float> MixerContext::Reached() const
     return AsFloat(director.reached);
 }
 
+bool MixerContext::IsJump() const
+{
+    return director.jumped;
+}
+
 void MixerContext::SetTime(float time) const
 {
     director.requestedTime = std::max(static_cast<double>(time), 0.0);
@@ -176,6 +181,7 @@ void PlayableDirector::SetTime(float seconds)
         reached = std::min(*reached, now);
     requestedTime.reset();
     evaluateWhereItIs = true;
+    jumped = true;
 }
 
 float PlayableDirector::duration() const
@@ -326,6 +332,7 @@ void PlayableDirector::EvaluateGraph()
         Guard("Evaluate", run, [&] { run.mixer->Evaluate(MixerContext(*this, *run.track, TargetOf(run), false), run.inputs); });
     }
     isEvaluating = false;
+    jumped = false;
     // A mixer that stopped the director ends it only now, so that no track is destroyed while another is evaluated.
     if (const auto finish = std::exchange(finishAfterEvaluation, std::nullopt))
         return Finish(*finish);
@@ -351,6 +358,7 @@ void PlayableDirector::Finish(bool isEndingEarly)
     reached.reset();
     requestedTime.reset();
     evaluateWhereItIs = false;
+    jumped = false;
     isFinishing = false;
     if (wasPlaying)
         stopped();

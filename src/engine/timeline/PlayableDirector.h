@@ -147,6 +147,8 @@ private:
     /// Set while stopped: where Play starts.
     std::optional<double> startAt;
     bool evaluateWhereItIs = false;
+    /// The next evaluation is at a time set by SetTime.
+    bool jumped = false;
     bool isFinishing = false;
     bool isEvaluating = false;
     /// Whether it ends early, when a mixer stops the director.

@@ -59,14 +59,22 @@ std::shared_ptr<AssetPack> OpenCues()
 /// Stands in for the sound device and notes where into its sound each voice begins.
 struct Starts final : AudioBackend
 {
-    void Play(Voice voice, const std::shared_ptr<const EncodedSound>&, float, bool) override { from[voice] = 0; }
+    void Play(Voice voice, const std::shared_ptr<const EncodedSound>&, float, bool) override
+    {
+        from[voice] = 0;
+        all.push_back(0);
+    }
     void PlayFrom(Voice voice, const std::shared_ptr<const EncodedSound>&, float, bool, double fromSeconds) override
     {
         from[voice] = fromSeconds;
+        all.push_back(fromSeconds);
     }
     void Stop(Voice voice) override { from.erase(voice); }
 
+    /// The voices that play now.
     std::map<Voice, double> from;
+    /// Every start, in order.
+    std::vector<double> all;
 };
 
 void ExpectNear(const Vec3& actual, const Vec3& expected)
@@ -224,6 +232,46 @@ TEST(TimelineKinds, AudioEnteredPartWayIsHeardFromAsFarIntoItsSoundAsTheTimeIsIn
         DestroyImmediate(stage);
         AudioBackend::Install(nullptr);
     }
+}
+
+TEST(TimelineKinds, AJumpWithinAPlayingAudioClipTakesItsSoundAlongWhileStepsAndHoldsLeaveItRunning)
+{
+    const auto cues = OpenCues();
+    auto* starts = new Starts;
+    AudioBackend::Install(std::unique_ptr<AudioBackend>(starts));
+    const auto stage = StageWith({"Radio", "Talk"});
+    const auto radio = stage->Find("Radio")->AddComponent<AudioSource>();
+    // The music loops its half-second sound on [1, 6); a talk within it holds the time, then plays its last second again,
+    // as a dialog does while its window waits for the reader.
+    const auto director = PlayOnStage(stage, R"({"name": "Radio", "kind": "Audio", "clips": [
+        {"start": 1, "end": 6, "audio": "cues/hush", "loop": true}]},
+        {"name": "Talk", "kind": "Probe", "clips": [{"start": 2, "end": 3, "holdFor": 20, "replaysLastSecond": 1}]})");
+    support::StepSeconds(4.2f);
+    ASSERT_GT(director->time(), 3.0f);
+    EXPECT_THAT(starts->all, ElementsAre(0.0)) << "entered once; the steps, the hold and the talk's replay leave it running";
+
+    director->SetTime(4.2f);
+    Loop::Step();
+    ASSERT_EQ(starts->all.size(), 2u);
+    EXPECT_NEAR(starts->all[1], 0.2, 1e-4) << "3.2 s into the clip is 0.2 s into the sound's seventh pass";
+    support::StepSeconds(0.5f);
+    EXPECT_EQ(starts->all.size(), 2u);
+    EXPECT_EQ(starts->from.size(), 1u) << "one voice plays";
+
+    // Paused, a jump seeks the sound and leaves it waiting with the director.
+    director->Pause();
+    director->SetTime(1.1f);
+    director->Evaluate();
+    ASSERT_EQ(starts->all.size(), 3u);
+    EXPECT_NEAR(starts->all[2], 0.1, 1e-4);
+    EXPECT_FALSE(radio->isPlaying());
+    director->Resume();
+    Loop::Step();
+    EXPECT_TRUE(radio->isPlaying());
+    EXPECT_EQ(starts->all.size(), 3u);
+
+    DestroyImmediate(stage);
+    AudioBackend::Install(nullptr);
 }
 
 TEST(TimelineKinds, AudioWaitsWhereItIsWhileItsDirectorIsPaused)

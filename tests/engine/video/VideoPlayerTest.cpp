@@ -11,10 +11,8 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <thread>
 
 using namespace engine;
 
@@ -193,21 +191,55 @@ TEST(VideoPlayer, ItsSoundKeepsTheTimeAndFollowsTheVolumeAndTheSourcesSwitch)
 
 TEST(VideoPlayer, WithASoundDeviceThePictureKeepsToTheSoundThatHasBeenPlayed)
 {
+    /// The real device, with the stream it is given in sight.
+    struct Overheard final : AudioBackend
+    {
+        explicit Overheard(std::unique_ptr<AudioBackend> device) : device(std::move(device)) {}
+        void Play(Voice voice, const std::shared_ptr<const EncodedSound>& sound, float volume, bool loop) override
+        {
+            device->Play(voice, sound, volume, loop);
+        }
+        bool PlayStream(Voice voice, const std::shared_ptr<SoundStream>& sound, float volume) override
+        {
+            stream = sound;
+            return device->PlayStream(voice, sound, volume);
+        }
+        void SetVolume(Voice voice, float volume) override { device->SetVolume(voice, volume); }
+        void SetPaused(Voice voice, bool paused) override { device->SetPaused(voice, paused); }
+        void Stop(Voice voice) override { device->Stop(voice); }
+
+        std::unique_ptr<AudioBackend> device;
+        std::shared_ptr<SoundStream> stream;
+    };
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Application::UseRealBackends();
+    auto device = AudioBackend::MakeReal();
+    ASSERT_TRUE(device) << "SDL's dummy device opens on every machine";
+    auto* heard = new Overheard(std::move(device));
+    AudioBackend::Install(std::unique_ptr<AudioBackend>(heard));
+    VideoBackend::Install(VideoBackend::MakeReal());
     const auto player = PlayerOf(BarsWithATone());
     player->Play();
-    const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    // The steps come far faster than the device plays: only the device moves the movie on.
-    while (elapsed() < 0.6)
+    player->FinishPreparing();
+    ASSERT_TRUE(heard->stream) << "the device plays the movie's sound";
+    const auto stream = heard->stream;
+
+    // However far the device has read when a step comes, the step shows the movie at that second: it moves on with the
+    // sound that has been played, never with the steps. Each round waits for the device to read on, not for a time.
+    constexpr int rounds = 18;
+    for (int round = 1; round <= rounds; ++round)
     {
-        Loop::Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        stream->WaitUntilPlayed(round / 60.0);
+        for (int step = 0; step < 3; ++step)
+        {
+            const double before = stream->secondsPlayed();
+            Loop::Step();
+            const double after = stream->secondsPlayed();
+            ASSERT_GE(player->time(), before) << round;
+            ASSERT_LE(player->time(), after) << round;
+        }
     }
-    EXPECT_GT(player->time(), 0.2);
-    EXPECT_LT(player->time(), elapsed() + 0.1);
-    EXPECT_LT(player->time(), static_cast<double>(Time::Unscaled()) / 2);
+    EXPECT_GE(player->time(), rounds / 60.0);
+    player->Stop();
     Application::UseSilentBackends();
 }
 

@@ -67,6 +67,13 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
         // A clip entered part way (a time set, a skip, a play from a later time) is heard from where the scene stands in it.
         source->PlayFrom(intoClip);
     }
+    else if (heaviest && context.IsJump())
+    {
+        // A jump within the clip that plays takes its sound along; the steps and a hold of the time leave it running.
+        source->PlayFrom(intoClip);
+        if (context.Director().state() == PlayableDirector::State::Paused)
+            source->Pause();
+    }
     source->SetVolume(heaviest->volume * weight);
 }
 
