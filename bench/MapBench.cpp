@@ -1,6 +1,7 @@
 #include "Floor.h"
 #include "characters/model/CharacterScriptController.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -164,6 +165,8 @@ void MeasureTheManor(benchmark::State& state, bool panning)
         walker.lastPosition = walker.figure->Owner().Position();
     const auto camera = Camera::main();
     int frame = 0;
+    // Read back into a picture kept from frame to frame, as the floor reads into its own.
+    Bitmap picture;
     {
         bench::Figures figures(state);
         DrawList list;
@@ -183,7 +186,8 @@ void MeasureTheManor(benchmark::State& state, bool panning)
                 }
                 WalkTheFigures(walking, clear, random);
                 Follow(walking);
-                benchmark::DoNotOptimize(Screen::Capture());
+                Screen::Capture(picture);
+                benchmark::DoNotOptimize(picture.bytes.data());
             },
             budgetToFloor);
         // A frame of figures that stand is no frame of the manor at play: none may have stood still or slid unanimated.

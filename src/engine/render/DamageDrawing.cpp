@@ -192,23 +192,25 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
         onceWithin[batch] = within;
     }
 
+    // The triangles of a batch that reach into a rectangle, added to the indices: where they start and how many.
+    const auto gatherWithin = [&](std::size_t batch, std::size_t r) {
+        const auto first = static_cast<std::uint32_t>(indices.size());
+        const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
+        for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
+            if (reachesRectangle(t, r))
+            {
+                const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
+                indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
+            }
+        return std::pair(first, static_cast<std::uint32_t>(indices.size()) - first);
+    };
+
     // For each rectangle, the triangles of each other batch that reach into it.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges(rectangles.size() * batches);
     for (std::size_t r = 0; r < rectangles.size(); ++r)
         for (std::size_t batch = starts[r].batch; batch < batches; ++batch)
-        {
-            if (once[batch].second != 0)
-                continue;
-            const auto first = static_cast<std::uint32_t>(indices.size());
-            const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
-            for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
-                if (reachesRectangle(t, r))
-                {
-                    const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
-                    indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
-                }
-            ranges[r * batches + batch] = {first, static_cast<std::uint32_t>(indices.size()) - first};
-        }
+            if (once[batch].second == 0)
+                ranges[r * batches + batch] = gatherWithin(batch, r);
 
     // The triangles that reach each rectangle drawn into the copy first, batch by batch: the batch, the rectangle, where.
     struct IntoDeep
@@ -227,15 +229,8 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
         {
             if (batch >= deepFirst[r])
                 continue;
-            const auto first = static_cast<std::uint32_t>(indices.size());
-            const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
-            for (std::uint32_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
-                if (reachesRectangle(t, r))
-                {
-                    const std::uint32_t at = firstIndex + 3 * (t - now.trianglesBefore[batch]);
-                    indices.insert(indices.end(), list.indices().begin() + at, list.indices().begin() + at + 3);
-                }
-            intoDeep.push_back({batch, r, first, static_cast<std::uint32_t>(indices.size()) - first});
+            const auto [first, count] = gatherWithin(batch, r);
+            intoDeep.push_back({batch, r, first, count});
         }
 
     // The rectangles' corners, for putting back what stood still in them: those put back from the base into the deep copy
