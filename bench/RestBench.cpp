@@ -1,5 +1,7 @@
 #include "Floor.h"
 #include "boot/loading/Controllers.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/render/backend/GraphicsDevice.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +19,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -150,16 +153,21 @@ double BackToTheMap(playtest::Script& script, Window& window)
 }
 
 /// What the game holds on the title, the manor and in a level without a window, in a process of its own that draws
-/// nothing: the megabytes of each, in that order, or none when it failed.
+/// nothing: the megabytes of each, in that order, or none when it failed. It plays in a copy of the game's folder, so that
+/// what it saves is not where the run with the window starts from.
 std::vector<double> MegabytesWithoutAWindow()
 {
     int pipeEnds[2] = {};
     if (pipe(pipeEnds) != 0)
         return {};
+    const TemporaryDirectory home;
+    std::error_code copied;
+    std::filesystem::copy(Application::persistentDataPath(), home.path(), std::filesystem::copy_options::recursive, copied);
     const pid_t child = fork();
     if (child == 0)
     {
         close(pipeEnds[0]);
+        Application::SetPersistentDataPath(home.path());
         std::ostringstream output;
         playtest::Script script{output};
         std::vector<double> held;

@@ -44,6 +44,8 @@ public:
     std::uint64_t StillPartsKept() const { return stillPartsKept; }
     /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
     std::uint64_t OpaqueBatchesDrawn() const { return opaqueBatchesDrawn; }
+    /// How many times the rasteriser's frames have been taken up again after copies of textures were let go.
+    std::uint64_t FramesCycled() const { return framesCycled; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
     void SetWindowSize(Vec2i size)
     {
@@ -281,6 +283,14 @@ private:
     std::uint64_t texturesChangedAt = 0;
     /// Whether copies were let go since the heap last gave its empty pages back.
     bool letGoOfCopies = false;
+    /// Draws enough small frames into a picture of one pixel, of the device's own, that the rasteriser takes up every frame
+    /// it keeps, and so lets go of what they hold of deleted textures. The bound picture and what clearing reads are kept.
+    void CycleFrames();
+    /// Frames drawn by `CycleFrames`: more than the rasteriser keeps in flight however loaded the machine.
+    static constexpr int framesToCycle = 80;
+    unsigned cycleFramebuffer = 0;
+    unsigned cyclePixel = 0;
+    std::uint64_t framesCycled = 0;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };

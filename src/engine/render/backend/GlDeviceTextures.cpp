@@ -163,11 +163,14 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
     released->clear();
     if (listsRealised - texturesChangedAt < listsUnusedBeforeRelease)
         glFinish();
-#ifdef __GLIBC__
-    // The driver's copies under the mapped size, and what decoding them left, go back to the system too.
     if (std::exchange(letGoOfCopies, false))
+    {
+        CycleFrames();
+#ifdef __GLIBC__
+        // The driver's copies under the mapped size, and what decoding them left, go back to the system too.
         malloc_trim(0);
 #endif
+    }
 
     ++listsRealised;
     // A texture that the device draws realises the textures of its own list on the way, so the uses are this call's own.
@@ -219,6 +222,49 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
     Upload(*coarser, texture, wanted);
     texture.onDevice = std::move(coarser);
     letGoOfCopies = true;
+}
+
+void GlDevice::CycleFrames()
+{
+    // The software rasteriser keeps each frame it has drawn, with a reference to every texture that it drew from, until it
+    // takes that frame up again for a new one; a frame that a loaded machine made it add may not be taken up for as long
+    // as a scene at rest lasts, and so keeps a deleted page's memory. Flushed clears of a pixel of our own take each up.
+    GLint drawing = 0;
+    GLint renderbuffer = 0;
+    GLfloat clearColor[4]{};
+    GLboolean colorMask[4]{};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (!cycleFramebuffer)
+    {
+        glGenRenderbuffers(1, &cyclePixel);
+        glBindRenderbuffer(GL_RENDERBUFFER, cyclePixel);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+        glGenFramebuffers(1, &cycleFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cycleFramebuffer);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, cyclePixel);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, cycleFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (int frame = 0; frame < framesToCycle; ++frame)
+    {
+        glClearColor(static_cast<float>(frame % 2), 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glFinish();
+    ++framesCycled;
+
+    glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+    if (scissored)
+        glEnable(GL_SCISSOR_TEST);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
 }
 
 bool GlDevice::Holds(const Texture& texture) const

@@ -59,6 +59,40 @@ TEST(TextureRelease, TheCopiesOfTexturesThatANewSceneDoesNotDrawAreLetGoAndLoade
     EXPECT_EQ(shown.GetPixel(32, 32).r, 1.0f) << "and drawn as before";
 }
 
+TEST(TextureRelease, LettingGoOfAScenesCopiesLeavesThePictureShownAsItWas)
+{
+    // Once the copies are let go, the device takes up the rasteriser's frames in a picture of its own: what the screen
+    // shows, drawn again only where it changes, keeps the very pixels of a picture drawn anew.
+    Screen::SetSize(64, 64);
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int titleLoads = 0;
+    int mapLoads = 0;
+    const auto title = Counted(titleLoads);
+    const auto map = Counted(mapLoads);
+    ShowScene("Map", map);
+    Bitmap wanted;
+    {
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        wanted = Screen::Capture();
+        GraphicsDevice::SetCurrent(nullptr);
+    }
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    ShowScene("Title", title);
+    Screen::Capture();
+    ShowScene("Map", map);
+    for (int step = 0; step < 3 * 60; ++step)
+    {
+        Loop::Step();
+        ASSERT_EQ(Screen::Capture().bytes, wanted.bytes) << "step " << step;
+    }
+    EXPECT_FALSE(device.Holds(*title));
+    EXPECT_GE(device.FramesCycled(), 1u);
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
 TEST(TextureRelease, ATextureWhosePixelsChangeIsCountedOnceAndLetGoOnce)
 {
     // A font's atlas takes each new glyph so: its copy is made anew each time, and the device must still count one copy.
