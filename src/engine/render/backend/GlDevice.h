@@ -46,6 +46,8 @@ public:
     std::uint64_t OpaqueBatchesDrawn() const { return opaqueBatchesDrawn; }
     /// How many times the rasteriser's frames have been taken up again after copies of textures were let go.
     std::uint64_t FramesCycled() const { return framesCycled; }
+    /// How many frames have been finished before the next was recorded, as they are while textures come and go.
+    std::uint64_t FramesFinished() const { return framesFinished; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
     void SetWindowSize(Vec2i size)
     {
@@ -291,6 +293,7 @@ private:
     unsigned cycleFramebuffer = 0;
     unsigned cyclePixel = 0;
     std::uint64_t framesCycled = 0;
+    std::uint64_t framesFinished = 0;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };

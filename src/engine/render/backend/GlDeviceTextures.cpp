@@ -162,7 +162,10 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
     glDeleteTextures(static_cast<GLsizei>(released->size()), released->data());
     released->clear();
     if (listsRealised - texturesChangedAt < listsUnusedBeforeRelease)
+    {
         glFinish();
+        ++framesFinished;
+    }
     if (std::exchange(letGoOfCopies, false))
     {
         CycleFrames();

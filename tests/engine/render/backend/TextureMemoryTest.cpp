@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
 #include "engine/render/text/Font.h"
 #include "engine/window/Window.h"
 #include "support/Support.h"
@@ -13,12 +14,6 @@ namespace engine
 {
 namespace
 {
-
-/// What the process holds in blocks of their own (pictures, the driver's copies of them), in megabytes.
-double MegabytesInLargeBlocks()
-{
-    return static_cast<double>(mallinfo2().hblkhd) / (1 << 20);
-}
 
 /// What the process has taken from the heap and in blocks of their own, in megabytes.
 double MegabytesInUse()
@@ -67,15 +62,23 @@ TEST(TextureMemory, ThePagesThatTheWindowLetsGoOfGoBackToTheSystemFrameAfterFram
         show(400);
     };
     open(0.1f);
-    const double before = MegabytesInLargeBlocks();
-    // Each page in its turn takes the place of the last, which nothing holds any longer: its copy on the device goes.
+    auto& device = dynamic_cast<GlDevice&>(GraphicsDevice::current());
+    const std::size_t heldForOnePage = device.TextureBytes();
+    const std::uint64_t finishedBefore = device.FramesFinished();
+    // Each page in its turn takes the place of the last, which nothing holds any longer: its copy on the device goes, and
+    // every frame is finished before the next is recorded, for the rasteriser lets go of what a deleted texture held only
+    // once the frames that drew from it are done. What that gives back is the memory benchmark's to measure.
     for (const float shade : {0.3f, 0.5f, 0.7f, 0.9f})
     {
         open(shade);
     }
-    // The four pages' copies that would stay held come to 16 MB and more; the rasteriser's own blocks come and go by a few
-    // megabytes with the machine's load, so the margin lies between the two.
-    EXPECT_NEAR(MegabytesInLargeBlocks(), before, 10.0) << "what the frames drew from the pages let go stays held";
+    EXPECT_EQ(device.TextureBytes(), heldForOnePage) << "the copies of the pages let go stay held";
+    EXPECT_GE(device.FramesFinished() - finishedBefore, std::uint64_t{4 * 420}) << "a frame queued while pages came and went";
+    // At rest the frames queue as before.
+    show(1000);
+    const std::uint64_t finishedAtRest = device.FramesFinished();
+    show(100);
+    EXPECT_EQ(device.FramesFinished(), finishedAtRest) << "a frame finished with nothing changing";
 }
 
 TEST(TextureMemory, AFontKeepsOnlyTheRowsThatItsGlyphsFillOnceItsAtlasIsTaken)
