@@ -326,6 +326,43 @@ bool CharacterBaseScriptController::TakenByAnother(const PathNode& cell) const
     });
 }
 
+bool CharacterBaseScriptController::ClaimedByAnother(const std::string& area, PointInArray cell) const
+{
+    const PointInArray centre = SubCellOf(cell);
+    for (const auto& other : FindComponents<CharacterBaseScriptController>())
+    {
+        if (other.Get() == this || other->isFlying || other->isHidden() || other->currentMapName != area)
+            continue;
+        const bool walking = other->IsPathNotEmpty();
+        if ((!walking && other->currentPoint == cell) || (walking && other->targetPoint == centre))
+            return true;
+    }
+    return false;
+}
+
+std::optional<PointInArray> CharacterBaseScriptController::UnclaimedCellAt(const std::string& area, PointInArray cell) const
+{
+    if (!ClaimedByAnother(area, cell))
+        return cell;
+    const auto map = LocationMapController::GetPartMapToMove(area, true);
+    if (!map)
+        return std::nullopt;
+    // The cells beside it in a fixed order, so that the same meeting always ends alike.
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            const PointInArray beside(cell.x + dx, cell.y + dy);
+            if (dx == 0 && dy == 0)
+                continue;
+            const auto part = map->mapArrayPart.find(SubCellOf(beside));
+            if (part == map->mapArrayPart.end() || !part->second || !part->second->Parent().PathClear())
+                continue;
+            if (!ClaimedByAnother(area, beside))
+                return beside;
+        }
+    return std::nullopt;
+}
+
 bool CharacterBaseScriptController::OthersStandInMyArea() const
 {
     const auto area = LocationMapController::GetPartMapToMove(currentMapName, true);
