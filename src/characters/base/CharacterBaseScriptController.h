@@ -292,6 +292,9 @@ protected:
     /// nobody else stands there.
     std::vector<PathNodePart*> PlanBesideTakenTarget(PointInArray finishPoint);
     bool TakenByAnother(const PathNode& cell) const;
+    /// How long a walker whose way others shut waits for it to open before it gives up: a while on its own, and as long
+    /// as a scene waits while the story has it.
+    float LongestWaitForTheWay() const;
 
 public:
     /// Whether another figure of the area stands on the cell, or is on its way to it.
