@@ -10,6 +10,7 @@
 #include "engine/describe/Template.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "map/areas/PathNode.h"
 #include "story/LuaController.h"
 
 #include <functional>
@@ -282,6 +283,46 @@ TEST_F(Ambient, AStudentsSceneGoesToThatStudentAloneThoughOthersShareItsName)
     ASSERT_TRUE(player);
     EXPECT_EQ(player->GetBinding("Student"), second->OwnerRef()) << "the scene binds its own student";
     EXPECT_TRUE(support::StepUntil([&] { return !chat->IsPlaying() && second->IsFree(); }, 10));
+}
+
+}
+
+namespace game
+{
+
+TEST_F(Ambient, AStrollEndsBesideTheCellThatAnotherFigureStandsOnOrIsWalkingTo)
+{
+    // He stands on a sub-cell off the middle of the stroll's cell, as a figure set on a spot does, or is on his way there.
+    const PointInArray spot{5, 2};
+    const auto hall = LocationMapController::partMaps["02_hall"];
+    for (const bool standing : {true, false})
+    {
+        for (const auto& figure : {orrin, bertram})
+            figure->StopAllAction(false, true, "Idle");
+        orrin->SetPosition(2, 2);
+        bertram->SetPosition(6, 6);
+        if (standing)
+        {
+            bertram->SetPosition(spot.x, spot.y);
+            PathNodePart* aside = hall->mapArrayPart.at({spot.x * 3 + 1, spot.y * 3});
+            aside->SetCharacter(bertram);
+            bertram->Owner().SetPosition(aside->Position());
+        }
+        else
+        {
+            bertram->ChangeMapAndMoveToPoint(spot, "02_hall", 0, std::nullopt, ScriptsPriority::Main);
+            ASSERT_TRUE(support::StepUntil([&] { return bertram->IsPathNotEmpty(); }, 1));
+        }
+        const auto stroll = WalkTo(spot, {"Orrin"});
+        stroll->EnqueueForCharacter(orrin);
+        ASSERT_TRUE(support::StepUntil([&] { return !stroll->IsPlaying(); }, 40)) << standing;
+        ASSERT_TRUE(support::StepUntil([&] { return !bertram->IsPathNotEmpty() && !orrin->IsPathNotEmpty(); }, 20));
+        EXPECT_EQ(bertram->currentPoint, spot) << standing;
+        EXPECT_NE(orrin->currentPoint, spot) << (standing ? "on the cell he stands on" : "on the cell he walked to");
+        const PointInArray apart = orrin->currentPoint - spot;
+        EXPECT_TRUE(std::abs(apart.x) <= 1 && std::abs(apart.y) <= 1)
+            << "beside him, at " << orrin->currentPoint.x << "," << orrin->currentPoint.y;
+    }
 }
 
 }

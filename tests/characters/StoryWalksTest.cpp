@@ -15,6 +15,7 @@
 #include "story/LuaController.h"
 #include "support/Support.h"
 
+#include <map>
 #include <optional>
 
 // The manor's people as the running story uses them: kept across a level, and sent by a scene's walk from one area into
@@ -240,6 +241,77 @@ TEST(StoryWalks, APlaytestWalkToACellUnderFurnitureIsRefusedWithTheReason)
     EXPECT_THAT(script.error(), testing::HasSubstr("not a cell of the area's floor"));
     ASSERT_TRUE(script.Run("send Player 01_Area -6 -3\nwait 300\nwhereis Player")) << script.error();
     EXPECT_EQ(Controllers::Player->currentPoint, (PointInArray{-6, -3})) << "a walk to a free cell goes as it did";
+}
+
+}
+
+namespace game
+{
+
+TEST(StoryWalks, AWalkThatSetsOffWhileAnotherHoldsTheSceneIsWalkedOnceAndTheSceneEnds)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nhero 01_Street -3 -19\nwait 30")) << script.error();
+    const auto orrin = Walker("Orrin");
+    const auto hero = Controllers::Player;
+    ASSERT_TRUE(orrin && hero);
+    orrin->StopAllBehaviours();
+    orrin->StopAllAction(false, true, "Idle");
+    orrin->ChangeCurrentMapName("01_Street");
+    orrin->SetPosition(-1, -18);
+    // She has the long way up the street and holds the scene at its start until she is there; he sets off half a second
+    // into her walk, inside the stretch her hold plays again, and holds it in turn.
+    const PointInArray herCell{-2, -12};
+    const PointInArray hisCell{-3, -19};
+    const auto pack = support::OpenPack(
+        "held", {{"Her.settings.json", R"({ "class": "PointToMove", "TargetMapIndex": 4, "TargetPoint": [-2, -12] })"},
+                 {"His.settings.json", R"({ "class": "PointToMove", "TargetMapIndex": 4, "TargetPoint": [-3, -19] })"},
+                 {"Walk.timeline.json", R"({ "duration": 4, "tracks": [
+        { "name": "Player", "kind": "MoveToTile", "clips": [
+          { "start": 1, "end": 2, "targetPoints": ["held/Her"], "DelayToStartWait": 0.4, "SecondsLeftToTimeout": 25, "CooldownTime": 0.4 } ] },
+        { "name": "Orrin", "kind": "MoveToTile", "clips": [
+          { "start": 1.5, "end": 3, "targetPoints": ["held/His"], "DelayToStartWait": 0.4, "SecondsLeftToTimeout": 25, "CooldownTime": 0.4 } ] } ] })"}});
+    const auto object = SceneObject::Create("Walk");
+    const auto director = object->AddComponent<PlayableDirector>();
+    director->timeline = Assets::Find<TimelineAsset>("held/Walk");
+    const auto controller = object->AddComponent<TimelineController>();
+    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
+    Controllers::lua->SetIsEnded(false);
+    director->Play();
+
+    // Each figure, once it has set off, walks on without a halt until it stands on its cell.
+    struct Watch
+    {
+        bool setOff = false;
+        int halts = 0;
+        bool wasWalking = false;
+    };
+    std::map<std::string, Watch> watches;
+    const auto look = [&](const std::string& name, const CharacterBaseScriptController& figure, PointInArray cell) {
+        Watch& watch = watches[name];
+        const bool walking = figure.IsPathNotEmpty();
+        watch.setOff = watch.setOff || walking;
+        if (watch.wasWalking && !walking && figure.currentPoint != cell)
+            ++watch.halts;
+        watch.wasWalking = walking;
+    };
+    ASSERT_TRUE(support::StepUntil(
+        [&] {
+            look("her", *hero, herCell);
+            look("him", *orrin, hisCell);
+            return director->state() == PlayableDirector::State::Stopped;
+        },
+        60))
+        << "the scene ends once both stand where it sent them";
+    for (const auto& [name, watch] : watches)
+    {
+        EXPECT_TRUE(watch.setOff) << name;
+        EXPECT_EQ(watch.halts, 0) << name << " is stopped short and sent again";
+    }
+    EXPECT_EQ(hero->currentPoint, herCell);
+    EXPECT_EQ(orrin->currentPoint, hisCell);
+    Controllers::lua->SetIsEnded(true);
+    Destroy(object);
 }
 
 }

@@ -549,3 +549,37 @@ TEST_F(ChangingAreas, SentToAnObjectInTheNextAreaTheFigureWalksThroughTheDoorAnd
 
 }
 }
+
+namespace game
+{
+
+TEST_F(ChangingAreas, AFigureTheStoryWalksWaitsStillForAShutDoorwayAsLongAsItTakesAndThenGoesThrough)
+{
+    const auto story = SceneObject::Create("Story")->AddComponent<LuaController>();
+    Controllers::lua = story;
+    story->SetIsEnded(false);
+    orrin->SetPosition(4, 3);
+    const auto wren = manor.Put("wren/Wren", "Wren", "01_Street", {4, 5});
+    PathNodePart* doorway = LocationMapController::partMaps["01_Street"]->mapArrayPart.at({15, 9});
+    doorway->SetCharacter(wren);
+    Send("Orrin", {3, 3}, "01_Area");
+    // She keeps the doorway longer than a figure on its own would wait; he stands still the while, neither stepping
+    // nor turning once he has come to wait.
+    support::StepSeconds(1.5f);
+    const Vec3 waitingAt = orrin->Owner().Position();
+    const float facing = orrin->ModelYaw();
+    bool still = true;
+    for (int frame = 0; frame < 6 * 60; ++frame)
+    {
+        support::StepSeconds(1.0f / 60.0f);
+        still =
+            still && glm::distance(orrin->Owner().Position(), waitingAt) < 1e-4f && std::abs(orrin->ModelYaw() - facing) < 0.5f;
+    }
+    EXPECT_TRUE(still);
+    EXPECT_EQ(orrin->currentMapName, "01_Street");
+    doorway->SetCharacter(nullptr);
+    EXPECT_TRUE(Arrives("01_Area", {3, 3})) << "he goes on once she has gone, and does not give up before";
+    story->SetIsEnded(true);
+}
+
+}

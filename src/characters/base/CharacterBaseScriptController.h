@@ -292,6 +292,18 @@ protected:
     /// nobody else stands there.
     std::vector<PathNodePart*> PlanBesideTakenTarget(PointInArray finishPoint);
     bool TakenByAnother(const PathNode& cell) const;
+    /// How long a walker whose way others shut waits for it to open before it gives up: a while on its own, and as long
+    /// as a scene waits while the story has it.
+    float LongestWaitForTheWay() const;
+
+public:
+    /// Whether another figure of the area stands on the cell, or is on its way to it.
+    bool ClaimedByAnother(const std::string& area, PointInArray cell) const;
+    /// The cell itself when nobody else stands on it or walks to it, else the first floor cell beside it that is free so;
+    /// none when all of them are taken.
+    std::optional<PointInArray> UnclaimedCellAt(const std::string& area, PointInArray cell) const;
+
+protected:
     /// The way through the figure's area. A figure is never in its own way: where none is found, it is planned again as if
     /// the sub-cell it stands on were free, for that may be the only one through which its cell joins the next (a corner
     /// cell that meets the rest of the floor only across a diagonal).

@@ -28,6 +28,9 @@ constexpr float doorsApart = 1.5f;
 /// A walker whose way others shut looks again this often for it to open, and gives up after this long.
 constexpr float wayLookSeconds = 0.25f;
 constexpr float longestWaitForTheWay = 4.0f;
+/// One whom a scene of the story walks stands and waits this long, as long as a scene waits for its walkers: the scene
+/// has placed the one in the way and lets it go on.
+constexpr float longestWaitInAScene = 30.0f;
 /// A door further than this many cells' walk is too far for a scene to wait: the figure goes out of sight instead.
 constexpr int doorWithinReach = 3;
 /// Two segments this close in every coordinate make one straight run.
@@ -219,7 +222,8 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
             {
                 co_await WaitIdle(wayLookSeconds);
                 replanned = Replan(from);
-                for (float waited = wayLookSeconds; replanned.empty() && waited < longestWaitForTheWay; waited += wayLookSeconds)
+                for (float waited = wayLookSeconds; replanned.empty() && waited < LongestWaitForTheWay();
+                     waited += wayLookSeconds)
                 {
                     co_await Seconds(wayLookSeconds);
                     replanned = Replan(from);
@@ -282,7 +286,7 @@ Routine CharacterBaseScriptController::PlanPastOthers(PointInArray finishPoint, 
     // Someone stands where the way is one cell wide, as in a doorway: the figure waits for them as a walker waits.
     co_await WaitIdle(wayLookSeconds);
     found = WayOf(currentPoint, finishPoint, true);
-    for (float waited = wayLookSeconds; found.empty() && waited < longestWaitForTheWay; waited += wayLookSeconds)
+    for (float waited = wayLookSeconds; found.empty() && waited < LongestWaitForTheWay(); waited += wayLookSeconds)
     {
         co_await Seconds(wayLookSeconds);
         found = WayOf(currentPoint, finishPoint, true);
@@ -324,6 +328,48 @@ bool CharacterBaseScriptController::TakenByAnother(const PathNode& cell) const
     return std::ranges::any_of(cell.parts, [this](const std::unique_ptr<PathNodePart>& part) {
         return part && part->Character() && part->Character().Get() != this;
     });
+}
+
+float CharacterBaseScriptController::LongestWaitForTheWay() const
+{
+    return HeldByStory() ? longestWaitInAScene : longestWaitForTheWay;
+}
+
+bool CharacterBaseScriptController::ClaimedByAnother(const std::string& area, PointInArray cell) const
+{
+    const PointInArray centre = SubCellOf(cell);
+    for (const auto& other : FindComponents<CharacterBaseScriptController>())
+    {
+        if (other.Get() == this || other->isFlying || other->isHidden() || other->currentMapName != area)
+            continue;
+        const bool walking = other->IsPathNotEmpty();
+        if ((!walking && other->currentPoint == cell) || (walking && other->targetPoint == centre))
+            return true;
+    }
+    return false;
+}
+
+std::optional<PointInArray> CharacterBaseScriptController::UnclaimedCellAt(const std::string& area, PointInArray cell) const
+{
+    if (!ClaimedByAnother(area, cell))
+        return cell;
+    const auto map = LocationMapController::GetPartMapToMove(area, true);
+    if (!map)
+        return std::nullopt;
+    // The cells beside it in a fixed order, so that the same meeting always ends alike.
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            const PointInArray beside(cell.x + dx, cell.y + dy);
+            if (dx == 0 && dy == 0)
+                continue;
+            const auto part = map->mapArrayPart.find(SubCellOf(beside));
+            if (part == map->mapArrayPart.end() || !part->second || !part->second->Parent().PathClear())
+                continue;
+            if (!ClaimedByAnother(area, beside))
+                return beside;
+        }
+    return std::nullopt;
 }
 
 bool CharacterBaseScriptController::OthersStandInMyArea() const

@@ -109,7 +109,17 @@ Routine MoveToBehaviour::MoveCoroutine()
     const Ref<CharacterBaseScriptController> figure = enqueuedCharacter;
     isMoving = true;
     const ScriptsPriority heldAtStart = figure->scriptPriority();
-    figure->ChangeMapAndMoveToPoint(Point->GetPointInArray(), TargetArea(), 0, std::nullopt, ScriptsPriority::Main);
+    // A stroll never ends where another figure stands or is going: it ends beside that one, and where nothing beside is
+    // free, it is not walked.
+    const auto cell = figure->UnclaimedCellAt(TargetArea(), Point->GetPointInArray());
+    if (!cell)
+    {
+        isMoving = false;
+        moveCoroutine = {};
+        self->Stop();
+        co_return;
+    }
+    figure->ChangeMapAndMoveToPoint(*cell, TargetArea(), 0, std::nullopt, ScriptsPriority::Main);
     co_await WaitUnlessTheStory(setOffSeconds, figure);
     if (figure && !figure->HeldByStory() && (figure->IsPathNotEmpty() || figure->isFlying))
         co_await WaitUntilStill(figure);

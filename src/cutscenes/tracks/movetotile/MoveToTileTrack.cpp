@@ -73,6 +73,7 @@ void MoveToTileMixerBehaviour::Evaluate(const MixerContext& context, std::span<c
     if (bound && !character)
         character = bound;
     clips->Init(inputs.size());
+    const auto reached = context.Reached();
     for (std::size_t i = 0; i < inputs.size(); ++i)
     {
         const float w = inputs[i].weight;
@@ -81,6 +82,12 @@ void MoveToTileMixerBehaviour::Evaluate(const MixerContext& context, std::span<c
         if (!clip)
             continue;
         const bool running = clips->isRunning[i];
+        // A walk that has begun in this pass of the time is walked once: when another clip holds the time and takes it
+        // back over the walk's start (a dialog waiting for its reader, another walk waiting for its walker), the walk
+        // goes on to its end and does not begin again. A new play or a jump back from outside walks it anew.
+        const bool begun = clips->isStarted[i] && reached && *reached >= clip->start;
+        if (begun && (w > last || context.Time() < clip->start))
+            continue;
         if (w > last && !running && Controllers::lua)
         {
             std::vector<AssetRef<PointToMove>> points;
@@ -94,6 +101,7 @@ void MoveToTileMixerBehaviour::Evaluate(const MixerContext& context, std::span<c
             const auto& point =
                 points.size() == 1 ? points.front() : points[static_cast<std::size_t>(Random::Looks().Index(points.size()))];
             const auto shared = std::shared_ptr<const MoveToTileClip>(context.GetTrack().clips[i], clip);
+            clips->isStarted[i] = true;
             Controllers::lua->StartCoroutine(Move(bound, point, shared, static_cast<int>(i)));
         }
         else if (w < last && running)
