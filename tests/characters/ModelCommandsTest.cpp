@@ -17,8 +17,12 @@ TEST(TalkTable, EntriesEndInSemicolonsAndNamesAreKeptInLowerCase)
               (std::map<std::string, int>{{"joy", 1}, {"sad", 2}}));
     EXPECT_EQ(CharacterScriptController::ParseTalkAnimationTable("1,joy;2,sad"), (std::map<std::string, int>{{"joy", 1}}))
         << "what follows the last semicolon is no entry";
-    EXPECT_EQ(CharacterScriptController::ParseTalkAnimationTable("x,joy;3;2,sad;"), (std::map<std::string, int>{{"sad", 2}}))
+    support::LogWatch log;
+    EXPECT_EQ(CharacterScriptController::ParseTalkAnimationTable("x,joy;3;2,sad;", "OrrinAnimation"),
+              (std::map<std::string, int>{{"sad", 2}}))
         << "entries without their number are passed over";
+    EXPECT_THAT(log.text, testing::HasSubstr("OrrinAnimation has an entry without its number, passed over: \"x,joy\""));
+    EXPECT_THAT(log.text, testing::HasSubstr("OrrinAnimation has an entry without its number, passed over: \"3\""));
 }
 
 TEST(TalkTable, AnEmotionOfTwoWordsFallsBackOnTheFirstThenTheSecond)

@@ -7,6 +7,7 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "objects/scene/SceneObjectScriptController.h"
 #include "playtest/script/Script.h"
 #include "support/Support.h"
 
@@ -85,5 +86,33 @@ TEST(CutsceneContent, AFigureBroughtOnByTheSceneStandsWhereItsFirstWalkThereLead
         const PointInArray door = doors.contains("Center") ? doors.at("Center") : doors.begin()->second;
         EXPECT_EQ(bertram->currentPoint, expected.isZero() ? door : expected) << tracks;
         EXPECT_FALSE(bertram->currentPoint.isZero()) << "never on the area's corner";
+    }
+}
+
+TEST(CutsceneContent, AListedObjectWhoseIdIsNoWholeNumberLoadsEveryObjectOfItsName)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto objects = FindComponents<SceneObjectScriptController>();
+    ASSERT_FALSE(objects.empty());
+    const std::string name = objects.front()->Owner().Name();
+    std::vector<Ref<SceneObjectScriptController>> named;
+    for (const auto& object : objects)
+        if (object->Owner().Name() == name)
+            named.push_back(object);
+
+    // An id too long for a number, a negative one and one of letters all mean "any of that name".
+    for (const std::string id : {"99999999999", "-1", "x"})
+    {
+        const auto cutscene = HeldCutscene("", {});
+        cutscene->objectAddRemoveSettings = {{name + "#" + id, true, true}};
+        for (const auto& object : named)
+            object->loadSprite = false;
+        cutscene->AddObjects();
+        for (const auto& object : named)
+            EXPECT_TRUE(object->loadSprite) << name << "#" << id;
+        cutscene->RemoveObjects();
+        for (const auto& object : named)
+            EXPECT_FALSE(object->loadSprite) << name << "#" << id;
     }
 }

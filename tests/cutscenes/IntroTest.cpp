@@ -134,11 +134,20 @@ TEST_F(Intro, TwoTapsSkipAndTheIntroGoesWithinASecond)
     EXPECT_THAT(sender->ends, testing::ElementsAre("Intro_Finished skipped"));
 }
 
-TEST_F(Intro, APressThatMovesIsNoTap)
+TEST_F(Intro, APressThatMovesMoreThanTenPixelsIsNoTap)
 {
-    Play("drag 600 300 640 360");
-    support::StepSeconds(0.6f);
-    EXPECT_FLOAT_EQ(Alpha("Subtitles/Skip"), 0);
+    // Far off, then 12.7 px along a diagonal though neither axis passes 10, and last 8.5 px, which is still a tap.
+    const struct
+    {
+        const char* drag;
+        float skipAlpha;
+    } presses[] = {{"drag 600 300 640 360", 0}, {"drag 631 351 640 360", 0}, {"drag 634 354 640 360", 1}};
+    for (const auto& press : presses)
+    {
+        Play(press.drag);
+        support::StepSeconds(0.6f);
+        EXPECT_FLOAT_EQ(Alpha("Subtitles/Skip"), press.skipAlpha) << press.drag;
+    }
 }
 
 TEST_F(Intro, AMovieWatchedToItsEndSaysSo)

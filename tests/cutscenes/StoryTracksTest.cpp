@@ -98,6 +98,24 @@ TEST(StoryTracks, TheInterfaceBlockGivesBackExactlyTheCameraHoldsItTook)
     EXPECT_FALSE(camera->isBlockedByCounter()) << "both locks of the cutscene were given back, once each";
 }
 
+TEST(StoryTracks, ACutsceneThatOnlyLocksTheCameraLeavesTheInterfaceBlockThatATutorialSet)
+{
+    const auto cameraObject = SceneObject::Create("Camera");
+    cameraObject->AddComponent<Camera>();
+    const auto camera = cameraObject->AddComponent<MouseCameraController>();
+    Controllers::cameraController = camera;
+    LocationMapController::SetBlockInterface(BlockInterface::OnlyPlayWindow);
+    const auto director = DirectorOf(R"(
+        { "name": "Block", "kind": "BlockInterface", "clips": [ { "start": 0, "end": 1, "cameraLockBehaviour": "Lock" } ] })");
+    support::StepSeconds(0.5f);
+    EXPECT_TRUE(camera->isBlockedByCounter());
+    support::StepSeconds(1);
+    EXPECT_EQ(director->state(), PlayableDirector::State::Stopped);
+    EXPECT_FALSE(camera->isBlockedByCounter());
+    EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlyPlayWindow);
+    LocationMapController::SetBlockInterface(BlockInterface::Free);
+}
+
 TEST(StoryTracks, ACutsceneWhoseBlocksWereNeverReachedLeavesTheHoldsAlone)
 {
     const auto cameraObject = SceneObject::Create("Camera");

@@ -110,6 +110,26 @@ TEST_F(AreaCells, CellsLieOnTheDiamondGridWithDepthFromXPlusYLessHeight)
     EXPECT_FLOAT_EQ(middle.y, expected.y);
 }
 
+TEST_F(AreaCells, TheEngineGridPutsEverySubCellInTheCellAndPlaceWhereTheAreaHasIt)
+{
+    // The sub-cells of cell x are 3x - 1 ... 3x + 1, so sub-cell -1 lies in cell 0, unlike fine-map tile -1 (above).
+    const Vec2i cells[] = {{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {2, -3}};
+    for (const Vec2i& cell : cells)
+        Put(area->passMap, cell);
+    area->Init();
+    for (const Vec2i& cell : cells)
+        for (const auto& part : area->GetTile({cell.x, cell.y})->parts)
+        {
+            const PointInArray fine = part->TilePosition();
+            EXPECT_EQ(Tilemap::CellOfSubCell({fine.x, fine.y}), cell) << fine.x << ", " << fine.y;
+            const Vec3 engine = area->passMap->SubCellToWorld({fine.x, fine.y});
+            const Vec3 own = part->Position();
+            EXPECT_NEAR(engine.x, own.x, 1e-4f) << fine.x << ", " << fine.y;
+            EXPECT_NEAR(engine.y, own.y, 1e-4f) << fine.x << ", " << fine.y;
+            EXPECT_FLOAT_EQ(engine.z, own.z) << "the depth of its cell: " << fine.x << ", " << fine.y;
+        }
+}
+
 TEST_F(AreaCells, APointFindsTheFirstCellWhoseBoxHoldsItAndOnlyClearOnesWhenAsked)
 {
     Floor(3, 3);

@@ -176,6 +176,11 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
                      R"({"vertices": [[0, 0], [1, 0], [0, 1]], "triangles": [[0, 1, 3]]})", "no vertex 3"},
                     {"gems/Flat.mesh.json", R"({"vertices": [[0, 0], [1, 1], [2, 2]], "triangles": [[0, 1, 2]]})", "no area"},
                     {"story/Day.graph.json", R"({"nodes": {"Start": {"class": "NoSuchNode"}}})", "unknown class NoSuchNode"},
+                    {"story/Loop.graph.json",
+                     R"({"nodes": {"Start": {"class": "MissionNode", "id": 901}, "A": {"class": "MissionNode", "id": 902},
+                                   "Scene": {"class": "CutsceneNode"}},
+                         "links": [["Start.next", "A.prev"], ["A.next", "Scene.prev"], ["Scene.next", "A.prev"]]})",
+                     "A lies on a cycle of A, Scene"},
                     {"levels/Narrative/001.tmx", LevelText("NoSuchThing"), "NoSuchThing"},
                     {"levels/Narrative/002.tmx", LevelText("BlueGem", 2147483647), "2147483647"},
                     {"levels/Narrative/003.tmx", "<map/>", "has no cells"}};

@@ -8,6 +8,7 @@
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "characters/events/ModelEventController.h"
+#include "core/log/Logger.h"
 #include "core/services/EventManager.h"
 #include "core/util/StringFunctions.h"
 #include "engine/animation/Animator.h"
@@ -20,6 +21,8 @@
 #include "story/LuaController.h"
 
 #include <charconv>
+
+#include <fmt/format.h>
 
 // A model figure's set-up, the animation commands that scripts send it, its talk gestures and its answer to a tap.
 
@@ -344,10 +347,10 @@ void CharacterScriptController::LoadTalkAnimationTable(const std::string& charac
     const std::string character = characterFileName.empty() ? name() : characterFileName;
     const auto table = CharacterNeighbours::LoadText(character, character + "Animation");
     if (table)
-        TalkAnimation = ParseTalkAnimationTable(table->text);
+        TalkAnimation = ParseTalkAnimationTable(table->text, character + "Animation");
 }
 
-std::map<std::string, int> CharacterScriptController::ParseTalkAnimationTable(std::string_view text)
+std::map<std::string, int> CharacterScriptController::ParseTalkAnimationTable(std::string_view text, std::string_view file)
 {
     std::map<std::string, int> table;
     // What follows the last ';' is no entry.
@@ -359,10 +362,14 @@ std::map<std::string, int> CharacterScriptController::ParseTalkAnimationTable(st
         const std::string trimmed(StringFunctions::Trim(entry));
         const std::size_t comma = trimmed.find(',');
         int number = 0;
-        // An entry without its number is a slip of the content's hand, and is passed over.
+        // An entry without its number is a slip of the content's hand: it is passed over, and said once.
         if (comma == std::string::npos ||
             std::from_chars(trimmed.data(), trimmed.data() + comma, number).ptr != trimmed.data() + comma)
+        {
+            Logger::LogWarning(
+                fmt::format("The talk table {} has an entry without its number, passed over: \"{}\"", file, trimmed));
             continue;
+        }
         table.emplace(StringFunctions::ToLower(StringFunctions::Trim(std::string_view(trimmed).substr(comma + 1))), number);
     }
     return table;

@@ -129,7 +129,7 @@ public:
     /// The animator is in, or fading into, its walk.
     bool IsWalkingAnimation() const;
     /// Emotion numbers by lower-case name, from entries such as "1,joy;"; what follows the last ";" is no entry.
-    static std::map<std::string, int> ParseTalkAnimationTable(std::string_view text);
+    static std::map<std::string, int> ParseTalkAnimationTable(std::string_view text, std::string_view file = {});
 
     static constexpr float defaultRotateTime = 0.2f;
     static constexpr float visibleStencil = 2.0f;

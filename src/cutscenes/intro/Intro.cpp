@@ -435,7 +435,7 @@ void StartMovieController::EndClick()
 bool StartMovieController::CanBeClicked() const
 {
     const Vec2 moved = Vec2(Input::mousePosition()) - clickCoordinates;
-    return std::abs(moved.x) <= tapSlop && std::abs(moved.y) <= tapSlop;
+    return glm::length(moved) <= tapSlop;
 }
 
 void StartMovieController::HandleClick()

@@ -26,6 +26,7 @@
 #include "story/script/ActionScript.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace game
 {
@@ -57,10 +58,13 @@ std::optional<int> IdOf(const std::string& name)
     const auto hash = name.find('#');
     if (hash == std::string::npos)
         return std::nullopt;
-    const std::string idText = name.substr(hash + 1, name.find('#', hash + 1) - hash - 1);
-    if (idText.empty() || !std::all_of(idText.begin(), idText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    std::string_view idText = std::string_view(name).substr(hash + 1);
+    idText = idText.substr(0, idText.find('#'));
+    int id = -1;
+    const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
+    if (idText.empty() || error != std::errc() || end != idText.data() + idText.size() || id < 0)
         return std::nullopt;
-    return std::stoi(idText);
+    return id;
 }
 
 /// Where a figure that the scene brings onto an area first stands: the cell of its first walk in that area, as the story's

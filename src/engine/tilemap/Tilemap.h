@@ -61,7 +61,9 @@ public:
     static Ref<SceneObject> CreateLayers(const AssetRef<TiledMap>& map, const Ref<SceneObject>& parent = nullptr);
     /// Rounds towards minus infinity, so that -1 / 3 is -1.
     static int FloorDiv(int dividend, int divisor);
-    /// The cell that holds a sub-cell.
+    /// The cell that holds a sub-cell. Sub-cell 3x is the middle of cell x and 3x - 1 ... 3x + 1 belong to it, on both
+    /// sides of zero, so that a sub-cell's place and depth are those of the nearest cell. The tiles of a layer drawn three
+    /// times finer than the cells are another grid: tile t falls in cell FloorDiv(t, 3).
     static Vec2i CellOfSubCell(Vec2i subCell);
 
     void OnWake() override;

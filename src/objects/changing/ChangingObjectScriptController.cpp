@@ -17,6 +17,7 @@
 #include "engine/tilemap/TilemapRenderer.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
+#include "map/areas/TileMapData.h"
 #include "maphud/variants/MenuSelect.h"
 #include "objects/base/EventArguments.h"
 #include "objects/doors/DoorsController.h"
@@ -31,7 +32,6 @@ namespace game
 {
 namespace
 {
-constexpr Color hiddenAreaColor{0.65f, 0.65f, 0.65f, 1.0f};
 constexpr const char* dontChangeLabelName = "DontChangeLabel";
 
 std::string Lower(std::string text)
@@ -143,7 +143,7 @@ void ChangingObjectScriptController::Init(const CharacterOrObject& record, float
     flipX = record.Get(CharacterOrObject::flipX);
     sprite->sortingLayer = SortingLayer(record.Get(CharacterOrObject::sortingLayerName));
     if (isHideMap)
-        sprite->color = hiddenAreaColor;
+        sprite->color = TileMapLoader::hideColor;
     createColider = true;
     sprite->flipX = flipX;
     idle = record.Get(CharacterOrObject::idle);
@@ -160,7 +160,7 @@ void ChangingObjectScriptController::Init(const std::string& sortingLayerName, f
     sprite = Owner().GetOrAddComponent<SpriteRenderer>();
     sprite->sortingLayer = SortingLayer(sortingLayerName);
     if (isHideMap)
-        sprite->color = hiddenAreaColor;
+        sprite->color = TileMapLoader::hideColor;
     else
         createColider = true;
     sprite->flipX = flipX;

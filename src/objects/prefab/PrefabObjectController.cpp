@@ -11,14 +11,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "map/areas/TileMapData.h"
 #include "objects/base/FillObject.h"
 
 namespace game
 {
-namespace
-{
-constexpr Color hiddenAreaColor{0.65f, 0.65f, 0.65f, 1.0f};
-}
 
 void PrefabObjectController::Describe(Description<PrefabObjectController>& d)
 {
@@ -62,7 +59,7 @@ void PrefabObjectController::Init(const std::string& /*sortingLayerName*/, float
             sprites = FindSprites(OwnerRef());
         for (const auto& renderer : sprites)
             if (renderer)
-                renderer->color = hiddenAreaColor;
+                renderer->color = TileMapLoader::hideColor;
     }
     Owner().SetTag("SceneObject");
 }

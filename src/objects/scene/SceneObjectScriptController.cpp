@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "map/areas/TileMapData.h"
 #include "objects/base/EventArguments.h"
 #include "objects/base/FillObject.h"
 #include "objects/effects/EffectController.h"
@@ -32,8 +33,6 @@ namespace game
 {
 namespace
 {
-/// The map's tint of an area that is not loaded.
-constexpr Color hiddenAreaColor{0.65f, 0.65f, 0.65f, 1.0f};
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
@@ -112,7 +111,7 @@ void SceneObjectScriptController::Init(const CharacterOrObject& record, float /*
         sprite->sortingLayer = SortingLayer(record.Get(CharacterOrObject::sortingLayerName));
     }
     if (sprite && isHideMap)
-        sprite->color = hiddenAreaColor;
+        sprite->color = TileMapLoader::hideColor;
     idle = record.Get(CharacterOrObject::idle);
     PlayAnimation(idle, false, 1);
     if (sprite)
@@ -127,7 +126,7 @@ void SceneObjectScriptController::Init(const std::string& sortingLayerName, floa
     loadSprite = true;
     sprite->sortingLayer = SortingLayer(sortingLayerName);
     if (isHideMap)
-        sprite->color = hiddenAreaColor;
+        sprite->color = TileMapLoader::hideColor;
     sprite->flipX = flipX;
     Owner().SetTag("SceneObject");
 }

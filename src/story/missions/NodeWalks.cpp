@@ -27,26 +27,50 @@ BaseNodePtr SharedBase(const GraphNode* node)
     return std::dynamic_pointer_cast<BaseNode>(Shared(node));
 }
 
+/// The nodes of the walk from its start down to where it is: a link back to one of them closes a cycle, which the walk does
+/// not follow again. A node reached along two separate ways is still walked along each.
+using WalkPath = std::set<const BaseNode*>;
+
 void WalkWithForks(const BaseNode* from, std::string_view port, BaseNodeFunctions::MissionSearchFilter filter,
-                   std::vector<MissionNodePtr>& found)
+                   std::vector<MissionNodePtr>& found, WalkPath& path)
 {
-    if (!from)
+    if (!from || !path.insert(from).second)
         return;
     for (const GraphLink& link : from->Links(port))
     {
         const BaseNodePtr node = SharedBase(link.node);
-        if (!node)
+        if (!node || path.contains(node.get()))
             continue;
         if (dynamic_cast<const CutsceneNode*>(node.get()))
-            WalkWithForks(node.get(), port, filter, found);
+            WalkWithForks(node.get(), port, filter, found, path);
         else if (auto mission = std::dynamic_pointer_cast<MissionNode>(node))
         {
             if (!BaseNodeFunctions::CheckFilterCriteria(mission.get(), filter))
                 continue;
             found.push_back(mission);
-            WalkWithForks(mission.get(), port, filter, found);
+            WalkWithForks(mission.get(), port, filter, found, path);
         }
     }
+    path.erase(from);
+}
+
+void PreviousMissions(const BaseNode* baseNode, BaseNodeFunctions::MissionSearchFilter filter, std::vector<MissionNodePtr>& found,
+                      WalkPath& path)
+{
+    if (!baseNode || !path.insert(baseNode).second)
+        return;
+    for (const GraphLink& link : baseNode->Links(BaseNode::prevPort))
+    {
+        const BaseNodePtr node = SharedBase(link.node);
+        if (!node)
+            continue;
+        if (dynamic_cast<const CutsceneNode*>(node.get()))
+            PreviousMissions(node.get(), BaseNodeFunctions::MissionSearchFilter::Uncompleted, found, path);
+        else if (auto mission = std::dynamic_pointer_cast<MissionNode>(node);
+                 mission && BaseNodeFunctions::CheckFilterCriteria(mission.get(), filter))
+            found.push_back(std::move(mission));
+    }
+    path.erase(baseNode);
 }
 }
 
@@ -82,7 +106,8 @@ std::vector<MissionNodePtr> BaseNodeFunctions::GetMissionNodes(const std::vector
 std::vector<MissionNodePtr> BaseNodeFunctions::GetNextMissionsConsiderFork(const BaseNode* baseNode, MissionSearchFilter filter)
 {
     std::vector<MissionNodePtr> found;
-    WalkWithForks(baseNode, BaseNode::nextPort, filter, found);
+    WalkPath path;
+    WalkWithForks(baseNode, BaseNode::nextPort, filter, found, path);
     return found;
 }
 
@@ -90,29 +115,16 @@ std::vector<MissionNodePtr> BaseNodeFunctions::GetPreviousMissionsConsiderFork(c
                                                                                MissionSearchFilter filter)
 {
     std::vector<MissionNodePtr> found;
-    WalkWithForks(baseNode, BaseNode::prevPort, filter, found);
+    WalkPath path;
+    WalkWithForks(baseNode, BaseNode::prevPort, filter, found, path);
     return found;
 }
 
 std::vector<MissionNodePtr> BaseNodeFunctions::GetPreviousMissions(const BaseNode* baseNode, MissionSearchFilter filter)
 {
     std::vector<MissionNodePtr> found;
-    if (!baseNode)
-        return found;
-    for (const GraphLink& link : baseNode->Links(BaseNode::prevPort))
-    {
-        const BaseNodePtr node = SharedBase(link.node);
-        if (!node)
-            continue;
-        if (dynamic_cast<const CutsceneNode*>(node.get()))
-        {
-            auto before = GetPreviousMissions(node.get(), MissionSearchFilter::Uncompleted);
-            found.insert(found.end(), before.begin(), before.end());
-        }
-        else if (auto mission = std::dynamic_pointer_cast<MissionNode>(node);
-                 mission && CheckFilterCriteria(mission.get(), filter))
-            found.push_back(std::move(mission));
-    }
+    WalkPath path;
+    PreviousMissions(baseNode, filter, found, path);
     return found;
 }
 

@@ -85,6 +85,33 @@ TEST_F(Story, TheDayListsItsNodesEachAfterAllThatLeadToIt)
     EXPECT_EQ(names, std::vector<std::string>({"Start", "B", "A"}));
 }
 
+TEST_F(Story, AWalkEndsOnAGraphThatLoopsBackAndNamesEachMissionOfTheLoopOnce)
+{
+    // The packer refuses such a graph; one made by hand must still not walk round for ever.
+    NodeGraph graph;
+    auto& a = graph.Add("A", std::make_shared<MissionNode>());
+    auto& b = graph.Add("B", std::make_shared<MissionNode>());
+    auto& scene = graph.Add("Scene", std::make_shared<CutsceneNode>());
+    auto& c = graph.Add("C", std::make_shared<MissionNode>());
+    graph.Link(a, "next", b, "prev");
+    graph.Link(b, "next", a, "prev");
+    graph.Link(b, "next", scene, "prev");
+    graph.Link(scene, "next", scene, "prev");
+    graph.Link(scene, "next", c, "prev");
+    const auto names = [](const std::vector<MissionNodePtr>& missions) {
+        std::vector<std::string> found;
+        for (const auto& mission : missions)
+            found.push_back(mission->name());
+        return found;
+    };
+    using Filter = MissionList::MissionSearchFilter;
+    const auto* from = dynamic_cast<const BaseNode*>(&a);
+    EXPECT_EQ(names(BaseNodeFunctions::GetNextMissionsConsiderFork(from, Filter::All)), std::vector<std::string>({"B", "C"}));
+    EXPECT_EQ(names(BaseNodeFunctions::GetPreviousMissionsConsiderFork(from, Filter::All)), std::vector<std::string>({"B"}));
+    EXPECT_EQ(names(BaseNodeFunctions::GetPreviousMissions(dynamic_cast<const BaseNode*>(&c), Filter::All)),
+              std::vector<std::string>({"B"}));
+}
+
 TEST_F(Story, AMissionReportsItsStagePriceAndNameForEachStage)
 {
     const auto garden = Mission(2);
