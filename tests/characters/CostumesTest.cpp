@@ -127,5 +127,56 @@ TEST(Costumes, EachAmbientSceneThatPutsACostumeOnTakesItOffAgain)
     }
 }
 
+// A scene cut short after it dressed its figure takes the costume off as its own end would have: Bertram is not left in
+// his tails for the story. Stopped before it dressed anyone, it leaves the figure as it was.
+TEST(Costumes, AnAmbientSceneCutShortTakesItsCostumeOff)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    struct Case
+    {
+        const char* scene;
+        const char* who;
+        const char* costume;
+        /// The figure is called away rather than the scene stopped.
+        bool calledAway;
+    };
+    for (const Case c : {Case{"figures/BertramAirsHisTails", "Bertram", "Festive", false},
+                         {"figures/TillyFeelsTheFrost", "Tilly", "Winter", true},
+                         {"figures/GlimmerLightsTheCorners", "Glimmer", "Kindled", false}})
+    {
+        const auto figure = Controllers::stageDirector->GetCharacter(c.who);
+        ASSERT_TRUE(figure) << c.who;
+        const auto wardrobe = figure->GetComponent<BaseAppearancesController>();
+        for (const bool dressed : {false, true})
+        {
+            for (const auto& other : Controllers::stageDirector->characterList)
+                if (other && other->currentMapName == figure->currentMapName)
+                {
+                    other->StopAllBehaviours();
+                    other->StopAllAction(false, true, "Idle");
+                }
+            wardrobe->ChangeCharacterAppearanceIfNeed("Everyday");
+            auto scene = std::make_shared<TimelineBehaviour>();
+            scene->timelinePrefab = Assets::Find<Template>(c.scene);
+            ASSERT_TRUE(scene->timelinePrefab) << c.scene;
+            scene->EnqueueForCharacter(figure);
+            ASSERT_TRUE(support::StepUntil([&] { return scene->IsPlaying(); }, 10)) << c.scene;
+            if (dressed)
+                ASSERT_TRUE(support::StepUntil([&] { return WearsCostume(figure, c.costume); }, 60)) << c.scene;
+            ASSERT_TRUE(scene->IsPlaying()) << c.scene << ": still under way";
+            if (c.calledAway)
+                figure->StopAllBehaviours();
+            else
+                scene->Stop();
+            support::StepSeconds(0.2f);
+            EXPECT_FALSE(scene->IsPlaying()) << c.scene;
+            EXPECT_FALSE(WearsCostume(figure, c.costume)) << c.scene << (dressed ? ": cut short" : ": stopped at once");
+            EXPECT_EQ(wardrobe->currentAppearanceName(), "Everyday") << c.scene;
+            EXPECT_FALSE(figure->disableBehaviours()) << c.scene;
+        }
+    }
+}
+
 }
 }

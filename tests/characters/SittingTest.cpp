@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/describe/Template.h"
 #include "engine/figure/Figure.h"
+#include "map/areas/PartMapController.h"
 #include "playtest/script/Script.h"
 #include "story/LuaController.h"
 
@@ -222,6 +223,10 @@ TEST(Sitting, AStudentSitsOnTheMendedBenchFacingAwayFromItsBackAndStepsOffWhenIt
         EXPECT_EQ(student->currentPoint, student->bench->approach) << "it stands, for walks, on a cell before the bench";
         EXPECT_LE(std::abs(student->currentPoint.x - garden->front.x) + std::abs(student->currentPoint.y - garden->front.y), 1);
         EXPECT_EQ(static_cast<int>(std::lround(student->ModelYaw())) % 360, Benches::Facing(*student->bench));
+        // Seated, it holds its seat, not the cell it sat down from: the way before the bench stays open to the other.
+        PathNode* before = nullptr;
+        ASSERT_TRUE(LocationMapController::GetPartMapToMove("01_Area", true)->TryGetTile(student->currentPoint, before));
+        EXPECT_FALSE(before->CharacterContains()) << "nobody stands on the cell before its place";
     }
     EXPECT_NE(first->bench->side, second->bench->side) << "side by side";
     EXPECT_NE(first->currentPoint, second->currentPoint) << "each sat down from its own side";

@@ -45,6 +45,8 @@ class ChangeCharacterAppearanceMixerBehaviour final : public Mixer
 public:
     void OnCreate(const MixerContext& context) override;
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
+    /// A scene cut short after it dressed its figure leaves it in the last clip's costume, as its end would have.
+    void OnDestroy(const MixerContext& context) override;
 
     /// One for each clip of the track.
     std::vector<bool> isAlreadySet;

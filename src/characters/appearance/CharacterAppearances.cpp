@@ -12,6 +12,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 // The costumes of a model figure, and the cutscene track that puts them on.
 
 namespace game
@@ -272,6 +274,26 @@ void ChangeCharacterAppearanceMixerBehaviour::Evaluate(const MixerContext& conte
         std::fill(isAlreadySet.begin(), isAlreadySet.end(), false);
         isAlreadySet[i] = true;
     }
+}
+
+void ChangeCharacterAppearanceMixerBehaviour::OnDestroy(const MixerContext& context)
+{
+    // Only a scene that has put a costume on takes it off: one stopped before its first clip leaves the figure as it was,
+    // in whatever the story dressed it in.
+    if (!context.IsEndingEarly() || std::ranges::none_of(isAlreadySet, [](bool set) { return set; }))
+        return;
+    const auto controller = context.Target<BaseAppearancesController>();
+    if (!controller)
+        return;
+    const auto& clips = context.GetTrack().clips;
+    for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip)
+        if (const auto* last = dynamic_cast<const ChangeCharacterAppearanceClip*>(clip->get()))
+        {
+            const std::string& name = last->settings.appearanceName;
+            if (!name.empty() && controller->currentAppearanceName() != name)
+                controller->ChangeCharacterAppearanceIfNeed(name);
+            return;
+        }
 }
 
 }

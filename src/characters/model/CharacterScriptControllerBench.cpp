@@ -70,6 +70,7 @@ Routine CharacterScriptController::SitOnBenchCoroutine()
     }
     co_await StartCoroutine(RotateCoroutine(Benches::Facing(*place), turnSeconds));
     bench = place;
+    Benches::HoldSeat(self, *place);
     animator->SetBool(benchParameter, true);
     animator->SetBool(AnimatorProperties::Sit, true);
     NoteSit(true);

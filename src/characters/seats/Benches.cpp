@@ -148,6 +148,22 @@ void Benches::Leave(const Ref<CharacterBaseScriptController>& figure)
     std::erase_if(Sitters(), [&figure](const auto& entry) { return !entry.second || entry.second == figure; });
 }
 
+void Benches::HoldSeat(const Ref<CharacterBaseScriptController>& figure, const BenchPlace& place)
+{
+    if (!figure)
+        return;
+    PathNodePart* seat = nullptr;
+    PathNode* tile = nullptr;
+    if (const auto area = LocationMapController::GetPartMapToMove(place.mapName, true);
+        area && area->TryGetTile(place.cell, tile))
+        seat = tile->GetFreePart();
+    if (seat)
+        return seat->SetCharacter(figure);
+    if (figure->currentPart && figure->currentPart->Character() == figure)
+        figure->currentPart->SetCharacter({});
+    figure->currentPart = nullptr;
+}
+
 Ref<CharacterBaseScriptController> Benches::SitterOf(const BenchPlace& place)
 {
     const auto found = Sitters().find(KeyOf(place));

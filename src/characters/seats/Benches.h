@@ -64,6 +64,10 @@ public:
                                           PointInArray from);
     /// The figure leaves its place, if it holds one.
     static void Leave(const Ref<CharacterBaseScriptController>& figure);
+    /// Seated, the figure holds the seat's cell, off the walking grid, and no longer the cell before the bench that it sat
+    /// down from: the way past the bench stays open to others, and to the one who sits down beside it. It takes a cell
+    /// of the grid again as it steps off.
+    static void HoldSeat(const Ref<CharacterBaseScriptController>& figure, const BenchPlace& place);
     /// Who sits there; none when the place is free, or its sitter has gone.
     static Ref<CharacterBaseScriptController> SitterOf(const BenchPlace& place);
     /// Where the place lies on the map: over the bench's cell, to one side along the seat, drawn just before the bench;
