@@ -526,7 +526,10 @@ def write(chapter, story):
                                 "¡Hola, Destello! ¡Te presto mi farol!",
                                 "Bonjour, Lueur ! Je te prête ma lanterne !"), "thought_lantern"),
          ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist wach.",
-                                            "La calle ha despertado.", "La rue s'est réveillée."))))),
+                                            "La calle ha despertado.", "La rue s'est réveillée.")),
+                                                  # Tilly comes up from the crates past the hero's place: she takes
+                                                  # the nearer one, in front, and the hero steps round behind her.
+                                                  places=[(street, (-2, -3)), (street, (-1, -5)), (street, (-2, -4))]))),
     ])
 
     def gate_opens(s):
@@ -727,7 +730,9 @@ def write(chapter, story):
                                  "¿Otra vez Botón? Esa lechuza debe de tener un museo entero en algún sitio.",
                                  "Encore Bouton ? Cette chouette doit avoir tout un musée quelque part.")),
          ], "CastWater", ("Wren", "Joy", T("Roses again!", "Снова розы!", "Wieder Rosen!", "¡Otra vez rosas!",
-                                           "Revoilà des roses !")))),
+                                           "Revoilà des roses !")),
+                              # The hero comes from the hedge, past Wren's place: she stands on the near side.
+                              places=[(garden, (-6, -1)), (garden, (-7, 0))])),
     ])
 
     def wrens_plans(s):
@@ -844,7 +849,10 @@ def write(chapter, story):
                                 "Bertram n'a jamais vu une sorcière pressée.")),
          ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
                                               "La casa vuelve a ver.", "La maison y voit de nouveau clair.")),
-                              zoom=story.WIDE_ZOOM - 8, then=boards_come_off)),
+                              zoom=story.WIDE_ZOOM - 8, then=boards_come_off,
+                              # Orrin comes up past the hero's place and would stop behind her: he takes the front
+                              # one, she the one beside it.
+                              places=[(garden, (-1, 0)), (garden, (-1, -1)), (garden, (0, -3))])),
     ])
 
     def door_key(s):

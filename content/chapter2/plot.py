@@ -205,7 +205,10 @@ def write(chapter, story):
          ], "CastLight", ("Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
                                               "Ich weine nicht, gnädige Frau. Das ist der Teich.",
                                               "No estoy llorando, señora. Es el estanque.",
-                                              "Je ne pleure pas, madame. C'est l'étang."))))),
+                                              "Je ne pleure pas, madame. C'est l'étang.")),
+                                              # The hero comes along the pond past Bertram's side: she stands on
+                                              # it, he on the far one.
+                                              places=[(court, (-8, -4)), (court, (-9, -3))]))),
     ])
 
     chapter.task(day, "Fountain", 202, court, "05_pond/courtyard_fountain_v1_icon", [
@@ -481,7 +484,10 @@ def write(chapter, story):
                                  "¡Las velas se me dan bien! ¡He encendido cien velas! ¡Mira!",
                                  "Les bougies, je sais ! J'en ai allumé cent ! Regarde !")),
          ], "CastFire", ("Tilly", "Joy", T("One hundred and one!", "Сто одна!", "Hundertundeins!", "¡Y van ciento una!",
-                                           "Et de cent une !")))),
+                                           "Et de cent une !")),
+                              # The nearest cells put Tilly against the west wall, half inside it: she stands a
+                              # column further in, beside and a little behind the hero.
+                              places=[(hall, (-7, -2)), (hall, (-5, -1))])),
     ])
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
@@ -718,7 +724,9 @@ def write(chapter, story):
                                 "C'est à ce bureau que je t'ai écrit ma lettre. À la lueur d'une bougie, la dernière qui nous restait.")),
          ], "CastEasy", ("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
                                            "Теперь света хватит на сотню писем.", "Jetzt gibt es Licht für hundert Briefe.",
-                                           "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres.")))),
+                                           "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres.")),
+                              # The hero comes in past Orrin's side of the desk: she stands on it, he on the far one.
+                              places=[(library, (-2, -4)), (library, (-3, -3))])),
         (T("Mend the reading chair", "Починить кресло для чтения", "Den Lesesessel reparieren",
            "Arreglar el sillón de lectura", "Réparer le fauteuil de lecture"), 1,
          lambda s: renovation(s, story, "library_armchair", ["Wren"], [
