@@ -253,6 +253,8 @@ TEST(CostumeTrack, EachClipPutsItsCostumeOnOnceAsTheSceneReachesItAndAgainWhenSc
         track->clips.push_back(clip);
     }
     timeline->tracks.push_back(track);
+    EXPECT_EQ(track->clips.front()->DisplayName(), "Cloak");
+    EXPECT_EQ(ChangeCharacterAppearanceClip().DisplayName(), "No appearance") << "one that takes the costume off says so";
     const auto root = SceneObject::Create("Dressing");
     const auto player = root->AddComponent<PlayableDirector>();
     player->timeline = timeline;
