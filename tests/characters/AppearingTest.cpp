@@ -12,6 +12,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "playtest/script/Script.h"
+#include "state/GameState.h"
 #include "ui/system/WindowManager.h"
 
 namespace game
@@ -252,6 +253,8 @@ TEST(CostumeTrack, EachClipPutsItsCostumeOnOnceAsTheSceneReachesItAndAgainWhenSc
         track->clips.push_back(clip);
     }
     timeline->tracks.push_back(track);
+    EXPECT_EQ(track->clips.front()->DisplayName(), "Cloak");
+    EXPECT_EQ(ChangeCharacterAppearanceClip().DisplayName(), "No appearance") << "one that takes the costume off says so";
     const auto root = SceneObject::Create("Dressing");
     const auto player = root->AddComponent<PlayableDirector>();
     player->timeline = timeline;
@@ -279,6 +282,35 @@ TEST(CostumeTrack, EachClipPutsItsCostumeOnOnceAsTheSceneReachesItAndAgainWhenSc
     cloak->Apply(*costumes);
     cloak->Revert(*costumes);
     EXPECT_EQ(orrin->animator->Controller(), own);
+}
+
+TEST(SpriteFigureInTheDark, TakesItsAreasDarknessAndKeepsItThroughAWalk)
+{
+    TestManor manor;
+    manor.Area("06_laboratory", {0.0f, 0.0f, 0.0f}, 6, 6);
+    GameState::SetFloatGlobalVariable("06_laboratory_color", 0.65f);
+    const auto glimmer = manor.Put<CharacterBaseScriptController>("glimmer/Glimmer", "Glimmer", "06_laboratory", {1, 1});
+    const auto sprite = glimmer->GetComponent<SpriteRenderer>();
+    glimmer->UpdateDarkness();
+    EXPECT_NEAR(sprite->color.r, 0.65f, 1e-3f) << "placed in a dark area, it is as dark as the others there";
+
+    // Darkened gradually, then walked: the dissolve and the gathering again both keep to the darkness.
+    const auto walk = [&](PointInArray cell) {
+        EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Glimmer"), cell);
+        ASSERT_TRUE(support::StepUntil([&] { return glimmer->IsPathNotEmpty(); }, 3));
+        ASSERT_TRUE(support::StepUntil([&] { return glimmer->currentPoint == cell && !glimmer->IsPathNotEmpty(); }, 20));
+        support::StepSeconds(3.0f);
+        EXPECT_TRUE(sprite->Enabled());
+    };
+    walk({4, 4});
+    EXPECT_NEAR(sprite->color.r, 0.65f, 1e-3f);
+    EXPECT_NEAR(sprite->color.a, 1.0f, 1e-3f);
+    glimmer->StartCoroutine(glimmer->SetDark(0.3f, 0.4f));
+    support::StepSeconds(0.5f);
+    EXPECT_NEAR(sprite->color.r, 0.4f, 1e-3f);
+    walk({1, 2});
+    EXPECT_NEAR(sprite->color.r, 0.4f, 1e-3f) << "after a walk it came back at full light";
+    EXPECT_NEAR(sprite->color.a, 1.0f, 1e-3f);
 }
 
 TEST(SpriteFigureStopped, PartWayThroughDissolvingItGathersAgainWhileOneThatVanishedStaysUnseen)

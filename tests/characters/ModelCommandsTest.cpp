@@ -4,6 +4,8 @@
 #include "characters/sprite/CharacterSpriteScriptController.h"
 #include "core/services/EventManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game
@@ -127,6 +129,61 @@ TEST_F(Commands, LinesSpokenOneAfterAnotherLeaveTheFigureFreeToWalkHoweverTheyEn
     bertram->SetScriptPriority(ScriptsPriority::Main);
     bertram->StartCoroutine(bertram->ManyTalk("Good evening"));
     EXPECT_FALSE(bertram->isAction);
+
+    // Here there is no bubble to say them in, and so no bubble whose closing lets go of him.
+    bertram->SetScriptPriority(ScriptsPriority::Free);
+    bertram->StartCoroutine(bertram->ManyTalk("Good evening|Tea?"));
+    ASSERT_FALSE(bertram->sayDialog);
+    EXPECT_EQ(bertram->scriptPriority(), ScriptsPriority::Free);
+    EXPECT_FALSE(bertram->isAction);
+}
+
+TEST_F(Commands, TheStewardsHammerFadesInToHisTintAndOutToNothing)
+{
+    const auto events = bertram->modelEventController.As<StewardEventController>();
+    ASSERT_TRUE(events);
+    animator->SetEnabled(false);
+    const auto hammer = SceneObject::Create("hammer")->AddComponent<SpriteRenderer>();
+    events->hammer = hammer;
+    hammer->SetEnabled(false);
+    hammer->OwnMaterial().SetColor("_Color", Color(1.0f, 1.0f, 1.0f, 0.0f));
+    bertram->startColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+
+    events->Hammer(1);
+    support::StepSeconds(0.12f);
+    EXPECT_TRUE(hammer->Enabled());
+    const Color half = hammer->OwnMaterial().GetColor("_Color");
+    EXPECT_GT(half.a, 0.2f);
+    EXPECT_LT(half.a, 0.8f) << "it fades in over a quarter second";
+    support::StepSeconds(0.3f);
+    const Color shown = hammer->OwnMaterial().GetColor("_Color");
+    EXPECT_NEAR(shown.r, 0.5f, 1e-4f) << "as dark as the hand that holds it";
+    EXPECT_NEAR(shown.a, 1.0f, 1e-4f);
+
+    events->Hammer(0);
+    support::StepSeconds(0.12f);
+    EXPECT_TRUE(hammer->Enabled()) << "it fades before it goes";
+    EXPECT_LT(hammer->OwnMaterial().GetColor("_Color").a, 0.8f);
+    support::StepSeconds(0.3f);
+    EXPECT_FALSE(hammer->Enabled());
+    EXPECT_NEAR(hammer->OwnMaterial().GetColor("_Color").a, 0.0f, 1e-4f);
+}
+
+TEST_F(Commands, ABurstEndsTheStreamsCycleAndNotOnlyItsFlow)
+{
+    const auto events = bertram->modelEventController;
+    const auto sparks = bertram->Owner().Find("CastSparks")->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(events && sparks);
+    animator->SetEnabled(false);
+    events->isActive = true;
+    events->StartEmission("");
+    support::StepSeconds(0.3f);
+    ASSERT_TRUE(sparks->emission);
+    ASSERT_TRUE(sparks->isPlaying());
+    events->Burst(0);
+    EXPECT_FALSE(sparks->emission);
+    support::StepSeconds(2.0f);
+    EXPECT_FALSE(sparks->isPlaying()) << "stopped, it costs nothing once its last sparks are gone";
 }
 
 TEST(SpriteFigure, ItMirrorsForAnglesFromOneToOneHundredAndSeventyNine)

@@ -79,6 +79,30 @@ TEST_F(Player, ANewerTapTakesOverTheWalkAtOnce)
     EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
 }
 
+TEST_F(Player, ATapWhileSheRestsAfterTheLastWalkTakesHerAllTheWay)
+{
+    // After she arrives the walk holds her a while for its waits; a tap at any moment of them must take her all the way,
+    // and not be cut short when the first walk's waits run out.
+    const PointInArray ends[] = {{7, 3}, {2, 5}};
+    int to = 0;
+    Tap(ends[to]);
+    ASSERT_TRUE(StandsOn(ends[to]));
+    for (float restedFor = 0.0f; restedFor <= 4.0f; restedFor += 0.25f)
+    {
+        SCOPED_TRACE(testing::Message() << "tapped again " << restedFor << " s after she arrived");
+        Tap(ends[1 - to]);
+        ASSERT_TRUE(support::StepUntil([&] { return hero->currentPoint == ends[1 - to] && !hero->IsPathNotEmpty(); }, 20));
+        to = 1 - to;
+        support::StepSeconds(restedFor);
+        Tap(ends[1 - to]);
+        EXPECT_TRUE(StandsOn(ends[1 - to]));
+        support::StepSeconds(3.0f);
+        ASSERT_EQ(hero->currentPoint, ends[1 - to]) << "she stays where the tap sent her";
+        to = 1 - to;
+    }
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
+}
+
 TEST_F(Player, AWalkStoppedOnItsWayLetsGoOfItsRoutineAndOfTheHero)
 {
     Tap({7, 3});

@@ -254,6 +254,27 @@ TEST_F(ChangingAreas, AFigureSentByTheStoryWalksThroughTheDoorIntoTheNextAreasLi
     EXPECT_NEAR(orrin->startColor.r, 1.0f, 1e-4f);
 }
 
+TEST_F(ChangingAreas, AnOrderWithinItsOwnAreaEndsTheAreaChangeItWasOn)
+{
+    // Into the next area, and through it into the one beyond: either way the newer order is the one it keeps.
+    for (const char* farArea : {"01_Area", "02_hall"})
+    {
+        SCOPED_TRACE(farArea);
+        ASSERT_EQ(orrin->currentMapName, "01_Street");
+        Send("Orrin", {2, 2}, farArea);
+        ASSERT_TRUE(support::StepUntil([&] { return orrin->IsPathNotEmpty(); }, 2));
+        support::StepSeconds(0.5f);
+        ASSERT_EQ(orrin->currentMapName, "01_Street") << "still on its way to the door";
+        Send("Orrin", {1, 1}, "01_Street");
+        ASSERT_TRUE(Arrives("01_Street", {1, 1}));
+        support::StepSeconds(8.0f);
+        EXPECT_EQ(orrin->currentMapName, "01_Street");
+        EXPECT_EQ(orrin->currentPoint, (PointInArray{1, 1}));
+        EXPECT_FALSE(orrin->IsCrossingAreas());
+        EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Free);
+    }
+}
+
 TEST_F(ChangingAreas, AFigureCrossesAnAreaBetweenAndGetsBackThePriorityItHadBefore)
 {
     orrin->SetScriptPriority(ScriptsPriority::Background);
@@ -268,6 +289,15 @@ TEST_F(ChangingAreas, AFigureCrossesAnAreaBetweenAndGetsBackThePriorityItHadBefo
     EXPECT_TRUE(crossed);
     support::StepSeconds(3.0f);
     EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Background);
+
+    // A script that takes the figure while it is on such a route keeps it when the route ends.
+    orrin->SetScriptPriority(ScriptsPriority::Free);
+    Send("Orrin", {2, 2}, "01_Street");
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->scriptPriority() == ScriptsPriority::ChangeMapLong; }, 2));
+    orrin->SetScriptPriority(ScriptsPriority::Main);
+    ASSERT_TRUE(Arrives("01_Street", {2, 2}, 40));
+    support::StepSeconds(3.0f);
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Main);
 }
 
 TEST_F(ChangingAreas, ThroughADoorIntoARoomDrawnElsewhereTheFigureStepsInAtThatRoomsDoor)

@@ -33,7 +33,11 @@ class ChangeCharacterAppearanceClip final : public Clip
 public:
     static void Describe(Description<ChangeCharacterAppearanceClip>& d);
 
-    std::string DisplayName() const override { return settings.appearanceName; }
+    /// The costume it puts on, or "No appearance" for one that takes the costume off.
+    std::string DisplayName() const override
+    {
+        return settings.appearanceName.empty() ? "No appearance" : settings.appearanceName;
+    }
 
     /// Named "template" in content.
     ChangeCharacterAppearanceBehaviour settings;

@@ -150,6 +150,13 @@ Routine CharacterBaseScriptController::ManyTalk(std::string text)
             co_return;
         SetScriptPriority(ScriptsPriority::CharacterClick);
         Talk(line, "", true, true);
+        // Without a bubble to close, nothing else would let go of the figure.
+        if (!sayDialog)
+        {
+            if (ComparePriority(ScriptsPriority::CharacterClick))
+                SetScriptPriority(ScriptsPriority::Free);
+            co_return;
+        }
         co_await While([this] { return static_cast<bool>(sayDialog); });
     }
 }

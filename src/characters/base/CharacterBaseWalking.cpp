@@ -59,6 +59,16 @@ private:
     ScriptsPriority before;
 };
 
+/// An order within the figure's own area supersedes an area change it is on: left running, that change would take the
+/// end of the new walk for its door and lead the figure off to the old target.
+void EndAreaChange(CharacterBaseScriptController& figure)
+{
+    for (const CoroutineType slot : {CoroutineType::ChangeMapLong, CoroutineType::ChangeMap, CoroutineType::StartChangeMap})
+        figure.coroutines().Stop(slot);
+    figure.longWay = {};
+    figure.isChangeMapMove = false;
+}
+
 /// The centre sub-cell of a cell.
 PointInArray SubCellOf(PointInArray cell)
 {
@@ -92,6 +102,7 @@ void CharacterBaseScriptController::MoveToPoint(const EventArguments& point)
     targetRotationAngle = point.size() >= 4 ? EventArgument::Integer(point, 3).value_or(0) : 0;
     if (!mySceneObject->ActiveSelf())
         return;
+    EndAreaChange(*this);
     if (const auto targetPosition = EventArgument::Point(point, 4))
         coroutines().Start(CoroutineType::StartMove, StartMove(*priority, disappearTime, currentPoint, *target, *targetPosition));
     else if (*target == currentPoint)
@@ -130,6 +141,7 @@ void CharacterBaseScriptController::ChangeMapAndMoveToPoint(PointInArray targetP
         return;
     if (targetMapName == currentMapName)
     {
+        EndAreaChange(*this);
         coroutines().Start(CoroutineType::StartMove,
                            StartMove(currentScriptsPriority, disappearTime, currentPoint, targetPoint, true, false, false));
         return;
@@ -545,8 +557,12 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
     if (longWay.empty())
         co_return;
     // The figure gets back the priority it had before the walk, not the one the request came with.
-    const ScriptsPriority priorityBefore = scriptPriority();
-    CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong);
+    // Lowered only while the figure is still at the raised priority: a script that took it meanwhile keeps it, and a
+    // route broken off gives it back as one that ends does.
+    std::optional<LowerOnLeaving> lowerAfterwards;
+    if (const ScriptsPriority priorityBefore = scriptPriority();
+        CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong))
+        lowerAfterwards.emplace(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong, priorityBefore);
     // A scene of the story waits for the figure: rather than walk the rooms between, which takes longer than a scene
     // waits, it goes out of sight here and comes into sight at the last of them, at the door into the scene's area.
     if (CharacterNeighbours::StoryRuns())
@@ -585,7 +601,7 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
         {
             // An area on the way that has no way in: the figure goes no further than it is.
             longWay = {};
-            SetScriptPriority(priorityBefore);
+            lowerAfterwards.reset();
             BreakStreamsHoldingMe();
             co_return;
         }
@@ -594,11 +610,11 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
         if (currentMapName != area)
         {
             longWay = {};
-            SetScriptPriority(priorityBefore);
+            lowerAfterwards.reset();
             co_return;
         }
     }
-    SetScriptPriority(priorityBefore);
+    lowerAfterwards.reset();
     co_await coroutines().Start(CoroutineType::ChangeMap,
                                 targetVec ? ChangeMapCoroutine(startPriority, targetPoint, targetMapName, *targetVec)
                                           : ChangeMapCoroutine(startPriority, targetPoint, targetMapName, isClickMove));

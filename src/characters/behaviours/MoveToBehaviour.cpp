@@ -78,8 +78,12 @@ void MoveToBehaviour::Retarget(AssetRef<PointToMove> point, std::string area)
 {
     Point = std::move(point);
     targetMapName = std::move(area);
-    if (const Ref<CharacterBaseScriptController> figure = enqueuedCharacter; figure && isMoving && Point)
-        figure->ChangeMapAndMoveToPoint(Point->GetPointInArray(), TargetArea(), 0, std::nullopt, ScriptsPriority::Main);
+    if (!enqueuedCharacter || !isMoving || !Point || !Controllers::lua)
+        return;
+    // The waits start again from the new order: the old ones would end the walk, and halt her, on the old one's clock.
+    if (moveCoroutine.IsRunning())
+        moveCoroutine.Stop();
+    moveCoroutine = Controllers::lua->StartCoroutine(MoveCoroutine(priorityAtStart));
 }
 
 void MoveToBehaviour::EnqueueForCharacter(const Ref<CharacterBaseScriptController>& character)
@@ -99,16 +103,16 @@ void MoveToBehaviour::Launch()
         return;
     }
     DebugMode::cutscenesList().Add(enqueuedCharacter->name() + "Move");
-    moveCoroutine = story->StartCoroutine(MoveCoroutine());
+    moveCoroutine = story->StartCoroutine(MoveCoroutine(enqueuedCharacter->scriptPriority()));
 }
 
-Routine MoveToBehaviour::MoveCoroutine()
+Routine MoveToBehaviour::MoveCoroutine(ScriptsPriority heldAtStart)
 {
     // The walk holds itself: the figure's queue may drop it before it ends.
     const auto self = std::static_pointer_cast<MoveToBehaviour>(shared_from_this());
     const Ref<CharacterBaseScriptController> figure = enqueuedCharacter;
     isMoving = true;
-    const ScriptsPriority heldAtStart = figure->scriptPriority();
+    priorityAtStart = heldAtStart;
     // A stroll never ends where another figure stands or is going: it ends beside that one, and where nothing beside is
     // free, it is not walked.
     const auto cell = figure->UnclaimedCellAt(TargetArea(), Point->GetPointInArray());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/base/ScriptsPriority.h"
 #include "characters/behaviours/BaseBehaviour.h"
 
 #include <optional>
@@ -75,7 +76,9 @@ public:
     RoutineHandle moveCoroutine;
 
 private:
-    Routine MoveCoroutine();
+    /// heldAtStart: the figure's priority before the walk, kept over a retarget.
+    Routine MoveCoroutine(ScriptsPriority heldAtStart);
+    ScriptsPriority priorityAtStart = ScriptsPriority::Free;
     /// Ends the walk and frees the figure; with haltWalk the figure stops where it is.
     void Release(bool haltWalk);
 };

@@ -3,6 +3,7 @@
 #include "characters/animator/AnimatorProperties.h"
 #include "characters/model/CharacterScriptController.h"
 #include "core/log/Logger.h"
+#include "core/util/StaticStrings.h"
 #include "core/util/StringFunctions.h"
 #include "effects/pooled/particles/ParticleHelpers.h"
 #include "engine/animation/Animator.h"
@@ -236,11 +237,27 @@ Routine ModelEventController::DisappearAppearCoroutine(std::string names, float 
 
 Routine ModelEventController::DisappearAppearCoroutine(float fadeTime, bool isAppear, std::vector<Ref<Renderer>> meshes)
 {
-    if (isAppear)
+    std::erase_if(meshes, [](const Ref<Renderer>& mesh) { return !mesh; });
+    if (meshes.empty())
+        co_return;
+    // All of them fade from the colour the last one has now: in to the figure's own tint, so that a prop in a dark area is
+    // as dark as the hand that holds it, or out to transparent.
+    const Color from = meshes.back()->OwnMaterial().GetColor(StaticStrings::ShaderPropertyColor);
+    const Color to = isAppear ? (parent ? parent->startColor : Color(1.0f, 1.0f, 1.0f, 1.0f)) : Color(1.0f, 1.0f, 1.0f, 0.0f);
+    const auto tint = [&](Color color) {
         for (const auto& mesh : meshes)
             if (mesh)
-                mesh->SetEnabled(true);
-    co_await Seconds(fadeTime);
+                mesh->OwnMaterial().SetColor(StaticStrings::ShaderPropertyColor, color);
+    };
+    if (isAppear)
+        for (const auto& mesh : meshes)
+            mesh->SetEnabled(true);
+    for (float t = 0.0f; t < fadeTime; t += Time::Delta())
+    {
+        tint(Lerp(from, to, t / fadeTime));
+        co_await NextFrame();
+    }
+    tint(to);
     if (!isAppear)
         for (const auto& mesh : meshes)
             if (mesh)
@@ -411,7 +428,7 @@ void ModelEventController::StopOnBurst()
     for (const auto* group : {&emisionEffects, &LongCastList1, &LongCastList2})
         for (const auto& system : *group)
             if (system && system->emission)
-                system->emission = false;
+                SetEmission({system}, false);
 }
 
 void ModelEventController::Burst(int count)

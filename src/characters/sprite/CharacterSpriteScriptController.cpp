@@ -260,10 +260,19 @@ Routine CharacterSpriteScriptController::Disappear(float time)
         co_await CommonOperations::ChangeAlpha(sprite, 1.0f, 0.0f, time);
 }
 
+void CharacterSpriteScriptController::SetDark(float darkValue)
+{
+    // The dissolve and the gathering again work from this colour, so the darkness lasts through its walks.
+    startColor = Color(darkValue, darkValue, darkValue, 1.0f);
+    if (sprite && !dissolving)
+        sprite->color = startColor.WithAlpha(isHidden() ? 0.0f : sprite->color.a);
+}
+
 Routine CharacterSpriteScriptController::SetDark(float time, float darkValue)
 {
-    if (sprite)
-        co_await CommonOperations::ChangeColor(sprite, startColor, Color(darkValue, darkValue, darkValue, 1.0f), time);
+    startColor = Color(darkValue, darkValue, darkValue, 1.0f);
+    if (sprite && !dissolving)
+        co_await CommonOperations::ChangeColor(sprite, sprite->color, startColor.WithAlpha(isHidden() ? 0.0f : 1.0f), time);
 }
 
 }

@@ -35,6 +35,8 @@ public:
     Routine Appear(float time) override;
     Routine Disappear(float time) override;
     Routine SetDark(float time, float darkValue) override;
+    /// At once, as when it is set down in a dark area.
+    void SetDark(float darkValue) override;
     /// Unseen while it waits to appear.
     void SetColor() override;
     using CharacterBaseScriptController::SetDark;
