@@ -371,7 +371,7 @@ def write(chapter, story):
         ], background="split_manor")
 
     chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_east_v1_icon", [
-        (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Straßenlaterne anzünden",
+        (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Laterne an der Straße anzünden",
            "Encender el primer farol", "Allumer la première lanterne"), 1,
          lambda s: renovation(s, story, "street_lantern_east", ["Orrin"], None, "CastLight",
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
@@ -428,7 +428,7 @@ def write(chapter, story):
                  "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire.")),
          ], "CastEasy", ("Bertram", "Joy", T("Most satisfactory.", "Весьма удовлетворительно.", "Höchst zufriedenstellend.",
                                              "Muy satisfactorio.", "Tout à fait satisfaisant.")), during=later_looks)),
-        (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste beiseiteschieben",
+        (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste wegschieben",
            "Apartar la última caja", "Pousser la dernière caisse"), 2,
          lambda s: renovation(s, story, "street_crate", ["Bertram"], [
              ("Bertram", "Angry", T(

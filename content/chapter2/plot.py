@@ -519,7 +519,7 @@ def write(chapter, story):
         s.wait(3.2)
 
     chapter.task(day6, "Clock", 211, hall, "02_hall/hall_clock_v1_icon", [
-        (T("Wind the stopped clock", "Завести остановившиеся часы", "Die stehende Uhr aufziehen",
+        (T("Wind the stopped clock", "Завести вставшие часы", "Die stehende Uhr aufziehen",
            "Dar cuerda al reloj parado", "Remonter l'horloge arrêtée"), 1,
          lambda s: renovation(s, story, "hall_clock", ["Bertram", "Wren"], [
              ("Bertram", "Sad", T("It stopped at a quarter to eight, the night the lights went out.",
@@ -693,7 +693,7 @@ def write(chapter, story):
                                                  "Ich hab's geschafft! Wirklich geschafft!", "¡Lo he hecho! ¡De verdad!",
                                                  "J'ai réussi ! J'ai vraiment réussi !")),
                               before=spell_goes_wrong))),
-        (T("Light the library fire", "Разжечь камин в библиотеке", "Das Bibliotheksfeuer anzünden",
+        (T("Light the library fire", "Разжечь камин в библиотеке", "Das Feuer in der Bibliothek anzünden",
            "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
          lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
              ("Orrin", "Joy", T("Well, Tilly. Shall we dry the books?", "Ну что, Тилли. Просушим книги?",
