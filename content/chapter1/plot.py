@@ -172,7 +172,7 @@ def ambient_scenes(chapter, story):
                     lambda s: errand(s, story, "Bertram", "garden_hedge", [
                         ("Talk", T("A hedge is only furniture that grew. It deserves a dusting like any other.",
                                    "Живая изгородь — та же мебель, только выросшая. Её тоже надо протирать.",
-                                   "Eine Hecke ist nur ein Möbelstück, das gewachsen ist. Sie verdient es, abgestaubt zu werden.",
+                                   "Eine Hecke ist auch nur ein Möbelstück, das gewachsen ist. Sie will abgestaubt werden wie jedes andere.",
                                    "Un seto no es más que un mueble que ha crecido. Merece que le quiten el polvo.",
                                    "Une haie n'est qu'un meuble qui a poussé. Elle mérite d'être époussetée.")),
                         ("Sad", T("Hold still, sir. Nearly done.", "Не вертитесь, сударь. Почти готово.",
@@ -190,7 +190,7 @@ def ambient_scenes(chapter, story):
                         s.bubble("owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.8, at=3.5),
                         s.sound("assistant_fly", 1.6, 0.5, at=4.0),
                         s.bubble("Bertram", "Sad", T("Five. That makes five.", "Пятая. Уже пятая.",
-                                                     "Fünf. Das macht fünf.", "Cinco. Ya van cinco.",
+                                                     "Der fünfte. Schon der fünfte.", "Cinco. Ya van cinco.",
                                                      "Cinq. Ça fait cinq."), seconds=2.6, at=5.6),
                         s.wait(8.4)), start=102, end=217, chance="Low")
 
@@ -201,7 +201,7 @@ def ambient_scenes(chapter, story):
                                        "Où ai-je bien pu laisser mes lunettes ?")),
                         ("Joy", T("Ah. On my nose. Where else would a sensible pair be?",
                                   "А, на носу. Где же ещё быть приличным очкам?",
-                                  "Ah. Auf meiner Nase. Wo sonst sollte eine vernünftige Brille sein?",
+                                  "Ah. Auf meiner Nase. Wo sollte eine anständige Brille auch sonst sein?",
                                   "Ah. En la nariz. ¿Dónde si no iban a estar unas gafas sensatas?",
                                   "Ah. Sur mon nez. Où donc des lunettes raisonnables iraient-elles se cacher ?")),
                     ]), start=101, chance="Low")
@@ -231,7 +231,7 @@ def ambient_scenes(chapter, story):
                                    "Plan quinze : un banc. Plan seize : un banc, mais plus vert.")),
                         ("Joy", T("Orrin will like sixteen. He always likes the last one.",
                                   "Оррину понравится шестнадцатый. Ему всегда нравится последний.",
-                                  "Orrin wird sechzehn mögen. Er mag immer den letzten.",
+                                  "Orrin wird Plan sechzehn mögen. Er mag immer den letzten.",
                                   "A Orrin le gustará el dieciséis. Siempre le gusta el último.",
                                   "Orrin aimera le seize. Il aime toujours le dernier.")),
                     ]), start=106, end=110)
@@ -358,7 +358,7 @@ def write(chapter, story):
                 "Maître Orrin ! Votre lettre disait que la lumière s'éteignait. Je ne pensais pas qu'il n'en resterait plus du tout.")),
             ("Orrin", "Sad", T(
                 "The manor's light is the valley's magic, and both grow dimmer every night.",
-                "Свет усадьбы — это волшебство всей долины, и оба тускнеют с каждой ночью.",
+                "Свет усадьбы — это волшебство всей долины, и с каждой ночью они всё тусклее.",
                 "Das Licht des Guts ist der Zauber des Tals, und beide werden jede Nacht schwächer.",
                 "La luz de la mansión es la magia del valle, y las dos se apagan cada noche un poco más.",
                 "La lumière du manoir, c'est la magie de la vallée, et toutes deux faiblissent chaque nuit.")),
@@ -371,7 +371,7 @@ def write(chapter, story):
         ], background="split_manor")
 
     chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_east_v1_icon", [
-        (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Straßenlaterne anzünden",
+        (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Laterne an der Straße anzünden",
            "Encender el primer farol", "Allumer la première lanterne"), 1,
          lambda s: renovation(s, story, "street_lantern_east", ["Orrin"], None, "CastLight",
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
@@ -428,7 +428,7 @@ def write(chapter, story):
                  "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire.")),
          ], "CastEasy", ("Bertram", "Joy", T("Most satisfactory.", "Весьма удовлетворительно.", "Höchst zufriedenstellend.",
                                              "Muy satisfactorio.", "Tout à fait satisfaisant.")), during=later_looks)),
-        (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste beiseiteschieben",
+        (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste wegschieben",
            "Apartar la última caja", "Pousser la dernière caisse"), 2,
          lambda s: renovation(s, story, "street_crate", ["Bertram"], [
              ("Bertram", "Angry", T(
@@ -525,7 +525,7 @@ def write(chapter, story):
                                 "Hallo, Glimmer! Ich teile meine Laterne mit dir!",
                                 "¡Hola, Destello! ¡Te presto mi farol!",
                                 "Bonjour, Lueur ! Je te prête ma lanterne !"), "thought_lantern"),
-         ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist wach.",
+         ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist aufgewacht.",
                                             "La calle ha despertado.", "La rue s'est réveillée.")),
                                                   # Tilly comes up from the crates past the hero's place: she takes
                                                   # the nearer one, in front, and the hero steps round behind her.
@@ -548,7 +548,7 @@ def write(chapter, story):
                  "La verja no se abre desde el cumpleaños de la señora. Les chirriaba a los invitados.",
                  "Le portail ne s'est plus ouvert depuis l'anniversaire de la vieille dame. Il grinçait au nez des invités.")),
              ("Player", "Joy", T("Then it's time it said hello instead.", "Значит, пора ему поздороваться.",
-                                 "Dann wird es Zeit, dass es stattdessen Hallo sagt.", "Pues ya es hora de que salude.",
+                                 "Dann wird es Zeit, dass es lieber Hallo sagt.", "Pues ya es hora de que salude.",
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
                                                   "Ni un chirrido.", "Pas un seul grincement.")),
@@ -610,7 +610,7 @@ def write(chapter, story):
                  "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt.",
                  "Derecho a la puerta principal. Lo he barrido cien veces en mi cabeza.",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
-         ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "Теперь по-настоящему!", "Jetzt wirklich gefegt!",
+         ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "Теперь по-настоящему!", "Jetzt ist er richtig gefegt!",
                                           "¡Ahora barrido de verdad!", "Et maintenant, balayée pour de vrai !")),
                               before=wren_lands)),
     ])
@@ -663,7 +663,7 @@ def write(chapter, story):
                                  "¡Me sé un hechizo contra las malas hierbas! Aa... aa... ¡ACHÍS!",
                                  "Je connais un sort contre les mauvaises herbes ! Ah... ah... ATCHOUM !")),
              ("Player", "Joy", T("Petals everywhere. That's a sneezing spell, Tilly. Let me help.",
-                                 "Лепестки повсюду. Это было заклинание чихания, Тилли. Давай помогу.",
+                                 "Лепестки повсюду. Это было чихательное заклинание, Тилли. Давай помогу.",
                                  "Überall Blütenblätter. Das war ein Niesezauber, Tilly. Lass mich helfen.",
                                  "Pétalos por todas partes. Eso era un hechizo de estornudo, Tilly. Deja que te ayude.",
                                  "Des pétales partout. C'était un sort d'éternuement, Tilly. Laisse-moi t'aider.")),
@@ -705,12 +705,12 @@ def write(chapter, story):
          lambda s: renovation(s, story, "garden_hedge", ["Wren", "Bertram"], [
              ("Bertram", "Talk", T("I dusted the hedge on Tuesday, madam. It did not seem to help.",
                                    "Я протирал изгородь от пыли во вторник, сударыня. Не помогло.",
-                                   "Ich habe die Hecke am Dienstag abgestaubt, gnädige Frau. Es schien nicht zu helfen.",
+                                   "Ich habe die Hecke am Dienstag abgestaubt, gnädige Frau. Geholfen hat es wohl nicht.",
                                    "Le quité el polvo al seto el martes, señora. No pareció servir.",
                                    "J'ai épousseté la haie mardi, madame. Cela n'a pas semblé l'aider.")),
-             ("Wren", "Joy", T("You dusted a hedge?", "Ты протирал изгородь?", "Du hast eine Hecke abgestaubt?",
+             ("Wren", "Joy", T("You dusted a hedge?", "Вы протирали изгородь?", "Du hast eine Hecke abgestaubt?",
                                "¿Le quitaste el polvo a un seto?", "Tu as épousseté une haie ?")),
-             ("Bertram", "Sad", T("One does what one can.", "Делаешь, что можешь.", "Man tut, was man kann.",
+             ("Bertram", "Sad", T("One does what one can.", "Что могу, то и делаю.", "Man tut, was man kann.",
                                   "Uno hace lo que puede.", "On fait ce qu'on peut.")),
          ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
                                                "¡Ahora tiene forma!", "Elle a enfin une forme !")),
@@ -826,7 +826,7 @@ def write(chapter, story):
             s.wait(0.7)
         s.wait(0.4)
         s.bubble("Orrin", "Surprise", T("Broken glass behind every one. Well, that is what a witch is for.",
-                                        "За каждой — битое стекло. Что ж, на то и ведьма.",
+                                        "За каждой — битое стекло. Что ж, на то я и ведьма.",
                                         "Hinter jedem zerbrochenes Glas. Na, dafür gibt es ja Hexen.",
                                         "Cristales rotos detrás de todas. Bueno, para eso están las brujas.",
                                         "Du verre brisé derrière chacune. Eh bien, c'est à ça que sert une sorcière."),

@@ -808,7 +808,7 @@ CARERS = {
     "pond_bench": ("Bertram", "Talk", T(
         "A bench by the pond. I shall sit here of an evening and not cry. Much.",
         "Скамейка у пруда. Буду сидеть тут вечерами и не плакать. Почти.",
-        "Eine Bank am Teich. Hier werde ich abends sitzen und nicht weinen. Kaum.",
+        "Eine Bank am Teich. Hier werde ich abends sitzen und nicht weinen. Fast nicht.",
         "Un banco junto al estanque. Me sentaré aquí por las tardes y no lloraré. Mucho.",
         "Un banc au bord de l'étang. Je m'y assiérai le soir et je ne pleurerai pas. Trop.")),
 }

@@ -58,7 +58,7 @@ def ambient_scenes(chapter, story):
                     lambda s: errand(s, story, "Bertram", "pond_bench", [
                         ("Sad", T("The old lady used to feed the fish from this very spot.",
                                   "Старая хозяйка кормила рыбок прямо отсюда.",
-                                  "Die alte Dame hat von genau hier aus die Fische gefüttert.",
+                                  "Genau von hier aus hat die alte Dame die Fische gefüttert.",
                                   "La señora daba de comer a los peces desde aquí mismo.",
                                   "La vieille dame nourrissait les poissons d'ici même.")),
                         ("Talk", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
@@ -70,7 +70,7 @@ def ambient_scenes(chapter, story):
                     lambda s: errand(s, story, "Wren", "greenhouse_plant", [
                         ("Talk", T("Good morning, little moon. Will you grow a bit for me today?",
                                    "Доброе утро, лунный цветочек. Подрастёшь сегодня чуть-чуть ради меня?",
-                                   "Guten Morgen, kleiner Mond. Wächst du heute ein bisschen für mich?",
+                                   "Guten Morgen, kleine Mondblume. Wächst du heute ein bisschen für mich?",
                                    "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
                                    "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?")),
                         ("Joy", T("I'll take that wiggle as a yes.", "Будем считать, что это было «да».",
@@ -149,7 +149,7 @@ def write(chapter, story):
     chapter.openings[216] = lambda s: gathering(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
         ("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
                                 "На карте за этой стеной комната. А у полки бывают секреты?",
-                                "Auf der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
+                                "Laut der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
                                 "El mapa dice que aquí detrás hay una habitación. ¿Una estantería puede tener un secreto?",
                                 "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?")),
         ("Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
@@ -216,7 +216,7 @@ def write(chapter, story):
            "Despertar la fuente seca", "Réveiller la fontaine à sec"), 1,
          lambda s: renovation(s, story, "courtyard_fountain", ["Orrin", "Wren"], [
              ("Wren", "Talk", T("I tried the pipes with my broom. The broom won.", "Я прочищала трубы метлой. Метла победила.",
-                                "Ich habe die Rohre mit dem Besen probiert. Der Besen hat gewonnen.",
+                                "Ich wollte die Rohre mit dem Besen freimachen. Der Besen hat gewonnen.",
                                 "Probé las tuberías con la escoba. Ganó la escoba.",
                                 "J'ai essayé les tuyaux avec mon balai. Le balai a gagné.")),
              ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently.",
@@ -328,7 +328,7 @@ def write(chapter, story):
     opening = day_opening(chapter, story, "Day5Opening", glass, (-3, -3), "day5_title", T(
         "Day 5. Wren's greenhouse", "День 5. Оранжерея Рен", "Tag 5. Wrens Gewächshaus", "Día 5. El invernadero de Wren",
         "Jour 5. La\u00a0serre\u00a0de\u00a0Wren"), "Wren", "Joy", T(
-        "My greenhouse. Well. It will be.", "Моя оранжерея. Ну. Будет моей.", "Mein Gewächshaus. Na ja. Bald.",
+        "My greenhouse. Well. It will be.", "Моя оранжерея. Ну... скоро будет.", "Mein Gewächshaus. Na ja. Bald.",
         "Mi invernadero. Bueno. Lo será.", "Ma serre. Enfin... bientôt."))
     day5 = chapter.day(5, [("Coins", 350), ("Booster1", 2), ("Crystals", 1)], [[("Booster2", 2), ("InfinityLives", 1)]],
                        opening, "day5_title")
@@ -369,7 +369,7 @@ def write(chapter, story):
            "Reparar los cristales rotos", "Réparer les vitres cassées"), 1,
          lambda s: renovation(s, story, "greenhouse_pane_north", ["Wren", "Tilly"], [
              ("Tilly", "Talk", T("The wind whistles through the holes. Like an owl with a cold.",
-                                 "Ветер свистит в дырки. Как простуженная сова.",
+                                 "Ветер так и свистит в дырах. Как простуженная сова.",
                                  "Der Wind pfeift durch die Löcher. Wie eine erkältete Eule.",
                                  "El viento silba por los agujeros. Como una lechuza resfriada.",
                                  "Le vent siffle par les trous. Comme une chouette enrhumée.")),
@@ -385,8 +385,8 @@ def write(chapter, story):
            "Limpiar la mesa de trasplantes", "Nettoyer la table de rempotage"), 1,
          lambda s: renovation(s, story, "greenhouse_table", ["Bertram"], [
              ("Bertram", "Talk", T("Madam. Tea, and a biscuit. The biscuit is from before the dark. I would not bite it.",
-                                   "Сударыня. Чай и печенье. Печенье ещё с тех пор, как стемнело. Я бы не стал его кусать.",
-                                   "Gnädige Frau. Tee und ein Keks. Der Keks ist von vor der Dunkelheit. Ich würde nicht hineinbeißen.",
+                                   "Сударыня. Чай и печенье. Печенье ещё из тех времён, когда было светло. Я бы не стал его кусать.",
+                                   "Gnädige Frau. Tee und ein Keks. Der Keks ist noch aus der Zeit vor der Dunkelheit. Ich würde nicht hineinbeißen.",
                                    "Señora. Té y una galleta. La galleta es de antes de la oscuridad. Yo no la mordería.",
                                    "Madame. Du thé et un biscuit. Le biscuit date d'avant l'obscurité. Je ne le croquerais pas.")),
          ], "CastEasy", ("Bertram", "Joy", T("A table fit for tea.", "Стол, достойный чаепития.", "Ein Tisch wie gemacht für Tee.",
@@ -433,7 +433,7 @@ def write(chapter, story):
                                "C'est une fleur de lune. Elle ne fleurit que quand une maison est heureuse. Elle n'a pas fleuri depuis mon enfance.")),
              ("Orrin", "Talk", T("Then it is not a spell it needs, Wren. It needs you to be taken seriously. And a little water.",
                                  "Значит, ему нужно не заклинание, Рен. Ему нужно, чтобы тебя принимали всерьёз. И немного воды.",
-                                 "Dann braucht sie keinen Zauber, Wren. Sie braucht, dass man dich ernst nimmt. Und ein bisschen Wasser.",
+                                 "Dann braucht sie keinen Zauber, Wren. Ihr fehlt nur, dass man dich endlich ernst nimmt. Und ein bisschen Wasser.",
                                  "Entonces no necesita un hechizo, Wren. Necesita que te tomen en serio. Y un poco de agua.",
                                  "Alors ce n'est pas d'un sort qu'elle a besoin, Wren. Il faut qu'on te prenne au sérieux. Et un peu d'eau.")),
              ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
@@ -444,7 +444,7 @@ def write(chapter, story):
            "Hacer florecer la flor de luna", "Faire fleurir la fleur de lune"), 2,
          lambda s: renovation(s, story, "greenhouse_plant", ["Wren", "Orrin"], [
              ("Wren", "Talk", T("Right at the roots. And say something kind to it. I always do.",
-                                "Прямо под корень. И скажи ему что-нибудь доброе. Я всегда говорю.",
+                                "Прямо под корень. И скажи ему что-нибудь доброе. Я всегда так делаю.",
                                 "Direkt an die Wurzeln. Und sag ihr etwas Liebes. Das mache ich immer.",
                                 "Justo en las raíces. Y dile algo bonito. Yo siempre lo hago.",
                                 "Juste aux racines. Et dis-lui quelque chose de gentil. Je le fais toujours.")),
@@ -525,12 +525,12 @@ def write(chapter, story):
         s.wait(3.2)
 
     chapter.task(day6, "Clock", 211, hall, "02_hall/hall_clock_v1_icon", [
-        (T("Wind the stopped clock", "Завести остановившиеся часы", "Die stehende Uhr aufziehen",
+        (T("Wind the stopped clock", "Завести вставшие часы", "Die stehende Uhr aufziehen",
            "Dar cuerda al reloj parado", "Remonter l'horloge arrêtée"), 1,
          lambda s: renovation(s, story, "hall_clock", ["Bertram", "Wren"], [
              ("Bertram", "Sad", T("It stopped at a quarter to eight, the night the lights went out.",
-                                  "Они встали без четверти восемь, в ту ночь, когда погас свет.",
-                                  "Sie blieb um Viertel vor acht stehen, in der Nacht, als die Lichter ausgingen.",
+                                  "Часы встали без четверти восемь, в ту ночь, когда погас свет.",
+                                  "Die Uhr blieb um Viertel vor acht stehen, in der Nacht, als die Lichter ausgingen.",
                                   "Se paró a las ocho menos cuarto, la noche en que se apagaron las luces.",
                                   "Elle s'est arrêtée à huit heures moins le quart, la nuit où les lumières se sont éteintes.")),
              ("Wren", "Surprise", T("Something's stuck in the pendulum. Something round and shiny.",
@@ -633,7 +633,7 @@ def write(chapter, story):
                                      "Des grimoires ! Des vrais ! Je peux en lire un ? Juste un ? Juste les images ?")),
              ("Orrin", "Joy", T("Start with this one. Chapter one: \"Lights, and how not to set your hat on fire\".",
                                 "Начни с этой. Глава первая: «Огоньки, или Как не поджечь себе шляпу».",
-                                "Fang mit diesem an. Kapitel eins: „Lichter, und wie man seinen Hut nicht anzündet“.",
+                                "Fang mit diesem an. Kapitel eins: „Lichter – oder wie man sich nicht den Hut anzündet“.",
                                 "Empieza por este. Capítulo uno: «Luces, y cómo no quemarte el sombrero».",
                                 "Commence par celui-ci. Chapitre un : « Les lumières, et comment ne pas brûler son chapeau ».")),
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
@@ -699,7 +699,7 @@ def write(chapter, story):
                                                  "Ich hab's geschafft! Wirklich geschafft!", "¡Lo he hecho! ¡De verdad!",
                                                  "J'ai réussi ! J'ai vraiment réussi !")),
                               before=spell_goes_wrong))),
-        (T("Light the library fire", "Разжечь камин в библиотеке", "Das Bibliotheksfeuer anzünden",
+        (T("Light the library fire", "Разжечь камин в библиотеке", "Das Feuer in der Bibliothek anzünden",
            "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
          lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
              ("Orrin", "Joy", T("Well, Tilly. Shall we dry the books?", "Ну что, Тилли. Просушим книги?",
@@ -723,14 +723,14 @@ def write(chapter, story):
                                 "En este escritorio te escribí mi carta. A la luz de una vela, la única que nos quedaba.",
                                 "C'est à ce bureau que je t'ai écrit ma lettre. À la lueur d'une bougie, la dernière qui nous restait.")),
          ], "CastEasy", ("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
-                                           "Теперь света хватит на сотню писем.", "Jetzt gibt es Licht für hundert Briefe.",
+                                           "Теперь света хватит на сотню писем.", "Jetzt reicht das Licht für hundert Briefe.",
                                            "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres.")),
                               # The hero comes in past Orrin's side of the desk: she stands on it, he on the far one.
                               places=[(library, (-2, -4)), (library, (-3, -3))])),
         (T("Mend the reading chair", "Починить кресло для чтения", "Den Lesesessel reparieren",
            "Arreglar el sillón de lectura", "Réparer le fauteuil de lecture"), 1,
          lambda s: renovation(s, story, "library_armchair", ["Wren"], [
-             ("Wren", "Talk", T("This chair has a dent exactly the shape of Orrin.", "В этом кресле вмятина точь-в-точь как Оррин.",
+             ("Wren", "Talk", T("This chair has a dent exactly the shape of Orrin.", "В этом кресле вмятина точь-в-точь по форме Оррина.",
                                 "Dieser Sessel hat eine Delle genau in Orrins Form.", "Este sillón tiene un hueco con la forma exacta de Orrin.",
                                 "Ce fauteuil a un creux exactement de la forme d'Orrin.")),
          ], "CastFire", ("Wren", "Joy", T("Still Orrin-shaped. But comfier.", "Всё ещё по форме Оррина. Но мягче.",
@@ -798,7 +798,7 @@ def write(chapter, story):
         s.wait(1.2)
         s.bubble("Bertram", "Surprise", T("Spoons. Forty spoons. And every key of the house. And... the portrait's nose?",
                                           "Ложки. Сорок ложек. И все ключи от дома. И... нос с портрета?",
-                                          "Löffel. Vierzig Löffel. Und jeder Schlüssel des Hauses. Und... die Nase vom Porträt?",
+                                          "Löffel. Vierzig Löffel. Und alle Schlüssel des Hauses. Und... die Nase vom Porträt?",
                                           "Cucharas. Cuarenta cucharas. Y todas las llaves de la casa. ¿Y... la nariz del retrato?",
                                           "Des cuillères. Quarante cuillères. Et toutes les clés de la maison. Et... le nez du portrait ?"),
                  seconds=3.4)
@@ -880,7 +880,7 @@ def write(chapter, story):
                                "El corazón de la mansión vuelve a latir. ¿Lo notas? Brillan todas las ventanas del valle.",
                                "Le cœur du manoir bat à nouveau. Tu le sens ? Chaque fenêtre de la vallée brille.")),
             ("Wren", "Joy", T("Inhabited and lit. I'd like to see him argue with that.", "Обитаема и освещена. Пусть попробует поспорить.",
-                              "Bewohnt und beleuchtet. Soll er doch versuchen, dagegen etwas zu sagen.",
+                              "Bewohnt und beleuchtet. Da soll er mal was dagegen sagen!",
                               "Habitada e iluminada. A ver qué dice a eso.", "Habité et éclairé. Qu'il vienne donc dire le contraire !")),
         ])
         s.letter("letter_varnish_leaves", T(
@@ -931,7 +931,7 @@ def write(chapter, story):
            "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 3,
          lambda s: renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
              ("Orrin", "Talk", T("This is it, [Player]. Glimmer's source. The great lantern. Light it, and the house is whole.",
-                                 "Вот он, [Player]. Источник Искорки. Великий фонарь. Зажги его — и дом снова целый.",
+                                 "Вот он, [Player]. Источник Искорки. Великий фонарь. Зажги его — и дом снова станет целым.",
                                  "Das ist sie, [Player]. Glimmers Quelle. Die große Laterne. Zünde sie an, und das Haus ist wieder ganz.",
                                  "Aquí está, [Player]. La fuente de Destello. El gran farol. Enciéndelo y la casa estará completa.",
                                  "La voilà, [Player]. La source de Lueur. La grande lanterne. Allume-la, et la maison sera entière.")),
