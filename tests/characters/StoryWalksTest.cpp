@@ -3,17 +3,16 @@
 #include "characters/director/StageDirector.h"
 #include "characters/model/CharacterScriptController.h"
 #include "characters/player/PlayerController.h"
-#include "cutscenes/timeline/TimelineController.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "engine/timeline/TimelineAsset.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
 #include "map/areas/PathNode.h"
 #include "playtest/script/Script.h"
 #include "story/LuaController.h"
 #include "support/Support.h"
+#include "support/TestCutscene.h"
 
 #include <map>
 #include <optional>
@@ -90,18 +89,15 @@ TEST(StoryWalks, AScenesWalkSetsOffAtOnceAndLeadsThroughTheDoorIntoTheNextArea)
         "walk", {{"Lantern.settings.json", R"({ "class": "PointToMove", "TargetMapIndex": 4, "TargetPoint": [-1, -18] })"},
                  {"Walk.timeline.json", R"({ "tracks": [ { "name": "Orrin", "kind": "MoveToTile", "clips": [
         { "start": 1, "end": 2, "targetPoints": ["walk/Lantern"], "DelayToStartWait": 4, "SecondsLeftToTimeout": 60, "CooldownTime": 2 } ] } ] })"}});
-    const auto object = SceneObject::Create("Walk");
-    const auto director = object->AddComponent<PlayableDirector>();
-    director->timeline = Assets::Find<TimelineAsset>("walk/Walk");
-    const auto controller = object->AddComponent<TimelineController>();
-    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
+    const auto scene = support::OpenCutscene("walk/Walk");
+    ASSERT_TRUE(scene.controller);
+    const auto& director = scene.director;
     ASSERT_EQ(director->GetBinding("Orrin"), orrin->OwnerRef());
     // A few steps from the garden's gate to the street, which he walks.
     orrin->SetPosition(-7, -4);
-    Controllers::lua->SetIsEnded(false);
 
     // As in the story's scenes, the walk begins a second in, once the figure has come to rest.
-    director->Play();
+    scene.Play();
     ASSERT_TRUE(support::StepUntil([&] { return director->time() >= 1.0f; }, 2));
     const Vec3 start = orrin->Owner().Position();
     ASSERT_TRUE(script.Run("wait 3")) << script.error();
@@ -188,14 +184,12 @@ TEST(StoryWalks, ASceneTakesOnlyTheFiguresItNamesAndTheStudentsInItsWayStandAsid
         "lawn", {{"Lawn.settings.json", R"({ "class": "PointToMove", "TargetMapIndex": 3, "TargetPoint": [-4, -9] })"},
                  {"Walk.timeline.json", R"({ "tracks": [ { "name": "Tilly", "kind": "MoveToTile", "clips": [
         { "start": 0.5, "end": 1.5, "targetPoints": ["lawn/Lawn"], "DelayToStartWait": 2, "SecondsLeftToTimeout": 30, "CooldownTime": 1 } ] } ] })"}});
-    const auto object = SceneObject::Create("Walk");
-    const auto director = object->AddComponent<PlayableDirector>();
-    director->timeline = Assets::Find<TimelineAsset>("lawn/Walk");
-    const auto controller = object->AddComponent<TimelineController>();
-    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
-    EXPECT_EQ(controller->Characters(), (std::vector<Ref<CharacterBaseScriptController>>{tilly})) << "the scene names her alone";
-    Controllers::lua->SetIsEnded(false);
-    director->Play();
+    const auto scene = support::OpenCutscene("lawn/Walk");
+    ASSERT_TRUE(scene.controller);
+    EXPECT_EQ(scene.controller->Characters(), (std::vector<Ref<CharacterBaseScriptController>>{tilly}))
+        << "the scene names her alone";
+    scene.Play();
+    const auto& director = scene.director;
     float seconds = 0.0f;
     bool studentsSeen = false;
     const bool over = support::StepUntil(
@@ -211,7 +205,7 @@ TEST(StoryWalks, ASceneTakesOnlyTheFiguresItNamesAndTheStudentsInItsWayStandAsid
     EXPECT_LT(seconds, 16.0f) << "no sidestepping of figures nobody sees";
     EXPECT_FALSE(studentsSeen) << "the students stay out of sight while the scene plays";
     Controllers::lua->SetIsEnded(true);
-    Destroy(object);
+    Destroy(scene.object);
     support::StepSeconds(1.0f);
     for (std::size_t i = 0; i < students.size(); ++i)
     {
@@ -271,13 +265,10 @@ TEST(StoryWalks, AWalkThatSetsOffWhileAnotherHoldsTheSceneIsWalkedOnceAndTheScen
           { "start": 1, "end": 2, "targetPoints": ["held/Her"], "DelayToStartWait": 0.4, "SecondsLeftToTimeout": 25, "CooldownTime": 0.4 } ] },
         { "name": "Orrin", "kind": "MoveToTile", "clips": [
           { "start": 1.5, "end": 3, "targetPoints": ["held/His"], "DelayToStartWait": 0.4, "SecondsLeftToTimeout": 25, "CooldownTime": 0.4 } ] } ] })"}});
-    const auto object = SceneObject::Create("Walk");
-    const auto director = object->AddComponent<PlayableDirector>();
-    director->timeline = Assets::Find<TimelineAsset>("held/Walk");
-    const auto controller = object->AddComponent<TimelineController>();
-    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
-    Controllers::lua->SetIsEnded(false);
-    director->Play();
+    const auto scene = support::OpenCutscene("held/Walk");
+    ASSERT_TRUE(scene.controller);
+    scene.Play();
+    const auto& director = scene.director;
 
     // Each figure, once it has set off, walks on without a halt until it stands on its cell.
     struct Watch
@@ -311,7 +302,7 @@ TEST(StoryWalks, AWalkThatSetsOffWhileAnotherHoldsTheSceneIsWalkedOnceAndTheScen
     EXPECT_EQ(hero->currentPoint, herCell);
     EXPECT_EQ(orrin->currentPoint, hisCell);
     Controllers::lua->SetIsEnded(true);
-    Destroy(object);
+    Destroy(scene.object);
 }
 
 }

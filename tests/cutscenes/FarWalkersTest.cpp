@@ -2,16 +2,14 @@
 #include "characters/director/StageDirector.h"
 #include "characters/model/CharacterScriptController.h"
 #include "characters/player/PlayerController.h"
-#include "cutscenes/timeline/TimelineController.h"
-#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "engine/timeline/TimelineAsset.h"
 #include "map/LocationMapController.h"
 #include "playtest/script/Script.h"
 #include "story/LuaController.h"
 #include "support/Support.h"
+#include "support/TestCutscene.h"
 
 // A scene calls its people to a spot of the street while the camera looks at it: one who stands far off and unseen
 // comes on at the screen's edge and runs the rest, one whom the player sees walks the whole way.
@@ -58,13 +56,10 @@ TEST(FarWalkers, OneCalledFromOutOfSightComesOnAtTheEdgeAndRunsWhileOneInSightWa
           { "start": 1, "end": 2, "targetPoints": ["far/Orrin"], "DelayToStartWait": 1, "SecondsLeftToTimeout": 40, "CooldownTime": 0.6 } ] },
         { "name": "Player", "kind": "MoveToTile", "clips": [
           { "start": 1, "end": 2, "targetPoints": ["far/Her"], "DelayToStartWait": 1, "SecondsLeftToTimeout": 40, "CooldownTime": 0.6 } ] } ] })"}});
-    const auto object = SceneObject::Create("Walk");
-    const auto director = object->AddComponent<PlayableDirector>();
-    director->timeline = Assets::Find<TimelineAsset>("far/Walk");
-    const auto controller = object->AddComponent<TimelineController>();
-    ASSERT_TRUE(support::StepUntil([&] { return controller->initialized(); }, 1));
-    Controllers::lua->SetIsEnded(false);
-    director->Play();
+    const auto scene = support::OpenCutscene("far/Walk");
+    ASSERT_TRUE(scene.controller);
+    scene.Play();
+    const auto& director = scene.director;
     ASSERT_TRUE(support::StepUntil([&] { return director->time() >= 0.9f; }, 2));
     const Rect view = Camera::main()->viewRect();
     const Vec2 herStart = Feet(*hero);
