@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "objects/changing/ChangingObjectMaskScriptController.h"
 #include "objects/doors/DoorsController.h"
+#include "objects/variants/ChangingVariants.h"
 #include "support/Support.h"
 
 namespace game
@@ -251,6 +252,27 @@ TEST_F(ChangingSpot, ASetOnARenovatedSpotShowsItsNewLookAndAnUnforcedOneWaitsFor
     ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "grass_flowers"; }));
     Raise("Set", {std::string("Bed"), std::string("tall"), false});
     EXPECT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "grass_tall"; }));
+}
+
+TEST_F(ChangingSpot, AChoiceThatTheCatalogueLacksIsToldOfAndLeavesTheSpotAsItWas)
+{
+    const auto spot = MakeSpot(SpotRecord("Bed", ChangeAnimationType::None, 6));
+    spot->ChangingVariants = std::make_shared<ChangingVariants>();
+    spot->ChangingVariants->Variants.emplace_back().VariantName = "flowers";
+    ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "bench_broken"; }));
+    {
+        const support::LogWatch log;
+        Raise("Select", {std::string("Bed"), std::string("tall"), true});
+        support::StepSeconds(0.5f);
+        EXPECT_THAT(log.text, testing::HasSubstr(R"(Select (Bed): there is no variant "tall")"));
+    }
+    EXPECT_FALSE(spot->isActivated);
+    EXPECT_EQ(spot->textureName, "bench_broken");
+    EXPECT_EQ(Shown(spot->sprite), "bench_broken");
+
+    Raise("Select", {std::string("Bed"), std::string("flowers"), true});
+    EXPECT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "grass_flowers"; }));
+    EXPECT_EQ(spot->textureName, "flowers");
 }
 
 TEST_F(ChangingSpot, APreviewFollowsTheLinksOnceAndOnlyRenovatedLinksShowIt)

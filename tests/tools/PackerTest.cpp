@@ -195,7 +195,16 @@ TEST_F(Packer, EveryMistakeIsNamedWithItsFileUntilItIsMended)
 
 TEST_F(Packer, ABrokenCutsceneFailsTheBuildWithItsFileTrackAndTime)
 {
-    Write("map/Manor.template.json", R"({"children": {"Lamp": {"components": {"SpriteRenderer": {}}}}})");
+    // The sign shows sprites of the gems' atlas; the bench offers one variant.
+    Write("map/Manor.template.json", R"({"children": {"Lamp": {"components": {"SpriteRenderer": {}}},
+        "Sign": {"components": {"SceneObjectScriptController": {"folderName": "gems"}}},
+        "Bench": {"components": {"ChangingObjectScriptController": {"folderName": "gems", "ChangingVariants": "map/Bench"}}}}})");
+    Write("map/Bench.settings.json", R"({"class": "ChangingVariants", "Variants": [{"VariantName": "v1"}]})");
+    Write("map/Looks.timeline.json", R"({"tracks": [
+        {"name": "Sign", "kind": "ChangeSprite", "clips": [{"start": 1, "end": 2, "spriteName": "Square"},
+            {"start": 5, "end": 6, "spriteName": "circle"}]},
+        {"name": "Bench", "kind": "SetVariant", "clips": [{"start": 1, "end": 2, "variantName": "v1"},
+            {"start": 3, "end": 4, "variantName": "v9"}]}]})");
     Write("map/Broken.timeline.json", R"({"tracks": [
         {"name": "Ghost", "kind": "Activation", "clips": [{"start": 0, "end": 1}]},
         {"name": "Lamp", "kind": "Animation", "clips": [{"start": 1.5, "end": 2, "clip": {"length": 1, "tracks": {"Glow:alpha": [0, 1]}}}]},
@@ -210,6 +219,10 @@ TEST_F(Packer, ABrokenCutsceneFailsTheBuildWithItsFileTrackAndTime)
     EXPECT_THAT(
         errors,
         HasSubstr(R"(map/Misspelt.timeline.json: track "Lamp" at 3 s: tracks.0.clips.0.fade: ActivationClip has no such field)"));
+    EXPECT_THAT(errors,
+                HasSubstr(R"(map/Looks.timeline.json: track "Sign" at 5 s: Sign has no sprite "circle" in its atlas "gems")"));
+    EXPECT_THAT(errors, HasSubstr(R"(map/Looks.timeline.json: track "Bench" at 3 s: Bench has no variant "v9")"));
+    EXPECT_THAT(errors, testing::Not(HasSubstr("at 1 s"))) << "a sprite found in any case and a variant of the spot";
 }
 
 TEST_F(Packer, TheStorysRulesOfDialogsSpawnedObjectsAndNamesFailTheBuild)

@@ -27,6 +27,7 @@
 #include "ui/system/WindowManager.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace game
 {
@@ -366,6 +367,14 @@ void ChangingObjectScriptController::Set(const EventArguments& objects)
 
 void ChangingObjectScriptController::Select(const std::string& spriteName, bool firstRun)
 {
+    // A look that the spot's catalogue lacks is not chosen: the spot keeps its look and its name.
+    const ChangingVariant* offered = nullptr;
+    if (changeAnimationType != ChangeAnimationType::Layer && ChangingVariants &&
+        !ChangingVariants->TryGetVariant(spriteName, offered))
+    {
+        Logger::LogError(fmt::format("Select ({}): there is no variant \"{}\"", Owner().Name(), spriteName));
+        return;
+    }
     onlyPreview = false;
     FinishStartEffect();
     if (!isActivated && !firstRun)

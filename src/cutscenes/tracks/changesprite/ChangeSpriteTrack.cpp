@@ -1,11 +1,33 @@
 #include "cutscenes/tracks/changesprite/ChangeSpriteTrack.h"
 
 #include "core/services/EventManager.h"
+#include "core/util/StringFunctions.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Fault.h"
+#include "engine/base/Strings.h"
 #include "engine/describe/Description.h"
+#include "engine/render/SpriteAtlas.h"
 #include "objects/scene/SceneObjectScriptController.h"
+
+#include <algorithm>
+#include <fmt/format.h>
 
 namespace game
 {
+namespace
+{
+
+/// Whether the atlas holds the sprite, found as the game finds it: by its exact name, else by its name in any case.
+bool Holds(const std::string& atlasName, const std::string& spriteName)
+{
+    const auto pack = Assets::Pack(ToLower(atlasName));
+    const auto atlas = pack ? pack->Load<SpriteAtlas>(atlasName) : nullptr;
+    return atlas && std::ranges::any_of(atlas->sprites, [&](const auto& sprite) {
+               return sprite && (sprite->name == spriteName || ToLower(sprite->name) == ToLower(spriteName));
+           });
+}
+
+} // namespace
 
 void ChangeSpriteTrack::Describe(Description<ChangeSpriteTrack>& d)
 {
@@ -23,6 +45,22 @@ void ChangeSpriteClip::Describe(Description<ChangeSpriteClip>& d)
     d.Field("spriteName", &ChangeSpriteClip::spriteName);
     d.Field("animated", &ChangeSpriteClip::animated);
     d.Field("broadcast", &ChangeSpriteClip::broadcast);
+}
+
+void ChangeSpriteClip::CheckTarget(SceneObject& target) const
+{
+    const auto object = target.GetComponent<SceneObjectScriptController>();
+    if (!object)
+        return;
+    // The object looks in its own atlas first, then in the renovated one that its folder becomes.
+    const std::string folder = object->folderName.value_or("");
+    const std::string renovated = StringFunctions::ReplaceAll(folder, "Old", "New");
+    if (Holds(folder, spriteName) || Holds(renovated, spriteName))
+        return;
+    throw ContentError(renovated == folder
+                           ? fmt::format("{} has no sprite \"{}\" in its atlas \"{}\"", target.Name(), spriteName, folder)
+                           : fmt::format("{} has no sprite \"{}\" in its atlases \"{}\" and \"{}\"", target.Name(), spriteName,
+                                         folder, renovated));
 }
 
 void ChangeSpriteMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> inputs)

@@ -25,6 +25,8 @@ class ChangeSpriteClip final : public Clip
 {
 public:
     static void Describe(Description<ChangeSpriteClip>& d);
+    /// The sprite is one of the bound object's atlas, or of the atlas it moves to once renovated.
+    void CheckTarget(SceneObject& target) const override;
 
     std::string spriteName;
     /// With the object's animated change.

@@ -1,7 +1,11 @@
 #include "cutscenes/tracks/setvariant/SetVariantTrack.h"
 
+#include "engine/base/Fault.h"
 #include "engine/describe/Description.h"
 #include "objects/changing/ChangingObjectScriptController.h"
+#include "objects/variants/ChangingVariants.h"
+
+#include <fmt/format.h>
 
 namespace game
 {
@@ -33,6 +37,18 @@ void SetVariantClip::Describe(Description<SetVariantClip>& d)
     d.Inherit<Clip>();
     d.Field("variantName", &SetVariantClip::variantName);
     d.Field("variantIndex", &SetVariantClip::variantIndex);
+}
+
+void SetVariantClip::CheckTarget(SceneObject& target) const
+{
+    const auto spot = target.GetComponent<ChangingObjectScriptController>();
+    if (!spot)
+        return;
+    const ChangingVariant* variant = nullptr;
+    if (!spot->ChangingVariants)
+        throw ContentError(fmt::format("{} has no variants, so none is called \"{}\"", target.Name(), variantName));
+    if (!spot->ChangingVariants->TryGetVariant(variantName, variant))
+        throw ContentError(fmt::format("{} has no variant \"{}\"", target.Name(), variantName));
 }
 
 std::string SetVariantClip::DisplayName() const

@@ -27,6 +27,8 @@ public:
     static void Describe(Description<SetVariantClip>& d);
     /// "No Variant" without a name.
     std::string DisplayName() const override;
+    /// The variant is one of the bound spot's.
+    void CheckTarget(SceneObject& target) const override;
 
     std::string variantName;
     /// For the content; the name decides.
