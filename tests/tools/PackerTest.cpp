@@ -247,7 +247,8 @@ TEST_F(Packer, TheStorysRulesOfDialogsSpawnedObjectsAndNamesFailTheBuild)
         {"name": "Sparkle", "kind": "SpawnPrefab", "clips": [{"start": 2, "end": 3}]},
         {"name": "Spark", "kind": "SpawnPrefab", "clips": [{"start": 3, "end": 4}]}]})");
     Write("map/Short.timeline.json", R"({"tracks": [{"name": "Talk", "kind": "Dialog", "clips": [
-        {"start": 4, "end": 5, "dialog": "map/Talk"}, {"start": 6, "end": 7.5, "dialog": "map/Talk"}]}]})");
+        {"start": 4, "end": 4.9, "dialog": "map/Talk"}, {"start": 6, "end": 7.5, "dialog": "map/Talk"},
+        {"start": 8, "end": 9, "dialog": "map/Talk"}]}]})");
     const std::string errors = Pack();
     const struct
     {
@@ -255,14 +256,14 @@ TEST_F(Packer, TheStorysRulesOfDialogsSpawnedObjectsAndNamesFailTheBuild)
     } mistakes[] = {
         {"resources/Definitions/LocalDefinitions.settings.json", R"(the character "Old_Tom" has "_")"},
         {"map/Stage.template.json", R"(track "Sparkle" at 2 s: the state "Shine" that Sparkle shows in loops)"},
-        {"map/Short.timeline.json", R"(track "Talk" at 4 s: a dialog clip lasts more than 1 s)"},
+        {"map/Short.timeline.json", R"(track "Talk" at 4 s: a dialog clip lasts at least 1 s)"},
         {"map/Twice.settings.json", "Orrin stands twice in the dialog, entry 1 on the left and entry 2 on the right"},
         {"map/Twice.settings.json", "line 1 \\(hello\\) plays 1 pieces of art, but the dialog holds 0"},
         {"map/HeroTwice.settings.json", "Hero stands twice in the dialog"},
     };
     for (const auto& mistake : mistakes)
         EXPECT_THAT(errors, testing::ContainsRegex("content/" + mistake.file + "[^\n]*" + mistake.complaint));
-    for (const char* untold : {"\"Spark\"", "track \"Sparkle\":", "6 s", "Orrin\" has", "Player stands"})
+    for (const char* untold : {"\"Spark\"", "track \"Sparkle\":", "6 s", "8 s", "Orrin\" has", "Player stands"})
         EXPECT_THAT(errors, testing::Not(HasSubstr(untold)));
 }
 

@@ -30,9 +30,8 @@ void DialogClip::Describe(Description<DialogClip>& d)
 
 void DialogClip::CheckContent() const
 {
-    if (length() <= heldSecond)
-        throw ContentError("a dialog clip lasts more than 1 s, so that its last "
-                           "second can wait for the reader");
+    if (length() < heldSecond)
+        throw ContentError("a dialog clip lasts at least 1 s, so that its last second can wait for the reader");
     if (!dialog)
         throw ContentError("a dialog clip names its dialog");
 }
