@@ -1,3 +1,4 @@
+#include "boot/bundles/AssetBundlesManager.h"
 #include "characters/TestManor.h"
 #include "characters/animator/AnimatorProperties.h"
 #include "characters/events/ModelEventController.h"
@@ -7,6 +8,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+
+#include <fmt/format.h>
 
 namespace game
 {
@@ -249,6 +252,26 @@ TEST(SpriteFigure, EveryStepTakesItsStepTimeAndAPauseStopsTheClock)
 
 namespace game
 {
+
+TEST(ModelSounds, TheGhostsCastAndTheHammerWithoutASourceAreToldOfByTheSoundService)
+{
+    ASSERT_TRUE(support::StepUntil([] { return AssetBundlesManager::instance()->areBundlesLoaded(); }));
+    const support::LogWatch log;
+    const auto ghost = SceneObject::Create("owl")->AddComponent<GhostEventController>();
+    const auto steward = SceneObject::Create("Bertram")->AddComponent<StewardEventController>();
+    ASSERT_FALSE(ghost->audioSource || steward->audioSource);
+    ghost->PlayCastLong();
+    ghost->PlayWind();
+    steward->PlayHammerKnock();
+    const auto told = [&log](const char* sound) { return log.text.find(fmt::format("Empty Sound {} from", sound)); };
+    EXPECT_TRUE(support::StepUntil(
+        [&] {
+            return told("hero_cast_long") != std::string::npos && told("hero_cast") != std::string::npos &&
+                   told("object_hammer_knock") != std::string::npos;
+        },
+        5))
+        << log.text;
+}
 
 TEST(Props, AHeldThingFadesInAndOutOverItsTimeAndComesWholeTheNextTime)
 {

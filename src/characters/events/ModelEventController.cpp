@@ -695,14 +695,15 @@ void GhostEventController::PlayWalk()
     Heard()->PlayAssistantFly(audioSource);
 }
 
+// The ghost casts with the hero's sounds, and like hers they hand a missing source on to the sound service.
 void GhostEventController::PlayCastLong()
 {
-    PlaySound("hero_cast_long");
+    Heard()->PlayHeroCastLong(audioSource);
 }
 
 void GhostEventController::PlayWind()
 {
-    PlaySound("object_magic");
+    Heard()->PlayHeroCast(audioSource);
 }
 
 void ChildEventController::Describe(Description<ChildEventController>& d)
