@@ -152,6 +152,18 @@ TEST_F(Ambient, ATapStartsTheFiguresOwnShortSceneUnlessTheStoryRuns)
     EXPECT_TRUE(orrin->IsFree()) << "the story has the figures";
 
     story->SetIsEnded(true);
+    // Nor does a figure whose model is switched off or has no receiver of its events.
+    const auto events = orrin->modelEventController;
+    ASSERT_TRUE(events);
+    orrin->DisableModel();
+    orrin->OnClick();
+    EXPECT_TRUE(orrin->IsFree()) << "its model is off";
+    orrin->EnableModel();
+    orrin->modelEventController = nullptr;
+    orrin->OnClick();
+    EXPECT_TRUE(orrin->IsFree()) << "it has no model events";
+    orrin->modelEventController = events;
+
     orrin->OnClick();
     const auto scene = orrin->currentBehaviour();
     ASSERT_TRUE(scene);

@@ -439,7 +439,7 @@ bool CharacterScriptController::KeepsSitThroughStop() const
 
 void CharacterScriptController::OnClick()
 {
-    if (!isSpeaking || StageDirector::forceDisableBehaviours || (modelEventController && !modelEventController->isActive) ||
+    if (!isSpeaking || StageDirector::forceDisableBehaviours || !modelEventController || !modelEventController->isActive ||
         (Controllers::lua && !Controllers::lua->isEnded()))
         return;
     if (!onClickBehaviours)
