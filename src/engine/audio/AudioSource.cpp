@@ -47,12 +47,17 @@ void AudioSource::OnUpdate()
 
 void AudioSource::PlayFrom(float seconds)
 {
+    StopClip();
+    Begin(clip, 1.0f, false, std::max(seconds, 0.0f));
+}
+
+void AudioSource::StopClip()
+{
     if (const auto own = std::ranges::find(playing, false, &Playing::isOneShot); own != playing.end())
     {
         AudioBackend::current().Stop(own->voice);
         playing.erase(own);
     }
-    Begin(clip, 1.0f, false, std::max(seconds, 0.0f));
 }
 
 void AudioSource::PlayOneShot(const AssetRef<AudioClip>& oneShot, float volumeScale)

@@ -22,6 +22,8 @@ public:
     /// counts the seconds over its passes; past the end of a clip that does not loop, nothing plays.
     void PlayFrom(float seconds);
     void PlayOneShot(const AssetRef<AudioClip>& oneShot, float volumeScale = 1.0f);
+    /// Stops `clip` and leaves the one-shots playing.
+    void StopClip();
     /// These three take in the one-shots too.
     void Stop();
     void Pause() { SetPaused(true); }

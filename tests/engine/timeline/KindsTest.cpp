@@ -1,10 +1,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/describe/Description.h"
+#include "engine/routine/Time.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "support/Support.h"
 
+#include <cstdint>
 #include <fmt/format.h>
+#include <map>
+#include <optional>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -270,6 +274,109 @@ TEST(TimelineKinds, AJumpWithinAPlayingAudioClipTakesItsSoundAlongWhileStepsAndH
     EXPECT_TRUE(radio->isPlaying());
     EXPECT_EQ(starts->all.size(), 3u);
 
+    DestroyImmediate(stage);
+    AudioBackend::Install(nullptr);
+}
+
+TEST(TimelineKinds, AScenesSoundKeepsInStepAtAnotherPaceAndIsNotHeardAboveTwiceTheNormal)
+{
+    // A sound of eight seconds on [0.5, 9.5); the device notes at which step each voice began and from where.
+    struct Begun final : AudioBackend
+    {
+        void Play(Voice voice, const std::shared_ptr<const EncodedSound>&, float, bool) override
+        {
+            from[voice] = {Time::Step(), 0};
+        }
+        void PlayFrom(Voice voice, const std::shared_ptr<const EncodedSound>&, float, bool, double seconds) override
+        {
+            from[voice] = {Time::Step(), seconds};
+        }
+        void Stop(Voice voice) override { from.erase(voice); }
+        /// How far into its sound the one voice that plays is now; none when none plays.
+        std::optional<double> Heard() const
+        {
+            if (from.size() != 1)
+                return std::nullopt;
+            const auto [step, seconds] = from.begin()->second;
+            return seconds + static_cast<double>(Time::Step() - step) / Time::stepsPerSecond;
+        }
+        std::map<Voice, std::pair<std::uint64_t, double>> from;
+    };
+    using namespace std::string_literals;
+    constexpr int samples = 8 * 8000;
+    const auto le = [](std::uint32_t value) {
+        return std::string{char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+    };
+    const auto pack = support::OpenPack(
+        "tunes",
+        {{"long.ogg", "RIFF"s + le(36 + samples) + "WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data"s +
+                          le(samples) + std::string(samples, '\x80')}});
+    const auto play = [](float speed, float scale) {
+        Time::SetScale(scale);
+        const auto stage = StageWith({"Radio"});
+        stage->Find("Radio")->AddComponent<AudioSource>();
+        const auto director = PlayOnStage(stage, R"({"name": "Radio", "kind": "Audio", "clips": [
+            {"start": 0.5, "end": 9.5, "audio": "tunes/long"}]})");
+        director->speed = speed;
+        return std::pair(stage, director);
+    };
+
+    const struct
+    {
+        float speed, scale;
+    } paces[] = {{1, 1}, {2, 1}, {1, 2}, {1.5f, 1}, {1, 0.5f}};
+    for (const auto& [speed, scale] : paces)
+    {
+        SCOPED_TRACE(fmt::format("speed {} under the time scale {}", speed, scale));
+        auto* device = new Begun;
+        AudioBackend::Install(std::unique_ptr<AudioBackend>(device));
+        const auto [stage, director] = play(speed, scale);
+        int begun = 0;
+        int silent = 0;
+        double worst = 0;
+        std::uint64_t last = 0;
+        for (int frame = 0; frame < 4 * Time::stepsPerSecond && director->time() < 9; ++frame)
+        {
+            Loop::Step();
+            const auto heard = device->Heard();
+            if (director->time() < 0.55f || !heard)
+            {
+                silent += director->time() >= 0.55f;
+                continue;
+            }
+            worst = std::max(worst, std::abs(*heard - (director->time() - 0.5)));
+            const std::uint64_t started = device->from.begin()->second.first;
+            begun += started != std::exchange(last, started);
+        }
+        EXPECT_EQ(silent, 0);
+        EXPECT_LE(worst, 0.25 + 2.0 / Time::stepsPerSecond) << "the sound drifted from the scene";
+        if (speed * scale == 1)
+            EXPECT_EQ(begun, 1) << "at the normal pace the sound runs on from its start";
+        Time::SetScale(1);
+        DestroyImmediate(stage);
+        AudioBackend::Install(nullptr);
+    }
+
+    // Faster than twice the normal pace, the sound waits for the scene to slow, and then goes on from where the scene is.
+    auto* device = new Begun;
+    AudioBackend::Install(std::unique_ptr<AudioBackend>(device));
+    const auto [stage, director] = play(1, 1);
+    support::StepSeconds(1);
+    ASSERT_TRUE(device->Heard());
+    for (const auto& [speed, scale] : {std::pair(5.0f, 1.0f), std::pair(1.0f, 10.0f), std::pair(2.5f, 1.0f)})
+    {
+        director->speed = speed;
+        Time::SetScale(scale);
+        Loop::Step();
+        Loop::Step();
+        EXPECT_FALSE(device->Heard()) << speed << " times under the time scale " << scale;
+    }
+    director->speed = 1;
+    Time::SetScale(1);
+    Loop::Step();
+    Loop::Step();
+    ASSERT_TRUE(device->Heard());
+    EXPECT_NEAR(*device->Heard(), director->time() - 0.5, 2.0 / Time::stepsPerSecond);
     DestroyImmediate(stage);
     AudioBackend::Install(nullptr);
 }

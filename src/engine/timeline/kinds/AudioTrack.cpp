@@ -2,7 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/describe/Description.h"
+#include "engine/routine/Time.h"
 #include "engine/timeline/PlayableDirector.h"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace engine::tracks
 {
@@ -38,6 +43,14 @@ std::string AudioClip::DisplayName() const
     return audio ? audio->name : "";
 }
 
+namespace
+{
+/// Above this rate of the scene's time to the clock's, a sound kept in step would only stutter.
+constexpr float fastestHeard = 2.0f;
+/// How far a sound may drift from its scene before it is moved to where the scene is.
+constexpr double mostDrift = 0.25;
+}
+
 void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> inputs)
 {
     const AudioClip* heaviest = nullptr;
@@ -50,11 +63,19 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
             weight = input.weight;
             intoClip = input.localTime;
         }
+    // The sound plays by the clock's steps; a step of the scene's time gains on it or falls behind. A time held or moved
+    // back by a mixer (a window waiting for the reader) leaves the sound running on, as it is meant to.
+    const std::uint64_t step = Time::Step();
+    const double clockSeconds = static_cast<double>(step - std::exchange(lastStep, step)) / Time::stepsPerSecond;
+    if (const auto previous = context.PreviousTime(); previous && context.Time() > *previous && !context.IsJump())
+        drift += static_cast<double>(context.Time()) - *previous - clockSeconds;
     if (!heaviest && !playing)
         return;
     const auto source = SourceFor(context);
     if (!source)
         return;
+    const bool tooFast = context.Director().speed * Time::Scale() > fastestHeard;
+    bool follows = false;
     if (heaviest != playing)
     {
         playing = heaviest;
@@ -65,14 +86,24 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
         source->clip = context.Director().Replacement(heaviest->audio);
         source->loop = heaviest->loop;
         // A clip entered part way (a time set, a skip, a play from a later time) is heard from where the scene stands in it.
-        source->PlayFrom(intoClip);
+        follows = true;
     }
-    else if (heaviest && context.IsJump())
+    else if (heaviest)
+        // A jump within the clip that plays takes its sound along, and so does a drift or a change of pace past the
+        // fastest heard; the steps and a hold of the time leave it running.
+        follows = context.IsJump() || (heard && std::abs(drift) > mostDrift) || heard == tooFast;
+    if (follows)
     {
-        // A jump within the clip that plays takes its sound along; the steps and a hold of the time leave it running.
-        source->PlayFrom(intoClip);
-        if (context.Director().state() == PlayableDirector::State::Paused)
-            source->Pause();
+        drift = 0;
+        heard = !tooFast;
+        if (tooFast)
+            source->StopClip();
+        else
+        {
+            source->PlayFrom(intoClip);
+            if (context.Director().state() == PlayableDirector::State::Paused)
+                source->Pause();
+        }
     }
     source->SetVolume(heaviest->volume * weight);
 }
@@ -85,6 +116,8 @@ void AudioMixerBehaviour::OnPause(const MixerContext& context)
 
 void AudioMixerBehaviour::OnResume(const MixerContext& context)
 {
+    // The sound waited with the scene: the steps of the pause are not its own.
+    lastStep = Time::Step();
     if (const auto source = playing ? SourceFor(context) : nullptr)
         source->UnPause();
 }
@@ -99,6 +132,7 @@ void AudioMixerBehaviour::OnDestroy(const MixerContext& context)
 
 void AudioMixerBehaviour::Release(const Ref<AudioSource>& source)
 {
+    heard = false;
     source->Stop();
     if (!before || source == own)
         return;

@@ -24,7 +24,10 @@ public:
 };
 
 /// A sound that starts with the clip and stops at its end; its volume follows the clip's weight. Entered part way, it plays
-/// from as far into the sound as the time is into the clip.
+/// from as far into the sound as the time is into the clip. The sound cannot play faster: a scene run faster (the director's
+/// speed under the time scale) or slower is kept in step by moving the sound to where the scene is whenever it has drifted
+/// a quarter of a second, and above twice the normal speed, where that would be a stutter, the sound is not heard until
+/// the scene slows again.
 class AudioClip final : public Clip
 {
 public:
@@ -62,6 +65,12 @@ private:
     std::optional<Before> before;
     /// The clip whose sound plays.
     const AudioClip* playing = nullptr;
+    /// Whether the sound of that clip is heard now; not while the scene runs too fast.
+    bool heard = false;
+    /// How far the scene has run ahead of its sound (behind when negative) since the sound was last put in step.
+    double drift = 0;
+    /// The clock's step at the last evaluation, from which the sound's own progress is counted.
+    std::uint64_t lastStep = 0;
 };
 
 }
