@@ -142,7 +142,7 @@ def write(chapter, story):
                               "La chimenea calienta y el reloj anda. Y ahora, señora, el polvo.",
                               "L'âtre est chaud et l'horloge marche. À présent, madame, la poussière.")),
         ("Player", "Joy", T("You could put the tray down for this one.", "Поднос можно и поставить.",
-                            "Das Tablett könnten Sie dafür abstellen.", "Para esto podría dejar la bandeja.",
+                            "Dafür könnten Sie das Tablett ruhig mal abstellen.", "Para esto podría dejar la bandeja.",
                             "Vous pourriez poser le plateau, pour une fois.")),
         ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
     ])
@@ -181,10 +181,10 @@ def write(chapter, story):
          # The lantern stands tall on the courtyard's corner, its two watchers at its foot: the view is of the lantern.
          lambda s: renovation(s, story, "courtyard_lantern", ["Tilly"], [
              ("Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
-                                 "Здесь темнее. Мой фонарь говорит, что ему не страшно. Мне тоже. Почти.",
+                                 "Здесь темнее. Мой фонарь говорит, что ему не страшно. И мне не страшно. Почти.",
                                  "Hier hinten ist es dunkler. Meine Laterne sagt, sie hat keine Angst. Ich auch nicht. Fast nicht.",
                                  "Aquí atrás está más oscuro. Mi farol dice que no tiene miedo. Yo tampoco. Casi.",
-                                 "C'est plus sombre ici. Ma lanterne dit qu'elle n'a pas peur. Moi non plus. Presque.")),
+                                 "Il fait plus sombre par ici. Ma lanterne dit qu'elle n'a pas peur. Moi non plus. Presque.")),
              ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
                                  "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
                                  "Alors trouvons une amie à ta lanterne.")),
@@ -217,8 +217,8 @@ def write(chapter, story):
          lambda s: renovation(s, story, "courtyard_fountain", ["Orrin", "Wren"], [
              ("Wren", "Talk", T("I tried the pipes with my broom. The broom won.", "Я прочищала трубы метлой. Метла победила.",
                                 "Ich wollte die Rohre mit dem Besen freimachen. Der Besen hat gewonnen.",
-                                "Probé las tuberías con la escoba. Ganó la escoba.",
-                                "J'ai essayé les tuyaux avec mon balai. Le balai a gagné.")),
+                                "Intenté desatascar las tuberías con la escoba. Ganó la escoba.",
+                                "J'ai voulu déboucher les tuyaux avec mon balai. Le balai a gagné.")),
              ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently.",
                                 "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни.",
                                 "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran.",
@@ -309,7 +309,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "courtyard_statue", ["Orrin", "Bertram", "Wren"], [
              ("Orrin", "Talk", T("The lady of the lantern, who built this house. Her lantern fell in a storm.",
                                  "Дама с фонарём, что построила этот дом. Её фонарь упал в бурю.",
-                                 "Die Dame mit der Laterne, die dieses Haus gebaut hat. Ihre Laterne fiel in einem Sturm.",
+                                 "Die Dame mit der Laterne, die dieses Haus gebaut hat. Bei einem Sturm ist ihre Laterne heruntergefallen.",
                                  "La dama del farol, que construyó esta casa. Su farol cayó en una tormenta.",
                                  "La dame à la lanterne, qui a bâti cette maison. Sa lanterne est tombée pendant un orage.")),
              ("Bertram", "Sad", T("I dusted the pieces, madam. All forty-two.", "Я смахнул пыль со всех осколков, сударыня. Со всех сорока двух.",
@@ -354,7 +354,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "greenhouse_door", ["Wren"], [
              ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
                                 "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
-                                "Niemand hat mich hier reingelassen. „Zu empfindlich“, hieß es. Ich oder die Pflanzen, weiß ich bis heute nicht.",
+                                "Niemand ließ mich hier rein. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
                                 "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
                                 "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
              ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
@@ -390,7 +390,7 @@ def write(chapter, story):
                                    "Señora. Té y una galleta. La galleta es de antes de la oscuridad. Yo no la mordería.",
                                    "Madame. Du thé et un biscuit. Le biscuit date d'avant l'obscurité. Je ne le croquerais pas.")),
          ], "CastEasy", ("Bertram", "Joy", T("A table fit for tea.", "Стол, достойный чаепития.", "Ein Tisch wie gemacht für Tee.",
-                                             "Una mesa digna del té.", "Une table digne du thé.")))),
+                                             "Una mesa digna de un buen té.", "Une table digne d'un bon thé.")))),
         (T("Mend the long bench", "Починить длинную скамью", "Die lange Bank reparieren", "Arreglar el banco largo",
            "Réparer le long établi"), 1,
          lambda s: renovation(s, story, "greenhouse_bench", ["Wren"], [
@@ -595,8 +595,8 @@ def write(chapter, story):
            "Extender la alfombra larga", "Dérouler le long tapis"), 2,
          lambda s: renovation(s, story, "hall_carpet", ["Bertram", "Wren", "Tilly"], [
              ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставьте поднос!",
-                                "Fertig? Eins, zwei... Bertram, stell das Tablett ab!", "¿Listos? Un, dos... ¡Bertram, deja la bandeja!",
-                                "Prêts ? Un, deux... Bertram, pose ce plateau !")),
+                                "Fertig? Eins, zwei... Bertram, stellen Sie das Tablett ab!", "¿Listos? Un, dos... ¡Bertram, deje la bandeja!",
+                                "Prêts ? Un, deux... Bertram, posez ce plateau !")),
              ("Bertram", "Angry", T("Never, miss.", "Ни за что, барышня.", "Niemals, Fräulein.", "Jamás, señorita.",
                                     "Jamais, mademoiselle.")),
          ], "RainbowCast", ("Tilly", "Joy", T("It's so soft!", "Какой мягкий!", "Der ist so weich!", "¡Qué suave!",
@@ -657,7 +657,7 @@ def write(chapter, story):
               # The room behind the wall is the task of the shelf that moves, whose card shows beside his words.
               [216]),
          ], "CastEasy", ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
-                                                  "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación que nunca he limpiado?",
+                                                  "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
                                                   "Une pièce que je n'ai jamais époussetée ?")))),
     ])
 
@@ -719,7 +719,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "library_desk", ["Orrin"], [
              ("Orrin", "Sad", T("I wrote you my letter at this desk. By the light of one candle, which was all we had left.",
                                 "За этим столом я писал тебе письмо. При одной свече — всё, что у нас оставалось.",
-                                "An diesem Tisch habe ich dir meinen Brief geschrieben. Bei einer Kerze, mehr hatten wir nicht mehr.",
+                                "An diesem Tisch habe ich dir meinen Brief geschrieben. Im Schein einer einzigen Kerze, mehr hatten wir nicht mehr.",
                                 "En este escritorio te escribí mi carta. A la luz de una vela, la única que nos quedaba.",
                                 "C'est à ce bureau que je t'ai écrit ma lettre. À la lueur d'une bougie, la dernière qui nous restait.")),
          ], "CastEasy", ("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
@@ -786,7 +786,7 @@ def write(chapter, story):
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
          lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
              ("Tilly", "Talk", T("It's all dusty and round and secret. I love it.", "Тут всё пыльное, круглое и тайное. Обожаю.",
-                                 "Alles ist staubig und rund und geheim. Ich liebe es.", "Todo es polvoriento, redondo y secreto. Me encanta.",
+                                 "Hier ist alles staubig und rund und geheim. Herrlich!", "Todo es polvoriento, redondo y secreto. Me encanta.",
                                  "Tout est poussiéreux, rond et secret. J'adore.")),
          ], "CastFire", ("Orrin", "Surprise", T("The great lantern... it's still here.", "Великий фонарь... он всё ещё здесь.",
                                                 "Die große Laterne... sie ist noch da.", "El gran farol... sigue aquí.",
@@ -812,7 +812,7 @@ def write(chapter, story):
                                     "never be sold.\"",
                                     "Дарственная, рукой старой хозяйки: «Люменфолд принадлежит тому, кто хранит его свет. "
                                     "Его никогда нельзя продать».",
-                                    "Eine Urkunde, in der Hand der alten Dame: „Lumenfold gehört dem, der sein Licht hütet. "
+                                    "Eine Urkunde, eigenhändig von der alten Dame: „Lumenfold gehört dem, der sein Licht hütet. "
                                     "Es darf niemals verkauft werden.“",
                                     "Una escritura, de puño y letra de la señora: «Lumenfold pertenece a quien cuide su luz. "
                                     "Nunca podrá venderse».",
@@ -822,7 +822,7 @@ def write(chapter, story):
                                 "Пуговка, чудесная ты воришка. Ты всё это время её берегла.",
                                 "Knopf, du wunderbarer Dieb. Du hast sie die ganze Zeit sicher aufbewahrt.",
                                 "Botón, ladronzuelo maravilloso. La has guardado todo este tiempo.",
-                                "Bouton, merveilleux voleur. Tu l'as gardé bien à l'abri tout ce temps.")),
+                                "Bouton, espèce de merveilleux voleur. Tu l'as gardé bien à l'abri tout ce temps.")),
         ])
 
     # The great lantern's party: the nearest cells would put Tilly just behind the crates, hidden; she stands before
@@ -835,7 +835,7 @@ def write(chapter, story):
     def best_robe(s):
         # Orrin will not light the great lantern in his everyday robe: he changes into his starry one for it.
         s.bubble("Orrin", "Joy", T("One moment. A night like this calls for my starry robe.",
-                                   "Минутку. Такая ночь требует моей звёздной мантии.",
+                                   "Минутку. Для такой ночи нужна моя звёздная мантия.",
                                    "Einen Augenblick. Eine solche Nacht verlangt nach meinem Sternenmantel.",
                                    "Un momento. Una noche así pide mi túnica de estrellas.",
                                    "Un instant. Une nuit pareille mérite ma robe étoilée."), seconds=2.8)
