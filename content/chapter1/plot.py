@@ -786,7 +786,7 @@ def write(chapter, story):
                                 "Alors il te le faut. Les vieux ont besoin de bancs.")),
              ("Orrin", "Joy", T("Thank you, Tilly. I think.", "Спасибо, Тилли. Наверное.", "Danke, Tilly. Glaube ich.",
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
-         ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Как я и помню.", "Ah. Genau wie früher.",
+         ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Совсем как раньше.", "Ah. Genau wie früher.",
                                            "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")),
                               then=wrens_plans, after=the_house_next)),
     ])
