@@ -227,7 +227,7 @@ def ambient_scenes(chapter, story):
                         ("Talk", T("Plan fifteen: a bench. Plan sixteen: a bench, but greener.",
                                    "План пятнадцать: скамейка. План шестнадцать: скамейка, но зеленее.",
                                    "Plan fünfzehn: eine Bank. Plan sechzehn: eine Bank, aber grüner.",
-                                   "Plan quince: un banco. Plan dieciséis: un banco, pero más verde.",
+                                   "Plano quince: un banco. Plano dieciséis: un banco, pero más verde.",
                                    "Plan quinze : un banc. Plan seize : un banc, mais plus vert.")),
                         ("Joy", T("Orrin will like sixteen. He always likes the last one.",
                                   "Оррину понравится шестнадцатый. Ему всегда нравится последний.",
@@ -271,7 +271,7 @@ def write(chapter, story):
                               "Los faroles encendidos, los parterres sin malas hierbas. Queda el seto, señora.",
                               "Les lanternes sont allumées, les massifs désherbés. Reste la haie, madame.")),
         ("Player", "Joy", T("Why does it look so... clean?", "А почему она такая... чистая?",
-                            "Warum sieht sie so... sauber aus?", "¿Por qué se ve tan... limpio?",
+                            "Warum sieht sie so... sauber aus?", "¿Por qué parece tan... limpio?",
                             "Pourquoi a-t-elle l'air si... propre ?")),
     ])
     chapter.openings[114] = lambda s: gathering(s, story, "facade_door", ["Bertram", "Wren"], [
@@ -334,7 +334,7 @@ def write(chapter, story):
             "but every room remembers its light. Come quickly, and bring your wand. Yours, with a pot of tea waiting.",
             "Дорогая [Player], усадьба долго тебя ждала. Её фонари погасли, залы в пыли, но каждая комната помнит "
             "свой свет. Приезжай скорее и не забудь палочку. Чайник уже на огне.",
-            "Liebe [Player], das Gut hat lange auf dich gewartet. Seine Laternen sind dunkel, seine Säle verstaubt, "
+            "Liebe [Player], das Herrenhaus hat lange auf dich gewartet. Seine Laternen sind dunkel, seine Säle verstaubt, "
             "doch jeder Raum erinnert sich an sein Licht. Komm schnell und bring deinen Zauberstab mit. Der Tee steht bereit.",
             "Querida [Player], la mansión te ha esperado mucho tiempo. Sus faroles están apagados y sus salones llenos "
             "de polvo, pero cada estancia recuerda su luz. Ven pronto y trae tu varita. El té ya está en el fuego.",
@@ -353,13 +353,13 @@ def write(chapter, story):
             ("Player", "Talk", T(
                 "Master Orrin! Your letter said the light was fading. I didn't think you meant all of it.",
                 "Мастер Оррин! Вы писали, что свет угасает. Я не думала, что весь сразу.",
-                "Meister Orrin! Dein Brief sagte, das Licht verblasst. Ich hätte nicht gedacht, dass du das ganze Licht meinst.",
+                "Meister Orrin! In Ihrem Brief stand, das Licht verblasst. Ich hätte nicht gedacht, dass Sie das ganze Licht meinen.",
                 "¡Maestro Orrin! Su carta decía que la luz se apagaba. No pensé que fuera toda.",
                 "Maître Orrin ! Votre lettre disait que la lumière s'éteignait. Je ne pensais pas qu'il n'en resterait plus du tout.")),
             ("Orrin", "Sad", T(
                 "The manor's light is the valley's magic, and both grow dimmer every night.",
                 "Свет усадьбы — это волшебство всей долины, и с каждой ночью они всё тусклее.",
-                "Das Licht des Guts ist der Zauber des Tals, und beide werden jede Nacht schwächer.",
+                "Das Licht des Herrenhauses ist der Zauber des Tals, und beide werden jede Nacht schwächer.",
                 "La luz de la mansión es la magia del valle, y las dos se apagan cada noche un poco más.",
                 "La lumière du manoir, c'est la magie de la vallée, et toutes deux faiblissent chaque nuit.")),
             ("Orrin", "Joy", T(
@@ -375,7 +375,7 @@ def write(chapter, story):
            "Encender el primer farol", "Allumer la première lanterne"), 1,
          lambda s: renovation(s, story, "street_lantern_east", ["Orrin"], None, "CastLight",
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
-                                                 "Da! Die alte Straße erinnert sich.", "¡Ahí está! La vieja calle recuerda.",
+                                                 "Da! Die alte Straße erinnert sich.", "¡Ya está! La vieja calle se acuerda.",
                                                  "Voilà ! La vieille rue se souvient.")),
                               before=arrival, coming=("Player", "Orrin"))),
     ])
@@ -484,7 +484,7 @@ def write(chapter, story):
              ("Tilly", "Talk", T(
                  "The signpost points to the manor, to the village and to \"Nowhere in Particular\".",
                  "Указатель показывает на усадьбу, на деревню и на «Куда-нибудь».",
-                 "Der Wegweiser zeigt zum Gut, zum Dorf und nach „Nirgendwo Bestimmtes“.",
+                 "Der Wegweiser zeigt zum Herrenhaus, zum Dorf und nach „Nirgendwo Bestimmtes“.",
                  "El poste señala a la mansión, al pueblo y a «Ningún Sitio en Concreto».",
                  "Le panneau indique le manoir, le village et « Nulle Part en Particulier ».")),
              ("Player", "Joy", T(
@@ -493,9 +493,9 @@ def write(chapter, story):
                  "Dann sorgen wir dafür, dass Reisende wenigstens die ersten beiden lesen können.",
                  "Entonces que los viajeros puedan leer al menos los dos primeros.",
                  "Alors faisons en sorte que les voyageurs puissent lire les deux premiers.")),
-         ], "CastEasy", ("Tilly", "Joy", T("Nowhere in Particular looks nice too.", "Куда-нибудь тоже красиво.",
-                                           "Nirgendwo Bestimmtes sieht auch hübsch aus.", "Ningún Sitio también parece bonito.",
-                                           "Nulle Part a l'air joli aussi.")))),
+         ], "CastEasy", ("Tilly", "Joy", T("Nowhere in Particular looks nice too.", "А в «Куда-нибудь», наверное, тоже красиво.",
+                                           "Nirgendwo Bestimmtes sieht auch hübsch aus.", "Ningún Sitio en Concreto también parece bonito.",
+                                           "Nulle Part en Particulier a l'air joli aussi.")))),
     ])
 
     def make_way(s, stage):
@@ -516,8 +516,8 @@ def write(chapter, story):
                  "Regarde là, dans le verre. Tu vois ce petit scintillement ? C'est Lueur.")),
              ("Orrin", "Sad", T(
                  "She is the manor's last light. Every room you bring back makes her a little brighter.",
-                 "Это последний свет усадьбы. Каждая ожившая комната делает её чуточку ярче.",
-                 "Sie ist das letzte Licht des Guts. Jeder Raum, den du zurückholst, macht sie ein bisschen heller.",
+                 "Она — последний свет усадьбы. Каждая ожившая комната делает её чуточку ярче.",
+                 "Sie ist das letzte Licht des Herrenhauses. Jeder Raum, den du zurückholst, macht sie ein bisschen heller.",
                  "Es la última luz de la mansión. Cada estancia que recuperas la hace un poco más brillante.",
                  "C'est la dernière lumière du manoir. Chaque pièce que tu ranimes la rend un peu plus vive.")),
              ("Tilly", "Joy", T("Hello, Glimmer! I'll share my lantern with you!",
@@ -543,11 +543,11 @@ def write(chapter, story):
          lambda s: renovation(s, story, "garden_gate", ["Orrin", "Bertram"], [
              ("Bertram", "Sad", T(
                  "The gate has not opened since the old lady's birthday party. It squeaked at the guests.",
-                 "Ворота не открывались со дня рождения старой хозяйки. Они скрипели на гостей.",
+                 "Ворота не открывались со дня рождения старой хозяйки. Весь праздник скрипели на гостей.",
                  "Das Tor ist seit dem Geburtstag der alten Dame nicht mehr aufgegangen. Es hat die Gäste angequietscht.",
-                 "La verja no se abre desde el cumpleaños de la señora. Les chirriaba a los invitados.",
+                 "La verja no se abre desde el cumpleaños de la señora. Les chirrió a todos los invitados.",
                  "Le portail ne s'est plus ouvert depuis l'anniversaire de la vieille dame. Il grinçait au nez des invités.")),
-             ("Player", "Joy", T("Then it's time it said hello instead.", "Значит, пора ему поздороваться.",
+             ("Player", "Joy", T("Then it's time it said hello instead.", "Значит, пора им поздороваться.",
                                  "Dann wird es Zeit, dass es lieber Hallo sagt.", "Pues ya es hora de que salude.",
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
@@ -594,8 +594,8 @@ def write(chapter, story):
          lambda s: renovation(s, story, "garden_path", ["Wren"], [
              ("Wren", "Angry", T(
                  "That was a perfect landing. The hedge moved. I'm Wren, the assistant. The real one, not the one who holds the ladder.",
-                 "Это была идеальная посадка. Просто куст подвинулся. Я Рен, ассистентка. Настоящая, а не на подхвате.",
-                 "Das war eine perfekte Landung. Die Hecke hat sich bewegt. Ich bin Wren, die Assistentin. Eine richtige, keine Aushilfe.",
+                 "Это была идеальная посадка. Просто куст подвинулся. Я Рен, ассистентка. Настоящая, а не та, что лестницу держит.",
+                 "Perfekte Landung. Die Hecke ist ausgewichen. Ich bin Wren, die Assistentin. Eine echte – keine, die bloß die Leiter hält.",
                  "Ha sido un aterrizaje perfecto. El seto se ha movido. Soy Wren, la asistente. La de verdad, no la que sujeta la escalera.",
                  "C'était un atterrissage parfait. La haie a bougé. Je suis Wren, l'assistante. La vraie, pas celle qui tient l'échelle.")),
              ("Player", "Joy", T(
@@ -610,7 +610,7 @@ def write(chapter, story):
                  "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt.",
                  "Derecho a la puerta principal. Lo he barrido cien veces en mi cabeza.",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
-         ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "Теперь по-настоящему!", "Jetzt ist er richtig gefegt!",
+         ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "А теперь подметено по-настоящему!", "Jetzt ist er richtig gefegt!",
                                           "¡Ahora barrido de verdad!", "Et maintenant, balayée pour de vrai !")),
                               before=wren_lands)),
     ])
@@ -678,7 +678,7 @@ def write(chapter, story):
                                 "Diese Samen habe ich jahrelang aufgehoben. Niemand hat je gefragt, was ich pflanzen würde.",
                                 "Guardé estas semillas durante años. Nadie me preguntó nunca qué plantaría.",
                                 "J'ai gardé ces graines des années. Personne ne m'a jamais demandé ce que je planterais.")),
-             ("Player", "Joy", T("I'm asking now. Show me where.", "Я спрашиваю сейчас. Покажи, куда.",
+             ("Player", "Joy", T("I'm asking now. Show me where.", "Вот я и спрашиваю. Покажи, куда.",
                                  "Ich frage jetzt. Zeig mir, wo.", "Te lo pregunto ahora. Enséñame dónde.",
                                  "Je te le demande maintenant. Montre-moi où.")),
          ], "CastWater", ("Wren", "Joy", T("They like it here.", "Им здесь нравится.", "Sie mögen es hier.",
@@ -706,10 +706,10 @@ def write(chapter, story):
              ("Bertram", "Talk", T("I dusted the hedge on Tuesday, madam. It did not seem to help.",
                                    "Я протирал изгородь от пыли во вторник, сударыня. Не помогло.",
                                    "Ich habe die Hecke am Dienstag abgestaubt, gnädige Frau. Geholfen hat es wohl nicht.",
-                                   "Le quité el polvo al seto el martes, señora. No pareció servir.",
-                                   "J'ai épousseté la haie mardi, madame. Cela n'a pas semblé l'aider.")),
-             ("Wren", "Joy", T("You dusted a hedge?", "Вы протирали изгородь?", "Du hast eine Hecke abgestaubt?",
-                               "¿Le quitaste el polvo a un seto?", "Tu as épousseté une haie ?")),
+                                   "Le quité el polvo al seto el martes, señora. No sirvió de mucho.",
+                                   "J'ai épousseté la haie mardi, madame. Cela n'a guère aidé.")),
+             ("Wren", "Joy", T("You dusted a hedge?", "Вы протирали изгородь?", "Sie haben eine Hecke abgestaubt?",
+                               "¿Le quitó el polvo a un seto?", "Vous avez épousseté une haie ?")),
              ("Bertram", "Sad", T("One does what one can.", "Что могу, то и делаю.", "Man tut, was man kann.",
                                   "Uno hace lo que puede.", "On fait ce qu'on peut.")),
          ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
@@ -722,8 +722,8 @@ def write(chapter, story):
              ("Wren", "Talk", T("This planter had roses once. The owl took the little brass label.",
                                 "Когда-то в этой кадке росли розы. Сова утащила латунную табличку.",
                                 "In diesem Kübel wuchsen einmal Rosen. Die Eule hat das kleine Messingschild geklaut.",
-                                "Esta jardinera tuvo rosas. La lechuza se llevó la plaquita de latón.",
-                                "Cette jardinière avait des roses. La chouette a pris la petite étiquette en laiton.")),
+                                "En esta jardinera hubo rosas. La lechuza se llevó la plaquita de latón.",
+                                "Autrefois, il y avait des roses dans cette jardinière. La chouette a pris la petite étiquette en laiton.")),
              ("Player", "Joy", T("Button again? That owl must have a whole museum somewhere.",
                                  "Опять Пуговка? У этой совы где-то целый музей.",
                                  "Schon wieder Knopf? Diese Eule hat irgendwo ein ganzes Museum.",
@@ -754,7 +754,7 @@ def write(chapter, story):
         s.glow("garden_bench", "#c8ffd8", 2.0)
         s.wait(1.4)
         s.bubble("Orrin", "Joy", T("Both lovely, Wren. Let our witch choose.", "Оба чудесны, Рен. Пусть выберет наша ведьма.",
-                                   "Beide wunderbar, Wren. Soll unsere Hexe wählen.",
+                                   "Beide wunderbar, Wren. Lassen wir unsere Hexe wählen.",
                                    "Los dos preciosos, Wren. Que elija nuestra bruja.",
                                    "Ils sont charmants tous les deux, Wren. Laissons notre sorcière choisir."), seconds=2.6)
         s.wait(2.8)
@@ -780,13 +780,13 @@ def write(chapter, story):
                                  "Este era mi banco favorito. Aquí leí toda la biblioteca, verano tras verano.",
                                  "C'était mon banc préféré. J'y ai lu toute la bibliothèque, un été après l'autre.")),
              ("Tilly", "Joy", T("Then you need it back. Old people need benches.",
-                                "Значит, она вам нужна. Старичкам нужны скамейки.",
+                                "Значит, её надо вам вернуть. Старичкам нужны скамейки.",
                                 "Dann brauchst du sie wieder. Alte Leute brauchen Bänke.",
                                 "Pues tienes que recuperarlo. Los viejitos necesitan bancos.",
                                 "Alors il te le faut. Les vieux ont besoin de bancs.")),
              ("Orrin", "Joy", T("Thank you, Tilly. I think.", "Спасибо, Тилли. Наверное.", "Danke, Tilly. Glaube ich.",
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
-         ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Как я и помню.", "Ah. Genau wie früher.",
+         ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Совсем как раньше.", "Ah. Genau wie früher.",
                                            "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")),
                               then=wrens_plans, after=the_house_next)),
     ])
@@ -826,8 +826,8 @@ def write(chapter, story):
             s.wait(0.7)
         s.wait(0.4)
         s.bubble("Orrin", "Surprise", T("Broken glass behind every one. Well, that is what a witch is for.",
-                                        "За каждой — битое стекло. Что ж, на то я и ведьма.",
-                                        "Hinter jedem zerbrochenes Glas. Na, dafür gibt es ja Hexen.",
+                                        "За каждой — битое стекло. Что ж, на то у нас и ведьма.",
+                                        "Hinter jedem Brett nur Scherben. Na, dafür gibt es ja Hexen.",
                                         "Cristales rotos detrás de todas. Bueno, para eso están las brujas.",
                                         "Du verre brisé derrière chacune. Eh bien, c'est à ça que sert une sorcière."),
                  seconds=3.0)
@@ -843,7 +843,7 @@ def write(chapter, story):
                                 "¿Las tres a la vez? Bertram dice que a una ventana nunca hay que meterle prisa.",
                                 "Les trois d'un coup ? Bertram dit qu'il ne faut jamais brusquer une fenêtre.")),
              ("Orrin", "Joy", T("Bertram has never seen a witch in a hurry.",
-                                "Бертрам никогда не видел спешащую ведьму.",
+                                "Бертрам просто не видел, как торопится ведьма.",
                                 "Bertram hat noch nie eine Hexe in Eile gesehen.",
                                 "Bertram nunca ha visto a una bruja con prisa.",
                                 "Bertram n'a jamais vu une sorcière pressée.")),
@@ -887,7 +887,7 @@ def write(chapter, story):
         s.carry("owl", "DoorKey", s.time, at=0.0)
         s.carry("Player", "DoorKey", None)
         s.bubble("Bertram", "Joy", T("The front door key! And my second-best spoon.",
-                                     "Ключ от парадной! И моя вторая лучшая ложка.",
+                                     "Ключ от парадной двери! И моя почти самая лучшая ложка.",
                                      "Der Haustürschlüssel! Und mein zweitbester Löffel.",
                                      "¡La llave de la puerta! Y mi segunda mejor cucharilla.",
                                      "La clé de la porte ! Et ma deuxième meilleure cuillère."), seconds=3.0)
@@ -913,10 +913,10 @@ def write(chapter, story):
            "Sacarle la llave a la lechuza", "Amadouer la chouette pour la clé"), 1,
          lambda s: story_beat(s, story, garden, (-1, -8), ["Bertram", "Tilly"], [
              ("Tilly", "Talk", T("Button swaps! Give him something shinier and he'll drop the key.",
-                                 "Пуговка меняется! Дай ей что-нибудь поблестящее — она бросит ключ.",
+                                 "Пуговка любит меняться! Дай ей что-нибудь поблестящее — она бросит ключ.",
                                  "Knopf tauscht! Gib ihm etwas Glänzenderes, dann lässt er den Schlüssel fallen.",
                                  "¡Botón hace trueques! Dale algo más brillante y soltará la llave.",
-                                 "Bouton fait des échanges ! Donne-lui quelque chose de plus brillant et il lâchera la clé.")),
+                                 "Bouton adore les échanges ! Donne-lui quelque chose de plus brillant et il lâchera la clé.")),
              ("Player", "Joy", T("Something shinier than a key... how about a star?",
                                  "Что-нибудь ярче ключа... может, звёздочку?",
                                  "Etwas Glänzenderes als ein Schlüssel... wie wäre es mit einem Stern?",
@@ -966,7 +966,7 @@ def write(chapter, story):
         s.dialog([
             ("Bertram", "Sad", T("The hall, madam. I'm afraid the dark came in and made itself at home.",
                                  "Холл, сударыня. Боюсь, темнота вошла и устроилась как дома.",
-                                 "Die Halle, gnädige Frau. Ich fürchte, die Dunkelheit ist eingezogen und fühlt sich wie zu Hause.",
+                                 "Die Halle, gnädige Frau. Ich fürchte, die Dunkelheit ist eingezogen und macht es sich gemütlich.",
                                  "El vestíbulo, señora. Me temo que la oscuridad entró y se instaló como en su casa.",
                                  "Le hall, madame. Je crains que l'obscurité ne soit entrée et ne s'y sente comme chez elle.")),
             ("Orrin", "Surprise", T("And there is a letter on the mat. Sealed in green wax. I know that wax.",
@@ -982,7 +982,7 @@ def write(chapter, story):
             "Всем, кого это касается. Договор о продаже Люменфолда подписан. В зимнее солнцестояние усадьбу снесут, "
             "если к тому дню она не будет обитаема и освещена. Тёмному старому дому это вряд ли под силу. "
             "С наилучшими пожеланиями, Сайлас Варниш, земельный агент.",
-            "An alle, die es angeht. Der Verkauf von Lumenfold ist unterschrieben. Zur Wintersonnenwende wird das Gut "
+            "An alle, die es angeht. Der Verkauf von Lumenfold ist unterschrieben. Zur Wintersonnenwende wird das Herrenhaus "
             "abgerissen, es sei denn, es ist bis dahin bewohnt und beleuchtet. Ein dunkles altes Haus schafft das "
             "kaum. Mit freundlichen Grüßen, Silas Varnish, Grundstücksmakler.",
             "A quien corresponda. La venta de Lumenfold está firmada. En el solsticio de invierno la mansión será "
@@ -1003,7 +1003,7 @@ def write(chapter, story):
             ("Orrin", "Joy", T("Then we start behind the house, in the courtyard. The fountain there was once the "
                                "manor's pride.",
                                "Тогда начнём за домом, во дворе. Фонтан там когда-то был гордостью усадьбы.",
-                               "Dann fangen wir hinter dem Haus an, im Innenhof. Der Brunnen dort war einst der Stolz des Guts.",
+                               "Dann fangen wir hinter dem Haus an, im Innenhof. Der Brunnen dort war einst der Stolz des Herrenhauses.",
                                "Entonces empezaremos detrás de la casa, en el patio. Su fuente fue el orgullo de la mansión.",
                                "Alors commençons derrière la maison, dans la cour. Sa fontaine faisait autrefois la fierté du manoir.")),
         ])
@@ -1034,6 +1034,6 @@ def write(chapter, story):
     chapter.label("chapter1FinishText", T(
         "The garden breathes again, and the manor's first lanterns glow!",
         "Сад снова дышит, и в усадьбе загорелись первые фонари!",
-        "Der Garten atmet wieder, und die ersten Laternen des Guts leuchten!",
+        "Der Garten atmet wieder, und die ersten Laternen des Herrenhauses leuchten!",
         "¡El jardín vuelve a respirar y brillan los primeros faroles de la mansión!",
         "Le jardin respire de nouveau, et les premières lanternes du manoir brillent !"))

@@ -142,7 +142,7 @@ def write(chapter, story):
                               "La chimenea calienta y el reloj anda. Y ahora, señora, el polvo.",
                               "L'âtre est chaud et l'horloge marche. À présent, madame, la poussière.")),
         ("Player", "Joy", T("You could put the tray down for this one.", "Поднос можно и поставить.",
-                            "Das Tablett könnten Sie dafür abstellen.", "Para esto podría dejar la bandeja.",
+                            "Dafür könnten Sie das Tablett ruhig mal abstellen.", "Para esto podría dejar la bandeja.",
                             "Vous pourriez poser le plateau, pour une fois.")),
         ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
     ])
@@ -181,10 +181,10 @@ def write(chapter, story):
          # The lantern stands tall on the courtyard's corner, its two watchers at its foot: the view is of the lantern.
          lambda s: renovation(s, story, "courtyard_lantern", ["Tilly"], [
              ("Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
-                                 "Здесь темнее. Мой фонарь говорит, что ему не страшно. Мне тоже. Почти.",
+                                 "Здесь темнее. Мой фонарь говорит, что ему не страшно. И мне не страшно. Почти.",
                                  "Hier hinten ist es dunkler. Meine Laterne sagt, sie hat keine Angst. Ich auch nicht. Fast nicht.",
                                  "Aquí atrás está más oscuro. Mi farol dice que no tiene miedo. Yo tampoco. Casi.",
-                                 "C'est plus sombre ici. Ma lanterne dit qu'elle n'a pas peur. Moi non plus. Presque.")),
+                                 "Il fait plus sombre par ici. Ma lanterne dit qu'elle n'a pas peur. Moi non plus. Presque.")),
              ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
                                  "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
                                  "Alors trouvons une amie à ta lanterne.")),
@@ -217,8 +217,8 @@ def write(chapter, story):
          lambda s: renovation(s, story, "courtyard_fountain", ["Orrin", "Wren"], [
              ("Wren", "Talk", T("I tried the pipes with my broom. The broom won.", "Я прочищала трубы метлой. Метла победила.",
                                 "Ich wollte die Rohre mit dem Besen freimachen. Der Besen hat gewonnen.",
-                                "Probé las tuberías con la escoba. Ganó la escoba.",
-                                "J'ai essayé les tuyaux avec mon balai. Le balai a gagné.")),
+                                "Intenté desatascar las tuberías con la escoba. Ganó la escoba.",
+                                "J'ai voulu déboucher les tuyaux avec mon balai. Le balai a gagné.")),
              ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently.",
                                 "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни.",
                                 "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran.",
@@ -242,7 +242,7 @@ def write(chapter, story):
                                  "Bouton a dû la laisser tomber. On le dit à Bertram ?")),
              ("Wren", "Joy", T("Let's let him find it. He'll be so happy he'll polish the pond.",
                                "Пусть сам найдёт. Он так обрадуется, что начистит весь пруд.",
-                               "Lassen wir ihn selbst finden. Er wird so froh sein, dass er den Teich poliert.",
+                               "Soll er ihn selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
                                "Que la encuentre él. Estará tan contento que pulirá el estanque.",
                                "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
          ], "CastWater", ("Wren", "Joy", T("Clear as glass!", "Прозрачный, как стекло!", "Klar wie Glas!",
@@ -259,7 +259,7 @@ def write(chapter, story):
                                 "Старая хозяйка кормила уток с этой скамейки. Теперь уток нет. Может, ещё вернутся.",
                                 "Die alte Dame hat von dieser Bank aus die Enten gefüttert. Jetzt gibt es keine Enten. Vielleicht kommen sie wieder.",
                                 "La señora daba de comer a los patos desde este banco. Ya no hay patos. Puede que vuelvan.",
-                                "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Il y en aura peut-être.")),
+                                "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Ils reviendront peut-être.")),
          ], "CastFire", ("Orrin", "Joy", T("I'll bring bread, just in case.", "На всякий случай принесу хлеба.",
                                            "Ich bringe Brot mit, für alle Fälle.", "Traeré pan, por si acaso.",
                                            "J'apporterai du pain, au cas où.")))),
@@ -270,7 +270,7 @@ def write(chapter, story):
                                  "Можно я? В этот раз не чихну. Я зажму нос.",
                                  "Darf ich? Diesmal niese ich nicht. Ich halte mir die Nase zu.",
                                  "¿Puedo probar? Esta vez no estornudaré. Me taparé la nariz.",
-                                 "Je peux essayer ? Je n'éternuerai pas cette fois. Je me bouche le nez.")),
+                                 "Je peux essayer ? Je n'éternuerai pas cette fois. Je vais me boucher le nez.")),
              ("Player", "Joy", T("Say it with me, then. Slowly.", "Тогда повторяй за мной. Медленно.",
                                  "Dann sag es mit mir. Ganz langsam.", "Entonces dilo conmigo. Despacio.",
                                  "Alors dis-le avec moi. Lentement.")),
@@ -309,7 +309,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "courtyard_statue", ["Orrin", "Bertram", "Wren"], [
              ("Orrin", "Talk", T("The lady of the lantern, who built this house. Her lantern fell in a storm.",
                                  "Дама с фонарём, что построила этот дом. Её фонарь упал в бурю.",
-                                 "Die Dame mit der Laterne, die dieses Haus gebaut hat. Ihre Laterne fiel in einem Sturm.",
+                                 "Die Dame mit der Laterne, die dieses Haus gebaut hat. Bei einem Sturm ist ihre Laterne heruntergefallen.",
                                  "La dama del farol, que construyó esta casa. Su farol cayó en una tormenta.",
                                  "La dame à la lanterne, qui a bâti cette maison. Sa lanterne est tombée pendant un orage.")),
              ("Bertram", "Sad", T("I dusted the pieces, madam. All forty-two.", "Я смахнул пыль со всех осколков, сударыня. Со всех сорока двух.",
@@ -354,7 +354,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "greenhouse_door", ["Wren"], [
              ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
                                 "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
-                                "Niemand hat mich hier reingelassen. „Zu empfindlich“, hieß es. Ich oder die Pflanzen, weiß ich bis heute nicht.",
+                                "Niemand ließ mich hier rein. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
                                 "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
                                 "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
              ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
@@ -390,7 +390,7 @@ def write(chapter, story):
                                    "Señora. Té y una galleta. La galleta es de antes de la oscuridad. Yo no la mordería.",
                                    "Madame. Du thé et un biscuit. Le biscuit date d'avant l'obscurité. Je ne le croquerais pas.")),
          ], "CastEasy", ("Bertram", "Joy", T("A table fit for tea.", "Стол, достойный чаепития.", "Ein Tisch wie gemacht für Tee.",
-                                             "Una mesa digna del té.", "Une table digne du thé.")))),
+                                             "Una mesa digna de un buen té.", "Une table digne d'un bon thé.")))),
         (T("Mend the long bench", "Починить длинную скамью", "Die lange Bank reparieren", "Arreglar el banco largo",
            "Réparer le long établi"), 1,
          lambda s: renovation(s, story, "greenhouse_bench", ["Wren"], [
@@ -499,7 +499,7 @@ def write(chapter, story):
                                  "Der Kamin ist das Herz einer Halle. Ist er kalt, fröstelt das ganze Haus.",
                                  "La chimenea es el corazón del vestíbulo. Si está fría, tiembla toda la casa.",
                                  "L'âtre est le cœur d'un hall. Froid, il fait frissonner toute la maison.")),
-             ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сударь.", "Ich habe die Asche abgestaubt, Herr.",
+             ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сударь.", "Ich habe die Asche abgestaubt, mein Herr.",
                                   "Le quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.",
                                            "Ah, por fin calor.", "Ah, enfin de la chaleur.")))),
@@ -511,7 +511,7 @@ def write(chapter, story):
                                 "Jeder Kamin braucht einen Sessel, und jeder Sessel einen alten Zauberer.",
                                 "Toda chimenea necesita un sillón, y todo sillón, un viejo mago.",
                                 "Chaque cheminée a besoin d'un fauteuil, et chaque fauteuil d'un vieux magicien.")),
-         ], "CastEasy", ("Orrin", "Joy", T("Perfect for a nap.", "Идеально для дрёмы.", "Perfekt für ein Nickerchen.",
+         ], "CastEasy", ("Orrin", "Joy", T("Perfect for a nap.", "В самый раз, чтобы вздремнуть.", "Perfekt für ein Nickerchen.",
                                            "Perfecto para una siesta.", "Parfait pour une sieste.")))),
     ])
 
@@ -581,7 +581,7 @@ def write(chapter, story):
         (T("Polish the round table", "Отполировать круглый стол", "Den runden Tisch polieren", "Pulir la mesa redonda",
            "Cirer la table ronde"), 1,
          lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
-             ("Tilly", "Talk", T("Bertram, why do you always carry the tray?", "Бертрам, а зачем ты всегда носишь поднос?",
+             ("Tilly", "Talk", T("Bertram, why do you always carry the tray?", "Бертрам, а зачем вы всегда носите поднос?",
                                  "Bertram, warum trägst du immer das Tablett?", "Bertram, ¿por qué llevas siempre la bandeja?",
                                  "Bertram, pourquoi tu portes toujours le plateau ?")),
              ("Bertram", "Sad", T("Because one day, miss, this table will have guests again. And I shall be ready.",
@@ -594,9 +594,9 @@ def write(chapter, story):
         (T("Lay the long carpet", "Расстелить длинный ковёр", "Den langen Teppich ausrollen",
            "Extender la alfombra larga", "Dérouler le long tapis"), 2,
          lambda s: renovation(s, story, "hall_carpet", ["Bertram", "Wren", "Tilly"], [
-             ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставь поднос!",
-                                "Fertig? Eins, zwei... Bertram, stell das Tablett ab!", "¿Listos? Una, dos... ¡Bertram, deja la bandeja!",
-                                "Prêts ? Un, deux... Bertram, pose ce plateau !")),
+             ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставьте поднос!",
+                                "Fertig? Eins, zwei... Bertram, stellen Sie das Tablett ab!", "¿Listos? Un, dos... ¡Bertram, deje la bandeja!",
+                                "Prêts ? Un, deux... Bertram, posez ce plateau !")),
              ("Bertram", "Angry", T("Never, miss.", "Ни за что, барышня.", "Niemals, Fräulein.", "Jamás, señorita.",
                                     "Jamais, mademoiselle.")),
          ], "RainbowCast", ("Tilly", "Joy", T("It's so soft!", "Какой мягкий!", "Der ist so weich!", "¡Qué suave!",
@@ -646,7 +646,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "library_shelf_east", ["Orrin", "Bertram"], [
              ("Bertram", "Talk", T("Maps of the valley, sir. And one of the house that I have never seen before.",
                                    "Карты долины, сударь. И одна карта дома, которую я раньше не видел.",
-                                   "Karten des Tals, Herr. Und eine des Hauses, die ich noch nie gesehen habe.",
+                                   "Karten des Tals, mein Herr. Und eine des Hauses, die ich noch nie gesehen habe.",
                                    "Mapas del valle, señor. Y uno de la casa que nunca había visto.",
                                    "Des cartes de la vallée, monsieur. Et une de la maison que je n'ai jamais vue.")),
              ("Orrin", "Surprise", T("There's a room on it that isn't in the house. Behind this very wall.",
@@ -657,7 +657,7 @@ def write(chapter, story):
               # The room behind the wall is the task of the shelf that moves, whose card shows beside his words.
               [216]),
          ], "CastEasy", ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
-                                                  "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación que nunca he limpiado?",
+                                                  "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
                                                   "Une pièce que je n'ai jamais époussetée ?")))),
     ])
 
@@ -719,7 +719,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "library_desk", ["Orrin"], [
              ("Orrin", "Sad", T("I wrote you my letter at this desk. By the light of one candle, which was all we had left.",
                                 "За этим столом я писал тебе письмо. При одной свече — всё, что у нас оставалось.",
-                                "An diesem Tisch habe ich dir meinen Brief geschrieben. Bei einer Kerze, mehr hatten wir nicht mehr.",
+                                "An diesem Tisch habe ich dir meinen Brief geschrieben. Im Schein einer einzigen Kerze, mehr hatten wir nicht mehr.",
                                 "En este escritorio te escribí mi carta. A la luz de una vela, la única que nos quedaba.",
                                 "C'est à ce bureau que je t'ai écrit ma lettre. À la lueur d'une bougie, la dernière qui nous restait.")),
          ], "CastEasy", ("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
@@ -779,14 +779,14 @@ def write(chapter, story):
                                   "Destello parpadea junto a la estantería de mapas. Más, más... quiere que empujemos.",
                                   "Lueur scintille près de l'étagère des cartes. Plus fort, plus fort... elle veut qu'on pousse.")),
              ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
-                                     "Dann alle zusammen. Eins, zwei, drei!", "Todos juntos, entonces. ¡Una, dos, tres!",
+                                     "Dann alle zusammen. Eins, zwei, drei!", "Todos juntos, entonces. ¡Un, dos, tres!",
                                      "Tous ensemble, alors. Un, deux, trois !")),
          ], after=shelf_moves))),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
          lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
              ("Tilly", "Talk", T("It's all dusty and round and secret. I love it.", "Тут всё пыльное, круглое и тайное. Обожаю.",
-                                 "Alles ist staubig und rund und geheim. Ich liebe es.", "Todo es polvoriento, redondo y secreto. Me encanta.",
+                                 "Hier ist alles staubig und rund und geheim. Herrlich!", "Todo es polvoriento, redondo y secreto. Me encanta.",
                                  "Tout est poussiéreux, rond et secret. J'adore.")),
          ], "CastFire", ("Orrin", "Surprise", T("The great lantern... it's still here.", "Великий фонарь... он всё ещё здесь.",
                                                 "Die große Laterne... sie ist noch da.", "El gran farol... sigue aquí.",
@@ -812,7 +812,7 @@ def write(chapter, story):
                                     "never be sold.\"",
                                     "Дарственная, рукой старой хозяйки: «Люменфолд принадлежит тому, кто хранит его свет. "
                                     "Его никогда нельзя продать».",
-                                    "Eine Urkunde, in der Hand der alten Dame: „Lumenfold gehört dem, der sein Licht hütet. "
+                                    "Eine Urkunde, eigenhändig von der alten Dame: „Lumenfold gehört dem, der sein Licht hütet. "
                                     "Es darf niemals verkauft werden.“",
                                     "Una escritura, de puño y letra de la señora: «Lumenfold pertenece a quien cuide su luz. "
                                     "Nunca podrá venderse».",
@@ -822,7 +822,7 @@ def write(chapter, story):
                                 "Пуговка, чудесная ты воришка. Ты всё это время её берегла.",
                                 "Knopf, du wunderbarer Dieb. Du hast sie die ganze Zeit sicher aufbewahrt.",
                                 "Botón, ladronzuelo maravilloso. La has guardado todo este tiempo.",
-                                "Bouton, merveilleux voleur. Tu l'as gardé bien à l'abri tout ce temps.")),
+                                "Bouton, espèce de merveilleux voleur. Tu l'as gardé bien à l'abri tout ce temps.")),
         ])
 
     # The great lantern's party: the nearest cells would put Tilly just behind the crates, hidden; she stands before
@@ -835,7 +835,7 @@ def write(chapter, story):
     def best_robe(s):
         # Orrin will not light the great lantern in his everyday robe: he changes into his starry one for it.
         s.bubble("Orrin", "Joy", T("One moment. A night like this calls for my starry robe.",
-                                   "Минутку. Такая ночь требует моей звёздной мантии.",
+                                   "Минутку. Для такой ночи нужна моя звёздная мантия.",
                                    "Einen Augenblick. Eine solche Nacht verlangt nach meinem Sternenmantel.",
                                    "Un momento. Una noche así pide mi túnica de estrellas.",
                                    "Un instant. Une nuit pareille mérite ma robe étoilée."), seconds=2.8)
@@ -876,7 +876,7 @@ def write(chapter, story):
         s.dialog([
             ("Orrin", "Joy", T("The manor's heart is beating again. Feel it? Every window in the valley is glowing.",
                                "Сердце усадьбы снова бьётся. Чувствуешь? Светится каждое окно в долине.",
-                               "Das Herz des Guts schlägt wieder. Spürst du es? Jedes Fenster im Tal leuchtet.",
+                               "Das Herz des Herrenhauses schlägt wieder. Spürst du es? Jedes Fenster im Tal leuchtet.",
                                "El corazón de la mansión vuelve a latir. ¿Lo notas? Brillan todas las ventanas del valle.",
                                "Le cœur du manoir bat à nouveau. Tu le sens ? Chaque fenêtre de la vallée brille.")),
             ("Wren", "Joy", T("Inhabited and lit. I'd like to see him argue with that.", "Обитаема и освещена. Пусть попробует поспорить.",
@@ -923,11 +923,11 @@ def write(chapter, story):
            "Registrar la estantería secreta", "Fouiller l'étagère secrète"), 1,
          lambda s: renovation(s, story, "secret_shelf", ["Orrin", "Bertram"], [
              ("Bertram", "Talk", T("Under the spoons, sir, there's a roll of paper with a red ribbon.",
-                                   "Под ложками, сударь, свиток с красной лентой.", "Unter den Löffeln, Herr, liegt eine Papierrolle mit rotem Band.",
+                                   "Под ложками, сударь, свиток с красной лентой.", "Unter den Löffeln, mein Herr, liegt eine Papierrolle mit rotem Band.",
                                    "Debajo de las cucharas, señor, hay un rollo de papel con una cinta roja.",
                                    "Sous les cuillères, monsieur, il y a un rouleau de papier avec un ruban rouge.")),
          ], "CastStar", None, after=the_deed)),
-        (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Guts wieder entzünden",
+        (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Hauses wieder entzünden",
            "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 3,
          lambda s: renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
              ("Orrin", "Talk", T("This is it, [Player]. Glimmer's source. The great lantern. Light it, and the house is whole.",
@@ -938,7 +938,7 @@ def write(chapter, story):
              ("Tilly", "Joy", T("Can we all do it? Together?", "А можно всем вместе?", "Können wir es alle machen? Zusammen?",
                                 "¿Podemos hacerlo todos? ¿Juntos?", "On peut tous le faire ? Ensemble ?")),
              ("Player", "Joy", T("That's the only way it works.", "Иначе и не получится.", "Anders geht es gar nicht.",
-                                 "Es la única forma de que funcione.", "C'est la seule façon d'y arriver.")),
+                                 "Solo así puede funcionar.", "C'est la seule façon d'y arriver.")),
          ], "RainbowCast", ("Glimmer", "Joy", T("I'm so bright!", "Я такая яркая!", "Ich bin so hell!", "¡Qué brillante estoy!",
                                                 "Je brille tellement !")), then=best_robe, after=finale,
              places=heart_places, before=glimmer_to_her_source,
@@ -951,6 +951,6 @@ def write(chapter, story):
     chapter.label("chapter2FinishText", T(
         "The whole manor shines at last. Lumenfold is a home again!",
         "Наконец вся усадьба сияет. Люменфолд снова стал домом!",
-        "Endlich erstrahlt das ganze Gut. Lumenfold ist wieder ein Zuhause!",
+        "Endlich erstrahlt das ganze Herrenhaus. Lumenfold ist wieder ein Zuhause!",
         "Por fin brilla toda la mansión. ¡Lumenfold vuelve a ser un hogar!",
         "Le manoir tout entier brille enfin. Lumenfold est de nouveau un foyer !"))

@@ -10,6 +10,7 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/timeline/kinds/SignalTrack.h"
 #include "maphud/variants/MenuSelect.h"
+#include "playtest/script/ChapterTexts.h"
 #include "ui/system/WindowManager.h"
 
 #include <cmath>
@@ -187,6 +188,7 @@ void PlayCutscene(Script& script, Arguments& arguments)
 {
     const std::string file = arguments.Rest();
     const auto [timeline, written] = ReadCutscene(file);
+    const ChapterTexts texts(file);
     const auto holder = SceneObject::Create("Cutscene");
     const auto director = holder->AddComponent<PlayableDirector>();
     director->timeline = timeline;

@@ -17,6 +17,7 @@
 #include "state/GameState.h"
 #include "ui/system/WindowManager.h"
 
+#include <fmt/format.h>
 #include <ostream>
 
 namespace playtest
@@ -36,7 +37,13 @@ Ref<ChangingObjectScriptController> FindSpot(const std::string& name)
     return spot;
 }
 
-/// Puts the camera over the spot, so that a shot shows it in the middle; a size zooms to it.
+/// A size as the story's scenes give their camera one, ten to a unit of the world: 38 frames two speakers and their spot,
+/// 62 an area; what a scene's camera can take.
+constexpr float zoomPerSize = 10.0f;
+constexpr float closestZoom = 35.0f;
+constexpr float widestZoom = 100.0f;
+
+/// Puts the camera over the spot, so that a shot shows it in the middle; a size zooms to it as a scene does.
 void LookAtSpot(Script& script, Arguments& arguments)
 {
     const auto spot = FindSpot(arguments.Word());
@@ -44,7 +51,12 @@ void LookAtSpot(Script& script, Arguments& arguments)
     if (!camera)
         throw CommandFailed("there is no camera");
     if (!arguments.empty())
-        camera->orthographicSize = arguments.Number();
+    {
+        const float zoom = arguments.Number();
+        if (!(zoom >= closestZoom && zoom <= widestZoom))
+            throw CommandFailed(fmt::format("a scene's camera takes sizes from {} to {}, not {}", closestZoom, widestZoom, zoom));
+        camera->orthographicSize = zoom / zoomPerSize;
+    }
     const Vec3 at = spot->cameraTarget ? spot->cameraTarget->Position() : spot->Owner().Position();
     camera->Owner().SetPosition(Vec3(at.x, at.y + 1.0f, camera->Owner().Position().z));
     // As after a drag: the view stays within the zone, and the areas in it load what they show.
@@ -140,7 +152,10 @@ void OpenArea(Script& script, Arguments& arguments)
 }
 
 const Commands decorCommands{
-    {"spot", "NAME [SIZE]", "puts the camera over a renovation spot, at the camera's size when one is given", LookAtSpot},
+    {"spot", "NAME [SIZE]",
+     "puts the camera over a renovation spot; a size zooms as a scene's camera does, 38 on two speakers and their spot, 62 "
+     "on an area (35 to 100)",
+     LookAtSpot},
     {"renovate", "NAME LOOK", "chooses a look for a renovation spot, with its change the first time", RenovateSpot},
     {"menu", "NAME", "opens the variant menu for a renovation spot", OpenMenu},
     {"photo", "NAME", "shows a photo spot's picture as a tap on it does", ShowPhoto},

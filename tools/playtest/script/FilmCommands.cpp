@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/Time.h"
+#include "playtest/script/ChapterTexts.h"
 #include "story/LuaController.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@
 #include <fmt/format.h>
 
 // Films a cutscene of the content on the started map, played as the story plays a task's scene: the interface away, the
-// figures it does not name out of sight.
+// figures it does not name out of sight, its lines in its chapter's texts.
 
 namespace playtest
 {
@@ -35,7 +36,7 @@ void Film(Script& script, Arguments& arguments)
     if (!(seconds > 0.0f))
         throw CommandFailed("film wants a length in seconds");
     std::filesystem::create_directories(folder);
-    game::Controllers::lua->StartCoroutine(game::Controllers::lua->RunCutscene(cutscene, area, true, true));
+    game::Controllers::lua->StartCoroutine(RunCutsceneInItsChapter(cutscene, name, area));
     // The film begins once the map's buttons have gone.
     script.Step(Time::stepsPerSecond / 2);
     const int pictures = static_cast<int>(std::lround(seconds * filmPicturesPerSecond));

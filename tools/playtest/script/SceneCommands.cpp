@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "playtest/script/ChapterTexts.h"
 #include "story/LuaController.h"
 
 // Starts a cutscene as a task plays it and hands the script back at once, so that the lines after it can wait, tap and
@@ -21,7 +22,7 @@ namespace
 using namespace engine;
 
 /// A timeline file of the disk plays in a copy of its own, bound as a task's scene binds; a cutscene of the content goes
-/// through the story's runner.
+/// through the story's runner, in the texts of its chapter.
 void StartScene(Script& /*script*/, Arguments& arguments)
 {
     const std::string name = arguments.Word();
@@ -44,7 +45,7 @@ void StartScene(Script& /*script*/, Arguments& arguments)
     const auto cutscene = Assets::Find<Template>(name);
     if (!cutscene)
         throw CommandFailed("scene wants a timeline file or a cutscene of the content, such as chapter1/S101_0");
-    lua->StartCoroutine(lua->RunCutscene(cutscene, area, true, true));
+    lua->StartCoroutine(RunCutsceneInItsChapter(cutscene, name, area));
 }
 
 /// On the title, as its button for the intro does.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Forward.h"
+
+#include <string>
+#include <string_view>
+
+namespace playtest
+{
+
+/// The chapter whose texts a cutscene of the content speaks, by its name ("chapter2/S208_0" speaks the second's); 0 for
+/// one of no chapter (an ambient scene, the intro, a file of the disk).
+int ChapterOfCutscene(std::string_view name);
+
+/// While it lives, the game reads its lines from the cutscene's chapter: a scene of another chapter than the game's,
+/// played on its own, says its own words, and the game's chapter speaks again once it is over.
+class ChapterTexts
+{
+public:
+    explicit ChapterTexts(std::string_view cutscene);
+    ~ChapterTexts();
+    ChapterTexts(const ChapterTexts&) = delete;
+    ChapterTexts& operator=(const ChapterTexts&) = delete;
+
+private:
+    /// The chapter whose texts come back, or 0 when nothing was changed.
+    int restored = 0;
+};
+
+/// Plays a cutscene of the content on an area as a task plays it, in the texts of its chapter.
+engine::Routine RunCutsceneInItsChapter(engine::AssetRef<engine::Template> cutscene, std::string name, std::string area);
+
+}
