@@ -442,28 +442,31 @@ Overlay OverlayOf(const Strokes& now, const StillAlignment& chosen)
 }
 
 /// The boxes round groups of rectangles that touch, one over another: a drawing within each is cut to it by the scissor.
+/// No two of them overlap, or what lies in both would be drawn twice.
 std::vector<Box> Clusters(std::vector<Box> boxes)
 {
-    for (bool merged = true; merged;)
-    {
-        merged = false;
-        for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j)
-                if (Meets(boxes[i] + Box(-1, -1, 1, 1), boxes[j]))
-                {
-                    boxes[i] = Box(std::min(boxes[i].x, boxes[j].x), std::min(boxes[i].y, boxes[j].y),
-                                   std::max(boxes[i].z, boxes[j].z), std::max(boxes[i].w, boxes[j].w));
-                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-    }
-    // Each drawing within a box costs a draw call for each batch: the boxes that grow least by it are merged, down to a few.
     const auto area = [](const Box& box) { return static_cast<long long>(box.z - box.x) * (box.w - box.y); };
     const auto round = [](const Box& a, const Box& b) {
         return Box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w));
     };
-    while (boxes.size() > mostBoxesDrawnIn)
+    for (;;)
     {
+        for (bool merged = true; merged;)
+        {
+            merged = false;
+            for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
+                for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j)
+                    if (Meets(boxes[i] + Box(-1, -1, 1, 1), boxes[j]))
+                    {
+                        boxes[i] = round(boxes[i], boxes[j]);
+                        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                        merged = true;
+                    }
+        }
+        if (boxes.size() <= mostBoxesDrawnIn)
+            return boxes;
+        // Each drawing within a box costs a draw call for each batch: the two that grow least by it are merged, and what
+        // the box round them then meets joins them.
         std::pair<std::size_t, std::size_t> cheapest{0, 1};
         long long least = std::numeric_limits<long long>::max();
         for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -476,7 +479,6 @@ std::vector<Box> Clusters(std::vector<Box> boxes)
         boxes[cheapest.first] = round(boxes[cheapest.first], boxes[cheapest.second]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
     }
-    return boxes;
 }
 
 /// What comes into view when a picture of this size moves by so many pixels: a band down the side it moved from, and one
