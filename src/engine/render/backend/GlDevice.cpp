@@ -77,14 +77,14 @@ void GlDevice::ApplyStencil(const DrawList::State& state, unsigned only, bool ou
     glEnable(GL_STENCIL_TEST);
     if (state.action == WriteSpriteMask)
     {
-        glStencilFunc(only ? GL_EQUAL : GL_ALWAYS, static_cast<GLint>(spriteMaskBit | only), only);
+        glStencilFunc(only ? GL_EQUAL : GL_ALWAYS, static_cast<GLint>(spriteMaskBit | (outside ? 0 : only)), only);
         glStencilMask(spriteMaskBit);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         return;
     }
 
     const GLuint inside = state.spriteMask == SpriteMaskInteraction::VisibleInsideMask ? spriteMaskBit : 0;
-    glStencilFunc(GL_EQUAL, static_cast<GLint>(inside | state.maskDepth | only),
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(inside | state.maskDepth | (outside ? 0 : only)),
                   maskDepthBits | (spriteMasked ? spriteMaskBit : 0) | only);
     glStencilMask(maskDepthBits);
     glStencilOp(GL_KEEP, GL_KEEP, state.action == PushMask ? GL_INCR : state.action == PopMask ? GL_DECR : GL_KEEP);

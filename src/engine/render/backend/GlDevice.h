@@ -63,7 +63,7 @@ private:
     class GlTexture;
 
     /// Sets the stencil test for a batch; with `only`, a bit of the stencil that a pixel must have to be drawn on at all.
-    /// With `outside`, a plain drawing goes only where the stencil lacks that bit.
+    /// With `outside`, it goes only where the stencil lacks that bit.
     static void ApplyStencil(const DrawList::State& state, unsigned only = 0, bool outside = false);
     /// The serial of the device's picture of a texture, and its revision; zeros for none.
     static std::pair<std::uint64_t, std::uint64_t> PictureOf(const Texture* texture);
@@ -207,6 +207,9 @@ private:
     void DrawWithin(const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
                     const std::vector<glm::ivec4>& rectangles, const std::vector<std::uint8_t>& wanted, Vec2i origin,
                     unsigned only = 0, bool outside = false);
+    /// Gives the bound framebuffer of a kept picture of this size a cleared stencil when its strokes write sprite masks,
+    /// and none otherwise.
+    void AttachKeptStencil(bool needed, Vec2i size);
     /// Binds a scratch element buffer that holds these indices.
     void UseScratchIndices(const std::vector<std::uint32_t>& indices);
     /// The first batches of the list that keep to colours and draw from textures that stay, as strokes.
@@ -242,6 +245,9 @@ private:
     /// How far what moved as one moved between the last two pictures.
     Vec2 lastStep{};
     StillPart kept;
+    /// The stencil that a kept picture is drawn with when its strokes write sprite masks.
+    unsigned keptStencil = 0;
+    Vec2i keptStencilSize{};
     /// The indices in the element buffer: the list's, then the ones that the still part draws apart.
     std::vector<std::uint32_t> uploadedIndices;
     unsigned elementBuffer = 0;

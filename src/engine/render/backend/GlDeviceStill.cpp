@@ -273,6 +273,7 @@ Strokes KeptOf(const Strokes& now, const StillAlignment& alignment, Vec2 offset)
     Strokes kept;
     kept.size = now.size;
     kept.textures = now.textures;
+    kept.writesMasks = now.writesMasks;
     for (std::size_t batch = 0; batch < now.Batches(); ++batch)
     {
         const std::size_t elements = kept.Elements();
@@ -396,7 +397,7 @@ struct Overlay
     bool drawsAfterWhole = false;
 };
 
-Overlay OverlayOf(const Strokes& now, const StillAlignment& chosen)
+Overlay OverlayOf(const DrawList& list, const Strokes& now, const StillAlignment& chosen)
 {
     const Vec2i size = now.size;
     const std::size_t beneath = chosen.beneath;
@@ -420,11 +421,16 @@ Overlay OverlayOf(const Strokes& now, const StillAlignment& chosen)
                 }
             return any;
         };
+        // A sprite mask left out changes what the copy holds of the sprites drawn through it: there it is drawn again in
+        // its order, with all that follows.
+        const auto writesMask = [&](std::size_t e) {
+            return list.batches()[now.batchOf[e]].state.action == DrawList::Action::WriteSpriteMask;
+        };
         for (std::size_t e = now.Elements(); e-- > beneath;)
             if (chosen.Kept(e))
                 squaresUnder(BoxOf(now, e, {}), true);
             else
-                overlay.overlain[e] = squaresUnder(BoxOf(now, e, {}), false) ? 1 : 0;
+                overlay.overlain[e] = squaresUnder(BoxOf(now, e, {}), false) || writesMask(e) ? 1 : 0;
     }
     for (std::size_t e = beneath; e < now.Elements(); ++e)
         if (overlay.overlain[e])
@@ -434,7 +440,7 @@ Overlay OverlayOf(const Strokes& now, const StillAlignment& chosen)
     // A fill after the first element left out reaches the whole of its clip, which is not redrawn in parts.
     bool fillsAfter = false;
     for (std::size_t batch = 0; batch < now.Batches(); ++batch)
-        fillsAfter = fillsAfter || (now.fills[batch] && now.before[batch] >= beneath);
+        fillsAfter = fillsAfter || (now.fills[batch] && !IsEmpty(now.clips[batch]) && now.before[batch] >= beneath);
     const ChangedTiles& leftOut = overlay.leftOut;
     overlay.drawsAfterWhole = (fillsAfter && leftOut.Marked() > 0) ||
                               static_cast<float>(leftOut.Marked()) > mostLeftOut * static_cast<float>(leftOut.All());
@@ -442,28 +448,31 @@ Overlay OverlayOf(const Strokes& now, const StillAlignment& chosen)
 }
 
 /// The boxes round groups of rectangles that touch, one over another: a drawing within each is cut to it by the scissor.
+/// No two of them overlap, or what lies in both would be drawn twice.
 std::vector<Box> Clusters(std::vector<Box> boxes)
 {
-    for (bool merged = true; merged;)
-    {
-        merged = false;
-        for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j)
-                if (Meets(boxes[i] + Box(-1, -1, 1, 1), boxes[j]))
-                {
-                    boxes[i] = Box(std::min(boxes[i].x, boxes[j].x), std::min(boxes[i].y, boxes[j].y),
-                                   std::max(boxes[i].z, boxes[j].z), std::max(boxes[i].w, boxes[j].w));
-                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-    }
-    // Each drawing within a box costs a draw call for each batch: the boxes that grow least by it are merged, down to a few.
     const auto area = [](const Box& box) { return static_cast<long long>(box.z - box.x) * (box.w - box.y); };
     const auto round = [](const Box& a, const Box& b) {
         return Box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w));
     };
-    while (boxes.size() > mostBoxesDrawnIn)
+    for (;;)
     {
+        for (bool merged = true; merged;)
+        {
+            merged = false;
+            for (std::size_t i = 0; i < boxes.size() && !merged; ++i)
+                for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j)
+                    if (Meets(boxes[i] + Box(-1, -1, 1, 1), boxes[j]))
+                    {
+                        boxes[i] = round(boxes[i], boxes[j]);
+                        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                        merged = true;
+                    }
+        }
+        if (boxes.size() <= mostBoxesDrawnIn)
+            return boxes;
+        // Each drawing within a box costs a draw call for each batch: the two that grow least by it are merged, and what
+        // the box round them then meets joins them.
         std::pair<std::size_t, std::size_t> cheapest{0, 1};
         long long least = std::numeric_limits<long long>::max();
         for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -476,7 +485,6 @@ std::vector<Box> Clusters(std::vector<Box> boxes)
         boxes[cheapest.first] = round(boxes[cheapest.first], boxes[cheapest.second]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
     }
-    return boxes;
 }
 
 /// What comes into view when a picture of this size moves by so many pixels: a band down the side it moved from, and one
@@ -505,11 +513,24 @@ Strokes GlDevice::StrokesOf(const DrawList& list, Vec2i size)
     strokes.size = size;
     const Vec4 wholePicture(-1, -1, 1, 1);
     const Vec4 scale(size.x, size.y, size.x, size.y);
+    // Sprite masks go in as well while the stencil that they leave is the same wherever the strokes are drawn: every mask
+    // is written before the first sprite drawn through one, and none is forgotten after one is written. The first batch
+    // that breaks this ends the strokes.
+    bool drawnThroughMask = false;
     for (const DrawList::Batch& batch : list.batches())
     {
         const DrawList::State& state = batch.state;
         if (!KeepsToColours(state))
-            break;
+        {
+            using enum DrawList::Action;
+            const bool masked = state.action == Draw && state.spriteMask != SpriteMaskInteraction::None;
+            const bool maskFirst = state.action == WriteSpriteMask && !drawnThroughMask;
+            const bool forgetsNothing = state.action == ForgetSpriteMasks && !strokes.writesMasks;
+            if (state.maskDepth != 0 || !(masked || maskFirst || forgetsNothing))
+                break;
+            drawnThroughMask = drawnThroughMask || masked;
+            strokes.writesMasks = strokes.writesMasks || maskFirst;
+        }
         DrawSum sum;
         SumState(sum, state);
         // Only textures that someone holds and the device has a picture of can be sure to stay what they are.
@@ -538,9 +559,12 @@ Strokes GlDevice::StrokesOf(const DrawList& list, Vec2i size)
             break;
         }
         const auto index = static_cast<std::uint32_t>(strokes.Batches());
-        const bool fill = state.action == DrawList::Action::Fill;
+        // A forgetting of masks that finds none draws nothing; it stands in the strokes as a fill of its clip would.
+        const bool fill = state.action == DrawList::Action::Fill || state.action == DrawList::Action::ForgetSpriteMasks;
         strokes.states.push_back(sum.value);
-        strokes.clips.push_back(glm::ivec4(glm::round((state.clip + 1.0f) * 0.5f * scale)));
+        strokes.clips.push_back(state.action == DrawList::Action::ForgetSpriteMasks
+                                    ? glm::ivec4()
+                                    : glm::ivec4(glm::round((state.clip + 1.0f) * 0.5f * scale)));
         strokes.wholeClips.push_back(state.clip == wholePicture ? 1 : 0);
         strokes.fills.push_back(fill ? 1 : 0);
         if (fill)
@@ -649,7 +673,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         LeaveOutWhatLiesOver(now, *anew, mostDrawnOver * size.x * size.y);
         // A copy whose left-out elements lie under most of what it holds would be drawn over whole in every picture that
         // used it: keeping it would only add its own cost to a picture drawn anew (sprites swaying over a still ground).
-        anewOverlay = OverlayOf(now, *anew);
+        anewOverlay = OverlayOf(list, now, *anew);
         if (anewOverlay->drawsAfterWhole)
         {
             anew.reset();
@@ -682,7 +706,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         afterBeneath[e] = e >= beneath ? 1 : 0;
     }
 
-    auto [overlain, leftOut, drawsAfterWhole] = anewOverlay ? std::move(*anewOverlay) : OverlayOf(now, *chosen);
+    auto [overlain, leftOut, drawsAfterWhole] = anewOverlay ? std::move(*anewOverlay) : OverlayOf(list, now, *chosen);
     const bool needsBeneath = leftOut.Marked() > 0 && beneath > 0;
 
     const bool keepsAnew = anew.has_value();
@@ -774,6 +798,15 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
     }
     glStencilMask(spriteMaskBit | maskDepthBits);
     glClear(GL_STENCIL_BUFFER_BIT);
+    if (now.writesMasks)
+    {
+        // The sprite masks of the strokes, all written before anything is drawn through one, leave the stencil that all
+        // of them are drawn through: it is written at once, wherever they lie, before any of them is drawn here.
+        std::vector<std::uint8_t> masks(now.Elements());
+        for (std::size_t e = 0; e < now.Elements(); ++e)
+            masks[e] = list.batches()[now.batchOf[e]].state.action == DrawList::Action::WriteSpriteMask ? 1 : 0;
+        DrawWithin(list, now, shown, {picture}, masks, origin);
+    }
     glEnable(GL_SCISSOR_TEST);
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     const std::vector<Box> uncoveredBands = copies ? BandsUncovered(size, by) : std::vector<Box>{picture};
@@ -801,7 +834,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         };
         if (now.fills[batch])
         {
-            count = drawn(now.before[batch]) ? 1 : 0;
+            count = drawn(now.before[batch]) && list.batches()[batch].state.action == DrawList::Action::Fill ? 1 : 0;
             continue;
         }
         first = base + static_cast<std::uint32_t>(extra.size());
@@ -930,7 +963,8 @@ void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::v
             const DrawList::State& state = list.batches()[batch].state;
             if (now.fills[batch])
             {
-                if (!wanted[now.before[batch]])
+                // A forgetting of masks among the strokes finds none.
+                if (!wanted[now.before[batch]] || state.action != DrawList::Action::Fill)
                     continue;
                 // A fill keeps to its rectangle, whatever the stencil holds.
                 glDisable(GL_STENCIL_TEST);
@@ -951,6 +985,8 @@ void GlDevice::DrawWithin(const DrawList& list, const Strokes& now, const std::v
             glScissor(origin.x + cut.x, origin.y + cut.y, cut.z - cut.x, cut.w - cut.y);
             DrawBatch(list.batches()[batch], first, count, only, outside);
         }
+    // A sprite mask drawn last leaves the colours masked, which would keep a clear after this from reaching them.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
 }
 
@@ -980,6 +1016,7 @@ void GlDevice::ScrollKept(KeptPicture& picture, const DrawList& list, const Stro
     }
     glBindFramebuffer(GL_FRAMEBUFFER, picture.spareFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.spare, 0);
+    AttachKeptStencil(now.writesMasks, size);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -1029,6 +1066,7 @@ void GlDevice::KeepStill(const DrawList& list, const Strokes& now, const StillAl
     }
     const std::vector<Box> whole{Box(0, 0, size.x, size.y)};
     glBindFramebuffer(GL_FRAMEBUFFER, kept.whole.framebuffer);
+    AttachKeptStencil(now.writesMasks, size);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -1047,6 +1085,25 @@ void GlDevice::KeepStill(const DrawList& list, const Strokes& now, const StillAl
     DrawWithin(list, now, shown, whole, above, {});
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void GlDevice::AttachKeptStencil(bool needed, Vec2i size)
+{
+    if (needed && (!keptStencil || keptStencilSize != size))
+    {
+        if (!keptStencil)
+            glGenRenderbuffers(1, &keptStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, keptStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+        keptStencilSize = size;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, needed ? keptStencil : 0);
+    if (!needed)
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 }

@@ -13,8 +13,9 @@ namespace engine
 
 class Texture;
 
-/// The first batches of a picture that leave nothing behind but colours, element by element (a fill, or a triangle), as
-/// the kept still part of a picture compares them from one picture to another.
+/// The first batches of a picture that leave nothing behind but colours and the sprite masks that they draw through,
+/// element by element (a fill, or a triangle), as the kept still part of a picture compares them from one picture to
+/// another.
 struct Strokes
 {
     /// Each batch's state and the pictures it draws from, summed up.
@@ -37,6 +38,8 @@ struct Strokes
     /// The textures drawn from stay while their strokes are kept, so that no other takes their place and sums alike.
     std::vector<std::shared_ptr<const Texture>> textures;
     Vec2i size{};
+    /// Whether sprite masks are written among them: then the stencil is part of what they draw.
+    bool writesMasks = false;
 
     std::size_t Elements() const { return batchOf.size(); }
     std::size_t Batches() const { return states.size(); }

@@ -199,6 +199,73 @@ TEST(KeptCopy, AGlideOverFurnitureAndAWalkerAmongItGivesThePixelsOfEachFrameDraw
     }
 }
 
+/// The same manor with a fog over part of its floor, shown only over the cells that a sprite mask covers (the left halves of
+/// its tiles, which the stripes leave opaque): clouds that lie still on the floor and one that drifts on its own, a glow
+/// kept outside the mask, and from frame 20 the mask's last cell gone and another added.
+std::shared_ptr<DrawList> FoggedGlideFrame(int frame, const Texture& stripes, const Texture& other)
+{
+    const auto list = std::make_shared<DrawList>();
+    const int moving = frame < 10 ? frame : frame < 14 ? 10 : frame - 4;
+    const Vec2 camera(3.0f * static_cast<float>(moving), -2.0f * static_cast<float>(moving));
+    list->SetView(Rect{camera.x, camera.y, glideSide, glideSide});
+    list->Fill({0.1f, 0.1f, 0.2f, 1});
+    for (int x = -4; x < 16; ++x)
+        for (int y = -6; y < 14; ++y)
+            list->Add(Tile({x * 24.3f, y * 24.3f, 25, 25}), Mat4(1),
+                      {.texture = &stripes, .tint = Color{0.6f + 0.02f * static_cast<float>((x + y) % 5), 0.7f, 0.8f, 0.9f}});
+    // A forgetting before any mask finds none.
+    list->ForgetSpriteMasks();
+    for (int i = 0; i < 4; ++i)
+    {
+        const int cell = frame >= 20 && i == 3 ? 5 : i;
+        list->AddSpriteMask(
+            Tile({20.3f + 40.0f * static_cast<float>(cell), 30.3f + 20.0f * static_cast<float>(cell % 2), 50, 50}), Mat4(1),
+            &stripes, 0.5f);
+    }
+    list->SetSpriteMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    for (int i = 0; i < 5; ++i)
+        list->Add(Tile({10.3f + 35.0f * static_cast<float>(i), 25.3f + 9.0f * static_cast<float>(i % 2), 60, 60}), Mat4(1),
+                  {.texture = &other, .tint = Color{0.9f, 0.8f, 1, 0.7f}});
+    const auto f = static_cast<float>(frame);
+    list->Add(Tile({30.3f + 3.3f * f, 40.3f + 1.7f * f, 50, 40}), Mat4(1), {.texture = &other, .tint = Color{1, 0.9f, 1, 0.6f}});
+    list->SetSpriteMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
+    list->Add(Tile({0.3f, 0.3f, 200, 120}), Mat4(1), {.texture = &other, .tint = Color{1, 0.8f, 0.3f, 0.3f}});
+    list->SetSpriteMaskInteraction(SpriteMaskInteraction::None);
+    list->Add(Tile({60.3f + 4.1f * f, 80.3f + 2.7f * f, 30, 40}), Mat4(1), {.texture = &other, .tint = Color{1, 1, 1, 1}});
+    for (int i = 0; i < 6; ++i)
+        list->Add(Tile({40.3f + 30.0f * static_cast<float>(i), 90.3f + 7.0f * static_cast<float>(i % 3), 45, 45}), Mat4(1),
+                  {.texture = &stripes, .tint = Color{0.3f, 0.5f, 0.9f, 0.7f}});
+    return list;
+}
+
+TEST(KeptCopy, AGlideOverAFogShownThroughASpriteMaskGivesThePixelsOfEachFrameDrawnWholeFromItsCopy)
+{
+    const auto [stripes, other] = StripesAndBand(Color{0, 0, 0.4f, 0.4f});
+    const auto first = Texture::FromBitmap(stripes);
+    const auto second = Texture::FromBitmap(other);
+    constexpr int frames = 30;
+
+    const std::vector<Bitmap> whole = DrawnWhole(frames, [&](int frame) { return FoggedGlideFrame(frame, *first, *second); });
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    int scrolled = 0;
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        const Bitmap drawn = Texture(glideSide, glideSide, FoggedGlideFrame(frame, *first, *second)).ReadPixels();
+        scrolled += device.ShowedScrolled() ? 1 : 0;
+        int differ = 0;
+        Vec2i at{-1};
+        for (int y = 0; y < glideSide; ++y)
+            for (int x = 0; x < glideSide; ++x)
+                if (drawn.GetPixel(x, y) != whole[frame].GetPixel(x, y) && differ++ == 0)
+                    at = {x, y};
+        ASSERT_EQ(differ, 0) << "pixels differ in frame " << frame << ", the first at " << at.x << ", " << at.y;
+    }
+    GraphicsDevice::SetCurrent(nullptr);
+    // The fog and what lies over it moved with the floor, scrolled in the copy rather than drawn whole.
+    EXPECT_GT(scrolled, 10);
+}
+
 /// A ground that stands still under many sprites that sway by a pixel to and fro in every frame, then stand still a while.
 std::shared_ptr<DrawList> SwayFrame(int frame, const Texture& ground, const Texture& sprite)
 {
