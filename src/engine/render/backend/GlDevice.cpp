@@ -23,8 +23,9 @@ namespace engine
 namespace
 {
 
-/// Blocks of memory from this size up are mapped apart: an atlas page and its copy in the driver, not a reading of the screen.
-constexpr int mappedBlock = 4 << 20;
+/// Blocks of memory from this size up are mapped apart: an atlas page and its copy in the driver at any level held, a
+/// reading of the screen, a copy of what stands still. Smaller ones, which come and go each frame, stay in the heap.
+constexpr int mappedBlock = 128 << 10;
 
 void SetTextureSampling(bool mipmapped)
 {

@@ -81,6 +81,36 @@ TEST(TextureMemory, ThePagesThatTheWindowLetsGoOfGoBackToTheSystemFrameAfterFram
     EXPECT_EQ(device.FramesFinished(), finishedAtRest) << "a frame finished with nothing changing";
 }
 
+TEST(TextureMemory, ACopyOfAPageOfAMegabyteHasPagesOfItsOwn)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window("Test");
+    Scenes::LoadEmpty("Map");
+    SceneObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 3.6f;
+    const auto renderer = SceneObject::Create("Page")->AddComponent<SpriteRenderer>();
+    const auto show = [&] {
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            Loop::Step();
+            window.Present();
+        }
+    };
+    show();
+    auto& device = dynamic_cast<GlDevice&>(GraphicsDevice::current());
+    const std::size_t heldBefore = device.TextureBytes();
+    const std::size_t mappedBefore = mallinfo2().hblkhd;
+
+    // Drawn at its size, the page is held whole: a megabyte, which the heap would keep for itself once it is let go.
+    constexpr int side = 512;
+    const auto texture = std::make_shared<Texture>(side, side, [] { return Bitmap(side, side, Color{0.2f, 0.4f, 0.6f, 1}); });
+    renderer->sprite = Sprite::Create(texture, {0, 0, side, side});
+    show();
+    const std::size_t held = device.TextureBytes() - heldBefore;
+    ASSERT_GE(held, std::size_t{side * side * 4});
+    const std::size_t mapped = mallinfo2().hblkhd;
+    EXPECT_GE(mapped, mappedBefore + held * 9 / 10) << "the driver's copy of the page lies in the heap";
+}
+
 TEST(TextureMemory, AFontKeepsOnlyTheRowsThatItsGlyphsFillOnceItsAtlasIsTaken)
 {
     const auto& font = Font::Default();
