@@ -231,6 +231,8 @@ public:
     bool isPaused = false;
     /// Paused because its area went out of the camera's sight: stepping into an area in sight wakes it again.
     bool pausedOutOfSight = false;
+    /// Its scenes are being stopped all at once: none of them, nor the clean-up of one, launches or asks for another.
+    bool stoppingBehaviours = false;
     bool isAction = false;
     bool isActive = true;
     bool isFlying = false;
