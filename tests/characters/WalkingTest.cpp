@@ -96,8 +96,9 @@ TEST_F(Walking, ARequestForItsOwnCellTurnsTheFigureOnTheSpot)
 TEST_F(Walking, AFigureStepsAroundAnotherWhoStandsInItsWay)
 {
     const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {3, 3});
-    // Right on the way, not at a spot of the cell beside it.
+    // Right on the way, not at a spot of the cell beside it, and on the middle sub-cell there.
     bertram->Owner().SetPosition(TestManor::CellPosition("01_Street", {3, 3}));
+    LocationMapController::partMaps["01_Street"]->mapArrayPart.at({9, 9})->SetCharacter(bertram);
     const Vec3 standing = bertram->Owner().Position();
     MoveToPoint(ScriptsPriority::Main, "Orrin", {6, 3});
     // How far it strays from the row of cells that leads straight through the one who stands there.
@@ -610,6 +611,33 @@ TEST_F(ChangingAreas, AFigureTheStoryWalksWaitsStillForAShutDoorwayAsLongAsItTak
     doorway->SetCharacter(nullptr);
     EXPECT_TRUE(Arrives("01_Area", {3, 3})) << "he goes on once she has gone, and does not give up before";
     story->SetIsEnded(true);
+}
+
+}
+
+namespace game
+{
+
+TEST_F(Walking, AFigureWhoseCellAnotherCrossesOnTheWayThereStillEndsOnIt)
+{
+    // Bertram crosses the row that Orrin walks, through the very cell that Orrin is sent to, early or late in Orrin's walk:
+    // Orrin ends on his cell all the same, not one short of it where he was when Bertram went through.
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {4, 1});
+    for (const float after : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f})
+    {
+        for (const auto& figure : {orrin, bertram})
+            figure->StopAllAction(false, true, "Idle");
+        orrin->SetPosition(1, 3);
+        bertram->SetPosition(4, 1);
+        orrin->ChangeMapAndMoveToPoint({4, 3}, "01_Street", 0, std::nullopt, ScriptsPriority::Main);
+        support::StepSeconds(after);
+        bertram->ChangeMapAndMoveToPoint({4, 5}, "01_Street", 0, std::nullopt, ScriptsPriority::Main);
+        support::StepSeconds(1.0f);
+        support::StepUntil([&] { return Standing(orrin) && Standing(bertram); }, 30);
+        EXPECT_EQ(orrin->currentPoint, (PointInArray{4, 3}))
+            << "crossed after " << after << " s; he stands on " << orrin->currentPoint.x << "," << orrin->currentPoint.y;
+        EXPECT_EQ(bertram->currentPoint, (PointInArray{4, 5})) << after;
+    }
 }
 
 }

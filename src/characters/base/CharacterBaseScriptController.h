@@ -286,6 +286,8 @@ protected:
     /// Where another figure stands on the target and `besideWillDo`, the way leads to the nearest cell beside it.
     Routine PlanPastOthers(PointInArray finishPoint, bool besideWillDo);
     std::vector<PathNodePart*> plannedWay;
+    /// The way being walked ends short of its target, where one who was passing through held the target's cell.
+    bool wayCutShort = false;
     /// Whether another figure stands on a sub-cell of this figure's area, and so may be what shuts its way.
     bool OthersStandInMyArea() const;
     /// Another figure stands on the target's cell, and this one stands on it or next to it.

@@ -75,6 +75,16 @@ PointInArray SubCellOf(PointInArray cell)
     return {cell.x * LocationMapController::partsPerCellSide, cell.y * LocationMapController::partsPerCellSide};
 }
 
+/// The cell that a sub-cell lies in.
+PointInArray CellOfSubCell(PointInArray subCell)
+{
+    const auto cellOf = [](int fine) {
+        return static_cast<int>(
+            std::floor(static_cast<float>(fine) / static_cast<float>(LocationMapController::partsPerCellSide) + 0.5f));
+    };
+    return {cellOf(subCell.x), cellOf(subCell.y)};
+}
+
 bool SameVector(Vec3 a, Vec3 b)
 {
     return glm::all(glm::lessThan(glm::abs(a - b), Vec3(sameSegment)));
@@ -213,9 +223,12 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
     std::optional<PointInArray> standing;
     while (true)
     {
-        if (path.empty())
+        // Cut short by one who was crossing the end of the way when it was planned: once they are by, on to the end. A walk
+        // that is stopped stays stopped.
+        const bool cutShort = wayCutShort && standing && CellOfSubCell(targetPoint) != currentPoint;
+        if (path.empty() && !cutShort)
             break;
-        if (path.size() > 1)
+        if (path.size() > 1 || cutShort)
         {
             if (targetPoint.isZero())
                 targetPoint = path.back()->TilePosition();
@@ -224,8 +237,10 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
             // Another figure stands on the target and the figure has come up beside it: that is as near as it goes.
             if (replanned.empty() && BesideTakenTarget())
             {
+                const bool walking = !path.empty();
                 path.clear();
-                co_await CheckFinishMove(isFlying ? flyTime : stepTime);
+                if (walking)
+                    co_await CheckFinishMove(isFlying ? flyTime : stepTime);
                 break;
             }
             // Someone stands in the way where it is one cell wide (a doorway): the figure waits for them to go on, a
@@ -243,14 +258,17 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
                 if (!replanned.empty())
                     SetAnimation("Move", 0, false);
             }
+            const bool walking = !path.empty();
             path = std::move(replanned);
             if (path.empty())
             {
-                StopAllAction(false, true, "Idle");
+                if (walking)
+                    StopAllAction(false, true, "Idle");
                 break;
             }
         }
         ClearVectors();
+        wayCutShort = !targetPoint.isZero() && path.back()->TilePosition() != targetPoint;
 
         PathNodePart* next = path.front();
         pointXY = next->Position();
@@ -337,8 +355,14 @@ std::vector<PathNodePart*> CharacterBaseScriptController::PlanBesideTakenTarget(
 
 bool CharacterBaseScriptController::TakenByAnother(const PathNode& cell) const
 {
-    return std::ranges::any_of(cell.parts, [this](const std::unique_ptr<PathNodePart>& part) {
-        return part && part->Character() && part->Character().Get() != this;
+    // One who only passes through on the way elsewhere does not take it: the walker waits for them to go by.
+    return std::ranges::any_of(cell.parts, [this, &cell](const std::unique_ptr<PathNodePart>& part) {
+        if (!part || !part->Character() || part->Character().Get() == this)
+            return false;
+        const auto& other = part->Character();
+        if (!other->IsPathNotEmpty())
+            return true;
+        return CellOfSubCell(other->targetPoint) == cell.TilePosition;
     });
 }
 
@@ -426,7 +450,14 @@ std::vector<PathNodePart*> CharacterBaseScriptController::WayOf(PointInArray fro
 
 std::vector<PathNodePart*> CharacterBaseScriptController::Replan(PointInArray from) const
 {
-    auto found = WayOf(from, targetPoint, false);
+    // Planned from the sub-cell it stands on, as if that were free: the walker is in nobody's way, its own least of all,
+    // nor does it hold the end of its own way.
+    PathNodePart* standing = currentPart && currentPart->Character().Get() == this ? currentPart : nullptr;
+    if (standing)
+        standing->SetCharacter({});
+    auto found = LocationMapController::PathWaveFinder(currentMapName, from, targetPoint, isFlying, false);
+    if (standing && !standing->Character())
+        standing->SetCharacter(Ref<CharacterBaseScriptController>(const_cast<CharacterBaseScriptController*>(this)));
     if (!found.empty())
         found.erase(found.begin());
     return found;
@@ -472,6 +503,7 @@ void CharacterBaseScriptController::StopAllAction(bool /*isClick*/, bool /*setId
         *handle = {};
     }
     path.clear();
+    wayCutShort = false;
     ClearVectors();
     isAction = false;
 }
