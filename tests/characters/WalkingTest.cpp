@@ -641,3 +641,36 @@ TEST_F(Walking, AFigureWhoseCellAnotherCrossesOnTheWayThereStillEndsOnIt)
 }
 
 }
+
+namespace game
+{
+
+TEST_F(ChangingAreas, AnOrderWithinItsAreaWhileTheFigureIsOutOfSightOnItsWayBringsItBackIntoSight)
+{
+    // Called from far down the street into the garden while a scene plays, it goes out of sight to come in at the
+    // garden's door; ordered meanwhile to a cell of the area it is in, it comes back into sight and walks there.
+    const auto story = SceneObject::Create("Story")->AddComponent<LuaController>();
+    Controllers::lua = story;
+    story->SetIsEnded(false);
+    for (const float fading : {0.1f, 0.29f})
+    {
+        SCOPED_TRACE(fading);
+        orrin->StopAllAction(false, true, "Idle");
+        orrin->ChangeCurrentMapName("01_Street");
+        orrin->SetPosition(1, 1);
+        ASSERT_FALSE(orrin->isHidden());
+        Send("Orrin", {3, 3}, "01_Area");
+        ASSERT_TRUE(support::StepUntil([&] { return orrin->isHidden(); }, 3));
+        support::StepSeconds(fading);
+        const std::string area = orrin->currentMapName;
+        const PointInArray cell = area == "01_Street" ? PointInArray{2, 2} : PointInArray{2, 4};
+        orrin->ChangeMapAndMoveToPoint(cell, area, 0, std::nullopt, ScriptsPriority::Main);
+        EXPECT_TRUE(Arrives(area, cell, 15)) << area;
+        support::StepSeconds(0.5f);
+        EXPECT_FALSE(orrin->isHidden()) << "in sight again";
+        EXPECT_TRUE(orrin->Owner().ActiveInHierarchy());
+    }
+    story->SetIsEnded(true);
+}
+
+}

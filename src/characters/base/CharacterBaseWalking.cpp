@@ -59,6 +59,31 @@ private:
     ScriptsPriority before;
 };
 
+/// A figure taken out of sight to come into sight elsewhere comes back into sight where it is when the routine that took
+/// it out ends early, as when an order within its area supersedes the area change: it would stay unseen for good.
+class BackInSightOnLeaving
+{
+public:
+    explicit BackInSightOnLeaving(Ref<CharacterBaseScriptController> figure) : figure(std::move(figure)) {}
+    BackInSightOnLeaving(const BackInSightOnLeaving&) = delete;
+    BackInSightOnLeaving& operator=(const BackInSightOnLeaving&) = delete;
+    ~BackInSightOnLeaving()
+    {
+        if (!armed || !figure || !figure->isActive || !figure->Owner().ActiveInHierarchy())
+            return;
+        // Cut short while it faded in again, it fades in anew; kept as its fade in, which a scene's own fades replace.
+        figure->SetIsHidden(true);
+        figure->appearingCoroutineInstance = figure->StartCoroutine(figure->Appear(figure->disappearTime));
+    }
+    /// Taken out of sight by this routine, which brings it back itself unless it ends early.
+    void Arm() { armed = true; }
+    void Disarm() { armed = false; }
+
+private:
+    Ref<CharacterBaseScriptController> figure;
+    bool armed = false;
+};
+
 /// An order within the figure's own area supersedes an area change it is on: left running, that change would take the
 /// end of the new walk for its door and lead the figure off to the old target.
 void EndAreaChange(CharacterBaseScriptController& figure)
@@ -787,8 +812,12 @@ Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::st
     isAction = false;
     SetAnimation("Idle", 0, false);
     const bool shown = !isHidden();
+    BackInSightOnLeaving backInSight{Ref<CharacterBaseScriptController>(this)};
     if (shown)
+    {
+        backInSight.Arm();
         co_await Disappear(disappearTime);
+    }
     ChangeCurrentMapName(area);
     // An area without darkness of its own brings a darkened figure back to plain light.
     if (const auto darkness = GameState::GetFloatGlobalVariable(currentMapName + darknessSuffix);
@@ -800,6 +829,7 @@ Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::st
         LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
     if (shown)
         co_await Appear(disappearTime);
+    backInSight.Disarm();
 }
 
 Routine CharacterBaseScriptController::StepThroughDoor()
@@ -811,11 +841,16 @@ Routine CharacterBaseScriptController::StepThroughDoor()
     if (glm::distance(Vec2(here), Vec2(entry)) <= doorsApart * oneMoveVectorLength)
         co_return;
     const bool shown = !isHidden();
+    BackInSightOnLeaving backInSight{Ref<CharacterBaseScriptController>(this)};
     if (shown)
+    {
+        backInSight.Arm();
         co_await Disappear(disappearTime);
+    }
     SetPosition(currentPoint.x, currentPoint.y);
     if (shown)
         co_await Appear(disappearTime);
+    backInSight.Disarm();
 }
 
 void CharacterBaseScriptController::SetCurrentMapNameMousePosition(Vec3 mouseXYZ)
