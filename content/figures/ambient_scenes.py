@@ -84,11 +84,10 @@ def write_rest_scene(name, ids):
 # On a cold evening so near the solstice a group tries the warming charm of Orrin's lessons, one after the other: a puff of
 # light, and each stands in a winter coat; they chat, warm, in pictures, and shrug the coats off again one by one.
 WRAP_CHANCE = "VeryLow"
-# The groups that warm themselves so: none yet. With the far group's scene offered, the second of the pair that goes and
-# sits on the bench has its walk to its place cut short half way, on the cell beside the first one's, and settles back
-# on the cell it left; the first one seated no longer stands in its way, so something else stops that walk.
-WRAP_GROUPS = set()
-WRAP_CHARMS = [0.3, 1.2, 2.1]
+# The groups that warm themselves so: the far one, away from the bench that the first group's pair goes to.
+WRAP_GROUPS = {2}
+# One charm after the other: a burst that still shows while the next begins would hold the scene's time against it.
+WRAP_CHARMS = [0.3, 2.0, 3.7]
 WRAP_TALKS = [[(4.2, 6.8, ["joy"])], [(7.0, 9.6, ["", "joy"])], [(9.8, 12.4, ["joy", ""])]]
 WRAP_OFF = [13.0, 13.4, 13.8]
 WRAP_SECONDS = 15.8

@@ -338,3 +338,52 @@ TEST_F(Ambient, AStrollEndsBesideTheCellThatAnotherFigureStandsOnOrIsWalkingTo)
 }
 
 }
+
+namespace game
+{
+
+TEST_F(Ambient, AFigureCalledAwayFromItsSceneIsLeftAloneByScenesThatNoLongerHaveIt)
+{
+    // Called away (a script, a walk or another scene takes him) while his area has a short scene of his to offer: nothing
+    // plays on with him, and no scene's end stops him on the walk that he is given next. The same for a scene that goes
+    // on after his queue has let go of it.
+    for (const bool calledAway : {true, false})
+    {
+        SCOPED_TRACE(calledAway ? "called away" : "let go of");
+        orrin->StopAllAction(false, true, "Idle");
+        orrin->SetPosition(2, 2);
+        // His answer to a tap: a scene of a few seconds, shorter than the walk.
+        const auto tap = [] {
+            auto scene = std::make_shared<TimelineBehaviour>();
+            scene->timelinePrefab = Assets::Find<Template>("figures/OrrinTap");
+            return scene;
+        };
+        const auto chat = calledAway ? ChatOf({"Orrin"}) : tap();
+        const auto next = tap();
+        ASSERT_TRUE(next->timelinePrefab);
+        container->timelineBehaviours = {next};
+        chat->EnqueueForCharacter(orrin);
+        ASSERT_TRUE(chat->IsPlaying());
+        std::shared_ptr<TimelineBehaviour> goesOn = chat;
+        if (calledAway)
+        {
+            orrin->StopAllBehaviours();
+            EXPECT_FALSE(chat->IsPlaying());
+            EXPECT_FALSE(next->IsPlaying()) << "offered as the first one stopped";
+            EXPECT_TRUE(orrin->behavioursQueue.empty());
+            goesOn = next;
+        }
+        else
+            orrin->behavioursQueue.Remove(chat);
+        container->timelineBehaviours.clear();
+        const auto walk = WalkTo({6, 2}, {"Orrin"});
+        walk->EnqueueForCharacter(orrin);
+        ASSERT_TRUE(walk->IsPlaying());
+        EXPECT_TRUE(support::StepUntil(
+            [&] { return orrin->currentPoint == PointInArray{6, 2} && !orrin->IsPathNotEmpty() && !orrin->isAction; }, 20))
+            << "stopped at " << orrin->currentPoint.x << "," << orrin->currentPoint.y;
+        EXPECT_TRUE(support::StepUntil([&] { return !goesOn->IsPlaying() && !walk->IsPlaying(); }, 30));
+    }
+}
+
+}

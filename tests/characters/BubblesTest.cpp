@@ -5,6 +5,7 @@
 #include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/script/Script.h"
 
 #include <any>
@@ -161,6 +162,64 @@ TEST(Bubbles, ABubbleShowsOverItsSpeakerNearTheScreensEdgeAndNothingForOneFarOut
         support::StepSeconds(0.5f);
         ASSERT_TRUE(bertram->sayDialog);
         EXPECT_EQ(seen() > 0.5f, c.shown) << c.offset.x << ", " << c.offset.y;
+    }
+    StageDirector::forceDisableBehaviours = false;
+}
+
+}
+
+namespace game
+{
+
+TEST(Bubbles, TwoBubblesHeldAtTheSameStretchOfAnEdgeLieSideBySide)
+{
+    // Bertram's line and Wren's answer to a tap, their speakers both just beyond the top of the view, a step apart: the
+    // two bubbles held at the edge lie beside each other, not one over the other, and each still points at its speaker.
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    StageDirector::forceDisableBehaviours = true;
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+    ASSERT_TRUE(camera);
+    const Vec3 view = camera->Owner().Position();
+    const float height = 2 * camera->orthographicSize;
+    std::vector<Ref<CharacterBaseScriptController>> speakers;
+    for (const char* name : {"Bertram", "Wren"})
+    {
+        const auto figure = Controllers::stageDirector->GetCharacter(name);
+        ASSERT_TRUE(figure) << name;
+        figure->StopAllBehaviours();
+        figure->StopAllAction(false, true, "Idle");
+        figure->SetScriptPriority(ScriptsPriority::Free);
+        speakers.push_back(figure);
+    }
+    for (const float edge : {0.45f, -0.62f})
+    {
+        SCOPED_TRACE(edge > 0 ? "top" : "bottom");
+        for (std::size_t i = 0; i < speakers.size(); ++i)
+        {
+            const auto& figure = speakers[i];
+            figure->Owner().SetPosition(
+                Vec3(view.x + 0.3f * static_cast<float>(i), view.y + edge * height, figure->Owner().Position().z));
+            figure->Talk(i == 0 ? "Tea is served in the garden, madam." : "The roses want water.", "", false, false);
+        }
+        support::StepSeconds(0.6f);
+        std::vector<std::pair<Vec2, Vec2>> boxes;
+        for (const auto& figure : speakers)
+        {
+            ASSERT_TRUE(figure->sayDialog) << figure->name();
+            const auto rect = figure->sayDialog->Owner().GetComponent<RectTransform>();
+            ASSERT_TRUE(rect);
+            boxes.emplace_back(rect->anchoredPosition(), rect->size());
+        }
+        const auto [a, aSize] = boxes[0];
+        const auto [b, bSize] = boxes[1];
+        const bool apartInX = a.x + aSize.x <= b.x + 0.5f || b.x + bSize.x <= a.x + 0.5f;
+        const bool apartInY = a.y + aSize.y <= b.y + 0.5f || b.y + bSize.y <= a.y + 0.5f;
+        EXPECT_TRUE(apartInX || apartInY) << "at " << a.x << "," << a.y << " " << aSize.x << "x" << aSize.y << " and " << b.x
+                                          << "," << b.y << " " << bSize.x << "x" << bSize.y;
+        for (const auto& figure : speakers)
+            figure->sayDialog->Destroy();
+        support::StepSeconds(0.5f);
     }
     StageDirector::forceDisableBehaviours = false;
 }

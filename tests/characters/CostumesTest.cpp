@@ -96,7 +96,8 @@ TEST(Costumes, EachAmbientSceneThatPutsACostumeOnTakesItOffAgain)
     for (const Case c : {Case{"figures/TillyFeelsTheFrost", "Tilly", "Winter"},
                          {"figures/BertramAirsHisTails", "Bertram", "Festive"},
                          {"figures/ButtonWrapsUp", "owl", "Scarf"},
-                         {"figures/GlimmerLightsTheCorners", "Glimmer", "Kindled"}})
+                         {"figures/GlimmerLightsTheCorners", "Glimmer", "Kindled"},
+                         {"figures/StudentsWrapUp2", "Student#4", "Winter"}})
     {
         const auto figure = Controllers::stageDirector->GetCharacter(c.who);
         ASSERT_TRUE(figure) << c.who;

@@ -137,3 +137,44 @@ TEST_F(Students, AStudentsBubbleOfPicturesKeepsItsShapeOnceItHasAppeared)
 }
 
 }
+
+namespace game
+{
+
+TEST_F(Flier, ByMagicItGoesAfterASecondWithItsShadowAndComesBackWithIt)
+{
+    // As the story's commands: it plays its vanishing charm, in which its shadow shrinks away, stays a second and fades
+    // out; it comes back by its appearing charm, shadow and all; and a charm to come back within that second keeps it.
+    const float shadowAlpha = owl->shadow->color.a;
+    const Vec3 shadowScale = owl->shadow->Owner().LocalScale();
+    ASSERT_GT(shadowAlpha, 0.0f);
+    const auto command = [](const char* name) {
+        EventManager::Invoke("PlayAnimation", ScriptsPriority::Main, std::string("owl"), std::string(name), false, 0.5f);
+    };
+    const auto shadowBack = [&] {
+        return std::abs(owl->shadow->color.a - shadowAlpha) < 0.02f &&
+               glm::distance(owl->shadow->Owner().LocalScale(), shadowScale) < 0.02f;
+    };
+    command("MagicDisappear");
+    ASSERT_TRUE(support::StepUntil([&] { return owl->animator->CurrentState().Is("MagicDisappear"); }, 1));
+    support::StepSeconds(0.8f);
+    EXPECT_FALSE(owl->isHidden()) << "a second before it goes";
+    EXPECT_LT(owl->shadow->color.a, shadowAlpha) << "its shadow going";
+    support::StepSeconds(1.0f);
+    EXPECT_TRUE(owl->isHidden());
+    EXPECT_LT(owl->shadow->color.a, 0.01f);
+
+    command("MagicAppear");
+    ASSERT_TRUE(support::StepUntil([&] { return owl->animator->CurrentState().Is("MagicAppear"); }, 1));
+    EXPECT_FALSE(owl->isHidden());
+    EXPECT_TRUE(support::StepUntil(shadowBack, 3)) << "its own shadow again: " << owl->shadow->color.a;
+
+    command("MagicDisappear");
+    support::StepSeconds(0.5f);
+    command("MagicAppear");
+    support::StepSeconds(3.0f);
+    EXPECT_FALSE(owl->isHidden()) << "called back within the second, it stays";
+    EXPECT_TRUE(shadowBack()) << "with its shadow: " << owl->shadow->color.a << ", scale " << owl->shadow->Owner().LocalScale().x;
+}
+
+}

@@ -304,3 +304,82 @@ TEST(Props, AHeldThingFadesInAndOutOverItsTimeAndComesWholeTheNextTime)
 }
 
 }
+
+namespace game
+{
+
+TEST_F(Commands, AFigureHeldToAnObjectFollowsItsChildOrItselfUntilItsActionsStop)
+{
+    // A cart with a seat on it, as a scene carries a figure along on something that moves.
+    const auto cart = SceneObject::Create("Cart");
+    cart->SetPosition({1.0f, 2.0f, 5.0f});
+    const auto seat = SceneObject::Create("Seat", cart);
+    seat->SetLocalPosition({0.5f, 0.25f, 0.0f});
+    const auto attach = [](const EventManager::EventArguments& arguments) { EventManager::Invoke("AttachToObject", arguments); };
+    struct Case
+    {
+        const char* what;
+        EventManager::EventArguments arguments;
+        std::optional<Vec3> follows;
+    };
+    const Case cases[] = {
+        {"its child, with the offset",
+         {std::string("Bertram"), std::string("Cart"), std::string("Seat"), 90, 0.1f, -0.2f},
+         Vec3(0.6f, 0.05f, 0.0f)},
+        {"the object when the child is not there",
+         {std::string("Bertram"), std::string("Cart"), std::string("Wheel"), 0},
+         Vec3(0.0f)},
+        {"nothing without a child's name", {std::string("Bertram"), std::string("Cart"), std::string(""), 0}, std::nullopt},
+        {"nothing for an object that is not there",
+         {std::string("Bertram"), std::string("Wagon"), std::string("Seat"), 0},
+         std::nullopt},
+        {"nothing for another figure", {std::string("Orrin"), std::string("Cart"), std::string("Seat"), 0}, std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        bertram->StopAllAction(false, true, "Idle");
+        bertram->SetPosition(2, 2);
+        const Vec3 home = bertram->Owner().Position();
+        cart->SetPosition({1.0f, 2.0f, 5.0f});
+        attach(c.arguments);
+        support::StepSeconds(0.1f);
+        cart->SetPosition({3.0f, 1.0f, 5.0f});
+        support::StepSeconds(0.1f);
+        const Vec3 at = bertram->Owner().Position();
+        if (!c.follows)
+        {
+            EXPECT_EQ(Vec2(at), Vec2(home));
+            continue;
+        }
+        EXPECT_NEAR(glm::distance(Vec2(at), Vec2(3.0f, 1.0f) + Vec2(*c.follows)), 0.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(at.z, 5.0f) << "and the depth of what it is held to";
+        if (c.arguments.size() > 3 && std::any_cast<int>(c.arguments[3]) != 0)
+            EXPECT_NEAR(bertram->ModelYaw(), 90.0f, 0.01f);
+        // Held to something else, it follows that alone.
+        const auto other = SceneObject::Create("Barrow");
+        other->SetPosition({-2.0f, -1.0f, 4.0f});
+        attach({std::string("Bertram"), std::string("Barrow"), std::string("Handle"), 0});
+        support::StepSeconds(0.1f);
+        cart->SetPosition({4.0f, 4.0f, 5.0f});
+        support::StepSeconds(0.1f);
+        EXPECT_NEAR(glm::distance(Vec2(bertram->Owner().Position()), Vec2(-2.0f, -1.0f)), 0.0f, 1e-4f)
+            << "the barrow's, not the cart's";
+        // The barrow taken away, he stays where it left him, and does not go back to the cart.
+        Destroy(other);
+        support::StepSeconds(0.1f);
+        cart->SetPosition({1.0f, 1.0f, 5.0f});
+        support::StepSeconds(0.1f);
+        EXPECT_NEAR(glm::distance(Vec2(bertram->Owner().Position()), Vec2(-2.0f, -1.0f)), 0.0f, 1e-4f) << "left where he was";
+        attach(c.arguments);
+        support::StepSeconds(0.1f);
+        bertram->StopAllAction(false, true, "Idle");
+        const Vec3 letGo = bertram->Owner().Position();
+        cart->SetPosition({2.0f, 3.0f, 5.0f});
+        support::StepSeconds(0.1f);
+        EXPECT_EQ(Vec2(bertram->Owner().Position()), Vec2(letGo)) << "let go once his actions stop";
+    }
+    Destroy(cart);
+}
+
+}

@@ -96,8 +96,9 @@ TEST_F(Walking, ARequestForItsOwnCellTurnsTheFigureOnTheSpot)
 TEST_F(Walking, AFigureStepsAroundAnotherWhoStandsInItsWay)
 {
     const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {3, 3});
-    // Right on the way, not at a spot of the cell beside it.
+    // Right on the way, not at a spot of the cell beside it, and on the middle sub-cell there.
     bertram->Owner().SetPosition(TestManor::CellPosition("01_Street", {3, 3}));
+    LocationMapController::partMaps["01_Street"]->mapArrayPart.at({9, 9})->SetCharacter(bertram);
     const Vec3 standing = bertram->Owner().Position();
     MoveToPoint(ScriptsPriority::Main, "Orrin", {6, 3});
     // How far it strays from the row of cells that leads straight through the one who stands there.
@@ -609,6 +610,66 @@ TEST_F(ChangingAreas, AFigureTheStoryWalksWaitsStillForAShutDoorwayAsLongAsItTak
     EXPECT_EQ(orrin->currentMapName, "01_Street");
     doorway->SetCharacter(nullptr);
     EXPECT_TRUE(Arrives("01_Area", {3, 3})) << "he goes on once she has gone, and does not give up before";
+    story->SetIsEnded(true);
+}
+
+}
+
+namespace game
+{
+
+TEST_F(Walking, AFigureWhoseCellAnotherCrossesOnTheWayThereStillEndsOnIt)
+{
+    // Bertram crosses the row that Orrin walks, through the very cell that Orrin is sent to, early or late in Orrin's walk:
+    // Orrin ends on his cell all the same, not one short of it where he was when Bertram went through.
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {4, 1});
+    for (const float after : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f})
+    {
+        for (const auto& figure : {orrin, bertram})
+            figure->StopAllAction(false, true, "Idle");
+        orrin->SetPosition(1, 3);
+        bertram->SetPosition(4, 1);
+        orrin->ChangeMapAndMoveToPoint({4, 3}, "01_Street", 0, std::nullopt, ScriptsPriority::Main);
+        support::StepSeconds(after);
+        bertram->ChangeMapAndMoveToPoint({4, 5}, "01_Street", 0, std::nullopt, ScriptsPriority::Main);
+        support::StepSeconds(1.0f);
+        support::StepUntil([&] { return Standing(orrin) && Standing(bertram); }, 30);
+        EXPECT_EQ(orrin->currentPoint, (PointInArray{4, 3}))
+            << "crossed after " << after << " s; he stands on " << orrin->currentPoint.x << "," << orrin->currentPoint.y;
+        EXPECT_EQ(bertram->currentPoint, (PointInArray{4, 5})) << after;
+    }
+}
+
+}
+
+namespace game
+{
+
+TEST_F(ChangingAreas, AnOrderWithinItsAreaWhileTheFigureIsOutOfSightOnItsWayBringsItBackIntoSight)
+{
+    // Called from far down the street into the garden while a scene plays, it goes out of sight to come in at the
+    // garden's door; ordered meanwhile to a cell of the area it is in, it comes back into sight and walks there.
+    const auto story = SceneObject::Create("Story")->AddComponent<LuaController>();
+    Controllers::lua = story;
+    story->SetIsEnded(false);
+    for (const float fading : {0.1f, 0.29f})
+    {
+        SCOPED_TRACE(fading);
+        orrin->StopAllAction(false, true, "Idle");
+        orrin->ChangeCurrentMapName("01_Street");
+        orrin->SetPosition(1, 1);
+        ASSERT_FALSE(orrin->isHidden());
+        Send("Orrin", {3, 3}, "01_Area");
+        ASSERT_TRUE(support::StepUntil([&] { return orrin->isHidden(); }, 3));
+        support::StepSeconds(fading);
+        const std::string area = orrin->currentMapName;
+        const PointInArray cell = area == "01_Street" ? PointInArray{2, 2} : PointInArray{2, 4};
+        orrin->ChangeMapAndMoveToPoint(cell, area, 0, std::nullopt, ScriptsPriority::Main);
+        EXPECT_TRUE(Arrives(area, cell, 15)) << area;
+        support::StepSeconds(0.5f);
+        EXPECT_FALSE(orrin->isHidden()) << "in sight again";
+        EXPECT_TRUE(orrin->Owner().ActiveInHierarchy());
+    }
     story->SetIsEnded(true);
 }
 

@@ -173,7 +173,8 @@ void CharacterBaseScriptController::OnBehaviourStop(const std::shared_ptr<BaseBe
 
 void CharacterBaseScriptController::LaunchNextBehaviour()
 {
-    if (NavigationController::isInSceneChanging || NavigationController::isInMatch3 || StageDirector::forceDisableBehaviours)
+    if (NavigationController::isInSceneChanging || NavigationController::isInMatch3 || StageDirector::forceDisableBehaviours ||
+        stoppingBehaviours)
         return;
     isPaused = false;
     if (behavioursQueue.empty())
@@ -233,10 +234,19 @@ void CharacterBaseScriptController::StopAllBehaviours()
 {
     // Paused while they stop, so that none of their reports launches the next; then as paused as before, or a figure
     // that a script stopped would never walk or be given a scene again.
+    // A scene's clean-up launches the figure's next one: held back meanwhile, or the area's next scene would start on
+    // it and play on, dropped from the queue but not stopped.
+    if (stoppingBehaviours)
+        return;
     const bool wasPaused = isPaused;
     isPaused = true;
-    behavioursQueue.ForEach([](const std::shared_ptr<BaseBehaviour>& behaviour) { behaviour->Stop(); });
+    stoppingBehaviours = true;
+    // What another figure's scene gives it meanwhile is stopped too, so that its fellow cast does not wait for it.
+    constexpr int rounds = 4;
+    for (int round = 0; round < rounds && !behavioursQueue.empty(); ++round)
+        behavioursQueue.ForEach([](const std::shared_ptr<BaseBehaviour>& behaviour) { behaviour->Stop(); });
     behavioursQueue.Clear();
+    stoppingBehaviours = false;
     isPaused = wasPaused;
 }
 

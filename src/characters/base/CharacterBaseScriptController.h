@@ -231,6 +231,8 @@ public:
     bool isPaused = false;
     /// Paused because its area went out of the camera's sight: stepping into an area in sight wakes it again.
     bool pausedOutOfSight = false;
+    /// Its scenes are being stopped all at once: none of them, nor the clean-up of one, launches or asks for another.
+    bool stoppingBehaviours = false;
     bool isAction = false;
     bool isActive = true;
     bool isFlying = false;
@@ -284,6 +286,8 @@ protected:
     /// Where another figure stands on the target and `besideWillDo`, the way leads to the nearest cell beside it.
     Routine PlanPastOthers(PointInArray finishPoint, bool besideWillDo);
     std::vector<PathNodePart*> plannedWay;
+    /// The way being walked ends short of its target, where one who was passing through held the target's cell.
+    bool wayCutShort = false;
     /// Whether another figure stands on a sub-cell of this figure's area, and so may be what shuts its way.
     bool OthersStandInMyArea() const;
     /// Another figure stands on the target's cell, and this one stands on it or next to it.

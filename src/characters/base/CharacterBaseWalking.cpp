@@ -59,6 +59,31 @@ private:
     ScriptsPriority before;
 };
 
+/// A figure taken out of sight to come into sight elsewhere comes back into sight where it is when the routine that took
+/// it out ends early, as when an order within its area supersedes the area change: it would stay unseen for good.
+class BackInSightOnLeaving
+{
+public:
+    explicit BackInSightOnLeaving(Ref<CharacterBaseScriptController> figure) : figure(std::move(figure)) {}
+    BackInSightOnLeaving(const BackInSightOnLeaving&) = delete;
+    BackInSightOnLeaving& operator=(const BackInSightOnLeaving&) = delete;
+    ~BackInSightOnLeaving()
+    {
+        if (!armed || !figure || !figure->isActive || !figure->Owner().ActiveInHierarchy())
+            return;
+        // Cut short while it faded in again, it fades in anew; kept as its fade in, which a scene's own fades replace.
+        figure->SetIsHidden(true);
+        figure->appearingCoroutineInstance = figure->StartCoroutine(figure->Appear(figure->disappearTime));
+    }
+    /// Taken out of sight by this routine, which brings it back itself unless it ends early.
+    void Arm() { armed = true; }
+    void Disarm() { armed = false; }
+
+private:
+    Ref<CharacterBaseScriptController> figure;
+    bool armed = false;
+};
+
 /// An order within the figure's own area supersedes an area change it is on: left running, that change would take the
 /// end of the new walk for its door and lead the figure off to the old target.
 void EndAreaChange(CharacterBaseScriptController& figure)
@@ -73,6 +98,16 @@ void EndAreaChange(CharacterBaseScriptController& figure)
 PointInArray SubCellOf(PointInArray cell)
 {
     return {cell.x * LocationMapController::partsPerCellSide, cell.y * LocationMapController::partsPerCellSide};
+}
+
+/// The cell that a sub-cell lies in.
+PointInArray CellOfSubCell(PointInArray subCell)
+{
+    const auto cellOf = [](int fine) {
+        return static_cast<int>(
+            std::floor(static_cast<float>(fine) / static_cast<float>(LocationMapController::partsPerCellSide) + 0.5f));
+    };
+    return {cellOf(subCell.x), cellOf(subCell.y)};
 }
 
 bool SameVector(Vec3 a, Vec3 b)
@@ -213,9 +248,12 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
     std::optional<PointInArray> standing;
     while (true)
     {
-        if (path.empty())
+        // Cut short by one who was crossing the end of the way when it was planned: once they are by, on to the end. A walk
+        // that is stopped stays stopped.
+        const bool cutShort = wayCutShort && standing && CellOfSubCell(targetPoint) != currentPoint;
+        if (path.empty() && !cutShort)
             break;
-        if (path.size() > 1)
+        if (path.size() > 1 || cutShort)
         {
             if (targetPoint.isZero())
                 targetPoint = path.back()->TilePosition();
@@ -224,8 +262,10 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
             // Another figure stands on the target and the figure has come up beside it: that is as near as it goes.
             if (replanned.empty() && BesideTakenTarget())
             {
+                const bool walking = !path.empty();
                 path.clear();
-                co_await CheckFinishMove(isFlying ? flyTime : stepTime);
+                if (walking)
+                    co_await CheckFinishMove(isFlying ? flyTime : stepTime);
                 break;
             }
             // Someone stands in the way where it is one cell wide (a doorway): the figure waits for them to go on, a
@@ -243,14 +283,17 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
                 if (!replanned.empty())
                     SetAnimation("Move", 0, false);
             }
+            const bool walking = !path.empty();
             path = std::move(replanned);
             if (path.empty())
             {
-                StopAllAction(false, true, "Idle");
+                if (walking)
+                    StopAllAction(false, true, "Idle");
                 break;
             }
         }
         ClearVectors();
+        wayCutShort = !targetPoint.isZero() && path.back()->TilePosition() != targetPoint;
 
         PathNodePart* next = path.front();
         pointXY = next->Position();
@@ -337,8 +380,14 @@ std::vector<PathNodePart*> CharacterBaseScriptController::PlanBesideTakenTarget(
 
 bool CharacterBaseScriptController::TakenByAnother(const PathNode& cell) const
 {
-    return std::ranges::any_of(cell.parts, [this](const std::unique_ptr<PathNodePart>& part) {
-        return part && part->Character() && part->Character().Get() != this;
+    // One who only passes through on the way elsewhere does not take it: the walker waits for them to go by.
+    return std::ranges::any_of(cell.parts, [this, &cell](const std::unique_ptr<PathNodePart>& part) {
+        if (!part || !part->Character() || part->Character().Get() == this)
+            return false;
+        const auto& other = part->Character();
+        if (!other->IsPathNotEmpty())
+            return true;
+        return CellOfSubCell(other->targetPoint) == cell.TilePosition;
     });
 }
 
@@ -426,7 +475,14 @@ std::vector<PathNodePart*> CharacterBaseScriptController::WayOf(PointInArray fro
 
 std::vector<PathNodePart*> CharacterBaseScriptController::Replan(PointInArray from) const
 {
-    auto found = WayOf(from, targetPoint, false);
+    // Planned from the sub-cell it stands on, as if that were free: the walker is in nobody's way, its own least of all,
+    // nor does it hold the end of its own way.
+    PathNodePart* standing = currentPart && currentPart->Character().Get() == this ? currentPart : nullptr;
+    if (standing)
+        standing->SetCharacter({});
+    auto found = LocationMapController::PathWaveFinder(currentMapName, from, targetPoint, isFlying, false);
+    if (standing && !standing->Character())
+        standing->SetCharacter(Ref<CharacterBaseScriptController>(const_cast<CharacterBaseScriptController*>(this)));
     if (!found.empty())
         found.erase(found.begin());
     return found;
@@ -472,6 +528,7 @@ void CharacterBaseScriptController::StopAllAction(bool /*isClick*/, bool /*setId
         *handle = {};
     }
     path.clear();
+    wayCutShort = false;
     ClearVectors();
     isAction = false;
 }
@@ -755,8 +812,12 @@ Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::st
     isAction = false;
     SetAnimation("Idle", 0, false);
     const bool shown = !isHidden();
+    BackInSightOnLeaving backInSight{Ref<CharacterBaseScriptController>(this)};
     if (shown)
+    {
+        backInSight.Arm();
         co_await Disappear(disappearTime);
+    }
     ChangeCurrentMapName(area);
     // An area without darkness of its own brings a darkened figure back to plain light.
     if (const auto darkness = GameState::GetFloatGlobalVariable(currentMapName + darknessSuffix);
@@ -768,6 +829,7 @@ Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::st
         LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
     if (shown)
         co_await Appear(disappearTime);
+    backInSight.Disarm();
 }
 
 Routine CharacterBaseScriptController::StepThroughDoor()
@@ -779,11 +841,16 @@ Routine CharacterBaseScriptController::StepThroughDoor()
     if (glm::distance(Vec2(here), Vec2(entry)) <= doorsApart * oneMoveVectorLength)
         co_return;
     const bool shown = !isHidden();
+    BackInSightOnLeaving backInSight{Ref<CharacterBaseScriptController>(this)};
     if (shown)
+    {
+        backInSight.Arm();
         co_await Disappear(disappearTime);
+    }
     SetPosition(currentPoint.x, currentPoint.y);
     if (shown)
         co_await Appear(disappearTime);
+    backInSight.Disarm();
 }
 
 void CharacterBaseScriptController::SetCurrentMapNameMousePosition(Vec3 mouseXYZ)

@@ -141,12 +141,13 @@ bool SpotIsMended(const std::string& spot)
     return false;
 }
 
-void SettleTimelineCast(const Ref<SceneObject>& instance)
+void SettleTimelineCast(const Ref<SceneObject>& instance,
+                        const std::function<bool(const Ref<CharacterBaseScriptController>&)>& settles)
 {
     if (!instance)
         return;
     if (const auto controller = instance->GetComponent<TimelineControllerBase>())
-        controller->SetCurrentPointsInCharacters();
+        controller->SetCurrentPointsInCharacters(settles);
 }
 
 namespace

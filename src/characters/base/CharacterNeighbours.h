@@ -58,8 +58,10 @@ AssetRef<BehavioursContainer> LoadBehaviours(const std::string& bundle, const st
 std::vector<std::string> CastOfTimeline(const Ref<SceneObject>& timelineTemplate);
 /// Binds a copy of a cutscene to its cast; the copy's player, or none when it has no cutscene to play.
 Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& instance, const std::vector<Ref<CharacterBaseScriptController>>& cast);
-/// Leaves the cast as the cutscene's end would: each on the cell under it, idle, and on to its next scene.
-void SettleTimelineCast(const Ref<SceneObject>& instance);
+/// Leaves the cast as the cutscene's end would: each on the cell under it, idle, and on to its next scene. A figure that
+/// the filter holds back is left as it is.
+void SettleTimelineCast(const Ref<SceneObject>& instance,
+                        const std::function<bool(const Ref<CharacterBaseScriptController>&)>& settles);
 
 /// The renovation spot of that name has been given its first look; false when the map has no such spot.
 bool SpotIsMended(const std::string& spot);

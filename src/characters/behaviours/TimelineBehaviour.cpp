@@ -156,14 +156,19 @@ void TimelineBehaviour::Stop()
         DebugMode::cutscenesList().Remove(timelinePrefab->name);
     if (const Ref<SceneObject> instance = timelineSceneObject)
     {
-        // Settled while the scene still counts as playing, so that none of the cast starts it again meanwhile.
-        CharacterNeighbours::SettleTimelineCast(instance);
+        // Settled while the scene still counts as playing, so that none of the cast starts it again meanwhile. A member
+        // whose queue has let go of the scene is another scene's or the story's by now, perhaps half way along a walk:
+        // the scene's end leaves it alone.
+        const auto members = currentCharacters;
+        CharacterNeighbours::SettleTimelineCast(instance, [&members, &self](const Ref<CharacterBaseScriptController>& figure) {
+            return std::ranges::find(members, figure) == members.end() || figure->IsBehaviourInQueue(self);
+        });
         timelineSceneObject = {};
         Destroy(instance);
     }
-    const auto members = currentCharacters;
+    const auto cast = currentCharacters;
     currentCharacters.clear();
-    for (const auto& member : members)
+    for (const auto& member : cast)
         if (member)
         {
             DebugMode::cutscenesList().Remove(member->nameIdInCutscene());

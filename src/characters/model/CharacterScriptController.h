@@ -215,6 +215,8 @@ private:
     RoutineHandle benchRoutine;
     /// Held on an object, which gives it its depth.
     bool followsObject = false;
+    /// The hold on the object it follows; a new hold takes the place of the last.
+    RoutineHandle attachment;
     /// Where the figure walked to its bench from.
     PointInArray benchFrom;
 };

@@ -214,7 +214,9 @@ void CharacterScriptController::AttachToObject(const EventArguments& objects)
     const auto xU = EventArgument::Number(objects, 4);
     const auto yU = EventArgument::Number(objects, 5);
     const bool offset = xU && yU;
-    coroutines().Start(AttachToObjectCoroutine(child ? child : object, offset ? *xU : 0.0f, offset ? *yU : 0.0f));
+    // Held to one thing at a time: left running, the last hold would take the figure back once the new one's object went.
+    attachment.Stop();
+    attachment = coroutines().Start(AttachToObjectCoroutine(child ? child : object, offset ? *xU : 0.0f, offset ? *yU : 0.0f));
 }
 
 Routine CharacterScriptController::AttachToObjectCoroutine(Ref<SceneObject> target, float xU, float yU)

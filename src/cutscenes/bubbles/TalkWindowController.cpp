@@ -357,7 +357,9 @@ void TalkWindowController::UpdateByObservable(int key, float /*deltaTime*/)
     if (key == framesToMoveBeforeUpdate)
     {
         HideUnderWindows();
-        if (master && MainCamera() && Vec3(ViewportOf(master->Position() + offsetVector), 0) != masterViewportPosition)
+        // One held at an edge keeps clear of the others held there, which may move although its speaker stands still.
+        if (master && MainCamera() &&
+            (heldAtEdge || Vec3(ViewportOf(master->Position() + offsetVector), 0) != masterViewportPosition))
             SetPosition();
     }
     else if (key == framesToResizeBeforeUpdate && cameraController &&
@@ -438,6 +440,9 @@ void TalkWindowController::SetPosition()
         if (P.x > T.x)
             Q.x = std::min(Q.x, T.x - w.x - tail);
     }
+    heldAtEdge = Q != P;
+    if (heldAtEdge)
+        Q = ClearOfBubblesHeldBefore(P, Q, w);
     windowScreenPosition = Q;
     SetPointerPosition();
     rect->SetAnchoredPosition(Q);
@@ -446,6 +451,53 @@ void TalkWindowController::SetPosition()
     const Vec2 reach = w + Vec2(static_cast<float>(framePadding));
     speakerFarOut = master && (P.x < B.x - reach.x || P.x > T.x + reach.x || P.y < B.y - reach.y || P.y > T.y + reach.y);
     ApplyCover();
+}
+
+Vec2 TalkWindowController::ClearOfBubblesHeldBefore(Vec2 P, Vec2 Q, Vec2 size) const
+{
+    const auto parent = Owner().Parent();
+    if (!parent)
+        return Q;
+    // The bubbles shown before this one that an edge holds too; those that show nothing are in nobody's way.
+    std::vector<std::pair<Vec2, Vec2>> before;
+    for (const auto& sibling : parent->ChildList())
+    {
+        if (sibling.Get() == &Owner())
+            break;
+        const auto other = sibling && sibling->ActiveInHierarchy() ? sibling->GetComponent<TalkWindowController>() : nullptr;
+        if (other && other->rect && other->isInit && other->heldAtEdge && !other->speakerFarOut && !other->underWindow)
+            before.emplace_back(other->windowScreenPosition, other->rect->size());
+    }
+    if (before.empty())
+        return Q;
+    // Held at the top or the bottom it moves along that edge, held at a side up or down it; to whichever side of the one in
+    // its way lies nearer its own place, as long as the screen has room there.
+    const bool alongX = Q.y != P.y;
+    const int axis = alongX ? 0 : 1;
+    const float low = (alongX ? screenBotomLeftPosition.x : screenBotomLeftPosition.y) - static_cast<float>(framePadding);
+    const float high =
+        (alongX ? screenTopRightPosition.x : screenTopRightPosition.y) - size[axis] + static_cast<float>(framePadding);
+    const auto overlaps = [&](Vec2 at, const std::pair<Vec2, Vec2>& other) {
+        const auto& [otherAt, otherSize] = other;
+        return at.x < otherAt.x + otherSize.x + bubblesApart && otherAt.x < at.x + size.x + bubblesApart &&
+               at.y < otherAt.y + otherSize.y + bubblesApart && otherAt.y < at.y + size.y + bubblesApart;
+    };
+    const float wanted = Q[axis];
+    for (std::size_t pass = 0; pass <= before.size(); ++pass)
+    {
+        const auto inTheWay = std::ranges::find_if(before, [&](const auto& other) { return overlaps(Q, other); });
+        if (inTheWay == before.end())
+            break;
+        const auto& [otherAt, otherSize] = *inTheWay;
+        const float under = otherAt[axis] - size[axis] - bubblesApart;
+        const float over = otherAt[axis] + otherSize[axis] + bubblesApart;
+        const bool underFits = under >= low;
+        const bool overFits = over <= high;
+        if (!underFits && !overFits)
+            break;
+        Q[axis] = underFits && (!overFits || std::abs(under - wanted) <= std::abs(over - wanted)) ? under : over;
+    }
+    return Q;
 }
 
 TalkWindowController::PointerPosition TalkWindowController::GetPositionPointer(Vec2 P, Vec2 Q) const

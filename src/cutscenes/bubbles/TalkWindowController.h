@@ -124,6 +124,12 @@ protected:
     /// sight: the bubble keeps its place but shows nothing until the speaker comes near again.
     bool speakerFarOut = false;
     bool underWindow = false;
+    /// An edge of the screen or a panel holds the bubble away from where its speaker would have it.
+    bool heldAtEdge = false;
+    /// Moves a bubble held at an edge along it, clear of those held there before it, which keep their places.
+    Vec2 ClearOfBubblesHeldBefore(Vec2 speakerAt, Vec2 at, Vec2 size) const;
+    /// The gap between two bubbles held at one edge.
+    static constexpr float bubblesApart = 8.0f;
     void ApplyCover();
     float smallEdgePadding = 1.4f;
     float edgePadding = 31.3f;

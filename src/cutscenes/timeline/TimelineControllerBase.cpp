@@ -293,10 +293,17 @@ std::vector<std::string> TimelineControllerBase::UsedCharacterNamesOfTimeline() 
 
 void TimelineControllerBase::SetCurrentPointsInCharacters()
 {
+    SetCurrentPointsInCharacters([](const Ref<CharacterBaseScriptController>&) { return true; });
+}
+
+void TimelineControllerBase::SetCurrentPointsInCharacters(
+    const std::function<bool(const Ref<CharacterBaseScriptController>&)>& settles)
+{
     const auto& settings = ExternalSettingsDefinition::instance();
     const bool disableCheck = !settings || settings->disableCheckAvailableInTryFindMap;
     for (const auto& character : Characters())
-        SetCurrentPointsInCharacter(character, disableCheck);
+        if (settles(character))
+            SetCurrentPointsInCharacter(character, disableCheck);
 }
 
 void TimelineControllerBase::SetCurrentPointsInCharacter(const Ref<CharacterBaseScriptController>& characterController,

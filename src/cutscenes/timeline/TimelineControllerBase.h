@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <typeinfo>
@@ -54,6 +55,8 @@ public:
     /// Empty without a controller on the object.
     static std::vector<std::string> GetUsedCharacterNames(const Ref<SceneObject>& controllerSceneObject);
     void SetCurrentPointsInCharacters();
+    /// Only those of its characters that the filter lets through.
+    void SetCurrentPointsInCharacters(const std::function<bool(const Ref<CharacterBaseScriptController>&)>& settles);
     static void SetCurrentPointsInCharacter(const Ref<CharacterBaseScriptController>& characterController, bool externalSettings);
     /// For content that binds it to the end of a cutscene.
     void OnCutsceneStop();

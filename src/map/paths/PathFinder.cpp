@@ -53,7 +53,9 @@ bool Holds(const std::vector<PathNodePart*>& list, const PathNodePart* part)
     return std::find(list.begin(), list.end(), part) != list.end();
 }
 
-/// The free sub-cell of the start's cell that a search begins from; none when an end is missing or the cell is full.
+/// The free sub-cell of the start's cell that a search begins from; none when an end is missing or the cell is full. A
+/// search from a sub-cell, rather than a cell, begins on that very sub-cell when it is free: a walker that plans on from
+/// where it stands would otherwise set out from another corner of its cell, step back to it, and so on without end.
 PathNodePart* StartOfSearch(const PathFinder::Parts& parts, PointInArray& startPoint, PointInArray& targetPoint, bool scale)
 {
     startPoint = Scaled(startPoint, scale);
@@ -62,6 +64,8 @@ PathNodePart* StartOfSearch(const PathFinder::Parts& parts, PointInArray& startP
     if (startIt == parts.end() || !parts.contains(targetPoint))
         return nullptr;
     Refresh(parts, targetPoint);
+    if (!scale && startIt->second->PathClear())
+        return startIt->second;
     return startIt->second->Parent().GetFreePart();
 }
 
