@@ -262,9 +262,11 @@ def write(chapter, story):
                                  "Quelque chose y scintille déjà ?")),
     ])
     # The cells by the hedge lie one behind another against the house, and the flower bed stands among the next: the
-    # hedge's scenes stand the hero, Wren and Bertram side by side on the open grass before them instead.
-    by_the_hedge = [(-4, -8), (-3, -9), (-5, -7)]
-    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], places=by_the_hedge[::2], lines=[
+    # hedge's scenes stand the hero, Bertram and Wren side by side on the open grass before them instead, the hero at
+    # the row's end away from the hedge: Bertram, who dusts the hedge between its scenes, and Wren, who comes from the
+    # beds, never have to pass before her.
+    by_the_hedge = [(-5, -7), (-4, -8), (-3, -9)]
+    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], places=by_the_hedge[:2], lines=[
         ("Bertram", "Talk", T("The lanterns are lit and the beds are weeded. That leaves the hedge, madam.",
                               "Фонари горят, клумбы прополоты. Осталась изгородь, сударыня.",
                               "Die Laternen brennen, die Beete sind gejätet. Bleibt die Hecke, gnädige Frau.",
@@ -715,7 +717,7 @@ def write(chapter, story):
          ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
                                                "¡Ahora tiene forma!", "Elle a enfin une forme !")),
                               after=bramble_knot, level=HEDGE_LEVEL, zoom=story.CLOSE_ZOOM + 6,
-                              places=[(garden, place) for place in by_the_hedge])),
+                              places=[(garden, place) for place in (by_the_hedge[0], by_the_hedge[2], by_the_hedge[1])])),
         (T("Fill the empty planter", "Наполнить пустую кадку", "Den leeren Pflanzkübel füllen",
            "Llenar la jardinera vacía", "Remplir la jardinière vide"), 1,
          lambda s: renovation(s, story, "garden_planter", ["Wren"], [
@@ -788,7 +790,12 @@ def write(chapter, story):
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Как я и помню.", "Ah. Genau wie früher.",
                                            "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")),
-                              then=wrens_plans, after=the_house_next)),
+                              then=wrens_plans, after=the_house_next,
+                              # In a row on the grass before the bench, clear of the path behind it, whose paving
+                              # would hide all of Wren but her head: Orrin, who comes from the planter's side, at its
+                              # end, the hero beside the bench, then Bertram, who stays where he stood at the hedge,
+                              # Tilly before the row and Wren where she and the hero stood at the hedge.
+                              places=[(garden, place) for place in ((-5, -7), (-6, -6), (-4, -9), (-3, -9))])),
     ])
     chapter.link(day2, ("Path", "GardenLanterns"), ("Path", "Beds"), ("GardenLanterns", "Hedge"), ("Beds", "Hedge"),
                  ("Hedge", "GardenBench"))
@@ -1026,7 +1033,10 @@ def write(chapter, story):
                                    "La llave, señora. La he pulido. Dos veces.", "La clé, madame. Je l'ai polie. Deux fois.")),
          ], "CastLight", ("Tilly", "Surprise", T("It's so dark inside...", "Внутри так темно...", "Drinnen ist es so dunkel...",
                                                  "Qué oscuro está dentro...", "Il fait si noir dedans...")),
-                              before=polished_key, after=front_door_turn)),
+                              before=polished_key, after=front_door_turn,
+                              # The hero, Bertram and Wren stay where they gathered at the door; Orrin and Tilly, who
+                              # come from the garden's west side, stand on that side of them, on nobody's way.
+                              places=[(garden, place) for place in ((-1, -4), (-3, -5), (-1, -3), (-2, -3), (-2, -2))])),
     ])
     chapter.link(day3, ("Windows", "Key"), ("Windows", "Porch"), ("Key", "Door"), ("Porch", "Door"))
 

@@ -710,7 +710,10 @@ def write(chapter, story):
                                 "Avec un vrai sort de feu ! Chapitre deux !")),
          ], "CastFire", ("Orrin", "Joy", T("A real witch in the making.", "Растёт настоящая ведьма.",
                                            "Da wächst eine echte Hexe heran.", "Aquí tenemos a una brujita de verdad.",
-                                           "Une vraie sorcière en herbe.")))),
+                                           "Une vraie sorcière en herbe.")),
+                              # Orrin stands on the fireplace's far side, off the way by which Tilly comes up from the
+                              # lamp to her place beside the hero.
+                              places=[(library, (-1, -5)), (library, (-1, -4)), (library, (0, -6))])),
     ])
 
     chapter.task(day7, "Corner", 215, library, "03_directors_office/library_desk_v1_icon", [
