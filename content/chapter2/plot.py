@@ -835,10 +835,12 @@ def write(chapter, story):
     # The great lantern's party, facing the player from the open floor before it, each a step at most from where they
     # stood at the shelf: the hero on the right, so that her bubble covers nobody, Wren and little Tilly in front,
     # Orrin and Bertram behind, none before the lantern nor in another's line, all between the dialog's two faces at
-    # 4:3, and Glimmer flying in front of them all, in sight, to speak up as it is lit. Tilly stands before the crates
-    # on the open floor, as the nearest cells would put her just behind them. Nobody changes places for the talk at
-    # the end: one who walks to a cell that another is leaving stops on the way, in front of someone or behind Glimmer.
-    heart_cells = {"Player": (-1, -3), "Orrin": (-1, -1), "Bertram": (-2, -1), "Wren": (-2, -3), "Tilly": (-3, -3)}
+    # 4:3, and Glimmer flying in front of them all, in sight, to speak up as it is lit. Wren stands before the crates
+    # on the open floor, a step from where she stood for the hoard, and Tilly, who comes in last along the room's front,
+    # on the first free cell of her way, so that she never stops before another on it. Nobody changes places for the
+    # talk at the end: one who walks to a cell that another is leaving stops on the way, in front of someone or behind
+    # Glimmer.
+    heart_cells = {"Player": (-1, -3), "Orrin": (-1, -1), "Bertram": (-2, -1), "Wren": (-3, -3), "Tilly": (-2, -3)}
     heart_places = [(secret, heart_cells[who]) for who in ("Player", "Orrin", "Bertram", "Wren", "Tilly")]
 
     def glimmer_to_her_source(s):
