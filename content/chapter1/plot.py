@@ -262,9 +262,11 @@ def write(chapter, story):
                                  "Quelque chose y scintille déjà ?")),
     ])
     # The cells by the hedge lie one behind another against the house, and the flower bed stands among the next: the
-    # hedge's scenes stand the hero, Wren and Bertram side by side on the open grass before them instead.
-    by_the_hedge = [(-4, -8), (-3, -9), (-5, -7)]
-    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], places=by_the_hedge[::2], lines=[
+    # hedge's scenes stand the hero, Bertram and Wren side by side on the open grass before them instead, the hero at
+    # the row's end away from the hedge: Bertram, who dusts the hedge between its scenes, and Wren, who comes from the
+    # beds, never have to pass before her.
+    by_the_hedge = [(-5, -7), (-4, -8), (-3, -9)]
+    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], places=by_the_hedge[:2], lines=[
         ("Bertram", "Talk", T("The lanterns are lit and the beds are weeded. That leaves the hedge, madam.",
                               "Фонари горят, клумбы прополоты. Осталась изгородь, сударыня.",
                               "Die Laternen brennen, die Beete sind gejätet. Bleibt die Hecke, gnädige Frau.",
@@ -537,6 +539,9 @@ def write(chapter, story):
                                    "Demain, le jardin."), seconds=2.6)
         s.wait(2.8)
 
+    # Out in the street before the gate, clear of the crates: the cells beside it lie in the fence, and those within
+    # stand behind it. The first day leaves the hero there.
+    before_the_gate = [(street, (-1, -13)), (street, (-1, -15)), (street, (-2, -12))]
     chapter.task(day, "Gate", 105, garden, "01_area/garden_gate_v1_icon", [
         (T("Open the rusty gate", "Открыть ржавые ворота", "Das rostige Tor öffnen", "Abrir la verja oxidada",
            "Ouvrir le portail rouillé"), 1,
@@ -552,10 +557,7 @@ def write(chapter, story):
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
                                                   "Ni un chirrido.", "Pas un seul grincement.")),
-                              after=gate_opens,
-                              # Out in the street before the gate, clear of the crates: the cells beside it lie in
-                              # the fence, and those within stand behind it.
-                              places=[(street, (-1, -13)), (street, (-1, -15)), (street, (-2, -12))], zoom=44)),
+                              after=gate_opens, places=before_the_gate, zoom=44)),
     ])
     chapter.link(day, ("Lantern", "Road"), ("Lantern", "Bench"), ("Road", "FarLantern"), ("Bench", "FarLantern"),
                  ("FarLantern", "Gate"))
@@ -564,12 +566,17 @@ def write(chapter, story):
     chapter.label("day2_title", T("Day 2. The sleeping garden", "День 2. Спящий сад", "Tag 2. Der schlafende Garten",
                                   "Día 2. El\u00a0jardín\u00a0dormido", "Jour 2. Le\u00a0jardin\u00a0endormi"))
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
-    s.camera(story.framing(garden, [(-5, -4)] + story.cells_near(garden, (-5, -4), 1)), story.CLOSE_ZOOM + 12, blend_in=0.01)
+    # The view takes in the street before the gate, where the first day left her, the gate and her place on the path,
+    # so that she walks in whole, in sight from the first step, rather than along the screen's corner.
+    on_the_path = story.cells_near(garden, (-5, -4), 1)[0]
+    way_in = [story.world(*before_the_gate[0]), story.world(garden, (-8, -3)), story.world(garden, on_the_path)]
+    s.camera([round(sum(p[0] for p in way_in) / 3, 3), round(sum(p[1] for p in way_in) / 3, 3)], story.CLOSE_ZOOM + 12,
+             blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.after_title()
     # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive.
-    s.walk("Player", garden, story.cells_near(garden, (-5, -4), 1)[0], longest=9.0)
+    s.walk("Player", garden, on_the_path, longest=9.0)
     s.wait(0.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
@@ -715,7 +722,7 @@ def write(chapter, story):
          ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
                                                "¡Ahora tiene forma!", "Elle a enfin une forme !")),
                               after=bramble_knot, level=HEDGE_LEVEL, zoom=story.CLOSE_ZOOM + 6,
-                              places=[(garden, place) for place in by_the_hedge])),
+                              places=[(garden, place) for place in (by_the_hedge[0], by_the_hedge[2], by_the_hedge[1])])),
         (T("Fill the empty planter", "Наполнить пустую кадку", "Den leeren Pflanzkübel füllen",
            "Llenar la jardinera vacía", "Remplir la jardinière vide"), 1,
          lambda s: renovation(s, story, "garden_planter", ["Wren"], [
@@ -788,7 +795,12 @@ def write(chapter, story):
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Совсем как раньше.", "Ah. Genau wie früher.",
                                            "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")),
-                              then=wrens_plans, after=the_house_next)),
+                              then=wrens_plans, after=the_house_next,
+                              # About the bench on the grass, clear of the path behind it, whose edge would hide all
+                              # of Wren but her head, each in a column of their own: they all come from the planter's
+                              # side, Orrin last, so he takes the near place and the hero, who comes first, goes
+                              # round behind the bench to the far one, past Bertram's place by the hedge.
+                              places=[(garden, place) for place in ((-3, -9), (-6, -6), (-4, -9), (-5, -7))])),
     ])
     chapter.link(day2, ("Path", "GardenLanterns"), ("Path", "Beds"), ("GardenLanterns", "Hedge"), ("Beds", "Hedge"),
                  ("Hedge", "GardenBench"))
@@ -1026,7 +1038,11 @@ def write(chapter, story):
                                    "La llave, señora. La he pulido. Dos veces.", "La clé, madame. Je l'ai polie. Deux fois.")),
          ], "CastLight", ("Tilly", "Surprise", T("It's so dark inside...", "Внутри так темно...", "Drinnen ist es so dunkel...",
                                                  "Qué oscuro está dentro...", "Il fait si noir dedans...")),
-                              before=polished_key, after=front_door_turn)),
+                              before=polished_key, after=front_door_turn,
+                              # The hero, Bertram and Wren stay where they gathered at the door; Tilly, who comes
+                              # from the garden's west side, stands on that side of them, and Orrin before the
+                              # door's right-hand flower bed, where the lawn's edge hides nobody's legs.
+                              places=[(garden, place) for place in ((-1, -4), (-1, -6), (-1, -3), (-2, -3), (-2, -2))])),
     ])
     chapter.link(day3, ("Windows", "Key"), ("Windows", "Porch"), ("Key", "Door"), ("Porch", "Door"))
 

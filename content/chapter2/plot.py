@@ -361,7 +361,11 @@ def write(chapter, story):
                                  "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
                                  "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
          ], "CastEasy", ("Wren", "Surprise", T("Head gardener?!", "Главная садовница?!", "Obergärtnerin?!",
-                                               "¿¡Jardinera jefa!?", "Jardinière en chef ?!")), after=head_gardener)),
+                                               "¿¡Jardinera jefa!?", "Jardinière en chef ?!")), after=head_gardener,
+                              # The cell beside the door on the other side is just behind the plant pot, and those
+                              # along the glass on this side stand inside its frame: Wren stands a step aside of the
+                              # pot instead, on its left, so that she never stops before the hero on her way.
+                              places=[(glass, (0, -3)), (glass, (-1, -1))])),
     ])
 
     chapter.task(day5, "Glass", 206, glass, "06_laboratory/greenhouse_pane_north_v1_icon", [
@@ -539,10 +543,10 @@ def write(chapter, story):
                                     "Hay algo atascado en el péndulo. Algo redondo y brillante.",
                                     "Quelque chose coince le balancier. Quelque chose de rond et brillant.")),
          ], "CastStar", None, after=monocle,
-             # The nearest cells put Bertram behind the lamp: he stands on the clock's right, where his bubble covers
-             # nobody, and Wren on the carpet's end clear of the lamp, where she also waits in sight from the day's
-             # opening until the carpet's task.
-             places=[(hall, (-2, 0)), (hall, (0, -1)), (hall, (-1, -3))])),
+             # The nearest cells put Bertram behind the lamp: he stands beside it on the clock's right, in its light
+             # rather than in the dark corner by the wall, and Wren, who comes up from the hall's door, before the
+             # armchair, clear of the wall's doorway, so that she never stops on her way in before him.
+             places=[(hall, (-2, 0)), (hall, (-1, -2)), (hall, (-4, -2))])),
     ])
 
     def library_opens(s):
@@ -710,7 +714,10 @@ def write(chapter, story):
                                 "Avec un vrai sort de feu ! Chapitre deux !")),
          ], "CastFire", ("Orrin", "Joy", T("A real witch in the making.", "Растёт настоящая ведьма.",
                                            "Da wächst eine echte Hexe heran.", "Aquí tenemos a una brujita de verdad.",
-                                           "Une vraie sorcière en herbe.")))),
+                                           "Une vraie sorcière en herbe.")),
+                              # Orrin stands on the fireplace's far side, off the way by which Tilly comes up from the
+                              # lamp to her place beside the hero.
+                              places=[(library, (-1, -5)), (library, (-1, -4)), (library, (0, -6))])),
     ])
 
     chapter.task(day7, "Corner", 215, library, "03_directors_office/library_desk_v1_icon", [
@@ -825,9 +832,16 @@ def write(chapter, story):
                                 "Bouton, espèce de merveilleux voleur. Tu l'as gardé bien à l'abri tout ce temps.")),
         ])
 
-    # The great lantern's party: the nearest cells would put Tilly just behind the crates, hidden; she stands before
-    # them on the open floor instead, and Glimmer flies in front of Orrin, in sight of all, to speak up as it is lit.
-    heart_places = [(secret, cell) for cell in ((-1, -1), (0, -2), (-1, 0), (-2, -3), (-3, -3))]
+    # The great lantern's party, facing the player from the open floor before it, each a step at most from where they
+    # stood at the shelf: the hero on the right, so that her bubble covers nobody, Wren and little Tilly in front,
+    # Orrin and Bertram behind, none before the lantern nor in another's line, all between the dialog's two faces at
+    # 4:3, and Glimmer flying in front of them all, in sight, to speak up as it is lit. Wren stands before the crates
+    # on the open floor, a step from where she stood for the hoard, and Tilly, who comes in last along the room's front,
+    # on the first free cell of her way, so that she never stops before another on it. Nobody changes places for the
+    # talk at the end: one who walks to a cell that another is leaving stops on the way, in front of someone or behind
+    # Glimmer.
+    heart_cells = {"Player": (-1, -3), "Orrin": (-1, -1), "Bertram": (-2, -1), "Wren": (-3, -3), "Tilly": (-2, -3)}
+    heart_places = [(secret, heart_cells[who]) for who in ("Player", "Orrin", "Bertram", "Wren", "Tilly")]
 
     def glimmer_to_her_source(s):
         s.send("Glimmer", secret, (-2, -4))
@@ -849,14 +863,12 @@ def write(chapter, story):
                  seconds=2.0)
         s.wait(2.2)
 
-    # The party before the great lantern at the story's end, facing the player: two in front and three between and
-    # behind them, none in another's line nor behind the crates, all between the dialog's two faces at 16:9, the hero
-    # on the right so that her bubble covers nobody.
-    finale_party = [("Player", (0, -4)), ("Tilly", (-2, -3)), ("Wren", (-1, -4)), ("Orrin", (-2, -2)),
-                    ("Bertram", (-1, -3))]
+    # The party before the great lantern at the story's end: where they stood as it was lit.
+    finale_party = [(who, heart_cells[who]) for who in ("Player", "Tilly", "Wren", "Orrin", "Bertram")]
     # Near enough for their faces to read, and still the whole party and the lantern above them in view at 4:3: the
-    # view centres on Bertram's column and puts the front row's feet just above the dialog window.
-    finale_view = [story.world(secret, (-1, -3))[0], round(story.world(secret, (-2, -3))[1] + 0.65, 3)]
+    # view centres between the party's two ends and puts the front row's feet just above the dialog window.
+    party_x = [story.world(secret, cell)[0] for cell in heart_cells.values()]
+    finale_view = [round((min(party_x) + max(party_x)) / 2, 3), round(story.world(secret, (-2, -3))[1] + 0.65, 3)]
     finale_zoom = 35
     # The last talk has the dialog's bars at top and bottom: the view looks a little wider and higher, so that the
     # great lantern shows whole below the top bar and the front row's feet still stand above the dialog window.
@@ -868,6 +880,12 @@ def write(chapter, story):
         s.brightness(secret, 1.3, 3.0)
         s.sound("object_firework", 2.0, 0.9)
         s.wait(1.0)
+        # The hero came to the manor at dusk; with its light whole again she puts on her dusk cape, and keeps it.
+        s.burst("Player")
+        s.sound("object_magic", 1.4, 0.7)
+        s.wait(0.5)
+        s.costume("Player", "Dusk")
+        s.wait(0.9)
         for who, cell in finale_party:
             s.walk(who, secret, cell)
         s.wait(1.2)

@@ -25,6 +25,7 @@
 #include "support/Support.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -80,6 +81,8 @@ struct WatchedLine
     int seen[std::size(screenShapes)] = {};
     /// Where the speaker's head and the view's middle were when it last showed, or was last missed.
     Vec2 head{0.0f};
+    /// Who stood before the speaker, when somebody did.
+    std::string coveredBy;
     /// Where the head was as the line came up.
     Vec2 from{0.0f};
     Vec3 view{0.0f};
@@ -102,6 +105,25 @@ bool SpeakerSeen(const Camera& camera, float aspect, const CharacterBaseScriptCo
     return head.x > centre.x - halfWidth + headRoom && head.x < centre.x + halfWidth - headRoom &&
            head.y < centre.y + halfHeight - headRoom && head.y > centre.y - halfHeight + headRoom &&
            feet.y > centre.y - halfHeight - bodyHeight;
+}
+
+/// Whether somebody stands just before the figure, between it and the player, and covers it: one whose feet are nearer
+/// the bottom of the screen by less than a figure's height, no further to a side than half a figure's width. The owl
+/// and Glimmer, small and flying, cover nobody.
+std::string CoveredBy(const CharacterBaseScriptController& figure)
+{
+    constexpr float halfWidth = 0.5f;
+    const Vec3 feet = figure.Owner().Position();
+    for (const auto& other : engine::FindComponents<CharacterBaseScriptController>())
+    {
+        const std::string& name = other->Owner().Name();
+        if (other.Get() == &figure || other->isHidden() || other->isFlying || name == "owl" || name == "Glimmer")
+            continue;
+        const Vec3 before = other->Owner().Position();
+        if (std::abs(before.x - feet.x) < halfWidth && before.y < feet.y && feet.y - before.y < bodyHeight)
+            return name;
+    }
+    return {};
 }
 
 std::string PlayingSceneName()
@@ -156,8 +178,14 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
             }
             line.view = Vec3(Vec2(camera->Owner().Position()), camera->orthographicSize);
             for (std::size_t k = 0; k < std::size(screenShapes); ++k)
-                if (figure && !figure->isHidden() && SpeakerSeen(*camera, screenShapes[k].aspect, *figure))
+            {
+                if (!figure || figure->isHidden() || !SpeakerSeen(*camera, screenShapes[k].aspect, *figure))
+                    continue;
+                if (const std::string cover = CoveredBy(*figure); !cover.empty())
+                    line.coveredBy = cover;
+                else
                     ++line.seen[k];
+            }
         };
         for (const auto& bubble : engine::FindComponents<TalkWindowController>())
             // The dots over one who speaks in the dialog window go with the window's line.
@@ -210,5 +238,6 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
                 << line.scene << ": " << line.speaker << " is out of sight at " << screenShapes[k].name << " for "
                 << line.frames - line.seen[k] << " of the " << line.frames << " frames of \"" << line.words
                 << "\" (the head from " << line.from.x << ", " << line.from.y << " to " << line.head.x << ", " << line.head.y
-                << "; the view about " << line.view.x << ", " << line.view.y << ", half its height " << line.view.z << ")";
+                << "; the view about " << line.view.x << ", " << line.view.y << ", half its height " << line.view.z << ")"
+                << (line.coveredBy.empty() ? "" : "; " + line.coveredBy + " stood before the speaker");
 }
