@@ -122,9 +122,10 @@ def film_windows(language: str, size: str, folder: Path):
                       f"shot {folder}/{window}{index}_after.png", "closewindows"]
     lines += ["storywindow newtask", "wait 90", f"shot {folder}/newtask.png", "closewindows"]
     lines += ["nocrystals", "wait 90", f"shot {folder}/nocrystals.png", "closewindows"]
-    lines += ["menu garden_bench", "wait 90", f"shot {folder}/menu.png", "closewindows"]
-    lines += ["offer garden_bench 2 50", "wait 90", f"shot {folder}/offer.png", "closewindows"]
+    lines += ["offer garden_bench v2 50", "wait 90", f"shot {folder}/offer.png", "closewindows"]
     lines += ["rating", "wait 90", f"shot {folder}/rating.png", "closewindows"]
+    # The menu of looks closes only by a choice: it comes last.
+    lines += ["menu garden_bench", "wait 90", f"shot {folder}/menu.png"]
     for line in lines:
         run.send(line)
     run.close()

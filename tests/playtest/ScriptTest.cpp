@@ -232,7 +232,7 @@ TEST(Script, ARequestForARatingOverTheMapIsTappedAwayBeforeATaskIsPaidOnItsCard)
 {
     std::ostringstream output;
     playtest::Script script(output);
-    // The game shows the request unlisted among its windows, so nothing that waits for the windows waits for it.
+    // It stands over the map and the book would open under it.
     ASSERT_TRUE(script.Run("start\nwait 30\nclosewindows\nset Crystal 1\nrating\nwait 60")) << script.error();
     ASSERT_TRUE(FindObject("Panel/Rate"));
     ASSERT_TRUE(script.Run("task 101")) << script.error();
