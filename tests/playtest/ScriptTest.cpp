@@ -5,6 +5,7 @@
 #include "engine/platform/Calendar.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Screen.h"
+#include "state/GameState.h"
 #include "support/Support.h"
 #include "support/TestLevel.h"
 
@@ -225,4 +226,17 @@ TEST(Script, ACutsceneThatWaitsForThePlayerIsAnsweredAsAPlayerWould)
     for (const char* waiting : {"EnterName", "Letter", "Dialog"})
         EXPECT_THAT(kinds, testing::Contains(waiting));
     EXPECT_EQ(lines.back()["stopped"], true) << output.str();
+}
+
+TEST(Script, ARequestForARatingOverTheMapIsTappedAwayBeforeATaskIsPaidOnItsCard)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    // It stands over the map and the book would open under it.
+    ASSERT_TRUE(script.Run("start\nwait 30\nclosewindows\nset Crystal 1\nrating\nwait 60")) << script.error();
+    ASSERT_TRUE(FindObject("Panel/Rate"));
+    ASSERT_TRUE(script.Run("task 101")) << script.error();
+    EXPECT_FALSE(FindObject("Panel/Rate"));
+    EXPECT_EQ(game::GameState::GetPaidStageMission(), 101) << "the card under it was paid, and its stage begun";
+    EXPECT_EQ(game::GameState::GetGlobalVariable("EstimateGame"), false) << "the player did not rate the game";
 }

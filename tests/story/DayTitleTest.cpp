@@ -1,4 +1,5 @@
 #include "boot/loading/Controllers.h"
+#include "core/util/StringFunctions.h"
 #include "cutscenes/frames/BlackOutController.h"
 #include "engine/describe/Description.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,8 @@
 #include "story/runner/CutsceneTransition.h"
 #include "story/runner/RewindSettings.h"
 #include "support/Support.h"
+
+#include <algorithm>
 
 using namespace game;
 
@@ -30,12 +33,27 @@ public:
             if (blackOut->blackOutText && blackOut->blackOutText->Owner().ActiveInHierarchy() &&
                 !blackOut->blackOutText->text.empty())
             {
-                title = blackOut->blackOutText->text;
-                size = blackOut->blackOutText->fontSize;
+                const auto& text = blackOut->blackOutText;
+                if (title != text->text)
+                {
+                    // Each line as wide as it is laid out alone, the title put back before it is drawn.
+                    title = text->text;
+                    widestLine = 0.0f;
+                    for (const std::string& line : StringFunctions::Split(title, '\n'))
+                    {
+                        text->text = line;
+                        widestLine = std::max(widestLine, text->preferredWidth());
+                    }
+                    text->text = title;
+                    width = text->rectTransform().size().x;
+                }
+                size = text->fontSize;
             }
     }
     static inline std::string title;
     static inline float size = 0.0f;
+    static inline float widestLine = 0.0f;
+    static inline float width = 0.0f;
 };
 
 }
@@ -66,4 +84,8 @@ TEST(DayTitle, TheNextDaysTitleShowsOverTheBlackOutAtItsTransitionsSize)
     EXPECT_FALSE(TitleWatch::title.empty()) << "no title over the black-out";
     EXPECT_EQ(TitleWatch::size, static_cast<float>(next.transitionInfo->blackoutTextSize));
     EXPECT_EQ(TitleWatch::size, 120.0f);
+
+    // Too wide for one line, it shows the day's number over the day's name, each line whole.
+    EXPECT_EQ(TitleWatch::title.substr(0, TitleWatch::title.find('\n')), "Day 2.") << TitleWatch::title;
+    EXPECT_LE(TitleWatch::widestLine, TitleWatch::width) << TitleWatch::title;
 }

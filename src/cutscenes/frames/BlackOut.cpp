@@ -88,6 +88,11 @@ RoutineHandle BlackOutController::ShowBlackOutText(const std::string& text, floa
         return nullptr;
     blackOutText->Owner().SetActive(true);
     blackOutText->text = LocaleController::instance().GetLabel(text);
+    // A title too wide for one line breaks after its first sentence, the day's number over the day's name, rather than
+    // wherever the line fills ("Day 2. The sleeping" over "garden").
+    if (const auto stop = blackOutText->text.find(". ");
+        stop != std::string::npos && blackOutText->preferredWidth() > blackOutText->rectTransform().size().x)
+        blackOutText->text.replace(stop + 1, 1, "\n");
     return StartCoroutine(Fade(blackOutText, Color::White().WithAlpha(0), Color::White(), appearDuration));
 }
 

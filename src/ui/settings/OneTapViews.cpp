@@ -23,6 +23,14 @@ void WindowManager::LaunchEstimateGameView()
                                      [](auto& view) { view.Init(); });
 }
 
+void InstructionsViewController::Init()
+{
+    ViewController::Init();
+    // It counts as open, as a window does: the map's figures pause out of sight behind it, and what the map has queued
+    // to show next waits until it has gone.
+    AddToList(true);
+}
+
 void InstructionsViewController::OnUpdate()
 {
     if (IsDismissed())

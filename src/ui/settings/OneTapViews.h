@@ -9,6 +9,7 @@ namespace game
 class InstructionsViewController : public ViewController
 {
 public:
+    void Init() override;
     void OnUpdate() override;
     virtual void Close() { CloseOnce(); }
 

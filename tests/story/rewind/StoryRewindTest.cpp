@@ -8,6 +8,7 @@
 #include "objects/CharacterOrObject.h"
 #include "playtest/script/Script.h"
 #include "playtest/script/StoryWalk.h"
+#include "services/reviews/ReviewsConfig.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "state/records/MissionsSaveData.h"
@@ -383,6 +384,9 @@ protected:
     /// The game started again on its save, a few seconds on the map.
     void Restart()
     {
+        // The levels that the rewinds won may make the map ask for a rating, which would stand open over it: the player
+        // here has rated already.
+        ReviewsConfig::SetUserAlreadyEstimated(true);
         GameState::SaveSync(true);
         Play("start\nwait 30");
         ASSERT_TRUE(support::StepUntil([] { return MapIsReady() && playtest::StoryIsIdle(); }, 60.0f));

@@ -82,8 +82,11 @@ TEST_F(SettingsWindow, RatingCountsOnlyOnItsButtonAndIsThankedForWithNoStoreToOp
     for (const bool onButton : {false, true})
     {
         WindowManager::instance()->LaunchEstimateGameView();
-        Play(onButton ? "wait 60\ntap Panel/Rate\nwait 5" : "wait 60\nclick 20 400\nwait 5");
+        Play("wait 60");
+        EXPECT_TRUE(WindowManager::instance()->IsOpened(false)) << "it stands open, as a window does";
+        Play(onButton ? "tap Panel/Rate\nwait 5" : "click 20 400\nwait 5");
         EXPECT_FALSE(FindObject("Panel/Rate"));
+        EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
         EXPECT_EQ(GameState::GetGlobalVariable("EstimateGame"), onButton);
         EXPECT_EQ(Toast() == thanks, onButton);
     }

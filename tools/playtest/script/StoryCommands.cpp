@@ -115,6 +115,26 @@ Ref<SceneObject> InTopWindow(std::string_view name)
     return engine::FindObject(std::string("Window/") + std::string(name));
 }
 
+/// Closes what the map shows on its own, outside the story (a new booster, a gift, the request for a rating), as a player
+/// who wants on would: by its button, or by its cross where it has none; a view with neither goes as a tap outside it
+/// or Escape takes it. Answers whether there was anything to close.
+bool CloseWhatTheMapShows(Script& script)
+{
+    if (const auto accept = InTopWindow("Button"))
+        script.Click(script.ScreenPointOf(*accept));
+    else if (const auto close = InTopWindow("Close"))
+        script.Click(script.ScreenPointOf(*close));
+    else if (engine::FindComponent<game::ViewController>())
+    {
+        engine::Input::QueueKey(engine::KeyCode::Escape, true);
+        engine::Input::QueueKey(engine::KeyCode::Escape, false);
+        script.DeliverInput();
+    }
+    else
+        return false;
+    return true;
+}
+
 /// The best-swap bot plays the story's next level through the real windows, and the game comes back to the map. A level
 /// that a stage's cutscene has started is played where it stands.
 void PlayNextLevel(Script& script, Arguments&)
@@ -185,22 +205,25 @@ void PlayNextLevel(Script& script, Arguments&)
             script.Click(script.ScreenPointOf(*close));
         else if (SceneController::instance())
             script.Click(tap);
-        else if (accept)
-            script.Click(script.ScreenPointOf(*accept));
-        else if (const auto closeOnMap = InTopWindow("Close"))
-            script.Click(script.ScreenPointOf(*closeOnMap));
+        else
+            CloseWhatTheMapShows(script);
         script.Step(framesBetweenTaps);
     }
-    // Back from a stage's level, the stage's run goes on on the map and gives it back in its turn.
+    // Back from a stage's level, the stage's run goes on on the map and gives it back in its turn; what the map shows
+    // once it has (the request for a rating after a level won at the first try) is closed as on the way back.
     if (levelOn)
     {
+        constexpr int restingFramesWanted = 60;
         int restingFrames = 0;
-        script.StepUntil(
-            [&] {
-                restingFrames = StoryIsIdle() ? restingFrames + 1 : 0;
-                return restingFrames > 60;
-            },
-            "the stage to go on after its level");
+        for (int waited = 0; restingFrames <= restingFramesWanted; ++waited)
+        {
+            if (waited > Script::patienceSeconds * 60)
+                throw CommandFailed("the stage did not go on after its level");
+            restingFrames = StoryIsIdle() ? restingFrames + 1 : 0;
+            if (restingFrames == 0 && waited % framesBetweenTaps == 0 && Controllers::lua && Controllers::lua->isEnded())
+                CloseWhatTheMapShows(script);
+            script.Step();
+        }
     }
     BotDebug::isBot = false;
     PlayerBotController::mode = PlayerBotController::Mode::Attended;
@@ -221,8 +244,10 @@ const Commands storyCommands{
 bool StoryIsIdle()
 {
     const auto& windows = game::WindowManager::existing();
-    const bool onlyTheBook =
-        windows && windows->tasksWindow && !engine::FindComponent<game::ViewController>() && !windows->isLoadingUiEntity;
+    // A view stands over the map whether or not the window manager lists it: the request for a rating is shown unlisted.
+    if (engine::FindComponent<game::ViewController>())
+        return false;
+    const bool onlyTheBook = windows && windows->tasksWindow && !windows->isLoadingUiEntity;
     return Controllers::lua && Controllers::lua->isEnded() && (!(windows && windows->IsOpened(true)) || onlyTheBook);
 }
 

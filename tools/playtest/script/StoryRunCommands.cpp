@@ -4,6 +4,7 @@
 #include "boot/loading/Controllers.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "locale/LocaleController.h"
 #include "maphud/variants/MenuSelect.h"
@@ -50,8 +51,8 @@ void FilmThrough(Script& script, Arguments& arguments)
 }
 
 /// Closes what the map shows between the story's stages (a letter, an offer, a gift, a request to rate the game) as a
-/// player who wants on with the story would: by its cross, or else its one button, until no window stands open. The task
-/// book is left as it is.
+/// player who wants on with the story would: by its cross, or else its one button, or else a tap where it asks for one,
+/// until no window stands open. The task book is left as it is.
 void CloseWindows(Script& script, Arguments&)
 {
     const auto& map = Controllers::locationMap();
@@ -70,6 +71,9 @@ void CloseWindows(Script& script, Arguments&)
             script.Click(script.ScreenPointOf(*close));
         else if (const auto button = engine::FindObject("Window/Button"))
             script.Click(script.ScreenPointOf(*button));
+        // A view with neither asks for a tap: the day's rewards are collected so, the request for a rating skipped.
+        else if (engine::FindComponent<game::ViewController>())
+            script.Click(engine::Screen::size() / 2.0f);
         else
         {
             engine::Input::QueueKey(engine::KeyCode::Escape, true);

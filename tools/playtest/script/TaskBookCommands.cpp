@@ -4,6 +4,7 @@
 #include "boot/loading/Controllers.h"
 #include "boot/resources/LoadManager.h"
 #include "boot/resources/LoadSettings.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
@@ -18,6 +19,7 @@
 #include "story/LuaController.h"
 #include "story/MissionList.h"
 #include "story/missions/MissionNode.h"
+#include "ui/system/ViewController.h"
 #include "ui/system/WindowManager.h"
 #include "ui/widgets/Scrolling.h"
 
@@ -72,14 +74,35 @@ Ref<game::MissionController> FindCard(const std::string& name)
     return nullptr;
 }
 
+/// A view over the map (the request for a rating) goes by Escape, as by a tap outside it, before the book is opened:
+/// the book would open under it, and its cards would take no tap.
+void DismissViews(Script& script)
+{
+    constexpr int framesBetweenTries = 30;
+    for (int waited = 0; engine::FindComponent<game::ViewController>(); waited += framesBetweenTries)
+    {
+        if (waited > Script::patienceSeconds * 60)
+            throw CommandFailed("a view over the map would not go");
+        engine::Input::QueueKey(engine::KeyCode::Escape, true);
+        engine::Input::QueueKey(engine::KeyCode::Escape, false);
+        script.DeliverInput();
+        script.Step(framesBetweenTries);
+    }
+}
+
 void RunTask(Script& script, Arguments& arguments)
 {
     const std::string name = arguments.Rest();
     // The book that a day's end opens again may still be flying in.
     if (!OpenBook())
+    {
+        DismissViews(script);
         OpenTaskBook(script, arguments);
+    }
     else
         WaitForBook(script);
+    if (engine::FindComponent<game::ViewController>())
+        throw CommandFailed("a view stands over the task book, and the card of " + name + " would take no tap");
     const auto card = FindCard(name);
     if (!card)
         throw CommandFailed("the task book shows no task " + name);
