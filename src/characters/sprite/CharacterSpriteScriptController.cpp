@@ -154,6 +154,9 @@ void CharacterSpriteScriptController::OnClick()
         CharacterNeighbours::CloseBubble(sayDialog);
     if (isAction)
         StopAllAction(true, true, "Idle");
+    // Only a bubble's closing hands the figure back; with none open it would stay held for good.
+    if (!sayDialog)
+        SetScriptPriority(ScriptsPriority::Free);
 }
 
 Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint,
