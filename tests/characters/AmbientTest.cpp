@@ -386,4 +386,45 @@ TEST_F(Ambient, AFigureCalledAwayFromItsSceneIsLeftAloneByScenesThatNoLongerHave
     }
 }
 
+TEST_F(Ambient, ATapWhileTheFigureStillAnswersTheLastOneLeavesItFreeForItsScenesOnceTheAnswerEnds)
+{
+    const auto walk = WalkTo({5, 2}, {"Orrin"});
+    container->moveToBehaviours = {walk};
+    orrin->OnClick();
+    const auto answer = orrin->currentBehaviour();
+    ASSERT_TRUE(answer && answer->IsPlaying());
+    support::StepSeconds(0.5f);
+    ASSERT_TRUE(answer->IsPlaying());
+    // Tapped again, and handed the same answer by every other way in: it is held once.
+    orrin->OnClick();
+    answer->EnqueueForCharacter(orrin);
+    orrin->EnqueueBehaviour(answer);
+    EXPECT_EQ(orrin->behavioursQueue.size(), 1u);
+
+    ASSERT_TRUE(support::StepUntil([&] { return !answer->IsPlaying(); }, 10));
+    EXPECT_FALSE(orrin->IsBehaviourInQueue(answer));
+    EXPECT_EQ(orrin->currentBehaviour(), walk) << "the next scene follows at once";
+    // The walk is Orrin's while he holds it; Bertram, asked meanwhile, is not sent on it.
+    walk->EnqueueForCharacter(bertram);
+    EXPECT_TRUE(bertram->IsFree());
+    EXPECT_EQ(walk->enqueuedCharacter, Ref<CharacterBaseScriptController>(orrin));
+}
+
+TEST_F(Ambient, ASceneForTwoWhoseSecondMemberIsGoneWhileTheFirstWaitsLetsTheFirstGo)
+{
+    const auto chat = ChatOf({"Orrin", "Bertram"});
+    // The story has Bertram: the chat waits in his queue, and Orrin waits for him.
+    bertram->SetScriptPriority(ScriptsPriority::Background);
+    chat->EnqueueForCharacter(orrin);
+    ASSERT_TRUE(orrin->IsBehaviourInQueue(chat));
+    ASSERT_FALSE(chat->IsPlaying());
+    bertram->DestroyObject(0.0f);
+    support::StepSeconds(0.5f);
+    ASSERT_FALSE(bertram);
+    director->EnqueueBehavioursForFreeCharacters();
+    EXPECT_FALSE(orrin->IsBehaviourInQueue(chat));
+    EXPECT_TRUE(orrin->IsFree());
+    EXPECT_TRUE(chat->currentCharacters.empty());
+}
+
 }

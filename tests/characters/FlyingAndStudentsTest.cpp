@@ -62,12 +62,30 @@ TEST_F(Flier, ItHopsStraightToTheCellAsHighAsTheWayIsLongWhileItsShadowFadesAndW
     EXPECT_NEAR(owl->shadow->color.a, shadowAlpha, 1e-4f) << "its shadow comes back";
 }
 
-TEST_F(Flier, StoppedInTheAirItDropsBackOntoItsGroundPoint)
+TEST_F(Flier, StoppedInTheAirItDropsBackOntoItsGroundPointWithItsShadowAsAtRestForEveryLaterHop)
 {
+    const float restingAlpha = owl->shadow->color.a;
+    const Vec3 restingScale = owl->shadow->Owner().LocalScale();
+    const auto expectShadowAtRest = [&](const char* when) {
+        EXPECT_NEAR(owl->shadow->color.a, restingAlpha, 1e-4f) << when;
+        EXPECT_NEAR(owl->shadow->Owner().LocalScale().x, restingScale.x, 1e-4f) << when;
+    };
     EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("owl"), PointInArray{7, 7});
     ASSERT_TRUE(support::StepUntil([&] { return hips->LocalPosition().y > 1.0f; }, 5));
+    ASSERT_LT(owl->shadow->color.a, restingAlpha * 0.9f);
     owl->StopAllAction(false, true, "Idle");
     EXPECT_EQ(hips->LocalPosition(), Vec3(0.0f));
+    expectShadowAtRest("stopped in the air");
+
+    // Two hops, the second setting off while the first one's shadow is still coming back.
+    for (const PointInArray cell : {PointInArray{4, 4}, PointInArray{2, 2}})
+    {
+        EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("owl"), cell);
+        ASSERT_TRUE(support::StepUntil([&] { return owl->isAction; }, 3));
+        ASSERT_TRUE(support::StepUntil([&] { return !owl->isAction; }, 5));
+    }
+    support::StepSeconds(1.2f);
+    expectShadowAtRest("after the later hops");
 }
 
 TEST_F(Flier, ACellThatTheAreaDoesNotHoldIsNowhereToFly)

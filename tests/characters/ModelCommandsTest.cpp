@@ -2,6 +2,7 @@
 #include "characters/TestManor.h"
 #include "characters/animator/AnimatorProperties.h"
 #include "characters/events/ModelEventController.h"
+#include "characters/model/Actions.h"
 #include "characters/sprite/CharacterSpriteScriptController.h"
 #include "core/services/EventManager.h"
 #include "engine/animation/Animator.h"
@@ -225,6 +226,21 @@ TEST(SpriteFigure, AWalkThatDoesNotHappenOrStopsHalfWayLeavesItSeen)
         EXPECT_TRUE(glimmer->sprite->Enabled());
         EXPECT_NEAR(glimmer->sprite->color.a, 1.0f, 1e-5f);
     }
+}
+
+TEST(SpriteFigure, ATapThatLeavesNoBubbleOpenHandsTheFigureBack)
+{
+    TestManor manor;
+    manor.Area("06_laboratory", {0.0f, 0.0f, 0.0f}, 4, 4);
+    const auto glimmer = manor.Put<CharacterSpriteScriptController>("glimmer/Glimmer", "Glimmer", "06_laboratory", {2, 2});
+    ASSERT_TRUE(glimmer->isSpeaking);
+    glimmer->actionListOnClick = {{Actions::PlayAnimation, "Idle"}, {Actions::Say, "Hello"}};
+    for (int tap = 0; tap < 2; ++tap)
+    {
+        glimmer->OnClick();
+        EXPECT_EQ(glimmer->scriptPriority(), ScriptsPriority::Free) << tap;
+    }
+    EXPECT_TRUE(glimmer->actionListOnClick.empty());
 }
 
 TEST(SpriteFigure, EveryStepTakesItsStepTimeAndAPauseStopsTheClock)

@@ -188,6 +188,26 @@ TEST_F(Player, NamedCastsChooseTheirKindAndVariantAndEndFiveSecondsAfterTheirLas
     EXPECT_EQ(casts->castType, HeroEventController::CastType::None);
 }
 
+TEST_F(Player, ACastBegunSoonAfterTheLastOneEndedIsNotEndedByThatOnesTimeout)
+{
+    const auto casts = hero->heroEventController;
+    ASSERT_TRUE(casts);
+    casts->castAnimators.assign(7, hero->animator);
+    hero->PlayAnimation("StartCast_CastFire_0", false, 0.05f, 0.0f);
+    hero->PlayAnimation("EndCast_", false, 0.05f, 0.0f);
+    support::StepSeconds(3.0f);
+    hero->PlayAnimation("StartCast_CastWater_0", false, 0.05f, 0.0f);
+    support::StepSeconds(3.0f);
+    EXPECT_EQ(casts->castType, HeroEventController::CastType::CastWater);
+
+    // Ended twice, it ends five seconds after the first end.
+    hero->PlayAnimation("EndCast_", false, 0.05f, 0.0f);
+    support::StepSeconds(2.0f);
+    hero->PlayAnimation("EndCast_", false, 0.05f, 0.0f);
+    support::StepSeconds(3.1f);
+    EXPECT_EQ(casts->castType, HeroEventController::CastType::None);
+}
+
 TEST_F(Player, SheFacesRightForYawZeroAndFromHalfWayRoundOn)
 {
     for (const auto& [yaw, right] :

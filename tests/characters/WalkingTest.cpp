@@ -673,4 +673,28 @@ TEST_F(ChangingAreas, AnOrderWithinItsAreaWhileTheFigureIsOutOfSightOnItsWayBrin
     story->SetIsEnded(true);
 }
 
+TEST_F(ChangingAreas, AFigureThatLeavesADarkAreaBeforeItHasDarkenedIsInTheLightOfTheAreaItComesTo)
+{
+    GameState::SetFloatGlobalVariable("01_Area_color", 0.6f);
+    Send("Orrin", {2, 3}, "01_Area");
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->currentMapName == "01_Area"; }, 10));
+    // Turned back on the doorstep, as a player's tap back into the street does.
+    Send("Orrin", {3, 3}, "01_Street");
+    ASSERT_TRUE(Arrives("01_Street", {3, 3}));
+    support::StepSeconds(3.0f);
+    EXPECT_NEAR(orrin->startColor.r, 1.0f, 1e-4f);
+
+    // And the other way: from the light into the dark one, turning back before it has brightened.
+    Send("Orrin", {2, 3}, "01_Area");
+    ASSERT_TRUE(Arrives("01_Area", {2, 3}));
+    support::StepSeconds(3.0f);
+    ASSERT_NEAR(orrin->startColor.r, 0.6f, 1e-4f);
+    Send("Orrin", {4, 3}, "01_Street");
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->currentMapName == "01_Street"; }, 10));
+    Send("Orrin", {2, 3}, "01_Area");
+    ASSERT_TRUE(Arrives("01_Area", {2, 3}));
+    support::StepSeconds(3.0f);
+    EXPECT_NEAR(orrin->startColor.r, 0.6f, 1e-4f);
+}
+
 }

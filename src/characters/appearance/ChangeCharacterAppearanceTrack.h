@@ -33,7 +33,8 @@ class ChangeCharacterAppearanceClip final : public Clip
 public:
     static void Describe(Description<ChangeCharacterAppearanceClip>& d);
 
-    /// The costume it puts on, or "No appearance" for one that takes the costume off.
+    /// The costume it puts on, or "No appearance" for one that names none: such a clip changes nothing, and the costume
+    /// worn stays on (a scene takes a costume off by putting on "Everyday").
     std::string DisplayName() const override
     {
         return settings.appearanceName.empty() ? "No appearance" : settings.appearanceName;

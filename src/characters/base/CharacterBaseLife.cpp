@@ -63,7 +63,11 @@ Routine CharacterBaseScriptController::SetDark(float /*time*/, float /*darkValue
 void CharacterBaseScriptController::UpdateDarkness()
 {
     if (const auto darkness = GameState::GetFloatGlobalVariable(currentMapName + darknessSuffix))
+    {
+        // Set at once, the area's light is not undone by a fade into the last area's still under way.
+        areaDarkening.Stop();
         SetDark(*darkness);
+    }
 }
 
 void CharacterBaseScriptController::ChangeCurrentMapName(const std::string& mapName)

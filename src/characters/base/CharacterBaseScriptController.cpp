@@ -147,6 +147,10 @@ void CharacterBaseScriptController::EnqueueBehaviour(const std::shared_ptr<BaseB
 {
     if (StageDirector::forceDisableBehaviours || !behaviour || !behaviour->IsPlayable())
         return;
+    // A scene runs for one cast at a time: held twice, its second copy would stay at the head with no cast once the first
+    // ends, and the figure would never be free again.
+    if (behavioursQueue.Contains(behaviour))
+        return;
     const std::shared_ptr<BaseBehaviour> previousHead = currentBehaviour();
     behavioursQueue.Enqueue(behaviour, behaviour->GetPriority());
     // Given while the story has the figure, the scene waits in the queue until the story lets it go.

@@ -335,6 +335,13 @@ private:
 
     /// The walk into another area that the last request began.
     RoutineHandle areaChangeRoutine;
+    /// The fade into the light of the area the figure has come into, and the darkness it fades to.
+    RoutineHandle areaDarkening;
+    float areaDarkeningTo = 1.0f;
+    /// Darkened, or on its way to being so: a fade under way tells it, since the tint follows only once it ends.
+    bool DarkenedOrDarkening() const;
+    /// Fades into an area's light, in place of any such fade still under way.
+    void FadeToAreaDarkness(float darkValue);
     /// The door towards another area lies further than a scene waits for a walk to it.
     bool FarFromDoor(PointInArray door);
     std::unique_ptr<CoroutineManagerForCharacter> _coroutinesManager;

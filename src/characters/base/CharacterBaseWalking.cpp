@@ -778,14 +778,27 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
     translateZ = LocationMapController::GetTarnslateZ(currentMapName);
     const auto darkness = GameState::GetFloatGlobalVariable(currentMapName + darknessSuffix);
     if (darkness && *darkness < darkenedRed)
-        StartCoroutine(SetDark(areaChangeSeconds, *darkness));
-    else if (startColor.r < darkenedRed)
-        StartCoroutine(SetDark(areaChangeSeconds, 1.0f));
+        FadeToAreaDarkness(*darkness);
+    else if (DarkenedOrDarkening())
+        FadeToAreaDarkness(1.0f);
     currentPoint = LocationMapController::GetOutMapPosition(currentMapName, startMapName);
     LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
     // Its old area may have gone out of sight behind it, which paused it; this one may be in sight.
     WakeInSight();
     co_await StepThroughDoor();
+}
+
+bool CharacterBaseScriptController::DarkenedOrDarkening() const
+{
+    return areaDarkening.IsRunning() ? areaDarkeningTo < darkenedRed : startColor.r < darkenedRed;
+}
+
+void CharacterBaseScriptController::FadeToAreaDarkness(float darkValue)
+{
+    // Two fades at once would leave the figure in the light of whichever ends last.
+    areaDarkening.Stop();
+    areaDarkeningTo = darkValue;
+    areaDarkening = StartCoroutine(SetDark(areaChangeSeconds, darkValue));
 }
 
 bool CharacterBaseScriptController::FarFromDoor(PointInArray door)
@@ -821,8 +834,11 @@ Routine CharacterBaseScriptController::CrossOutOfSight(std::string area, std::st
     ChangeCurrentMapName(area);
     // An area without darkness of its own brings a darkened figure back to plain light.
     if (const auto darkness = GameState::GetFloatGlobalVariable(currentMapName + darknessSuffix);
-        (!darkness || *darkness >= darkenedRed) && startColor.r < darkenedRed)
+        (!darkness || *darkness >= darkenedRed) && DarkenedOrDarkening())
+    {
+        areaDarkening.Stop();
         SetDark(1.0f);
+    }
     translateZ = LocationMapController::GetTarnslateZ(currentMapName);
     SetPosition(door.x, door.y);
     if (!isFlying)

@@ -88,9 +88,13 @@ void MoveToBehaviour::Retarget(AssetRef<PointToMove> point, std::string area)
 
 void MoveToBehaviour::EnqueueForCharacter(const Ref<CharacterBaseScriptController>& character)
 {
+    // A walk is one figure's at a time: while a figure still holds it, it is not handed to another.
+    const std::shared_ptr<BaseBehaviour> self = shared_from_this();
+    if (enqueuedCharacter && enqueuedCharacter->IsBehaviourInQueue(self))
+        return;
     enqueuedCharacter = character;
     if (character)
-        character->EnqueueBehaviour(shared_from_this());
+        character->EnqueueBehaviour(self);
 }
 
 void MoveToBehaviour::Launch()

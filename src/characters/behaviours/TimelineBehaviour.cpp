@@ -82,7 +82,7 @@ bool TimelineBehaviour::IsCharacterUsed(const std::string& characterName)
 
 void TimelineBehaviour::EnqueueForCharacter(const Ref<CharacterBaseScriptController>& character)
 {
-    if (!character)
+    if (!character || HeldByItsCast())
         return;
     const auto names = GetUsedCharacterNames();
     std::vector<Ref<CharacterBaseScriptController>> cast{character};
@@ -131,9 +131,12 @@ void TimelineBehaviour::Launch()
         return;
     if (timelinePrefab)
         DebugMode::cutscenesList().Add(timelinePrefab->name);
+    // A member gone while the others wait for it would leave them waiting for good: the scene is over for all of them.
+    if (std::ranges::any_of(currentCharacters, [](const auto& member) { return !member; }))
+        return Stop();
     // It begins once it heads the queue of every member.
     for (const auto& member : currentCharacters)
-        if (!member || member->currentBehaviour().get() != this)
+        if (member->currentBehaviour().get() != this)
             return;
     if (timelineSceneObject || !timelinePrefab || !timelinePrefab->root)
         return;
@@ -198,6 +201,13 @@ bool TimelineBehaviour::IsEnded()
 bool TimelineBehaviour::IsEnqueued()
 {
     return !currentCharacters.empty() && !timelineSceneObject;
+}
+
+bool TimelineBehaviour::HeldByItsCast()
+{
+    const std::shared_ptr<BaseBehaviour> self = shared_from_this();
+    return std::ranges::any_of(currentCharacters,
+                               [&self](const auto& member) { return member && member->IsBehaviourInQueue(self); });
 }
 
 bool TimelineBehaviour::IsPlaying()

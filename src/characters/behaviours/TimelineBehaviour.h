@@ -35,6 +35,10 @@ public:
     AssetRef<Template> timelinePrefab;
     std::vector<Ref<CharacterBaseScriptController>> currentCharacters;
     Ref<SceneObject> timelineSceneObject;
+
+private:
+    /// Some member of the cast still has the scene in its queue: it is not to be given to another cast meanwhile.
+    bool HeldByItsCast();
 };
 
 /// An ambient walk of one figure to a cell of an area.

@@ -152,8 +152,14 @@ Routine FlyingObjectScriptController::Move(Vec3 targetPosition)
     const float flight = flyTime * length / oneMoveVectorLength;
     yDelta = {0.0f, length * 5.5f / (oneMoveVectorLength * riseFactor), 0.0f};
     const float turn = flight / 3.0f;
-    const float shadowStartAlpha = shadow ? shadow->color.a : 0.0f;
-    const Vec3 shadowStartScale = shadow ? shadow->Owner().LocalScale() : Vec3(1.0f);
+    // The shadow goes back to the flier's own at rest, not to what an unfinished return had made of it.
+    if (!shadowAloft && !shadowAlphaReturn.IsRunning() && !shadowScaleReturn.IsRunning())
+        RememberRestingShadow();
+    shadowAlphaReturn.Stop();
+    shadowScaleReturn.Stop();
+    shadowAloft = true;
+    const float shadowStartAlpha = restingShadowAlpha;
+    const Vec3 shadowStartScale = restingShadowScale;
     const Vec3 shadowWidest(highestShadowScale, highestShadowScale, 1.0f);
     const bool changingArea = isChangeMapMove;
     const Quat look = GetRotationWhileMoving(start, targetPosition);
@@ -198,10 +204,12 @@ Routine FlyingObjectScriptController::Move(Vec3 targetPosition)
     Owner().SetPosition(targetPosition);
     if (shadow)
     {
-        StartCoroutine(CommonOperations::ChangeAlpha(shadow, shadow->color.a, shadowStartAlpha, shadowReturnSeconds));
-        StartCoroutine(
+        shadowAlphaReturn =
+            StartCoroutine(CommonOperations::ChangeAlpha(shadow, shadow->color.a, shadowStartAlpha, shadowReturnSeconds));
+        shadowScaleReturn = StartCoroutine(
             CommonOperations::Scaling(shadow->OwnerRef(), shadow->Owner().LocalScale(), shadowStartScale, shadowReturnSeconds));
     }
+    shadowAloft = false;
     if (!changingArea)
         SetModelHeight(Vec3(0.0f));
     if (IsPathNotEmpty() || changingArea)
@@ -330,6 +338,28 @@ void FlyingObjectScriptController::StopAllAction(bool isClick, bool setIdle, con
 {
     CharacterScriptController::StopAllAction(isClick, setIdle, animationName);
     SetModelHeight(Vec3(0.0f));
+    // Down on its ground point, its shadow is the one it has at rest.
+    if (shadowAloft || shadowAlphaReturn.IsRunning() || shadowScaleReturn.IsRunning())
+    {
+        shadowAlphaReturn.Stop();
+        shadowScaleReturn.Stop();
+        shadowAloft = false;
+        if (shadow)
+        {
+            // A hidden flier's shadow is the fades' to show.
+            if (!isHidden())
+                shadow->color.a = restingShadowAlpha;
+            shadow->Owner().SetLocalScale(restingShadowScale);
+        }
+    }
+}
+
+void FlyingObjectScriptController::RememberRestingShadow()
+{
+    if (!shadow)
+        return;
+    restingShadowAlpha = shadow->color.a;
+    restingShadowScale = shadow->Owner().LocalScale();
 }
 
 }

@@ -50,7 +50,17 @@ private:
     Vec3 ModelHeight();
     void SetModelHeight(Vec3 height);
 
+    /// Takes the shadow as it is now for the one the flier has at rest.
+    void RememberRestingShadow();
+
     Ref<SceneObject> body;
+    /// The shadow at rest, which every hop fades from and returns to.
+    float restingShadowAlpha = 0.0f;
+    Vec3 restingShadowScale{1.0f};
+    /// A leg has faded and widened the shadow and its return has not begun.
+    bool shadowAloft = false;
+    RoutineHandle shadowAlphaReturn;
+    RoutineHandle shadowScaleReturn;
     /// Cells of the flier's own for flights to a position, which leave the area's cells alone.
     std::unique_ptr<PositionCalculator> ownCalculator;
     std::vector<std::unique_ptr<PathNode>> ownCells;

@@ -444,8 +444,11 @@ void CharacterScriptController::OnClick()
         return;
     if (!onClickBehaviours)
         return;
-    std::vector<std::shared_ptr<BaseBehaviour>> offered(onClickBehaviours->behaviours.begin(),
-                                                        onClickBehaviours->behaviours.end());
+    // A reaction still under way is not offered again: a second tap does not stack it behind itself.
+    std::vector<std::shared_ptr<BaseBehaviour>> offered;
+    for (const auto& reaction : onClickBehaviours->behaviours)
+        if (!IsBehaviourInQueue(reaction))
+            offered.push_back(reaction);
     if (const auto picked = StageDirector::GetRandomBehaviour(offered))
         picked->EnqueueForCharacter(Ref<CharacterBaseScriptController>(this));
 }

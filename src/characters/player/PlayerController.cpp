@@ -333,9 +333,7 @@ void PlayerController::PlayAnimation(const std::string& name, bool /*external*/,
         return StartCast(name);
     if (name == "EndCast_")
     {
-        if (animator)
-            animator->SetBool(AnimatorProperties::CastAnimated, false);
-        StartCoroutine(StopCastTimeout());
+        EndCast();
         return;
     }
     if (name == "Appear")
@@ -450,6 +448,9 @@ void PlayerController::StartCast(const std::string& name)
         for (int i = 0; i < numberOfCastAnimations; ++i)
             if (name == fmt::format("StartCast_{}_{}", CastKindName(kind), i))
             {
+                // The timeout of a cast that ended before would end this one.
+                castTimeout.Stop();
+                castTimeout = {};
                 if (heroEventController)
                     heroEventController->castType = kind;
                 if (animator)
@@ -465,7 +466,9 @@ void PlayerController::EndCast()
 {
     if (animator)
         animator->SetBool(AnimatorProperties::CastAnimated, false);
-    StartCoroutine(StopCastTimeout());
+    // Ended twice, the cast ends on the first end's timeout.
+    if (!castTimeout.IsRunning())
+        castTimeout = StartCoroutine(StopCastTimeout());
 }
 
 Routine PlayerController::StopCastTimeout()

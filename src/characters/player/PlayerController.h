@@ -63,6 +63,8 @@ private:
     Routine TalkOnceStanding(int emojiId, bool withBubble);
 
     RoutineHandle heldTalk;
+    /// The end of the cast that ended last, which a new cast stops.
+    RoutineHandle castTimeout;
 };
 
 }

@@ -135,8 +135,11 @@ void CharacterSpriteScriptController::OnClick()
         return;
     if (onClickBehaviours && !StageDirector::forceDisableBehaviours)
     {
-        std::vector<std::shared_ptr<BaseBehaviour>> offered(onClickBehaviours->behaviours.begin(),
-                                                            onClickBehaviours->behaviours.end());
+        // A reaction still under way is not offered again: a second tap does not stack it behind itself.
+        std::vector<std::shared_ptr<BaseBehaviour>> offered;
+        for (const auto& reaction : onClickBehaviours->behaviours)
+            if (!IsBehaviourInQueue(reaction))
+                offered.push_back(reaction);
         if (const auto picked = StageDirector::GetRandomBehaviour(offered))
             picked->EnqueueForCharacter(Ref<CharacterBaseScriptController>(this));
     }
@@ -151,6 +154,9 @@ void CharacterSpriteScriptController::OnClick()
         CharacterNeighbours::CloseBubble(sayDialog);
     if (isAction)
         StopAllAction(true, true, "Idle");
+    // Only a bubble's closing hands the figure back; with none open it would stay held for good.
+    if (!sayDialog)
+        SetScriptPriority(ScriptsPriority::Free);
 }
 
 Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScriptPriority, float time, PointInArray startPoint,
