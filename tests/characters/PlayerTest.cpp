@@ -7,6 +7,8 @@
 #include "core/services/EventManager.h"
 #include "debug/DebugMode.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "map/areas/PartMapController.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
@@ -219,4 +221,60 @@ TEST_F(Player, SheFacesRightForYawZeroAndFromHalfWayRoundOn)
 }
 
 }
+}
+
+namespace game
+{
+
+TEST_F(Player, TheTestersTeleportPutsTheHeroUnderTheHeldRightButtonInTheAreaThere)
+{
+    // A testers' tool: with the debug mode on and the teleport switched on, holding the right button puts the hero where
+    // the pointer is, turned to the front, in the area there, in that area's light. A point off every area's floor goes
+    // to the nearest area.
+    manor.Area("01_Area", {30.0f, 0.0f, 0.0f}, 6, 6);
+    GameState::SetFloatGlobalVariable("01_Area_color", 0.6f);
+    const auto camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->Owner().SetTag("MainCamera");
+    const auto pointAt = [&](Vec3 world) {
+        camera->Owner().SetPosition({world.x, world.y, -10.0f});
+        Input::QueueMouseMove(Vec2(camera->WorldToScreenPoint(world)));
+    };
+    const Vec3 street = TestManor::CellPosition("01_Street", {5, 4});
+    pointAt(street);
+    Input::QueueMouseButton(MouseButton::Right, true);
+    support::StepSeconds(0.2f);
+    EXPECT_EQ(hero->currentPoint, (PointInArray{2, 3})) << "not without the testers' switches";
+
+    DebugMode::enableStatus = true;
+    PlayerController::isTouchMoveEnabled = true;
+    support::StepSeconds(0.2f);
+    EXPECT_EQ(hero->currentPoint, (PointInArray{5, 4}));
+    EXPECT_NEAR(glm::distance(Vec2(hero->Owner().Position()), Vec2(street)), 0.0f, 0.05f);
+    EXPECT_NEAR(hero->ModelYaw(), 45.0f, 0.01f);
+    EXPECT_EQ(hero->currentMapName, "01_Street");
+
+    const Vec3 garden = TestManor::CellPosition("01_Area", {3, 3});
+    pointAt(garden);
+    support::StepSeconds(0.2f);
+    EXPECT_EQ(hero->currentMapName, "01_Area");
+    EXPECT_EQ(hero->currentPoint, (PointInArray{3, 3}));
+    EXPECT_NEAR(hero->startColor.r, 0.6f, 0.01f) << "in the garden's light";
+
+    // Just off the street's floor, nearer the street than the garden: the street.
+    pointAt(TestManor::CellPosition("01_Street", {10, 3}));
+    support::StepSeconds(0.2f);
+    EXPECT_EQ(hero->currentMapName, "01_Street");
+
+    Input::QueueMouseButton(MouseButton::Right, false);
+    support::StepSeconds(0.1f);
+    const Vec3 left = hero->Owner().Position();
+    pointAt(street);
+    support::StepSeconds(0.2f);
+    EXPECT_EQ(hero->Owner().Position(), left) << "let go, it stays";
+    PlayerController::isTouchMoveEnabled = false;
+    DebugMode::enableStatus = false;
+    GameState::SetFloatGlobalVariable("01_Area_color", 1.0f);
+    Destroy(camera->OwnerRef());
+}
+
 }
