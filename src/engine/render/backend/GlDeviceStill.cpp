@@ -397,7 +397,7 @@ struct Overlay
     bool drawsAfterWhole = false;
 };
 
-Overlay OverlayOf(const DrawList& list, const Strokes& now, const StillAlignment& chosen)
+Overlay OverlayOf(const Strokes& now, const StillAlignment& chosen)
 {
     const Vec2i size = now.size;
     const std::size_t beneath = chosen.beneath;
@@ -421,16 +421,11 @@ Overlay OverlayOf(const DrawList& list, const Strokes& now, const StillAlignment
                 }
             return any;
         };
-        // A sprite mask left out changes what the copy holds of the sprites drawn through it: there it is drawn again in
-        // its order, with all that follows.
-        const auto writesMask = [&](std::size_t e) {
-            return list.batches()[now.batchOf[e]].state.action == DrawList::Action::WriteSpriteMask;
-        };
         for (std::size_t e = now.Elements(); e-- > beneath;)
             if (chosen.Kept(e))
                 squaresUnder(BoxOf(now, e, {}), true);
             else
-                overlay.overlain[e] = squaresUnder(BoxOf(now, e, {}), false) || writesMask(e) ? 1 : 0;
+                overlay.overlain[e] = squaresUnder(BoxOf(now, e, {}), false) ? 1 : 0;
     }
     for (std::size_t e = beneath; e < now.Elements(); ++e)
         if (overlay.overlain[e])
@@ -673,7 +668,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         LeaveOutWhatLiesOver(now, *anew, mostDrawnOver * size.x * size.y);
         // A copy whose left-out elements lie under most of what it holds would be drawn over whole in every picture that
         // used it: keeping it would only add its own cost to a picture drawn anew (sprites swaying over a still ground).
-        anewOverlay = OverlayOf(list, now, *anew);
+        anewOverlay = OverlayOf(now, *anew);
         if (anewOverlay->drawsAfterWhole)
         {
             anew.reset();
@@ -706,7 +701,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         afterBeneath[e] = e >= beneath ? 1 : 0;
     }
 
-    auto [overlain, leftOut, drawsAfterWhole] = anewOverlay ? std::move(*anewOverlay) : OverlayOf(list, now, *chosen);
+    auto [overlain, leftOut, drawsAfterWhole] = anewOverlay ? std::move(*anewOverlay) : OverlayOf(now, *chosen);
     const bool needsBeneath = leftOut.Marked() > 0 && beneath > 0;
 
     const bool keepsAnew = anew.has_value();
