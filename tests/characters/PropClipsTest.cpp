@@ -112,7 +112,7 @@ TEST_F(PropClips, EachKindOfTheHerosSpellShowsItsOwnSignAtHerHandAndNoOther)
         for (std::size_t other = 0; other < kinds.size(); ++other)
         {
             const auto& spell = casts->castAnimators[other];
-            const auto sign = spell->Owner().Find("Sign")->GetComponent<SpriteRenderer>();
+            const auto sign = spell->Owner().Find("SpellSign")->GetComponent<SpriteRenderer>();
             EXPECT_EQ(spell->CurrentState().Is("Casting"), other == kind) << kinds[other];
             EXPECT_EQ(sign->color.a > 0.5f, other == kind) << kinds[other];
         }
