@@ -4,6 +4,7 @@
 #include "characters/player/PlayerController.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game
 {
@@ -89,4 +90,37 @@ TEST_F(PropClips, AReaderTakesOutHerBookAndPutsItAwayAtTheEnd)
 }
 
 }
+}
+
+namespace game
+{
+
+TEST_F(PropClips, EachKindOfTheHerosSpellShowsItsOwnSignAtHerHandAndNoOther)
+{
+    // Put on the map as a figure, she finds her event receiver as the map's placing of her does.
+    hero->heroEventController = hero->modelEventController.As<HeroEventController>();
+    const auto casts = hero->heroEventController;
+    ASSERT_TRUE(casts);
+    const std::vector<std::string> kinds{"CastEasy", "CastError",   "CastFire", "CastLight",
+                                         "CastStar", "RainbowCast", "CastWater"};
+    ASSERT_EQ(casts->castAnimators.size(), kinds.size());
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+    {
+        SCOPED_TRACE(kinds[kind]);
+        hero->PlayAnimation("StartCast_" + kinds[kind] + "_0", false, 0.05f, 0.0f);
+        support::StepSeconds(0.8f);
+        for (std::size_t other = 0; other < kinds.size(); ++other)
+        {
+            const auto& spell = casts->castAnimators[other];
+            const auto sign = spell->Owner().Find("SpellSign")->GetComponent<SpriteRenderer>();
+            EXPECT_EQ(spell->CurrentState().Is("Casting"), other == kind) << kinds[other];
+            EXPECT_EQ(sign->color.a > 0.5f, other == kind) << kinds[other];
+        }
+        hero->PlayAnimation("EndCast_", false, 0.05f, 0.0f);
+        support::StepSeconds(5.5f);
+        EXPECT_TRUE(casts->castAnimators[kind]->CurrentState().Is("Rest")) << "the spell is over";
+        EXPECT_EQ(casts->castType, HeroEventController::CastType::None);
+    }
+}
+
 }

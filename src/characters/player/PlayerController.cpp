@@ -452,7 +452,11 @@ void PlayerController::StartCast(const std::string& name)
                 castTimeout.Stop();
                 castTimeout = {};
                 if (heroEventController)
+                {
                     heroEventController->castType = kind;
+                    // The spell of that kind shows at her hand as she begins it.
+                    heroEventController->StartCast();
+                }
                 if (animator)
                 {
                     animator->SetFloat(AnimatorProperties::CastAnimation, static_cast<float>(i));

@@ -39,7 +39,11 @@ void CharacterCastMixerBehaviour::Evaluate(const MixerContext& context, std::spa
         const bool begins = inputs[i].weight > last;
         clips.isRunning[i] = begins;
         if (begins && player->heroEventController)
+        {
             player->heroEventController->castType = clip->castType;
+            // The spell of that kind shows at her hand as she begins it.
+            player->heroEventController->StartCast();
+        }
         if (!player->animator)
             continue;
         if (begins)
