@@ -266,18 +266,21 @@ Routine ModelEventController::DisappearAppearCoroutine(float fadeTime, bool isAp
 
 Routine ModelEventController::ChangeCoroutine(std::string names, std::string var, float changeTime)
 {
-    const auto wanted = StringFunctions::Split(names, ',');
-    std::vector<Ref<Figure>> meshes;
-    for (const auto& mesh : Owner().GetComponentsInChildren<Figure>())
-        if (std::ranges::find(wanted, mesh->Owner().Name()) != wanted.end())
-            meshes.push_back(mesh);
+    const Ref<Figure> figure = GetComponentInParent<Figure>();
+    std::vector<std::string> parts;
+    for (const std::string& name : StringFunctions::Split(names, ','))
+        if (const auto part = PartNamed(figure, std::string(StringFunctions::Trim(name))))
+            parts.push_back(*part);
+    if (parts.empty())
+        co_return;
     // No last assignment: the value stays where the last frame before the end left it.
     for (float t = 0.0f; t < changeTime; t += Time::Delta())
     {
-        for (const auto& mesh : meshes)
-            if (mesh)
-                mesh->OwnMaterial().SetFloat(var, t / changeTime);
+        for (const std::string& part : parts)
+            figure->SetPartValue(part, var, t / changeTime);
         co_await NextFrame();
+        if (!figure)
+            co_return;
     }
 }
 
