@@ -22,6 +22,7 @@ void Marker::Describe(Description<Marker>& d)
 {
     d.Field("time", &Marker::time);
     d.Field("signal", &Marker::signal);
+    d.Field("argument", &Marker::argument);
 }
 
 void SignalTrack::Describe(Description<SignalTrack>& d)
@@ -62,7 +63,7 @@ void SignalMixerBehaviour::Evaluate(const MixerContext& context, std::span<const
             continue;
         if (!object)
             context.Director().signalled(marker.signal);
-        else if (!object->SendMessage(marker.signal))
+        else if (!object->SendMessage(marker.signal, marker.argument.empty() ? Argument() : Argument(marker.argument)))
             Console::Warn(fmt::format("{}: nothing describes {}", object->Path(), marker.signal));
     }
 }
