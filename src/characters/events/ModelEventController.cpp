@@ -670,14 +670,21 @@ void StewardEventController::Describe(Description<StewardEventController>& d)
     d.Operation("PlayHammerKnock", &StewardEventController::PlayHammerKnock);
 }
 
+// A steward drawn as one figure carries his bottle and his hammer as parts of that name.
 void StewardEventController::Bottle(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {bottle}));
+    if (bottle)
+        StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {bottle}));
+    else
+        StartCoroutine(DisappearAppearCoroutine("bottle", 0.25f, isAppear == 1));
 }
 
 void StewardEventController::Hammer(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {hammer}));
+    if (hammer)
+        StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {hammer}));
+    else
+        StartCoroutine(DisappearAppearCoroutine("hammer", 0.25f, isAppear == 1));
 }
 
 void StewardEventController::PlayHammerKnock()

@@ -13,7 +13,7 @@ struct Marker
     float time = 0;
     /// The operation called on the bound object, or the signal the director raises when the track is bound to nothing.
     std::string signal;
-    /// A text that the operation is given, such as the name of a trigger to fire; none when empty.
+    /// What the operation is given, such as the name of a trigger to fire, or a number written as text; none when empty.
     std::string argument;
 };
 
