@@ -355,21 +355,16 @@ LEVELS = {"hero/bertram_cordial": (0.206, 0.725), "hero/orrin_flask_potion": (0.
           "hero/orrin_vial_potion": (0.144, 0.775)}
 
 
-def bottle(name, sprites, hand=carried, fills=True):
+def bottle(name, sprites, fills=True):
     """A bottle out of sight until a clip takes it out: its glass, the liquid in it, and its cork and glint over that. The
     liquid rises as the value "_Devider" goes from 0 to 1 when `fills`, else it falls, as one drinks or pours it out."""
     glass, liquid, top = sprites
     empty, full = LEVELS[liquid]
     level = {"by": "_Devider", "from": empty, "to": full} if fills else {"by": "_Devider", "from": full, "to": empty}
-    pieces = [hand(glass, name), hand(liquid, name), hand(top, name)]
+    pieces = [carried(glass, name), carried(liquid, name), carried(top, name)]
     for facing, part in pieces[1].items():
         pieces[1][facing] = dict(part, fill=level)
     return pieces
-
-
-def in_right_hand(sprite, name):
-    """Something taken out now and then in the right hand, as near or far as that arm."""
-    return {facing: dict(part, shown=False) for facing, part in held(name, sprite).items()}
 
 
 def in_the_pocket(name, sprite):
@@ -426,7 +421,7 @@ EXTRAS = {
     "Hero": [carried("hero/hero_book"), carried("hero/hero_mirror", "Mirror"), carried("hero/hero_crystal", "stone")],
     "Orrin": [worn("hero/orrin_beard", "Head", {"S": {"at": [0, 0.62]}, "SE": {"at": [0.04, 0.62], "scale": [0.9, 1]}}, ("S", "SE")),
               worn("hero/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book"),
-              *bottle("botle", ("hero/orrin_flask", "hero/orrin_flask_potion", "hero/orrin_flask_top"), in_right_hand),
+              *bottle("botle", ("hero/orrin_flask", "hero/orrin_flask_potion", "hero/orrin_flask_top")),
               *bottle("botle.001", ("hero/orrin_vial", "hero/orrin_vial_potion", "hero/orrin_vial_top"), fills=False)],
     "Bertram": [worn("hero/bertram_moustache", "Head", {"S": {"at": [0, 0.925]}, "SE": {"at": [0.045, 0.925], "scale": [0.92, 1]},
                                                             "E": {"at": [0.2, 0.925], "scale": [0.45, 1]}}),

@@ -110,7 +110,8 @@ TEST_F(PropClips, EachTaskTakesOutWhatItNeedsAndPutsItAwayWhenItEnds)
         {bertram, "Stir", "Stir", {"spoon"}, {}},
         {bertram, "Drink", "Drink", {"Bottle"}, {}},
         {bertram, "Mend", "Mend", {}, {"HammerAtBelt"}},
-        {orrin, "Pour", "Pour", {"botle", "botle.001"}, {}},
+        {orrin, "Brew", "Brew", {"botle"}, {}},
+        {orrin, "Pour", "Pour", {"botle.001"}, {}},
         {tilly, "WaveWand", "Wand", {"stick", "stick_stone", "Cone"}, {"stick_body"}},
     };
     for (const Task& task : tasks)
