@@ -450,11 +450,12 @@ def props():
     wand = (shape("M-2.6 -6Q0 -8 2.6 -6L1.8 38Q0 40 -1.8 38Z", "url(#heroWood)", "#3c1c0c", 3.5, False)
             + shape("M-3.4 -2L3.4 -2L3.2 7L-3.2 7Z", "url(#pupilAccent)", "#0c1c5c", 2.2, False)
             + line("M-0.6 9L-0.4 34", "#fff", 1.2, 0.5))
-    wand_stone = (shape("M-5 42a5 5.5 0 1 0 10 0a5 5.5 0 1 0 -10 0Z", "url(#pupilAccent)", "#0c1c5c", 2.2)
-                  + '  <path d="M-2.6 40a1.6 1.6 0 1 0 3.2 0a1.6 1.6 0 1 0 -3.2 0Z" fill="#fff"/>\n')
-    cone = ('  <path d="M-2 44L-20 74Q0 84 20 74L2 44Z" fill="#fff0a0" opacity="0.55" filter="url(#figureSoft)"/>\n'
-            '  <path d="M-1.5 45L-11 72Q0 78 11 72L1.5 45Z" fill="#fffce0" opacity="0.7"/>\n'
-            + star(-9, 62, 3) + star(8, 68, 2.5) + star(1, 56, 2))
+    wand_stone = ('  <path d="M-10 42a10 10 0 1 0 20 0a10 10 0 1 0 -20 0Z" fill="#a8e0ff" opacity="0.6" filter="url(#figureSoft)"/>\n'
+                  + shape("M-6 42a6 6.5 0 1 0 12 0a6 6.5 0 1 0 -12 0Z", "url(#pupilAccent)", "#0c1c5c", 2.4)
+                  + '  <path d="M-3 39.5a1.9 1.9 0 1 0 3.8 0a1.9 1.9 0 1 0 -3.8 0Z" fill="#fff"/>\n')
+    cone = ('  <path d="M-3 46L-24 80Q0 92 24 80L3 46Z" fill="#fff0a0" opacity="0.75" filter="url(#figureSoft)"/>\n'
+            '  <path d="M-2 47L-14 78Q0 85 14 78L2 47Z" fill="#fffce0" opacity="0.9"/>\n'
+            + star(-10, 66, 3.5) + star(9, 72, 3) + star(1, 58, 2.5))
     vessel = (-18, -40, 36, 80)
     return {
         "hero_crystal": svg("The hero's crystal, held up in her hand, glowing", (-24, -48, 48, 96), crystal_defs + crystal),
