@@ -249,6 +249,13 @@ PROP_SCENES = {
 }
 for area_name, scenes in PROP_SCENES.items():
     ROOM_SCENES.setdefault(area_name, []).extend(scenes)
+
+
+def graph_triggers():
+    """The triggers of the shared state graph, which a scene's task may fire."""
+    with open(os.path.join(HERE, "Figure.animator.json")) as graph:
+        text = "\n".join(line for line in graph if not line.lstrip().startswith("//"))
+    return {name for name, kind in json.loads(text)["parameters"].items() if kind == "trigger"}
 # A walk's clip holds the scene until the figure stands at its cell, and the scene goes on from the clip's start then:
 # a short clip, so that the line follows the arrival. A line stays this long, and the next beat waits a moment.
 WALK_CLIP_SECONDS = 0.8
@@ -292,6 +299,8 @@ def write_room_scene(area, name, beats):
             time += WALK_CLIP_SECONDS
         elif kind == "do":
             trigger, seconds = beat[2], beat[3]
+            if trigger not in graph_triggers():
+                raise SystemExit(f"{area['name']}: in {name}, {who} is set to {trigger}, which the state graph has no trigger for")
             time += BEAT_GAP_SECONDS
             task = [{"time": round(time, 2), "signal": "SetTrigger", "argument": trigger}]
             task += [{"time": round(time + at, 2), "signal": signal, "argument": argument}
