@@ -239,11 +239,8 @@ PROP_SCENES = {
         # Orrin fills a flask with the lessons' starlit potion, then pours out the old one from his vial.
         ("OrrinBrewsAPotion", [("walk", "Orrin", (4, 3)), ("do", "Orrin", "Brew", 3.8), ("do", "Orrin", "Pour", 3.8)]),
     ],
-    "01_Area": [
-        # Tilly practises the lighting charm with her hazel wand, its stone lit and a cone of light beyond it.
-        ("TillyPractisesACharm", [("walk", "Tilly", (2, 4)), ("do", "Tilly", "WaveWand", 3.4)]),
-    ],
     "05_pond": [
+        # Tilly practises the lighting charm with her hazel wand, its stone lit and a cone of light beyond it.
         ("TillyLightsThePond", [("walk", "Tilly", (6, 4)), ("do", "Tilly", "WaveWand", 3.4)]),
     ],
 }
