@@ -350,17 +350,20 @@ CLIP_PROPS = {"stone", "spoon", "Bottle", "hammer", "botle", "botle.001", "stick
 PROPS = {"Carry", "Broom", "Tray", "Hammer", "HammerAtBelt", "Lantern", "Mirror"} | CLIP_PROPS
 
 
-# The liquid of a bottle, as fractions of its drawing's height above its bottom: the level when empty and when full.
-LEVELS = {"hero/bertram_cordial": (0.206, 0.725), "hero/orrin_flask_potion": (0.21, 0.6),
-          "hero/orrin_vial_potion": (0.144, 0.775)}
+# The liquid of a bottle, as fractions of its drawing's height above its bottom: where it (and the glow about it)
+# begins and ends.
+LEVELS = {"hero/bertram_cordial": (0.206, 0.725), "hero/orrin_flask_potion": (0.07, 0.6),
+          "hero/orrin_vial_potion": (0.06, 0.87)}
 
 
-def bottle(name, sprites, fills=True):
-    """A bottle out of sight until a clip takes it out: its glass, the liquid in it, and its cork and glint over that. The
-    liquid rises as the value "_Devider" goes from 0 to 1 when `fills`, else it falls, as one drinks or pours it out."""
+def bottle(name, sprites, way="fills"):
+    """A bottle out of sight until a clip takes it out: its glass, the liquid in it, and its cork and glint over that. As
+    the value "_Devider" goes from 0 to 1 the liquid rises when the bottle `fills`, sinks when it is `drunk` from, and
+    runs out of a bottle tipped up as it is `poured`, what is left resting against the cork."""
     glass, liquid, top = sprites
-    empty, full = LEVELS[liquid]
-    level = {"by": "_Devider", "from": empty, "to": full} if fills else {"by": "_Devider", "from": full, "to": empty}
+    low, high = LEVELS[liquid]
+    level = {"fills": {"by": "_Devider", "from": low, "to": high}, "drunk": {"by": "_Devider", "from": high, "to": low},
+             "poured": {"by": "_Devider", "from": low, "to": high, "base": 1}}[way]
     pieces = [carried(glass, name), carried(liquid, name), carried(top, name)]
     for facing, part in pieces[1].items():
         pieces[1][facing] = dict(part, fill=level)
@@ -422,14 +425,14 @@ EXTRAS = {
     "Orrin": [worn("hero/orrin_beard", "Head", {"S": {"at": [0, 0.62]}, "SE": {"at": [0.04, 0.62], "scale": [0.9, 1]}}, ("S", "SE")),
               worn("hero/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book"),
               *bottle("botle", ("hero/orrin_flask", "hero/orrin_flask_potion", "hero/orrin_flask_top")),
-              *bottle("botle.001", ("hero/orrin_vial", "hero/orrin_vial_potion", "hero/orrin_vial_top"), fills=False)],
+              *bottle("botle.001", ("hero/orrin_vial", "hero/orrin_vial_potion", "hero/orrin_vial_top"), "poured")],
     "Bertram": [worn("hero/bertram_moustache", "Head", {"S": {"at": [0, 0.925]}, "SE": {"at": [0.045, 0.925], "scale": [0.92, 1]},
                                                             "E": {"at": [0.2, 0.925], "scale": [0.45, 1]}}),
                 worn("hero/bertram_bowtie", "Body", {"S": {"at": [0, 0.69]}, "SE": {"at": [0.03, 0.69], "scale": [0.85, 1]},
                                                          "E": {"at": [0.1, 0.69], "scale": [0.5, 1]}}),
                 held("Tray", "hero/bertram_tray", lift=0.05), at_the_belt("HammerAtBelt", "hero/bertram_hammer"),
                 carried("hero/hero_book"), carried("hero/bertram_spoon", "spoon"), carried("hero/bertram_hammer", "hammer"),
-                *bottle("Bottle", ("hero/bertram_bottle", "hero/bertram_cordial", "hero/bertram_bottle_top"), fills=False)],
+                *bottle("Bottle", ("hero/bertram_bottle", "hero/bertram_cordial", "hero/bertram_bottle_top"), "drunk")],
     "Wren": [worn("hero/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), held("Broom", "hero/wren_broom"),
              carried("hero/hero_book")],
     "Tilly": [held("Lantern", "hero/tilly_lantern"), carried("hero/hero_book"), in_the_pocket("stick_body", "hero/tilly_wand"),

@@ -329,15 +329,17 @@ void Figure::Draw(DrawList& list)
             Mesh& mesh = into.ScratchMesh();
             if (!part.fill.empty())
             {
-                // A liquid: the sprite's lower part, up to its surface.
-                const float level =
+                // A liquid: the stretch of the sprite between where it rests and its surface.
+                const float surface =
                     std::clamp(std::lerp(part.fillFrom, part.fillTo, PartValue(part.name, part.fill)), 0.0f, 1.0f);
-                if (level <= 0)
+                const float low = std::min(surface, part.fillBase);
+                const float high = std::max(surface, part.fillBase);
+                if (high <= low)
                     return;
                 Rect area = PartArea(part);
                 Rect uv = part.sprite->uv();
-                area.height *= level;
-                uv.height *= level;
+                area = {area.x, area.y + area.height * low, area.width, area.height * (high - low)};
+                uv = {uv.x, uv.y + uv.height * low, uv.width, uv.height * (high - low)};
                 mesh.AddQuad(area, uv);
             }
             else

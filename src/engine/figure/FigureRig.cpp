@@ -41,10 +41,11 @@ FigureRig::Part ReadPart(const Data& data, const FigureRig::View& view)
     if (data.Has("fill"))
     {
         const Data fill = data["fill"];
-        fill.AllowOnly({"by", "from", "to"});
+        fill.AllowOnly({"by", "from", "to", "base"});
         part.fill = fill["by"].String();
         fill.ReadIfPresent("from", part.fillFrom);
         fill.ReadIfPresent("to", part.fillTo);
+        fill.ReadIfPresent("base", part.fillBase);
         if (part.name.empty())
             fill.Fail("only a part with a name can be filled");
         if (part.fill.empty())

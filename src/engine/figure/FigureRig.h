@@ -55,6 +55,8 @@ public:
         std::string fill;
         float fillFrom = 0;
         float fillTo = 1;
+        /// Where the liquid rests, as the same fraction: 0 at the bottom, 1 at the top for a bottle held upside down.
+        float fillBase = 0;
     };
 
     /// One drawn facing.

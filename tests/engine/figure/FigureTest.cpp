@@ -212,11 +212,14 @@ TEST_F(Figures, SwitchesPartsByNameInEveryFacing)
 
 TEST_F(Figures, ALiquidIsDrawnUpToTheLevelItsValueSetsAndIsAsDrawnOnceHidden)
 {
-    // A bottle that fills from the bottom on the right, one drunk from on the left: each a unit tall, from -0.5 to 0.5.
+    // A bottle that fills from the bottom on the right, one drunk from on the left, and between the body and the first one
+    // a bottle held upside down, poured out: each a unit tall, from -0.5 to 0.5.
     const auto pack = support::OpenPack(
         "dolls", DollFiles(DollRig(R"(, {"name": "Fill", "sprite": "dolls/yellow", "bone": "Hips", "at": [0.6, 0],
         "scale": [0.4, 2], "fill": {"by": "_Devider"}}, {"name": "Drink", "sprite": "dolls/white", "bone": "Hips",
-        "at": [-0.6, 0], "scale": [0.4, 2], "fill": {"by": "_Devider", "from": 1, "to": 0}})")));
+        "at": [-0.6, 0], "scale": [0.4, 2], "fill": {"by": "_Devider", "from": 1, "to": 0}}, {"name": "Pour",
+        "sprite": "dolls/white", "bone": "Hips", "at": [0.35, 0], "scale": [0.2, 2],
+        "fill": {"by": "_Devider", "from": 0, "to": 1, "base": 1}})")));
     const auto doll = Instantiate(pack->LoadOrThrow<SceneObject>("Doll"))->GetComponent<Figure>();
     doll->Owner().SetPosition({0, -0.5f, 0});
     const auto column = [this](float x) {
@@ -227,12 +230,15 @@ TEST_F(Figures, ALiquidIsDrawnUpToTheLevelItsValueSetsAndIsAsDrawnOnceHidden)
     };
     EXPECT_EQ(column(0.6f), "....") << "empty until it is filled";
     EXPECT_EQ(column(-0.6f), "####") << "full until it is drunk from";
-    for (const auto& [value, filled, drunk] : {std::tuple(0.5f, "##..", "##.."), {0.2f, "#...", "###."}, {1.0f, "####", "...."}})
+    EXPECT_EQ(column(0.35f), "####");
+    for (const auto& [value, filled, drunk, poured] :
+         {std::tuple(0.5f, "##..", "##..", "..##"), {0.2f, "#...", "###.", ".###"}, {1.0f, "####", "....", "...."}})
     {
-        doll->SetPartValue("Fill", "_Devider", value);
-        doll->SetPartValue("Drink", "_Devider", value);
+        for (const char* part : {"Fill", "Drink", "Pour"})
+            doll->SetPartValue(part, "_Devider", value);
         EXPECT_EQ(column(0.6f), filled) << value;
         EXPECT_EQ(column(-0.6f), drunk) << value;
+        EXPECT_EQ(column(0.35f), poured) << value << ": what is left rests at the top";
     }
     EXPECT_EQ(column(0.0f), "##..") << "the body beside them is whole";
     EXPECT_FLOAT_EQ(doll->PartValue("Drink", "_Devider"), 1.0f);
