@@ -219,6 +219,39 @@ ROOM_SCENES = {
 }
 # Seldom enough that a line is not heard again and again: the walks between keep the area lively.
 ROOM_SCENE_CHANCE = "Low"
+
+# The chores and crafts that the cast go about with what they carry, scenes of the same kind: a beat ("do", who,
+# trigger, seconds[, markers]) fires a trigger of the shared state graph, whose task takes out its props and puts them
+# away again, and lasts as long as that task; each marker, (seconds into the task, operation, argument), calls the
+# figure's own operation meanwhile, as the steward's hammer, which only he has.
+KNOCKS = [(0.9, "PlayHammerKnock", ""), (1.5, "PlayHammerKnock", ""), (2.1, "PlayHammerKnock", "")]
+PROP_SCENES = {
+    "02_hall": [
+        # The steward finds a loose board by the stairs, takes his hammer from his belt and knocks it home.
+        ("BertramMendsABoard", [("walk", "Bertram", (6, 6)),
+                                ("do", "Bertram", "Mend", 3.2, [(0.2, "Hammer", "1")] + KNOCKS + [(2.5, "Hammer", "0")])]),
+        # His tea between the chores: he stirs the cup on his tray, then takes a sip of his rosehip cordial.
+        ("BertramTakesHisTea", [("walk", "Bertram", (2, 6)), ("do", "Bertram", "Stir", 4.0),
+                                ("do", "Bertram", "Drink", 4.4)]),
+    ],
+    "06_laboratory": [
+        # Orrin fills a flask with the lessons' starlit potion, then pours out the old one from his vial.
+        ("OrrinBrewsAPotion", [("walk", "Orrin", (4, 3)), ("do", "Orrin", "Brew", 3.8), ("do", "Orrin", "Pour", 3.8)]),
+    ],
+    "05_pond": [
+        # Tilly practises the lighting charm with her hazel wand, its stone lit and a cone of light beyond it.
+        ("TillyLightsThePond", [("walk", "Tilly", (6, 4)), ("do", "Tilly", "WaveWand", 3.4)]),
+    ],
+}
+for area_name, scenes in PROP_SCENES.items():
+    ROOM_SCENES.setdefault(area_name, []).extend(scenes)
+
+
+def graph_triggers():
+    """The triggers of the shared state graph, which a scene's task may fire."""
+    with open(os.path.join(HERE, "Figure.animator.json")) as graph:
+        text = "\n".join(line for line in graph if not line.lstrip().startswith("//"))
+    return {name for name, kind in json.loads(text)["parameters"].items() if kind == "trigger"}
 # A walk's clip holds the scene until the figure stands at its cell, and the scene goes on from the clip's start then:
 # a short clip, so that the line follows the arrival. A line stays this long, and the next beat waits a moment.
 WALK_CLIP_SECONDS = 0.8
@@ -236,7 +269,7 @@ OWN_FLAME = {"Glimmer"}
 def write_room_scene(area, name, beats):
     """One scene of ROOM_SCENES: its walks' points, its timeline and its template. Returns its cast."""
     cast, tracks, walks, time = [], [], 0, 0.0
-    wardrobes, props = {}, {}
+    wardrobes, props, markers = {}, {}, {}
     worn = {}
     for beat in beats:
         kind, who = beat[0], beat[1]
@@ -260,6 +293,16 @@ def write_room_scene(area, name, beats):
                  "targetPoints": [f"figures/{point}"],
                  "DelayToStartWait": 0.5, "SecondsLeftToTimeout": 4.0, "CooldownTime": 0.4}]})
             time += WALK_CLIP_SECONDS
+        elif kind == "do":
+            trigger, seconds = beat[2], beat[3]
+            if trigger not in graph_triggers():
+                raise SystemExit(f"{area['name']}: in {name}, {who} is set to {trigger}, which the state graph has no trigger for")
+            time += BEAT_GAP_SECONDS
+            task = [{"time": round(time, 2), "signal": "SetTrigger", "argument": trigger}]
+            task += [{"time": round(time + at, 2), "signal": signal, "argument": argument}
+                     for at, signal, argument in (beat[4] if len(beat) > 4 else [])]
+            markers.setdefault(who, []).extend(task)
+            time += seconds
         elif kind == "wear":
             costume = beat[2]
             time += BEAT_GAP_SECONDS
@@ -290,6 +333,8 @@ def write_room_scene(area, name, beats):
             raise SystemExit(f"{area['name']}: the scene {name} leaves {who} in the costume {costume}")
     for who, clips in wardrobes.items():
         tracks.append({"name": who, "kind": "ChangeCharacterAppearance", "clips": clips})
+    for who, moments in markers.items():
+        tracks.append({"name": who, "kind": "Signal", "markers": moments})
     seconds = round(time + BEAT_GAP_SECONDS, 2)
     scenes = os.path.join(HERE, "scenes")
     with open(os.path.join(scenes, f"{name}.timeline.json"), "w") as out:

@@ -385,13 +385,103 @@ def school():
     }
 
 
+def glass(d, tint, outline):
+    """An empty glass vessel: its outline stroked behind, then the pale glass, faintly shaded."""
+    return (f'  <path d="{d}" fill="{outline}" stroke="{outline}" stroke-width="4"/>\n'
+            f'  <path d="{d}" fill="{tint}" filter="url(#figureForm)"/>\n')
+
+
+def gloss(d):
+    """The glint down a glass's side, over whatever it holds."""
+    return line(d, "#fff", 2.4, 0.8)
+
+
+# What the cast carry now and then, each drawn about the hand that holds it (the drawing's middle), along the arm, so that
+# an arm raised to use it raises it too: the hero's crystal, Bertram's spoon and his bottle of cordial, Orrin's flask and
+# vial of potion, Tilly's wand with its stone and its light. A bottle's liquid is a drawing of its own, which the figure
+# draws up to how full the bottle is.
+def props():
+    crystal_d = "M0 6L9 16L9 30L0 40L-9 30L-9 16Z"
+    crystal = ('  <path d="M-20 24a20 22 0 1 0 40 0a20 22 0 1 0 -40 0Z" fill="#c8f4ff" opacity="0.55" filter="url(#figureSoft)"/>\n'
+               + shape(crystal_d, "url(#crystalGlass)", "#1c2c6c", 3.5)
+               + '  <path d="M0 6L0 40L-9 30L-9 16Z" fill="#fff" opacity="0.35"/>\n'
+               + line("M-9 16L0 22L9 16M0 22L0 40", "#1c2c6c", 1.4, 0.5)
+               + line("M-5 18L-5 28", "#fff", 2, 0.9) + star(6, 10, 4.5) + star(-11, 34, 3))
+    crystal_defs = ('  <defs><linearGradient id="crystalGlass" x2=".4" y2="1"><stop offset="0" stop-color="#f4fdff"/>'
+                    '<stop offset=".5" stop-color="#8ce8ff"/><stop offset="1" stop-color="#5a6cf0"/></linearGradient></defs>\n')
+    silver, silver_line = "url(#stewardLight)", "#4c3c4c"
+    spoon = (shape("M-2 -6L2 -6L2.5 30L-2.5 30Z", silver, silver_line, 3.5, False)
+             + shape("M-7 36Q-7 29 0 29Q7 29 7 36Q7 46 0 47Q-7 46 -7 36Z", silver, silver_line, 3.5)
+             + line("M-3 34Q-3 31 0 31", "#fff", 1.6, 0.9) + line("M-0.6 -4L-0.6 26", "#fff", 1.2, 0.7))
+    # Bertram's cordial: a stout bottle of rosehip, the cork in, a label with the manor's crest.
+    bottle_d = "M-4 -26L4 -26L4 -14Q12 -10 12 -2L12 22Q12 26 8 26L-8 26Q-12 26 -12 22L-12 -2Q-12 -10 -4 -14Z"
+    cordial_d = "M-2.5 -18L2.5 -18L2.5 -12Q9.5 -8 9.5 -1L9.5 21Q9.5 23.5 7 23.5L-7 23.5Q-9.5 23.5 -9.5 21L-9.5 -1Q-9.5 -8 -2.5 -12Z"
+    bottle = glass(bottle_d, "url(#bottleGlass)", "#1c3c2c")
+    cordial = ('  <path d="' + cordial_d + '" fill="url(#cordial)"/>\n'
+               + '  <path d="M-9.5 8Q0 11 9.5 8L9.5 21Q9.5 23.5 7 23.5L-7 23.5Q-9.5 23.5 -9.5 21Z" fill="#7c0c24" opacity="0.35"/>\n')
+    bottle_top = (shape("M-4.5 -33L4.5 -33L4 -25L-4 -25Z", "url(#potionCork)", "#5c2c0c", 2.5, False)
+                  + shape("M-8 2L8 2L8 14L-8 14Z", "url(#pictureBrass)", GOLD_LINE, 2, False)
+                  + dot(0, 8, 2.4, "#c02c44") + gloss("M-8 -4L-8 20"))
+    bottle_defs = ('  <defs><linearGradient id="bottleGlass" x2=".4" y2="1"><stop offset="0" stop-color="#f4fff8"/>'
+                   '<stop offset=".5" stop-color="#c4e8d4"/><stop offset="1" stop-color="#88bca4"/></linearGradient>'
+                   '<linearGradient id="cordial" x2=".4" y2="1"><stop offset="0" stop-color="#ff8c9c"/>'
+                   '<stop offset=".5" stop-color="#e03c5c"/><stop offset="1" stop-color="#a01c3c"/></linearGradient></defs>\n')
+    # Orrin's round flask, which his pouring fills, and his tall vial, which it empties: a starlit potion of the lessons.
+    flask_d = "M-4.5 -18L4.5 -18L4.5 -2A14 14 0 1 1 -4.5 -2Z"
+    flask_potion_d = "M-2.5 -8L2.5 -8L2.5 0.5A11.5 11.5 0 1 1 -2.5 0.5Z"
+    vial_d = "M-7 -30L7 -30L7 24Q7 31 0 31Q-7 31 -7 24Z"
+    vial_potion_d = "M-4.5 -22L4.5 -22L4.5 23Q4.5 28.5 0 28.5Q-4.5 28.5 -4.5 23Z"
+    potion_glow = '  <path d="{d}" fill="#c8fff0" opacity="0.5" filter="url(#figureSoft)"/>\n'
+    flask = glass(flask_d, "url(#potionGlass)", "#1c1c4c")
+    flask_potion = (potion_glow.format(d=flask_potion_d) + f'  <path d="{flask_potion_d}" fill="url(#potion)"/>\n'
+                    + star(-4, 16, 3) + star(4, 8, 2.2))
+    flask_top = shape("M-5.5 -24L5.5 -24L5 -17L-5 -17Z", "url(#potionCork)", "#5c2c0c", 2.5, False) + gloss("M-8 4Q-11 12 -7 20")
+    vial = glass(vial_d, "url(#potionGlass)", "#1c1c4c")
+    vial_potion = (potion_glow.format(d=vial_potion_d) + f'  <path d="{vial_potion_d}" fill="url(#potion)"/>\n'
+                   + star(0, 18, 2.6) + star(-1, 2, 2) + star(1, -12, 1.8))
+    vial_top = (shape("M-8 -36L8 -36L7.5 -29L-7.5 -29Z", "url(#potionCork)", "#5c2c0c", 2.5, False)
+                + shape("M-9.5 -30L9.5 -30L9.5 -26L-9.5 -26Z", "url(#pictureBrass)", GOLD_LINE, 2, False) + gloss("M-4 -22L-4 24"))
+    potion_defs = ('  <defs><linearGradient id="potionGlass" x2=".4" y2="1"><stop offset="0" stop-color="#fafaff"/>'
+                   '<stop offset=".5" stop-color="#d4d4f4"/><stop offset="1" stop-color="#9c9cd0"/></linearGradient>'
+                   '<linearGradient id="potion" x2=".4" y2="1"><stop offset="0" stop-color="#d8fff0"/>'
+                   '<stop offset=".5" stop-color="#4cf0b8"/><stop offset="1" stop-color="#0c9c88"/></linearGradient></defs>\n')
+    # Tilly's wand: a twig of the garden's hazel with a blue ribbon round its grip; lit, a glass stone at its tip and a cone
+    # of light beyond.
+    wand = (shape("M-2.6 -6Q0 -8 2.6 -6L1.8 38Q0 40 -1.8 38Z", "url(#heroWood)", "#3c1c0c", 3.5, False)
+            + shape("M-3.4 -2L3.4 -2L3.2 7L-3.2 7Z", "url(#pupilAccent)", "#0c1c5c", 2.2, False)
+            + line("M-0.6 9L-0.4 34", "#fff", 1.2, 0.5))
+    wand_stone = ('  <path d="M-10 42a10 10 0 1 0 20 0a10 10 0 1 0 -20 0Z" fill="#a8e0ff" opacity="0.6" filter="url(#figureSoft)"/>\n'
+                  + shape("M-6 42a6 6.5 0 1 0 12 0a6 6.5 0 1 0 -12 0Z", "url(#pupilAccent)", "#0c1c5c", 2.4)
+                  + '  <path d="M-3 39.5a1.9 1.9 0 1 0 3.8 0a1.9 1.9 0 1 0 -3.8 0Z" fill="#fff"/>\n')
+    cone = ('  <path d="M-3 46L-24 80Q0 92 24 80L3 46Z" fill="#fff0a0" opacity="0.75" filter="url(#figureSoft)"/>\n'
+            '  <path d="M-2 47L-14 78Q0 85 14 78L2 47Z" fill="#fffce0" opacity="0.9"/>\n'
+            + star(-10, 66, 3.5) + star(9, 72, 3) + star(1, 58, 2.5))
+    vessel = (-18, -40, 36, 80)
+    return {
+        "hero_crystal": svg("The hero's crystal, held up in her hand, glowing", (-24, -48, 48, 96), crystal_defs + crystal),
+        "bertram_spoon": svg("Bertram's long silver spoon, for the tea on his tray", (-12, -50, 24, 100), spoon),
+        "bertram_bottle": svg("Bertram's bottle of cordial, its glass", vessel, bottle_defs + bottle),
+        "bertram_cordial": svg("The rosehip cordial in Bertram's bottle", vessel, bottle_defs + cordial),
+        "bertram_bottle_top": svg("The cork and label of Bertram's bottle, and the glint on its glass", vessel, bottle_top),
+        "orrin_flask": svg("Orrin's round flask, its glass", vessel, potion_defs + flask),
+        "orrin_flask_potion": svg("The starlit potion in Orrin's round flask", vessel, potion_defs + flask_potion),
+        "orrin_flask_top": svg("The cork of Orrin's round flask, and the glint on its glass", vessel, flask_top),
+        "orrin_vial": svg("Orrin's tall vial, its glass", vessel, potion_defs + vial),
+        "orrin_vial_potion": svg("The starlit potion in Orrin's tall vial", vessel, potion_defs + vial_potion),
+        "orrin_vial_top": svg("The cork and brass collar of Orrin's vial, and the glint on its glass", vessel, vial_top),
+        "tilly_wand": svg("Tilly's hazel wand, a blue ribbon round its grip", (-26, -86, 52, 172), wand),
+        "tilly_wand_stone": svg("The glass stone at the tip of Tilly's wand", (-26, -86, 52, 172), wand_stone),
+        "tilly_wand_light": svg("The cone of light from the tip of Tilly's wand", (-26, -86, 52, 172), cone),
+    }
+
+
 def main():
     for name, text in school().items():
         (CONTENT / "hero" / f"{name}.svg").write_text(text)
     for name, text in crop().items():
         (CONTENT / "hero" / f"{name}.svg").write_text(text)
     # Beside the hero's parts, so that each wearer's own drawings share a page with the rest of its look.
-    for drawings in (orrin(), bertram(), wren(), tilly()):
+    for drawings in (orrin(), bertram(), wren(), tilly(), props()):
         for name, text in drawings.items():
             (CONTENT / "hero" / f"{name}.svg").write_text(text)
 

@@ -343,7 +343,38 @@ def at_the_belt(name, sprite, squeeze=0.75):
             for facing, x in LEFT_HIP.items()}
 
 
-PROPS = {"Carry", "Broom", "Tray", "Hammer", "Lantern", "Mirror"}
+# The props that a clip's events take out and put away by these names: the crystal ("stone"), the spoon, Bertram's bottle
+# and hammer, Orrin's flask ("botle") and vial ("botle.001"), Tilly's wand ("stick", its "stick_stone" and its light,
+# "Cone") and the same wand put away in her pocket ("stick_body").
+CLIP_PROPS = {"stone", "spoon", "Bottle", "hammer", "botle", "botle.001", "stick", "stick_stone", "Cone", "stick_body"}
+PROPS = {"Carry", "Broom", "Tray", "Hammer", "HammerAtBelt", "Lantern", "Mirror"} | CLIP_PROPS
+
+
+# The liquid of a bottle, as fractions of its drawing's height above its bottom: where it (and the glow about it)
+# begins and ends.
+LEVELS = {"hero/bertram_cordial": (0.206, 0.725), "hero/orrin_flask_potion": (0.07, 0.6),
+          "hero/orrin_vial_potion": (0.06, 0.87)}
+
+
+def bottle(name, sprites, way="fills"):
+    """A bottle out of sight until a clip takes it out: its glass, the liquid in it, and its cork and glint over that. As
+    the value "_Devider" goes from 0 to 1 the liquid rises when the bottle `fills`, sinks when it is `drunk` from, and
+    runs out of a bottle tipped up as it is `poured`, what is left resting against the cork."""
+    glass, liquid, top = sprites
+    low, high = LEVELS[liquid]
+    level = {"fills": {"by": "_Devider", "from": low, "to": high}, "drunk": {"by": "_Devider", "from": high, "to": low},
+             "poured": {"by": "_Devider", "from": low, "to": high, "base": 1}}[way]
+    pieces = [carried(glass, name), carried(liquid, name), carried(top, name)]
+    for facing, part in pieces[1].items():
+        pieces[1][facing] = dict(part, fill=level)
+    return pieces
+
+
+def in_the_pocket(name, sprite):
+    """Something tucked into the pocket at the left hip, below the left arm."""
+    return {facing: {"name": name, "sprite": sprite, "bone": "Hips", "at": [x, 0.3], "rotation": 15, "scale": [0.8, 0.8],
+                     "before_bone": "ArmL"}
+            for facing, x in LEFT_HIP.items()}
 
 
 def same(sprite):
@@ -390,18 +421,23 @@ BEHIND_LEGS = {"Bertram": "hero/bertram_tails"}
 HEAD_TOP = {"S": {"at": [0, 0.925]}, "SE": {"at": [0.01, 0.925]}, "E": {"at": [0.02, 0.925], "scale": [0.95, 1]},
             "NE": {"at": [0, 0.925]}, "N": {"at": [0, 0.925]}}
 EXTRAS = {
-    "Hero": [carried("hero/hero_book"), carried("hero/hero_mirror", "Mirror")],
+    "Hero": [carried("hero/hero_book"), carried("hero/hero_mirror", "Mirror"), carried("hero/hero_crystal", "stone")],
     "Orrin": [worn("hero/orrin_beard", "Head", {"S": {"at": [0, 0.62]}, "SE": {"at": [0.04, 0.62], "scale": [0.9, 1]}}, ("S", "SE")),
-              worn("hero/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book")],
+              worn("hero/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book"),
+              *bottle("botle", ("hero/orrin_flask", "hero/orrin_flask_potion", "hero/orrin_flask_top")),
+              *bottle("botle.001", ("hero/orrin_vial", "hero/orrin_vial_potion", "hero/orrin_vial_top"), "poured")],
     "Bertram": [worn("hero/bertram_moustache", "Head", {"S": {"at": [0, 0.925]}, "SE": {"at": [0.045, 0.925], "scale": [0.92, 1]},
                                                             "E": {"at": [0.2, 0.925], "scale": [0.45, 1]}}),
                 worn("hero/bertram_bowtie", "Body", {"S": {"at": [0, 0.69]}, "SE": {"at": [0.03, 0.69], "scale": [0.85, 1]},
                                                          "E": {"at": [0.1, 0.69], "scale": [0.5, 1]}}),
-                held("Tray", "hero/bertram_tray", lift=0.05), at_the_belt("Hammer", "hero/bertram_hammer"),
-                carried("hero/hero_book")],
+                held("Tray", "hero/bertram_tray", lift=0.05), at_the_belt("HammerAtBelt", "hero/bertram_hammer"),
+                carried("hero/hero_book"), carried("hero/bertram_spoon", "spoon"), carried("hero/bertram_hammer", "hammer"),
+                *bottle("Bottle", ("hero/bertram_bottle", "hero/bertram_cordial", "hero/bertram_bottle_top"), "drunk")],
     "Wren": [worn("hero/wren_kerchief", "Head", HEAD_TOP, tuple(HEAD_TOP)), held("Broom", "hero/wren_broom"),
              carried("hero/hero_book")],
-    "Tilly": [held("Lantern", "hero/tilly_lantern"), carried("hero/hero_book")],
+    "Tilly": [held("Lantern", "hero/tilly_lantern"), carried("hero/hero_book"), in_the_pocket("stick_body", "hero/tilly_wand"),
+              carried("hero/tilly_wand_light", "Cone"), carried("hero/tilly_wand", "stick"),
+              carried("hero/tilly_wand_stone", "stick_stone")],
 }
 EXTRAS.update({student: [carried("hero/hero_book")] for student in STUDENTS})
 # Squeezed parts: a short coat's hem in place of a skirt.

@@ -4,6 +4,9 @@
 #include "characters/player/PlayerController.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game
@@ -87,6 +90,134 @@ TEST_F(PropClips, AReaderTakesOutHerBookAndPutsItAwayAtTheEnd)
     ASSERT_TRUE(Reaches(orrin, "Idle"));
     support::StepSeconds(0.3f);
     EXPECT_FALSE(figure->IsPartShown("Book"));
+}
+
+TEST_F(PropClips, EachTaskTakesOutWhatItNeedsAndPutsItAwayWhenItEnds)
+{
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Area", {1, 1});
+    const auto tilly = manor.Put("tilly/Tilly", "Tilly", "01_Area", {4, 1});
+    support::StepSeconds(0.6f);
+    struct Task
+    {
+        Ref<CharacterScriptController> who;
+        const char* trigger;
+        const char* state;
+        /// Out for the task, and the parts that make way for them meanwhile.
+        std::vector<std::string> out;
+        std::vector<std::string> away;
+    };
+    const Task tasks[] = {
+        {hero, "ShowCrystal", "Crystal", {"stone"}, {}},
+        {bertram, "Stir", "Stir", {"spoon"}, {}},
+        {bertram, "Drink", "Drink", {"Bottle"}, {}},
+        {bertram, "Mend", "Mend", {}, {"HammerAtBelt"}},
+        {orrin, "Brew", "Brew", {"botle"}, {}},
+        {orrin, "Pour", "Pour", {"botle.001"}, {}},
+        {tilly, "WaveWand", "Wand", {"stick", "stick_stone", "Cone"}, {"stick_body"}},
+    };
+    for (const Task& task : tasks)
+    {
+        const auto drawn = task.who->GetComponent<Figure>();
+        const auto shown = [&](bool out) {
+            std::string wrong;
+            for (const std::string& part : task.out)
+                if (drawn->IsPartShown(part) != out || !drawn->rig->HasPart(part))
+                    wrong += part + " ";
+            for (const std::string& part : task.away)
+                if (drawn->IsPartShown(part) == out || !drawn->rig->HasPart(part))
+                    wrong += part + " ";
+            return wrong;
+        };
+        EXPECT_EQ(shown(false), "") << task.state << ": before";
+        task.who->animator->SetTrigger(task.trigger);
+        ASSERT_TRUE(Reaches(task.who, task.state)) << task.state;
+        support::StepSeconds(1.0f);
+        EXPECT_EQ(shown(true), "") << task.state << ": during";
+        for (const std::string& part : task.out)
+            EXPECT_FLOAT_EQ(drawn->PartAlpha(part), 1.0f) << task.state << ": " << part;
+        ASSERT_TRUE(support::StepUntil([&task] { return task.who->animator->CurrentState().Is("Idle"); }, 6)) << task.state;
+        support::StepSeconds(0.6f);
+        EXPECT_EQ(shown(false), "") << task.state << ": after";
+    }
+    EXPECT_FALSE(hero->animator->GetBool(AnimatorProperties::IsCrystal));
+}
+
+TEST_F(PropClips, TheStewardsHammerAndBottleComeOutAndGoAwayByTheirNames)
+{
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Area", {1, 1});
+    const auto steward = bertram->GetComponent<StewardEventController>();
+    const auto drawn = bertram->GetComponent<Figure>();
+    ASSERT_TRUE(steward);
+    support::StepSeconds(0.6f);
+    for (const auto& [show, part] :
+         {std::pair(&StewardEventController::Hammer, "hammer"), {&StewardEventController::Bottle, "Bottle"}})
+    {
+        EXPECT_FALSE(drawn->IsPartShown(part));
+        ((*steward).*show)(1);
+        support::StepSeconds(0.1f);
+        EXPECT_TRUE(drawn->IsPartShown(part));
+        EXPECT_LT(drawn->PartAlpha(part), 1.0f) << part << " fades in";
+        support::StepSeconds(0.3f);
+        EXPECT_FLOAT_EQ(drawn->PartAlpha(part), 1.0f) << part;
+        ((*steward).*show)(0);
+        support::StepSeconds(0.4f);
+        EXPECT_FALSE(drawn->IsPartShown(part)) << part;
+    }
+}
+
+/// A bottle's liquid is drawn up to how full it is: drunk from, its picture shows the glass where the cordial was.
+TEST_F(PropClips, DrinkingFromTheBottleEmptiesItsPictureAndItIsFullAgainNextTime)
+{
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Area", {1, 1});
+    const auto steward = bertram->GetComponent<StewardEventController>();
+    const auto drawn = bertram->GetComponent<Figure>();
+    support::StepSeconds(0.6f);
+    // Held still, so that only the bottle can change the picture.
+    bertram->animator->SetEnabled(false);
+    Screen::SetSize(160, 160);
+    const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->orthographicSize = 0.4f;
+    const Vec3 hand = drawn->JointPosition("HandL");
+    camera->Owner().SetPosition({hand.x, hand.y, 0});
+
+    steward->Bottle(1);
+    support::StepSeconds(0.5f);
+    const Bitmap full = Screen::Capture();
+    steward->BottleDrink(0);
+    support::StepSeconds(1.2f);
+    EXPECT_GT(drawn->PartValue("Bottle", "_Devider"), 0.9f);
+    const Bitmap drunk = Screen::Capture();
+
+    const auto lightness = [](Color color) { return color.r + color.g + color.b; };
+    int changed = 0;
+    int lighter = 0;
+    int far = 0;
+    for (int x = 0; x < full.width; ++x)
+        for (int y = 0; y < full.height; ++y)
+        {
+            const Color before = full.GetPixel(x, y);
+            const Color after = drunk.GetPixel(x, y);
+            if (std::abs(lightness(before) - lightness(after)) < 0.15f)
+                continue;
+            ++changed;
+            lighter += lightness(after) > lightness(before) ? 1 : 0;
+            const Vec3 at = camera->ScreenToWorldPoint({static_cast<float>(x), static_cast<float>(y), 0});
+            far += std::abs(at.x - hand.x) > 0.12f || std::abs(at.y - hand.y) > 0.25f ? 1 : 0;
+        }
+    EXPECT_GT(changed, 150) << "the cordial is gone from the bottle";
+    EXPECT_GT(lighter, changed * 9 / 10) << "the pale glass shows where the cordial was";
+    EXPECT_EQ(far, 0) << "nothing but the bottle changes";
+
+    steward->Bottle(0);
+    support::StepSeconds(0.5f);
+    steward->Bottle(1);
+    support::StepSeconds(0.5f);
+    const Bitmap again = Screen::Capture();
+    int differs = 0;
+    for (int x = 0; x < full.width; ++x)
+        for (int y = 0; y < full.height; ++y)
+            differs += std::abs(lightness(full.GetPixel(x, y)) - lightness(again.GetPixel(x, y))) < 0.15f ? 0 : 1;
+    EXPECT_EQ(differs, 0) << "taken out again, the bottle is full";
 }
 
 }

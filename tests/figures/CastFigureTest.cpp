@@ -114,19 +114,31 @@ TEST(CastFigures, CastingTakesOutTheStaffWithSparksAndIdlingPutsThePropsAway)
 
     animator->SetBool("Spoon", true);
     ASSERT_TRUE(Reaches(animator, "Spoon"));
-    EXPECT_TRUE(figure->IsPartShown("Carry")) << "her book, for the chores";
-    EXPECT_TRUE(figure->IsPartShown("Broom")) << "the broom stays in her other hand";
+    EXPECT_TRUE(figure->IsPartShown("Broom")) << "the broom stays in her hand while she stirs";
     animator->SetBool("Spoon", false);
     ASSERT_TRUE(Reaches(animator, "Idle"));
-    support::StepSeconds(0.1f);
-    EXPECT_FALSE(figure->IsPartShown("Carry"));
+
+    // The steward, who has a spoon, takes it out to stir and puts it away as he stands idle again.
+    const auto bertram = Instantiate(Assets::Find<SceneObject>("bertram/Bertram"));
+    const auto steward = bertram->GetComponent<Figure>();
+    const auto stirs = bertram->GetComponent<Animator>();
+    ASSERT_TRUE(Reaches(stirs, "Idle"));
+    stirs->SetBool("Spoon", true);
+    ASSERT_TRUE(Reaches(stirs, "Spoon"));
+    support::StepSeconds(0.3f);
+    EXPECT_TRUE(steward->IsPartShown("spoon"));
+    EXPECT_TRUE(steward->IsPartShown("Tray")) << "the tray stays in his other hand";
+    stirs->SetBool("Spoon", false);
+    ASSERT_TRUE(Reaches(stirs, "Idle"));
+    support::StepSeconds(0.3f);
+    EXPECT_FALSE(steward->IsPartShown("spoon"));
 }
 
 TEST(CastFigures, TheStorysPeopleWearClothesOfTheirOwnAndHoldWhatTheyAreKnownBy)
 {
     const std::tuple<const char*, const char*, const char*> people[] = {{"orrin/Orrin", "orrin_", ""},
                                                                         {"bertram/Bertram", "bertram_", "Tray"},
-                                                                        {"bertram/Bertram", "bertram_", "Hammer"},
+                                                                        {"bertram/Bertram", "bertram_", "HammerAtBelt"},
                                                                         {"wren/Wren", "wren_", "Broom"},
                                                                         {"tilly/Tilly", "tilly_", "Lantern"}};
     for (const auto& [address, own, prop] : people)
@@ -141,7 +153,7 @@ TEST(CastFigures, TheStorysPeopleWearClothesOfTheirOwnAndHoldWhatTheyAreKnownBy)
         if (*prop == '\0')
             continue;
         ASSERT_TRUE(Reaches(object->GetComponent<Animator>(), "Idle"));
-        EXPECT_TRUE(figure->IsPartShown(prop)) << address << " idles without " << prop;
+        EXPECT_TRUE(figure->rig->HasPart(prop) && figure->IsPartShown(prop)) << address << " idles without " << prop;
     }
 }
 

@@ -266,18 +266,21 @@ Routine ModelEventController::DisappearAppearCoroutine(float fadeTime, bool isAp
 
 Routine ModelEventController::ChangeCoroutine(std::string names, std::string var, float changeTime)
 {
-    const auto wanted = StringFunctions::Split(names, ',');
-    std::vector<Ref<Figure>> meshes;
-    for (const auto& mesh : Owner().GetComponentsInChildren<Figure>())
-        if (std::ranges::find(wanted, mesh->Owner().Name()) != wanted.end())
-            meshes.push_back(mesh);
+    const Ref<Figure> figure = GetComponentInParent<Figure>();
+    std::vector<std::string> parts;
+    for (const std::string& name : StringFunctions::Split(names, ','))
+        if (const auto part = PartNamed(figure, std::string(StringFunctions::Trim(name))))
+            parts.push_back(*part);
+    if (parts.empty())
+        co_return;
     // No last assignment: the value stays where the last frame before the end left it.
     for (float t = 0.0f; t < changeTime; t += Time::Delta())
     {
-        for (const auto& mesh : meshes)
-            if (mesh)
-                mesh->OwnMaterial().SetFloat(var, t / changeTime);
+        for (const std::string& part : parts)
+            figure->SetPartValue(part, var, t / changeTime);
         co_await NextFrame();
+        if (!figure)
+            co_return;
     }
 }
 
@@ -667,14 +670,21 @@ void StewardEventController::Describe(Description<StewardEventController>& d)
     d.Operation("PlayHammerKnock", &StewardEventController::PlayHammerKnock);
 }
 
+// A steward drawn as one figure carries his bottle and his hammer as parts of that name.
 void StewardEventController::Bottle(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {bottle}));
+    if (bottle)
+        StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {bottle}));
+    else
+        StartCoroutine(DisappearAppearCoroutine("bottle", 0.25f, isAppear == 1));
 }
 
 void StewardEventController::Hammer(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {hammer}));
+    if (hammer)
+        StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {hammer}));
+    else
+        StartCoroutine(DisappearAppearCoroutine("hammer", 0.25f, isAppear == 1));
 }
 
 void StewardEventController::PlayHammerKnock()

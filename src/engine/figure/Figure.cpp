@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace engine
@@ -153,6 +155,8 @@ void Figure::SetPartShown(const std::string& part, bool shown)
         return Console::Warn(fmt::format("{} has no part \"{}\" to switch", Owner().Path(), part));
     // Kept in the described field as well, so that a copy shows the same parts.
     found->second = parts[part] = shown;
+    if (!shown)
+        std::erase_if(partValues, [&part](const auto& entry) { return entry.first.first == part; });
 }
 
 bool Figure::IsPartShown(const std::string& part) const
@@ -173,6 +177,17 @@ float Figure::PartAlpha(const std::string& part) const
 {
     const auto found = partAlphas.find(part);
     return found == partAlphas.end() ? 1.0f : found->second;
+}
+
+void Figure::SetPartValue(const std::string& part, const std::string& value, float amount)
+{
+    partValues[{part, value}] = amount;
+}
+
+float Figure::PartValue(const std::string& part, const std::string& value) const
+{
+    const auto found = partValues.find({part, value});
+    return found == partValues.end() ? 0.0f : found->second;
 }
 
 void Figure::FindBones()
@@ -312,7 +327,23 @@ void Figure::Draw(DrawList& list)
             if (alpha <= 0 || IsFlat(toWorld))
                 return;
             Mesh& mesh = into.ScratchMesh();
-            AddSprite(mesh, *part.sprite, {.area = PartArea(part), .tight = KeepsToWhatShows(material.get())});
+            if (!part.fill.empty())
+            {
+                // A liquid: the stretch of the sprite between where it rests and its surface.
+                const float surface =
+                    std::clamp(std::lerp(part.fillFrom, part.fillTo, PartValue(part.name, part.fill)), 0.0f, 1.0f);
+                const float low = std::min(surface, part.fillBase);
+                const float high = std::max(surface, part.fillBase);
+                if (high <= low)
+                    return;
+                Rect area = PartArea(part);
+                Rect uv = part.sprite->uv();
+                area = {area.x, area.y + area.height * low, area.width, area.height * (high - low)};
+                uv = {uv.x, uv.y + uv.height * low, uv.width, uv.height * (high - low)};
+                mesh.AddQuad(area, uv);
+            }
+            else
+                AddSprite(mesh, *part.sprite, {.area = PartArea(part), .tight = KeepsToWhatShows(material.get())});
             into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint.WithAlpha(tint.a * alpha)});
         });
     };

@@ -43,6 +43,10 @@ public:
     /// hidden whatever its alpha.
     void SetPartAlpha(const std::string& part, float alpha);
     float PartAlpha(const std::string& part) const;
+    /// A value that the parts of that name are drawn by, such as how full a bottle is: 0 until it is set, and again once
+    /// the part is hidden, so that it shows as drawn when it comes back.
+    void SetPartValue(const std::string& part, const std::string& value, float amount);
+    float PartValue(const std::string& part, const std::string& value) const;
     /// Where a bone's joint is in the world, as the figure is drawn now; its own position when there is no such bone.
     Vec3 JointPosition(const std::string& bone) const;
 
@@ -83,6 +87,7 @@ private:
     std::vector<Bone> boneList;
     std::map<std::string, bool> shownParts;
     std::map<std::string, float> partAlphas;
+    std::map<std::pair<std::string, std::string>, float> partValues;
 };
 
 }

@@ -15,7 +15,7 @@ namespace
 
 FigureRig::Part ReadPart(const Data& data, const FigureRig::View& view)
 {
-    data.AllowOnly({"name", "sprite", "bone", "at", "pivot", "rotation", "scale", "order", "shown"});
+    data.AllowOnly({"name", "sprite", "bone", "at", "pivot", "rotation", "scale", "order", "shown", "fill"});
     FigureRig::Part part;
     data.ReadIfPresent("name", part.name);
     part.sprite = data["sprite"].As<AssetRef<Sprite>>();
@@ -38,6 +38,19 @@ FigureRig::Part ReadPart(const Data& data, const FigureRig::View& view)
     data.ReadIfPresent("shown", part.shownAtFirst);
     if (data.Has("shown") && part.name.empty())
         data["shown"].Fail("only a part with a name can be switched");
+    if (data.Has("fill"))
+    {
+        const Data fill = data["fill"];
+        fill.AllowOnly({"by", "from", "to", "base"});
+        part.fill = fill["by"].String();
+        fill.ReadIfPresent("from", part.fillFrom);
+        fill.ReadIfPresent("to", part.fillTo);
+        fill.ReadIfPresent("base", part.fillBase);
+        if (part.name.empty())
+            fill.Fail("only a part with a name can be filled");
+        if (part.fill.empty())
+            fill["by"].Fail("a fill needs the name of the value that sets it");
+    }
     return part;
 }
 

@@ -49,6 +49,14 @@ public:
         Vec2 scale{1};
         int order = 0;
         bool shownAtFirst = true;
+        /// A liquid drawn up to a level: the value of this name that the figure keeps for the part, from 0 to 1, moves
+        /// its surface from `fillFrom` to `fillTo`, fractions of the sprite's height above its bottom. None for the
+        /// parts drawn whole.
+        std::string fill;
+        float fillFrom = 0;
+        float fillTo = 1;
+        /// Where the liquid rests, as the same fraction: 0 at the bottom, 1 at the top for a bottle held upside down.
+        float fillBase = 0;
     };
 
     /// One drawn facing.

@@ -210,6 +210,45 @@ TEST_F(Figures, SwitchesPartsByNameInEveryFacing)
     EXPECT_THAT(log.text, testing::HasSubstr("\"Broom\""));
 }
 
+TEST_F(Figures, ALiquidIsDrawnUpToTheLevelItsValueSetsAndIsAsDrawnOnceHidden)
+{
+    // A bottle that fills from the bottom on the right, one drunk from on the left, and between the body and the first one
+    // a bottle held upside down, poured out: each a unit tall, from -0.5 to 0.5.
+    const auto pack = support::OpenPack(
+        "dolls", DollFiles(DollRig(R"(, {"name": "Fill", "sprite": "dolls/yellow", "bone": "Hips", "at": [0.6, 0],
+        "scale": [0.4, 2], "fill": {"by": "_Devider"}}, {"name": "Drink", "sprite": "dolls/white", "bone": "Hips",
+        "at": [-0.6, 0], "scale": [0.4, 2], "fill": {"by": "_Devider", "from": 1, "to": 0}}, {"name": "Pour",
+        "sprite": "dolls/white", "bone": "Hips", "at": [0.35, 0], "scale": [0.2, 2],
+        "fill": {"by": "_Devider", "from": 0, "to": 1, "base": 1}})")));
+    const auto doll = Instantiate(pack->LoadOrThrow<SceneObject>("Doll"))->GetComponent<Figure>();
+    doll->Owner().SetPosition({0, -0.5f, 0});
+    const auto column = [this](float x) {
+        std::string seen;
+        for (const float y : {-0.4f, -0.1f, 0.1f, 0.4f})
+            seen += testing::Value(At(x, y), Shows(black)) ? '.' : '#';
+        return seen;
+    };
+    EXPECT_EQ(column(0.6f), "....") << "empty until it is filled";
+    EXPECT_EQ(column(-0.6f), "####") << "full until it is drunk from";
+    EXPECT_EQ(column(0.35f), "####");
+    for (const auto& [value, filled, drunk, poured] :
+         {std::tuple(0.5f, "##..", "##..", "..##"), {0.2f, "#...", "###.", ".###"}, {1.0f, "####", "....", "...."}})
+    {
+        for (const char* part : {"Fill", "Drink", "Pour"})
+            doll->SetPartValue(part, "_Devider", value);
+        EXPECT_EQ(column(0.6f), filled) << value;
+        EXPECT_EQ(column(-0.6f), drunk) << value;
+        EXPECT_EQ(column(0.35f), poured) << value << ": what is left rests at the top";
+    }
+    EXPECT_EQ(column(0.0f), "##..") << "the body beside them is whole";
+    EXPECT_FLOAT_EQ(doll->PartValue("Drink", "_Devider"), 1.0f);
+    doll->SetPartShown("Drink", false);
+    doll->SetPartShown("Drink", true);
+    EXPECT_FLOAT_EQ(doll->PartValue("Drink", "_Devider"), 0.0f);
+    EXPECT_EQ(column(-0.6f), "####") << "put away and taken out again, it is full";
+    EXPECT_EQ(column(0.6f), "####");
+}
+
 TEST_F(Figures, APartOnABoneScaledToNothingIsLeftOutOfThePicture)
 {
     const auto doll = Doll();
@@ -291,6 +330,7 @@ TEST(Figure, MistakesInItsDrawingAreNamedAtLoad)
         {DollFiles(DollRig(R"(, {"sprite": "dolls/purple", "bone": "Hips"})")), "purple"},
         {DollFiles(DollRig(R"(, {"sprite": "dolls/red", "bone": "Tail"})")), "\"Tail\""},
         {DollFiles(DollRig(), R"(, "parts": {"Broom": true})"), "\"Broom\""},
+        {DollFiles(DollRig(R"(, {"sprite": "dolls/red", "bone": "Hips", "fill": {"by": "_Devider"}})")), "filled"},
         {DollFiles(R"({"facings": {"S": {"joints": {"Hips": [0, 0]}}}})"), "SE"},
         {DollFiles(R"({"swinging": ["Tail"], "facings": {"S": {}, "SE": {}, "E": {}, "NE": {}, "N": {}}})"), "\"Tail\""},
     };

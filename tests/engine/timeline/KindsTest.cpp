@@ -19,10 +19,18 @@ namespace timelinetest
 class Bell final : public Component
 {
 public:
-    static void Describe(Description<Bell>& d) { d.Operation("Ring", &Bell::Ring); }
+    static void Describe(Description<Bell>& d)
+    {
+        d.Operation("Ring", &Bell::Ring);
+        d.Operation("Toll", &Bell::Toll);
+        d.Operation("Strike", &Bell::Strike);
+    }
+    void Strike(int times) { rings += times; }
     void Ring() { ++rings; }
+    void Toll(const std::string& hour) { tolled.push_back(hour); }
 
     int rings = 0;
+    std::vector<std::string> tolled;
 };
 }
 
@@ -413,16 +421,19 @@ TEST(TimelineKinds, MarkersCallTheBoundObjectOrRaiseTheirSignalEachTimeTheyArePa
     const auto stage = StageWith({"Bell"});
     const auto bell = stage->Find("Bell")->AddComponent<timelinetest::Bell>();
     const auto director = PlayOnStage(stage, R"({"name": "Bell", "kind": "Signal", "markers": [{"time": 0, "signal": "Ring"},
-        {"time": 0.5, "signal": "Ring"}]}, {"name": "Markers", "kind": "Signal", "markers": [{"time": 0.5, "signal": "Shake"}]})",
+        {"time": 0.5, "signal": "Ring"}, {"time": 0.6, "signal": "Toll", "argument": "noon"}, {"time": 0.7, "signal": "Toll"},
+        {"time": 0.8, "signal": "Strike", "argument": "12"}]},
+        {"name": "Markers", "kind": "Signal", "markers": [{"time": 0.5, "signal": "Shake"}]})",
                                       2);
     std::vector<std::string> raised;
     director->signalled.Add([&](const std::string& signal) { raised.push_back(signal); });
     support::StepSeconds(1);
-    EXPECT_EQ(bell->rings, 2);
+    EXPECT_EQ(bell->rings, 14) << "two rings, then twelve strokes";
+    EXPECT_THAT(bell->tolled, ElementsAre("noon", "")) << "a marker hands its operation the text it gives, if any";
     EXPECT_THAT(raised, ElementsAre("Shake"));
     director->SetTime(0.25f);
     support::StepSeconds(0.5f);
-    EXPECT_EQ(bell->rings, 3);
+    EXPECT_EQ(bell->rings, 15);
     EXPECT_THAT(raised, ElementsAre("Shake", "Shake"));
 }
 

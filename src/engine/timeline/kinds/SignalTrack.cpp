@@ -5,12 +5,26 @@
 #include "engine/timeline/PlayableDirector.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
 
 namespace engine::tracks
 {
 namespace
 {
+/// A number when the text is one, so that an operation that counts or switches by a number can be given one.
+Argument ArgumentOf(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    float number = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, number);
+    if (error == std::errc() && last == end)
+        return number;
+    return text;
+}
+
 bool Describes(const SceneObject& object, std::string_view operation)
 {
     return std::ranges::any_of(object.Components(),
@@ -22,6 +36,7 @@ void Marker::Describe(Description<Marker>& d)
 {
     d.Field("time", &Marker::time);
     d.Field("signal", &Marker::signal);
+    d.Field("argument", &Marker::argument);
 }
 
 void SignalTrack::Describe(Description<SignalTrack>& d)
@@ -62,7 +77,7 @@ void SignalMixerBehaviour::Evaluate(const MixerContext& context, std::span<const
             continue;
         if (!object)
             context.Director().signalled(marker.signal);
-        else if (!object->SendMessage(marker.signal))
+        else if (!object->SendMessage(marker.signal, ArgumentOf(marker.argument)))
             Console::Warn(fmt::format("{}: nothing describes {}", object->Path(), marker.signal));
     }
 }

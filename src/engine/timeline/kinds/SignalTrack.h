@@ -13,6 +13,8 @@ struct Marker
     float time = 0;
     /// The operation called on the bound object, or the signal the director raises when the track is bound to nothing.
     std::string signal;
+    /// What the operation is given, such as the name of a trigger to fire, or a number written as text; none when empty.
+    std::string argument;
 };
 
 /// Markers without clips: each fires once as the time passes it going forward, once in each pass of the play.
