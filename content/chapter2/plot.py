@@ -381,7 +381,10 @@ def write(chapter, story):
                                "Pflanzen hassen Zugluft. Ich auch.", "Las plantas odian las corrientes. Yo también.",
                                "Les plantes détestent les courants d'air. Moi aussi.")),
          ], "CastStar", ("Tilly", "Joy", T("It's warm in here now!", "Теперь тут тепло!", "Jetzt ist es hier warm!",
-                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")))),
+                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")),
+                              # The hero comes from the door and Wren from beside the pot: each stays a step from where
+                              # the door left her, so that neither crosses the other's way and stops before her.
+                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-1, 0))])),
     ])
 
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
@@ -944,7 +947,10 @@ def write(chapter, story):
                                    "Под ложками, сударь, свиток с красной лентой.", "Unter den Löffeln, mein Herr, liegt eine Papierrolle mit rotem Band.",
                                    "Debajo de las cucharas, señor, hay un rollo de papel con una cinta roja.",
                                    "Sous les cuillères, monsieur, il y a un rouleau de papier avec un ruban rouge.")),
-         ], "CastStar", None, after=the_deed)),
+         ], "CastStar", None, after=the_deed,
+                              # Orrin stays where he waits for the great lantern, and Bertram stands between him and
+                              # the hero, beside the shelf: nobody walks in front of anybody on the way.
+                              places=[(secret, (-1, -3)), (secret, (-1, -1)), (secret, (-1, -2))])),
         (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Hauses wieder entzünden",
            "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 3,
          lambda s: renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
