@@ -948,9 +948,9 @@ def write(chapter, story):
                                    "Debajo de las cucharas, señor, hay un rollo de papel con una cinta roja.",
                                    "Sous les cuillères, monsieur, il y a un rouleau de papier avec un ruban rouge.")),
          ], "CastStar", None, after=the_deed,
-                              # Orrin stays where he waits for the great lantern, and Bertram stands between him and
-                              # the hero, beside the shelf: nobody walks in front of anybody on the way.
-                              places=[(secret, (-1, -3)), (secret, (-1, -1)), (secret, (-1, -2))])),
+                              # Orrin stays where he waits for the great lantern, and Bertram by the crates, where the
+                              # hoard left him: nobody walks in front of another on the way.
+                              places=[(secret, (-1, -3)), (secret, (-1, -1)), (secret, (-4, -2))])),
         (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Hauses wieder entzünden",
            "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 3,
          lambda s: renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
