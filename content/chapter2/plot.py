@@ -207,8 +207,9 @@ def write(chapter, story):
                                               "No estoy llorando, señora. Es el estanque.",
                                               "Je ne pleure pas, madame. C'est l'étang.")),
                                               # The hero comes along the pond past Bertram's side: she stands on
-                                              # it, he on the far one.
-                                              places=[(court, (-8, -4)), (court, (-9, -3))]))),
+                                              # it, he on the far one, a step in from the fence, which would hide
+                                              # him to the shoulders.
+                                              places=[(court, (-8, -4)), (court, (-8, -2))]))),
     ])
 
     chapter.task(day, "Fountain", 202, court, "05_pond/courtyard_fountain_v1_icon", [
@@ -548,8 +549,9 @@ def write(chapter, story):
          ], "CastStar", None, after=monocle,
              # The nearest cells put Bertram behind the lamp: he stands beside it on the clock's right, in its light
              # rather than in the dark corner by the wall, and Wren, who comes up from the hall's door, before the
-             # armchair, clear of the wall's doorway, so that she never stops on her way in before him.
-             places=[(hall, (-2, 0)), (hall, (-1, -2)), (hall, (-4, -2))])),
+             # armchair, clear of the wall's doorway, so that she never stops on her way in before him. The hero
+             # stays where the armchair left her, beside it rather than behind it.
+             places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))])),
     ])
 
     def library_opens(s):

@@ -24,7 +24,7 @@ SCENES = {
                   ("Orrin", (10, 3), "Medium"), ("Orrin", (14, 4), "Medium"), ("Tilly", (6, 4), "Medium"),
                   ("Tilly", (20, 3), "Medium"), ("Bertram", (12, 2), "Medium"), ("Bertram", (16, 5), "Medium")],
     "01_Area": [("Tilly", (4, 6), "High"), ("Tilly", (2, 4), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
-                ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (7, 3), "Low"), ("Bertram", (6, 2), "Medium"),
+                ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (4, 4), "Low"), ("Bertram", (6, 2), "Medium"),
                 ("Bertram", (5, 1), "Low")],
     "05_pond": [("Tilly", (6, 4), "Medium"), ("Tilly", (1, 7), "Medium"), ("Glimmer", (6, 8), "Low")],
     "06_laboratory": [("Glimmer", (2, 4), "Medium"), ("Glimmer", (5, 1), "Medium"), ("Orrin", (4, 3), "Low")],
