@@ -207,8 +207,9 @@ def write(chapter, story):
                                               "No estoy llorando, señora. Es el estanque.",
                                               "Je ne pleure pas, madame. C'est l'étang.")),
                                               # The hero comes along the pond past Bertram's side: she stands on
-                                              # it, he on the far one.
-                                              places=[(court, (-8, -4)), (court, (-9, -3))]))),
+                                              # it, he on the far one, a step in from the fence, which would hide
+                                              # him to the shoulders.
+                                              places=[(court, (-8, -4)), (court, (-8, -2))]))),
     ])
 
     chapter.task(day, "Fountain", 202, court, "05_pond/courtyard_fountain_v1_icon", [
@@ -381,7 +382,10 @@ def write(chapter, story):
                                "Pflanzen hassen Zugluft. Ich auch.", "Las plantas odian las corrientes. Yo también.",
                                "Les plantes détestent les courants d'air. Moi aussi.")),
          ], "CastStar", ("Tilly", "Joy", T("It's warm in here now!", "Теперь тут тепло!", "Jetzt ist es hier warm!",
-                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")))),
+                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")),
+                              # The hero comes from the door and Wren from beside the pot: each stays a step from where
+                              # the door left her, so that neither crosses the other's way and stops before her.
+                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-1, 0))])),
     ])
 
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
@@ -545,8 +549,9 @@ def write(chapter, story):
          ], "CastStar", None, after=monocle,
              # The nearest cells put Bertram behind the lamp: he stands beside it on the clock's right, in its light
              # rather than in the dark corner by the wall, and Wren, who comes up from the hall's door, before the
-             # armchair, clear of the wall's doorway, so that she never stops on her way in before him.
-             places=[(hall, (-2, 0)), (hall, (-1, -2)), (hall, (-4, -2))])),
+             # armchair, clear of the wall's doorway, so that she never stops on her way in before him. The hero
+             # stays where the armchair left her, beside it rather than behind it.
+             places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))])),
     ])
 
     def library_opens(s):
@@ -944,7 +949,10 @@ def write(chapter, story):
                                    "Под ложками, сударь, свиток с красной лентой.", "Unter den Löffeln, mein Herr, liegt eine Papierrolle mit rotem Band.",
                                    "Debajo de las cucharas, señor, hay un rollo de papel con una cinta roja.",
                                    "Sous les cuillères, monsieur, il y a un rouleau de papier avec un ruban rouge.")),
-         ], "CastStar", None, after=the_deed)),
+         ], "CastStar", None, after=the_deed,
+                              # Orrin stays where he waits for the great lantern, and Bertram by the crates, where the
+                              # hoard left him: nobody walks in front of another on the way.
+                              places=[(secret, (-1, -3)), (secret, (-1, -1)), (secret, (-4, -2))])),
         (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Hauses wieder entzünden",
            "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 3,
          lambda s: renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [

@@ -24,7 +24,7 @@ SCENES = {
                   ("Orrin", (10, 3), "Medium"), ("Orrin", (14, 4), "Medium"), ("Tilly", (6, 4), "Medium"),
                   ("Tilly", (20, 3), "Medium"), ("Bertram", (12, 2), "Medium"), ("Bertram", (16, 5), "Medium")],
     "01_Area": [("Tilly", (4, 6), "High"), ("Tilly", (2, 4), "Medium"), ("Wren", (6, 1), "Medium"), ("Wren", (3, 8), "Low"),
-                ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (7, 3), "Low"), ("Bertram", (6, 2), "Medium"),
+                ("owl", (8, 4), "Low"), ("Orrin", (3, 1), "Medium"), ("Orrin", (4, 4), "Low"), ("Bertram", (6, 2), "Medium"),
                 ("Bertram", (5, 1), "Low")],
     "05_pond": [("Tilly", (6, 4), "Medium"), ("Tilly", (1, 7), "Medium"), ("Glimmer", (6, 8), "Low")],
     "06_laboratory": [("Glimmer", (2, 4), "Medium"), ("Glimmer", (5, 1), "Medium"), ("Orrin", (4, 3), "Low")],
@@ -43,7 +43,7 @@ HOMES = {"Wren": ("01_Street", (18, 4)), "owl": ("01_Street", (4, 2)), "Tilly": 
 # two groups of three on either side of the path, clear of the cells that the story's walks lead to, each student by its
 # id, with the (column, row) it stands on and its
 # facing (0 looks out of the picture, 45 and 315 a little to either side), turned towards the middle of its group.
-STUDENTS = {"01_Area": [(1, (8, 6), 0), (2, (9, 6), 45), (3, (8, 7), 315),
+STUDENTS = {"01_Area": [(1, (7, 8), 0), (2, (8, 8), 45), (3, (7, 9), 315),
                         (4, (1, 7), 0), (5, (2, 7), 45), (6, (2, 8), 225)]}
 # What a free student of an area does now and then: chat with its group in a bubble of pictures.
 # Mostly a student listens, now and then it says something, and seldom the group sits down. A scene plays for one cast
