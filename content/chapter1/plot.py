@@ -94,10 +94,14 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     closing(s, level)
 
 
-def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None):
-    """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
+def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None, places=None):
+    """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on. places: the
+    cells of the area where the hero and her companions stand, when the nearest show them badly (behind a piece of
+    furniture, or one at the screen's edge)."""
     walkers = ["Player"] + list(companions)
-    places = story.stands_near(area, cell, len(walkers))
+    places = places or story.stands_near(area, cell, len(walkers))
+    if len(places) != len(walkers):
+        raise SystemExit("a meeting at %s %s has %d places for %d people" % (area, cell, len(places), len(walkers)))
     middle = story.framing(area, [cell] + places)
     view = zoom or view_of(story, area)
     if area not in story.WHOLE_ROOMS:

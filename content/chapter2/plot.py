@@ -443,7 +443,11 @@ def write(chapter, story):
              ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
                                  "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
                                  "Jardinière en chef, où dois-je verser ?")),
-         ])),
+         ],
+                              # The cell nearest the pot on its left is just behind the crate, and the one before
+                              # the pot on its right just behind the little table: Wren stands on the pot's left, by
+                              # the crate, and the hero and Orrin side by side on its right, clear of the table.
+                              places=[(-1, -3), (-2, -1), (0, -4)])),
         (T("Make the moonflower bloom", "Заставить лунный цветок расцвести", "Die Mondblume zum Blühen bringen",
            "Hacer florecer la flor de luna", "Faire fleurir la fleur de lune"), 2,
          lambda s: renovation(s, story, "greenhouse_plant", ["Wren", "Orrin"], [
