@@ -883,7 +883,14 @@ def write(chapter, story):
     def key_first(s):
         door_key(s)
         s.carry("owl", "DoorKey", None, at=0.0)
-        owl_flies(s, (-1, -9))
+        # Button lands beyond the two, where a narrow screen loses him: the view widens to him while the hero speaks to
+        # him, and then goes back to the two.
+        perch, meeting = (-1, -9), story.stands_near(garden, (-1, -5), 2)
+        middle = story.framing(garden, [perch] + meeting)
+        view = story.fitting(view_of(story, garden), middle, story.world(garden, perch),
+                             [story.world(garden, place) for place in meeting])
+        s.camera(middle, view, 4.4, blend_in=0.8, blend_out=0.8)
+        owl_flies(s, perch)
         s.wait(1.2)
         s.bubble("Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
                                          "Knopf! Ist das ein Schlüssel in deinem Schnabel?",
