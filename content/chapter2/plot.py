@@ -262,7 +262,11 @@ def write(chapter, story):
                                 "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Ils reviendront peut-être.")),
          ], "CastFire", ("Orrin", "Joy", T("I'll bring bread, just in case.", "На всякий случай принесу хлеба.",
                                            "Ich bringe Brot mit, für alle Fälle.", "Traeré pan, por si acaso.",
-                                           "J'apporterai du pain, au cas où.")))),
+                                           "J'apporterai du pain, au cas où.")),
+                              # The cell nearest the bench on its left is just behind the lantern, and the one on its
+                              # right by the sparkle on the path: the hero stands on the grass beyond the lantern and
+                              # Orrin behind the bench, by the water.
+                              places=[(court, (-7, -1)), (court, (-5, -2))])),
         (T("Fill the courtyard planter", "Наполнить кадку во дворе", "Den Pflanzkübel im Hof füllen",
            "Llenar la jardinera del patio", "Remplir la jardinière de la cour"), 1,
          lambda s: renovation(s, story, "courtyard_planter", ["Tilly"], [
