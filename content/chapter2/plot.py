@@ -634,7 +634,10 @@ def write(chapter, story):
                                 "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
                                 "La poésie toujours à gauche. Elle aime la lumière du matin.")),
          ], "CastEasy", ("Orrin", "Joy", T("Hello, old friends.", "Здравствуйте, старые друзья.", "Hallo, alte Freunde.",
-                                           "Hola, viejos amigos.", "Bonjour, mes vieux amis.")))),
+                                           "Hola, viejos amigos.", "Bonjour, mes vieux amis.")),
+                              # The gap between the two shelves that is nearest is just behind the middle one: Orrin
+                              # stands before that shelf instead, the poetry shelf between him and the hero.
+                              places=[(library, (-1, -1)), (library, (-1, -3))])),
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
          lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
