@@ -94,10 +94,14 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     closing(s, level)
 
 
-def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None):
-    """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on."""
+def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None, places=None):
+    """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on. places: the
+    cells of the area where the hero and her companions stand, when the nearest show them badly (behind a piece of
+    furniture, or one at the screen's edge)."""
     walkers = ["Player"] + list(companions)
-    places = story.stands_near(area, cell, len(walkers))
+    places = places or story.stands_near(area, cell, len(walkers))
+    if len(places) != len(walkers):
+        raise SystemExit("a meeting at %s %s has %d places for %d people" % (area, cell, len(places), len(walkers)))
     middle = story.framing(area, [cell] + places)
     view = zoom or view_of(story, area)
     if area not in story.WHOLE_ROOMS:
@@ -879,7 +883,14 @@ def write(chapter, story):
     def key_first(s):
         door_key(s)
         s.carry("owl", "DoorKey", None, at=0.0)
-        owl_flies(s, (-1, -9))
+        # Button lands beyond the two, where a narrow screen loses him: the view widens to him while the hero speaks to
+        # him, and then goes back to the two.
+        perch, meeting = (-1, -9), story.stands_near(garden, (-1, -5), 2)
+        middle = story.framing(garden, [perch] + meeting)
+        view = story.fitting(view_of(story, garden), middle, story.world(garden, perch),
+                             [story.world(garden, place) for place in meeting])
+        s.camera(middle, view, 4.4, blend_in=0.8, blend_out=0.8)
+        owl_flies(s, perch)
         s.wait(1.2)
         s.bubble("Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
                                          "Knopf! Ist das ein Schlüssel in deinem Schnabel?",

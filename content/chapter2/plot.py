@@ -263,7 +263,11 @@ def write(chapter, story):
                                 "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Ils reviendront peut-être.")),
          ], "CastFire", ("Orrin", "Joy", T("I'll bring bread, just in case.", "На всякий случай принесу хлеба.",
                                            "Ich bringe Brot mit, für alle Fälle.", "Traeré pan, por si acaso.",
-                                           "J'apporterai du pain, au cas où.")))),
+                                           "J'apporterai du pain, au cas où.")),
+                              # The cell nearest the bench on its left is just behind the lantern, and the one on its
+                              # right by the sparkle on the path: the hero stands on the grass beyond the lantern and
+                              # Orrin behind the bench, by the water.
+                              places=[(court, (-7, -1)), (court, (-5, -2))])),
         (T("Fill the courtyard planter", "Наполнить кадку во дворе", "Den Pflanzkübel im Hof füllen",
            "Llenar la jardinera del patio", "Remplir la jardinière de la cour"), 1,
          lambda s: renovation(s, story, "courtyard_planter", ["Tilly"], [
@@ -447,7 +451,11 @@ def write(chapter, story):
              ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
                                  "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
                                  "Jardinière en chef, où dois-je verser ?")),
-         ])),
+         ],
+                              # The cell nearest the pot on its left is just behind the crate, and the one before
+                              # the pot on its right just behind the little table: Wren stands on the pot's left, by
+                              # the crate, and the hero and Orrin side by side on its right, clear of the table.
+                              places=[(-1, -3), (-2, -1), (0, -4)])),
         (T("Make the moonflower bloom", "Заставить лунный цветок расцвести", "Die Mondblume zum Blühen bringen",
            "Hacer florecer la flor de luna", "Faire fleurir la fleur de lune"), 2,
          lambda s: renovation(s, story, "greenhouse_plant", ["Wren", "Orrin"], [
@@ -631,7 +639,10 @@ def write(chapter, story):
                                 "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
                                 "La poésie toujours à gauche. Elle aime la lumière du matin.")),
          ], "CastEasy", ("Orrin", "Joy", T("Hello, old friends.", "Здравствуйте, старые друзья.", "Hallo, alte Freunde.",
-                                           "Hola, viejos amigos.", "Bonjour, mes vieux amis.")))),
+                                           "Hola, viejos amigos.", "Bonjour, mes vieux amis.")),
+                              # The gap between the two shelves that is nearest is just behind the middle one: Orrin
+                              # stands before that shelf instead, the poetry shelf between him and the hero.
+                              places=[(library, (-1, -1)), (library, (-1, -3))])),
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
          lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
