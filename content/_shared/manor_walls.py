@@ -3,6 +3,8 @@
 A wall on the top-right edge of a cell ("r") faces the viewer's left; one on the top-left edge ("l") faces right. Each
 picture is one cell's stretch of the wall, and what rises behind it (roof, tower), so that the pieces meet side by side.
 """
+import math
+
 from manor_art import (ART, BRASS, FLAME, GOLD, IRON, LEAF, LEAF_DARK, OUTLINE, PLASTER, RIM, ROOF, ROSE, SHADOW, SOOT,
                        STONE, STONE_WARM, TEAL, VELVET, WOOD, WOOD_OLD, Frame, Rand, clip_shape, cylinder, flowers,
                        foliage, glow, line, point, poly, pts)
@@ -509,11 +511,12 @@ def room_wall(side, style, opening=False, seed=0):
             out.append(poly(wall.quad(0.06 + k * 0.32, 0.32 + k * 0.32, 16, 76), "#74384a", WOOD[2], 2))
         out.append(poly(wall.quad(0, 1, 88, 98), ART.gradient(list(BRASS) if style == "library" else list(WOOD), 0, 0, 0, 1), WOOD[2], 2))
     else:
-        # Runes that glow faintly in the secret room.
+        # Sigils that glow faintly in the secret room: a moon, a sun and a star-stone, laid flat on the wall's face.
         for k in range(2):
-            p = wall.at(0.3 + k * 0.4, 170 + rand.range(-20, 20))
+            t, z = 0.3 + k * 0.4, 170 + rand.range(-20, 20)
+            p = wall.at(t, z)
             out.append(glow(p[0], p[1], 34, ("#c8fff6", "#60e8e0", "#40c0ff"), (0.5, 0.2, 0)))
-            out.append(f'<path d="M{p[0] - 8:.1f},{p[1] + 8:.1f} l8,-18 l8,18 M{p[0] - 6:.1f},{p[1] - 1:.1f} h12" stroke="#c8fff6" stroke-width="2.5" fill="none"/>')
+            out.append(sigil(wall, t, z, (seed + k) % 3))
     if opening:
         body, shape = arch_window(wall, 0.2, 0.8, 0, 200, "#0c0828", WOOD_OLD, mullions=False)
         out.append(body)
@@ -526,6 +529,46 @@ def room_wall(side, style, opening=False, seed=0):
     elif style == "library" and seed % 2 == 0:
         out.append(portrait(wall, 0.32, 0.68, 140, 236, seed, frame_colours=GOLD))
     return frame, "".join(out)
+
+
+def sigil(wall, t, z, kind):
+    """A glowing mark of the old magic on a wall, drawn in the wall's own plane: x runs along the wall, y up it."""
+    along = 1 / 143  # a wall's cell is some 143 pixels long on the picture
+
+    def on_wall(x, y):
+        return wall.at(t + x * along, z + y)
+
+    def ring(cx, cy, r, start=0.0, end=1.0, steps=16):
+        return [on_wall(cx + r * math.cos(2 * math.pi * (start + (end - start) * i / steps)),
+                        cy + r * math.sin(2 * math.pi * (start + (end - start) * i / steps))) for i in range(steps + 1)]
+
+    pen = 'stroke="#c8fff6" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"'
+    stroke = pen + ' fill="none"'
+    dot = 'fill="#e8fffc"'
+    out = []
+    if kind == 0:
+        # A crescent moon cradling a star-point.
+        outer, inner = ring(0, 0, 10, 0.15, 0.85), ring(4, 0, 7.5, 0.78, 0.22, 12)
+        out.append(f'<path d="M{pts(outer)} L{pts(inner)}z" fill="#a0fff4" fill-opacity=".35" {pen}/>')
+        x, y = on_wall(9, 0)
+        out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="2" {dot}/>')
+    elif kind == 1:
+        # A sun: a ring with a dot at its heart and eight short rays.
+        out.append(f'<polyline points="{pts(ring(0, 0, 6))}" {stroke}/>')
+        for i in range(8):
+            a = 2 * math.pi * i / 8
+            ray = [on_wall(9 * math.cos(a), 9 * math.sin(a)), on_wall(13 * math.cos(a), 13 * math.sin(a))]
+            out.append(f'<polyline points="{pts(ray)}" {stroke}/>')
+        x, y = on_wall(0, 0)
+        out.append(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="2" {dot}/>')
+    else:
+        # A star-stone: a lozenge in a lozenge, with a spark above and below.
+        for r in (11, 5):
+            out.append(f'<path d="M{pts([on_wall(0, r * 1.3), on_wall(r, 0), on_wall(0, -r * 1.3), on_wall(-r, 0)])}z" {stroke}/>')
+        for y in (19, -19):
+            x0, y0 = on_wall(0, y)
+            out.append(f'<circle cx="{x0:.1f}" cy="{y0:.1f}" r="1.8" {dot}/>')
+    return "".join(out)
 
 
 def portrait(wall, t0, t1, z0, z1, seed, frame_colours=BRASS):

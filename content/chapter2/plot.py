@@ -319,7 +319,7 @@ def write(chapter, story):
                                  "La dame à la lanterne, qui a bâti cette maison. Sa lanterne est tombée pendant un orage.")),
              ("Bertram", "Sad", T("I dusted the pieces, madam. All forty-two.", "Я смахнул пыль со всех осколков, сударыня. Со всех сорока двух.",
                                   "Ich habe die Stücke abgestaubt, gnädige Frau. Alle zweiundvierzig.",
-                                  "Le quité el polvo a los pedazos, señora. A los cuarenta y dos.",
+                                  "Les quité el polvo a los pedazos, señora. A los cuarenta y dos.",
                                   "J'ai épousseté les morceaux, madame. Les quarante-deux.")),
          ], "RainbowCast", ("Bertram", "Joy", T("She looks pleased with us.", "Кажется, она нами довольна.",
                                                 "Sie sieht zufrieden mit uns aus.", "Parece contenta con nosotros.",
@@ -450,7 +450,7 @@ def write(chapter, story):
                                  "Alors ce n'est pas d'un sort qu'elle a besoin, Wren. Il faut qu'on te prenne au sérieux. Et un peu d'eau.")),
              ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
                                  "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
-                                 "Jardinière en chef, où dois-je verser ?")),
+                                 "Jardinière en chef, où dois-je arroser ?")),
          ],
                               # The cell nearest the pot on its left is just behind the crate, and the one before
                               # the pot on its right just behind the little table: Wren stands on the pot's left, by
@@ -516,7 +516,7 @@ def write(chapter, story):
                                  "La chimenea es el corazón del vestíbulo. Si está fría, tiembla toda la casa.",
                                  "L'âtre est le cœur d'un hall. Froid, il fait frissonner toute la maison.")),
              ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сударь.", "Ich habe die Asche abgestaubt, mein Herr.",
-                                  "Le quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
+                                  "Les quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.",
                                            "Ah, por fin calor.", "Ah, enfin de la chaleur.")))),
         (T("Dust off the armchair", "Выбить пыль из кресла", "Den Sessel abklopfen", "Sacudir el sillón",

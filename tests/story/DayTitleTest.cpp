@@ -60,12 +60,24 @@ public:
 
 template class engine::Registered<TitleWatch>;
 
+struct TitleCase
+{
+    const char* language;
+    const char* firstLine;
+    /// The size that the title is set at: the transition's own, or smaller where the day's name is too wide for it.
+    bool smaller;
+};
+
+class DayTitle : public testing::TestWithParam<TitleCase>
+{
+};
+
 /// The passage into the next day shows the day's title over the black-out at the size its transition gives.
-TEST(DayTitle, TheNextDaysTitleShowsOverTheBlackOutAtItsTransitionsSize)
+TEST_P(DayTitle, TheNextDaysTitleShowsOverTheBlackOutAtItsTransitionsSize)
 {
     playtest::Script script;
     const auto play = [&](const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); };
-    play("size 1280 720\nstart\nwait 30");
+    play(std::string("size 1280 720\nstart\nlanguage ") + GetParam().language + "\nwait 30");
     const auto day = MissionList::GetDayMission(1, nullptr);
     const auto next = MissionList::GetAllChapters().front()->days.at(1);
     ASSERT_TRUE(next.transitionInfo && !next.transitionInfo->blackoutTextLocaleTag.empty());
@@ -82,10 +94,17 @@ TEST(DayTitle, TheNextDaysTitleShowsOverTheBlackOutAtItsTransitionsSize)
     play("wait 30\nclosewindows\ntask " + std::to_string(day.back()->GetID()) + "\nplaythrough Ada\nwait 600");
     EXPECT_EQ(MissionList::GetDay(), next.number);
     EXPECT_FALSE(TitleWatch::title.empty()) << "no title over the black-out";
-    EXPECT_EQ(TitleWatch::size, static_cast<float>(next.transitionInfo->blackoutTextSize));
-    EXPECT_EQ(TitleWatch::size, 120.0f);
+    EXPECT_EQ(next.transitionInfo->blackoutTextSize, 120);
+    if (GetParam().smaller)
+        EXPECT_LT(TitleWatch::size, 120.0f);
+    else
+        EXPECT_EQ(TitleWatch::size, 120.0f);
 
-    // Too wide for one line, it shows the day's number over the day's name, each line whole.
-    EXPECT_EQ(TitleWatch::title.substr(0, TitleWatch::title.find('\n')), "Day 2.") << TitleWatch::title;
+    // Too wide for one line, it shows the day's number over the day's name, each line whole and within the box: a name
+    // too wide even alone is set smaller rather than broken.
+    EXPECT_EQ(TitleWatch::title.substr(0, TitleWatch::title.find('\n')), GetParam().firstLine) << TitleWatch::title;
     EXPECT_LE(TitleWatch::widestLine, TitleWatch::width) << TitleWatch::title;
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLength, DayTitle, testing::Values(TitleCase{"en", "Day 2.", false}, TitleCase{"de", "Tag 2.", true}),
+                         [](const auto& info) { return std::string(info.param.language); });

@@ -1,4 +1,5 @@
 #include "boot/loading/Controllers.h"
+#include "core/util/StringFunctions.h"
 #include "cutscenes/frames/BlackOutController.h"
 #include "engine/describe/Description.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "map/LocationMapController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game
 {
@@ -93,6 +95,18 @@ RoutineHandle BlackOutController::ShowBlackOutText(const std::string& text, floa
     if (const auto stop = blackOutText->text.find(". ");
         stop != std::string::npos && blackOutText->preferredWidth() > blackOutText->rectTransform().size().x)
         blackOutText->text.replace(stop + 1, 1, "\n");
+    // A line still too wide for the box (a long day's name in some languages) sets the whole title smaller, so that the
+    // name keeps to one line rather than leaving its last word alone below it.
+    const std::string title = blackOutText->text;
+    float widest = 0.0f;
+    for (const std::string& line : StringFunctions::Split(title, '\n'))
+    {
+        blackOutText->text = line;
+        widest = std::max(widest, blackOutText->preferredWidth());
+    }
+    blackOutText->text = title;
+    if (const float room = blackOutText->rectTransform().size().x; widest > room && room > 0.0f)
+        blackOutText->fontSize = std::floor(blackOutText->fontSize * room / widest);
     return StartCoroutine(Fade(blackOutText, Color::White().WithAlpha(0), Color::White(), appearDuration));
 }
 
