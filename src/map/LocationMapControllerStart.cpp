@@ -1,6 +1,7 @@
 #include "map/LocationMapController.h"
 
 #include "board/files/LevelConfig.h"
+#include "boot/loading/ClearWhileLoading.h"
 #include "boot/loading/Controllers.h"
 #include "boot/loading/LoadingController.h"
 #include "boot/loading/NavigationController.h"
@@ -76,6 +77,7 @@ Routine LocationMapController::StartSequence()
 
     co_await RestoreMap(coverTimer);
     isReady = true;
+    ClearWhileLoading::ClearWhatTheLevelsLeft();
     OnInitialized();
     SoundManager::instance()->StopMusic();
     SoundManager::instance()->StartMusic();

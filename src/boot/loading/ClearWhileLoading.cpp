@@ -24,6 +24,19 @@ void ClearWhileLoading::ClearResource()
         CoroutineManager::StartRoutine(ClearSoon());
 }
 
+void ClearWhileLoading::StartsLoading(bool level, bool map)
+{
+    levelLoaded = levelLoaded || level;
+    mapAfterLevel = map && levelLoaded;
+}
+
+void ClearWhileLoading::ClearWhatTheLevelsLeft()
+{
+    if (std::exchange(mapAfterLevel, false))
+        Clear();
+    levelLoaded = false;
+}
+
 Routine ClearWhileLoading::ClearSoon()
 {
     co_await RealSeconds(1.0f);

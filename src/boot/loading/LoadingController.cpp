@@ -148,6 +148,7 @@ Routine LoadingController::LoadingCoroutine(LevelType levelType, int level, std:
     preparation = StartCoroutine(CoverAndSettle(sceneName, continiousLoading));
     co_await preparation;
 
+    ClearWhileLoading::StartsLoading(isLevelLoading, sceneName == SceneNames::map);
     const auto load = StartAsyncLoading(levelType, level, sceneName, levelPath);
     if (const auto screen = loadingScreen.As<MainLoadingScreen>(); screen && NavigationController::mainLoading())
         screen->StartTrackingProgress(load);

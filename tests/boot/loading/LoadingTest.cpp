@@ -1,4 +1,5 @@
 #include "boot/bundles/AssetBundlesManager.h"
+#include "boot/loading/ClearWhileLoading.h"
 #include "boot/loading/LoadingController.h"
 #include "boot/loading/NavigationController.h"
 #include "boot/loading/SceneNames.h"
@@ -7,6 +8,7 @@
 #include "boot/screens/LoadingTexts.h"
 #include "boot/screens/LoadingTutorialManager.h"
 #include "debug/DebugMode.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
@@ -157,4 +159,38 @@ TEST(Title, EndsTheMainLoadingAndCountsOneSessionForADoubleClick)
     canvas->SendMessage("NewGameButton");
     EXPECT_EQ(PlayingData::instance().session(), 2);
     EXPECT_TRUE(support::StepUntil([] { return NavigationController::targetSceneName == SceneNames::map; }));
+}
+
+TEST(ClearingWhileLoading, WhatNobodyHoldsGoesOnceTheMapIsBackFromALevelAndNotOnTheWayThere)
+{
+    const auto pack = support::OpenPack("leftovers", {{"intro.txt", "i"}, {"sound.txt", "s"}, {"held.txt", "h"}});
+    const auto loaded = [&](const char* name) {
+        const auto asset = pack->Load<TextAsset>(name);
+        EXPECT_TRUE(asset) << name;
+        return std::weak_ptr<const TextAsset>(asset);
+    };
+    // From the title to the map: what the title left stays until the next clean-up.
+    const auto intro = loaded("intro.txt");
+    ClearWhileLoading::StartsLoading(false, true);
+    ClearWhileLoading::ClearWhatTheLevelsLeft();
+    EXPECT_FALSE(intro.expired());
+
+    // Into a level, a second one straight after it, and back to the map.
+    ClearWhileLoading::StartsLoading(true, false);
+    const auto sound = loaded("sound.txt");
+    const auto held = pack->Load<TextAsset>("held.txt");
+    ClearWhileLoading::StartsLoading(true, false);
+    ClearWhileLoading::StartsLoading(false, true);
+    ClearWhileLoading::ClearWhatTheLevelsLeft();
+    EXPECT_TRUE(sound.expired()) << "the level's sound, which nothing holds, is let go";
+    EXPECT_TRUE(intro.expired());
+    EXPECT_EQ(pack->Load<TextAsset>("sound.txt")->text, "s") << "and loaded again when asked for";
+    EXPECT_EQ(held->text, "h");
+
+    // The map once more without a level between keeps what was loaded meanwhile.
+    const auto again = loaded("sound.txt");
+    ClearWhileLoading::StartsLoading(false, true);
+    ClearWhileLoading::ClearWhatTheLevelsLeft();
+    EXPECT_FALSE(again.expired());
+    Assets::Close("leftovers");
 }

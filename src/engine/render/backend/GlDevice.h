@@ -42,6 +42,8 @@ public:
     std::uint64_t BatchesDrawnAcrossRectangles() const { return batchesAcross; }
     /// How many times the still part of a lasting picture has been kept anew, which costs a picture of its own.
     std::uint64_t StillPartsKept() const { return stillPartsKept; }
+    /// How many whole pictures the kept copies of what stood still hold now, their spares included.
+    int StillCopiesHeld() const;
     /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
     std::uint64_t OpaqueBatchesDrawn() const { return opaqueBatchesDrawn; }
     /// How many times the rasteriser's frames have been taken up again after copies of textures were let go.
@@ -207,6 +209,14 @@ private:
     void DrawWithin(const DrawList& list, const Strokes& now, const std::vector<glm::ivec4>& shown,
                     const std::vector<glm::ivec4>& rectangles, const std::vector<std::uint8_t>& wanted, Vec2i origin,
                     unsigned only = 0, bool outside = false);
+    /// Lets go of the kept copies of what stood still, their spares and their stencil, once none has been drawn from for
+    /// `listsBeforeStillCopiesGo` lists: a scene that draws without them (the manor at rest, after a level kept its own
+    /// background so) does not hold two whole screens for nothing. They are made again when something stands still anew.
+    void LetGoOfStillCopiesNotDrawn();
+    void LetGoOfStillCopies();
+    /// Lists, two or so for each frame drawn and one for each step, over which kept copies of what stood still may go
+    /// undrawn before they are let go.
+    static constexpr std::uint64_t listsBeforeStillCopiesGo = 300;
     /// Gives the bound framebuffer of a kept picture of this size a cleared stencil when its strokes write sprite masks,
     /// and none otherwise.
     void AttachKeptStencil(bool needed, Vec2i size);
@@ -245,6 +255,8 @@ private:
     /// How far what moved as one moved between the last two pictures.
     Vec2 lastStep{};
     StillPart kept;
+    /// The list at which a kept copy of what stood still was last drawn from, or kept.
+    std::uint64_t stillCopiesDrawnAt = 0;
     /// The stencil that a kept picture is drawn with when its strokes write sprite masks.
     unsigned keptStencil = 0;
     Vec2i keptStencilSize{};

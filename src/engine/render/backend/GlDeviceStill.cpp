@@ -686,6 +686,7 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         return {};
     }
 
+    stillCopiesDrawnAt = listsRealised;
     const auto x = static_cast<GLint>(viewport.x);
     const auto y = static_cast<GLint>(viewport.y);
     const Vec2i origin(x, y);
@@ -1099,6 +1100,42 @@ void GlDevice::AttachKeptStencil(bool needed, Vec2i size)
     glStencilMask(0xff);
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void GlDevice::LetGoOfStillCopiesNotDrawn()
+{
+    if (StillCopiesHeld() > 0 && listsRealised - stillCopiesDrawnAt >= listsBeforeStillCopiesGo)
+        LetGoOfStillCopies();
+}
+
+void GlDevice::LetGoOfStillCopies()
+{
+    for (KeptPicture* picture : {&kept.whole, &kept.under})
+    {
+        // Deleted with the textures that the scene let go of, once the frames that drew from them are done.
+        for (const unsigned held : {picture->picture, picture->spare})
+            if (held)
+                released->push_back(held);
+        for (const unsigned held : {picture->framebuffer, picture->spareFramebuffer})
+            if (held)
+                glDeleteFramebuffers(1, &held);
+        *picture = {};
+    }
+    if (keptStencil)
+        glDeleteRenderbuffers(1, &keptStencil);
+    keptStencil = 0;
+    keptStencilSize = {};
+    // What they held is no longer there to put back, nor the textures of what they held to keep.
+    kept = {};
+    letGoOfCopies = true;
+}
+
+int GlDevice::StillCopiesHeld() const
+{
+    int held = 0;
+    for (const KeptPicture* picture : {&kept.whole, &kept.under})
+        held += (picture->picture ? 1 : 0) + (picture->spare ? 1 : 0);
+    return held;
 }
 
 }

@@ -194,6 +194,7 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
         MakeCoarserIfItStaysSo(*texture, copy, use);
     }
     ReleaseWhatTheLastSceneShowed();
+    LetGoOfStillCopiesNotDrawn();
 }
 
 void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use)

@@ -199,6 +199,41 @@ TEST(KeptCopy, AGlideOverFurnitureAndAWalkerAmongItGivesThePixelsOfEachFrameDraw
     }
 }
 
+TEST(KeptCopy, CopiesThatAnotherSceneDoesNotDrawFromAreLetGoAndMadeAgainToTheSamePixels)
+{
+    const auto [stripes, other] = StripesAndBand(Color{0, 0, 0.4f, 0.4f});
+    const auto first = Texture::FromBitmap(stripes);
+    const auto second = Texture::FromBitmap(other);
+    constexpr int frames = 30;
+    const std::vector<Bitmap> whole = DrawnWhole(frames, [&](int frame) { return GlideFrame(frame, *first, *second); });
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    const auto glide = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int frame = 0; frame < frames; ++frame)
+            ASSERT_EQ(Texture(glideSide, glideSide, GlideFrame(frame, *first, *second)).ReadPixels().bytes, whole[frame].bytes)
+                << "frame " << frame;
+    };
+    glide("the first glide");
+    EXPECT_GT(device.StillCopiesHeld(), 0) << "the glide is drawn from kept copies";
+
+    // A scene of a few sprites, which keeps no copy, drawn as often as a few seconds of the game draw.
+    const auto few = std::make_shared<DrawList>();
+    few->SetView(Rect{0, 0, glideSide, glideSide});
+    few->Fill({0.3f, 0.1f, 0.1f, 1});
+    few->Add(Tile({20.3f, 30.3f, 40, 40}), Mat4(1), {.texture = first.get(), .tint = Color{1, 1, 1, 1}});
+    int drawn = 0;
+    for (; drawn < 1000 && device.StillCopiesHeld() > 0; ++drawn)
+        Texture(glideSide, glideSide, few).ReadPixels();
+    EXPECT_EQ(device.StillCopiesHeld(), 0) << "the copies that nothing drew from for " << drawn << " pictures are let go";
+
+    const std::uint64_t keptBefore = device.StillPartsKept();
+    glide("the glide again");
+    EXPECT_GT(device.StillPartsKept(), keptBefore) << "what stands still is kept anew";
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
 /// The same manor with a fog over part of its floor, shown only over the cells that a sprite mask covers (the left halves of
 /// its tiles, which the stripes leave opaque): clouds that lie still on the floor and one that drifts on its own, a glow
 /// kept outside the mask, and from frame 20 the mask's last cell gone and another added.
