@@ -44,7 +44,7 @@ HOMES = {"Wren": ("01_Street", (18, 4)), "owl": ("01_Street", (4, 2)), "Tilly": 
 # id, with the (column, row) it stands on and its
 # facing (0 looks out of the picture, 45 and 315 a little to either side), turned towards the middle of its group.
 STUDENTS = {"01_Area": [(1, (7, 8), 0), (2, (8, 8), 45), (3, (7, 9), 315),
-                        (4, (1, 7), 0), (5, (2, 7), 45), (6, (2, 8), 225)]}
+                        (4, (1, 7), 315), (5, (2, 7), 0), (6, (3, 7), 45)]}
 # What a free student of an area does now and then: chat with its group in a bubble of pictures.
 # Mostly a student listens, now and then it says something, and seldom the group sits down. A scene plays for one cast
 # at a time, so there are enough of each for all six at once: else the only scene left to a student is to sit down.

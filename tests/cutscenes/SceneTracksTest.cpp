@@ -8,6 +8,14 @@
 #include "state/GameState.h"
 #include "support/Support.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace game;
 
 namespace
@@ -135,4 +143,125 @@ TEST(SceneTracks, AttachedObjectsFollowTheFigureWhileTheirClipPlaysAndStayWhereI
     figure->SetPosition({9, 9, 0});
     support::StepSeconds(0.2f);
     EXPECT_EQ(lantern->Position(), Vec3(3, 4, 0)) << "its clip over, the lantern stays where it was put";
+}
+
+namespace
+{
+
+/// What a spawned object did while its cutscene played.
+struct Shown
+{
+    int times = 0;
+    float firstAt = -1;
+    float seconds = 0;
+};
+
+/// Plays a cutscene of one SpawnPrefab track for each of these clips, each bound to a burst of its own whose state plays once
+/// in `animation` seconds; steps until the cutscene stops (or for 20 s), and keeps what each burst did. `during` runs at
+/// each step with the play's seconds.
+std::vector<Shown> PlayBursts(const std::vector<std::pair<float, float>>& clips, float animation, float duration = 0,
+                              const std::function<void(PlayableDirector&, float)>& during = {})
+{
+    const auto pack = support::OpenPack("bursts", {{"Burst.animator.json", fmt::format(R"({{ "states": {{ "Flare": {{ "clip": {{
+        "length": {}, "tracks": {{ "Flare:*scale": [0.1, 0.7, 0.2] }} }} }} }} }})",
+                                                                                       animation)}});
+    std::string tracks;
+    std::vector<Ref<SceneObject>> bursts;
+    for (const auto& [start, end] : clips)
+    {
+        const auto name = fmt::format("Burst{}", bursts.size() + 1);
+        tracks += fmt::format(R"({}{{ "name": "{}", "kind": "SpawnPrefab", "clips": [ {{ "start": {}, "end": {} }} ] }})",
+                              tracks.empty() ? "" : ", ", name, start, end);
+        bursts.push_back(Instantiate(support::LoadTemplate(
+            R"({ "active": false, "components": { "Animator": { "controller": "bursts/Burst" } }, "children": { "Flare": {} } })")));
+    }
+    const auto director = SceneObject::Create("Cutscene")->AddComponent<PlayableDirector>();
+    director->timeline =
+        TimelineAsset::Read(Data::Parse(fmt::format(R"({{ {}"tracks": [{}] }})",
+                                                    duration > 0 ? fmt::format(R"("duration": {}, )", duration) : "", tracks),
+                                        "test"),
+                            "test");
+    for (std::size_t i = 0; i < bursts.size(); ++i)
+        director->SetBinding(fmt::format("Burst{}", i + 1), bursts[i]);
+    director->Play();
+    std::vector<Shown> shown(bursts.size());
+    std::vector<bool> wasActive(bursts.size(), false);
+    const float step = 1.0f / engine::Time::stepsPerSecond;
+    for (int n = 0; n < 20 * engine::Time::stepsPerSecond && director->state() != PlayableDirector::State::Stopped; ++n)
+    {
+        if (during)
+            during(*director, static_cast<float>(n) * step);
+        engine::Loop::Step();
+        for (std::size_t i = 0; i < bursts.size(); ++i)
+        {
+            const bool active = bursts[i]->ActiveSelf();
+            if (active && !wasActive[i] && shown[i].times++ == 0)
+                shown[i].firstAt = static_cast<float>(n + 1) * step;
+            if (active)
+                shown[i].seconds += step;
+            wasActive[i] = active;
+        }
+    }
+    EXPECT_EQ(director->state(), PlayableDirector::State::Stopped) << "the cutscene has not ended after 20 s";
+    for (const auto& burst : bursts)
+        EXPECT_FALSE(burst->ActiveSelf()) << "a burst stays after its cutscene";
+    return shown;
+}
+
+}
+
+TEST(SceneTracks, ASpawnedObjectHoldsTheCutsceneWithinItsClipsLastSecondUntilItHasPlayedOnce)
+{
+    // Longer than its clip: the time waits within the clip's last second (here its whole 0.7 s) and never goes beyond.
+    float latest = 0;
+    auto shown = PlayBursts({{0.5f, 1.2f}}, 1.4f, 0,
+                            [&](PlayableDirector& director, float) { latest = std::max(latest, director.time()); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].times, 1);
+    EXPECT_NEAR(shown[0].seconds, 1.4f, 0.05f) << "it shows for its whole state";
+    EXPECT_LE(latest, 1.2f);
+
+    // Shorter than its clip: the cutscene goes on from the clip's end as soon as the state has played.
+    shown = PlayBursts({{0.5f, 3.0f}, {3.5f, 4.0f}}, 0.5f, 0, [&](PlayableDirector& director, float seconds) {
+        if (std::abs(seconds - 1.5f) < 1e-3f)
+            EXPECT_GT(director.time(), 3.0f) << "the rest of the clip is skipped";
+    });
+    EXPECT_NEAR(shown[0].seconds, 0.5f, 0.05f);
+    EXPECT_EQ(shown[1].times, 1);
+
+    // Taken back before its start from outside while it shows: it goes, and the time goes on from its end. Taken back from
+    // outside after it went, before its start or into the clip, it shows again.
+    int jumps = 0;
+    shown = PlayBursts({{0.5f, 1.5f}}, 0.3f, 3, [&](PlayableDirector& director, float seconds) {
+        if (jumps == 0 && std::abs(seconds - 0.6f) < 1e-3f)
+        {
+            director.SetTime(0.2f);
+            EXPECT_EQ(++jumps, 1);
+        }
+        else if (jumps > 0 && jumps < 3 && director.time() >= 2.5f)
+            director.SetTime(++jumps == 2 ? 0.2f : 0.8f);
+    });
+    EXPECT_EQ(jumps, 3);
+    EXPECT_EQ(shown[0].times, 3);
+}
+
+TEST(SceneTracks, SpawnedObjectsOfOverlappingClipsOnSeveralTracksEachPlayOnceAndTheCutsceneEnds)
+{
+    // Bursts that still show while the next begins, each held until it has played: one track's hold takes the time back
+    // before the next one's start, another's jump to its end takes it past the one before.
+    const std::vector<std::vector<std::pair<float, float>>> cases = {
+        {{0.3f, 1.9f}, {1.2f, 2.8f}},
+        {{0.3f, 1.9f}, {1.2f, 2.8f}, {2.1f, 3.7f}},
+        {{0.3f, 1.9f}, {0.6f, 1.4f}, {1.0f, 2.6f}},
+    };
+    for (const auto& clips : cases)
+    {
+        SCOPED_TRACE(fmt::format("{} tracks, the second from {} s", clips.size(), clips[1].first));
+        const auto shown = PlayBursts(clips, 1.4f);
+        for (std::size_t i = 0; i < clips.size(); ++i)
+        {
+            EXPECT_EQ(shown[i].times, 1) << "burst " << i + 1 << " shows once";
+            EXPECT_NEAR(shown[i].seconds, 1.4f, 0.05f) << "burst " << i + 1 << " plays through, neither cut short nor kept";
+        }
+    }
 }

@@ -56,6 +56,8 @@ public:
     /// This evaluation happens at a time set from outside, by the director's SetTime (a skip, the player, a script), rather
     /// than one that a step reached or a mixer held or moved to.
     bool IsJump() const;
+    /// This evaluation happens at a time that a mixer held or moved to in the evaluation before (this track's or another's).
+    bool IsMoved() const;
     /// Makes the next evaluation happen at that time instead of a step later. The last request of an evaluation wins.
     void SetTime(float time) const;
     /// Keeps the time where it is for the next evaluation: a clip that waits for the player.

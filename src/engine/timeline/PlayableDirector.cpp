@@ -41,6 +41,11 @@ bool MixerContext::IsJump() const
     return director.jumped;
 }
 
+bool MixerContext::IsMoved() const
+{
+    return director.moved;
+}
+
 void MixerContext::SetTime(float time) const
 {
     director.requestedTime = std::max(static_cast<double>(time), 0.0);
@@ -278,6 +283,7 @@ void PlayableDirector::DestroyGraph(bool isEndingEarly)
 void PlayableDirector::Step()
 {
     double next = now;
+    moved = requestedTime.has_value();
     if (requestedTime)
         next = *std::exchange(requestedTime, std::nullopt);
     else if (!std::exchange(evaluateWhereItIs, false))
@@ -333,6 +339,7 @@ void PlayableDirector::EvaluateGraph()
     }
     isEvaluating = false;
     jumped = false;
+    moved = false;
     // A mixer that stopped the director ends it only now, so that no track is destroyed while another is evaluated.
     if (const auto finish = std::exchange(finishAfterEvaluation, std::nullopt))
         return Finish(*finish);
@@ -359,6 +366,7 @@ void PlayableDirector::Finish(bool isEndingEarly)
     requestedTime.reset();
     evaluateWhereItIs = false;
     jumped = false;
+    moved = false;
     isFinishing = false;
     if (wasPlaying)
         stopped();

@@ -149,6 +149,8 @@ private:
     bool evaluateWhereItIs = false;
     /// The next evaluation is at a time set by SetTime.
     bool jumped = false;
+    /// The evaluation is at a time that a mixer asked for.
+    bool moved = false;
     bool isFinishing = false;
     bool isEvaluating = false;
     /// Whether it ends early, when a mixer stops the director.

@@ -27,8 +27,8 @@ public:
     void CheckTarget(SceneObject& target) const override;
 };
 
-/// Shows each clip's object once, and holds the time a second before the clip's end (never before its start) until its state has
-/// played through once, looping or not.
+/// Shows each clip's object once a pass, and holds the time a second before the clip's end (never before its start) until its
+/// state has played through once, looping or not.
 class SpawnPrefabMixerBehaviour final : public Mixer
 {
 public:
@@ -37,6 +37,8 @@ public:
 
 private:
     ClipFlags clips;
+    /// The clip's object shows while another track keeps the time outside the clip.
+    std::vector<bool> outOfClip;
 };
 
 }
