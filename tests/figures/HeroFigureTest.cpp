@@ -98,3 +98,38 @@ TEST(HeroFigure, AppearsAndVanishesWithAPirouetteThroughHerFacings)
     EXPECT_EQ(hero.figure->facing(), Facing::SE) << "the pirouette ends where she faced";
     EXPECT_FALSE(hero.figure->IsTurning());
 }
+
+TEST(HeroFigure, CastsWithHerWholeBodyInThePoseTheCastNamesAndComesBack)
+{
+    // The story's casts name the poses 0 (a quick thrust of the staff), 1 (both arms up) and 2 (the staff raised and
+    // swept forward); a cast shorter than its stroke ends it there.
+    const std::pair<float, const char*> casts[] = {{0, "CastPoint"}, {1, "CastSweep"}, {2, "CastRaise"}};
+    for (const auto& [value, stroke] : casts)
+    {
+        Hero hero;
+        ASSERT_TRUE(hero.Reaches("Idle"));
+        const float rest = hero.figure->JointPosition("HandL").y;
+        hero.animator->SetFloat("CastAnimation", value);
+        hero.animator->SetBool("CastAnimated", true);
+        EXPECT_TRUE(hero.Reaches(stroke)) << value;
+        const std::string held = std::string(stroke) + "Hold";
+        EXPECT_TRUE(hero.Reaches(held)) << value;
+        EXPECT_GT(hero.figure->JointPosition("HandL").y, rest + 0.2f) << held << ": her staff hand is up";
+        EXPECT_TRUE(hero.figure->IsPartShown("Staff")) << held;
+
+        hero.animator->SetTrigger("isNextStage");
+        EXPECT_TRUE(hero.Reaches(stroke)) << value << ": the next stage strikes again";
+        EXPECT_TRUE(hero.Reaches(held)) << value;
+
+        hero.animator->SetBool("CastAnimated", false);
+        EXPECT_TRUE(hero.Reaches("Idle")) << value;
+        EXPECT_NEAR(hero.figure->JointPosition("HandL").y, rest, 0.05f) << value;
+    }
+
+    Hero hero;
+    hero.animator->SetFloat("CastAnimation", 2);
+    hero.animator->SetBool("CastAnimated", true);
+    ASSERT_TRUE(hero.Reaches("CastRaise"));
+    hero.animator->SetBool("CastAnimated", false);
+    EXPECT_TRUE(hero.Reaches("Idle")) << "a cast ended in its stroke comes back at once";
+}
