@@ -133,3 +133,40 @@ TEST(HeroFigure, CastsWithHerWholeBodyInThePoseTheCastNamesAndComesBack)
     hero.animator->SetBool("CastAnimated", false);
     EXPECT_TRUE(hero.Reaches("Idle")) << "a cast ended in its stroke comes back at once";
 }
+
+TEST(HeroFigure, LooksIntoHerMirrorAndHoldsUpHerCrystalByTheirParameters)
+{
+    Hero hero;
+    ASSERT_TRUE(hero.Reaches("Idle"));
+
+    // A look from rest takes the mirror out and puts it away again.
+    hero.animator->SetTrigger("LookMirror");
+    EXPECT_TRUE(hero.Reaches("LookMirror"));
+    support::StepSeconds(0.6f);
+    EXPECT_TRUE(hero.figure->IsPartShown("Mirror"));
+    EXPECT_TRUE(hero.Reaches("HideMirror"));
+    EXPECT_TRUE(hero.Reaches("Idle"));
+    support::StepSeconds(0.6f);
+    EXPECT_FALSE(hero.figure->IsPartShown("Mirror"));
+
+    // Held up (the story's "StartMirror" sets isCrystal), a look returns to holding it, until isCrystal goes off.
+    hero.animator->SetBool("isCrystal", true);
+    hero.animator->CrossFadeInFixedTime("ShowMirror", 0.2f);
+    EXPECT_TRUE(hero.Reaches("ShowMirror"));
+    hero.animator->SetTrigger("LookMirror");
+    EXPECT_TRUE(hero.Reaches("LookMirror"));
+    EXPECT_TRUE(hero.Reaches("ShowMirror"));
+    EXPECT_TRUE(hero.figure->IsPartShown("Mirror"));
+    hero.animator->SetBool("isCrystal", false);
+    EXPECT_TRUE(hero.Reaches("HideMirror"));
+    EXPECT_TRUE(hero.Reaches("Idle"));
+
+    hero.animator->SetBool("isCrystal", true);
+    EXPECT_TRUE(hero.Reaches("CrystalHold"));
+    support::StepSeconds(0.6f);
+    EXPECT_TRUE(hero.figure->IsPartShown("stone"));
+    hero.animator->SetBool("isCrystal", false);
+    EXPECT_TRUE(hero.Reaches("Idle"));
+    support::StepSeconds(0.6f);
+    EXPECT_FALSE(hero.figure->IsPartShown("stone"));
+}
