@@ -1,5 +1,6 @@
 #include "support/Support.h"
 
+#include "characters/events/ModelEventController.h"
 #include "engine/animation/Animator.h"
 #include "engine/figure/Figure.h"
 
@@ -169,4 +170,26 @@ TEST(HeroFigure, LooksIntoHerMirrorAndHoldsUpHerCrystalByTheirParameters)
     EXPECT_TRUE(hero.Reaches("Idle"));
     support::StepSeconds(0.6f);
     EXPECT_FALSE(hero.figure->IsPartShown("stone"));
+}
+
+TEST(HeroFigure, HoldsTheStaffSheIsGivenUntilSheWalks)
+{
+    Hero hero;
+    ASSERT_TRUE(hero.Reaches("Idle"));
+    const auto props = hero.object->GetComponent<game::ModelEventController>();
+    ASSERT_TRUE(props);
+    props->ActivateMesh("Staff");
+    EXPECT_TRUE(hero.Reaches("StaffIdle"));
+    support::StepSeconds(3);
+    EXPECT_TRUE(hero.animator->CurrentState().Is("StaffIdle")) << "her idle keeps it out";
+    EXPECT_TRUE(hero.figure->IsPartShown("Staff"));
+
+    hero.animator->SetTrigger("isMove");
+    EXPECT_TRUE(hero.Reaches("Move"));
+    hero.animator->SetTrigger("isIdle");
+    EXPECT_TRUE(hero.Reaches("Idle"));
+    support::StepSeconds(1);
+    EXPECT_TRUE(hero.animator->CurrentState().Is("Idle")) << "the walk put it away";
+    EXPECT_FALSE(hero.figure->IsPartShown("Staff"));
+    EXPECT_FALSE(hero.animator->GetBool("Staff"));
 }
