@@ -1,8 +1,13 @@
 #include "support/Support.h"
 
 #include "characters/events/ModelEventController.h"
+#include "cutscenes/tracks/charactercast/CharacterCastTrack.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/AssetPack.h"
 #include "engine/figure/Figure.h"
+#include "engine/timeline/TimelineAsset.h"
+
+#include <set>
 
 using namespace engine;
 
@@ -22,6 +27,20 @@ struct Hero
     Ref<Animator> animator = object->GetComponent<Animator>();
     Ref<Figure> figure = object->GetComponent<Figure>();
 };
+
+/// The poses that the story's casts name, by the CharacterCast clips of its cutscenes, and the two of the story's
+/// "StartCast_<kind>_0" and "_1".
+std::set<int> CastPosesOfTheStory()
+{
+    std::set<int> poses{0, 1};
+    for (const char* chapter : {"chapter1", "chapter2"})
+        for (const auto& timeline : Assets::Pack(chapter)->LoadAll<TimelineAsset>())
+            for (const auto& track : timeline->tracks)
+                for (const auto& clip : track->clips)
+                    if (const auto cast = std::dynamic_pointer_cast<game::CharacterCastClip>(clip))
+                        poses.insert(cast->castAnimation);
+    return poses;
+}
 
 }
 
@@ -100,31 +119,33 @@ TEST(HeroFigure, AppearsAndVanishesWithAPirouetteThroughHerFacings)
     EXPECT_FALSE(hero.figure->IsTurning());
 }
 
-TEST(HeroFigure, CastsWithHerWholeBodyInThePoseTheCastNamesAndComesBack)
+TEST(HeroFigure, EveryCastOfTheStoryStrikesThePoseItNamesHoldsItAndComesBack)
 {
-    // The story's casts name the poses 0 (a quick thrust of the staff), 1 (both arms up) and 2 (the staff raised and
-    // swept forward); a cast shorter than its stroke ends it there.
-    const std::pair<float, const char*> casts[] = {{0, "CastPoint"}, {1, "CastSweep"}, {2, "CastRaise"}};
-    for (const auto& [value, stroke] : casts)
+    // 0 thrusts the staff up, 1 flings both arms up, 2 and above sweep the staff up with the free arm out.
+    const auto strokeOf = [](int pose) { return pose == 0 ? "CastPoint" : pose == 1 ? "CastSweep" : "CastRaise"; };
+    const std::set<int> poses = CastPosesOfTheStory();
+    EXPECT_TRUE(poses.contains(2)) << "the story's own casts";
+    for (const int pose : poses)
     {
         Hero hero;
         ASSERT_TRUE(hero.Reaches("Idle"));
         const float rest = hero.figure->JointPosition("HandL").y;
-        hero.animator->SetFloat("CastAnimation", value);
+        hero.animator->SetFloat("CastAnimation", static_cast<float>(pose));
         hero.animator->SetBool("CastAnimated", true);
-        EXPECT_TRUE(hero.Reaches(stroke)) << value;
-        const std::string held = std::string(stroke) + "Hold";
-        EXPECT_TRUE(hero.Reaches(held)) << value;
+        const std::string stroke = strokeOf(pose);
+        EXPECT_TRUE(hero.Reaches(stroke)) << pose;
+        const std::string held = stroke + "Hold";
+        EXPECT_TRUE(hero.Reaches(held)) << pose;
         EXPECT_GT(hero.figure->JointPosition("HandL").y, rest + 0.2f) << held << ": her staff hand is up";
         EXPECT_TRUE(hero.figure->IsPartShown("Staff")) << held;
 
         hero.animator->SetTrigger("isNextStage");
-        EXPECT_TRUE(hero.Reaches(stroke)) << value << ": the next stage strikes again";
-        EXPECT_TRUE(hero.Reaches(held)) << value;
+        EXPECT_TRUE(hero.Reaches(stroke)) << pose << ": the next stage strikes again";
+        EXPECT_TRUE(hero.Reaches(held)) << pose;
 
         hero.animator->SetBool("CastAnimated", false);
-        EXPECT_TRUE(hero.Reaches("Idle")) << value;
-        EXPECT_NEAR(hero.figure->JointPosition("HandL").y, rest, 0.05f) << value;
+        EXPECT_TRUE(hero.Reaches("Idle")) << pose;
+        EXPECT_NEAR(hero.figure->JointPosition("HandL").y, rest, 0.05f) << pose;
     }
 
     Hero hero;
