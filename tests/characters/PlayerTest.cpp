@@ -190,6 +190,22 @@ TEST_F(Player, NamedCastsChooseTheirKindAndVariantAndEndFiveSecondsAfterTheirLas
     EXPECT_EQ(casts->castType, HeroEventController::CastType::None);
 }
 
+TEST_F(Player, TheSpellRisesOnTheSideOfTheHandThatHoldsHerStaff)
+{
+    const auto light = hero->Owner().Find("CastLight");
+    ASSERT_TRUE(light);
+    // Facing the player the staff hand is on the screen's right; from behind, or turned to the left, on its left.
+    const std::pair<float, bool> facings[] = {{0, false}, {180, true}, {90, true}, {315, false}};
+    for (const auto& [yaw, onLeft] : facings)
+    {
+        hero->SetModelYaw(yaw);
+        hero->PlayAnimation("StartCast_CastLight_0", false, 0.05f, 0.0f);
+        EXPECT_EQ(light->LocalPosition().x < 0, onLeft) << yaw;
+        hero->PlayAnimation("EndCast_", false, 0.05f, 0.0f);
+        support::StepSeconds(0.5f);
+    }
+}
+
 TEST_F(Player, ACastBegunSoonAfterTheLastOneEndedIsNotEndedByThatOnesTimeout)
 {
     const auto casts = hero->heroEventController;

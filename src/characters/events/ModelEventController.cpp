@@ -31,6 +31,7 @@ namespace
 
 constexpr float shadowShownAlpha = 0.55f;
 constexpr int footsteps = 4;
+constexpr const char* staffHand = "HandL";
 
 /// One of 1 to `count`, drawn at random, but for the one drawn last.
 int NextDraw(int count, int& last)
@@ -622,8 +623,18 @@ void HeroEventController::StartCast()
 {
     if (!isActive || castType == CastType::None || static_cast<std::size_t>(castType) >= castAnimators.size())
         return;
-    if (const auto& cast = castAnimators.at(static_cast<std::size_t>(castType)))
-        cast->SetTrigger(AnimatorProperties::CastStart);
+    const auto& cast = castAnimators.at(static_cast<std::size_t>(castType));
+    if (!cast)
+        return;
+    // The spell rises on the side of the hand that holds her staff, which her facing puts to the left or the right.
+    if (const auto figure = GetComponent<Figure>(); figure && &cast->Owner() != &Owner())
+    {
+        Vec3 place = cast->Owner().LocalPosition();
+        const bool handOnLeft = figure->JointPosition(staffHand).x < Owner().Position().x;
+        place.x = handOnLeft ? -std::abs(place.x) : std::abs(place.x);
+        cast->Owner().SetLocalPosition(place);
+    }
+    cast->SetTrigger(AnimatorProperties::CastStart);
 }
 
 void HeroEventController::StopCast()

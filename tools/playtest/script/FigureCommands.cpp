@@ -45,12 +45,23 @@ Ref<SceneObject> Sheet(const std::string& name, float rowWidth)
     return sheet;
 }
 
-/// Puts an animator in a state, or sets one of its bools or triggers. False when it has neither of that name.
+/// Puts an animator in a state, or sets one of its bools or triggers. False when it has neither of that name. A list
+/// joined by commas does each in turn, and NAME=NUMBER sets a number: "CastAnimation=2,CastAnimated".
 bool Pose(const Ref<Animator>& animator, const std::string& state)
 {
     if (!animator || state.empty())
         return true;
+    if (const auto comma = state.find(','); comma != std::string::npos)
+        return Pose(animator, state.substr(0, comma)) && Pose(animator, state.substr(comma + 1));
     const auto parameters = animator->ParameterList();
+    if (const auto equals = state.find('='); equals != std::string::npos)
+    {
+        const std::string name = state.substr(0, equals);
+        if (std::ranges::none_of(parameters, [&name](const auto& parameter) { return parameter.name == NameHash(name); }))
+            return false;
+        animator->SetFloat(name, std::stof(state.substr(equals + 1)));
+        return true;
+    }
     if (std::ranges::any_of(parameters, [&state](const auto& parameter) { return parameter.name == NameHash(state); }))
         animator->SetBool(state, true);
     else if (animator->HasState(state))
