@@ -83,6 +83,14 @@ TEST(TextureMemory, ThePagesThatTheWindowLetsGoOfGoBackToTheSystemFrameAfterFram
 
 TEST(TextureMemory, ACopyOfAPageOfAMegabyteHasPagesOfItsOwn)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PAGES_OF_THE_SANITIZERS_ALLOCATOR
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PAGES_OF_THE_SANITIZERS_ALLOCATOR)
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for the system's, whose pages this looks at";
+#endif
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Window window("Test");
     Scenes::LoadEmpty("Map");
