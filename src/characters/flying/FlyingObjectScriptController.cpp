@@ -218,7 +218,7 @@ Routine FlyingObjectScriptController::Move(Vec3 targetPosition)
         isAction = false;
         co_return;
     }
-    co_await StartCoroutine(CheckFinishMove(flight));
+    co_await CheckFinishMove(flight);
     if (IsPathNotEmpty())
     {
         SetAnimation("Move", 0, false);
@@ -245,7 +245,7 @@ Routine FlyingObjectScriptController::CheckFinishMove(float /*time*/)
             SetAnimation("Idle", 0, false);
         }
         co_await Until([this] { return !animator || CompareAnimationName(AnimatorProperties::Idle); });
-        co_await StartCoroutine(RotateCoroutine(static_cast<int>(resting), flyTime));
+        co_await RotateCoroutine(static_cast<int>(resting), flyTime);
     }
     moveVector = Vec3(0.0f);
     moveVectorSecond = Vec3(0.0f);
