@@ -226,6 +226,43 @@ TEST(StoppingAWalk, EveryKindOfFigureStandsStillInItsLastFacingHoweverItsWalkIsS
             }
 }
 
+TEST(StoppingAWalk, ATurnThatASceneAsksForGivesWayToALaterTurnAStopOrAWalk)
+{
+    TestManor manor;
+    manor.Area(street, {0.0f, 0.0f, 0.0f}, 8, 6);
+    const auto orrin = manor.Put("orrin/Orrin", "Orrin", street, start);
+    const auto turn = [](int angle, float seconds) { EventManager::Invoke("Rotate", std::string("Orrin"), angle, seconds); };
+
+    // A slow turn and a quick one after it: once the quick one is done the figure faces as it asked, with no slow turn
+    // pulling it on round.
+    turn(180, 2.0f);
+    support::StepSeconds(0.3f);
+    turn(90, 0.3f);
+    for (const float seconds : {0.5f, 2.0f})
+    {
+        support::StepSeconds(seconds);
+        EXPECT_NEAR(orrin->ModelYaw(), 90.0f, 0.01f);
+    }
+
+    // Stopped part way, it stays as far round as it has come.
+    turn(270, 2.0f);
+    support::StepSeconds(0.5f);
+    orrin->StopAllAction(false, true, "Idle");
+    const float stopped = orrin->ModelYaw();
+    EXPECT_GT(std::abs(DeltaAngle(stopped, 90.0f)), 1.0f) << "it had begun to turn";
+    support::StepSeconds(2.0f);
+    EXPECT_NEAR(orrin->ModelYaw(), stopped, 1e-3f);
+
+    // Setting off, it turns its own way.
+    turn(0, 2.0f);
+    support::StepSeconds(0.1f);
+    Send(orrin, far);
+    Stance walking;
+    ASSERT_TRUE(StandsOn(orrin, far, walking));
+    support::StepSeconds(1.0f);
+    EXPECT_NEAR(std::abs(DeltaAngle(orrin->ModelYaw(), 0.0f)), 45.0f, 0.5f) << "it rests turned to the front";
+}
+
 TEST(StoppingAWalk, AClickMarkedWalkStoppedPartWayLetsGoOfTheHero)
 {
     TestManor manor;

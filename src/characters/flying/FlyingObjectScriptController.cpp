@@ -118,6 +118,8 @@ Routine FlyingObjectScriptController::LifeTimeCoroutine(bool /*objectMove*/)
 {
     if (!path.empty())
     {
+        // A turn that a scene asked for ends as the flier sets off, which turns it its own way.
+        coroutines().Stop(CoroutineType::Rotate);
         const Vec3 next = path.front()->Position();
         if (!CompareAnimationName(AnimatorProperties::Move))
         {
