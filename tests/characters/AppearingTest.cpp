@@ -106,14 +106,21 @@ TEST_F(Appearing, AFadeWithNothingToDoLeavesNoHandleForThePauseToWaitFor)
 
 TEST_F(Appearing, APauseWaitsForTheVanishingAndAnUnpauseInTheSameFrameCancelsIt)
 {
-    wren->StartDisappear(0.5f);
-    wren->Pause();
-    EXPECT_TRUE(wren->waitForDisappearAndPauseBehavioursCoroutineInstance.IsRunning());
-    wren->unPause();
-    EXPECT_FALSE(wren->isPaused);
-    EXPECT_FALSE(wren->waitForDisappearAndPauseBehavioursCoroutineInstance);
-    support::StepSeconds(0.6f);
-    EXPECT_FALSE(wren->isPaused) << "the cancelled pause never took hold";
+    // Paused twice over, as by the map and by its area going out of sight, one unpause cancels both.
+    for (const int pauses : {1, 2})
+    {
+        SCOPED_TRACE(pauses);
+        wren->StartAppear(0.0f, true);
+        wren->StartDisappear(0.5f);
+        for (int i = 0; i < pauses; ++i)
+            wren->Pause();
+        EXPECT_TRUE(wren->waitForDisappearAndPauseBehavioursCoroutineInstance.IsRunning());
+        wren->unPause();
+        EXPECT_FALSE(wren->isPaused);
+        EXPECT_FALSE(wren->waitForDisappearAndPauseBehavioursCoroutineInstance);
+        support::StepSeconds(0.6f);
+        EXPECT_FALSE(wren->isPaused) << "the cancelled pause never took hold";
+    }
 }
 
 TEST_F(Appearing, DarknessCarriesIntoTheNextAppearanceAndPropsLeftOffStayOff)

@@ -65,6 +65,32 @@ TEST_F(PropClips, ACastFadesTheStaffInAndStreamsSparksUntilItEndsAndTheStaffFade
     EXPECT_FALSE(orrin->animator->GetBool(AnimatorProperties::Staff));
 }
 
+TEST_F(PropClips, APropTakenOutOrPutAwayWhileItStillFadesTheOtherWayEndsAsTheLaterAsked)
+{
+    const auto events = orrin->modelEventController;
+    ASSERT_TRUE(events);
+    // Only these asks, none of the idle's own.
+    orrin->animator->SetEnabled(false);
+    events->Staff(1);
+    support::StepSeconds(0.8f);
+    ASSERT_TRUE(figure->IsPartShown("Staff"));
+    // A cast that ends and another begun before the staff has gone: it stays out for the second one.
+    events->Staff(0);
+    support::StepSeconds(0.2f);
+    events->Staff(1);
+    support::StepSeconds(1.0f);
+    EXPECT_TRUE(figure->IsPartShown("Staff"));
+    EXPECT_FLOAT_EQ(figure->PartAlpha("Staff"), 1.0f);
+    // Taken out and put away again before it was whole: it goes.
+    events->Staff(0);
+    support::StepSeconds(1.0f);
+    events->Staff(1);
+    support::StepSeconds(0.1f);
+    events->Staff(0);
+    support::StepSeconds(1.0f);
+    EXPECT_FALSE(figure->IsPartShown("Staff"));
+}
+
 TEST_F(PropClips, TheHeroLooksIntoHerMirrorAndPutsItAwayAgain)
 {
     hero->PlayAnimation("StartMirror", false, 0.05f, 0.0f);

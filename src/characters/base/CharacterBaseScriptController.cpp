@@ -197,6 +197,8 @@ void CharacterBaseScriptController::Pause()
 {
     // Paused for another reason (a window over the map), it is not woken by coming into sight.
     pausedOutOfSight = false;
+    // One pause pending at a time: one left behind by a second pause would outlive the unpause and take hold after it.
+    waitForDisappearAndPauseBehavioursCoroutineInstance.Stop();
     const RoutineHandle pending = StartCoroutine(WaitForDisappearAndPauseBehaviours());
     // A pause with no fade to wait for has taken effect already, and leaves no handle behind.
     waitForDisappearAndPauseBehavioursCoroutineInstance = pending.IsRunning() ? pending : RoutineHandle();

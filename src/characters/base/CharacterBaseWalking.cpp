@@ -532,6 +532,9 @@ void CharacterBaseScriptController::StopAllAction(bool /*isClick*/, bool /*setId
     wayCutShort = false;
     ClearVectors();
     isAction = false;
+    // The walk that held the figure at the priority of a click is over, stopped as much as ended: it is free again.
+    if (ComparePriority(ScriptsPriority::Click))
+        SetScriptPriority(ScriptsPriority::Free);
 }
 
 Routine CharacterBaseScriptController::RotateCoroutine(int /*angle*/, float /*time*/)

@@ -285,51 +285,60 @@ Routine ModelEventController::ChangeCoroutine(std::string names, std::string var
     }
 }
 
+void ModelEventController::FadeProp(const std::string& prop, Routine fade)
+{
+    // A prop fades one way at a time: a later fade takes over from where the one before it has come, which left running
+    // would end after it and undo it, as a cast's putting away of the staff would hide the staff of the next cast.
+    RoutineHandle& running = propFades[prop];
+    running.Stop();
+    running = StartCoroutine(std::move(fade));
+}
+
 void ModelEventController::Staff(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine("staff,stones", 0.5f, isAppear == 1));
+    FadeProp("staff,stones", DisappearAppearCoroutine("staff,stones", 0.5f, isAppear == 1));
     if (animator)
         animator->SetBool(AnimatorPropertyStaff, isAppear == 1);
 }
 
 void ModelEventController::Crystal(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine("stone", 0.5f, isAppear == 1));
+    FadeProp("stone", DisappearAppearCoroutine("stone", 0.5f, isAppear == 1));
     if (animator)
         animator->SetBool(AnimatorPropertyIsCrystal, isAppear == 1);
 }
 
 void ModelEventController::Book(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine("book", 0.2f, isAppear == 1));
+    FadeProp("book", DisappearAppearCoroutine("book", 0.2f, isAppear == 1));
 }
 
 void ModelEventController::Spoon(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine("spoon", 0.2f, isAppear == 1));
+    FadeProp("spoon", DisappearAppearCoroutine("spoon", 0.2f, isAppear == 1));
 }
 
 void ModelEventController::Stick(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine("Cone,stick,stick_stone", 0.1f, isAppear == 1));
-    StartCoroutine(DisappearAppearCoroutine("stick_body", 0.1f, isAppear != 1));
+    FadeProp("Cone,stick,stick_stone", DisappearAppearCoroutine("Cone,stick,stick_stone", 0.1f, isAppear == 1));
+    FadeProp("stick_body", DisappearAppearCoroutine("stick_body", 0.1f, isAppear != 1));
 }
 
 void ModelEventController::Mirror(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine("Mirror", 0.5f, isAppear == 1));
+    FadeProp("Mirror", DisappearAppearCoroutine("Mirror", 0.5f, isAppear == 1));
     if (animator)
         animator->SetBool(AnimatorPropertyMirror, isAppear == 1);
 }
 
 void ModelEventController::Bottle(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine("botle", 0.5f, isAppear == 1));
+    FadeProp("botle", DisappearAppearCoroutine("botle", 0.5f, isAppear == 1));
 }
 
 void ModelEventController::Bottle2(int isAppear)
 {
-    StartCoroutine(DisappearAppearCoroutine("botle.001", 0.5f, isAppear == 1));
+    FadeProp("botle.001", DisappearAppearCoroutine("botle.001", 0.5f, isAppear == 1));
 }
 
 void ModelEventController::BottleFill(int /*unused*/)
@@ -457,12 +466,12 @@ void ModelEventController::Fire(int count)
 
 void ModelEventController::ShadowOn()
 {
-    StartCoroutine(ShadowAppear());
+    FadeProp("shadow", ShadowAppear());
 }
 
 void ModelEventController::ShadowOff()
 {
-    StartCoroutine(ShadowDisappear());
+    FadeProp("shadow", ShadowDisappear());
 }
 
 Routine ModelEventController::ShadowAppear()
@@ -685,17 +694,17 @@ void StewardEventController::Describe(Description<StewardEventController>& d)
 void StewardEventController::Bottle(int isAppear)
 {
     if (bottle)
-        StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {bottle}));
+        FadeProp("bottle", DisappearAppearCoroutine(0.25f, isAppear == 1, {bottle}));
     else
-        StartCoroutine(DisappearAppearCoroutine("bottle", 0.25f, isAppear == 1));
+        FadeProp("bottle", DisappearAppearCoroutine("bottle", 0.25f, isAppear == 1));
 }
 
 void StewardEventController::Hammer(int isAppear)
 {
     if (hammer)
-        StartCoroutine(DisappearAppearCoroutine(0.25f, isAppear == 1, {hammer}));
+        FadeProp("hammer", DisappearAppearCoroutine(0.25f, isAppear == 1, {hammer}));
     else
-        StartCoroutine(DisappearAppearCoroutine("hammer", 0.25f, isAppear == 1));
+        FadeProp("hammer", DisappearAppearCoroutine("hammer", 0.25f, isAppear == 1));
 }
 
 void StewardEventController::PlayHammerKnock()

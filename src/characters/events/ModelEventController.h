@@ -104,7 +104,11 @@ protected:
     /// The sound service, with this figure's source registered to follow its switch.
     Ref<SoundManager> Heard();
 
+    /// Fades a prop, or the shadow, in place of a fade of it still under way.
+    void FadeProp(const std::string& prop, Routine fade);
+
 private:
+    std::map<std::string, RoutineHandle> propFades;
     int lastSyllable = 0;
     int lastStep = 0;
     bool isHeard = false;

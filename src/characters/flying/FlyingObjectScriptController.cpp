@@ -118,6 +118,8 @@ Routine FlyingObjectScriptController::LifeTimeCoroutine(bool /*objectMove*/)
 {
     if (!path.empty())
     {
+        // A turn that a scene asked for ends as the flier sets off, which turns it its own way.
+        coroutines().Stop(CoroutineType::Rotate);
         const Vec3 next = path.front()->Position();
         if (!CompareAnimationName(AnimatorProperties::Move))
         {
@@ -218,7 +220,7 @@ Routine FlyingObjectScriptController::Move(Vec3 targetPosition)
         isAction = false;
         co_return;
     }
-    co_await StartCoroutine(CheckFinishMove(flight));
+    co_await CheckFinishMove(flight);
     if (IsPathNotEmpty())
     {
         SetAnimation("Move", 0, false);
@@ -245,7 +247,7 @@ Routine FlyingObjectScriptController::CheckFinishMove(float /*time*/)
             SetAnimation("Idle", 0, false);
         }
         co_await Until([this] { return !animator || CompareAnimationName(AnimatorProperties::Idle); });
-        co_await StartCoroutine(RotateCoroutine(static_cast<int>(resting), flyTime));
+        co_await RotateCoroutine(static_cast<int>(resting), flyTime);
     }
     moveVector = Vec3(0.0f);
     moveVectorSecond = Vec3(0.0f);

@@ -208,7 +208,8 @@ void CharacterScriptController::Rotate(const EventArguments& objects)
         return;
     const auto asked = EventArgument::Number(objects, 2);
     const float time = asked && *asked > shortestTurnSeconds ? *asked : defaultTurnSeconds;
-    StartCoroutine(RotateCoroutine(*angle, time));
+    // In the turn's own slot: a later turn, a walk or a stop ends it, rather than two turns fighting over the figure.
+    coroutines().Start(CoroutineType::Rotate, RotateCoroutine(*angle, time));
 }
 
 void CharacterScriptController::PlayAnimation(const EventArguments& objects)

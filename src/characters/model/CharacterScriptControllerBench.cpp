@@ -68,22 +68,22 @@ Routine CharacterScriptController::SitOnBenchCoroutine()
         Benches::Leave(self);
         co_return;
     }
-    co_await StartCoroutine(RotateCoroutine(Benches::Facing(*place), turnSeconds));
+    co_await RotateCoroutine(Benches::Facing(*place), turnSeconds);
     bench = place;
     Benches::HoldSeat(self, *place);
     animator->SetBool(benchParameter, true);
     animator->SetBool(AnimatorProperties::Sit, true);
     NoteSit(true);
     const Vec3 from = mySceneObject->Position();
-    co_await StartCoroutine(CommonOperations::Moving(mySceneObject, from, Benches::Position(*place), settleSeconds, false, true));
+    co_await CommonOperations::Moving(mySceneObject, from, Benches::Position(*place), settleSeconds, false, true);
 
     // Settled in its seated pose, the figure's hips rest on the seat, however tall it is: a child's feet swing clear of
     // the ground, a tall man's reach it.
     const Vec3 seated = mySceneObject->Position();
     const float hips = SeatedHipsHeight();
     if (hips > 0.0f)
-        co_await StartCoroutine(CommonOperations::Moving(
-            mySceneObject, seated, seated + Vec3(0.0f, place->seatHeight - hips, 0.0f), settleSeconds / 2, false, true));
+        co_await CommonOperations::Moving(mySceneObject, seated, seated + Vec3(0.0f, place->seatHeight - hips, 0.0f),
+                                          settleSeconds / 2, false, true);
 }
 
 float CharacterScriptController::SeatedHipsHeight() const
@@ -107,7 +107,7 @@ Routine CharacterScriptController::StepOffBench()
     NoteSit(false);
     const Vec3 from = mySceneObject->Position();
     const Vec3 to = LocationMapController::GetPosition(place.mapName, place.approach);
-    co_await StartCoroutine(CommonOperations::Moving(mySceneObject, from, to, stepOffSeconds, false, true));
+    co_await CommonOperations::Moving(mySceneObject, from, to, stepOffSeconds, false, true);
     SetPosition(place.approach.x, place.approach.y);
     bench.reset();
     Benches::Leave(Ref<CharacterBaseScriptController>(this));

@@ -1,4 +1,5 @@
 #include "characters/animator/AnimatorProperties.h"
+#include "characters/base/SideRoutines.h"
 #include "characters/model/CharacterScriptController.h"
 #include "core/geometry/Functions.h"
 #include "core/tween/CommonOperations.h"
@@ -56,7 +57,7 @@ Routine CharacterScriptController::StartMove(ScriptsPriority currentScriptPriori
     if (bench)
     {
         benchRoutine.Stop();
-        co_await StartCoroutine(StepOffBench());
+        co_await StepOffBench();
         startPoint = currentPoint;
     }
     if (isSit && animator && animator->GetBool(AnimatorProperties::Sit))
@@ -80,6 +81,8 @@ Routine CharacterScriptController::LifeTimeCoroutine(bool objectMove)
 {
     if (path.empty())
         co_return;
+    // A turn that a scene asked for ends as the figure sets off, which turns it its own way.
+    coroutines().Stop(CoroutineType::Rotate);
     SetAnimation("Move", 0, true);
     co_await Until([this] { return !animator || IsWalkingAnimation(); });
     lifeTimeCoroutinePref = StartCoroutine(CharacterBaseScriptController::LifeTimeCoroutine(objectMove));
@@ -113,14 +116,16 @@ Routine CharacterScriptController::WalkSegment(Vec3 target, bool objectMove, flo
     const Vec3 start = mySceneObject->Position();
     currentRotation = ModelRotation();
     Vec3 segment = target - start;
-    co_await coroutines().Start(CheckRayCoroutine(segment, objectMove));
+    co_await CheckRayCoroutine(segment, objectMove);
     if (!IsZero(translateVector))
     {
         segment += translateVector;
         target += translateVector;
         translateVector = Vec3(0.0f);
     }
-    co_await coroutines().Start(CoroutineType::Move, MoveCoroutine(start, target, SegmentTime(time, segment)));
+    // The step's tween ends with the step, however the step ends.
+    SideRoutines tween;
+    co_await tween.Add(coroutines().Start(CoroutineType::Move, MoveCoroutine(start, target, SegmentTime(time, segment))));
 }
 
 Routine CharacterScriptController::Move(bool objectMove)
@@ -144,7 +149,7 @@ Routine CharacterScriptController::Move(bool objectMove)
         isAction = false;
         co_return;
     }
-    co_await StartCoroutine(CheckFinishMove(time));
+    co_await CheckFinishMove(time);
     if (IsPathNotEmpty())
     {
         // A new walk was asked for while this one came to its end.
@@ -160,10 +165,13 @@ Routine CharacterScriptController::MoveCoroutine(Vec3 startPosition, Vec3 target
     const Quat from = ModelRotation();
     const Quat to = GetRotationWhileMoving(startPosition, targetPosition);
     const auto paused = [this] { return MovePauseCondition(); };
-    movingCoroutine = StartCoroutine(
-        CommonOperations::Moving(mySceneObject, startPosition, targetPosition, time, false, false, false, 0, paused));
-    const RoutineHandle turning = StartCoroutine(TurnModel(from, to, turnTime));
-    co_await movingCoroutine;
+    // The move and the turn run side by side, and end with this routine: a stopped step neither moves nor turns on.
+    SideRoutines tweens;
+    const RoutineHandle moving = tweens.Add(StartCoroutine(
+        CommonOperations::Moving(mySceneObject, startPosition, targetPosition, time, false, false, false, 0, paused)));
+    movingCoroutine = moving;
+    const RoutineHandle turning = tweens.Add(StartCoroutine(TurnModel(from, to, turnTime)));
+    co_await moving;
     co_await turning;
     currentRotation = to;
 }
@@ -246,7 +254,7 @@ Routine CharacterScriptController::CheckRayCoroutine(Vec3 direction, bool /*obje
     for (int i = widestSidestep; i >= -widestSidestep; --i)
     {
         translateVector = Vec3(0.0f);
-        co_await coroutines().Start(WaitIdle(Random::Looks().Range(sidestepPauseMin, sidestepPauseMax)));
+        co_await WaitIdle(Random::Looks().Range(sidestepPauseMin, sidestepPauseMax));
         translateVector = CalcTranslateVector(direction, sidestepDegrees * static_cast<float>(i));
         if (!CheckRay(direction + translateVector))
             break;
@@ -276,10 +284,10 @@ Routine CharacterScriptController::CheckFinishMove(float time)
         if (isFlying)
         {
             co_await Until([this] { return CompareAnimationName(AnimatorProperties::Idle); });
-            co_await StartCoroutine(RotateCoroutine(static_cast<int>(resting), flyTime));
+            co_await RotateCoroutine(static_cast<int>(resting), flyTime);
         }
         else
-            co_await StartCoroutine(RotateCoroutine(static_cast<int>(resting), time * restingTurnShare));
+            co_await RotateCoroutine(static_cast<int>(resting), time * restingTurnShare);
     }
     moveVector = Vec3(0.0f);
     moveVectorSecond = Vec3(0.0f);
@@ -321,7 +329,7 @@ bool CharacterScriptController::CheckCharacterIfObjectBuzy()
 
 Routine CharacterScriptController::StopCharacterIfObjectBuzy()
 {
-    co_await coroutines().Start(WaitIdle(Random::Looks().Range(blockedPauseMin, blockedPauseMax)));
+    co_await WaitIdle(Random::Looks().Range(blockedPauseMin, blockedPauseMax));
     if (IsPathNotEmpty())
         SetAnimation("Move", 0, false);
 }

@@ -168,6 +168,7 @@ Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScript
     // Where it stands already there is no walk: it does not dissolve for nothing.
     if (sprite && finishPoint != currentPoint)
     {
+        gathering.Stop();
         dissolving = true;
         while (t < time)
         {
@@ -182,14 +183,20 @@ Routine CharacterSpriteScriptController::StartMove(ScriptsPriority currentScript
                                                                          runMoveCoroutine, isChangeMap, false));
     // No way there: it gathers again where it stands rather than stay unseen.
     if (!IsPathNotEmpty() && !lifeTimeCoroutinePref.IsRunning())
-        StartCoroutine(GatherAgain());
+        StartGatheringAgain();
 }
 
 void CharacterSpriteScriptController::StopAllAction(bool isClick, bool setIdle, const std::string& animationName)
 {
     CharacterBaseScriptController::StopAllAction(isClick, setIdle, animationName);
     // Stopped on its way, it gathers again where it stands.
-    StartCoroutine(GatherAgain());
+    StartGatheringAgain();
+}
+
+void CharacterSpriteScriptController::StartGatheringAgain()
+{
+    if (!gathering.IsRunning())
+        gathering = StartCoroutine(GatherAgain());
 }
 
 Routine CharacterSpriteScriptController::GatherAgain()
@@ -229,7 +236,7 @@ Routine CharacterSpriteScriptController::Move(bool /*objectMove*/)
         }
         co_await NextFrame();
     }
-    co_await StartCoroutine(CheckFinishMove(time));
+    co_await CheckFinishMove(time);
     isAction = false;
 }
 

@@ -62,6 +62,12 @@ public:
 private:
     /// Shown again as it was before it dissolved, when it is unseen or was stopped part way through dissolving.
     Routine GatherAgain();
+    /// Gathers again beside whatever else runs, unless it is gathering again already.
+    void StartGatheringAgain();
+
+    /// The gathering again that a stop, or a walk that led nowhere, began: a walk that sets off ends it, or it would show
+    /// the figure again while it dissolves.
+    RoutineHandle gathering;
 
     /// Set from the moment it starts to dissolve on setting off until it has gathered again.
     bool dissolving = false;
