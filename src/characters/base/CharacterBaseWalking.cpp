@@ -37,7 +37,7 @@ constexpr int doorWithinReach = 3;
 constexpr float sameSegment = 1e-4f;
 
 /// Gives a figure back the priority it had, however the routine that raised it ends, unless someone has held it at
-/// another priority meanwhile.
+/// another priority meanwhile. A background priority comes back only while a stream still holds the figure at it.
 class LowerOnLeaving
 {
 public:
@@ -50,7 +50,7 @@ public:
     ~LowerOnLeaving()
     {
         if (figure && figure->ComparePriority(raised))
-            figure->SetScriptPriority(before);
+            figure->SetScriptPriority(CharacterNeighbours::PriorityToGoBackTo(figure, before));
     }
 
 private:
@@ -617,8 +617,8 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
     // Lowered only while the figure is still at the raised priority: a script that took it meanwhile keeps it, and a
     // route broken off gives it back as one that ends does.
     std::optional<LowerOnLeaving> lowerAfterwards;
-    if (const ScriptsPriority priorityBefore = scriptPriority();
-        CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong))
+    if (const ScriptsPriority priorityBefore = scriptPriority(); CharacterNeighbours::RaisePriority(
+            Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong, startPriority))
         lowerAfterwards.emplace(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong, priorityBefore);
     // A scene of the story waits for the figure: rather than walk the rooms between, which takes longer than a scene
     // waits, it goes out of sight here and comes into sight at the last of them, at the door into the scene's area.
@@ -686,7 +686,8 @@ Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority curren
     std::optional<LowerOnLeaving> lowerAfterwards;
     if (isClickMove)
     {
-        if (CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap))
+        if (CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap,
+                                               currentScriptsPriority))
             lowerAfterwards.emplace(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap, priorityBefore);
         priority = ScriptsPriority::ChangeMap;
     }

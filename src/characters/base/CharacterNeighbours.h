@@ -5,6 +5,7 @@
 #include "engine/base/Signal.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine
 {
@@ -26,8 +27,13 @@ namespace CharacterNeighbours
 void BreakStreamsWith(const Ref<CharacterBaseScriptController>& figure);
 /// The story runner plays a script (a scene of the story) now.
 bool StoryRuns();
-/// The story raises the figure to the priority, only upwards; false when it holds it there or higher already.
-bool RaisePriority(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority priority);
+/// The story raises the figure to the priority, only upwards; false when it holds it there or higher already. The
+/// streams that hold the figure let go of it, except those at the priority the request came with, which sent it.
+bool RaisePriority(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority priority,
+                   std::optional<ScriptsPriority> requestedAt = std::nullopt);
+/// The priority a figure raised for a while goes back to: the one it had, unless a stream held it at that one and no
+/// longer does, when it is free.
+ScriptsPriority PriorityToGoBackTo(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority before);
 
 enum class BubbleKind
 {
