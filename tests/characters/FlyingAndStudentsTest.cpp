@@ -96,6 +96,25 @@ TEST_F(Flier, ACellThatTheAreaDoesNotHoldIsNowhereToFly)
     EXPECT_EQ(owl->currentPoint, (PointInArray{2, 2}));
 }
 
+TEST(FlierBetweenAreas, ItFliesThroughTheDoorWithoutTakingACellOnEitherSide)
+{
+    TestManor manor;
+    manor.Area("01_Street", {0.0f, 0.0f, 0.0f}, 5, 5, {{"01_Area", {5, 3}}});
+    manor.Area("01_Area", {8.0f, 0.0f, 0.0f}, 5, 5, {{"01_Street", {1, 3}}});
+    const auto owl = manor.Put<FlyingObjectScriptController>("owl/owl", "owl", "01_Street", {2, 3});
+    EventManager::Invoke("ChangeMapAndMoveToPoint", ScriptsPriority::Main, std::string("owl"), PointInArray{3, 3},
+                         std::string("01_Area"));
+    ASSERT_TRUE(support::StepUntil([&] { return owl->currentMapName == "01_Area"; }, 10));
+    EXPECT_EQ(owl->currentPoint, (PointInArray{1, 3})) << "it comes in at the door that leads back";
+    ASSERT_TRUE(support::StepUntil([&] { return owl->currentPoint == PointInArray{3, 3} && !owl->IsCrossingAreas(); }, 20));
+    const auto count = [](const char* area, int x, int y) {
+        return LocationMapController::partMaps.at(area)->GetPlaceCount(x, y);
+    };
+    EXPECT_EQ(count("01_Area", 1, 3), 0) << "the next figure through the door stands where it would have";
+    EXPECT_EQ(count("01_Area", 3, 3), 0);
+    EXPECT_EQ(count("01_Street", 5, 3), 0);
+}
+
 class Students : public testing::Test
 {
 protected:

@@ -115,7 +115,8 @@ void CharacterBaseScriptController::Init(const std::string& /*sortingLayerName*/
 void CharacterBaseScriptController::SetPosition(float xEngine, float yEngine, int xTile, int yTile, std::optional<float> savedZ)
 {
     PositionCalculator calculator(currentMapName);
-    Vec3 position = calculator.Get(xEngine, yEngine, xTile, yTile);
+    // A figure's own spot on the cell, as the cell form gives it: two figures set down on one cell stand apart.
+    Vec3 position = calculator.GetForCharacter(xEngine, yEngine, xTile, yTile);
     if (savedZ && keepSavedZ)
         position.z = *savedZ;
     const Ref<SceneObject> target = myTransform ? myTransform : OwnerRef();
@@ -181,6 +182,9 @@ void CharacterBaseScriptController::HoldStandingPart()
 void CharacterBaseScriptController::SetPositionAndRotation(float x, float y, float /*rotation*/, int xInt, int yInt)
 {
     SetPosition(x, y, xInt, yInt);
+    // Set down on the cell, the figure takes its place there as one set up on it does, so the next one stands beside it.
+    if (!isFlying)
+        LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
 }
 
 void CharacterBaseScriptController::SetPositionAndRotation(int x, int y, float /*rotation*/)

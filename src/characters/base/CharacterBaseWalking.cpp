@@ -783,7 +783,8 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
     else if (DarkenedOrDarkening())
         FadeToAreaDarkness(1.0f);
     currentPoint = LocationMapController::GetOutMapPosition(currentMapName, startMapName);
-    LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+    if (!isFlying)
+        LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
     // Its old area may have gone out of sight behind it, which paused it; this one may be in sight.
     WakeInSight();
     co_await StepThroughDoor();
