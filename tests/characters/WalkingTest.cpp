@@ -686,6 +686,7 @@ TEST_F(ChangingAreas, AnOrderWithinItsAreaWhileTheFigureIsOutOfSightOnItsWayBrin
         EXPECT_TRUE(Arrives(area, cell, 15)) << area;
         support::StepSeconds(0.5f);
         EXPECT_FALSE(orrin->isHidden()) << "in sight again";
+        EXPECT_FALSE(orrin->appearingCoroutineInstance) << "and its fade in is over";
         EXPECT_TRUE(orrin->Owner().ActiveInHierarchy());
     }
     story->SetIsEnded(true);

@@ -73,7 +73,7 @@ public:
             return;
         // Cut short while it faded in again, it fades in anew; kept as its fade in, which a scene's own fades replace.
         figure->SetIsHidden(true);
-        figure->appearingCoroutineInstance = figure->StartCoroutine(figure->Appear(figure->disappearTime));
+        figure->StartTrackedAppear(figure->disappearTime);
     }
     /// Taken out of sight by this routine, which brings it back itself unless it ends early.
     void Arm() { armed = true; }
@@ -873,10 +873,11 @@ Routine CharacterBaseScriptController::StepThroughDoor()
 
 void CharacterBaseScriptController::SetCurrentMapNameMousePosition(Vec3 mouseXYZ)
 {
-    if (!LocationMapController::GetPointInArray(currentMapName, {mouseXYZ.x, mouseXYZ.y, 0.0f}, true).isZero())
+    // A clear cell of its own area under the point, (0, 0) as well as any other, keeps the figure in that area.
+    const auto current = LocationMapController::GetPartMapToMove(currentMapName, true);
+    if (current && current->FindPointInArray({mouseXYZ.x, mouseXYZ.y, 0.0f}, true))
         return;
     const Vec2 point(mouseXYZ.x, mouseXYZ.y);
-    const auto current = LocationMapController::GetPartMapToMove(currentMapName, true);
     float best = current ? glm::distance(point, current->centerPosition) : std::numeric_limits<float>::max();
     for (const auto& [areaName, area] : LocationMapController::partMaps)
     {

@@ -142,6 +142,12 @@ Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& instance, const std::
     return instance->GetComponentInChildren<PlayableDirector>();
 }
 
+bool IsStoryCutscene(const PlayableDirector& director)
+{
+    const auto controller = director.Owner().GetComponentInParent<TimelineControllerBase>();
+    return controller && controller->isMissionCutscene();
+}
+
 bool SpotIsMended(const std::string& spot)
 {
     for (const auto& changing : FindComponents<ChangingObjectScriptController>(false))

@@ -64,6 +64,8 @@ AssetRef<BehavioursContainer> LoadBehaviours(const std::string& bundle, const st
 std::vector<std::string> CastOfTimeline(const Ref<SceneObject>& timelineTemplate);
 /// Binds a copy of a cutscene to its cast; the copy's player, or none when it has no cutscene to play.
 Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& instance, const std::vector<Ref<CharacterBaseScriptController>>& cast);
+/// The director plays a cutscene of the story, not an ambient scene.
+bool IsStoryCutscene(const PlayableDirector& director);
 /// Leaves the cast as the cutscene's end would: each on the cell under it, idle, and on to its next scene. A figure that
 /// the filter holds back is left as it is.
 void SettleTimelineCast(const Ref<SceneObject>& instance,
