@@ -266,11 +266,11 @@ void LocationMapController::MousePlayerMove()
     const auto area = GetPartMapToMove(mapName, false);
     if (!area)
         return;
-    // Cell (0, 0) is the mark for none: there is nowhere to walk to.
-    const PointInArray cell = area->GetPointInArray(world, true);
-    if (cell.isZero())
+    // No clear cell under the tap: there is nowhere to walk to. Cell (0, 0) is one to walk to like the others.
+    const auto cell = area->FindPointInArray(world, true);
+    if (!cell)
         return;
-    EventManager::Invoke(walkEvent, std::any(cell.x), std::any(cell.y), std::any(mapName));
+    EventManager::Invoke(walkEvent, std::any(cell->x), std::any(cell->y), std::any(mapName));
 }
 
 Ref<InputPointerController> LocationMapController::InstantiateInputPointer()

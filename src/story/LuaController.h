@@ -110,8 +110,12 @@ public:
     void BreakAllStreamWithThisCharacter(const Ref<CharacterBaseScriptController>& character, bool noDestroySayDialog);
     RoutineHandle AddSecondCoroutine(int streamId, Routine routine);
     bool CheckScriptPriority(const Ref<CharacterBaseScriptController>& character, ScriptsPriority priority) const;
-    /// False when the character has that priority already; CharacterClick keeps its bubble.
-    bool SetScriptPriority(const Ref<CharacterBaseScriptController>& character, ScriptsPriority priority);
+    /// False when the character has that priority already; CharacterClick keeps its bubble. The streams that hold the
+    /// character are broken, except those at the priority the request came with (the request's own).
+    bool SetScriptPriority(const Ref<CharacterBaseScriptController>& character, ScriptsPriority priority,
+                           std::optional<ScriptsPriority> requestedAt = std::nullopt);
+    /// Some stream of that priority lists the character.
+    bool HoldsAt(const Ref<CharacterBaseScriptController>& character, ScriptsPriority priority) const;
     int GetStreamIdByObject(const std::string& objectName) const;
     /// Where the stream's figure is to stand by the object it walks to, in order, and the object's area.
     void SetClickPoints(int streamId, std::deque<UPoint> points, const std::string& mapName)
@@ -296,6 +300,9 @@ public:
     std::shared_ptr<CutsceneTransitionManager> cutsceneTransitionManager;
 
 private:
+    /// Breaks every stream but the main one that lists the character, except those of the spared priority.
+    void BreakOtherStreamsWith(const Ref<CharacterBaseScriptController>& character, bool noDestroySayDialog,
+                               std::optional<ScriptsPriority> sparedPriority);
     Routine LaunchStandaloneMissionCoroutine(MissionNodePtr mission, TypesOfSkip skip);
     Routine AddMissionAfterLaunch();
     Routine RewindToCoroutine(MissionNodePtr startMission, MissionNodePtr endMission, std::shared_ptr<RewindSettings> settings,

@@ -174,11 +174,18 @@ void LuaController::BreakAllAsyncScript()
 
 void LuaController::BreakAllStreamWithThisCharacter(const Ref<CharacterBaseScriptController>& character, bool noDestroySayDialog)
 {
+    BreakOtherStreamsWith(character, noDestroySayDialog, std::nullopt);
+}
+
+void LuaController::BreakOtherStreamsWith(const Ref<CharacterBaseScriptController>& character, bool noDestroySayDialog,
+                                          std::optional<ScriptsPriority> sparedPriority)
+{
     if (characterBuffer.empty() || !character)
         return;
     std::vector<int> holding;
     for (const auto& [id, list] : characterBuffer)
-        if (id != mainStreamId && std::ranges::find(list, character) != list.end())
+        if (id != mainStreamId && std::ranges::find(list, character) != list.end() &&
+            (!sparedPriority || GetPriority(id) != *sparedPriority))
             holding.push_back(id);
     for (const int id : holding)
         BreakAsyncScript(id, false);
@@ -198,13 +205,26 @@ bool LuaController::CheckScriptPriority(const Ref<CharacterBaseScriptController>
     return character && character->scriptPriority() < scriptPriority;
 }
 
-bool LuaController::SetScriptPriority(const Ref<CharacterBaseScriptController>& character, ScriptsPriority scriptPriority)
+bool LuaController::SetScriptPriority(const Ref<CharacterBaseScriptController>& character, ScriptsPriority scriptPriority,
+                                      std::optional<ScriptsPriority> requestedAt)
 {
     if (!character || character->scriptPriority() >= scriptPriority)
         return false;
-    BreakAllStreamWithThisCharacter(character, scriptPriority == ScriptsPriority::CharacterClick);
+    // A stream that holds the figure at the priority the request came with is the one that sent it: a walk it asked for
+    // must not end it. Only the other streams let go.
+    BreakOtherStreamsWith(character, scriptPriority == ScriptsPriority::CharacterClick, requestedAt);
     character->SetScriptPriority(scriptPriority);
     return true;
+}
+
+bool LuaController::HoldsAt(const Ref<CharacterBaseScriptController>& character, ScriptsPriority scriptPriority) const
+{
+    if (!character)
+        return false;
+    for (const auto& [id, list] : characterBuffer)
+        if (GetPriority(id) == scriptPriority && std::ranges::find(list, character) != list.end())
+            return true;
+    return false;
 }
 
 int LuaController::GetStreamIdByObject(const std::string& objectName) const

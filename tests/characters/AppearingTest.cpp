@@ -104,6 +104,24 @@ TEST_F(Appearing, AFadeWithNothingToDoLeavesNoHandleForThePauseToWaitFor)
     EXPECT_TRUE(wren->isPaused);
 }
 
+TEST_F(Appearing, AFadeOfNoTimeLeavesNoHandleOnceItIsOver)
+{
+    wren->StartDisappear(0.0f);
+    ASSERT_TRUE(wren->isHidden());
+    wren->StartAppear(0.0f);
+    EXPECT_FALSE(wren->isHidden());
+    EXPECT_EQ(figure->color.a, 1.0f) << "whole at once";
+    support::StepSeconds(0.1f);
+    EXPECT_FALSE(wren->appearingCoroutineInstance) << "no handle outlives its fade";
+
+    // Nor one that the way through a door starts, when the figure comes back into sight where it stands.
+    wren->StartDisappear(0.0f);
+    wren->StartTrackedAppear(0.0f);
+    support::StepSeconds(0.1f);
+    EXPECT_FALSE(wren->isHidden());
+    EXPECT_FALSE(wren->appearingCoroutineInstance);
+}
+
 TEST_F(Appearing, APauseWaitsForTheVanishingAndAnUnpauseInTheSameFrameCancelsIt)
 {
     // Paused twice over, as by the map and by its area going out of sight, one unpause cancels both.

@@ -57,6 +57,13 @@ TEST(CostumeTables, ACostumeFromTheTableSwapsTheGraphMaterialAndScaleAndKeepsThe
     EXPECT_EQ(picture->material, ownMaterial) << "taken off, a costume gives back what it changed";
     EXPECT_EQ(shadow->LocalScale(), ownShadow);
     EXPECT_TRUE(glimmer->IsFree());
+
+    // Put on twice running, a costume with a graph of its own does not keep that graph as the figure's own.
+    wardrobe->ChangeCharacterAppearanceIfNeed("Kindled");
+    wardrobe->ChangeCharacterAppearanceIfNeed("Kindled");
+    ASSERT_EQ(animator->Controller(), Assets::Find<AnimatorController>("glimmer/GlimmerKindled"));
+    wardrobe->ChangeCharacterAppearanceIfNeed("");
+    EXPECT_EQ(animator->Controller(), own);
 }
 
 // The kindled flame's glow is the costume's: it goes out when the costume comes off, however it comes off, while what

@@ -2,9 +2,11 @@
 #include "characters/TestManor.h"
 #include "characters/flying/FlyingObjectScriptController.h"
 #include "characters/students/StudentScriptController.h"
+#include "core/props/SceneProps.h"
 #include "core/services/EventManager.h"
 #include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "story/LuaController.h"
@@ -96,6 +98,25 @@ TEST_F(Flier, ACellThatTheAreaDoesNotHoldIsNowhereToFly)
     EXPECT_EQ(owl->currentPoint, (PointInArray{2, 2}));
 }
 
+TEST(FlierBetweenAreas, ItFliesThroughTheDoorWithoutTakingACellOnEitherSide)
+{
+    TestManor manor;
+    manor.Area("01_Street", {0.0f, 0.0f, 0.0f}, 5, 5, {{"01_Area", {5, 3}}});
+    manor.Area("01_Area", {8.0f, 0.0f, 0.0f}, 5, 5, {{"01_Street", {1, 3}}});
+    const auto owl = manor.Put<FlyingObjectScriptController>("owl/owl", "owl", "01_Street", {2, 3});
+    EventManager::Invoke("ChangeMapAndMoveToPoint", ScriptsPriority::Main, std::string("owl"), PointInArray{3, 3},
+                         std::string("01_Area"));
+    ASSERT_TRUE(support::StepUntil([&] { return owl->currentMapName == "01_Area"; }, 10));
+    EXPECT_EQ(owl->currentPoint, (PointInArray{1, 3})) << "it comes in at the door that leads back";
+    ASSERT_TRUE(support::StepUntil([&] { return owl->currentPoint == PointInArray{3, 3} && !owl->IsCrossingAreas(); }, 20));
+    const auto count = [](const char* area, int x, int y) {
+        return LocationMapController::partMaps.at(area)->GetPlaceCount(x, y);
+    };
+    EXPECT_EQ(count("01_Area", 1, 3), 0) << "the next figure through the door stands where it would have";
+    EXPECT_EQ(count("01_Area", 3, 3), 0);
+    EXPECT_EQ(count("01_Street", 5, 3), 0);
+}
+
 class Students : public testing::Test
 {
 protected:
@@ -111,7 +132,7 @@ protected:
 TEST_F(Students, EachWearsOneOfTheSixLooksTakesItsCellAndNoTaps)
 {
     std::set<std::string> looks;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 8; ++i)
     {
         const auto student = manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
         ASSERT_EQ(student->Owner().ChildCount(), 1);
@@ -124,6 +145,78 @@ TEST_F(Students, EachWearsOneOfTheSixLooksTakesItsCellAndNoTaps)
         EXPECT_TRUE(student->disableOutFromCurrentMap()) << "a scene does not send a student off its lawn";
     }
     EXPECT_EQ(looks.size(), StudentScriptController::skins.size());
+}
+
+TEST_F(Students, TheSixOfALawnWearSixLooksAndEachTheSameAfterARestart)
+{
+    manor.Area("01_Area", {20.0f, 0.0f, 0.0f}, 6, 6);
+    // Set up with their ids, as the map sets them up from the save; the look each wears, by id.
+    const auto putSix = [&] {
+        std::map<int, Ref<StudentScriptController>> six;
+        for (const int id : {1, 2, 3, 4, 5, 6})
+        {
+            const auto object = Instantiate(Assets::Find<SceneObject>("students/Student"));
+            object->SetName("Student");
+            const auto student = object->GetComponent<StudentScriptController>();
+            student->currentMapName = "01_Area";
+            student->Init(id, "Student", {id, 2}, 0.0f, 0, "Default", LocationMapController::engineTileWidth,
+                          LocationMapController::engineTileHeight);
+            six[id] = student;
+        }
+        return six;
+    };
+    const auto looks = [](const std::map<int, Ref<StudentScriptController>>& six) {
+        std::map<int, std::string> worn;
+        for (const auto& [id, student] : six)
+            worn[id] = student->Look();
+        return worn;
+    };
+    const auto six = putSix();
+    const auto first = looks(six);
+    std::set<std::string> distinct;
+    for (const auto& [id, look] : first)
+    {
+        EXPECT_TRUE(six.at(id)->Owner().Child(0)->Name().starts_with(look)) << "it wears the look it was dealt";
+        distinct.insert(look);
+    }
+    EXPECT_EQ(distinct.size(), 6u) << "no two of the lawn look alike";
+    EXPECT_NE(first.at(1).substr(0, 3), first.at(2).substr(0, 3)) << "a group of three mixes boys and girls";
+
+    // After a restart the same ids wear the same looks, whatever the students of another area wear.
+    for (const auto& [id, student] : six)
+        Destroy(student->OwnerRef());
+    support::StepSeconds(0.1f);
+    manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
+    EXPECT_EQ(looks(putSix()), first);
+}
+
+TEST_F(Students, AStudentChatsOnlyWhileTheCameraSeesIt)
+{
+    const auto canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>()->SetSize(Vec2(1920, 1080));
+    const auto student = manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
+    ASSERT_TRUE(student->GetComponent<InOutScreenFlagController>()) << "the template carries the on-screen flag";
+    support::StepSeconds(0.5f);
+    ASSERT_FALSE(student->isHidden());
+    const auto camera = SceneObject::Create("Main Camera")->AddComponent<Camera>();
+    const auto plainBubble = [&] {
+        return Instantiate(Assets::Find<SceneObject>("resources/UI/Elements/TalkWindow"), canvas)
+            ->GetComponent<TalkWindowController>();
+    };
+
+    // Looking elsewhere: the student says nothing, and the bubble it had stays as it was.
+    camera->Owner().SetPosition(student->Owner().Position() + Vec3(200.0f, 0.0f, -10.0f));
+    EXPECT_FALSE(student->IsInScreen());
+    const auto kept = plainBubble();
+    student->sayDialog = kept;
+    student->Talk("", "joy", false, false);
+    EXPECT_EQ(student->sayDialog, kept);
+
+    // In sight, it chats: the plain bubble gives way to one of pictures.
+    camera->Owner().SetPosition(student->Owner().Position() + Vec3(0.0f, 0.0f, -10.0f));
+    EXPECT_TRUE(student->IsInScreen());
+    student->Talk("", "joy", false, false);
+    EXPECT_NE(student->sayDialog, kept);
 }
 
 TEST_F(Students, TheyActOnlyWhileNobodyTellsTheStoryAndTheyAreNotHeld)
@@ -148,6 +241,11 @@ TEST_F(Students, AStudentsBubbleOfPicturesKeepsItsShapeOnceItHasAppeared)
     const auto bubble = Instantiate(Assets::Find<SceneObject>("resources/UI/Elements/TalkStudentWindow"), canvas)
                             ->GetComponent<TalkStudentWindowController>();
     const auto student = manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
+    // Somebody sees it: a student off screen does not chat.
+    SceneObject::Create("Main Camera")
+        ->AddComponent<Camera>()
+        ->Owner()
+        .SetPosition(student->Owner().Position() + Vec3(0.0f, 0.0f, -10.0f));
     student->sayDialog = bubble;
     student->Talk("", "joy", false, false);
     support::StepSeconds(1.0f);

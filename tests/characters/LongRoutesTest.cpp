@@ -1,6 +1,8 @@
+#include "boot/loading/Controllers.h"
 #include "characters/TestManor.h"
 #include "core/services/EventManager.h"
 #include "map/LocationMapController.h"
+#include "story/LuaController.h"
 
 // A walk through an area between, given up on the way: the figure keeps the priority it had before it set off, whichever
 // way the route fails, rather than the priority the long walk held it at.
@@ -24,11 +26,11 @@ protected:
     }
 
     /// Sends Orrin to the hall, which takes him through the garden, and lets the walk run its course.
-    void SendToTheHall()
+    void SendToTheHall(ScriptsPriority priority = ScriptsPriority::Main, float seconds = 8.0f)
     {
-        EventManager::Invoke("ChangeMapAndMoveToPoint", ScriptsPriority::Main, std::string("Orrin"), PointInArray{3, 3},
+        EventManager::Invoke("ChangeMapAndMoveToPoint", priority, std::string("Orrin"), PointInArray{3, 3},
                              std::string("02_hall"));
-        support::StepSeconds(8.0f);
+        support::StepSeconds(seconds);
     }
 
     TestManor manor;
@@ -54,6 +56,32 @@ TEST_F(LongRoutes, AFigureThatDoesNotReachTheAreaOnTheWayGetsBackItsEarlierPrior
     EXPECT_EQ(orrin->currentPoint, (PointInArray{2, 3})) << "it walks nowhere";
     EXPECT_TRUE(orrin->longWay.empty());
     EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Background);
+}
+
+TEST_F(LongRoutes, AWalkAcrossAreasKeepsTheStreamThatSentItAndEndsFreeWhenItTookTheFigureFromAnother)
+{
+    const auto story = SceneObject::Create("Story")->AddComponent<LuaController>();
+    Controllers::lua = story;
+    const int stream = story->NextId();
+    story->BlockCharacter(stream, orrin, story->GetPriority(stream));
+
+    // The background script that holds Orrin sends him: it still holds him on the way and when he has arrived.
+    SendToTheHall(story->GetPriority(stream), 1.0f);
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::ChangeMapLong);
+    EXPECT_TRUE(story->HoldsAt(orrin, ScriptsPriority::Background)) << "its own walk does not end the script";
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->currentMapName == "02_hall" && !orrin->IsCrossingAreas(); }, 40));
+    EXPECT_TRUE(story->HoldsAt(orrin, ScriptsPriority::Background));
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Background);
+
+    // The main story sends him back across the garden: the background script lets go of him, and once there he is free
+    // for the ambient scenes, not held in the background by nobody.
+    EventManager::Invoke("ChangeMapAndMoveToPoint", ScriptsPriority::Main, std::string("Orrin"), PointInArray{2, 3},
+                         std::string("01_Street"));
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->scriptPriority() == ScriptsPriority::ChangeMapLong; }, 2));
+    EXPECT_FALSE(story->HoldsAt(orrin, ScriptsPriority::Background));
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->currentMapName == "01_Street" && !orrin->IsCrossingAreas(); }, 40));
+    EXPECT_EQ(orrin->scriptPriority(), ScriptsPriority::Free);
+    EXPECT_FALSE(orrin->HeldByStory());
 }
 
 }

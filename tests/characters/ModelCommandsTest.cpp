@@ -96,10 +96,19 @@ TEST_F(Commands, ANamedStateWaitsForNoWalkButIsDroppedWhileTheFigureWalks)
 
 TEST_F(Commands, TalkGesturesCarryTheirEmotionAndARepeatIsIgnoredUnlessForced)
 {
-    bertram->TalkAnimation = {{"joy", 1}};
+    bertram->SetAnimation("Talk", 0, false);
+    ASSERT_TRUE(Reaches("Talk"));
+    // Asked again while the talk plays, with another emotion: nothing changes.
     bertram->SetAnimation("Talk", 1, false);
+    EXPECT_EQ(animator->GetInteger(AnimatorProperties::EmojiId), 0);
+    support::StepSeconds(0.3f);
+    EXPECT_TRUE(animator->CurrentState().Is("Talk")) << "the talk under way plays on";
+    // Forced, the gesture is played again, with its emotion.
+    bertram->SetAnimation("Talk", 1, true);
     EXPECT_EQ(animator->GetInteger(AnimatorProperties::EmojiId), 1);
     EXPECT_TRUE(Reaches("TalkJoy"));
+
+    // An idle gesture goes by its number likewise.
     bertram->SetAnimation("Idle2", 0, false);
     EXPECT_EQ(animator->GetInteger(AnimatorProperties::IdleId), 1);
     EXPECT_TRUE(Reaches("Idle2"));

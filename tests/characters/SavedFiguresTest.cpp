@@ -64,6 +64,22 @@ TEST_F(SavedFigures, AFigureComesBackOnItsCellFacingItsWayInItsCostume)
     EXPECT_TRUE(back->GetComponent<Figure>()->IsPartShown("Starry"));
 }
 
+TEST_F(SavedFigures, AFigureOnCellZeroIsSavedOnItAndComesBackThere)
+{
+    // A garden whose cells run below zero, as the manor's own do.
+    manor.Area("01_Street", {40.0f, 0.0f, 0.0f}, {-2, -2}, 5, 5);
+    const auto wren = manor.Put("wren/Wren", "Wren", "01_Street", {0, 0});
+    wren->Owner().SetPosition(TestManor::CellPosition("01_Street", {0, 0}));
+    CharacterOrObject record;
+    record.InitTo(*wren);
+    EXPECT_EQ(record.Get(CharacterOrObject::x), 0);
+    EXPECT_EQ(record.Get(CharacterOrObject::y), 0);
+    Destroy(wren->OwnerRef());
+    // After a restart nobody has taken a place on the cell yet.
+    LocationMapController::partMaps.at("01_Street")->GetTile({0, 0})->SetPlaceCount(0);
+    EXPECT_EQ(Restore<CharacterScriptController>("wren/Wren", record)->currentPoint, (PointInArray{0, 0}));
+}
+
 TEST_F(SavedFigures, EachKindIsWrittenAsItsOwnAndAFigureWithoutAnAreaStandsInTheGarden)
 {
     const auto glimmer = manor.Put<CharacterSpriteScriptController>("glimmer/Glimmer", "Glimmer", "01_Area", {2, 2});

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
 #include "map/areas/PathNode.h"
+#include "map/areas/PositionCalculator.h"
 #include "state/GameState.h"
 #include "story/LuaController.h"
 
@@ -80,6 +81,23 @@ TEST_F(Walking, ARequestReachesAFigureHeldAtItsOwnPriorityOrBelow)
         support::StepSeconds(1.0f);
         EXPECT_EQ(orrin->IsPathNotEmpty() || orrin->isAction, c.walks) << static_cast<int>(c.request);
     }
+}
+
+TEST_F(Walking, TwoFiguresTheStorySetsDownOnOneCellStandApartOnIt)
+{
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {5, 1});
+    PositionCalculator calculator("01_Street");
+    const Vec3 cell = calculator.Get(3, 2);
+    // As the story's command does: no world point, only the cell.
+    orrin->SetPositionAndRotation(0.0f, 0.0f, 45.0f, 3, 2);
+    bertram->SetPositionAndRotation(0.0f, 0.0f, 45.0f, 3, 2);
+    for (const auto& figure : {orrin, bertram})
+    {
+        EXPECT_EQ(figure->currentPoint, (PointInArray{3, 2}));
+        EXPECT_NEAR(figure->Owner().Position().z, cell.z, 1e-5f) << "the cell's depth";
+    }
+    EXPECT_TRUE(Near(orrin->Owner().Position(), cell, 1e-4f)) << "the first stands on the cell's own point";
+    EXPECT_FALSE(Near(bertram->Owner().Position(), orrin->Owner().Position(), 0.1f)) << "the second beside the first";
 }
 
 TEST_F(Walking, ARequestForItsOwnCellTurnsTheFigureOnTheSpot)
@@ -668,6 +686,7 @@ TEST_F(ChangingAreas, AnOrderWithinItsAreaWhileTheFigureIsOutOfSightOnItsWayBrin
         EXPECT_TRUE(Arrives(area, cell, 15)) << area;
         support::StepSeconds(0.5f);
         EXPECT_FALSE(orrin->isHidden()) << "in sight again";
+        EXPECT_FALSE(orrin->appearingCoroutineInstance) << "and its fade in is over";
         EXPECT_TRUE(orrin->Owner().ActiveInHierarchy());
     }
     story->SetIsEnded(true);

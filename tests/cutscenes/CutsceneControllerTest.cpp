@@ -1,4 +1,6 @@
 #include "boot/loading/Controllers.h"
+#include "characters/TestManor.h"
+#include "characters/appearance/BaseAppearance.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/dialogs/Dialog.h"
 #include "cutscenes/timeline/TimelineController.h"
@@ -66,6 +68,25 @@ TEST_F(StoryCutscene, StoppedAtAnyTimeItLeavesTheMapAsItsEndWould)
         EXPECT_EQ(lamp->GetIdle(), "Flicker") << "stopped at " << stopAt;
         EXPECT_TRUE(GameState::GetGlobalVariable("LampLit")) << "stopped at " << stopAt;
     }
+}
+
+TEST_F(StoryCutscene, StoppedBeforeItsCostumeClipItLeavesTheFigureInTheCostumeItEndsIn)
+{
+    TestManor manor;
+    manor.Area("02_hall", {20.0f, 0.0f, 0.0f}, 5, 5);
+    const auto orrin = manor.Put("orrin/Orrin", "Orrin", "02_hall", {2, 2});
+    const auto wardrobe = orrin->GetComponent<BaseAppearancesController>();
+    ASSERT_TRUE(wardrobe);
+    const auto controller = Copy(R"({ "name": "Orrin", "kind": "ChangeCharacterAppearance",
+        "clips": [ { "start": 2, "end": 2.5, "template": { "appearanceName": "Starry" } } ] })",
+                                 false);
+    director->SetBinding("Orrin", orrin->OwnerRef());
+    director->Play();
+    support::StepSeconds(0.5f);
+    ASSERT_NE(wardrobe->currentAppearanceName(), "Starry") << "its costume clip is still to come";
+    engine::Destroy(controller->OwnerRef());
+    support::StepSeconds(0.1f);
+    EXPECT_EQ(wardrobe->currentAppearanceName(), "Starry") << "the story goes on from the cutscene's end";
 }
 
 TEST_F(StoryCutscene, AnInstantRewindSettlesWhatTheTracksWouldHaveDoneAndLightsTheAreaAgain)

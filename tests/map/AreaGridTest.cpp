@@ -162,6 +162,19 @@ TEST_F(AreaCells, TheNearestClearCellIsSoughtAroundThePointsOwnCell)
     EXPECT_EQ(area->GetPointInArrayAround(farAway, true), PointInArray::zero);
 }
 
+TEST_F(AreaCells, CellZeroIsFoundAsACellAndAPointOnNoCellFindsNone)
+{
+    Floor(3, 3);
+    area->Init();
+    const Vec3 origin = area->GetPointInXY(0, 0);
+    EXPECT_EQ(area->FindPointInArray(origin, true), (PointInArray{0, 0}));
+    EXPECT_EQ(area->GetPointInArrayAround(origin, true), (PointInArray{0, 0})) << "not the first clear neighbour";
+    EXPECT_EQ(area->FindPointInArray(origin + Vec3{100.0f, 0.0f, 0.0f}, true), std::nullopt);
+    area->SetNotPath(0, 0, false);
+    EXPECT_NE(area->FindPointInArray(origin, true), (PointInArray{0, 0})) << "a blocked cell is no clear cell";
+    EXPECT_NE(area->GetPointInArrayAround(origin, true), (PointInArray{0, 0}));
+}
+
 TEST_F(AreaCells, FiguresOnOneCellTakeNineSpotsInTurnAndNoTwoCoincide)
 {
     Floor(1, 1);

@@ -1,5 +1,6 @@
 #include "characters/appearance/ChangeCharacterAppearanceTrack.h"
 #include "characters/appearance/CharacterAppearancesController.h"
+#include "characters/base/CharacterNeighbours.h"
 #include "characters/model/CharacterScriptController.h"
 #include "core/log/Logger.h"
 #include "engine/animation/Animator.h"
@@ -278,9 +279,13 @@ void ChangeCharacterAppearanceMixerBehaviour::Evaluate(const MixerContext& conte
 
 void ChangeCharacterAppearanceMixerBehaviour::OnDestroy(const MixerContext& context)
 {
-    // Only a scene that has put a costume on takes it off: one stopped before its first clip leaves the figure as it was,
-    // in whatever the story dressed it in.
-    if (!context.IsEndingEarly() || std::ranges::none_of(isAlreadySet, [](bool set) { return set; }))
+    // Cut short, a scene of the story leaves the figure in the costume its end would, even before its first costume clip:
+    // the story goes on from that end. An ambient scene takes off only what it has put on: one stopped before its first
+    // clip leaves the figure as it was, in whatever the story dressed it in.
+    if (!context.IsEndingEarly())
+        return;
+    if (std::ranges::none_of(isAlreadySet, [](bool set) { return set; }) &&
+        !CharacterNeighbours::IsStoryCutscene(context.Director()))
         return;
     const auto controller = context.Target<BaseAppearancesController>();
     if (!controller)

@@ -50,6 +50,22 @@ Routine CharacterBaseScriptController::Appear(float /*time*/)
     co_await NextFrame();
 }
 
+void CharacterBaseScriptController::StartTrackedAppear(float time)
+{
+    appearingCoroutineInstance.Stop();
+    appearingCoroutineInstance = {};
+    const RoutineHandle started = StartCoroutine(AppearThenLetGo(time));
+    // A fade with nothing to do is over at once and leaves no handle behind.
+    if (started.IsRunning())
+        appearingCoroutineInstance = started;
+}
+
+Routine CharacterBaseScriptController::AppearThenLetGo(float time)
+{
+    co_await Appear(time);
+    appearingCoroutineInstance = {};
+}
+
 Routine CharacterBaseScriptController::Disappear(float /*time*/)
 {
     co_await NextFrame();

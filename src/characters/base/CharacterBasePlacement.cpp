@@ -1,9 +1,6 @@
 #include "characters/appearance/BaseAppearance.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/director/StageDirector.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/math/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -11,11 +8,10 @@
 #include "map/areas/PartMapController.h"
 #include "map/areas/PositionCalculator.h"
 #include "objects/CharacterOrObject.h"
-#include "sound/SoundManager.h"
 #include "story/script/ActionScript.h"
 #include "ui/system/WindowManager.h"
 
-// Setting a figure up on a cell of its area, placing it there, and the sounds that its clips ask for.
+// Setting a figure up on a cell of its area, and placing it there.
 
 namespace game
 {
@@ -115,7 +111,8 @@ void CharacterBaseScriptController::Init(const std::string& /*sortingLayerName*/
 void CharacterBaseScriptController::SetPosition(float xEngine, float yEngine, int xTile, int yTile, std::optional<float> savedZ)
 {
     PositionCalculator calculator(currentMapName);
-    Vec3 position = calculator.Get(xEngine, yEngine, xTile, yTile);
+    // A figure's own spot on the cell, as the cell form gives it: two figures set down on one cell stand apart.
+    Vec3 position = calculator.GetForCharacter(xEngine, yEngine, xTile, yTile);
     if (savedZ && keepSavedZ)
         position.z = *savedZ;
     const Ref<SceneObject> target = myTransform ? myTransform : OwnerRef();
@@ -181,53 +178,14 @@ void CharacterBaseScriptController::HoldStandingPart()
 void CharacterBaseScriptController::SetPositionAndRotation(float x, float y, float /*rotation*/, int xInt, int yInt)
 {
     SetPosition(x, y, xInt, yInt);
+    // Set down on the cell, the figure takes its place there as one set up on it does, so the next one stands beside it.
+    if (!isFlying)
+        LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
 }
 
 void CharacterBaseScriptController::SetPositionAndRotation(int x, int y, float /*rotation*/)
 {
     SetPosition(x, y);
-}
-
-namespace
-{
-
-void PlayClip(const Ref<AudioSource>& source, const std::string& path, bool loop)
-{
-    if (!source)
-        return;
-    const auto clip = SoundManager::TryLoadClip(SoundManager::ClipNameOf(path));
-    if (!clip)
-        return;
-    source->clip = clip;
-    source->loop = loop;
-    source->Play();
-}
-
-/// The step sounds of every figure, of which each step takes one at random.
-constexpr std::array stepSounds{"character_step_1", "character_step_2", "character_step_3", "character_step_4"};
-
-}
-
-void CharacterBaseScriptController::PlaySound(const std::string& path)
-{
-    PlayClip(audioSource, path, false);
-}
-
-void CharacterBaseScriptController::PlayLoopSound(const std::string& path)
-{
-    PlayClip(audioSource, path, true);
-}
-
-void CharacterBaseScriptController::StopLoopSound(const std::string& path)
-{
-    const std::string name = path.substr(path.find_last_of('/') + 1);
-    if (audioSource && audioSource->clip && audioSource->clip->name == name)
-        audioSource->loop = false;
-}
-
-void CharacterBaseScriptController::PlayWalk()
-{
-    PlaySound(stepSounds.at(static_cast<std::size_t>(Random::Looks().Index(stepSounds.size()))));
 }
 
 }

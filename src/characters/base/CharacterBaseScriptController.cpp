@@ -7,6 +7,7 @@
 #include "characters/director/StageDirector.h"
 #include "core/services/EventManager.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Console.h"
 #include "engine/describe/Description.h"
 #include "engine/scene/SceneObject.h"

@@ -114,6 +114,9 @@ public:
     virtual Routine WaitIdle(float time);
     virtual void CalcVectors(bool next);
     virtual Routine Appear(float time);
+    /// The kind's fade in, kept as `appearingCoroutineInstance` until it is over: no handle outlives its fade.
+    void StartTrackedAppear(float time);
+    Routine AppearThenLetGo(float time);
     virtual bool CompareAnimationName(const std::string& /*animationName*/) { return true; }
     virtual bool CompareAnimationName(NameHash animationHash);
     virtual bool CompareTransactionName(const std::string& /*transitionName*/) { return true; }
@@ -125,8 +128,6 @@ public:
     virtual Routine DestroyCoroutine(float time);
     virtual Routine SetDark(float time, float darkValue);
     virtual void SetDark(float /*darkValue*/) {}
-    /// One of the step sounds, at random.
-    virtual void PlayWalk();
 
     /// The saved depth is kept only where keepSavedZ is set.
     void SetPosition(float xEngine, float yEngine, int xTile, int yTile, std::optional<float> savedZ = std::nullopt);
@@ -188,11 +189,6 @@ public:
     void DeleteEffect(const EventArguments& objects);
     void DestoyObject(const EventArguments& nameObject);
     void DestroyObject(float disappearDuration);
-
-    void PlaySound(const std::string& path);
-    void PlayLoopSound(const std::string& path);
-    /// Lets the clip play to its end.
-    void StopLoopSound(const std::string& path);
 
     bool isHidden() const { return _isHidden; }
     void SetIsHidden(bool hidden) { _isHidden = hidden; }

@@ -37,7 +37,7 @@ constexpr int doorWithinReach = 3;
 constexpr float sameSegment = 1e-4f;
 
 /// Gives a figure back the priority it had, however the routine that raised it ends, unless someone has held it at
-/// another priority meanwhile.
+/// another priority meanwhile. A background priority comes back only while a stream still holds the figure at it.
 class LowerOnLeaving
 {
 public:
@@ -50,7 +50,7 @@ public:
     ~LowerOnLeaving()
     {
         if (figure && figure->ComparePriority(raised))
-            figure->SetScriptPriority(before);
+            figure->SetScriptPriority(CharacterNeighbours::PriorityToGoBackTo(figure, before));
     }
 
 private:
@@ -73,7 +73,7 @@ public:
             return;
         // Cut short while it faded in again, it fades in anew; kept as its fade in, which a scene's own fades replace.
         figure->SetIsHidden(true);
-        figure->appearingCoroutineInstance = figure->StartCoroutine(figure->Appear(figure->disappearTime));
+        figure->StartTrackedAppear(figure->disappearTime);
     }
     /// Taken out of sight by this routine, which brings it back itself unless it ends early.
     void Arm() { armed = true; }
@@ -621,8 +621,8 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
     // Lowered only while the figure is still at the raised priority: a script that took it meanwhile keeps it, and a
     // route broken off gives it back as one that ends does.
     std::optional<LowerOnLeaving> lowerAfterwards;
-    if (const ScriptsPriority priorityBefore = scriptPriority();
-        CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong))
+    if (const ScriptsPriority priorityBefore = scriptPriority(); CharacterNeighbours::RaisePriority(
+            Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong, startPriority))
         lowerAfterwards.emplace(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMapLong, priorityBefore);
     // A scene of the story waits for the figure: rather than walk the rooms between, which takes longer than a scene
     // waits, it goes out of sight here and comes into sight at the last of them, at the door into the scene's area.
@@ -690,7 +690,8 @@ Routine CharacterBaseScriptController::ChangeMapCoroutine(ScriptsPriority curren
     std::optional<LowerOnLeaving> lowerAfterwards;
     if (isClickMove)
     {
-        if (CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap))
+        if (CharacterNeighbours::RaisePriority(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap,
+                                               currentScriptsPriority))
             lowerAfterwards.emplace(Ref<CharacterBaseScriptController>(this), ScriptsPriority::ChangeMap, priorityBefore);
         priority = ScriptsPriority::ChangeMap;
     }
@@ -786,7 +787,8 @@ Routine CharacterBaseScriptController::ChangeMapCoroutineStart(ScriptsPriority c
     else if (DarkenedOrDarkening())
         FadeToAreaDarkness(1.0f);
     currentPoint = LocationMapController::GetOutMapPosition(currentMapName, startMapName);
-    LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
+    if (!isFlying)
+        LocationMapController::TakePlace(currentMapName, currentPoint.x, currentPoint.y);
     // Its old area may have gone out of sight behind it, which paused it; this one may be in sight.
     WakeInSight();
     co_await StepThroughDoor();
@@ -875,10 +877,11 @@ Routine CharacterBaseScriptController::StepThroughDoor()
 
 void CharacterBaseScriptController::SetCurrentMapNameMousePosition(Vec3 mouseXYZ)
 {
-    if (!LocationMapController::GetPointInArray(currentMapName, {mouseXYZ.x, mouseXYZ.y, 0.0f}, true).isZero())
+    // A clear cell of its own area under the point, (0, 0) as well as any other, keeps the figure in that area.
+    const auto current = LocationMapController::GetPartMapToMove(currentMapName, true);
+    if (current && current->FindPointInArray({mouseXYZ.x, mouseXYZ.y, 0.0f}, true))
         return;
     const Vec2 point(mouseXYZ.x, mouseXYZ.y);
-    const auto current = LocationMapController::GetPartMapToMove(currentMapName, true);
     float best = current ? glm::distance(point, current->centerPosition) : std::numeric_limits<float>::max();
     for (const auto& [areaName, area] : LocationMapController::partMaps)
     {

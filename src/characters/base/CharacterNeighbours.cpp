@@ -52,17 +52,26 @@ void BreakStreamsWith(const Ref<CharacterBaseScriptController>& figure)
         Controllers::lua->BreakAllStreamWithThisCharacter(figure, false);
 }
 
-bool RaisePriority(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority priority)
+bool RaisePriority(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority priority,
+                   std::optional<ScriptsPriority> requestedAt)
 {
     if (!figure)
         return false;
     if (Controllers::lua)
-        return Controllers::lua->SetScriptPriority(figure, priority);
+        return Controllers::lua->SetScriptPriority(figure, priority, requestedAt);
     // With no story to hold figures, nothing else lets go of the figure first.
     if (figure->scriptPriority() >= priority)
         return false;
     figure->SetScriptPriority(priority);
     return true;
+}
+
+ScriptsPriority PriorityToGoBackTo(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority before)
+{
+    // Only a stream holds a figure in the background; with no story there is no stream to ask.
+    if (before != ScriptsPriority::Background || !Controllers::lua)
+        return before;
+    return Controllers::lua->HoldsAt(figure, before) ? before : ScriptsPriority::Free;
 }
 
 Ref<TalkWindowController> NewBubble(BubbleKind kind)
@@ -131,6 +140,12 @@ Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& instance, const std::
     if (const auto controller = instance->GetComponent<TimelineControllerBase>())
         controller->Init(cast);
     return instance->GetComponentInChildren<PlayableDirector>();
+}
+
+bool IsStoryCutscene(const PlayableDirector& director)
+{
+    const auto controller = director.Owner().GetComponentInParent<TimelineControllerBase>();
+    return controller && controller->isMissionCutscene();
 }
 
 bool SpotIsMended(const std::string& spot)

@@ -5,6 +5,7 @@
 #include "engine/base/Signal.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine
 {
@@ -26,8 +27,13 @@ namespace CharacterNeighbours
 void BreakStreamsWith(const Ref<CharacterBaseScriptController>& figure);
 /// The story runner plays a script (a scene of the story) now.
 bool StoryRuns();
-/// The story raises the figure to the priority, only upwards; false when it holds it there or higher already.
-bool RaisePriority(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority priority);
+/// The story raises the figure to the priority, only upwards; false when it holds it there or higher already. The
+/// streams that hold the figure let go of it, except those at the priority the request came with, which sent it.
+bool RaisePriority(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority priority,
+                   std::optional<ScriptsPriority> requestedAt = std::nullopt);
+/// The priority a figure raised for a while goes back to: the one it had, unless a stream held it at that one and no
+/// longer does, when it is free.
+ScriptsPriority PriorityToGoBackTo(const Ref<CharacterBaseScriptController>& figure, ScriptsPriority before);
 
 enum class BubbleKind
 {
@@ -58,6 +64,8 @@ AssetRef<BehavioursContainer> LoadBehaviours(const std::string& bundle, const st
 std::vector<std::string> CastOfTimeline(const Ref<SceneObject>& timelineTemplate);
 /// Binds a copy of a cutscene to its cast; the copy's player, or none when it has no cutscene to play.
 Ref<PlayableDirector> BindTimeline(const Ref<SceneObject>& instance, const std::vector<Ref<CharacterBaseScriptController>>& cast);
+/// The director plays a cutscene of the story, not an ambient scene.
+bool IsStoryCutscene(const PlayableDirector& director);
 /// Leaves the cast as the cutscene's end would: each on the cell under it, idle, and on to its next scene. A figure that
 /// the filter holds back is left as it is.
 void SettleTimelineCast(const Ref<SceneObject>& instance,

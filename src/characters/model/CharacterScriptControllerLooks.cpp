@@ -122,8 +122,10 @@ Routine CharacterScriptController::Appear(float time)
     SetShadowAlpha(shadow, shadowAlpha);
     SetModelColor(startColor);
     SetStencil(enableMask ? visibleStencil : 0.0f);
-    appearingCoroutineInstance = {};
+    // The handle goes once the last frame is over: a fade of no time reaches here before its starter has stored the
+    // handle, and cleared now it would be stored afterwards and outlive the fade.
     co_await NextFrame();
+    appearingCoroutineInstance = {};
 }
 
 Routine CharacterScriptController::Disappear(float time)

@@ -14,8 +14,11 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "map/LocationMapController.h"
 #include "story/LuaController.h"
+
+#include <set>
 
 // A pupil of the manor: a figure in one of six looks that sits about, takes no taps, and chats in pictures while nobody
 // tells the story and somebody can see it.
@@ -60,12 +63,27 @@ void StudentScriptController::OnDestroy()
     EventManager::RemoveListener("EndTalk", this, &Base::EndTalk);
 }
 
-Ref<SceneObject> StudentScriptController::LoadRandomStudentSkin()
+Ref<SceneObject> StudentScriptController::LoadStudentSkin()
 {
-    const std::string skin = skins.at(static_cast<std::size_t>(Random::Looks().Index(skins.size())));
+    // Drawn at random, two of the six on a lawn would nearly always look alike; dealt by id they are told apart, and
+    // each keeps its look across a restart.
+    std::set<std::string> worn;
+    for (const auto& other : FindComponents<StudentScriptController>(true))
+        if (other && other.Get() != this && other->currentMapName == currentMapName && !other->look.empty())
+            worn.insert(other->look);
+    const std::size_t count = dealOrder.size();
+    const std::size_t first =
+        static_cast<std::size_t>(((id - 1) % static_cast<int>(count) + static_cast<int>(count)) % static_cast<int>(count));
+    look = dealOrder.at(first);
+    for (std::size_t step = 0; step < count; ++step)
+        if (const char* candidate = dealOrder.at((first + step) % count); !worn.contains(candidate))
+        {
+            look = candidate;
+            break;
+        }
     isSpeaking = false;
     isSit = true;
-    const auto source = CharacterNeighbours::LoadTemplate(Bundles::character(skin), skin);
+    const auto source = CharacterNeighbours::LoadTemplate(Bundles::character(look), look);
     return source ? Instantiate(source, OwnerRef()) : nullptr;
 }
 
@@ -75,7 +93,7 @@ void StudentScriptController::Init(const std::string& /*sortingLayerName*/, floa
     // The students keep to their lawn: a scene that clears their area leaves them where they stand, unseen while it
     // plays, rather than scatter them over the manor.
     SetDisableOutFromCurrentMap(true);
-    const auto skin = LoadRandomStudentSkin();
+    const auto skin = LoadStudentSkin();
     if (!skin)
     {
         // Without its look a student has nothing to show; it stands on its cell unseen.

@@ -3,12 +3,14 @@
 #include "characters/model/CharacterScriptController.h"
 
 #include <array>
+#include <string>
 
 namespace game
 {
 class TalkStudentWindowController;
 
-/// A pupil of the manor in one of six looks, drawn at random; sits and chats, and takes no taps.
+/// A pupil of the manor in one of six looks, dealt by its id so that no two of an area look alike; sits and chats, and
+/// takes no taps.
 class StudentScriptController final : public CharacterScriptController
 {
 public:
@@ -25,13 +27,22 @@ public:
 
     virtual bool RunAction(std::pair<Actions, std::string> studentsAction);
 
-    Ref<SceneObject> LoadRandomStudentSkin();
+    /// Deals the student its look and puts it on: the look its id gives, or the next that no other student of its area
+    /// wears. The same ids get the same looks after a restart.
+    Ref<SceneObject> LoadStudentSkin();
+    /// The look it wears; empty before it has one.
+    const std::string& Look() const { return look; }
     void CreateCollider();
     void SetStudentScale();
     bool IsInScreen();
     Ref<TalkStudentWindowController> CreateTalkWindow();
 
     static constexpr std::array<const char*, 6> skins{"Boy1", "Boy2", "Boy3", "Girl1", "Girl2", "Girl3"};
+    /// The order the looks are dealt in by id: boys and girls by turns, so that each group of three is mixed.
+    static constexpr std::array<const char*, 6> dealOrder{"Boy1", "Girl1", "Boy2", "Girl2", "Boy3", "Girl3"};
+
+private:
+    std::string look;
 };
 
 }

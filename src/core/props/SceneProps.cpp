@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/controls/Selectable.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace game
@@ -188,7 +189,11 @@ void SoftMaskController::OnWake()
 
 bool InOutScreenFlagController::isInScreen() const
 {
-    return GetComponent<Renderer>()->isVisible();
+    // The object's own renderer, or else any of its drawing below it: a figure's look is a child of it.
+    if (const auto own = GetComponent<Renderer>())
+        return own->isVisible();
+    return std::ranges::any_of(Owner().GetComponentsInChildren<Renderer>(),
+                               [](const Ref<Renderer>& renderer) { return renderer && renderer->isVisible(); });
 }
 
 /// A picture that gives under a press like any control, and leaves what the press does to others.

@@ -55,6 +55,8 @@ public:
     PathNode* GetTile(PointInArray cell);
     /// The cell (or with getPartPoint the fine coordinate) under the point; (0, 0) when none.
     PointInArray GetPointInArray(Vec3 position, bool checkAvailable, bool getPartPoint = false);
+    /// The cell (or sub-cell) under the point; none when no cell of the area holds it.
+    std::optional<PointInArray> FindPointInArray(Vec3 position, bool checkAvailable, bool getPartPoint = false);
     /// The cell under the point, else the nearest clear cell around it.
     PointInArray GetPointInArrayAround(Vec3 position, bool checkAvailable);
     /// (0, 0, 0) when there is no such cell or sub-cell.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace game
 {
@@ -28,6 +29,11 @@ PathNode* PartMapController::GetTile(PointInArray cell)
 
 PointInArray PartMapController::GetPointInArray(Vec3 position, bool checkAvailable, bool getPartPoint)
 {
+    return FindPointInArray(position, checkAvailable, getPartPoint).value_or(PointInArray::zero);
+}
+
+std::optional<PointInArray> PartMapController::FindPointInArray(Vec3 position, bool checkAvailable, bool getPartPoint)
+{
     const float width = getPartPoint ? LocationMapController::enginePartTileWidth : LocationMapController::engineTileWidth;
     const float height = getPartPoint ? LocationMapController::enginePartTileHeight : LocationMapController::engineTileHeight;
     const std::array<Vec2, 2> boxes{Vec2{width / 2.0f - seamMargin, height / 2.0f - seamMargin}, Vec2{width, height}};
@@ -50,14 +56,14 @@ PointInArray PartMapController::GetPointInArray(Vec3 position, bool checkAvailab
                     return part->TilePosition();
             }
         }
-    return PointInArray::zero;
+    return std::nullopt;
 }
 
 PointInArray PartMapController::GetPointInArrayAround(Vec3 position, bool checkAvailable)
 {
-    const PointInArray found = GetPointInArray(position, checkAvailable);
-    if (!found.isZero())
-        return found;
+    // Cell (0, 0) is a cell like any other: a figure standing on it is found there.
+    if (const auto found = FindPointInArray(position, checkAvailable))
+        return *found;
     // The ring search starts from the cell the point would fall in, whether or not the area has it.
     const Vec3 local = position - (calculator ? calculator->Get(0, 0) : Vec3(0.0f));
     const float alongX = local.x / LocationMapController::engineTileWidth;
