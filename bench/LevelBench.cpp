@@ -1,3 +1,4 @@
+#include "Alone.h"
 #include "Floor.h"
 #include "ThreadClock.h"
 #include "board/cells/CellController.h"
@@ -276,10 +277,12 @@ void FrameOfALevelWithGemsFalling(benchmark::State& state)
 }
 BENCHMARK(FrameOfALevelWithGemsFalling)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
-/// 200 levels in a row, each played a little; the budget is 150 MB, and what the last hundred add is growth, whose
-/// budget is 1 MB.
+/// 200 levels in a row, each played a little, in a process of its own; the budget is 150 MB, and what the last hundred
+/// add is growth, whose budget is 1 MB.
 void MemoryOver200Levels(benchmark::State& state)
 {
+    if (bench::MeasuredAlone(state, "MemoryOver200Levels"))
+        return;
     Game game;
     const double open = ResidentMegabytes();
     double afterTen = 0.0;
