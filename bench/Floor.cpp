@@ -1,4 +1,5 @@
 #include "Floor.h"
+#include "Alone.h"
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -250,6 +251,7 @@ Figures::~Figures()
 void Figures::Add(const std::string& figure, double value, double budget)
 {
     state.counters[figure] = value;
+    HandBack(fmt::format("{} {} {}", figure, value, budget));
     all += fmt::format(" {}={:.2f}", figure, value);
     if (value > budget)
         over += fmt::format(" {}={:.3g} is over its budget of {} by {:.3g}{}", figure, value, budget, value - budget,

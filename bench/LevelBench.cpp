@@ -1,3 +1,4 @@
+#include "Alone.h"
 #include "Floor.h"
 #include "ThreadClock.h"
 #include "board/cells/CellController.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <ctime>
 #include <fstream>
 
 // The budgets of a level, measured on the levels of the story without a window. Each benchmark fails when its figure
@@ -166,19 +168,32 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
 }
 BENCHMARK(StepsAndSearchesOfTheStory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-/// What a level takes to read and to build, until its scene has woken; the budget is 150 ms of work.
+/// The processor time of the whole process, in milliseconds.
+double ProcessMilliseconds()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+}
+
+/// What a level takes to read and to build, until its scene has woken; the budget is 150 ms of work at the median.
 void LoadOfALevel(benchmark::State& state)
 {
     Game game;
     game.Play(1);
     int level = 0;
+    std::vector<double> loads;
     for ([[maybe_unused]] auto _ : state)
     {
+        const double start = ProcessMilliseconds();
         game.player.Load(level++ % StoryLevels() + 1);
+        loads.push_back(ProcessMilliseconds() - start);
         state.PauseTiming();
         game.player.AwaitOpening();
         state.ResumeTiming();
     }
+    bench::Figures figures(state);
+    figures.Add("load_ms_p50", Percentile(loads, 50), 150.0);
 }
 BENCHMARK(LoadOfALevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(20);
 
@@ -276,10 +291,12 @@ void FrameOfALevelWithGemsFalling(benchmark::State& state)
 }
 BENCHMARK(FrameOfALevelWithGemsFalling)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
-/// 200 levels in a row, each played a little; the budget is 150 MB, and what the last hundred add is growth, whose
-/// budget is 1 MB.
+/// 200 levels in a row, each played a little, in a process of its own; the budget is 150 MB, and what the last hundred
+/// add is growth, whose budget is 1 MB.
 void MemoryOver200Levels(benchmark::State& state)
 {
+    if (bench::MeasuredAlone(state, "MemoryOver200Levels"))
+        return;
     Game game;
     const double open = ResidentMegabytes();
     double afterTen = 0.0;

@@ -1,3 +1,4 @@
+#include "Alone.h"
 #include "Floor.h"
 #include "boot/loading/Controllers.h"
 #include "engine/platform/Application.h"
@@ -205,6 +206,9 @@ std::vector<double> MegabytesWithoutAWindow()
 /// the title and the map, 6.4 in a level, beside the floor's 2.5.
 void RestOfTheGame(benchmark::State& state)
 {
+    // What the process holds is the game's alone in a process of its own.
+    if (bench::MeasuredAlone(state, "RestOfTheGame"))
+        return;
     // From a new game, as a player's first run: the benchmarks before may have played on in a game of their own.
     if (GameState::saveIsLoaded)
         GameState::NewGame("");

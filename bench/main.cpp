@@ -1,3 +1,4 @@
+#include "Alone.h"
 #include "BudgetReporter.h"
 #include "engine/base/Console.h"
 #include "engine/platform/Application.h"
@@ -24,5 +25,8 @@ int main(int argc, char** argv)
         std::cerr << "failed: no benchmark is called \"" << benchmark::GetBenchmarkFilter() << "\"\n";
         return 1;
     }
+    // Without the name, "Name: why", which the run that started this process puts before it again.
+    for (const std::string& failure : reporter.Failures())
+        bench::HandBackFailure(failure.substr(failure.find(": ") + 2));
     return reporter.ExitStatus(std::cerr);
 }

@@ -364,6 +364,28 @@ TEST(VideoPlayer, AClipFromABundlePlaysAsAFileDoes)
     EXPECT_TRUE(player->hasEnded());
 }
 
+TEST(VideoPlayer, AClipOfABundleHoldsItsBytesOnlyWhileAPlayerReadsThemAndPlaysAgainFromTheBundle)
+{
+    const auto pack = support::OpenPack("intro", {{"Intro.webm", engine::Files::Read(BarsWithATone()).value()}});
+    const auto clip = pack->Load<VideoClip>("Intro");
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->holdsBytes()) << "what loading read serves the first play";
+    for (int play = 0; play < 2; ++play)
+    {
+        SCOPED_TRACE(play);
+        const auto player = SceneObject::Create("Movie")->AddComponent<VideoPlayer>();
+        player->clip = clip;
+        player->Play();
+        EXPECT_TRUE(player->isPlaying());
+        EXPECT_TRUE(clip->holdsBytes());
+        EXPECT_TRUE(support::StepUntil([&player] { return player->hasEnded(); }, 1.5f));
+        EXPECT_NEAR(player->length(), 1.0, 0.05);
+        DestroyImmediate(player->OwnerRef());
+        EXPECT_FALSE(clip->holdsBytes()) << "the asset stays, its movie does not";
+    }
+    EXPECT_NEAR(clip->Probe().seconds, 1.0, 0.05);
+}
+
 TEST(VideoPlayer, TheIntroOfTheBuildIsHalfAMinuteAt1280x720WithSound)
 {
     const auto intro = Assets::Find<VideoClip>("intro/Intro");

@@ -284,6 +284,17 @@ void GlDevice::ReleaseWhatTheLastSceneShowed()
     {
         sceneStartedAt = listsRealised;
         sweptThisScene = false;
+        // What the scene before drew larger now and then says nothing of this one: a page that a level drew at its size
+        // goes back to its smaller copy soon on the map, rather than after the longest wait that the level taught it.
+        for (const auto& weak : onDevice)
+            if (const auto texture = weak.lock())
+                if (auto* copy = static_cast<GlTexture*>(texture->onDevice.get()); copy && copy->released == released)
+                {
+                    copy->timesMadeCoarser = 0;
+                    copy->wantedSince = listsRealised;
+                    copy->finestWanted = lastMipLevel;
+                    copy->coarsestWanted = 0;
+                }
     }
     // The frame count starts again with each scene. Within one, what has not been drawn for a while goes too.
     const bool sceneSweep = !sweptThisScene && Time::Frame() >= stepsBeforeRelease;

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GlDevice.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,33 @@ TEST(TextureLevels, APageDrawnLargerNowAndThenWaitsLongerEachTimeBeforeItIsMadeS
         EXPECT_EQ(loads, ++loaded) << "made smaller after " << waited;
         EXPECT_EQ(device.TextureBytes(), quarter);
     }
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+TEST(TextureLevels, ANewSceneMakesAPageThatTheLastDrewLargerNowAndThenSmallerAgainWithoutTheLongWait)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    const auto draw = [&page](float width, int lists) {
+        for (int list = 0; list < lists; ++list)
+            Texture(pictureSide, pictureSide, LevelDrawing(*page, {width})).ReadPixels();
+    };
+    const std::size_t quarter = std::size_t{pageSide} * pageSide / 4;
+    // A level that draws the page at its size now and then: by the third time it would stay whole for some 1,900 lists.
+    for (const int waited : {600, 1000})
+    {
+        draw(420, 1);
+        draw(60, waited);
+    }
+    draw(420, 1);
+    const int loadedWhole = loads;
+    Scenes::LoadEmpty("Elsewhere");
+    draw(60, 300);
+    EXPECT_EQ(loads, loadedWhole + 1) << "made smaller within a few hundred lists of the new scene";
+    EXPECT_EQ(device.TextureBytes(), quarter);
     GraphicsDevice::SetCurrent(nullptr);
 }
 
