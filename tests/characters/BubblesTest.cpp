@@ -108,6 +108,22 @@ TEST(Bubbles, SpeechAndThoughtShareABubbleACloudGivesWayAndLinesComeOneAfterAnot
     EXPECT_EQ(said, (std::vector<std::string>{"One.", "Two."}));
     EXPECT_FALSE(bertram->isAction) << "free to walk again";
 
+    // A scene's marker names the lines by their tags, each said in the player's language; a tag without a text is
+    // passed over.
+    said.clear();
+    bertram->SetScriptPriority(ScriptsPriority::Free);
+    bertram->StartCoroutine(bertram->SayLines("tap_bertram_spoons_1|no_such_line|tap_bertram_spoons_2"));
+    support::StepUntil(
+        [&] {
+            if (bertram->sayDialog && (said.empty() || said.back() != bertram->shownText))
+                said.push_back(bertram->shownText);
+            return !bertram->isAction;
+        },
+        40);
+    EXPECT_EQ(said, (std::vector<std::string>{"Button has taken four spoons this week, madam.",
+                                              "Five, if one counts the one in the soup."}));
+    EXPECT_EQ(bertram->scriptPriority(), ScriptsPriority::Free) << "the last bubble's end lets go of him";
+
     // One who does not speak hears none of the three.
     const auto mute = SceneObject::Create("Mute")->AddComponent<Speaker>();
     ASSERT_FALSE(mute->isSpeaking);

@@ -4,10 +4,14 @@
 #include "characters/students/StudentScriptController.h"
 #include "core/services/EventManager.h"
 #include "cutscenes/bubbles/TalkWindowController.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "story/LuaController.h"
+
+#include <cmath>
+#include <set>
 
 namespace game
 {
@@ -139,6 +143,26 @@ TEST_F(Students, TheyActOnlyWhileNobodyTellsTheStoryAndTheyAreNotHeld)
     EXPECT_TRUE(student->RunAction({Actions::PlayAnimation, "Idle2"}));
 }
 
+}
+
+TEST_F(Students, AStudentComesInOneOfThreeSizesHoweverOftenItIsChosenAndTakesItsActionsFromAMarker)
+{
+    const auto student = manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
+    ASSERT_TRUE(student->modelTransform);
+    const float drawn = student->modelTransform->LocalScale().x;
+    std::set<int> sizes;
+    for (int i = 0; i < 30; ++i)
+    {
+        student->Owner().SendMessage("SetStudentScale");
+        sizes.insert(static_cast<int>(std::lround(student->modelTransform->LocalScale().x / drawn * 1200.0f)));
+    }
+    EXPECT_EQ(sizes, (std::set<int>{1150, 1200, 1250})) << "each size is taken about the look as drawn, not about the last";
+
+    ASSERT_TRUE(student->Owner().SendMessage("RunAction", std::string("PlayAnimation Idle2")));
+    EXPECT_TRUE(support::StepUntil([&] { return student->animator->CurrentState().Is("Idle2"); }, 2));
+    support::LogWatch log;
+    student->Owner().SendMessage("RunAction", std::string("Clap"));
+    EXPECT_THAT(log.text, testing::HasSubstr("there is no action \"Clap\""));
 }
 
 TEST_F(Students, AStudentsBubbleOfPicturesKeepsItsShapeOnceItHasAppeared)

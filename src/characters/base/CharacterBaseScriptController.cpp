@@ -39,6 +39,7 @@ void CharacterBaseScriptController::Describe(Description<CharacterBaseScriptCont
     d.Field("disappearTime", &CharacterBaseScriptController::disappearTime);
     d.Field("keepSavedZ", &CharacterBaseScriptController::keepSavedZ);
     d.Field("timeTalk", &CharacterBaseScriptController::timeTalk);
+    d.Operation("SayLines", &CharacterBaseScriptController::SayLines);
 }
 
 bool CharacterBaseScriptController::CompareAnimationName(NameHash /*animationHash*/)

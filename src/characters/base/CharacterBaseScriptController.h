@@ -154,6 +154,9 @@ public:
     void EndTalk(const std::any& nameObject);
     /// Speaks the lines one after the other.
     Routine ManyTalk(std::string text);
+    /// ManyTalk for a scene's marker: the lines are bubble text tags joined by '|', each said in the present language;
+    /// a tag without a text is passed over.
+    Routine SayLines(std::string tags);
 
     ScriptsPriority scriptPriority() const { return _scriptPriority; }
     void SetScriptPriority(ScriptsPriority priority) { _scriptPriority = priority; }

@@ -6,6 +6,8 @@
 #include "core/util/StringFunctions.h"
 #include "engine/scene/SceneObject.h"
 
+#include <fmt/format.h>
+
 // The bubble over a figure's head: speech, or a thought in a cloud.
 
 namespace game
@@ -159,6 +161,16 @@ Routine CharacterBaseScriptController::ManyTalk(std::string text)
         }
         co_await While([this] { return static_cast<bool>(sayDialog); });
     }
+}
+
+Routine CharacterBaseScriptController::SayLines(std::string tags)
+{
+    std::vector<std::string> lines;
+    for (const std::string& tag : StringFunctions::Split(tags, '|'))
+        if (std::string text = CharacterNeighbours::BubbleLineText(tag); !text.empty())
+            lines.push_back(std::move(text));
+    if (!lines.empty())
+        co_await ManyTalk(fmt::format("{}", fmt::join(lines, "|")));
 }
 
 }

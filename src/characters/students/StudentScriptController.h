@@ -3,6 +3,7 @@
 #include "characters/model/CharacterScriptController.h"
 
 #include <array>
+#include <optional>
 
 namespace game
 {
@@ -24,14 +25,22 @@ public:
     int GetEmojiId(const std::string& body_emoji) override;
 
     virtual bool RunAction(std::pair<Actions, std::string> studentsAction);
+    /// RunAction for a scene's marker: the action's name, a space and its text ("PlayAnimation Idle2").
+    void RunNamedAction(const std::string& action);
 
     Ref<SceneObject> LoadRandomStudentSkin();
     void CreateCollider();
+    /// One of the three sizes, about the look's own drawn size however often it is chosen.
     void SetStudentScale();
     bool IsInScreen();
     Ref<TalkStudentWindowController> CreateTalkWindow();
 
     static constexpr std::array<const char*, 6> skins{"Boy1", "Boy2", "Boy3", "Girl1", "Girl2", "Girl3"};
+
+private:
+    /// The look's scale as drawn, and the look it was read from: the sizes are taken about it.
+    std::optional<Vec3> drawnScale;
+    Ref<SceneObject> drawnLook;
 };
 
 }
