@@ -11,6 +11,8 @@ def T(en, ru, de, es, fr):
 LAST_WORDS_CLEAR = 1.2
 # How long a stage waits at most for its companions to come up before the talk begins.
 COMING_UP = 3.0
+# How long the hero holds up a long cast, as long as the spell's sound.
+LONG_CAST_SECONDS = 2.0
 
 
 def closing(s, level=None):
@@ -36,14 +38,15 @@ def view_of(story, area):
 
 
 def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
-               during=None, coming=(), level=None, places=None, lift=0.0):
+               during=None, coming=(), level=None, places=None, lift=0.0, long_cast=False):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
     the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
     the talk and before the spell; during: what happens while the player picks; coming: companions who come from
     far away, whom the scene does not wait for (before must wait for them to arrive); level: the level that the stage
     goes on in, once somebody has asked her to try it; places: where the hero and her companions stand, as (area, cell),
     when the cells nearest the spot show them badly; lift: how far above the middle of them all the camera looks, for
-    a tall spot whose people stand round its foot. A light that is lit flares."""
+    a tall spot whose people stand round its foot; long_cast: she holds the spell up with her staff a while, in a
+    swirl of light. A light that is lit flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
@@ -74,6 +77,9 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
         s.dialog(lines)
     if then:
         then(s)
+    if long_cast:
+        s.marker("Player", "PlayAnimation", "StartCastLong")
+        s.marker("Player", "PlayAnimation", "EndCastLong", at=s.time + LONG_CAST_SECONDS)
     s.cast(spell)
     s.sound("hero_cast_long", 2.0)
     s.wait(0.8)
@@ -376,6 +382,18 @@ def write(chapter, story):
                 "Alors allume-moi cette lanterne. Une petite flamme, pour que la maison voie que nous sommes sérieux.")),
         ], background="split_manor")
 
+    def shows_crystal(s):
+        # Before her first spell in the manor she takes out the crystal that she brought from home, and it sparkles.
+        s.bubble("Player", "Joy", T("First, a spark from home. My crystal has kept one for just this lantern.",
+                                    "Сначала — искорка из дома. Мой кристалл сберёг её как раз для этого фонаря.",
+                                    "Zuerst ein Funke von zu Hause. Mein Kristall hat ihn genau für diese Laterne aufbewahrt.",
+                                    "Primero, una chispa de casa. Mi cristal la ha guardado justo para este farol.",
+                                    "D'abord, une étincelle de chez moi. Mon cristal l'a gardée exprès pour cette lanterne."),
+                 seconds=3.0)
+        s.wait(3.2)
+        s.marker("Player", "SetTrigger", "ShowCrystal")
+        s.wait(3.2)
+
     chapter.task(day, "Lantern", 101, street, "01_street/street_lantern_east_v1_icon", [
         (T("Light the first street lantern", "Зажечь первый фонарь на улице", "Die erste Laterne an der Straße anzünden",
            "Encender el primer farol", "Allumer la première lanterne"), 1,
@@ -383,7 +401,7 @@ def write(chapter, story):
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
                                                  "Da! Die alte Straße erinnert sich.", "¡Ya está! La vieja calle se acuerda.",
                                                  "Voilà ! La vieille rue se souvient.")),
-                              before=arrival, coming=("Player", "Orrin"))),
+                              before=arrival, then=shows_crystal, coming=("Player", "Orrin"))),
     ])
 
     def later_looks(s):
@@ -535,7 +553,8 @@ def write(chapter, story):
                                             "La calle ha despertado.", "La rue s'est réveillée.")),
                                                   # Tilly comes up from the crates past the hero's place: she takes
                                                   # the nearer one, in front, and the hero steps round behind her.
-                                                  places=[(street, (-2, -3)), (street, (-1, -5)), (street, (-2, -4))]))),
+                                                  places=[(street, (-2, -3)), (street, (-1, -5)), (street, (-2, -4))],
+                                                  long_cast=True))),
     ])
 
     def gate_opens(s):
@@ -626,6 +645,11 @@ def write(chapter, story):
                               before=wren_lands)),
     ])
 
+    def tilly_waves_her_wand(s):
+        # Together, as they said: Tilly lights her wand and waves it at the lantern as the hero's spell begins.
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        s.wait(1.0)
+
     chapter.task(day2, "GardenLanterns", 107, garden, "01_area/garden_lantern_gate_v1_icon", [
         (T("Light the lantern by the gate", "Зажечь фонарь у ворот", "Die Laterne am Tor anzünden",
            "Encender el farol junto a la verja", "Allumer la lanterne près du portail"), 1,
@@ -641,7 +665,7 @@ def write(chapter, story):
                                  "Levanta tu farol. Lo haremos juntas.",
                                  "Lève ta lanterne. On va le faire ensemble.")),
          ], "CastLight", ("Tilly", "Joy", T("We did it!", "У нас получилось!", "Wir haben es geschafft!",
-                                            "¡Lo hemos hecho!", "On a réussi !")))),
+                                            "¡Lo hemos hecho!", "On a réussi !")), then=tilly_waves_her_wand)),
         (T("Light the lantern by the house", "Зажечь фонарь у дома", "Die Laterne am Haus anzünden",
            "Encender el farol junto a la casa", "Allumer la lanterne de la maison"), 1,
          lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
@@ -898,6 +922,9 @@ def write(chapter, story):
                                          "Bouton ! C'est une clé que tu as dans le bec ?"), seconds=2.8)
         s.wait(3.0)
 
+    # When the owl's bow has brought the key down to the hero's hand.
+    KEY_SET_DOWN = 0.45
+
     def key_found(s):
         door_key(s)
         owl_flies(s, story.cells_near(garden, (-1, -8), 4)[3])
@@ -906,9 +933,10 @@ def write(chapter, story):
         s.burst("Player")
         s.sound("hero_get_object", 1.5, 0.9)
         s.wait(1.2)
-        # Button lets go of the key for the star: it drops by the hero, and she picks it up.
-        s.carry("owl", "DoorKey", s.time, at=0.0)
-        s.carry("Player", "DoorKey", None)
+        # Button swaps the key for the star: he bows and sets it down before the hero, and she picks it up.
+        s.marker("owl", "PlayAnimation", "setDown 0.3")
+        s.carry("owl", "DoorKey", s.time + KEY_SET_DOWN, at=0.0)
+        s.carry("Player", "DoorKey", None, at=s.time + KEY_SET_DOWN)
         s.bubble("Bertram", "Joy", T("The front door key! And my second-best spoon.",
                                      "Ключ от парадной двери! И моя почти самая лучшая ложка.",
                                      "Der Haustürschlüssel! Und mein zweitbester Löffel.",
@@ -951,6 +979,10 @@ def write(chapter, story):
     def wren_sweeps(s):
         s.sound("object_broom_sweep", 2.0, 0.9)
         s.walk("Wren", garden, (-2, -3))
+        s.wait(1.2)
+        # She calls up a breeze to help the broom along, which has ideas of its own.
+        s.marker("Wren", "PlayAnimation", "StartWind")
+        s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 1.8)
         s.wait(1.2)
         s.bubble("Wren", "Surprise", T("Whoa! The broom wants to go left!", "Ой! Метла хочет влево!",
                                        "Hoppla! Der Besen will nach links!", "¡Uy! ¡La escoba quiere ir a la izquierda!",

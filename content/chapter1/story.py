@@ -451,6 +451,16 @@ class Scene:
         self.clip(who, "AttachObject", {"start": start, "end": None if seconds is None else start + seconds,
                                         "attachingObject": prop})
 
+    def marker(self, who, operation, argument="", at=None):
+        """One of the figure's own operations at a moment of the scene: a command of the story's animation table
+        ("PlayAnimation", "StartWind"), a trigger of its state graph ("SetTrigger", "ShowCrystal")."""
+        key = (who, "Signal")
+        if key not in self.tracks:
+            self.tracks[key] = track(who, "Signal", [], markers=[])
+            self.order.append(key)
+        start = self.time if at is None else at
+        self.tracks[key]["markers"].append({"time": round(start, 2), "signal": operation, "argument": argument})
+
     def idle(self, spot, state):
         """A spot plays one of its animator's states from now on, and keeps it in the save."""
         self.clip(spot, "Idle", {"start": self.time, "end": self.time + 0.3, "stateName": state})

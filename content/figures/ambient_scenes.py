@@ -49,7 +49,22 @@ STUDENTS = {"01_Area": [(1, (7, 8), 0), (2, (8, 8), 45), (3, (7, 9), 315),
 # Mostly a student listens, now and then it says something, and seldom the group sits down. A scene plays for one cast
 # at a time, so there are enough of each for all six at once: else the only scene left to a student is to sit down.
 STUDENT_SCENES = ([("figures/StudentChat", "High")] * 3 + [("figures/StudentChatter", "Low")] * 2 +
-                  [("figures/StudentListens", "VeryHigh")] * 6)
+                  [("figures/StudentListens", "VeryHigh")] * 6 + [("figures/StudentClaps", "Low")] * 2)
+# Now and then a listener claps at what the group has said: its own action, which it leaves be while the story runs.
+CLAP_SECONDS = 5.0
+CLAP_AT = 2.4
+
+
+def write_clap_scene():
+    scenes = os.path.join(HERE, "scenes")
+    with open(os.path.join(scenes, "StudentClaps.timeline.json"), "w") as out:
+        out.write("// A student listens to the group and claps at what it hears; written by ambient_scenes.py.\n")
+        out.write(json.dumps({"duration": CLAP_SECONDS, "tracks": [{"name": "Student", "kind": "Signal", "markers": [
+            {"time": CLAP_AT, "signal": "RunAction", "argument": "PlayAnimation Idle2"}]}]}, indent=1) + "\n")
+    with open(os.path.join(scenes, "StudentClaps.template.json"), "w") as out:
+        out.write("// A student claps at what the group says; written by ambient_scenes.py.\n")
+        out.write(json.dumps({"components": {"PlayableDirector": {"timeline": "figures/StudentClaps"},
+                                             "TimelineControllerBase": {"director": "."}}}, indent=1) + "\n")
 # Now and then a group sits down on its lawn, one after the other, chats seated in pictures, and gets up again.
 REST_CHANCE = "VeryLow"
 REST_SECONDS = 17.0
@@ -223,7 +238,8 @@ ROOM_SCENE_CHANCE = "Low"
 # The chores and crafts that the cast go about with what they carry, scenes of the same kind: a beat ("do", who,
 # trigger, seconds[, markers]) fires a trigger of the shared state graph, whose task takes out its props and puts them
 # away again, and lasts as long as that task; each marker, (seconds into the task, operation, argument), calls the
-# figure's own operation meanwhile, as the steward's hammer, which only he has.
+# figure's own operation meanwhile, as the steward's hammer, which only he has. A beat ("command", who, command,
+# seconds) gives a command of the story's animation table, such as the poses that last until their end's command.
 KNOCKS = [(0.9, "PlayHammerKnock", ""), (1.5, "PlayHammerKnock", ""), (2.1, "PlayHammerKnock", "")]
 PROP_SCENES = {
     "02_hall": [
@@ -237,6 +253,16 @@ PROP_SCENES = {
     "06_laboratory": [
         # Orrin fills a flask with the lessons' starlit potion, then pours out the old one from his vial.
         ("OrrinBrewsAPotion", [("walk", "Orrin", (4, 3)), ("do", "Orrin", "Brew", 3.8), ("do", "Orrin", "Pour", 3.8)]),
+        # His greenhouse boiler simmers by the potting table: he stirs it with his long spoon, and wonders which way.
+        ("OrrinStirsTheBoiler", [("walk", "Orrin", (4, 2)), ("say", "Orrin", "amb_orrin_boiler", "Joy"),
+                                 ("command", "Orrin", "StartBoiler", 4.6), ("command", "Orrin", "EndBoiler", 0.6),
+                                 ("say", "Orrin", "amb_orrin_boiler2", "Surprise")]),
+    ],
+    "01_Street": [
+        # Wren calls up a breeze down the street to sweep the fallen leaves for her, into the hedge as often as not.
+        ("WrenCallsABreeze", [("walk", "Wren", (10, 3)), ("say", "Wren", "amb_wren_breeze", "Joy"),
+                              ("command", "Wren", "StartWind", 3.2), ("command", "Wren", "EndWind", 0.6),
+                              ("say", "Wren", "amb_wren_breeze2", "Sad")]),
     ],
     "05_pond": [
         # Tilly practises the lighting charm with her hazel wand, its stone lit and a cone of light beyond it.
@@ -302,6 +328,13 @@ def write_room_scene(area, name, beats):
             task += [{"time": round(time + at, 2), "signal": signal, "argument": argument}
                      for at, signal, argument in (beat[4] if len(beat) > 4 else [])]
             markers.setdefault(who, []).extend(task)
+            time += seconds
+        elif kind == "command":
+            # A command of the story's animation table, held for its seconds: a pose that it begins lasts until a
+            # later command ends it.
+            command, seconds = beat[2], beat[3]
+            time += BEAT_GAP_SECONDS
+            markers.setdefault(who, []).append({"time": round(time, 2), "signal": "PlayAnimation", "argument": command})
             time += seconds
         elif kind == "wear":
             costume = beat[2]
@@ -439,6 +472,7 @@ def main():
                 raise SystemExit(f"{name}: the scene {scene} needs someone who never comes to the area")
             talks.append({"timelinePrefab": f"figures/{scene}", "chanceOfExecution": ROOM_SCENE_CHANCE, "priority": "Low"})
         if name in STUDENTS:
+            write_clap_scene()
             talks += [{"timelinePrefab": scene, "chanceOfExecution": chance, "priority": "Low"} for scene, chance in STUDENT_SCENES]
             for group, ids in enumerate(student_groups(STUDENTS[name]), start=1):
                 scene = f"StudentsRest{group}" if len(STUDENTS) == 1 else f"StudentsRest_{name}_{group}"

@@ -343,9 +343,9 @@ def at_the_belt(name, sprite, squeeze=0.75):
             for facing, x in LEFT_HIP.items()}
 
 
-# The props that a clip's events take out and put away by these names: the crystal ("stone"), the spoon, Bertram's bottle
-# and hammer, Orrin's flask ("botle") and vial ("botle.001"), Tilly's wand ("stick", its "stick_stone" and its light,
-# "Cone") and the same wand put away in her pocket ("stick_body").
+# The props that a clip's events take out and put away by these names: the crystal ("stone"), the spoon (Bertram's, and
+# Orrin's for his boiler), Bertram's bottle and hammer, Orrin's flask ("botle") and vial ("botle.001"), Tilly's wand
+# ("stick", its "stick_stone" and its light, "Cone") and the same wand put away in her pocket ("stick_body").
 CLIP_PROPS = {"stone", "spoon", "Bottle", "hammer", "botle", "botle.001", "stick", "stick_stone", "Cone", "stick_body"}
 PROPS = {"Carry", "Broom", "Tray", "Hammer", "HammerAtBelt", "Lantern", "Mirror"} | CLIP_PROPS
 
@@ -424,6 +424,8 @@ EXTRAS = {
     "Hero": [carried("hero/hero_book"), carried("hero/hero_mirror", "Mirror"), carried("hero/hero_crystal", "stone")],
     "Orrin": [worn("hero/orrin_beard", "Head", {"S": {"at": [0, 0.62]}, "SE": {"at": [0.04, 0.62], "scale": [0.9, 1]}}, ("S", "SE")),
               worn("hero/orrin_beard_side", "Head", {"E": {"at": [0.06, 0.62]}}, ("E",)), carried("hero/hero_book"),
+              # The long spoon that he stirs his greenhouse boiler with.
+              carried("hero/bertram_spoon", "spoon"),
               *bottle("botle", ("hero/orrin_flask", "hero/orrin_flask_potion", "hero/orrin_flask_top")),
               *bottle("botle.001", ("hero/orrin_vial", "hero/orrin_vial_potion", "hero/orrin_vial_top"), "poured")],
     "Bertram": [worn("hero/bertram_moustache", "Head", {"S": {"at": [0, 0.925]}, "SE": {"at": [0.045, 0.925], "scale": [0.92, 1]},

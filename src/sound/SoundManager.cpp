@@ -263,9 +263,9 @@ Routine SoundManager::PlayClip(Ref<AudioSource> target, AssetRef<AudioClip> clip
     if (isSoundManagerBuild)
         StartCoroutine(ListWhilePlaying(clip));
 
-    target->loop = loop;
     if (loop)
     {
+        target->loop = true;
         target->clip = clip;
         target->Play();
         co_return;

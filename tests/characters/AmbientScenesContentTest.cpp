@@ -37,7 +37,7 @@ std::set<std::string> TapReactions()
 TEST(AmbientScenes, EveryAreaHasWalksToCellsOneMayStandOnAndTwoScenesOfItsOwnForItsCast)
 {
     const auto reactions = TapReactions();
-    ASSERT_EQ(reactions.size(), 6u) << "a tap reaction for each of the cast who answers one";
+    ASSERT_EQ(reactions.size(), 8u) << "a tap reaction for each of the cast who answers one, and a tale for two of them";
     for (const char* area :
          {"01_Street", "01_Area", "05_pond", "06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"})
     {

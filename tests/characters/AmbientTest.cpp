@@ -386,10 +386,22 @@ TEST_F(Ambient, AFigureCalledAwayFromItsSceneIsLeftAloneByScenesThatNoLongerHave
     }
 }
 
+/// Only the one of a figure's tap reactions whose template has that name.
+void AnswersOnlyWith(const Ref<CharacterScriptController>& figure, const std::string& name)
+{
+    auto list = std::make_shared<TimelineBehaviourList>();
+    for (const auto& reaction : figure->onClickBehaviours->behaviours)
+        if (reaction->GetTimelinePrefabName() == name)
+            list->behaviours.push_back(reaction);
+    ASSERT_EQ(list->behaviours.size(), 1u) << name;
+    figure->onClickBehaviours = list;
+}
+
 TEST_F(Ambient, ATapWhileTheFigureStillAnswersTheLastOneLeavesItFreeForItsScenesOnceTheAnswerEnds)
 {
     const auto walk = WalkTo({5, 2}, {"Orrin"});
     container->moveToBehaviours = {walk};
+    AnswersOnlyWith(orrin, "OrrinTap");
     orrin->OnClick();
     const auto answer = orrin->currentBehaviour();
     ASSERT_TRUE(answer && answer->IsPlaying());

@@ -1,6 +1,8 @@
 #include "boot/loading/Controllers.h"
 #include "characters/TestManor.h"
+#include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
+#include "characters/model/CharacterScriptController.h"
 #include "core/services/EventManager.h"
 #include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/render/Camera.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "playtest/script/Script.h"
 
+#include <algorithm>
 #include <any>
 
 // A figure's bubble: what the talk events set on its animator, speech and thought sharing one bubble, and lines said
@@ -108,6 +111,25 @@ TEST(Bubbles, SpeechAndThoughtShareABubbleACloudGivesWayAndLinesComeOneAfterAnot
     EXPECT_EQ(said, (std::vector<std::string>{"One.", "Two."}));
     EXPECT_FALSE(bertram->isAction) << "free to walk again";
 
+    // A scene's marker names the lines by their tags, each said in the player's language; a tag without a text is
+    // passed over.
+    said.clear();
+    bertram->SetScriptPriority(ScriptsPriority::Free);
+    bertram->StartCoroutine(bertram->SayLines("tap_bertram_spoons_1|no_such_line|tap_bertram_spoons_2"));
+    support::StepUntil(
+        [&] {
+            if (bertram->sayDialog && (said.empty() || said.back() != bertram->shownText))
+                said.push_back(bertram->shownText);
+            if (bertram->isAction && bertram->IsFree())
+                ADD_FAILURE() << "free for an ambient scene while he tells his lines";
+            return !bertram->isAction;
+        },
+        40);
+    EXPECT_TRUE(bertram->IsFree());
+    EXPECT_EQ(said, (std::vector<std::string>{"Button has taken four spoons this week, madam.",
+                                              "Five, if one counts the one in the soup."}));
+    EXPECT_EQ(bertram->scriptPriority(), ScriptsPriority::Free) << "the last bubble's end lets go of him";
+
     // One who does not speak hears none of the three.
     const auto mute = SceneObject::Create("Mute")->AddComponent<Speaker>();
     ASSERT_FALSE(mute->isSpeaking);
@@ -116,6 +138,36 @@ TEST(Bubbles, SpeechAndThoughtShareABubbleACloudGivesWayAndLinesComeOneAfterAnot
     EXPECT_FALSE(mute->sayDialog);
     EXPECT_TRUE(mute->flags.empty());
     StageDirector::forceDisableBehaviours = false;
+}
+
+TEST(Bubbles, ATappedFigureMayTellATaleThatOutlastsItsSceneAndNoAmbientSceneCutsItShort)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    const auto orrin = Controllers::stageDirector->GetCharacter("Orrin").As<CharacterScriptController>();
+    ASSERT_TRUE(orrin && orrin->onClickBehaviours);
+    orrin->StopAllBehaviours();
+    orrin->SetScriptPriority(ScriptsPriority::Free);
+    const auto tale = std::ranges::find_if(orrin->onClickBehaviours->behaviours, [](const auto& reaction) {
+        return reaction->GetTimelinePrefabName() == "OrrinTapTale";
+    });
+    ASSERT_NE(tale, orrin->onClickBehaviours->behaviours.end());
+    (*tale)->EnqueueForCharacter(orrin);
+    ASSERT_TRUE((*tale)->IsPlaying());
+    ASSERT_TRUE(support::StepUntil([&] { return !(*tale)->IsPlaying(); }, 10));
+    ASSERT_TRUE(orrin->tellingLines) << "the tale goes on after its scene";
+    std::vector<std::string> said;
+    EXPECT_TRUE(support::StepUntil(
+        [&] {
+            if (orrin->sayDialog && (said.empty() || said.back() != orrin->shownText))
+                said.push_back(orrin->shownText);
+            if (orrin->tellingLines && orrin->currentBehaviour())
+                ADD_FAILURE() << "handed an ambient scene in the middle of the tale";
+            return !orrin->tellingLines;
+        },
+        60));
+    EXPECT_EQ(said.size(), 3u) << "every line of it is told";
+    EXPECT_TRUE(orrin->IsFree());
 }
 
 TEST(Bubbles, ABubbleShowsOverItsSpeakerNearTheScreensEdgeAndNothingForOneFarOutOfView)

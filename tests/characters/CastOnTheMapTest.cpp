@@ -194,6 +194,10 @@ TEST(CastOnTheMap, EachOfTheCastAnswersATapWithALineOfItsOwn)
         std::vector<std::string> lines;
         for (int i = 1; i <= 3; ++i)
             lines.push_back(CharacterNeighbours::BubbleLineText("tap_" + lower + "_" + std::to_string(i)));
+        // Or the first line of a tale of theirs, which begins as the tap's scene ends.
+        for (const char* tale : {"_spoons_1", "_stars_1"})
+            if (const std::string first = CharacterNeighbours::BubbleLineText("tap_" + lower + tale); !first.empty())
+                lines.push_back(first);
 
         figure->OnClick();
         const auto scene = figure->currentBehaviour();
@@ -204,7 +208,7 @@ TEST(CastOnTheMap, EachOfTheCastAnswersATapWithALineOfItsOwn)
                 if (const auto shown =
                         figure->sayDialog ? figure->sayDialog->Owner().GetComponentInChildren<engine::Text>() : nullptr)
                     said = said.empty() ? shown->text : said;
-                return !scene->IsPlaying();
+                return !scene->IsPlaying() && (!said.empty() || !figure->tellingLines);
             },
             6))
             << name;

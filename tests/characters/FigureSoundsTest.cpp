@@ -1,5 +1,6 @@
 #include "boot/bundles/AssetBundlesManager.h"
 #include "characters/TestManor.h"
+#include "characters/animator/AnimatorProperties.h"
 #include "characters/events/ModelEventController.h"
 #include "core/services/EventManager.h"
 #include "engine/animation/Animator.h"
@@ -113,6 +114,35 @@ TEST_F(FigureSounds, ATalkIsSpokenInTheFiguresOwnVoice)
     glimmer->GetComponent<Animator>()->Play("Talk");
     support::StepSeconds(1.7f);
     EXPECT_EQ(CountOf({"glimmer/voice_glimmer_1", "glimmer/voice_glimmer_2"}), 2);
+}
+
+TEST_F(FigureSounds, AStirsLoopPlaysOnThroughItsPassesAndTalkAndEndsWithTheStirOrAStop)
+{
+    const auto orrin = manor.Put("orrin/Orrin", "Orrin", "02_hall", {2, 2});
+    const auto source = orrin->modelEventController->audioSource;
+    const auto stirred = [&] { return orrin->animator->CurrentState().Is("Spoon"); };
+    std::exchange(ear->heard, {});
+    orrin->PlayAnimation("StartBoiler", false, 0.05f, 0.0f);
+    ASSERT_TRUE(support::StepUntil(stirred, 2));
+    support::StepSeconds(3.0f);
+    EXPECT_EQ(CountOf({"sounds/object_magic"}), 1) << "the loop begins once, not again with each pass of the stir";
+    orrin->SetAnimation("Talk", 0, true);
+    support::StepSeconds(1.0f);
+    EXPECT_TRUE(source->loop && source->isPlaying()) << "a syllable said meanwhile leaves the loop playing";
+
+    orrin->PlayAnimation("EndBoiler", false, 0.05f, 0.0f);
+    EXPECT_TRUE(support::StepUntil([&] { return orrin->animator->CurrentState().Is("Idle"); }, 2));
+    EXPECT_FALSE(source->loop) << "the stir's end ends its loop with the present pass";
+
+    // A scene that stops the figure in the middle of its stir takes it out of the stir for good.
+    orrin->PlayAnimation("StartBoiler", false, 0.05f, 0.0f);
+    ASSERT_TRUE(support::StepUntil(stirred, 3));
+    ASSERT_TRUE(source->loop);
+    orrin->StopAllAction(false, true, "Idle");
+    support::StepSeconds(2.0f);
+    EXPECT_FALSE(stirred());
+    EXPECT_FALSE(orrin->animator->GetBool(AnimatorProperties::Spoon));
+    EXPECT_FALSE(source->loop);
 }
 
 }

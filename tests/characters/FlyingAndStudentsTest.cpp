@@ -5,11 +5,16 @@
 #include "core/props/SceneProps.h"
 #include "core/services/EventManager.h"
 #include "cutscenes/bubbles/TalkWindowController.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "story/LuaController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace game
 {
@@ -232,6 +237,38 @@ TEST_F(Students, TheyActOnlyWhileNobodyTellsTheStoryAndTheyAreNotHeld)
     EXPECT_TRUE(student->RunAction({Actions::PlayAnimation, "Idle2"}));
 }
 
+}
+
+TEST_F(Students, AStudentComesInOneOfThreeSizesHoweverOftenItIsChosenAndTakesItsActionsFromAMarker)
+{
+    const auto student = manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
+    ASSERT_TRUE(student->modelTransform);
+    const float drawn = student->modelTransform->LocalScale().x;
+    std::set<int> sizes;
+    for (int i = 0; i < 30; ++i)
+    {
+        student->Owner().SendMessage("SetStudentScale");
+        sizes.insert(static_cast<int>(std::lround(student->modelTransform->LocalScale().x / drawn * 1200.0f)));
+    }
+    EXPECT_EQ(sizes, (std::set<int>{1150, 1200, 1250})) << "each size is taken about the look as drawn, not about the last";
+
+    // Their template chooses each student's size once its look is on.
+    std::set<int> placed;
+    for (int i = 0; i < 12; ++i)
+    {
+        const auto other = manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {3, 3});
+        support::StepSeconds(0.3f);
+        // Every look is drawn at 0.9 across.
+        placed.insert(static_cast<int>(std::lround(other->modelTransform->LocalScale().x / 0.9f * 1200.0f)));
+    }
+    EXPECT_GT(placed.size(), 1u) << "a group of students is not of one height";
+    EXPECT_TRUE(std::ranges::includes(std::set<int>{1150, 1200, 1250}, placed));
+
+    ASSERT_TRUE(student->Owner().SendMessage("RunAction", std::string("PlayAnimation Idle2")));
+    EXPECT_TRUE(support::StepUntil([&] { return student->animator->CurrentState().Is("Idle2"); }, 2));
+    support::LogWatch log;
+    student->Owner().SendMessage("RunAction", std::string("Clap"));
+    EXPECT_THAT(log.text, testing::HasSubstr("there is no action \"Clap\""));
 }
 
 TEST_F(Students, AStudentsBubbleOfPicturesKeepsItsShapeOnceItHasAppeared)

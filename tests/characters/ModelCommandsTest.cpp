@@ -94,6 +94,29 @@ TEST_F(Commands, ANamedStateWaitsForNoWalkButIsDroppedWhileTheFigureWalks)
     EXPECT_TRUE(Reaches("Read"));
 }
 
+TEST_F(Commands, ASceneMarkerPlaysACommandWithItsSecondsAndTheFigureRisesAgainAfterSettingSomethingDown)
+{
+    animator->SetEnabled(true);
+    ASSERT_TRUE(bertram->Owner().SendMessage("PlayAnimation", std::string("StartBoiler")));
+    EXPECT_TRUE(animator->GetBool(AnimatorProperties::Spoon));
+    EXPECT_TRUE(Reaches("Spoon"));
+    bertram->Owner().SendMessage("PlayAnimation", std::string("EndBoiler"));
+    EXPECT_FALSE(animator->GetBool(AnimatorProperties::Spoon));
+    EXPECT_TRUE(Reaches("Idle"));
+
+    bertram->Owner().SendMessage("PlayAnimation", std::string("setDown 0.6"));
+    support::StepSeconds(0.3f);
+    EXPECT_TRUE(animator->IsInTransition()) << "the bend down takes the marker's seconds";
+    EXPECT_TRUE(support::StepUntil([this] { return animator->CurrentState().Is("Down"); }, 2));
+    EXPECT_TRUE(Reaches("Idle")) << "once it has set its load down, the figure stands up again";
+
+    support::LogWatch log;
+    bertram->Owner().SendMessage("PlayAnimation", std::string("setDown soon"));
+    support::StepSeconds(0.2f);
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_THAT(log.text, testing::HasSubstr("\"setDown soon\" gives no seconds"));
+}
+
 TEST_F(Commands, TalkGesturesCarryTheirEmotionAndARepeatIsIgnoredUnlessForced)
 {
     bertram->SetAnimation("Talk", 0, false);

@@ -40,6 +40,7 @@ void CharacterBaseScriptController::Describe(Description<CharacterBaseScriptCont
     d.Field("disappearTime", &CharacterBaseScriptController::disappearTime);
     d.Field("keepSavedZ", &CharacterBaseScriptController::keepSavedZ);
     d.Field("timeTalk", &CharacterBaseScriptController::timeTalk);
+    d.Operation("SayLines", &CharacterBaseScriptController::SayLines);
 }
 
 bool CharacterBaseScriptController::CompareAnimationName(NameHash /*animationHash*/)
@@ -125,7 +126,8 @@ CoroutineManagerForCharacter& CharacterBaseScriptController::coroutines()
 bool CharacterBaseScriptController::IsFree() const
 {
     // A walk into another area is the walker's until it has arrived: an ambient scene would turn it back at the door.
-    return !_disableBehaviours && !isPaused && behavioursQueue.empty() && !IsCrossingAreas();
+    // Lines said in turn on a tap hold the figure until the last one's bubble has gone: a scene would cut them short.
+    return !_disableBehaviours && !isPaused && behavioursQueue.empty() && !IsCrossingAreas() && !tellingLines;
 }
 
 bool CharacterBaseScriptController::HeldByStory() const

@@ -155,6 +155,11 @@ public:
     void EndTalk(const std::any& nameObject);
     /// Speaks the lines one after the other.
     Routine ManyTalk(std::string text);
+    /// ManyTalk for a scene's marker: the lines are bubble text tags joined by '|', each said in the present language
+    /// (a tag without a text is passed over), once the scene that holds the figure is over.
+    Routine SayLines(std::string tags);
+    /// While ManyTalk says its lines: the figure is not free for an ambient scene, which would cut them short.
+    bool tellingLines = false;
 
     ScriptsPriority scriptPriority() const { return _scriptPriority; }
     void SetScriptPriority(ScriptsPriority priority) { _scriptPriority = priority; }

@@ -6,6 +6,8 @@
 #include "core/util/StringFunctions.h"
 #include "engine/scene/SceneObject.h"
 
+#include <fmt/format.h>
+
 // The bubble over a figure's head: speech, or a thought in a cloud.
 
 namespace game
@@ -133,13 +135,14 @@ void CharacterBaseScriptController::EndTalk(const std::any& nameObject)
 Routine CharacterBaseScriptController::ManyTalk(std::string text)
 {
     isAction = true;
+    tellingLines = true;
     // The figure is free to walk again however the lines end.
     struct ActionReset
     {
         ~ActionReset()
         {
             if (figure)
-                figure->isAction = false;
+                figure->isAction = figure->tellingLines = false;
         }
         Ref<CharacterBaseScriptController> figure;
     } const reset{Ref<CharacterBaseScriptController>(this)};
@@ -159,6 +162,36 @@ Routine CharacterBaseScriptController::ManyTalk(std::string text)
         }
         co_await While([this] { return static_cast<bool>(sayDialog); });
     }
+}
+
+Routine CharacterBaseScriptController::SayLines(std::string tags)
+{
+    std::vector<std::string> lines;
+    for (const std::string& tag : StringFunctions::Split(tags, '|'))
+        if (std::string text = CharacterNeighbours::BubbleLineText(tag); !text.empty())
+            lines.push_back(std::move(text));
+    if (lines.empty())
+        co_return;
+    // The lines are the figure's own: no ambient scene is handed to it until they are told.
+    tellingLines = true;
+    struct TellingReset
+    {
+        ~TellingReset()
+        {
+            if (figure)
+                figure->tellingLines = false;
+        }
+        Ref<CharacterBaseScriptController> figure;
+    } const reset{Ref<CharacterBaseScriptController>(this)};
+    // From a scene's marker: the scene holds the figure in the story's main stream while it plays, and would end the
+    // lines before the first. They are told once it is over, unless the story has taken the figure meanwhile.
+    const auto scene = currentBehaviour();
+    co_await While([&scene] { return scene && scene->IsPlaying(); });
+    if (CharacterNeighbours::StoryRuns())
+        co_return;
+    if (ComparePriority(ScriptsPriority::Main))
+        SetScriptPriority(ScriptsPriority::Free);
+    co_await ManyTalk(fmt::format("{}", fmt::join(lines, "|")));
 }
 
 }

@@ -527,6 +527,10 @@ void ModelEventController::PlaySound(const std::string& path)
 
 void ModelEventController::PlayLoopSound(const std::string& path)
 {
+    // A looping clip's event comes again with each of its passes: the loop already playing goes on undisturbed.
+    if (audioSource && audioSource->loop && audioSource->isPlaying() && audioSource->clip &&
+        audioSource->clip->name == SoundManager::ClipNameOf(path))
+        return;
     PlayOn(Heard(), audioSource, path, true);
 }
 

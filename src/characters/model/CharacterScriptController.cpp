@@ -92,6 +92,7 @@ void CharacterScriptController::Describe(Description<CharacterScriptController>&
     d.Operation("StandUp", &CharacterScriptController::StandUp);
     d.Operation("SitOnBench", &CharacterScriptController::SitOnBench);
     d.Operation("LeaveBench", &CharacterScriptController::LeaveBench);
+    d.Operation("PlayAnimation", &CharacterScriptController::PlayCommand);
 }
 
 void CharacterScriptController::OnWake()
@@ -222,6 +223,25 @@ void CharacterScriptController::PlayAnimation(const EventArguments& objects)
     PlayAnimation(*command, EventArgument::Flag(objects, 3).value_or(false),
                   EventArgument::Number(objects, 4).value_or(defaultCommandSeconds),
                   EventArgument::Number(objects, 5).value_or(0.0f));
+}
+
+void CharacterScriptController::PlayCommand(const std::string& command)
+{
+    const auto space = command.find(' ');
+    const std::string commandName = command.substr(0, space);
+    float seconds = defaultCommandSeconds;
+    if (space != std::string::npos)
+    {
+        const std::string rest = command.substr(space + 1);
+        const auto [last, error] = std::from_chars(rest.data(), rest.data() + rest.size(), seconds);
+        if (error != std::errc() || last != rest.data() + rest.size() || seconds < 0.0f)
+        {
+            Logger::LogError(fmt::format("{}: the command \"{}\" gives no seconds that it could take", name(), command));
+            return;
+        }
+    }
+    if (!commandName.empty())
+        PlayAnimation(commandName, false, seconds, 0.0f);
 }
 
 bool CharacterScriptController::IsWalkingAnimation() const

@@ -107,6 +107,9 @@ public:
     void SitDown();
     void StandUp();
     bool IsSeated() const;
+    /// A command of the story's animation table, from a scene's marker: its name, and after a space the seconds that
+    /// the command takes where it takes any ("setDown 0.4"; the story's default else).
+    void PlayCommand(const std::string& command);
     /// The figure walks to the nearest free place of its area's benches and sits down on it, facing away from the back;
     /// it stands and steps off again as it stands up or walks. LeaveBench also walks it back to where it came from.
     void SitOnBench();

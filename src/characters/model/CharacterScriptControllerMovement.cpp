@@ -393,6 +393,11 @@ void CharacterScriptController::StopAllAction(bool isClick, bool setIdle, const 
         }
         if (isLie && animator->GetBool(AnimatorProperties::Lie))
             animator->SetBool(AnimatorProperties::Lie, false);
+        // A pose that a command holds (stirring, a wind, a long cast) ends with the figure's actions; held on, it would
+        // take the figure straight back from its rest into the pose, and its sound with it.
+        for (const NameHash held : {AnimatorProperties::Spoon, AnimatorProperties::Wind, AnimatorProperties::CastStand,
+                                    AnimatorProperties::CastSit, AnimatorProperties::CastLong, AnimatorProperties::CastLong2})
+            animator->SetBool(held, false);
         animator->ResetTrigger(AnimatorProperties::IsMove);
         animator->ResetTrigger(AnimatorProperties::IsTalk);
     }

@@ -6,8 +6,10 @@
 #include "characters/appearance/BaseAppearance.h"
 #include "characters/base/CharacterNeighbours.h"
 #include "characters/events/ModelEventController.h"
+#include "core/log/Logger.h"
 #include "core/props/SceneProps.h"
 #include "core/services/EventManager.h"
+#include "core/util/StringFunctions.h"
 #include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/animation/Animator.h"
 #include "engine/describe/Description.h"
@@ -18,6 +20,7 @@
 #include "map/LocationMapController.h"
 #include "story/LuaController.h"
 
+#include <fmt/format.h>
 #include <set>
 
 // A pupil of the manor: a figure in one of six looks that sits about, takes no taps, and chats in pictures while nobody
@@ -43,6 +46,7 @@ void StudentScriptController::Describe(Description<StudentScriptController>& d)
 {
     d.Inherit<CharacterScriptController>();
     d.Operation("SetStudentScale", &StudentScriptController::SetStudentScale);
+    d.Operation("RunAction", &StudentScriptController::RunNamedAction);
 }
 
 void StudentScriptController::OnWake()
@@ -141,7 +145,12 @@ void StudentScriptController::SetStudentScale()
     if (!modelTransform)
         return;
     const float size = sizes.at(static_cast<std::size_t>(Random::Looks().Index(sizes.size())));
-    modelTransform->SetLocalScale(modelTransform->LocalScale() * size);
+    if (!drawnScale || drawnLook != modelTransform)
+    {
+        drawnScale = modelTransform->LocalScale();
+        drawnLook = modelTransform;
+    }
+    modelTransform->SetLocalScale(*drawnScale * size);
 }
 
 int StudentScriptController::GetEmojiId(const std::string& /*body_emoji*/)
@@ -174,6 +183,18 @@ void StudentScriptController::Talk(const std::string& text, const std::string& e
     if (sayDialog)
         CharacterNeighbours::ShowInBubble(sayDialog, text, Ref<CharacterBaseScriptController>(this), isDisappear, checkForPaused);
     SetAnimation("Talk", emoji.empty() ? 0 : GetEmojiId(emoji), false);
+}
+
+void StudentScriptController::RunNamedAction(const std::string& action)
+{
+    const auto space = action.find(' ');
+    const auto kind = EnumFunctions::TryParse<Actions>(action.substr(0, space));
+    if (!kind)
+    {
+        Logger::LogError(fmt::format("{}: there is no action \"{}\"", name(), action));
+        return;
+    }
+    RunAction({*kind, space == std::string::npos ? std::string() : action.substr(space + 1)});
 }
 
 bool StudentScriptController::RunAction(std::pair<Actions, std::string> studentsAction)

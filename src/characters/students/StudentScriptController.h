@@ -3,6 +3,7 @@
 #include "characters/model/CharacterScriptController.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace game
@@ -26,6 +27,8 @@ public:
     int GetEmojiId(const std::string& body_emoji) override;
 
     virtual bool RunAction(std::pair<Actions, std::string> studentsAction);
+    /// RunAction for a scene's marker: the action's name, a space and its text ("PlayAnimation Idle2").
+    void RunNamedAction(const std::string& action);
 
     /// Deals the student its look and puts it on: the look its id gives, or the next that no other student of its area
     /// wears. The same ids get the same looks after a restart.
@@ -33,6 +36,7 @@ public:
     /// The look it wears; empty before it has one.
     const std::string& Look() const { return look; }
     void CreateCollider();
+    /// One of the three sizes, about the look's own drawn size however often it is chosen.
     void SetStudentScale();
     bool IsInScreen();
     Ref<TalkStudentWindowController> CreateTalkWindow();
@@ -43,6 +47,9 @@ public:
 
 private:
     std::string look;
+    /// The look's scale as drawn, and the look it was read from: the sizes are taken about it.
+    std::optional<Vec3> drawnScale;
+    Ref<SceneObject> drawnLook;
 };
 
 }

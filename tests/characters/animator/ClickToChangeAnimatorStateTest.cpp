@@ -30,4 +30,24 @@ TEST(ClickToChangeAnimatorState, AReleaseFiresEveryTriggerOfItsAnimatorAndLeaves
     EXPECT_FALSE(animator->GetBool(AnimatorProperties::Sit));
 }
 
+TEST(ClickToChangeAnimatorState, TheFlareOfGlimmersTapPopsAtTheNextReleaseAndComesToRest)
+{
+    const auto tap = Instantiate(Assets::Find<SceneObject>("figures/GlimmerTap"));
+    const auto flare = tap->Find("GlimmerFlare");
+    ASSERT_TRUE(flare);
+    flare->SetActive(true);
+    const auto animator = flare->GetComponent<Animator>();
+    ASSERT_TRUE(animator && flare->GetComponent<ClickToChangeAnimatorState>());
+    support::StepSeconds(0.3f);
+    ASSERT_TRUE(animator->CurrentState().Is("Swell"));
+
+    Input::QueueMouseButton(MouseButton::Left, true);
+    support::StepSeconds(0.1f);
+    Input::QueueMouseButton(MouseButton::Left, false);
+    EXPECT_TRUE(support::StepUntil([&] { return animator->CurrentState().Is("Pop"); }, 0.2f)) << "it pops at once";
+    EXPECT_TRUE(support::StepUntil([&] { return animator->CurrentState().Is("Rest"); }, 1.0f));
+    support::StepSeconds(0.5f);
+    EXPECT_TRUE(animator->CurrentState().Is("Rest")) << "and stays at rest, drawn no more";
+}
+
 }
