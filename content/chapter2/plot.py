@@ -281,7 +281,11 @@ def write(chapter, story):
                                  "Alors dis-le avec moi. Lentement.")),
          ], "CastStar", ("Tilly", "Surprise", T("Flowers! Real ones! Not sneeze ones!", "Цветы! Настоящие! Не чихательные!",
                                                 "Blumen! Echte! Keine Niesblumen!", "¡Flores! ¡De verdad! ¡No de estornudo!",
-                                                "Des fleurs ! Des vraies ! Pas des fleurs à éternuer !")))),
+                                                "Des fleurs ! Des vraies ! Pas des fleurs à éternuer !")),
+                              # Tilly, who comes ahead for this, waited on the cell just before the fountain, in
+                              # its basin to the eye, while the fountain was woken and the bench mended: she waits
+                              # up the path on the planter's left instead, and the hero stands by the planter.
+                              places=[(court, (-8, -8)), (court, (-7, -6))])),
     ])
 
     def second_letter(s):
@@ -324,7 +328,13 @@ def write(chapter, story):
          ], "RainbowCast", ("Bertram", "Joy", T("She looks pleased with us.", "Кажется, она нами довольна.",
                                                 "Sie sieht zufrieden mit uns aus.", "Parece contenta con nosotros.",
                                                 "Elle a l'air contente de nous.")),
-                              after=second_letter)),
+                              # The nearest cells put Orrin behind the garden's lantern by the house, and Bertram
+                              # just left of the hero, where his bubble, which grows up and to the right, covered her
+                              # face: the hero stands furthest left, Orrin between her and the statue, Bertram before
+                              # the gazebo and Wren on the path in front, so that each bubble rises into the open. The
+                              # view looks a little higher, at the statue's raised lantern.
+                              places=[(court, (-3, -6)), (court, (-2, -6)), (court, (-1, -8)), (court, (-3, -8))],
+                              lift=1.0, after=second_letter)),
     ])
     chapter.link(day, ("Lanterns", "Fountain"), ("Lanterns", "PondBench"), ("Fountain", "Statue"),
                  ("PondBench", "Statue"))
@@ -388,8 +398,12 @@ def write(chapter, story):
          ], "CastStar", ("Tilly", "Joy", T("It's warm in here now!", "Теперь тут тепло!", "Jetzt ist es hier warm!",
                                            "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")),
                               # The hero comes from the door and Wren from beside the pot: each stays a step from where
-                              # the door left her, so that neither crosses the other's way and stops before her.
-                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-1, 0))])),
+                              # the door left her, so that neither crosses the other's way and stops before her. The
+                              # cells along the glass on this side stand inside its frame, and one beside Wren would
+                              # put Tilly's bubble, which grows up and to the right, over Wren's face: Tilly stands
+                              # before them on the left, clear of the crate. The view looks a little higher, at the
+                              # tall pane.
+                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-3, -2))], lift=1.0)),
     ])
 
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
@@ -412,7 +426,10 @@ def write(chapter, story):
                                 "Los plantones van aquí, junto a la luz. He dibujado un plano. Catorce planos, en realidad.",
                                 "Les semis vont ici, près de la lumière. J'ai dessiné un plan. Quatorze plans, en fait.")),
          ], "CastFire", ("Wren", "Joy", T("Plan number one!", "План номер один!", "Plan Nummer eins!", "¡Plano número uno!",
-                                          "Plan numéro un !")))),
+                                          "Plan numéro un !")),
+                              # The nearest cell on the bench's right is just behind the stack of crates, which hid
+                              # Wren whole as she spoke: she stands beside them, clear of the stack.
+                              places=[(glass, (-6, -1)), (glass, (-5, -3))])),
         (T("Sort the old crates", "Разобрать старые ящики", "Die alten Kisten sortieren", "Ordenar las cajas viejas",
            "Trier les vieilles caisses"), 1,
          lambda s: renovation(s, story, "greenhouse_crates", ["Tilly"], [
@@ -452,10 +469,11 @@ def write(chapter, story):
                                  "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
                                  "Jardinière en chef, où dois-je arroser ?")),
          ],
-                              # The cell nearest the pot on its left is just behind the crate, and the one before
-                              # the pot on its right just behind the little table: Wren stands on the pot's left, by
-                              # the crate, and the hero and Orrin side by side on its right, clear of the table.
-                              places=[(-1, -3), (-2, -1), (0, -4)])),
+                              # The cell nearest the pot on its left is just behind the crate, the one before the
+                              # pot on its right just behind the little table, and the one beyond the hero on the
+                              # right stands in the glass wall: the hero stays on the pot's right, and Wren and Orrin
+                              # stand side by side on its left, along the back of the room, clear of the crate.
+                              places=[(-1, -3), (-2, -1), (-3, -1)])),
         (T("Make the moonflower bloom", "Заставить лунный цветок расцвести", "Die Mondblume zum Blühen bringen",
            "Hacer florecer la flor de luna", "Faire fleurir la fleur de lune"), 2,
          lambda s: renovation(s, story, "greenhouse_plant", ["Wren", "Orrin"], [
@@ -464,7 +482,10 @@ def write(chapter, story):
                                 "Direkt an die Wurzeln. Und sag ihr etwas Liebes. Das mache ich immer.",
                                 "Justo en las raíces. Y dile algo bonito. Yo siempre lo hago.",
                                 "Juste aux racines. Et dis-lui quelque chose de gentil. Je le fais toujours.")),
-         ], "CastWater", None, after=moonflower_blooms)),
+         ], "CastWater", None, after=moonflower_blooms,
+             # The three stay where they heard Wren's wish: the nearest cells would send the hero and Wren across each
+             # other's way, and Orrin onto Wren's cell before she has left it.
+             places=[(glass, (-1, -3)), (glass, (-2, -1)), (glass, (-3, -1))])),
     ])
     chapter.link(day5, ("Door", "Glass"), ("Door", "Tables"), ("Glass", "Plant"), ("Tables", "Plant"))
 
@@ -518,7 +539,10 @@ def write(chapter, story):
              ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сударь.", "Ich habe die Asche abgestaubt, mein Herr.",
                                   "Les quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.",
-                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")))),
+                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")),
+                              # The nearest cell on the hearth's right lies in the wall, where Orrin stood half inside
+                              # the panelling while he waited for his task: he stands a step out on the floor instead.
+                              places=[(hall, (-1, -3)), (hall, (-1, -5)), (hall, (-1, -2))])),
         (T("Dust off the armchair", "Выбить пыль из кресла", "Den Sessel abklopfen", "Sacudir el sillón",
            "Dépoussiérer le fauteuil"), 1,
          lambda s: renovation(s, story, "hall_armchair", ["Orrin"], [
@@ -558,8 +582,9 @@ def write(chapter, story):
              # The nearest cells put Bertram behind the lamp: he stands beside it on the clock's right, in its light
              # rather than in the dark corner by the wall, and Wren, who comes up from the hall's door, before the
              # armchair, clear of the wall's doorway, so that she never stops on her way in before him. The hero
-             # stays where the armchair left her, beside it rather than behind it.
-             places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))])),
+             # stays where the armchair left her, beside it rather than behind it. The view looks a little higher,
+             # so that the clock's face, at the top of its tall case, stays on a narrow screen.
+             places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))], lift=1.0)),
     ])
 
     def library_opens(s):
