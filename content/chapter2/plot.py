@@ -146,7 +146,10 @@ def write(chapter, story):
                             "Vous pourriez poser le plateau, pour une fois.")),
         ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
     ])
-    chapter.openings[216] = lambda s: gathering(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
+    # The nearest cell on the middle shelf's right stands in the wall: Orrin stands a step out, and Tilly beyond him,
+    # nearer the hearth.
+    chapter.openings[216] = lambda s: gathering(s, story, "library_shelf_middle", ["Orrin", "Tilly"], places=[
+        (-1, -2), (-1, -4), (-1, -5)], lines=[
         ("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
                                 "На карте за этой стеной комната. А у полки бывают секреты?",
                                 "Laut der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
@@ -619,7 +622,10 @@ def write(chapter, story):
                                   "Por fin, señora, una limpieza que sirve de algo. Permítame supervisar.",
                                   "Enfin, madame, un époussetage utile. Permettez-moi de superviser.")),
          ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")),
-                              after=top_shelf, level=plot1.SHELF_LEVEL)),
+                              # The nearest cell on the shelf's right lies in the wall, where Bertram stood half
+                              # inside the panelling: he stands on the shelf's left, beside the hero, his bubbles
+                              # rising over the shelf.
+                              places=[(hall, (-2, -7)), (hall, (-2, -6))], after=top_shelf, level=plot1.SHELF_LEVEL)),
         (T("Polish the round table", "Отполировать круглый стол", "Den runden Tisch polieren", "Pulir la mesa redonda",
            "Cirer la table ronde"), 1,
          lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
@@ -684,8 +690,9 @@ def write(chapter, story):
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
                                            "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
              # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
-             # place, she steps up beside him, and Tilly goes round the desk to the shelf's far side.
-             places=[(library, (-1, -2)), (library, (-1, -3)), (library, (0, -4))])),
+             # place, she steps up beside him, and Tilly goes round the desk to the shelf's far side, a step out from
+             # the wall, in which the cell beside the shelf stands half inside the panelling.
+             places=[(library, (-1, -2)), (library, (-1, -3)), (library, (-1, -5))])),
         (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
            "Ranger l'étagère des cartes"), 1,
          lambda s: renovation(s, story, "library_shelf_east", ["Orrin", "Bertram"], [
@@ -727,8 +734,9 @@ def write(chapter, story):
 
     def out_of_the_corner(s, stage):
         # The hero was left by the map shelf, in the corner between its bookcases, where Orrin and Wren stand in her way:
-        # Wren goes off to the far end of the room as the scene opens, and lets her out.
-        s.send("Wren", library, (0, -6), at=0.2)
+        # Wren goes off to the far end of the room as the scene opens, and lets her out; she waits before the hearth
+        # rather than in the corner, which stands in the wall.
+        s.send("Wren", library, (-1, -6), at=0.2)
         stage(s)
 
     chapter.task(day7, "Spell", 214, library, "03_directors_office/library_lamp_v1_icon", [
@@ -756,9 +764,11 @@ def write(chapter, story):
          ], "CastFire", ("Orrin", "Joy", T("A real witch in the making.", "Растёт настоящая ведьма.",
                                            "Da wächst eine echte Hexe heran.", "Aquí tenemos a una brujita de verdad.",
                                            "Une vraie sorcière en herbe.")),
-                              # Orrin stands on the fireplace's far side, off the way by which Tilly comes up from the
-                              # lamp to her place beside the hero.
-                              places=[(library, (-1, -5)), (library, (-1, -4)), (library, (0, -6))])),
+                              # The fireplace's far side lies in the wall, where Orrin stood half inside the
+                              # panelling: the three stand in a row along the back of the room, Orrin nearest the
+                              # hearth, so that his bubble rises over it, and Tilly, who comes up from the lamp, at
+                              # the row's near end.
+                              places=[(library, (-1, -4)), (library, (-1, -3)), (library, (-1, -5))])),
     ])
 
     chapter.task(day7, "Corner", 215, library, "03_directors_office/library_desk_v1_icon", [
