@@ -783,8 +783,10 @@ def write(chapter, story):
          ], "CastEasy", ("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
                                            "Теперь света хватит на сотню писем.", "Jetzt reicht das Licht für hundert Briefe.",
                                            "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres.")),
-                              # The hero comes in past Orrin's side of the desk: she stands on it, he on the far one.
-                              places=[(library, (-2, -4)), (library, (-3, -3))])),
+                              # The hero comes in past Orrin's side of the desk: she stands on it, he on the far one;
+                              # she stands level with the desk rather than a step before it, where the old photo's
+                              # easel hid her to the waist.
+                              places=[(library, (-1, -4)), (library, (-3, -3))])),
         (T("Mend the reading chair", "Починить кресло для чтения", "Den Lesesessel reparieren",
            "Arreglar el sillón de lectura", "Réparer le fauteuil de lecture"), 1,
          lambda s: renovation(s, story, "library_armchair", ["Wren"], [
@@ -839,7 +841,10 @@ def write(chapter, story):
              ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
                                      "Dann alle zusammen. Eins, zwei, drei!", "Todos juntos, entonces. ¡Un, dos, tres!",
                                      "Tous ensemble, alors. Un, deux, trois !")),
-         ], after=shelf_moves))),
+         ], after=shelf_moves,
+             # The nearest cells put Tilly just behind the old photo's easel, which hid her to the waist: she stays
+             # where she heard of the shelf, between the hero and Orrin and a step behind them.
+             places=[(-2, -5), (-1, -6), (-1, -5)]))),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
          lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
