@@ -475,8 +475,9 @@ def write(chapter, story):
                               # The cell nearest the pot on its left is just behind the crate, the one before the
                               # pot on its right just behind the little table, and the one beyond the hero on the
                               # right stands in the glass wall: the hero stays on the pot's right, and Wren and Orrin
-                              # stand side by side on its left, along the back of the room, clear of the crate.
-                              places=[(-1, -3), (-2, -1), (-3, -1)])),
+                              # stand on its left, along the back of the room, clear of the crate, Orrin a step beyond
+                              # the cell before which Glimmer flickers.
+                              places=[(-1, -3), (-2, -1), (-4, -1)])),
         (T("Make the moonflower bloom", "Заставить лунный цветок расцвести", "Die Mondblume zum Blühen bringen",
            "Hacer florecer la flor de luna", "Faire fleurir la fleur de lune"), 2,
          lambda s: renovation(s, story, "greenhouse_plant", ["Wren", "Orrin"], [
@@ -488,7 +489,7 @@ def write(chapter, story):
          ], "CastWater", None, after=moonflower_blooms,
              # The three stay where they heard Wren's wish: the nearest cells would send the hero and Wren across each
              # other's way, and Orrin onto Wren's cell before she has left it.
-             places=[(glass, (-1, -3)), (glass, (-2, -1)), (glass, (-3, -1))])),
+             places=[(glass, (-1, -3)), (glass, (-2, -1)), (glass, (-4, -1))])),
     ])
     chapter.link(day5, ("Door", "Glass"), ("Door", "Tables"), ("Glass", "Plant"), ("Tables", "Plant"))
 
