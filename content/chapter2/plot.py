@@ -146,10 +146,11 @@ def write(chapter, story):
                             "Vous pourriez poser le plateau, pour une fois.")),
         ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
     ])
-    # The nearest cell on the middle shelf's right stands in the wall: Orrin stands a step out, and Tilly beyond him,
-    # nearer the hearth.
+    # The nearest cell on the middle shelf's right stands in the wall, and those along the back of the room just before
+    # the shelf or behind the desk: the hero stands between the shelves, Orrin on the floor before them and Tilly by
+    # the hearth, where each bubble rises clear of the others' faces.
     chapter.openings[216] = lambda s: gathering(s, story, "library_shelf_middle", ["Orrin", "Tilly"], places=[
-        (-1, -2), (-1, -4), (-1, -5)], lines=[
+        (-1, -3), (-2, -5), (-1, -5)], lines=[
         ("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
                                 "На карте за этой стеной комната. А у полки бывают секреты?",
                                 "Laut der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
@@ -691,9 +692,10 @@ def write(chapter, story):
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
                                            "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
              # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
-             # place, she steps up beside him, and Tilly goes round the desk to the shelf's far side, a step out from
-             # the wall, in which the cell beside the shelf stands half inside the panelling.
-             places=[(library, (-1, -2)), (library, (-1, -3)), (library, (-1, -5))])),
+             # place, she stays where she sorted the poetry rather than stepping up just behind the desk, and Tilly
+             # goes round the desk to the shelf's far side, a step out from the wall, in which the cell beside the
+             # shelf stands half inside the panelling.
+             places=[(library, (-1, -1)), (library, (-1, -3)), (library, (-1, -5))])),
         (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
            "Ranger l'étagère des cartes"), 1,
          lambda s: renovation(s, story, "library_shelf_east", ["Orrin", "Bertram"], [
@@ -711,7 +713,11 @@ def write(chapter, story):
               [216]),
          ], "CastEasy", ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
                                                   "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
-                                                  "Une pièce que je n'ai jamais époussetée ?")))),
+                                                  "Une pièce que je n'ai jamais époussetée ?")),
+                              # The nearest cell left for Orrin lies just behind the desk, which hid him to the
+                              # waist: he stands on the open floor before Bertram instead, and the hero stays by the
+                              # poetry, where she sorted it.
+                              places=[(library, (-1, -1)), (library, (-3, -2)), (library, (-3, -1))])),
     ])
 
     def spell_goes_wrong(s):
@@ -766,10 +772,11 @@ def write(chapter, story):
                                            "Da wächst eine echte Hexe heran.", "Aquí tenemos a una brujita de verdad.",
                                            "Une vraie sorcière en herbe.")),
                               # The fireplace's far side lies in the wall, where Orrin stood half inside the
-                              # panelling: the three stand in a row along the back of the room, Orrin nearest the
-                              # hearth, so that his bubble rises over it, and Tilly, who comes up from the lamp, at
-                              # the row's near end.
-                              places=[(library, (-1, -4)), (library, (-1, -3)), (library, (-1, -5))])),
+                              # panelling, and the cells along the back of the room stand just before the middle shelf
+                              # or behind the desk or the easel: the hero stands between the shelves, Orrin nearest the
+                              # hearth, so that his bubble rises over it, and Tilly, who comes up from the lamp, on the
+                              # floor before them.
+                              places=[(library, (-1, -3)), (library, (-2, -5)), (library, (-1, -5))])),
     ])
 
     chapter.task(day7, "Corner", 215, library, "03_directors_office/library_desk_v1_icon", [
@@ -785,9 +792,10 @@ def write(chapter, story):
                                            "Теперь света хватит на сотню писем.", "Jetzt reicht das Licht für hundert Briefe.",
                                            "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres.")),
                               # The hero comes in past Orrin's side of the desk: she stands on it, he on the far one;
-                              # she stands level with the desk rather than a step before it, where the old photo's
-                              # easel hid her to the waist.
-                              places=[(library, (-1, -4)), (library, (-3, -3))])),
+                              # she stands beyond Tilly rather than a step before the desk, where the old photo's easel
+                              # hid her to the waist, so that Orrin's bubble, which grows up and to the right, covers
+                              # neither of them.
+                              places=[(library, (-2, -6)), (library, (-3, -3))])),
         (T("Mend the reading chair", "Починить кресло для чтения", "Den Lesesessel reparieren",
            "Arreglar el sillón de lectura", "Réparer le fauteuil de lecture"), 1,
          lambda s: renovation(s, story, "library_armchair", ["Wren"], [
@@ -843,9 +851,10 @@ def write(chapter, story):
                                      "Dann alle zusammen. Eins, zwei, drei!", "Todos juntos, entonces. ¡Un, dos, tres!",
                                      "Tous ensemble, alors. Un, deux, trois !")),
          ], after=shelf_moves,
-             # The nearest cells put Tilly just behind the old photo's easel, which hid her to the waist: she stays
-             # where she heard of the shelf, between the hero and Orrin and a step behind them.
-             places=[(-2, -5), (-1, -6), (-1, -5)]))),
+             # The nearest cells put Tilly just behind the old photo's easel, which hid her to the waist: the three
+             # stay where they heard of the shelf, so that nobody has to pass another on the way (Orrin, going round
+             # Tilly to the hearth, stopped inside the wall).
+             places=[(-1, -3), (-2, -5), (-1, -5)]))),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
          lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
