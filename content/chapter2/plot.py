@@ -146,7 +146,11 @@ def write(chapter, story):
                             "Vous pourriez poser le plateau, pour une fois.")),
         ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
     ])
-    chapter.openings[216] = lambda s: gathering(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
+    # The nearest cell on the middle shelf's right stands in the wall, and those along the back of the room just before
+    # the shelf or behind the desk: the hero stands between the shelves, Orrin on the floor before them and Tilly by
+    # the hearth, where each bubble rises clear of the others' faces.
+    chapter.openings[216] = lambda s: gathering(s, story, "library_shelf_middle", ["Orrin", "Tilly"], places=[
+        (-1, -3), (-2, -5), (-1, -5)], lines=[
         ("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
                                 "На карте за этой стеной комната. А у полки бывают секреты?",
                                 "Laut der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
@@ -281,7 +285,11 @@ def write(chapter, story):
                                  "Alors dis-le avec moi. Lentement.")),
          ], "CastStar", ("Tilly", "Surprise", T("Flowers! Real ones! Not sneeze ones!", "Цветы! Настоящие! Не чихательные!",
                                                 "Blumen! Echte! Keine Niesblumen!", "¡Flores! ¡De verdad! ¡No de estornudo!",
-                                                "Des fleurs ! Des vraies ! Pas des fleurs à éternuer !")))),
+                                                "Des fleurs ! Des vraies ! Pas des fleurs à éternuer !")),
+                              # Tilly, who comes ahead for this, waited on the cell just before the fountain, in
+                              # its basin to the eye, while the fountain was woken and the bench mended: she waits
+                              # up the path on the planter's left instead, and the hero stands by the planter.
+                              places=[(court, (-8, -8)), (court, (-7, -6))])),
     ])
 
     def second_letter(s):
@@ -324,7 +332,13 @@ def write(chapter, story):
          ], "RainbowCast", ("Bertram", "Joy", T("She looks pleased with us.", "Кажется, она нами довольна.",
                                                 "Sie sieht zufrieden mit uns aus.", "Parece contenta con nosotros.",
                                                 "Elle a l'air contente de nous.")),
-                              after=second_letter)),
+                              # The nearest cells put Orrin behind the garden's lantern by the house, and Bertram
+                              # just left of the hero, where his bubble, which grows up and to the right, covered her
+                              # face: the hero stands furthest left, Orrin between her and the statue, Bertram before
+                              # the gazebo and Wren on the path in front, so that each bubble rises into the open. The
+                              # view looks a little higher, at the statue's raised lantern.
+                              places=[(court, (-3, -6)), (court, (-2, -6)), (court, (-1, -8)), (court, (-3, -8))],
+                              lift=1.0, after=second_letter)),
     ])
     chapter.link(day, ("Lanterns", "Fountain"), ("Lanterns", "PondBench"), ("Fountain", "Statue"),
                  ("PondBench", "Statue"))
@@ -388,8 +402,12 @@ def write(chapter, story):
          ], "CastStar", ("Tilly", "Joy", T("It's warm in here now!", "Теперь тут тепло!", "Jetzt ist es hier warm!",
                                            "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")),
                               # The hero comes from the door and Wren from beside the pot: each stays a step from where
-                              # the door left her, so that neither crosses the other's way and stops before her.
-                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-1, 0))])),
+                              # the door left her, so that neither crosses the other's way and stops before her. The
+                              # cells along the glass on this side stand inside its frame, and one beside Wren would
+                              # put Tilly's bubble, which grows up and to the right, over Wren's face: Tilly stands
+                              # before them on the left, clear of the crate. The view looks a little higher, at the
+                              # tall pane.
+                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-3, -2))], lift=1.0)),
     ])
 
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
@@ -412,7 +430,10 @@ def write(chapter, story):
                                 "Los plantones van aquí, junto a la luz. He dibujado un plano. Catorce planos, en realidad.",
                                 "Les semis vont ici, près de la lumière. J'ai dessiné un plan. Quatorze plans, en fait.")),
          ], "CastFire", ("Wren", "Joy", T("Plan number one!", "План номер один!", "Plan Nummer eins!", "¡Plano número uno!",
-                                          "Plan numéro un !")))),
+                                          "Plan numéro un !")),
+                              # The nearest cell on the bench's right is just behind the stack of crates, which hid
+                              # Wren whole as she spoke: she stands beside them, clear of the stack.
+                              places=[(glass, (-6, -1)), (glass, (-5, -3))])),
         (T("Sort the old crates", "Разобрать старые ящики", "Die alten Kisten sortieren", "Ordenar las cajas viejas",
            "Trier les vieilles caisses"), 1,
          lambda s: renovation(s, story, "greenhouse_crates", ["Tilly"], [
@@ -452,10 +473,12 @@ def write(chapter, story):
                                  "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
                                  "Jardinière en chef, où dois-je arroser ?")),
          ],
-                              # The cell nearest the pot on its left is just behind the crate, and the one before
-                              # the pot on its right just behind the little table: Wren stands on the pot's left, by
-                              # the crate, and the hero and Orrin side by side on its right, clear of the table.
-                              places=[(-1, -3), (-2, -1), (0, -4)])),
+                              # The cell nearest the pot on its left is just behind the crate, the one before the
+                              # pot on its right just behind the little table, and the one beyond the hero on the
+                              # right stands in the glass wall: the hero stays on the pot's right, and Wren and Orrin
+                              # stand on its left, along the back of the room, clear of the crate, Orrin a step beyond
+                              # the cell before which Glimmer flickers.
+                              places=[(-1, -3), (-2, -1), (-4, -1)])),
         (T("Make the moonflower bloom", "Заставить лунный цветок расцвести", "Die Mondblume zum Blühen bringen",
            "Hacer florecer la flor de luna", "Faire fleurir la fleur de lune"), 2,
          lambda s: renovation(s, story, "greenhouse_plant", ["Wren", "Orrin"], [
@@ -464,7 +487,10 @@ def write(chapter, story):
                                 "Direkt an die Wurzeln. Und sag ihr etwas Liebes. Das mache ich immer.",
                                 "Justo en las raíces. Y dile algo bonito. Yo siempre lo hago.",
                                 "Juste aux racines. Et dis-lui quelque chose de gentil. Je le fais toujours.")),
-         ], "CastWater", None, after=moonflower_blooms)),
+         ], "CastWater", None, after=moonflower_blooms,
+             # The three stay where they heard Wren's wish: the nearest cells would send the hero and Wren across each
+             # other's way, and Orrin onto Wren's cell before she has left it.
+             places=[(glass, (-1, -3)), (glass, (-2, -1)), (glass, (-4, -1))])),
     ])
     chapter.link(day5, ("Door", "Glass"), ("Door", "Tables"), ("Glass", "Plant"), ("Tables", "Plant"))
 
@@ -518,7 +544,10 @@ def write(chapter, story):
              ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сударь.", "Ich habe die Asche abgestaubt, mein Herr.",
                                   "Les quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.",
-                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")))),
+                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")),
+                              # The nearest cell on the hearth's right lies in the wall, where Orrin stood half inside
+                              # the panelling while he waited for his task: he stands a step out on the floor instead.
+                              places=[(hall, (-1, -3)), (hall, (-1, -5)), (hall, (-1, -2))])),
         (T("Dust off the armchair", "Выбить пыль из кресла", "Den Sessel abklopfen", "Sacudir el sillón",
            "Dépoussiérer le fauteuil"), 1,
          lambda s: renovation(s, story, "hall_armchair", ["Orrin"], [
@@ -558,8 +587,9 @@ def write(chapter, story):
              # The nearest cells put Bertram behind the lamp: he stands beside it on the clock's right, in its light
              # rather than in the dark corner by the wall, and Wren, who comes up from the hall's door, before the
              # armchair, clear of the wall's doorway, so that she never stops on her way in before him. The hero
-             # stays where the armchair left her, beside it rather than behind it.
-             places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))])),
+             # stays where the armchair left her, beside it rather than behind it. The view looks a little higher,
+             # so that the clock's face, at the top of its tall case, stays on a narrow screen.
+             places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))], lift=1.0)),
     ])
 
     def library_opens(s):
@@ -594,7 +624,10 @@ def write(chapter, story):
                                   "Por fin, señora, una limpieza que sirve de algo. Permítame supervisar.",
                                   "Enfin, madame, un époussetage utile. Permettez-moi de superviser.")),
          ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")),
-                              after=top_shelf, level=plot1.SHELF_LEVEL)),
+                              # The nearest cell on the shelf's right lies in the wall, where Bertram stood half
+                              # inside the panelling: he stands on the shelf's left, beside the hero, his bubbles
+                              # rising over the shelf.
+                              places=[(hall, (-2, -7)), (hall, (-2, -6))], after=top_shelf, level=plot1.SHELF_LEVEL)),
         (T("Polish the round table", "Отполировать круглый стол", "Den runden Tisch polieren", "Pulir la mesa redonda",
            "Cirer la table ronde"), 1,
          lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
@@ -659,8 +692,10 @@ def write(chapter, story):
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
                                            "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
              # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
-             # place, she steps up beside him, and Tilly goes round the desk to the shelf's far side.
-             places=[(library, (-1, -2)), (library, (-1, -3)), (library, (0, -4))])),
+             # place, she stays where she sorted the poetry rather than stepping up just behind the desk, and Tilly
+             # goes round the desk to the shelf's far side, a step out from the wall, in which the cell beside the
+             # shelf stands half inside the panelling.
+             places=[(library, (-1, -1)), (library, (-1, -3)), (library, (-1, -5))])),
         (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
            "Ranger l'étagère des cartes"), 1,
          lambda s: renovation(s, story, "library_shelf_east", ["Orrin", "Bertram"], [
@@ -678,7 +713,11 @@ def write(chapter, story):
               [216]),
          ], "CastEasy", ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
                                                   "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
-                                                  "Une pièce que je n'ai jamais époussetée ?")))),
+                                                  "Une pièce que je n'ai jamais époussetée ?")),
+                              # The nearest cell left for Orrin lies just behind the desk, which hid him to the
+                              # waist: he stands on the open floor before Bertram instead, and the hero stays by the
+                              # poetry, where she sorted it.
+                              places=[(library, (-1, -1)), (library, (-3, -2)), (library, (-3, -1))])),
     ])
 
     def spell_goes_wrong(s):
@@ -702,8 +741,9 @@ def write(chapter, story):
 
     def out_of_the_corner(s, stage):
         # The hero was left by the map shelf, in the corner between its bookcases, where Orrin and Wren stand in her way:
-        # Wren goes off to the far end of the room as the scene opens, and lets her out.
-        s.send("Wren", library, (0, -6), at=0.2)
+        # Wren goes off to the far end of the room as the scene opens, and lets her out; she waits before the hearth
+        # rather than in the corner, which stands in the wall.
+        s.send("Wren", library, (-1, -6), at=0.2)
         stage(s)
 
     chapter.task(day7, "Spell", 214, library, "03_directors_office/library_lamp_v1_icon", [
@@ -731,9 +771,12 @@ def write(chapter, story):
          ], "CastFire", ("Orrin", "Joy", T("A real witch in the making.", "Растёт настоящая ведьма.",
                                            "Da wächst eine echte Hexe heran.", "Aquí tenemos a una brujita de verdad.",
                                            "Une vraie sorcière en herbe.")),
-                              # Orrin stands on the fireplace's far side, off the way by which Tilly comes up from the
-                              # lamp to her place beside the hero.
-                              places=[(library, (-1, -5)), (library, (-1, -4)), (library, (0, -6))])),
+                              # The fireplace's far side lies in the wall, where Orrin stood half inside the
+                              # panelling, and the cells along the back of the room stand just before the middle shelf
+                              # or behind the desk or the easel: the hero stands between the shelves, Orrin nearest the
+                              # hearth, so that his bubble rises over it, and Tilly, who comes up from the lamp, on the
+                              # floor before them.
+                              places=[(library, (-1, -3)), (library, (-2, -5)), (library, (-1, -5))])),
     ])
 
     chapter.task(day7, "Corner", 215, library, "03_directors_office/library_desk_v1_icon", [
@@ -748,8 +791,11 @@ def write(chapter, story):
          ], "CastEasy", ("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
                                            "Теперь света хватит на сотню писем.", "Jetzt reicht das Licht für hundert Briefe.",
                                            "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres.")),
-                              # The hero comes in past Orrin's side of the desk: she stands on it, he on the far one.
-                              places=[(library, (-2, -4)), (library, (-3, -3))])),
+                              # The hero comes in past Orrin's side of the desk: she stands on it, he on the far one;
+                              # she stands beyond Tilly rather than a step before the desk, where the old photo's easel
+                              # hid her to the waist, so that Orrin's bubble, which grows up and to the right, covers
+                              # neither of them.
+                              places=[(library, (-2, -6)), (library, (-3, -3))])),
         (T("Mend the reading chair", "Починить кресло для чтения", "Den Lesesessel reparieren",
            "Arreglar el sillón de lectura", "Réparer le fauteuil de lecture"), 1,
          lambda s: renovation(s, story, "library_armchair", ["Wren"], [
@@ -804,7 +850,11 @@ def write(chapter, story):
              ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
                                      "Dann alle zusammen. Eins, zwei, drei!", "Todos juntos, entonces. ¡Un, dos, tres!",
                                      "Tous ensemble, alors. Un, deux, trois !")),
-         ], after=shelf_moves))),
+         ], after=shelf_moves,
+             # The nearest cells put Tilly just behind the old photo's easel, which hid her to the waist: the three
+             # stay where they heard of the shelf, so that nobody has to pass another on the way (Orrin, going round
+             # Tilly to the hearth, stopped inside the wall).
+             places=[(-1, -3), (-2, -5), (-1, -5)]))),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
          lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
