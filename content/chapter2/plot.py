@@ -599,8 +599,8 @@ def write(chapter, story):
            "Cirer la table ronde"), 1,
          lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
              ("Tilly", "Talk", T("Bertram, why do you always carry the tray?", "Бертрам, а зачем вы всегда носите поднос?",
-                                 "Bertram, warum trägst du immer das Tablett?", "Bertram, ¿por qué llevas siempre la bandeja?",
-                                 "Bertram, pourquoi tu portes toujours le plateau ?")),
+                                 "Bertram, warum tragen Sie immer das Tablett?", "Bertram, ¿por qué llevas siempre la bandeja?",
+                                 "Bertram, pourquoi vous portez toujours le plateau ?")),
              ("Bertram", "Sad", T("Because one day, miss, this table will have guests again. And I shall be ready.",
                                   "Потому что однажды, барышня, за этим столом снова будут гости. И я буду готов.",
                                   "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
