@@ -149,11 +149,11 @@ def write(chapter, story):
     chapter.openings[216] = lambda s: gathering(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
         ("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
                                 "На карте за этой стеной комната. А у полки бывают секреты?",
-                                "Laut der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
+                                "Laut der Karte liegt hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
                                 "El mapa dice que aquí detrás hay una habitación. ¿Una estantería puede tener un secreto?",
                                 "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?")),
         ("Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
-                           "In diesem Haus, meine Liebe, kann alles eins haben.", "En esta casa, querida, todo puede tenerlo.",
+                           "In diesem Haus, meine Liebe, hat alles ein Geheimnis.", "En esta casa, querida, todo puede tenerlo.",
                            "Dans cette maison, ma chère, tout peut en avoir un.")),
     ])
 
@@ -712,7 +712,7 @@ def write(chapter, story):
          lambda s: out_of_the_corner(s, lambda s: renovation(s, story, "library_lamp", ["Tilly"], [
              ("Tilly", "Talk", T("I read chapter one. Twice. Let me do the lamp. Please. A real spell.",
                                  "Я прочитала первую главу. Два раза. Дай мне зажечь лампу. Пожалуйста. Настоящее заклинание.",
-                                 "Ich habe Kapitel eins gelesen. Zweimal. Lass mich die Lampe machen. Bitte. Ein echter Zauber.",
+                                 "Ich habe Kapitel eins gelesen. Zweimal. Lass mich die Lampe anzünden. Bitte. Mit einem echten Zauber.",
                                  "Me he leído el capítulo uno. Dos veces. Déjame la lámpara. Porfa. Un hechizo de verdad.",
                                  "J'ai lu le chapitre un. Deux fois. Laisse-moi faire la lampe. S'il te plaît. Un vrai sort.")),
          ], "CastLight", ("Tilly", "Surprise", T("I did it! I really did it!", "Получилось! Правда получилось!",
@@ -972,7 +972,7 @@ def write(chapter, story):
                                  "Das ist sie, [Player]. Glimmers Quelle. Die große Laterne. Zünde sie an, und das Haus ist wieder ganz.",
                                  "Aquí está, [Player]. La fuente de Destello. El gran farol. Enciéndelo y la casa estará completa.",
                                  "La voilà, [Player]. La source de Lueur. La grande lanterne. Allume-la, et la maison sera entière.")),
-             ("Tilly", "Joy", T("Can we all do it? Together?", "А можно всем вместе?", "Können wir es alle machen? Zusammen?",
+             ("Tilly", "Joy", T("Can we all do it? Together?", "А можно всем вместе?", "Dürfen wir alle mitmachen? Alle zusammen?",
                                 "¿Podemos hacerlo todos? ¿Juntos?", "On peut tous le faire ? Ensemble ?")),
              ("Player", "Joy", T("That's the only way it works.", "Иначе и не получится.", "Anders geht es gar nicht.",
                                  "Solo así puede funcionar.", "C'est la seule façon d'y arriver.")),
