@@ -72,6 +72,8 @@ TEST_F(Lettering, AParagraphThatWrapsEndsInTwoWordsWhereTheyFit)
         {"ёлка ёлка ёлкаёлка", {0, 0, 1}},
         // The two would not fit.
         {"ёлка ёлка ёлка ёлкаёлкаёлка", {0, 0, 0, 1}},
+        // A word that fills more than half its line is not alone.
+        {"ёлка ёлка ёлка ёлкаёлка", {0, 0, 0, 1}},
         // A paragraph's end that a line feed made is left as it is.
         {"ёлка ёлка ёлка\nёлка", {0, 0, 0, 1}},
         {"ёлка ёлка ёлка ёлка\nёлка ёлка ёлка ёлка", {0, 0, 1, 1, 2, 2, 3, 3}},

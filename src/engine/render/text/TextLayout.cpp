@@ -152,9 +152,10 @@ void TextLayout::KeepLastWordsTogether(float room)
     {
         Line& before = lines[i - 1];
         Line& last = lines[i];
-        // Only the last line of a paragraph that wrapped, and only when it holds a single word.
+        // Only the last line of a paragraph that wrapped, and only when it holds a single short word: a long one fills its
+        // line well enough, and taking a word down to it would leave a short line above it.
         if (letters[last.end - 1].code != U'\n' || letters[before.end - 1].code == U'\n' ||
-            startOfLastWord(last.begin, last.end) != last.begin)
+            startOfLastWord(last.begin, last.end) != last.begin || last.width * 2 > room)
             continue;
         // The line before gives up its last word, and keeps two at least.
         const std::size_t word = startOfLastWord(before.begin, before.end);
