@@ -1014,7 +1014,7 @@ def write(chapter, story):
             "À qui de droit. La vente de Lumenfold est signée. Au solstice d'hiver, le manoir sera démoli, à moins "
             "qu'il ne soit d'ici là habité et éclairé. Bien difficile pour une vieille maison sombre. Cordialement, "
             "Silas Varnish, agent immobilier."),
-            T("A letter in green wax", "Письмо с зелёной печатью", "Ein Brief mit grünem Siegel", "Una carta con lacre verde",
+            T("A letter in green wax", "Письмо с зелёной печатью", "Ein grünes Siegel", "Una carta con lacre verde",
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.dialog([
