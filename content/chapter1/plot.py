@@ -965,7 +965,7 @@ def write(chapter, story):
          lambda s: story_beat(s, story, garden, (-1, -8), ["Bertram", "Tilly"], [
              ("Tilly", "Talk", T("Button swaps! Give him something shinier and he'll drop the key.",
                                  "Пуговка любит меняться! Дай ей что-нибудь поблестящее — она бросит ключ.",
-                                 "Knopf tauscht! Gib ihm etwas Glänzenderes, dann lässt er den Schlüssel fallen.",
+                                 "Knopf tauscht gern! Gib ihm etwas Glänzenderes, dann lässt er den Schlüssel fallen.",
                                  "¡Botón hace trueques! Dale algo más brillante y soltará la llave.",
                                  "Bouton adore les échanges ! Donne-lui quelque chose de plus brillant et il lâchera la clé.")),
              ("Player", "Joy", T("Something shinier than a key... how about a star?",
@@ -1046,13 +1046,13 @@ def write(chapter, story):
             "À qui de droit. La vente de Lumenfold est signée. Au solstice d'hiver, le manoir sera démoli, à moins "
             "qu'il ne soit d'ici là habité et éclairé. Bien difficile pour une vieille maison sombre. Cordialement, "
             "Silas Varnish, agent immobilier."),
-            T("A letter in green wax", "Письмо с зелёной печатью", "Ein Brief in grünem Wachs", "Una carta con lacre verde",
+            T("A letter in green wax", "Письмо с зелёной печатью", "Ein grünes Siegel", "Una carta con lacre verde",
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.dialog([
             ("Player", "Angry", T("Inhabited and lit? Then that is exactly what it will be. Every room of it.",
                                   "Обитаема и освещена? Значит, такой она и будет. Каждая комната.",
-                                  "Bewohnt und beleuchtet? Genau das wird es sein. Jeder einzelne Raum.",
+                                  "Bewohnt und beleuchtet? Genau das wird es sein, bis in den letzten Winkel.",
                                   "¿Habitada e iluminada? Pues así estará. Hasta la última estancia.",
                                   "Habité et éclairé ? Alors il le sera. Jusqu'à la dernière pièce.")),
             ("Orrin", "Joy", T("Then we start behind the house, in the courtyard. The fountain there was once the "

@@ -153,11 +153,11 @@ def write(chapter, story):
         (-1, -3), (-2, -5), (-1, -5)], lines=[
         ("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
                                 "На карте за этой стеной комната. А у полки бывают секреты?",
-                                "Laut der Karte ist hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
+                                "Laut der Karte liegt hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
                                 "El mapa dice que aquí detrás hay una habitación. ¿Una estantería puede tener un secreto?",
                                 "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?")),
         ("Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
-                           "In diesem Haus, meine Liebe, kann alles eins haben.", "En esta casa, querida, todo puede tenerlo.",
+                           "In diesem Haus, meine Liebe, hat alles ein Geheimnis.", "En esta casa, querida, todo puede tenerlo.",
                            "Dans cette maison, ma chère, tout peut en avoir un.")),
     ])
 
@@ -632,8 +632,8 @@ def write(chapter, story):
            "Cirer la table ronde"), 1,
          lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
              ("Tilly", "Talk", T("Bertram, why do you always carry the tray?", "Бертрам, а зачем вы всегда носите поднос?",
-                                 "Bertram, warum trägst du immer das Tablett?", "Bertram, ¿por qué llevas siempre la bandeja?",
-                                 "Bertram, pourquoi tu portes toujours le plateau ?")),
+                                 "Bertram, warum tragen Sie immer das Tablett?", "Bertram, ¿por qué llevas siempre la bandeja?",
+                                 "Bertram, pourquoi vous portez toujours le plateau ?")),
              ("Bertram", "Sad", T("Because one day, miss, this table will have guests again. And I shall be ready.",
                                   "Потому что однажды, барышня, за этим столом снова будут гости. И я буду готов.",
                                   "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
@@ -752,7 +752,7 @@ def write(chapter, story):
          lambda s: out_of_the_corner(s, lambda s: renovation(s, story, "library_lamp", ["Tilly"], [
              ("Tilly", "Talk", T("I read chapter one. Twice. Let me do the lamp. Please. A real spell.",
                                  "Я прочитала первую главу. Два раза. Дай мне зажечь лампу. Пожалуйста. Настоящее заклинание.",
-                                 "Ich habe Kapitel eins gelesen. Zweimal. Lass mich die Lampe machen. Bitte. Ein echter Zauber.",
+                                 "Ich habe Kapitel eins gelesen. Zweimal. Lass mich die Lampe anzünden. Bitte. Mit einem echten Zauber.",
                                  "Me he leído el capítulo uno. Dos veces. Déjame la lámpara. Porfa. Un hechizo de verdad.",
                                  "J'ai lu le chapitre un. Deux fois. Laisse-moi faire la lampe. S'il te plaît. Un vrai sort.")),
          ], "CastLight", ("Tilly", "Surprise", T("I did it! I really did it!", "Получилось! Правда получилось!",
@@ -1022,7 +1022,7 @@ def write(chapter, story):
                                  "Das ist sie, [Player]. Glimmers Quelle. Die große Laterne. Zünde sie an, und das Haus ist wieder ganz.",
                                  "Aquí está, [Player]. La fuente de Destello. El gran farol. Enciéndelo y la casa estará completa.",
                                  "La voilà, [Player]. La source de Lueur. La grande lanterne. Allume-la, et la maison sera entière.")),
-             ("Tilly", "Joy", T("Can we all do it? Together?", "А можно всем вместе?", "Können wir es alle machen? Zusammen?",
+             ("Tilly", "Joy", T("Can we all do it? Together?", "А можно всем вместе?", "Dürfen wir alle mitmachen? Alle zusammen?",
                                 "¿Podemos hacerlo todos? ¿Juntos?", "On peut tous le faire ? Ensemble ?")),
              ("Player", "Joy", T("That's the only way it works.", "Иначе и не получится.", "Anders geht es gar nicht.",
                                  "Solo así puede funcionar.", "C'est la seule façon d'y arriver.")),

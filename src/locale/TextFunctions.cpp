@@ -70,9 +70,11 @@ std::string Replace(std::string text)
 
 std::string ReplaceWithNonBreakingSpace(std::string text)
 {
-    // French sets a thin space before "!", "?" and ";" and a full one before ":"; neither may start a new line.
+    // French sets a thin space before "!", "?" and ";" and a full one before ":" and inside its quotation marks; no line
+    // may start with the mark, nor a quotation end with its opening mark.
     for (const auto& [spaced, bound] :
-         {std::pair(" !", "\u202f!"), std::pair(" ?", "\u202f?"), std::pair(" ;", "\u202f;"), std::pair(" :", "\u00a0:")})
+         {std::pair(" !", "\u202f!"), std::pair(" ?", "\u202f?"), std::pair(" ;", "\u202f;"), std::pair(" :", "\u00a0:"),
+          std::pair("\u00ab ", "\u00ab\u00a0"), std::pair(" \u00bb", "\u00a0\u00bb")})
         text = StringFunctions::ReplaceAll(std::move(text), spaced, bound);
     return text;
 }

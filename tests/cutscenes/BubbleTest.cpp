@@ -85,6 +85,37 @@ TEST(Bubble, ItsWordsFitInsideItsMarginsAndNoWordIsBroken)
     }
 }
 
+TEST(Bubble, ItsWordsGrowWithItAtTheCamerasZoomAndBreakWhereTheyWereMeasured)
+{
+    // A bubble that grew round words of the same size would take a word or two up into its first line and leave the last
+    // one alone on the next.
+    const auto bubble = SpeechBubble();
+    const auto rect = bubble->GetComponent<RectTransform>();
+    const auto text = bubble->Owner().Find("Text")->GetComponent<Text>();
+    for (const std::string line : {"Da! Die alte Straße erinnert sich.", "Voilà ! La vieille rue se souvient.",
+                                   "Sag einem alten Mann noch einmal deinen Namen, meine Liebe.", "..."})
+    {
+        text->text = line;
+        bubble->Resize(line);
+        const Vec2 measured = text->layout().size();
+        const int lines = text->layout().lineCount();
+        const Vec2 size = rect->size();
+        for (const float zoom : {1.25f, 1.6f, 2.0f})
+        {
+            bubble->SetScale(zoom);
+            const TextLayout& drawn = text->layout();
+            EXPECT_EQ(rect->size(), size * zoom) << line;
+            EXPECT_EQ(drawn.lineCount(), lines) << line << " at " << zoom;
+            EXPECT_NEAR(drawn.size().x, measured.x * zoom, 1.0f) << line << " at " << zoom;
+            EXPECT_NEAR(drawn.size().y, measured.y * zoom, 1.0f) << line << " at " << zoom;
+        }
+        // A new line is measured at the bubble's present zoom.
+        bubble->Resize(line);
+        EXPECT_EQ(rect->size(), size * 2.0f) << line;
+        bubble->SetScale(1.0f);
+    }
+}
+
 TEST(Bubble, ALineIsReadAtSevenCharactersASecondForTwoAndAHalfSecondsAtLeast)
 {
     EXPECT_FLOAT_EQ(TalkWindowController::GetTimeTalk("Welcome"), 2.5f);

@@ -181,6 +181,9 @@ TEST_F(Languages, FrenchPunctuationKeepsToItsWord)
     texts.ChangeLanguage(Locale::fr);
     EXPECT_EQ(texts.GetLabel("endGameTitle"), "Abandonner\u202f?");
     EXPECT_EQ(Functions::ReplaceWithNonBreakingSpace("Astuce : oui ; non !"), "Astuce\u00a0: oui\u202f; non\u202f!");
+    EXPECT_EQ(Functions::ReplaceWithNonBreakingSpace("« Trop délicat », disaient-ils."),
+              "«\u00a0Trop délicat\u00a0», disaient-ils.");
+    EXPECT_EQ(Functions::ReplaceWithNonBreakingSpace("«Лес»"), "«Лес»");
 }
 
 TEST_F(Languages, TheHeroIsEllieInEveryLanguageUntilThePlayerNamesHer)

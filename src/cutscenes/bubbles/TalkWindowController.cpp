@@ -244,15 +244,15 @@ void TalkWindowController::Resize(const std::string& line)
     {
         isSmall = true;
         text->fontSize = smallFont;
+        measuredMargin = 0.0f;
         size = Vec2(63, 45);
-        if (textRect)
-            textRect->SetOffsets(Vec2(0.0f), Vec2(0.0f));
     }
     else
     {
         isSmall = false;
         text->fontSize = lineFont;
         const float m = ofsetValue;
+        measuredMargin = m;
         if (textRect)
             textRect->SetOffsets(Vec2(m, m), Vec2(-m, -m));
         const TextStyle& style = *text;
@@ -289,7 +289,8 @@ void TalkWindowController::Resize(const std::string& line)
         }
     }
     currentSize = size;
-    rect->SetSize(size);
+    measuredFont = text->fontSize;
+    SetScale(zoom);
 }
 
 void TalkWindowController::SetScale()
@@ -299,8 +300,17 @@ void TalkWindowController::SetScale()
 
 void TalkWindowController::SetScale(float scale)
 {
+    zoom = scale;
     if (rect)
         rect->SetSize(currentSize * scale);
+    if (!text || measuredFont <= 0)
+        return;
+    text->fontSize = measuredFont * scale;
+    if (const auto textRect = text->GetComponent<RectTransform>())
+    {
+        const float m = measuredMargin * scale;
+        textRect->SetOffsets(Vec2(m, m), Vec2(-m, -m));
+    }
 }
 
 void TalkWindowController::ChangeScale()

@@ -68,6 +68,7 @@ public:
     virtual void Resize(const std::string& text);
     /// At the camera's zoom.
     void SetScale();
+    /// The bubble, its words and its margins grow alike, so that the words break into the lines that they were measured in.
     void SetScale(float scale);
     void ChangeScale();
     void SetZeroPadding();
@@ -150,6 +151,10 @@ protected:
     float timeTalk = 4.5f;
     float ofsetValue = 20.0f;
     Vec2 currentSize{0.0f};
+    /// The words' size and margins at a zoom of 1, as the line was measured; no size for a bubble that shows no words.
+    float measuredFont = 0.0f;
+    float measuredMargin = 0.0f;
+    float zoom = 1.0f;
     float cameraZoomModifier = 1.0f;
     Vec3 masterViewportPosition{0.0f};
     Vec2 worldObjectScreenPosition{0.0f};

@@ -47,6 +47,41 @@ TEST_F(Lettering, LinesBreakAtSpacesAndHyphensButNotAtUnbreakableSpaces)
     EXPECT_GT(TextLayout::PreferredSize("a<3>", {}).x, TextLayout::PreferredSize("a<i>", {}).x);
 }
 
+TEST_F(Lettering, AParagraphThatWrapsEndsInTwoWordsWhereTheyFit)
+{
+    const float width = TextLayout::PreferredSize("ёлка ёлка ёлка", {}).x;
+    // The line that each word lies on, counted from the top.
+    const auto linesOf = [width](const std::string& text) {
+        const TextLayout layout(text, {}, {0, 0, width, 500});
+        std::vector<float> heights;
+        std::vector<int> lines;
+        for (std::size_t byte = 0; byte < text.size(); ++byte)
+            if (byte == 0 || text[byte - 1] == ' ' || text[byte - 1] == '\n')
+            {
+                const float y = layout.CaretAt(byte).y;
+                if (heights.empty() || heights.back() != y)
+                    heights.push_back(y);
+                lines.push_back(static_cast<int>(heights.size()) - 1);
+            }
+        return lines;
+    };
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"ёлка ёлка ёлка ёлка", {0, 0, 1, 1}},
+        // The line before keeps two words.
+        {"ёлка ёлка ёлка", {0, 0, 0}},
+        {"ёлка ёлка ёлкаёлка", {0, 0, 1}},
+        // The two would not fit.
+        {"ёлка ёлка ёлка ёлкаёлкаёлка", {0, 0, 0, 1}},
+        // A word that fills more than half its line is not alone.
+        {"ёлка ёлка ёлка ёлкаёлка", {0, 0, 0, 1}},
+        // A paragraph's end that a line feed made is left as it is.
+        {"ёлка ёлка ёлка\nёлка", {0, 0, 0, 1}},
+        {"ёлка ёлка ёлка ёлка\nёлка ёлка ёлка ёлка", {0, 0, 1, 1, 2, 2, 3, 3}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(linesOf(text), lines) << text;
+}
+
 TEST_F(Lettering, FittingShrinksJustEnoughAndKeepsWordsWhole)
 {
     const TextStyle style{.fontSize = 60, .bestFit = true};

@@ -121,7 +121,54 @@ bool TextLayout::BreakLines()
         }
         lines.push_back(line);
     }
+    if (room < INFINITY)
+        KeepLastWordsTogether(room);
     return wordsWhole;
+}
+
+float TextLayout::WidthOf(std::size_t begin, std::size_t end) const
+{
+    float pen = 0;
+    float width = 0;
+    for (std::size_t i = begin; i < end; ++i)
+    {
+        pen += letters[i].advance + (i > begin ? letters[i].kerning : 0);
+        if (letters[i].code != U'\n' && !IsBreakingSpace(letters[i].code))
+            width = pen;
+    }
+    return width;
+}
+
+void TextLayout::KeepLastWordsTogether(float room)
+{
+    const auto startOfLastWord = [this](std::size_t begin, std::size_t end) {
+        while (end > begin && (letters[end - 1].code == U'\n' || IsBreakingSpace(letters[end - 1].code)))
+            --end;
+        while (end > begin && !IsBreakingSpace(letters[end - 1].code))
+            --end;
+        return end;
+    };
+    for (std::size_t i = 1; i < lines.size(); ++i)
+    {
+        Line& before = lines[i - 1];
+        Line& last = lines[i];
+        // Only the last line of a paragraph that wrapped, and only when it holds a single short word: a long one fills its
+        // line well enough, and taking a word down to it would leave a short line above it.
+        if (letters[last.end - 1].code != U'\n' || letters[before.end - 1].code == U'\n' ||
+            startOfLastWord(last.begin, last.end) != last.begin || last.width * 2 > room)
+            continue;
+        // The line before gives up its last word, and keeps two at least.
+        const std::size_t word = startOfLastWord(before.begin, before.end);
+        if (word == before.begin || startOfLastWord(before.begin, word) == before.begin)
+            continue;
+        const float width = WidthOf(word, last.end);
+        if (width > room || WidthOf(last.begin, last.end) <= 0)
+            continue;
+        before.end = word;
+        before.width = WidthOf(before.begin, word);
+        last.begin = word;
+        last.width = width;
+    }
 }
 
 void TextLayout::Fit()

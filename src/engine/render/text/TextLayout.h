@@ -78,6 +78,11 @@ private:
     void Read(std::string_view text);
     /// False when a word had to be broken.
     bool BreakLines();
+    /// A paragraph that wrapped never ends in a line of a single word shorter than half the room: the line before hands it
+    /// its last word, where the two fit, as long as it keeps two words of its own.
+    void KeepLastWordsTogether(float room);
+    /// In ems, from the pen at the first letter to the last one that is not blank.
+    float WidthOf(std::size_t begin, std::size_t end) const;
     void Fit();
     void Place();
     void AddCoat(Mesh& mesh, const Coat& coat, std::size_t shownCharacters) const;
