@@ -238,23 +238,19 @@ void TalkWindowController::Resize(const std::string& line)
         rect = GetComponent<RectTransform>();
     if (!text || !rect)
         return;
-    const auto textRect = text->GetComponent<RectTransform>();
+    sizedByWords = true;
     Vec2 size(0.0f);
     if (line == "...")
     {
         isSmall = true;
         text->fontSize = smallFont;
         size = Vec2(63, 45);
-        if (textRect)
-            textRect->SetOffsets(Vec2(0.0f), Vec2(0.0f));
     }
     else
     {
         isSmall = false;
         text->fontSize = lineFont;
         const float m = ofsetValue;
-        if (textRect)
-            textRect->SetOffsets(Vec2(m, m), Vec2(-m, -m));
         const TextStyle& style = *text;
         const Vec2 unwrapped = TextLayout::PreferredSize(line, style);
         const float p = std::ceil(unwrapped.x);
@@ -289,7 +285,7 @@ void TalkWindowController::Resize(const std::string& line)
         }
     }
     currentSize = size;
-    rect->SetSize(size);
+    SetScale(shownScale);
 }
 
 void TalkWindowController::SetScale()
@@ -297,10 +293,21 @@ void TalkWindowController::SetScale()
     SetScale(cameraController ? cameraController->zoomModifier() : 1.0f);
 }
 
+// The words, their margins and the box grow together, so that the lines break where they did at the size they were
+// measured at: a wider box round words of the same size would run them into longer lines, the last one left short.
 void TalkWindowController::SetScale(float scale)
 {
+    shownScale = scale;
     if (rect)
         rect->SetSize(currentSize * scale);
+    if (!text || !sizedByWords)
+        return;
+    text->fontSize = static_cast<float>(isSmall ? smallFont : lineFont) * scale;
+    if (const auto textRect = text->GetComponent<RectTransform>())
+    {
+        const float m = isSmall ? 0.0f : ofsetValue * scale;
+        textRect->SetOffsets(Vec2(m, m), Vec2(-m, -m));
+    }
 }
 
 void TalkWindowController::ChangeScale()

@@ -66,7 +66,7 @@ public:
     Routine DisappearTalkWindow();
     virtual void ChangeText(const std::string& text);
     virtual void Resize(const std::string& text);
-    /// At the camera's zoom.
+    /// At the camera's zoom: the box, its margins and its words alike.
     void SetScale();
     void SetScale(float scale);
     void ChangeScale();
@@ -149,7 +149,12 @@ protected:
     /// Seconds left.
     float timeTalk = 4.5f;
     float ofsetValue = 20.0f;
+    /// At the scale of 1, before the zoom.
     Vec2 currentSize{0.0f};
+    /// The zoom's scale that the box, its margins and its words are shown at.
+    float shownScale = 1.0f;
+    /// The box was measured round its words (a picture's keeps its own size and has none to scale).
+    bool sizedByWords = false;
     float cameraZoomModifier = 1.0f;
     Vec3 masterViewportPosition{0.0f};
     Vec2 worldObjectScreenPosition{0.0f};
