@@ -76,9 +76,12 @@ private:
     };
 
     void Read(std::string_view text);
-    /// False when a word had to be broken.
+    /// False when a word had to be broken. Without a room in ems, at the box's width.
     bool BreakLines();
+    bool BreakLines(float room);
     void Fit();
+    /// Narrows the lines of a balanced style to even lengths, keeping their count.
+    void Balance();
     void Place();
     void AddCoat(Mesh& mesh, const Coat& coat, std::size_t shownCharacters) const;
     Vec2 Bend(Vec2 point, float pivotX) const;
