@@ -594,7 +594,7 @@ def write(chapter, story):
     def wren_lands(s):
         s.sound("assistant_fly", 2.0, 0.9)
         s.arrive("Wren")
-        s.bubble("Wren", "Surprise", T("Look out below!", "Берегись!", "Achtung, da unten!", "¡Cuidado abajo!",
+        s.bubble("Wren", "Surprise", T("Look out below!", "Берегись!", "Achtung, da unten!", "¡Cuidado, que caigo!",
                                        "Attention en bas !"), seconds=2.0)
         s.camera(story.world(garden, (-5, -4)), story.CLOSE_ZOOM - 3, 1.4, blend_in=0.2, blend_out=0.6, shake=0.25)
         s.wait(2.2)
@@ -622,7 +622,7 @@ def write(chapter, story):
                  "Directo a la puerta principal. Lo he barrido cien veces en mi cabeza.",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
          ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "А теперь подметено по-настоящему!", "Jetzt ist er richtig gefegt!",
-                                          "¡Ahora barrido de verdad!", "Et maintenant, balayée pour de vrai !")),
+                                          "¡Ahora sí que está barrido!", "Et maintenant, balayée pour de vrai !")),
                               before=wren_lands)),
     ])
 

@@ -627,7 +627,7 @@ def write(chapter, story):
         "Day 7. The library's secret", "День 7. Тайна библиотеки", "Tag 7. Das Geheimnis der Bibliothek",
         "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"), "Orrin", "Joy", T(
         "Books, books, books. And one of these shelves is not a shelf.", "Книги, книги, книги. И один из этих шкафов — не шкаф.",
-        "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.", "Libros, libros, libros. Y una de estas estanterías no lo es.",
+        "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.", "Libros, libros, libros. Y una de estas estanterías no es una estantería.",
         "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."))
     day7 = chapter.day(7, [("Coins", 500), ("InfinityLives", 1), ("Crystals", 1)], [[("Booster3", 2), ("Mortar", 2)]],
                        opening, "day7_title")
