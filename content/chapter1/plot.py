@@ -1009,12 +1009,12 @@ def write(chapter, story):
             "abgerissen, es sei denn, es ist bis dahin bewohnt und beleuchtet. Ein dunkles altes Haus schafft das "
             "kaum. Mit freundlichen Grüßen, Silas Varnish, Grundstücksmakler.",
             "A quien corresponda. La venta de Lumenfold está firmada. En el solsticio de invierno la mansión será "
-            "derribada, salvo que para entonces esté habitada e iluminada. Difícil para una casa vieja y oscura. "
+            "derribada, salvo que para entonces esté habitada e iluminada. Muy difícil para una casa vieja y oscura. "
             "Atentamente, Silas Varnish, agente inmobiliario.",
             "À qui de droit. La vente de Lumenfold est signée. Au solstice d'hiver, le manoir sera démoli, à moins "
             "qu'il ne soit d'ici là habité et éclairé. Bien difficile pour une vieille maison sombre. Cordialement, "
             "Silas Varnish, agent immobilier."),
-            T("A letter in green wax", "Письмо с зелёной печатью", "Ein Brief in grünem Wachs", "Una carta con lacre verde",
+            T("A letter in green wax", "Зелёная печать", "Ein Brief in grünem Wachs", "Una carta con lacre verde",
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.dialog([
