@@ -370,7 +370,7 @@ def write(chapter, story):
                 "Maître Orrin ! Votre lettre disait que la lumière s'éteignait. Je ne pensais pas qu'il n'en resterait plus du tout.")),
             ("Orrin", "Sad", T(
                 "The manor's light is the valley's magic, and both grow dimmer every night.",
-                "Свет усадьбы — это волшебство всей долины, и с каждой ночью они всё тусклее.",
+                "Свет усадьбы — это волшебство всей долины, и с каждой ночью они гаснут всё сильнее.",
                 "Das Licht des Herrenhauses ist der Zauber des Tals, und beide werden jede Nacht schwächer.",
                 "La luz de la mansión es la magia del valle, y las dos se apagan cada noche un poco más.",
                 "La lumière du manoir, c'est la magie de la vallée, et toutes deux faiblissent chaque nuit.")),
@@ -613,14 +613,14 @@ def write(chapter, story):
     def wren_lands(s):
         s.sound("assistant_fly", 2.0, 0.9)
         s.arrive("Wren")
-        s.bubble("Wren", "Surprise", T("Look out below!", "Берегись!", "Achtung, da unten!", "¡Cuidado abajo!",
+        s.bubble("Wren", "Surprise", T("Look out below!", "Берегись!", "Achtung, da unten!", "¡Cuidado, que caigo!",
                                        "Attention en bas !"), seconds=2.0)
         s.camera(story.world(garden, (-5, -4)), story.CLOSE_ZOOM - 3, 1.4, blend_in=0.2, blend_out=0.6, shake=0.25)
         s.wait(2.2)
 
     chapter.task(day2, "Path", 106, garden, "01_area/garden_path_v1_icon", [
         (T("Clear the overgrown path", "Расчистить заросшую дорожку", "Den zugewachsenen Weg freilegen",
-           "Limpiar el sendero de hierba", "Dégager l'allée envahie"), 1,
+           "Desbrozar el sendero", "Dégager l'allée envahie"), 1,
          lambda s: renovation(s, story, "garden_path", ["Wren"], [
              ("Wren", "Angry", T(
                  "That was a perfect landing. The hedge moved. I'm Wren, the assistant. The real one, not the one who holds the ladder.",
@@ -638,10 +638,10 @@ def write(chapter, story):
                  "Straight to the front door. I've swept it a hundred times in my head.",
                  "Прямо к парадной двери. Я уже сто раз подмела эту дорожку в мыслях.",
                  "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt.",
-                 "Derecho a la puerta principal. Lo he barrido cien veces en mi cabeza.",
+                 "Directo a la puerta principal. Lo he barrido cien veces en mi cabeza.",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
          ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "А теперь подметено по-настоящему!", "Jetzt ist er richtig gefegt!",
-                                          "¡Ahora barrido de verdad!", "Et maintenant, balayée pour de vrai !")),
+                                          "¡Ahora sí que está barrido!", "Et maintenant, balayée pour de vrai !")),
                               before=wren_lands)),
     ])
 
@@ -703,7 +703,7 @@ def write(chapter, story):
                                  "Pétalos por todas partes. Eso era un hechizo de estornudo, Tilly. Deja que te ayude.",
                                  "Des pétales partout. C'était un sort d'éternuement, Tilly. Laisse-moi t'aider.")),
          ], "CastStar", ("Tilly", "Joy", T("Sneezing spells are pretty too.", "Чихательные тоже красивые.",
-                                           "Niesezauber sind auch hübsch.", "Los de estornudo también son bonitos.",
+                                           "Niesezauber sind auch hübsch.", "Los hechizos de estornudo también son bonitos.",
                                            "Les sorts d'éternuement sont jolis aussi.")))),
         (T("Plant the bed by the hedge", "Засадить клумбу у живой изгороди", "Das Beet an der Hecke bepflanzen",
            "Plantar el parterre del seto", "Planter le massif près de la haie"), 1,
@@ -817,7 +817,7 @@ def write(chapter, story):
              ("Tilly", "Joy", T("Then you need it back. Old people need benches.",
                                 "Значит, её надо вам вернуть. Старичкам нужны скамейки.",
                                 "Dann brauchst du sie wieder. Alte Leute brauchen Bänke.",
-                                "Pues tienes que recuperarlo. Los viejitos necesitan bancos.",
+                                "Pues hay que devolvérselo. Los viejitos necesitan bancos.",
                                 "Alors il te le faut. Les vieux ont besoin de bancs.")),
              ("Orrin", "Joy", T("Thank you, Tilly. I think.", "Спасибо, Тилли. Наверное.", "Danke, Tilly. Glaube ich.",
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
@@ -966,7 +966,7 @@ def write(chapter, story):
              ("Tilly", "Talk", T("Button swaps! Give him something shinier and he'll drop the key.",
                                  "Пуговка любит меняться! Дай ей что-нибудь поблестящее — она бросит ключ.",
                                  "Knopf tauscht gern! Gib ihm etwas Glänzenderes, dann lässt er den Schlüssel fallen.",
-                                 "¡Botón hace trueques! Dale algo más brillante y soltará la llave.",
+                                 "¡A Botón le encantan los trueques! Dale algo más brillante y soltará la llave.",
                                  "Bouton adore les échanges ! Donne-lui quelque chose de plus brillant et il lâchera la clé.")),
              ("Player", "Joy", T("Something shinier than a key... how about a star?",
                                  "Что-нибудь ярче ключа... может, звёздочку?",
@@ -1041,12 +1041,12 @@ def write(chapter, story):
             "abgerissen, es sei denn, es ist bis dahin bewohnt und beleuchtet. Ein dunkles altes Haus schafft das "
             "kaum. Mit freundlichen Grüßen, Silas Varnish, Grundstücksmakler.",
             "A quien corresponda. La venta de Lumenfold está firmada. En el solsticio de invierno la mansión será "
-            "derribada, salvo que para entonces esté habitada e iluminada. Difícil para una casa vieja y oscura. "
+            "derribada, salvo que para entonces esté habitada e iluminada. Muy difícil para una casa vieja y oscura. "
             "Atentamente, Silas Varnish, agente inmobiliario.",
             "À qui de droit. La vente de Lumenfold est signée. Au solstice d'hiver, le manoir sera démoli, à moins "
             "qu'il ne soit d'ici là habité et éclairé. Bien difficile pour une vieille maison sombre. Cordialement, "
             "Silas Varnish, agent immobilier."),
-            T("A letter in green wax", "Письмо с зелёной печатью", "Ein grünes Siegel", "Una carta con lacre verde",
+            T("A letter in green wax", "Зелёная печать", "Ein grünes Siegel", "Una carta con lacre verde",
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.dialog([

@@ -183,6 +183,15 @@ def stands_near(area, cell, count):
 
 # Texts.
 
+def bound(language, text):
+    """Russian keeps a word of one letter (a preposition, a conjunction) on the line of the word after it, and a dash on
+    the line of the word before it, as its books do: the spaces between them do not break."""
+    if language != "ru":
+        return text
+    text = re.sub(r"(?<!\S)(\w) (?=\S)", "\\1\u00a0", text)
+    return text.replace(" \u2014", "\u00a0\u2014")
+
+
 class Texts:
     def __init__(self):
         self.tables = {}
@@ -200,8 +209,9 @@ class Texts:
             for tag, texts, attributes in records:
                 lines.append("  <text tag=" + quoteattr(tag) + ">")
                 for language in LANGUAGES:
-                    extra = "".join(" " + k + "=" + quoteattr(v[language]) for k, v in attributes.items())
-                    lines.append("    <" + language + extra + ">" + escape(texts[language]) + "</" + language + ">")
+                    extra = "".join(" " + k + "=" + quoteattr(bound(language, v[language])) for k, v in attributes.items())
+                    lines.append("    <" + language + extra + ">" + escape(bound(language, texts[language])) + "</" + language
+                                 + ">")
                 lines.append("  </text>")
             lines.append("</texts>")
             write(os.path.join(ROOT, "texts", file), "\n".join(lines) + "\n")

@@ -632,7 +632,7 @@ def write(chapter, story):
            "Cirer la table ronde"), 1,
          lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
              ("Tilly", "Talk", T("Bertram, why do you always carry the tray?", "Бертрам, а зачем вы всегда носите поднос?",
-                                 "Bertram, warum tragen Sie immer das Tablett?", "Bertram, ¿por qué llevas siempre la bandeja?",
+                                 "Bertram, warum tragen Sie immer das Tablett?", "Bertram, ¿por qué lleva siempre la bandeja?",
                                  "Bertram, pourquoi vous portez toujours le plateau ?")),
              ("Bertram", "Sad", T("Because one day, miss, this table will have guests again. And I shall be ready.",
                                   "Потому что однажды, барышня, за этим столом снова будут гости. И я буду готов.",
@@ -640,12 +640,13 @@ def write(chapter, story):
                                   "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
                                   "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt.")),
          ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich komme als Gast! Morgen!",
-                                           "¡Yo seré invitada! ¡Mañana!", "Je serai une invitée ! Demain !")))),
+                                           "¡Yo seré la invitada! ¡Mañana!", "Je serai une invitée ! Demain !")))),
         (T("Lay the long carpet", "Расстелить длинный ковёр", "Den langen Teppich ausrollen",
            "Extender la alfombra larga", "Dérouler le long tapis"), 2,
          lambda s: renovation(s, story, "hall_carpet", ["Bertram", "Wren", "Tilly"], [
              ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставьте поднос!",
-                                "Fertig? Eins, zwei... Bertram, stellen Sie das Tablett ab!", "¿Listos? Un, dos... ¡Bertram, deje la bandeja!",
+                                "Fertig? Eins, zwei... Bertram, stellen Sie das Tablett ab!",
+                                "¿Listos? A la una, a las dos... ¡Bertram, deje la bandeja!",
                                 "Prêts ? Un, deux... Bertram, posez ce plateau !")),
              ("Bertram", "Angry", T("Never, miss.", "Ни за что, барышня.", "Niemals, Fräulein.", "Jamás, señorita.",
                                     "Jamais, mademoiselle.")),
@@ -659,7 +660,7 @@ def write(chapter, story):
         "Day 7. The library's secret", "День 7. Тайна библиотеки", "Tag 7. Das Geheimnis der Bibliothek",
         "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"), "Orrin", "Joy", T(
         "Books, books, books. And one of these shelves is not a shelf.", "Книги, книги, книги. И один из этих шкафов — не шкаф.",
-        "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.", "Libros, libros, libros. Y una de estas estanterías no lo es.",
+        "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.", "Libros, libros, libros. Y una de estas estanterías no es una estantería.",
         "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."))
     day7 = chapter.day(7, [("Coins", 500), ("InfinityLives", 1), ("Crystals", 1)], [[("Booster3", 2), ("Mortar", 2)]],
                        opening, "day7_title")
@@ -848,7 +849,8 @@ def write(chapter, story):
                                   "Destello parpadea junto a la estantería de mapas. Más, más... quiere que empujemos.",
                                   "Lueur scintille près de l'étagère des cartes. Plus fort, plus fort... elle veut qu'on pousse.")),
              ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
-                                     "Dann alle zusammen. Eins, zwei, drei!", "Todos juntos, entonces. ¡Un, dos, tres!",
+                                     "Dann alle zusammen. Eins, zwei, drei!",
+                                     "Todos juntos, entonces. ¡A la una, a las dos y a las tres!",
                                      "Tous ensemble, alors. Un, deux, trois !")),
          ], after=shelf_moves,
              # The nearest cells put Tilly just behind the old photo's easel, which hid her to the waist: the three
@@ -925,7 +927,7 @@ def write(chapter, story):
         s.wait(0.5)
         s.costume("Orrin", "Starry")
         s.wait(1.4)
-        s.bubble("Tilly", "Surprise", T("You sparkle!", "Вы сверкаете!", "Du funkelst ja!", "¡Brillas!", "Tu scintilles !"),
+        s.bubble("Tilly", "Surprise", T("You sparkle!", "Вы сверкаете!", "Du funkelst ja!", "¡Qué brillo, maestro!", "Tu scintilles !"),
                  seconds=2.0)
         s.wait(2.2)
 
@@ -990,7 +992,7 @@ def write(chapter, story):
         s.wait(1.0)
         s.music("chapter_end_music", 8.9, 0.8)
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
-                                    "Bienvenidos a casa, todos.", "Bienvenue chez nous, tout le monde."), seconds=3.0)
+                                    "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."), seconds=3.0)
         s.wait(8.9)
 
     chapter.task(day7, "Heart", 217, secret, "07_secret_room/secret_chest_v1_icon", [

@@ -116,6 +116,39 @@ TEST(Bubble, ItsWordsGrowWithItAtTheCamerasZoomAndBreakWhereTheyWereMeasured)
     }
 }
 
+TEST(Bubble, AtTheZoomItsWordsGrowWithItsBoxAndBreakWhereTheyDid)
+{
+    const auto bubble = SpeechBubble();
+    const auto rect = bubble->GetComponent<RectTransform>();
+    const auto text = bubble->Owner().Find("Text")->GetComponent<Text>();
+    const auto inside = [&] { return rect->size() - Vec2(2 * 20.0f * text->fontSize / 38); };
+    // Two lines whose last would be left with one word, and a long one of three, had the box grown round words that did not.
+    for (const std::string line : {"Вот и ты! Подросла, а шляпа всё такая же упрямая.",
+                                   "¡Ahí estás! Más alta, y con el mismo sombrero testarudo.", "Hoo!"})
+    {
+        text->text = line;
+        bubble->SetScale(1.0f);
+        bubble->Resize(line);
+        const Vec2 measured = rect->size();
+        const int lines = text->layout().lineCount();
+        const float widthInEms = text->layout().size().x / text->fontSize;
+
+        for (const float zoom : {1.6f, 1.25f})
+        {
+            bubble->SetScale(zoom);
+            EXPECT_EQ(rect->size(), measured * zoom) << line;
+            EXPECT_FLOAT_EQ(text->fontSize, 38 * zoom) << line;
+            EXPECT_EQ(text->layout().lineCount(), lines) << line << " at " << zoom;
+            EXPECT_NEAR(text->layout().size().x / text->fontSize, widthInEms, 0.01f) << line << " at " << zoom;
+            EXPECT_LE(text->layout().size().x, inside().x) << line << " at " << zoom;
+        }
+        // New words at the zoom are measured at the scale of 1 and shown at the zoom's.
+        bubble->ChangeText(line);
+        EXPECT_EQ(rect->size(), measured * 1.25f) << line;
+        EXPECT_EQ(text->layout().lineCount(), lines) << line;
+    }
+}
+
 TEST(Bubble, ALineIsReadAtSevenCharactersASecondForTwoAndAHalfSecondsAtLeast)
 {
     EXPECT_FLOAT_EQ(TalkWindowController::GetTimeTalk("Welcome"), 2.5f);

@@ -238,7 +238,7 @@ void TalkWindowController::Resize(const std::string& line)
         rect = GetComponent<RectTransform>();
     if (!text || !rect)
         return;
-    const auto textRect = text->GetComponent<RectTransform>();
+    sizedByWords = true;
     Vec2 size(0.0f);
     if (line == "...")
     {
@@ -298,6 +298,8 @@ void TalkWindowController::SetScale()
     SetScale(cameraController ? cameraController->zoomModifier() : 1.0f);
 }
 
+// The words, their margins and the box grow together, so that the lines break where they did at the size they were
+// measured at: a wider box round words of the same size would run them into longer lines, the last one left short.
 void TalkWindowController::SetScale(float scale)
 {
     zoom = scale;

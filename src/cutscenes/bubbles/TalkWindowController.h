@@ -66,7 +66,7 @@ public:
     Routine DisappearTalkWindow();
     virtual void ChangeText(const std::string& text);
     virtual void Resize(const std::string& text);
-    /// At the camera's zoom.
+    /// At the camera's zoom: the box, its margins and its words alike.
     void SetScale();
     /// The bubble, its words and its margins grow alike, so that the words break into the lines that they were measured in.
     void SetScale(float scale);
@@ -150,6 +150,7 @@ protected:
     /// Seconds left.
     float timeTalk = 4.5f;
     float ofsetValue = 20.0f;
+    /// At the scale of 1, before the zoom.
     Vec2 currentSize{0.0f};
     /// The words' size and margins at a zoom of 1, as the line was measured; no size for a bubble that shows no words.
     float measuredFont = 0.0f;

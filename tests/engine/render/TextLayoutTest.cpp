@@ -82,6 +82,41 @@ TEST_F(Lettering, AParagraphThatWrapsEndsInTwoWordsWhereTheyFit)
         EXPECT_EQ(linesOf(text), lines) << text;
 }
 
+TEST_F(Lettering, ABalancedTextSharesItsWordsOutAmongAsManyLinesAsItNeeds)
+{
+    const TextStyle greedy{.alignment = TextAnchor::UpperLeft};
+    TextStyle balanced = greedy;
+    balanced.balance = true;
+    const auto lineOf = [](const TextLayout& layout, std::size_t byte) {
+        return std::lround((layout.CaretAt(0).y - layout.CaretAt(byte).y) / layout.CaretAt(0).height);
+    };
+    const auto startsALine = [](const TextLayout& layout, std::size_t byte) {
+        return std::abs(layout.CaretAt(byte).x - layout.CaretAt(0).x) < 0.5f;
+    };
+
+    // A card's title one word too long for a line: the greedy breaking leaves its last word alone.
+    const std::string title = "Encender el primer farol";
+    const float width = TextLayout::PreferredSize("Encender el primer", {}).x + 2;
+    const TextLayout full(title, greedy, {0, 0, width, 0});
+    const TextLayout even(title, balanced, {0, 0, width, 0});
+    ASSERT_EQ(full.lineCount(), 2);
+    EXPECT_EQ(lineOf(full, title.find("farol")), 1);
+    EXPECT_EQ(even.lineCount(), 2);
+    EXPECT_EQ(lineOf(even, title.find("primer")), 1);
+    EXPECT_TRUE(startsALine(even, title.find("primer")));
+    EXPECT_LT(even.size().x, full.size().x);
+    EXPECT_EQ(even.size().y, full.size().y);
+
+    // Three lines stay three, a line that fits stays whole, and a word longer than the box is broken as before.
+    const std::string three = "one two three four five six seven";
+    const float third = TextLayout::PreferredSize("one two three four", {}).x + 2;
+    EXPECT_EQ(TextLayout(three, balanced, {0, 0, third, 0}).lineCount(), TextLayout(three, greedy, {0, 0, third, 0}).lineCount());
+    EXPECT_EQ(TextLayout("Encender", balanced, {0, 0, width, 0}).lineCount(), 1);
+    EXPECT_EQ(TextLayout("ёлкаёлкаёлка", balanced, {0, 0, width / 4, 0}).lineCount(),
+              TextLayout("ёлкаёлкаёлка", greedy, {0, 0, width / 4, 0}).lineCount());
+    EXPECT_EQ(TextLayout::PreferredSize(title, balanced, width), even.size());
+}
+
 TEST_F(Lettering, FittingShrinksJustEnoughAndKeepsWordsWhole)
 {
     const TextStyle style{.fontSize = 60, .bestFit = true};

@@ -36,6 +36,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& textStyle, const 
         style.font = Font::Default();
     Read(text);
     Fit();
+    Balance();
     Place();
 }
 
@@ -92,7 +93,11 @@ void TextLayout::Read(std::string_view text)
 
 bool TextLayout::BreakLines()
 {
-    const float room = style.wrap && box.width > 0 ? box.width / style.fontSize * fitTolerance : INFINITY;
+    return BreakLines(style.wrap && box.width > 0 ? box.width / style.fontSize * fitTolerance : INFINITY);
+}
+
+bool TextLayout::BreakLines(float room)
+{
     bool wordsWhole = true;
     lines.clear();
     for (std::size_t begin = 0; begin < letters.size(); begin = lines.back().end)
@@ -191,6 +196,26 @@ void TextLayout::Fit()
         (fitsAt(middle) ? fitting : tooLarge) = middle;
     }
     fitsAt(fitting);
+}
+
+void TextLayout::Balance()
+{
+    const std::size_t count = lines.size();
+    if (!style.balance || count < 2 || !style.wrap || box.width <= 0)
+        return;
+    const auto widest = [this] { return std::ranges::max(lines, {}, &Line::width).width; };
+    // Each line of the greedy breaking reaches at most its widest; the narrowest room that still gives as many lines
+    // with every word whole shares the words out among them.
+    float wide = widest() * fitTolerance;
+    float narrow = wide / static_cast<float>(count);
+    constexpr int halvings = 12;
+    for (int i = 0; i < halvings; ++i)
+    {
+        const float middle = (narrow + wide) / 2;
+        (BreakLines(middle) && lines.size() == count ? wide : narrow) = middle;
+    }
+    if (!BreakLines(wide) || lines.size() != count)
+        BreakLines();
 }
 
 void TextLayout::Place()

@@ -76,14 +76,17 @@ private:
     };
 
     void Read(std::string_view text);
-    /// False when a word had to be broken.
+    /// False when a word had to be broken. Without a room in ems, at the box's width.
     bool BreakLines();
     /// A paragraph that wrapped never ends in a line of a single word shorter than half the room: the line before hands it
     /// its last word, where the two fit, as long as it keeps two words of its own.
     void KeepLastWordsTogether(float room);
     /// In ems, from the pen at the first letter to the last one that is not blank.
     float WidthOf(std::size_t begin, std::size_t end) const;
+    bool BreakLines(float room);
     void Fit();
+    /// Narrows the lines of a balanced style to even lengths, keeping their count.
+    void Balance();
     void Place();
     void AddCoat(Mesh& mesh, const Coat& coat, std::size_t shownCharacters) const;
     Vec2 Bend(Vec2 point, float pivotX) const;

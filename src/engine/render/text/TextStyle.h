@@ -36,6 +36,7 @@ struct TextStyle
         d.Field("italic", &TextStyle::italic);
         d.Field("richText", &TextStyle::richText);
         d.Field("wrap", &TextStyle::wrap);
+        d.Field("balance", &TextStyle::balance);
         d.Field("bestFit", &TextStyle::bestFit);
         d.Field("minFontSize", &TextStyle::minFontSize);
         d.Field("color", &T::color);
@@ -63,6 +64,9 @@ struct TextStyle
     bool richText = true;
     /// Breaks lines at the box's width.
     bool wrap = true;
+    /// A text wrapped into several lines has them of even length, as many as the box's width gives, rather than full
+    /// lines and a short last one: a title's last word is not left alone.
+    bool balance = false;
     /// Shrinks the text, down to `minFontSize`, until it fits the box with no word broken.
     bool bestFit = false;
     float minFontSize = 10;
