@@ -238,7 +238,7 @@ void TalkWindowController::Resize(const std::string& line)
         rect = GetComponent<RectTransform>();
     if (!text || !rect)
         return;
-    sizedByWords = true;
+    const auto textRect = text->GetComponent<RectTransform>();
     Vec2 size(0.0f);
     if (line == "...")
     {
