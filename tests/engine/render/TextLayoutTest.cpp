@@ -94,13 +94,14 @@ TEST_F(Lettering, ABalancedTextSharesItsWordsOutAmongAsManyLinesAsItNeeds)
         return std::abs(layout.CaretAt(byte).x - layout.CaretAt(0).x) < 0.5f;
     };
 
-    // A card's title one word too long for a line: the greedy breaking leaves its last word alone.
-    const std::string title = "Encender el primer farol";
+    // A card's title one word too long for a line: the greedy breaking leaves its last word alone (a word too long for
+    // a paragraph's own rule to bring another down to it).
+    const std::string title = "Encender el primer candelabro";
     const float width = TextLayout::PreferredSize("Encender el primer", {}).x + 2;
     const TextLayout full(title, greedy, {0, 0, width, 0});
     const TextLayout even(title, balanced, {0, 0, width, 0});
     ASSERT_EQ(full.lineCount(), 2);
-    EXPECT_EQ(lineOf(full, title.find("farol")), 1);
+    EXPECT_EQ(lineOf(full, title.find("candelabro")), 1);
     EXPECT_EQ(even.lineCount(), 2);
     EXPECT_EQ(lineOf(even, title.find("primer")), 1);
     EXPECT_TRUE(startsALine(even, title.find("primer")));
