@@ -551,9 +551,9 @@ def write(chapter, story):
                                 "Bonjour, Lueur ! Je te prête ma lanterne !"), "thought_lantern"),
          ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist aufgewacht.",
                                             "La calle ha despertado.", "La rue s'est réveillée.")),
-                                                  # Tilly comes up from the crates past the hero's place: she takes
-                                                  # the nearer one, in front, and the hero steps round behind her.
-                                                  places=[(street, (-2, -3)), (street, (-1, -5)), (street, (-2, -4))],
+                                                  # Tilly comes up from the crates past the hero's place to the cell
+                                                  # beyond Orrin, so that she never stands before him as he speaks.
+                                                  places=[(street, (-2, -3)), (street, (-2, -4)), (street, (-1, -5))],
                                                   long_cast=True))),
     ])
 
