@@ -35,6 +35,7 @@ TestLevel::TestLevel(const LevelSketch& sketch, std::uint32_t seed)
     player.OpenGame();
     engine::Random::Play().Seed(seed);
     engine::Random::Looks().Seed(seed);
+    engine::Random::Life().Seed(seed);
     player.Load(sketch);
     player.AwaitOpening();
 }

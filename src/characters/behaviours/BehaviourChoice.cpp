@@ -53,7 +53,7 @@ bool BackgroundBehaviour::TryGetRandomChanceOfExecutionValue(std::span<const Cha
     float total = 0.0f;
     for (const ChanceOfExecution chance : sorted)
         total += weight(chance);
-    const float draw = Random::Looks().Range(0.0f, total);
+    const float draw = Random::Life().Range(0.0f, total);
     float sum = 0.0f;
     for (const ChanceOfExecution chance : sorted)
     {

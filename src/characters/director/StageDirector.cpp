@@ -183,7 +183,7 @@ Ref<CharacterBaseScriptController> StageDirector::GetFreeCharacter(bool includeP
             candidates.push_back(character);
     if (candidates.empty())
         return nullptr;
-    return candidates[Random::Looks().Index(candidates.size())];
+    return candidates[Random::Life().Index(candidates.size())];
 }
 
 Ref<CharacterBaseScriptController> StageDirector::GetFreeCharacter(int number)

@@ -71,7 +71,7 @@ std::shared_ptr<BaseBehaviour> StageDirector::GetRandomBehaviour(const std::vect
             ofChance.push_back(behaviour);
     if (ofChance.empty())
         return nullptr;
-    return ofChance[Random::Looks().Index(ofChance.size())];
+    return ofChance[Random::Life().Index(ofChance.size())];
 }
 
 }

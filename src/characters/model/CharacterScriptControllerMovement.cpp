@@ -254,7 +254,7 @@ Routine CharacterScriptController::CheckRayCoroutine(Vec3 direction, bool /*obje
     for (int i = widestSidestep; i >= -widestSidestep; --i)
     {
         translateVector = Vec3(0.0f);
-        co_await WaitIdle(Random::Looks().Range(sidestepPauseMin, sidestepPauseMax));
+        co_await WaitIdle(Random::Life().Range(sidestepPauseMin, sidestepPauseMax));
         translateVector = CalcTranslateVector(direction, sidestepDegrees * static_cast<float>(i));
         if (!CheckRay(direction + translateVector))
             break;
@@ -329,7 +329,7 @@ bool CharacterScriptController::CheckCharacterIfObjectBuzy()
 
 Routine CharacterScriptController::StopCharacterIfObjectBuzy()
 {
-    co_await WaitIdle(Random::Looks().Range(blockedPauseMin, blockedPauseMax));
+    co_await WaitIdle(Random::Life().Range(blockedPauseMin, blockedPauseMax));
     if (IsPathNotEmpty())
         SetAnimation("Move", 0, false);
 }

@@ -155,7 +155,7 @@ void StudentScriptController::SetStudentScale()
 
 int StudentScriptController::GetEmojiId(const std::string& /*body_emoji*/)
 {
-    return Random::Looks().Range(0, 2);
+    return Random::Life().Range(0, 2);
 }
 
 bool StudentScriptController::IsInScreen()

@@ -15,6 +15,12 @@ Random& Random::Looks()
     return generator;
 }
 
+Random& Random::Life()
+{
+    static Random generator(3);
+    return generator;
+}
+
 void Random::Seed(std::uint32_t seed)
 {
     // SplitMix64 spreads the seed, so that neighbouring seeds give unrelated games.

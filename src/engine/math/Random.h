@@ -18,6 +18,9 @@ public:
     static Random& Play();
     /// For what only shows or sounds: particles, pitches, idle looks.
     static Random& Looks();
+    /// For the manor's own life: which ambient scene plays, who plays it, how long a figure waits for another. Apart
+    /// from the looks, so that a particle more or less does not change what the people of the manor do.
+    static Random& Life();
 
     explicit Random(std::uint32_t seed = 0) { Seed(seed); }
 

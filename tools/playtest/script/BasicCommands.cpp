@@ -40,6 +40,7 @@ void SeedGenerators(Script&, Arguments& arguments)
     const auto seed = static_cast<std::uint32_t>(arguments.Integer());
     Random::Play().Seed(seed);
     Random::Looks().Seed(seed);
+    Random::Life().Seed(seed);
 }
 
 void BootGame(Script& script, Arguments&)

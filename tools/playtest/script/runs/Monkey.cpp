@@ -231,6 +231,7 @@ Verdict PlayAsMonkey(std::uint32_t seed, int frames, std::ostream& output)
 {
     Random::Play().Seed(seed);
     Random::Looks().Seed(seed);
+    Random::Life().Seed(seed);
     Monkey monkey(seed);
     Verdict verdict = passed;
     try
