@@ -257,7 +257,8 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
         {
             if (targetPoint.isZero())
                 targetPoint = path.back()->TilePosition();
-            const PointInArray from = standing.value_or(path.front()->TilePosition());
+            // Not value_or: its argument is worked out even when it is not used, and a walk cut short has no path left.
+            const PointInArray from = standing ? *standing : path.front()->TilePosition();
             auto replanned = Replan(from);
             // Another figure stands on the target and the figure has come up beside it: that is as near as it goes.
             if (replanned.empty() && BesideTakenTarget())
