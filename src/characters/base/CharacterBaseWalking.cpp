@@ -257,7 +257,7 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
         {
             if (targetPoint.isZero())
                 targetPoint = path.back()->TilePosition();
-            // Not value_or: its fallback is read even when the figure stands somewhere, and a walk cut short has no path left.
+            // Not value_or: its argument is worked out even when it is not used, and a walk cut short has no path left.
             const PointInArray from = standing ? *standing : path.front()->TilePosition();
             auto replanned = Replan(from);
             // Another figure stands on the target and the figure has come up beside it: that is as near as it goes.
