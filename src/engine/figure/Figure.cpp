@@ -7,7 +7,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMesh.h"
-#include "engine/routine/Time.h"
 
 #include <fmt/format.h>
 #include <glm/ext/matrix_transform.hpp>
@@ -87,7 +86,6 @@ void Figure::Describe(Description<Figure>& d)
     d.Field("rig", &Figure::rig);
     d.Field("yaw", &Figure::yaw);
     d.Field("spin", &Figure::spin);
-    d.Field("turnSpeed", &Figure::turnSpeed);
     d.Field("color", &Figure::color);
     d.Field("parts", &Figure::parts);
     d.Operation("ShowPart", &Figure::ShowPart);
@@ -120,15 +118,6 @@ void Figure::OnWake()
         shownParts[part] = shown;
 }
 
-void Figure::OnUpdate()
-{
-    if (!IsTurning())
-        return;
-    const float left = DeltaAngle(yaw, targetYaw);
-    const float step = turnSpeed * Time::Delta();
-    yaw = std::abs(left) <= step ? targetYaw : Wrapped(yaw + std::copysign(step, left));
-}
-
 Facing Figure::FacingFor(float yaw)
 {
     // Counted from the front, the way the yaw goes: toward the screen's left first.
@@ -138,14 +127,9 @@ Facing Figure::FacingFor(float yaw)
     return bySector.at(sector % bySector.size());
 }
 
-void Figure::TurnTo(float value)
-{
-    targetYaw = Wrapped(value);
-}
-
 void Figure::SetYaw(float value)
 {
-    yaw = targetYaw = Wrapped(value);
+    yaw = Wrapped(value);
 }
 
 void Figure::SetPartShown(const std::string& part, bool shown)
