@@ -328,14 +328,15 @@ void Figure::Draw(DrawList& list)
             }
             else
                 AddSprite(mesh, *part.sprite, {.area = PartArea(part), .tight = KeepsToWhatShows(material.get())});
-            into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint.WithAlpha(tint.a * alpha)});
+            into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint.WithAlpha(tint.a * alpha), grayscale});
         });
     };
     if (opaque)
         return addParts(list, color);
 
-    // Faded, the figure is first drawn whole into a picture of its own, so that an arm never shows through the body.
-    const Ref<Camera> camera = Camera::main();
+    // Faded, the figure is first drawn whole into a picture of its own, so that an arm never shows through the body, at the
+    // pixels of the camera that draws it.
+    const Camera* camera = list.camera ? list.camera : Camera::main().Get();
     const float density =
         camera ? camera->pixelSize().y / (2 * std::max(camera->orthographicSize, thinnestView)) : Sprite::artPixelsPerUnit;
     // On the camera's grid of pixels, so that the picture is shown as sharp as its parts would have been.
@@ -354,7 +355,7 @@ void Figure::Draw(DrawList& list)
     Mesh& mesh = list.ScratchMesh();
     mesh.AddQuad(area, {0, 0, 1, 1});
     list.Add(mesh, glm::translate(Mat4(1), Vec3(0, 0, Owner().Position().z)),
-             {picture.get(), nullptr, Color().WithAlpha(color.a)});
+             {picture.get(), nullptr, Color().WithAlpha(color.a), 0});
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/figure/Figure.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderTarget.h"
 
 #include <fmt/format.h>
 
@@ -196,6 +197,46 @@ TEST_F(Figures, ColoursAndFadesAsOnePicture)
     EXPECT_THAT(At(0.6f, -0.4f), Shows(black));
     doll->color = {1, 1, 1, 0};
     EXPECT_THAT(At(bodyAlone.x, bodyAlone.y), Shows(black));
+}
+
+TEST_F(Figures, IsDrawnGreyAsOtherRenderersAreAndFadedAtThePixelsOfTheCameraThatDrawsIt)
+{
+    const auto doll = Doll();
+    doll->SetPartShown("Leg", false);
+    doll->SetYaw(270);
+    const auto square = Square(blue, {0.75f, 0.5f, 0});
+    square->Owner().SetLocalScale({0.2f, 0.2f, 1});
+    for (const float grey : {1.0f, 0.5f})
+    {
+        square->grayscale = doll->grayscale = grey;
+        const Color asTheSquare = At(0.75f, 0.5f);
+        EXPECT_NE(asTheSquare, blue);
+        EXPECT_THAT(At(0, -0.25f), Shows(asTheSquare)) << grey;
+        doll->color = Color::White().WithAlpha(0.5f);
+        const Color halfAsBright{asTheSquare.r / 2, asTheSquare.g / 2, asTheSquare.b / 2};
+        EXPECT_THAT(At(0, -0.25f), Shows(halfAsBright)) << "faded, " << grey;
+        doll->color = Color::White();
+    }
+    doll->grayscale = 0;
+
+    // A camera eight times as close, whose pixels the main camera's do not share: the body's left edge, off the main
+    // camera's grid, is as sharp in its picture when the figure fades as when it does not.
+    doll->Owner().SetPosition({0.004f, -0.5f, 0});
+    const auto close = Add<Camera>({-0.25f, -0.25f, 0});
+    close->orthographicSize = 0.125f;
+    close->backgroundColor = Color::Clear();
+    close->targetTexture = std::make_shared<RenderTarget>(200, 200);
+    const auto row = [&] {
+        close->Render();
+        return close->targetTexture->Snapshot()->ReadPixels();
+    };
+    const Bitmap whole = row();
+    EXPECT_THAT(whole.GetPixel(101, 100), Shows(Color::Clear()));
+    EXPECT_THAT(whole.GetPixel(130, 100), Shows(blue));
+    doll->color = Color::White().WithAlpha(0.5f);
+    const Bitmap faded = row();
+    EXPECT_THAT(faded.GetPixel(101, 100), Shows(Color::Clear()));
+    EXPECT_THAT(faded.GetPixel(130, 100), Shows(blue.WithAlpha(0.5f)));
 }
 
 TEST(Figure, MistakesInItsDrawingAreNamedAtLoad)
