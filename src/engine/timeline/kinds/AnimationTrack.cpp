@@ -48,26 +48,20 @@ Quat Mix(const Quat& from, const Quat& to, float share)
 
 /// The mean of values by their weights; what the weights leave short of 1 goes to the base.
 template <typename T>
-struct Average
+T WeightedMean(const T& base, const std::vector<std::pair<T, float>>& parts)
 {
-    template <typename Takes>
-    Average(const T& base, std::span<const AnimationMixerBehaviour::Weighted> weighted, Takes takes) : value(base)
-    {
-        float total = 0;
-        for (const auto& w : weighted)
-            total += takes(w) ? w.weight : 0;
-        sum = std::max(0.0f, 1 - total);
-    }
-
-    void Add(const T& next, float weight)
+    float sum = 1;
+    for (const auto& [value, weight] : parts)
+        sum -= weight;
+    sum = std::max(sum, 0.0f);
+    T mean = base;
+    for (const auto& [value, weight] : parts)
     {
         sum += weight;
-        value = Mix(value, next, weight / sum);
+        mean = Mix(mean, value, weight / sum);
     }
-
-    T value;
-    float sum = 0;
-};
+    return mean;
+}
 }
 
 void AnimationTrack::Describe(Description<AnimationTrack>& d)
@@ -156,11 +150,11 @@ void AnimationMixerBehaviour::Evaluate(const MixerContext& context, std::span<co
     // The offsets blend like the poses: each frame starts again from where the root stood when they came in.
     const bool byPosition = std::ranges::any_of(weighted, [](const Weighted& w) { return w.clip->position.has_value(); });
     const bool byRotation = std::ranges::any_of(weighted, [](const Weighted& w) { return w.clip->rotation.has_value(); });
-    if (byPosition && std::exchange(placesPosition, true))
+    if (byPosition && placesPosition)
         root->SetLocalPosition(stoodPosition);
     else if (byPosition)
         stoodPosition = root->LocalPosition();
-    if (byRotation && std::exchange(placesRotation, true))
+    if (byRotation && placesRotation)
         root->SetLocalRotation(stoodRotation);
     else if (byRotation)
         stoodRotation = root->LocalRotation();
@@ -185,14 +179,13 @@ Vec3 AnimationMixerBehaviour::BlendedPosition(const Vec3& animated, std::span<co
         // On an axis that the animations move, the offsets add to their blend; elsewhere they place the root.
         const auto moves = [axis](const Weighted& w) { return MovedAxes(*w.clip->clip)[axis]; };
         const bool moved = std::ranges::any_of(weighted, moves);
-        Average<float> offset(moved ? 0 : stoodPosition[axis], weighted,
-                              [&](const Weighted& w) { return w.clip->position || (moved && moves(w)); });
+        std::vector<std::pair<float, float>> offsets;
         for (const Weighted& w : weighted)
             if (w.clip->position)
-                offset.Add((*w.clip->position)[axis], w.weight);
+                offsets.emplace_back((*w.clip->position)[axis], w.weight);
             else if (moved && moves(w))
-                offset.Add(0, w.weight);
-        placed[axis] = moved ? animated[axis] + offset.value : offset.value;
+                offsets.emplace_back(0.0f, w.weight);
+        placed[axis] = moved ? animated[axis] + WeightedMean(0.0f, offsets) : WeightedMean(stoodPosition[axis], offsets);
     }
     return placed;
 }
@@ -202,14 +195,13 @@ Quat AnimationMixerBehaviour::BlendedRotation(const Quat& animated, std::span<co
     const auto turns = [](const Weighted& w) { return MovesRoot(*w.clip->clip, {"rotation", "rotationX", "rotationY"}); };
     const bool turned = std::ranges::any_of(weighted, turns);
     const Quat none(1, 0, 0, 0);
-    Average<Quat> offset(turned ? none : stoodRotation, weighted,
-                         [&](const Weighted& w) { return w.clip->rotation || (turned && turns(w)); });
+    std::vector<std::pair<Quat, float>> offsets;
     for (const Weighted& w : weighted)
         if (w.clip->rotation)
-            offset.Add(FromEuler(*w.clip->rotation), w.weight);
+            offsets.emplace_back(FromEuler(*w.clip->rotation), w.weight);
         else if (turned && turns(w))
-            offset.Add(none, w.weight);
-    return turned ? offset.value * animated : offset.value;
+            offsets.emplace_back(none, w.weight);
+    return turned ? WeightedMean(none, offsets) * animated : WeightedMean(stoodRotation, offsets);
 }
 
 void AnimationMixerBehaviour::OnDestroy(const MixerContext& context)

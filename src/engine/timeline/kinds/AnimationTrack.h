@@ -42,6 +42,7 @@ public:
     void Evaluate(const MixerContext& context, std::span<const ClipInput> inputs) override;
     void OnDestroy(const MixerContext& context) override;
 
+private:
     /// A clip under the time, with its weight.
     struct Weighted
     {
@@ -50,7 +51,6 @@ public:
         float localTime;
     };
 
-private:
     void SampleAtEnd(SceneObject& root, const AnimationClip& ended);
     /// The root's place and turn under the offsets of the clips, by their weights, over what the animations give it.
     Vec3 BlendedPosition(const Vec3& animated, std::span<const Weighted> weighted) const;
