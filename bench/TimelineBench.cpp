@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/describe/Data.h"
+#include "engine/routine/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -56,8 +57,10 @@ double FloorMilliseconds()
     return times[times.size() / 2];
 }
 
-/// The budget is 0.05 ms for one evaluation of a director of 40 tracks, through the whole of its cutscene, in the processor
-/// time of this thread: what the other programs of a shared machine do does not count, as the evaluation runs on it alone.
+/// The budget is 0.05 ms for one frame of a director of 40 tracks playing through its cutscene as in the game, one step of
+/// the clock at a time, in the processor time of this thread: what the other programs of a shared machine do does not count,
+/// as the evaluation runs on it alone. Beside it stand the ratio to the floor and what a seek to each frame would take
+/// instead (every such evaluation is a jump, on which each sound starts again from its place).
 void EvaluatingADirectorOf40Tracks(benchmark::State& state)
 {
     using namespace std::string_literals;
@@ -76,27 +79,41 @@ void EvaluatingADirectorOf40Tracks(benchmark::State& state)
     }
     const auto director = stage->AddComponent<PlayableDirector>();
     director->timeline = TimelineAsset::Read(Data::Parse(FortyTracks(), "bench"), "bench");
+    director->wrap = PlayableDirector::Wrap::Loop;
     director->BindByName(stage);
     director->Play();
 
-    constexpr float step = 1.0f / Time::stepsPerSecond;
-    float time = 0;
+    // Play: the clock steps a frame, and the director takes its step as the frame loop has it do.
     double spent = 0;
     for ([[maybe_unused]] auto _ : state)
+    {
+        detail::Clock::Get().Advance();
+        const double start = ThreadClock::now();
+        director->OnAnimate();
+        spent += ThreadClock::now() - start;
+    }
+    const std::int64_t frames = std::max<std::int64_t>(state.iterations(), 1);
+
+    // Seek: the same frames, each reached by setting the time.
+    constexpr float step = 1.0f / Time::stepsPerSecond;
+    float time = 0;
+    double seeking = 0;
+    for (std::int64_t i = 0; i < frames; ++i)
     {
         time = time + step < cutsceneSeconds ? time + step : 0;
         const double start = ThreadClock::now();
         director->SetTime(time);
         director->Evaluate();
-        spent += ThreadClock::now() - start;
+        seeking += ThreadClock::now() - start;
     }
     Scenes::LoadEmpty("Bench");
 
-    const double milliseconds = spent / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    const double milliseconds = spent / static_cast<double>(frames);
     const double floorMs = FloorMilliseconds();
     bench::Figures figures(state);
     figures.Add("floor_ms", floorMs);
     figures.Add("ratio_to_floor", floorMs > 0 ? milliseconds / floorMs : 0);
+    figures.Add("seek_thread_ms", seeking / static_cast<double>(frames));
     figures.Add("evaluation_thread_ms", milliseconds, budgetMilliseconds);
 }
 // As many evaluations as a minute of cutscenes: a benchmark left to choose would judge the budget on a single one first.

@@ -1,6 +1,9 @@
 #include "boot/title/MainMenuCanvasController.h"
 #include "cutscenes/StartMovieController.h"
 #include "cutscenes/intro/IntroTextController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +13,7 @@
 #include "playtest/script/Script.h"
 #include "services/StatisticSenderHandle.h"
 #include "services/UniversalAnalyticsController.h"
+#include "sound/SoundManager.h"
 #include "support/Support.h"
 
 using namespace game;
@@ -154,6 +158,52 @@ TEST_F(Intro, AMovieWatchedToItsEndSaysSo)
 {
     ASSERT_TRUE(support::StepUntil([] { return !Movie(); }, 40));
     EXPECT_THAT(sender->ends, testing::ElementsAre("Intro_Finished watched"));
+}
+
+TEST(IntroWithoutItsMovie, ADamagedOrMissingMovieIsNamedAndTheTitleGoesOnToItsMusic)
+{
+    const auto sender = std::make_shared<IntroSender>();
+    UniversalAnalyticsController::instance().forceEnabled = true;
+    UniversalAnalyticsController::instance().AddSender(sender);
+    const auto intro = Assets::Pack(Assets::resources)->Load<StartMovieController>("Video/Intro");
+    ASSERT_TRUE(intro);
+    const auto player = intro->Owner().Find("Video/Picture")->GetComponent<VideoPlayer>();
+    const auto built = player->clip;
+    const auto torn = support::OpenPack("torn", {{"Intro.webm", "Dear player, this is not a movie."}});
+
+    const struct
+    {
+        const char* what;
+        AssetRef<VideoClip> clip;
+        std::string url;
+        const char* named;
+    } movies[] = {
+        {"damaged", torn->Load<VideoClip>("Intro"), "", "torn/Intro.webm"},
+        {"missing", {}, (Application::persistentDataPath() / "Intro.webm").string(), "Intro.webm"},
+    };
+    for (const auto& [what, clip, url, named] : movies)
+    {
+        SCOPED_TRACE(what);
+        player->clip = clip;
+        player->url = url;
+        sender->ends.clear();
+        const support::LogWatch log;
+        // A new game's title plays the intro, and its music once the intro is over.
+        playtest::Script script;
+        ASSERT_TRUE(script.Run("size 1280 720\ntitle")) << script.error();
+        ASSERT_TRUE(support::StepUntil(
+            [] {
+                const auto& music = SoundManager::instance()->music;
+                return music && music->clip && music->clip->name == "title_music" && music->isPlaying();
+            },
+            20));
+        EXPECT_FALSE(FindObject("Intro(Clone)"));
+        EXPECT_THAT(sender->ends, testing::ElementsAre("Intro_Finished watched")) << "it ended by itself, at once";
+        EXPECT_THAT(log.text, testing::HasSubstr(named));
+        EXPECT_EQ(log.exceptions, 0);
+    }
+    player->clip = built;
+    player->url.clear();
 }
 
 TEST(IntroSubtitles, SitAboveTheBandThatANarrowScreenLeavesBelowTheMovie)

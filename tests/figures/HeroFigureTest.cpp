@@ -116,7 +116,6 @@ TEST(HeroFigure, AppearsAndVanishesWithAPirouetteThroughHerFacings)
     hero.animator->CrossFadeInFixedTime("MagicAppear", 0.1f);
     EXPECT_TRUE(hero.Reaches("Idle"));
     EXPECT_EQ(hero.figure->facing(), Facing::SE) << "the pirouette ends where she faced";
-    EXPECT_FALSE(hero.figure->IsTurning());
 }
 
 TEST(HeroFigure, EveryCastOfTheStoryStrikesThePoseItNamesHoldsItAndComesBack)

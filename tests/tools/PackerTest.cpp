@@ -206,14 +206,16 @@ TEST_F(Packer, ABrokenCutsceneFailsTheBuildWithItsFileTrackAndTime)
         {"name": "Bench", "kind": "SetVariant", "clips": [{"start": 1, "end": 2, "variantName": "v1"},
             {"start": 3, "end": 4, "variantName": "v9"}]}]})");
     Write("map/Broken.timeline.json", R"({"tracks": [
-        {"name": "Ghost", "kind": "Activation", "clips": [{"start": 0, "end": 1}]},
+        {"name": "Ghost", "kind": "Activation", "clips": [{"start": 0.5, "end": 1}]},
+        {"name": "Phantom", "kind": "Signal", "markers": [{"time": 2.5, "signal": "Ring"}]},
         {"name": "Lamp", "kind": "Animation", "clips": [{"start": 1.5, "end": 2, "clip": {"length": 1, "tracks": {"Glow:alpha": [0, 1]}}}]},
         {"name": "Lamp", "kind": "Signal", "markers": [{"time": 0.75, "signal": "Ring"}]}]})");
     Write("map/Misspelt.timeline.json",
           R"({"tracks": [{"name": "Lamp", "kind": "Activation", "clips": [{"start": 3, "end": 4, "fade": 1}]}]})");
     const std::string errors = Pack();
     const std::string broken = (folder.path() / "content/map/Broken.timeline.json").native();
-    EXPECT_THAT(errors, HasSubstr(broken + R"(: map/Broken.timeline.json: track "Ghost": no figure or object)"));
+    EXPECT_THAT(errors, HasSubstr(broken + R"(: map/Broken.timeline.json: track "Ghost" at 0.5 s: no figure or object)"));
+    EXPECT_THAT(errors, HasSubstr(R"(track "Phantom" at 2.5 s: no figure or object)"));
     EXPECT_THAT(errors, HasSubstr(R"(track "Lamp" at 1.5 s: )"));
     EXPECT_THAT(errors, HasSubstr(R"(track "Lamp": the marker at 0.75 s calls Ring)"));
     EXPECT_THAT(
@@ -472,7 +474,7 @@ TEST_F(Packer, EachFaultIsToldOnceAtItsSourceAndBuriesNothingElse)
     Write("map/Ghost.timeline.json",
           R"({"tracks": [{"name": "hall_ghost", "kind": "Activation", "clips": [{"start": 0, "end": 1}]}]})");
     const std::string mended = Pack();
-    EXPECT_THAT(mended, HasSubstr(R"(track "hall_ghost": no figure or object of the map)"));
+    EXPECT_THAT(mended, HasSubstr(R"(track "hall_ghost" at 0 s: no figure or object of the map)"));
     EXPECT_THAT(mended, testing::Not(HasSubstr("hall_lamp")));
     EXPECT_EQ(std::ranges::count(mended, '\n'), 1) << mended;
 }

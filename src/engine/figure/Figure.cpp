@@ -7,7 +7,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMesh.h"
-#include "engine/routine/Time.h"
 
 #include <fmt/format.h>
 #include <glm/ext/matrix_transform.hpp>
@@ -87,7 +86,6 @@ void Figure::Describe(Description<Figure>& d)
     d.Field("rig", &Figure::rig);
     d.Field("yaw", &Figure::yaw);
     d.Field("spin", &Figure::spin);
-    d.Field("turnSpeed", &Figure::turnSpeed);
     d.Field("color", &Figure::color);
     d.Field("parts", &Figure::parts);
     d.Operation("ShowPart", &Figure::ShowPart);
@@ -120,15 +118,6 @@ void Figure::OnWake()
         shownParts[part] = shown;
 }
 
-void Figure::OnUpdate()
-{
-    if (!IsTurning())
-        return;
-    const float left = DeltaAngle(yaw, targetYaw);
-    const float step = turnSpeed * Time::Delta();
-    yaw = std::abs(left) <= step ? targetYaw : Wrapped(yaw + std::copysign(step, left));
-}
-
 Facing Figure::FacingFor(float yaw)
 {
     // Counted from the front, the way the yaw goes: toward the screen's left first.
@@ -138,14 +127,9 @@ Facing Figure::FacingFor(float yaw)
     return bySector.at(sector % bySector.size());
 }
 
-void Figure::TurnTo(float value)
-{
-    targetYaw = Wrapped(value);
-}
-
 void Figure::SetYaw(float value)
 {
-    yaw = targetYaw = Wrapped(value);
+    yaw = Wrapped(value);
 }
 
 void Figure::SetPartShown(const std::string& part, bool shown)
@@ -344,14 +328,15 @@ void Figure::Draw(DrawList& list)
             }
             else
                 AddSprite(mesh, *part.sprite, {.area = PartArea(part), .tight = KeepsToWhatShows(material.get())});
-            into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint.WithAlpha(tint.a * alpha)});
+            into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint.WithAlpha(tint.a * alpha), grayscale});
         });
     };
     if (opaque)
         return addParts(list, color);
 
-    // Faded, the figure is first drawn whole into a picture of its own, so that an arm never shows through the body.
-    const Ref<Camera> camera = Camera::main();
+    // Faded, the figure is first drawn whole into a picture of its own, so that an arm never shows through the body, at the
+    // pixels of the camera that draws it.
+    const Camera* camera = list.camera ? list.camera : Camera::main().Get();
     const float density =
         camera ? camera->pixelSize().y / (2 * std::max(camera->orthographicSize, thinnestView)) : Sprite::artPixelsPerUnit;
     // On the camera's grid of pixels, so that the picture is shown as sharp as its parts would have been.
@@ -370,7 +355,7 @@ void Figure::Draw(DrawList& list)
     Mesh& mesh = list.ScratchMesh();
     mesh.AddQuad(area, {0, 0, 1, 1});
     list.Add(mesh, glm::translate(Mat4(1), Vec3(0, 0, Owner().Position().z)),
-             {picture.get(), nullptr, Color().WithAlpha(color.a)});
+             {picture.get(), nullptr, Color().WithAlpha(color.a), 0});
 }
 
 }

@@ -22,19 +22,14 @@ public:
     static void Describe(Description<Figure>& d);
     void CheckContent() const override;
     void OnWake() override;
-    void OnUpdate() override;
     void Draw(DrawList& list) override;
     Rect bounds() const override;
 
     static Facing FacingFor(float yaw);
     Facing facing() const { return FacingFor(yaw + spin); }
 
-    /// Turns there at `turnSpeed`, the shorter way round.
-    void TurnTo(float targetYaw);
-    /// Faces there at once, and stops any turn.
+    /// Faces there at once; whoever turns the figure sets the yaw of each frame of the turn.
     void SetYaw(float value);
-    bool IsTurning() const { return yaw != targetYaw; }
-    float TargetYaw() const { return targetYaw; }
 
     /// Shows or hides every part of that name, in every facing: props, costume pieces. An unknown name is a warning.
     void SetPartShown(const std::string& part, bool shown);
@@ -51,12 +46,10 @@ public:
     Vec3 JointPosition(const std::string& bone) const;
 
     AssetRef<FigureRig> rig;
-    /// Degrees; read it, and set it through SetYaw or TurnTo.
+    /// Degrees; read it, and set it through SetYaw.
     float yaw = 0;
     /// Degrees that a clip adds to the yaw while it plays, as in a pirouette; it is no turn of the figure's own.
     float spin = 0;
-    /// Degrees a second.
-    float turnSpeed = 540;
     /// Tints the figure; its alpha fades the figure as one picture, so no part shows through another.
     Color color;
     /// Switches parts of these names on or off from the start, over what the drawing says.
@@ -83,7 +76,6 @@ private:
     template <class Visit>
     void ForEachShownPart(Visit visit) const;
 
-    float targetYaw = 0;
     std::vector<Bone> boneList;
     std::map<std::string, bool> shownParts;
     std::map<std::string, float> partAlphas;

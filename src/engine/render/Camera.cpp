@@ -153,8 +153,10 @@ void Camera::RecordScene(DrawList& list) const
         list.Fill(backgroundColor);
     const Mat4 turned = glm::scale(Mat4(1), 1.0f / HalfView()) * glm::mat4_cast(glm::conjugate(Owner().Rotation()));
     const bool wereTight = std::exchange(list.tightSprites, tightSprites);
+    const Camera* wasRecording = std::exchange(list.camera, this);
     DrawOrder(this).Record(list, glm::translate(turned, -Owner().Position()));
     list.tightSprites = wereTight;
+    list.camera = wasRecording;
 }
 
 }

@@ -74,6 +74,7 @@ void DrawList::Reset()
     commonTint = Color::White();
     view = Mat4(1);
     tightSprites = false;
+    camera = nullptr;
 }
 
 void DrawList::Fill(Color color)

@@ -10,6 +10,7 @@
 namespace engine
 {
 
+class Camera;
 class Material;
 class Texture;
 
@@ -127,6 +128,8 @@ public:
     int drawCalls() const;
     /// Set by the camera that records: whether sprite renderers draw only their sprites' hulls.
     bool tightSprites = false;
+    /// Set by the camera that records: the camera whose view this is, for what draws itself at that camera's pixels.
+    const Camera* camera = nullptr;
     /// The part of the picture, from -1 to 1, that the meshes added so far may touch; none when nothing was added.
     std::optional<Rect> Extent() const;
     const std::vector<Point>& points() const { return pointList; }

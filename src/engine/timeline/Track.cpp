@@ -83,4 +83,12 @@ float Track::EndTime() const
     return last;
 }
 
+std::optional<float> Track::StartTime() const
+{
+    std::optional<float> first;
+    for (const auto& clip : clips)
+        first = std::min(first.value_or(clip->start), clip->start);
+    return first;
+}
+
 }

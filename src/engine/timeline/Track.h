@@ -92,6 +92,8 @@ public:
     virtual void CheckTarget(SceneObject& /*target*/) const {}
     /// The last end of its clips and markers.
     virtual float EndTime() const;
+    /// The first start of its clips and markers; none when it has neither.
+    virtual std::optional<float> StartTime() const;
 
     std::string name;
     bool muted = false;

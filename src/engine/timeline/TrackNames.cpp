@@ -171,7 +171,8 @@ std::vector<std::string> Check(const TimelineAsset& timeline, const std::string&
         bool known = false;
         try
         {
-            known = report.Check(*track, std::nullopt, [&] {
+            // A missing object is named at the time the track first needs it.
+            known = report.Check(*track, track->StartTime(), [&] {
                 if (!bound && holder && (bound = Find(track->name, holder)))
                     CheckUnique(track->name, CountNamed(*holder, RootOf(track->name)), "the cutscene");
                 if (!bound)

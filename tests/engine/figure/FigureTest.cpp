@@ -1,88 +1,19 @@
 #include "engine/render/Stage.h"
 
+#include "engine/figure/Dolls.h"
 #include "engine/figure/Figure.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
-#include "engine/tilemap/PackedArea.h"
-#include "engine/tilemap/TiledMap.h"
-#include "engine/tilemap/Tilemap.h"
-#include "engine/tilemap/TilemapRenderer.h"
+#include "engine/render/RenderTarget.h"
 
 #include <fmt/format.h>
 
 namespace engine
 {
+using namespace dolls;
+
 namespace
 {
-
-constexpr Color yellow{1, 1, 0};
-/// One colour a column of ten pixels, each a sprite of its own: "red", "green", "blue", "white", "yellow".
-const std::vector<std::pair<std::string, Color>> swatches{
-    {"red", {1, 0, 0}}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}}, {"white", {1, 1, 1}}, {"yellow", yellow}};
-
-std::string Page()
-{
-    Bitmap page(10 * static_cast<int>(swatches.size()), 10);
-    for (int x = 0; x < page.width; ++x)
-        for (int y = 0; y < 10; ++y)
-            page.SetPixel(x, y, swatches[static_cast<std::size_t>(x / 10)].second);
-    return page.EncodeToPng();
-}
-
-/// A body of half a unit, standing on the figure's feet, and in front of it a leg that hangs from the hips. Each
-/// facing's body has its own colour; in SE a marker stands to the right of the body.
-std::string DollRig(const std::string& extraPart = "")
-{
-    const std::vector<std::pair<std::string, std::string>> bodies{
-        {"S", "red"}, {"SE", "red"}, {"E", "blue"}, {"NE", "yellow"}, {"N", "white"}};
-    std::string facings;
-    for (const auto& [facing, body] : bodies)
-    {
-        const std::string marker =
-            facing == "SE" ? R"(, {"sprite": "dolls/white", "bone": "Hips", "at": [0.4, 0.25], "scale": 0.3})" : "";
-        facings += fmt::format(R"({}"{}": {{"joints": {{"Hips": [0, 0], "Leg": [0, 0.5]}}, "parts": [
-            {{"sprite": "dolls/{}", "bone": "Hips"}}, {{"name": "Leg", "sprite": "dolls/green", "bone": "Leg", "pivot": [0.5, 1], "scale": [0.2, 0.8]}}{}{}]}})",
-                               facings.empty() ? "" : ", ", facing, body, marker, extraPart);
-    }
-    return R"({"swinging": ["Leg"], "facings": {)" + facings + "}}";
-}
-
-std::map<std::string, std::string> DollFiles(const std::string& rig = DollRig(), const std::string& figure = "")
-{
-    std::map<std::string, std::string> files{
-        {"page.png", Page()},
-        {"page.texture.json", fmt::format(R"({{"size": [{}, 10]}})", 10 * swatches.size())},
-        {"Doll.figure.json", rig},
-        {"Doll.template.json", R"({"components": {"Figure": {"rig": "dolls/Doll")" + figure +
-                                   R"(}}, "children": {"Hips": {"children": {"Leg": {}}}}})"}};
-    for (std::size_t i = 0; i < swatches.size(); ++i)
-        files[swatches[i].first + ".sprite.json"] =
-            fmt::format(R"({{"texture": "page", "rect": [{}, 0, 10, 10], "pixelsPerUnit": 20, "pivot": [0.5, 0]}})", 10 * i);
-    return files;
-}
-
-/// The hall of the fixture bundle, packed by the real packer, seen by a camera of 6.4 units across.
-class FiguresInTheHall : public PackedArea
-{
-protected:
-    FiguresInTheHall()
-    {
-        Screen::SetSize(256, 256);
-        camera->orthographicSize = 3.2f;
-        camera->Owner().SetPosition({-0.5f, -0.5f, 0});
-    }
-
-    Color At(Vec2 world) const
-    {
-        const Vec2i pixel(camera->WorldToScreenPoint(Vec3(world, 0)));
-        return Screen::Capture().GetPixel(pixel.x, pixel.y);
-    }
-
-    static constexpr Color red{1, 0, 0};
-    static constexpr Color blue{0, 0, 1};
-    static constexpr Color white = Color::White();
-    Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-};
 
 class Figures : public Stage
 {
@@ -113,29 +44,6 @@ TEST(Figure, ChoosesTheNearestFacingToItsYaw)
         EXPECT_TRUE(FigureRig::IsMirrored(shown));
         EXPECT_FALSE(FigureRig::IsMirrored(drawn));
     }
-}
-
-TEST_F(Figures, TurnsTheShorterWayAtItsSpeedThroughEveryFacingBetween)
-{
-    const auto doll = Doll();
-    const auto turn = [&](float to) {
-        std::vector<Facing> seen{doll->facing()};
-        doll->TurnTo(to);
-        int steps = 0;
-        for (; doll->IsTurning() && steps < 600; ++steps)
-        {
-            Loop::Step();
-            if (doll->facing() != seen.back())
-                seen.push_back(doll->facing());
-        }
-        return std::pair(seen, steps);
-    };
-    doll->turnSpeed = 360;
-    EXPECT_EQ(turn(180), std::pair(std::vector{Facing::S, Facing::SW, Facing::W, Facing::NW, Facing::N}, 30));
-    EXPECT_EQ(turn(-45), std::pair(std::vector{Facing::N, Facing::NE, Facing::E, Facing::SE}, 23));
-    EXPECT_EQ(doll->yaw, 315);
-    doll->SetYaw(10);
-    EXPECT_FALSE(doll->IsTurning());
 }
 
 TEST_F(Figures, MirrorsTheFacingsThatLookLeft)
@@ -291,37 +199,44 @@ TEST_F(Figures, ColoursAndFadesAsOnePicture)
     EXPECT_THAT(At(bodyAlone.x, bodyAlone.y), Shows(black));
 }
 
-TEST_F(FiguresInTheHall, TurnsThroughItsFacingsAsOneItemBetweenTwoObjectsOfTheMap)
+TEST_F(Figures, IsDrawnGreyAsOtherRenderersAreAndFadedAtThePixelsOfTheCameraThatDrawsIt)
 {
-    // The hall's two cabinets, laid out from its map as an area is: the red one stands on (-2, -2), before the blue one on
-    // (-1, -1). A figure five times the doll's size stands on (-2, -1), between them in depth, as the map places it.
-    ASSERT_EQ(Pack(), "");
-    const auto hall = Tilemap::CreateLayers(Assets::Find<TiledMap>("manor/Hall"));
-    hall->Find("Furniture")->GetComponent<TilemapRenderer>()->sortsEachTile = true;
-    const auto pack = support::OpenPack("dolls", DollFiles());
-    const auto doll = Instantiate(pack->LoadOrThrow<SceneObject>("Doll"))->GetComponent<Figure>();
-    doll->Owner().SetPosition(hall->Find("Floor")->GetComponent<Tilemap>()->CellToWorld({-2, -1}));
-    doll->Owner().SetLocalScale({5, 5, 1});
+    const auto doll = Doll();
     doll->SetPartShown("Leg", false);
-    doll->turnSpeed = 360;
-
-    const Color redCabinet{0.878f, 0, 0};
-    const Color blueCabinet{0, 0, 0.878f};
-    const Vec2 underTheRedOne{-0.6f, -1.0f};
-    const Vec2 overTheBlueOne{-0.6f, 0.45f};
-    const Vec2 alone{-2.0f, -1.0f};
-    std::vector<Color> shown{At(overTheBlueOne)};
-    doll->TurnTo(180);
-    while (doll->IsTurning())
+    doll->SetYaw(270);
+    const auto square = Square(blue, {0.75f, 0.5f, 0});
+    square->Owner().SetLocalScale({0.2f, 0.2f, 1});
+    for (const float grey : {1.0f, 0.5f})
     {
-        Loop::Step();
-        EXPECT_THAT(At(underTheRedOne), Shows(redCabinet));
-        EXPECT_THAT(At(overTheBlueOne), Shows(At(alone))) << "the figure is drawn whole over the blue cabinet";
-        if (const Color now = At(overTheBlueOne); !testing::Value(now, Shows(shown.back())))
-            shown.push_back(now);
+        square->grayscale = doll->grayscale = grey;
+        const Color asTheSquare = At(0.75f, 0.5f);
+        EXPECT_NE(asTheSquare, blue);
+        EXPECT_THAT(At(0, -0.25f), Shows(asTheSquare)) << grey;
+        doll->color = Color::White().WithAlpha(0.5f);
+        const Color halfAsBright{asTheSquare.r / 2, asTheSquare.g / 2, asTheSquare.b / 2};
+        EXPECT_THAT(At(0, -0.25f), Shows(halfAsBright)) << "faded, " << grey;
+        doll->color = Color::White();
     }
-    EXPECT_THAT(shown, testing::ElementsAre(Shows(red), Shows(blue), Shows(yellow), Shows(white)));
-    EXPECT_THAT(At({0.6f, 1.2f}), Shows(blueCabinet));
+    doll->grayscale = 0;
+
+    // A camera eight times as close, whose pixels the main camera's do not share: the body's left edge, off the main
+    // camera's grid, is as sharp in its picture when the figure fades as when it does not.
+    doll->Owner().SetPosition({0.004f, -0.5f, 0});
+    const auto close = Add<Camera>({-0.25f, -0.25f, 0});
+    close->orthographicSize = 0.125f;
+    close->backgroundColor = Color::Clear();
+    close->targetTexture = std::make_shared<RenderTarget>(200, 200);
+    const auto row = [&] {
+        close->Render();
+        return close->targetTexture->Snapshot()->ReadPixels();
+    };
+    const Bitmap whole = row();
+    EXPECT_THAT(whole.GetPixel(101, 100), Shows(Color::Clear()));
+    EXPECT_THAT(whole.GetPixel(130, 100), Shows(blue));
+    doll->color = Color::White().WithAlpha(0.5f);
+    const Bitmap faded = row();
+    EXPECT_THAT(faded.GetPixel(101, 100), Shows(Color::Clear()));
+    EXPECT_THAT(faded.GetPixel(130, 100), Shows(blue.WithAlpha(0.5f)));
 }
 
 TEST(Figure, MistakesInItsDrawingAreNamedAtLoad)

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <map>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -89,9 +91,9 @@ struct Starts final : AudioBackend
     std::vector<double> all;
 };
 
-void ExpectNear(const Vec3& actual, const Vec3& expected)
+void ExpectNear(const Vec3& actual, const Vec3& expected, float within = 0.05f)
 {
-    EXPECT_LT(glm::distance(actual, expected), 0.05f) << fmt::format("({}, {}, {})", actual.x, actual.y, actual.z);
+    EXPECT_LT(glm::distance(actual, expected), within) << fmt::format("({}, {}, {})", actual.x, actual.y, actual.z);
 }
 
 }
@@ -146,6 +148,41 @@ TEST(TimelineKinds, AnimationIsPlacedByItsOffsetsAndHoldsItsEndPoseUntilTheNextC
     ExpectNear(hero->LocalPosition(), {-4, 0, 0});
     EXPECT_NEAR(hero->LocalEuler().z, 90, 1e-3f);
     EXPECT_NEAR(hero->LocalScale().x, 2, 0.05f);
+}
+
+TEST(TimelineKinds, AnimationOffsetsBlendByTheClipsWeights)
+{
+    // A cross-fade between two clips with their own offsets moves and turns the root evenly from one to the other.
+    {
+        const auto stage = StageWith({"Hero"});
+        const auto hero = stage->Find("Hero");
+        PlayOnStage(stage, R"({"name": "Hero", "kind": "Animation", "clips": [
+            {"start": 0, "end": 2, "blendOut": 1, "clip": {"length": 1, "tracks": {"scale": [1, 1]}}, "position": [2, 0, 0]},
+            {"start": 1, "end": 3, "blendIn": 1, "clip": {"length": 1, "tracks": {"scale": [1, 1]}},
+             "position": [4, 0, 0], "rotation": [0, 0, 90]}]})");
+        float played = 0;
+        for (const auto& [at, x, degrees] :
+             {std::tuple{0.5f, 2.0f, 0.0f}, {1.25f, 2.5f, 22.5f}, {1.75f, 3.5f, 67.5f}, {2.5f, 4.0f, 90.0f}})
+        {
+            support::StepSeconds(at - std::exchange(played, at));
+            ExpectNear(hero->LocalPosition(), {x, 0, 0});
+            // The director runs a frame behind the clock: a frame is 1.5 degrees here.
+            EXPECT_NEAR(hero->LocalEuler().z, degrees, 2) << "at " << at;
+        }
+    }
+    // A blend-in starts from where the root stands: on the axis the clip moves the offset adds to the motion, elsewhere
+    // it places the root.
+    {
+        const auto stage = StageWith({"Hero"});
+        const auto hero = stage->Find("Hero");
+        hero->SetLocalPosition({6, 1, 0});
+        PlayOnStage(stage, R"({"name": "Hero", "kind": "Animation", "clips": [
+            {"start": 0, "end": 2, "blendIn": 1, "clip": {"length": 2, "tracks": {"x": [0, 2]}}, "position": [1, 3, 0]}]})");
+        support::StepSeconds(0.5f);
+        ExpectNear(hero->LocalPosition(), {3.75f, 2, 0}, 0.1f);
+        support::StepSeconds(1);
+        ExpectNear(hero->LocalPosition(), {2.5f, 3, 0});
+    }
 }
 
 TEST(TimelineKinds, AnimationCutShortLeavesItsLastClipsEndPose)

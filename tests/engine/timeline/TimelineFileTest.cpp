@@ -93,8 +93,9 @@ TEST(TimelineFile, ACutsceneTemplateBindsItsOwnObjectsEachByAName)
     EXPECT_THAT(TrackNames::Check(*scene->timeline, "scenes/Scene", scene.Get()), testing::IsEmpty());
 
     const auto twins = pack->LoadOrThrow<PlayableDirector>("Twins");
-    EXPECT_THAT(TrackNames::Check(*twins->timeline, "scenes/Twins", twins.Get()),
-                testing::ElementsAre(HasSubstr(R"(scenes/Twins: track "Lamp": 2 objects of the cutscene are called "Lamp")"),
-                                     HasSubstr(R"(track "Ghost": no figure or object of the map, nor of the cutscene)")));
+    EXPECT_THAT(
+        TrackNames::Check(*twins->timeline, "scenes/Twins", twins.Get()),
+        testing::ElementsAre(HasSubstr(R"(scenes/Twins: track "Lamp" at 0 s: 2 objects of the cutscene are called "Lamp")"),
+                             HasSubstr(R"(track "Ghost" at 2 s: no figure or object of the map, nor of the cutscene)")));
     EXPECT_THROW(pack->LoadOrThrow<SceneObject>("Wrong"), ContentError) << "a binding of a track that the timeline lacks";
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace engine::tracks
 {
@@ -32,6 +34,33 @@ const AnimationClip* LastEnded(std::span<const ClipInput> inputs, float time)
             clip && clip->clip && clip->end <= time && (!last || clip->end >= last->end))
             last = clip;
     return last;
+}
+
+float Mix(float from, float to, float share)
+{
+    return Lerp(from, to, share);
+}
+
+Quat Mix(const Quat& from, const Quat& to, float share)
+{
+    return glm::slerp(from, to, share);
+}
+
+/// The mean of values by their weights; what the weights leave short of 1 goes to the base.
+template <typename T>
+T WeightedMean(const T& base, const std::vector<std::pair<T, float>>& parts)
+{
+    float sum = 1;
+    for (const auto& [value, weight] : parts)
+        sum -= weight;
+    sum = std::max(sum, 0.0f);
+    T mean = base;
+    for (const auto& [value, weight] : parts)
+    {
+        sum += weight;
+        mean = Mix(mean, value, weight / sum);
+    }
+    return mean;
 }
 }
 
@@ -106,29 +135,73 @@ void AnimationMixerBehaviour::Evaluate(const MixerContext& context, std::span<co
     const auto root = context.Target<SceneObject>();
     if (!root)
         return;
-    const AnimationClip* heaviest = nullptr;
-    float heaviestWeight = 0;
+    std::vector<Weighted> weighted;
     for (const ClipInput& input : inputs)
+        if (const auto* clip = input.As<AnimationClip>(); clip && clip->clip && input.weight > 0)
+            weighted.push_back({clip, input.weight, input.localTime});
+    if (weighted.empty())
     {
-        const auto* clip = input.As<AnimationClip>();
-        if (!clip || !clip->clip || input.weight <= 0)
-            continue;
-        rig.Blend(*root, clip->clip, clip->AnimationTime(input.localTime), input.weight);
-        if (input.weight > heaviestWeight)
-        {
-            heaviest = clip;
-            heaviestWeight = input.weight;
-        }
-    }
-    if (heaviest)
-    {
-        rig.Write();
-        heaviest->PlaceRoot(*root);
-        standing = nullptr;
+        placesPosition = placesRotation = false;
+        if (const AnimationClip* ended = LastEnded(inputs, context.Time()); ended && ended != standing)
+            SampleAtEnd(*root, *ended);
         return;
     }
-    if (const AnimationClip* ended = LastEnded(inputs, context.Time()); ended && ended != standing)
-        SampleAtEnd(*root, *ended);
+
+    // The offsets blend like the poses: each frame starts again from where the root stood when they came in.
+    const bool byPosition = std::ranges::any_of(weighted, [](const Weighted& w) { return w.clip->position.has_value(); });
+    const bool byRotation = std::ranges::any_of(weighted, [](const Weighted& w) { return w.clip->rotation.has_value(); });
+    if (byPosition && placesPosition)
+        root->SetLocalPosition(stoodPosition);
+    else if (byPosition)
+        stoodPosition = root->LocalPosition();
+    if (byRotation && placesRotation)
+        root->SetLocalRotation(stoodRotation);
+    else if (byRotation)
+        stoodRotation = root->LocalRotation();
+    placesPosition = byPosition;
+    placesRotation = byRotation;
+
+    for (const auto& [clip, weight, localTime] : weighted)
+        rig.Blend(*root, clip->clip, clip->AnimationTime(localTime), weight);
+    rig.Write();
+    if (byPosition)
+        root->SetLocalPosition(BlendedPosition(root->LocalPosition(), weighted));
+    if (byRotation)
+        root->SetLocalRotation(BlendedRotation(root->LocalRotation(), weighted));
+    standing = nullptr;
+}
+
+Vec3 AnimationMixerBehaviour::BlendedPosition(const Vec3& animated, std::span<const Weighted> weighted) const
+{
+    Vec3 placed;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        // On an axis that the animations move, the offsets add to their blend; elsewhere they place the root.
+        const auto moves = [axis](const Weighted& w) { return MovedAxes(*w.clip->clip)[axis]; };
+        const bool moved = std::ranges::any_of(weighted, moves);
+        std::vector<std::pair<float, float>> offsets;
+        for (const Weighted& w : weighted)
+            if (w.clip->position)
+                offsets.emplace_back((*w.clip->position)[axis], w.weight);
+            else if (moved && moves(w))
+                offsets.emplace_back(0.0f, w.weight);
+        placed[axis] = moved ? animated[axis] + WeightedMean(0.0f, offsets) : WeightedMean(stoodPosition[axis], offsets);
+    }
+    return placed;
+}
+
+Quat AnimationMixerBehaviour::BlendedRotation(const Quat& animated, std::span<const Weighted> weighted) const
+{
+    const auto turns = [](const Weighted& w) { return MovesRoot(*w.clip->clip, {"rotation", "rotationX", "rotationY"}); };
+    const bool turned = std::ranges::any_of(weighted, turns);
+    const Quat none(1, 0, 0, 0);
+    std::vector<std::pair<Quat, float>> offsets;
+    for (const Weighted& w : weighted)
+        if (w.clip->rotation)
+            offsets.emplace_back(FromEuler(*w.clip->rotation), w.weight);
+        else if (turned && turns(w))
+            offsets.emplace_back(none, w.weight);
+    return turned ? WeightedMean(none, offsets) * animated : WeightedMean(stoodRotation, offsets);
 }
 
 void AnimationMixerBehaviour::OnDestroy(const MixerContext& context)

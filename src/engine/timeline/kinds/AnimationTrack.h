@@ -43,11 +43,27 @@ public:
     void OnDestroy(const MixerContext& context) override;
 
 private:
+    /// A clip under the time, with its weight.
+    struct Weighted
+    {
+        const AnimationClip* clip;
+        float weight;
+        float localTime;
+    };
+
     void SampleAtEnd(SceneObject& root, const AnimationClip& ended);
+    /// The root's place and turn under the offsets of the clips, by their weights, over what the animations give it.
+    Vec3 BlendedPosition(const Vec3& animated, std::span<const Weighted> weighted) const;
+    Quat BlendedRotation(const Quat& animated, std::span<const Weighted> weighted) const;
 
     ClipRig rig;
     /// The clip whose end pose stands now.
     const Clip* standing = nullptr;
+    /// Where the root stood when clips with offsets came in; the offsets blend from there.
+    bool placesPosition = false;
+    bool placesRotation = false;
+    Vec3 stoodPosition{0};
+    Quat stoodRotation{1, 0, 0, 0};
 };
 
 }

@@ -61,6 +61,14 @@ float SignalTrack::EndTime() const
     return last;
 }
 
+std::optional<float> SignalTrack::StartTime() const
+{
+    std::optional<float> first = Track::StartTime();
+    for (const Marker& marker : markers)
+        first = std::min(first.value_or(marker.time), marker.time);
+    return first;
+}
+
 void SignalMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> /*inputs*/)
 {
     const auto& track = static_cast<const SignalTrack&>(context.GetTrack());

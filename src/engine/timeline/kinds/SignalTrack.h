@@ -25,6 +25,7 @@ public:
     bool MayBeUnbound() const override { return true; }
     void CheckTarget(SceneObject& target) const override;
     float EndTime() const override;
+    std::optional<float> StartTime() const override;
 
     /// In order of time.
     std::vector<Marker> markers;
