@@ -86,7 +86,7 @@ TEST_F(LongRoutes, AWalkAcrossAreasKeepsTheStreamThatSentItAndEndsFreeWhenItTook
 
 TEST(LongRouteOrder, TheRouteGoesThroughTheFirstDoorTheAreaListsNotTheFirstByName)
 {
-    // Both the pond and the garden lead from the street to the hall; the street lists the pond's door first.
+    // The street opens on the pond and on the garden, and both open on the hall; the street lists the pond's door first.
     TestManor manor;
     manor.Area("01_Street", {0.0f, 0.0f, 0.0f}, 5, 5, {{"05_pond", {5, 3}}, {"01_Area", {5, 2}}});
     manor.Area("05_pond", {8.0f, 8.0f, 0.0f}, 5, 5, {{"01_Street", {1, 3}}, {"02_hall", {5, 2}}});
