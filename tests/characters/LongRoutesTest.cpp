@@ -84,5 +84,28 @@ TEST_F(LongRoutes, AWalkAcrossAreasKeepsTheStreamThatSentItAndEndsFreeWhenItTook
     EXPECT_FALSE(orrin->HeldByStory());
 }
 
+TEST(LongRouteOrder, TheRouteGoesThroughTheFirstDoorTheAreaListsNotTheFirstByName)
+{
+    // The street opens on the pond and on the garden, and both open on the hall; the street lists the pond's door first.
+    TestManor manor;
+    manor.Area("01_Street", {0.0f, 0.0f, 0.0f}, 5, 5, {{"05_pond", {5, 3}}, {"01_Area", {5, 2}}});
+    manor.Area("05_pond", {8.0f, 8.0f, 0.0f}, 5, 5, {{"01_Street", {1, 3}}, {"02_hall", {5, 2}}});
+    manor.Area("01_Area", {8.0f, 0.0f, 0.0f}, 5, 5, {{"01_Street", {1, 3}}, {"02_hall", {5, 2}}});
+    manor.Area("02_hall", {16.0f, 0.0f, 0.0f}, 4, 4, {{"01_Area", {1, 2}}, {"05_pond", {1, 3}}});
+    const auto orrin = manor.Put("orrin/Orrin", "Orrin", "01_Street", {2, 3});
+
+    EventManager::Invoke("ChangeMapAndMoveToPoint", ScriptsPriority::Main, std::string("Orrin"), PointInArray{3, 3},
+                         std::string("02_hall"));
+    std::vector<std::string> visited{orrin->currentMapName};
+    ASSERT_TRUE(support::StepUntil(
+        [&] {
+            if (visited.back() != orrin->currentMapName)
+                visited.push_back(orrin->currentMapName);
+            return orrin->currentMapName == "02_hall" && !orrin->IsCrossingAreas();
+        },
+        40));
+    EXPECT_EQ(visited, (std::vector<std::string>{"01_Street", "05_pond", "02_hall"}));
+}
+
 }
 }

@@ -154,6 +154,35 @@ TEST_F(Commands, ATurnOrderedWhileSittingIsIgnoredAndAShortOneTakesTheLeastTime)
     EXPECT_NEAR(bertram->ModelYaw(), 120.0f, 0.01f);
 }
 
+TEST_F(Commands, AWideTurnOnTheSpotShufflesTheFeetAndAWalkOrASlightTurnDoesNot)
+{
+    const auto turning = [this] { return animator->CurrentState().Is("Turn"); };
+    const auto turn = [](int angle, float seconds) { EventManager::Invoke("Rotate", std::string("Bertram"), angle, seconds); };
+
+    // A slight turn stays in the plain stance.
+    turn(20, 1.0f);
+    EXPECT_FALSE(support::StepUntil(turning, 1.2f));
+
+    // A wide one shuffles while it turns fast, and stands again before it ends.
+    turn(180, 1.0f);
+    ASSERT_TRUE(support::StepUntil(turning, 0.6f));
+    EXPECT_TRUE(support::StepUntil([&] { return !turning() && !animator->IsInTransition(); }, 1.0f))
+        << "it stands again as the turn slows";
+    support::StepSeconds(0.2f);
+    EXPECT_NEAR(bertram->ModelYaw(), 180.0f, 0.01f);
+
+    // A walk cuts a wide turn short: the walk plays, and once it is over the feet are still.
+    turn(0, 1.0f);
+    ASSERT_TRUE(support::StepUntil(turning, 0.6f));
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Bertram"), PointInArray{5, 2});
+    EXPECT_TRUE(Reaches("Move"));
+    EXPECT_EQ(animator->GetFloat(AnimatorProperties::Rotation), 0.0f) << "the turn cut short tells of no turning";
+    ASSERT_TRUE(support::StepUntil([&] { return bertram->currentPoint == PointInArray{5, 2} && !bertram->IsMoving(); }, 10));
+    support::StepSeconds(1.5f);
+    EXPECT_FALSE(turning());
+    EXPECT_EQ(animator->GetFloat(AnimatorProperties::Rotation), 0.0f);
+}
+
 TEST_F(Commands, LinesSpokenOneAfterAnotherLeaveTheFigureFreeToWalkHoweverTheyEnd)
 {
     bertram->isPaused = true;

@@ -84,6 +84,12 @@ TEST(MapStart, TheManorOpensOnTheStreetAndTheGardenWithTheRestClosedBehindTheirZ
         EXPECT_TRUE(zone->OverlapPoint(area->centerPosition)) << name;
     EXPECT_TRUE(zone->OverlapPoint(Vec2(LocationMapController::GetPosition("01_Street", newGameCell))));
 
+    // The garden's doors come in the order its file lists them, which is not the order of their names.
+    std::vector<std::string> doors;
+    for (const auto& door : areas.at("01_Area")->ConnectorsInOrder())
+        doors.push_back(door.first);
+    EXPECT_EQ(doors, (std::vector<std::string>{"01_Street", "05_pond", "02_hall"}));
+
     // A walk between the two open areas crosses the street's exit into the garden.
     EXPECT_FALSE(LocationMapController::GetOutMapPosition("01_Street", "01_Area").isZero());
     EXPECT_FALSE(LocationMapController::GetOutMapPosition("01_Area", "01_Street").isZero());

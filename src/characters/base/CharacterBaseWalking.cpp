@@ -559,7 +559,7 @@ bool CharacterBaseScriptController::CheckLongWay(const std::string& startMap, co
     if (!start || !target || start->CheckTargetMap(targetMap))
         return false;
     longWay = {};
-    for (const auto& [connector, cell] : start->connectorList)
+    for (const auto& [connector, cell] : start->ConnectorsInOrder())
     {
         if (connector == startMap)
             continue;
@@ -581,7 +581,7 @@ std::optional<std::stack<std::string>> CharacterBaseScriptController::FindLongWa
     const auto area = LocationMapController::GetPartMapToMove(startMap, false);
     if (!area)
         return std::nullopt;
-    for (const auto& [connector, cell] : area->connectorList)
+    for (const auto& [connector, cell] : area->ConnectorsInOrder())
     {
         if (connector == targetMap)
         {
@@ -647,7 +647,7 @@ Routine CharacterBaseScriptController::CrossAreas(ScriptsPriority startPriority,
         std::optional<PointInArray> entry;
         if (partMap)
         {
-            for (const auto& [connector, cell] : partMap->connectorList)
+            for (const auto& [connector, cell] : partMap->ConnectorsInOrder())
                 if (targetVec ? connector == "Center" : connector.find(area) != std::string::npos)
                 {
                     entry = cell;

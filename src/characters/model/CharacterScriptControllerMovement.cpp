@@ -37,6 +37,24 @@ constexpr float stopFadeSeconds = 0.5f;
 constexpr float noTurn = 0.1f;
 constexpr const char* figuresTags[] = {"Character", "Player"};
 
+/// Puts the turn signal back to rest however a turn ends, so that a turn cut short by a walk or a stop leaves the feet
+/// still.
+class TurnSignalReset
+{
+public:
+    explicit TurnSignalReset(Ref<Animator> animator) : animator(std::move(animator)) {}
+    TurnSignalReset(const TurnSignalReset&) = delete;
+    TurnSignalReset& operator=(const TurnSignalReset&) = delete;
+    ~TurnSignalReset()
+    {
+        if (animator)
+            animator->SetFloat(AnimatorProperties::Rotation, 0.0f);
+    }
+
+private:
+    Ref<Animator> animator;
+};
+
 /// How far each corner point of a step lies off the straight line, towards the corner.
 constexpr std::array<float, cornerSegments> cornerPull{0.5f, 1.0f, 1.0f, 1.0f, 0.5f, 0.0f};
 
@@ -304,6 +322,7 @@ Routine CharacterScriptController::RotateCoroutine(int angle, float time)
     const float turnAmount = DeltaAngle(ModelYaw(), static_cast<float>(angle));
     SetAnimationRotation(false, angle);
     const Quat to = glm::dot(currentRotation, targetRotation) < 0 ? -targetRotation : targetRotation;
+    const TurnSignalReset signalAtRest(hasRotationParameter ? animator : nullptr);
     while (t < time)
     {
         SetModelRotation(
@@ -317,8 +336,6 @@ Routine CharacterScriptController::RotateCoroutine(int angle, float time)
     }
     SetModelRotation(targetRotation);
     SetAnimationRotation(true, 0);
-    if (hasRotationParameter && animator)
-        animator->SetFloat(AnimatorProperties::Rotation, 0.0f);
 }
 
 bool CharacterScriptController::CheckCharacterIfObjectBuzy()

@@ -40,8 +40,6 @@ namespace
 
 constexpr const char* newGameArea = "01_Street";
 constexpr const char* talkTable = "Hero";
-/// Taps that wait their turn: more than this many are not taken.
-constexpr int mostQueuedTaps = 2;
 constexpr float clickStopFadeSeconds = 1.0f;
 constexpr float stopFadeSeconds = 0.5f;
 constexpr float commandFadeSeconds = 0.5f;
@@ -257,12 +255,6 @@ void PlayerController::MoveToPointClick(const EventArguments& objects)
         walking->Retarget(point, *area);
         return;
     }
-    const auto queued = behavioursQueue.Values();
-    const auto taps = std::ranges::count_if(queued, [](const std::shared_ptr<BaseBehaviour>& behaviour) {
-        return behaviour && behaviour->GetPriority() == static_cast<int>(BaseBehaviour::Priority::High);
-    });
-    if (taps > mostQueuedTaps)
-        return;
     auto walk = std::make_shared<MoveToBehaviour>();
     walk->priority = BaseBehaviour::Priority::High;
     walk->Point = point;

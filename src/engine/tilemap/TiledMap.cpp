@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -312,6 +313,10 @@ AssetRef<TiledMap> TiledMap::Load(const AssetFile& file)
         if (!(map->cellStep.x > 0 && map->cellStep.y > 0))
             throw FileMistake("its tiles have no size");
         map->properties = ReadProperties(root);
+        for (const pugi::xml_node property : root.child("properties").children("property"))
+            if (const std::string name = property.attribute("name").value();
+                std::ranges::find(map->propertyOrder, name) == map->propertyOrder.end())
+                map->propertyOrder.push_back(name);
 
         GidTable gids;
         for (const pugi::xml_node reference : root.children("tileset"))

@@ -79,6 +79,8 @@ public:
     Vec2 cellStep{0};
     /// The map's custom properties, as text.
     std::map<std::string, std::string> properties;
+    /// The names of those properties in the order of the file, each once.
+    std::vector<std::string> propertyOrder;
     /// Tile layers in the order of the file, those of groups included; the first is drawn at the back.
     std::vector<TiledLayer> layers;
     /// Every tile of the map's tile sets, by name.

@@ -17,6 +17,8 @@
 #include "state/records/LocationsSetSaveData.h"
 #include "state/records/SaveData.h"
 
+#include <algorithm>
+
 namespace game
 {
 namespace
@@ -108,7 +110,8 @@ void PartMapController::Init()
     mapArrayOrder.clear();
     mapArrayPart.clear();
     for (const ChangeMapPoint& exit : changeMapInEditor)
-        connectorList.try_emplace(exit.name, exit.cell());
+        if (connectorList.try_emplace(exit.name, exit.cell()).second)
+            connectorOrder.push_back(exit.name);
     BuildCells(true);
     InitFog(false);
     BuildVisionQuad();
@@ -209,6 +212,19 @@ int PartMapController::GetPeople(int x, int y)
             ++count;
     cell->PeopleCountChanged(*cell, count);
     return count;
+}
+
+std::vector<std::pair<std::string, PointInArray>> PartMapController::ConnectorsInOrder() const
+{
+    std::vector<std::pair<std::string, PointInArray>> doors;
+    doors.reserve(connectorList.size());
+    for (const std::string& name : connectorOrder)
+        if (const auto it = connectorList.find(name); it != connectorList.end())
+            doors.emplace_back(*it);
+    for (const auto& door : connectorList)
+        if (std::ranges::find(connectorOrder, door.first) == connectorOrder.end())
+            doors.emplace_back(door);
+    return doors;
 }
 
 PointInArray PartMapController::GetOutMapPosition(const std::string& targetMapName)

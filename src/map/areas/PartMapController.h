@@ -71,6 +71,8 @@ public:
     /// The figures standing on the cell; tells the cell's listeners.
     int GetPeople(int x, int y);
     bool CheckTargetMap(const std::string& mapName) const { return connectorList.contains(mapName); }
+    /// The doors in the order the area lists them, then any added since, by name.
+    std::vector<std::pair<std::string, PointInArray>> ConnectorsInOrder() const;
     PointInArray GetOutMapPosition(const std::string& targetMapName);
     float GetTranslateZ();
     Vec2 getMaxXY();
@@ -130,6 +132,8 @@ public:
     Ref<FogLocationController> fogLayer;
     Ref<FogOnMapContainer> fogOnMapContainer;
     std::map<std::string, PointInArray> connectorList;
+    /// The names of connectorList in the order of changeMapInEditor.
+    std::vector<std::string> connectorOrder;
     std::vector<ChangeMapPoint> changeMapInEditor;
     Ref<Tilemap> passMap;
     Ref<Tilemap> passMapParts;

@@ -138,9 +138,11 @@ bool TileMapLoader::BuildArea(const Ref<SceneObject>& area, const std::string& m
     // The fog lies on an area only while it is closed: an area open from the start never had any.
     partMap->fogMap = HiddenLayer(area, partMap->isLoad ? nullptr : map, fogLayer);
     partMap->changeMapInEditor.clear();
-    for (const auto& [key, value] : map->properties)
+    // The exits in the order the area lists them: a route is looked for through its doors in that order.
+    for (const std::string& key : map->propertyOrder)
         if (key.starts_with(exitPrefix))
         {
+            const std::string& value = map->properties.at(key);
             if (const auto cell = ParseCell(value))
                 partMap->changeMapInEditor.push_back({key.substr(std::string_view(exitPrefix).size()), *cell});
             else

@@ -168,6 +168,17 @@ void SendFigure(Script& script, Arguments& arguments)
     script.Step();
 }
 
+void TurnFigure(Script& script, Arguments& arguments)
+{
+    const std::string who = arguments.Word();
+    const int yaw = static_cast<int>(arguments.Integer());
+    if (arguments.empty())
+        EventManager::Invoke("Rotate", who, yaw);
+    else
+        EventManager::Invoke("Rotate", who, yaw, arguments.Number());
+    script.Step();
+}
+
 void DoubleTap(Script& script, Arguments& arguments)
 {
     const Vec2 screen = Script::ReadScreenPoint(arguments);
@@ -287,6 +298,7 @@ const Commands stageCommands{
      "lays out the manor's areas, walkable, with the hero on a cell, and frames her; without the rest of the map", Stage},
     {"put", "BUNDLE/NAME AREA X Y [YAW]", "puts a figure of the map on a cell of a staged area", PutFigure},
     {"send", "NAME AREA X Y", "sends a figure to a cell of an area, as the story does", SendFigure},
+    {"turn", "NAME YAW [SECONDS]", "turns a figure on the spot to a facing, as the story does", TurnFigure},
     {"doubletap", "X Y", "double-taps a pixel of a staged manor: the hero walks there", DoubleTap},
     {"frame", "AREA X Y [SIZE] [hold]",
      "frames a cell of a staged area; hold keeps the map's camera there, as a scene does, until the next frame", FrameCell},
