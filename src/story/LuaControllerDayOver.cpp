@@ -72,12 +72,16 @@ Routine OpenBookForNewDay()
             co_await NextFrame();
         }
     }
+    const auto bookBusy = [] {
+        const auto book = taskBook().As<MenuTasksController>();
+        return book && book->isWait();
+    };
     if (taskBook())
-        co_await While([] {
-            const auto book = taskBook().As<MenuTasksController>();
-            return book && book->isWait();
-        });
+        co_await While(bookBusy);
     SettleFinishedDay();
+    // Settling completes the day's last task on the book's page and fills its bar: the day's chest leaves after them.
+    if (taskBook())
+        co_await While(bookBusy);
 }
 
 /// For the testers' list: the HUD leaves, the window shows, the HUD comes back.

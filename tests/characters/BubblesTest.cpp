@@ -277,3 +277,87 @@ TEST(Bubbles, TwoBubblesHeldAtTheSameStretchOfAnEdgeLieSideBySide)
 }
 
 }
+
+namespace game
+{
+
+TEST(Bubbles, AFreeBubbleGrowsToTheLeftRatherThanOverTheFaceOfWhoStandsAtItsRight)
+{
+    // Bertram speaks; Wren stands where his bubble would grow, up and to the right of his head, then on its left, then on
+    // both sides. The bubble takes the side whose way is clear, keeps to the right when neither is, and never hides her
+    // face when it could have kept clear of it.
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    StageDirector::forceDisableBehaviours = true;
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+    ASSERT_TRUE(camera);
+    const Vec3 view = camera->Owner().Position();
+    std::vector<Ref<CharacterBaseScriptController>> figures;
+    for (const char* name : {"Bertram", "Wren", "Tilly"})
+    {
+        const auto figure = Controllers::stageDirector->GetCharacter(name);
+        ASSERT_TRUE(figure) << name;
+        figure->StopAllBehaviours();
+        figure->StopAllAction(false, true, "Idle");
+        figure->SetScriptPriority(ScriptsPriority::Free);
+        figures.push_back(figure);
+    }
+    const auto& bertram = figures[0];
+    const auto place = [&](const Ref<CharacterBaseScriptController>& figure, Vec2 at) {
+        figure->Owner().SetPosition(Vec3(at, figure->Owner().Position().z));
+    };
+    // Everyone else well out of the way.
+    place(figures[1], Vec2(view) + Vec2(40.0f, 40.0f));
+    place(figures[2], Vec2(view) + Vec2(-40.0f, 40.0f));
+    place(bertram, Vec2(view));
+    bertram->Talk("Tea is served in the garden, madam.", "", false, false);
+    support::StepSeconds(0.6f);
+    ASSERT_TRUE(bertram->sayDialog);
+    const auto rect = bertram->sayDialog->Owner().GetComponent<RectTransform>();
+    ASSERT_TRUE(rect && rect->Owner().Parent());
+    const auto canvasRect = rect->Owner().Parent()->GetComponent<RectTransform>();
+    ASSERT_TRUE(canvasRect);
+    // Canvas units to world units, the canvas's middle at the camera's.
+    const float perUnit = 2 * camera->orthographicSize / canvasRect->size().y;
+    const Vec2 box = rect->size();
+    const Vec2 corner = rect->anchoredPosition();
+    const auto worldOf = [&](Vec2 canvasPoint) { return Vec2(view) + canvasPoint * perUnit; };
+    // A figure whose head point lies a third of the way into the box on that side.
+    const auto headAt = [&](const Ref<CharacterBaseScriptController>& figure, float side) {
+        const Vec2 head = corner + Vec2(side * box.x * 0.5f, box.y * 0.3f);
+        place(figure, worldOf(head) - Vec2(figure->offsetVector));
+    };
+    const auto growsRight = [&] { return rect->anchoredPosition().x > corner.x - box.x * 0.5f; };
+    EXPECT_TRUE(growsRight()) << "alone";
+    struct Case
+    {
+        const char* what;
+        float wren;
+        float tilly;
+        bool right;
+    };
+    const Case cases[] = {{"Wren at the right", 1, 0, false},
+                          {"Wren at the left", -1, 0, true},
+                          {"Wren at the right again", 1, 0, false},
+                          {"Wren at the right, Tilly at the left", 1, -1, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.wren != 0)
+            headAt(figures[1], c.wren);
+        if (c.tilly != 0)
+            headAt(figures[2], c.tilly);
+        else
+            place(figures[2], Vec2(view) + Vec2(-40.0f, 40.0f));
+        support::StepSeconds(0.2f);
+        EXPECT_EQ(growsRight(), c.right) << rect->anchoredPosition().x << " from " << corner.x;
+        // The tail still points at Bertram's head from the near lower corner.
+        const float tailAt = rect->anchoredPosition().x + (growsRight() ? 0.0f : box.x);
+        EXPECT_NEAR(tailAt, corner.x, 1.0f);
+    }
+    bertram->sayDialog->Destroy();
+    support::StepSeconds(0.5f);
+    StageDirector::forceDisableBehaviours = false;
+}
+
+}

@@ -4,11 +4,16 @@
 #include "engine/ui/RectTransform.h"
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
+#include "maphud/book/ProgressBarTasksController.h"
 #include "maphud/days/FinishDayController.h"
 #include "playtest/script/Script.h"
+#include "playtest/script/StoryWalk.h"
 #include "state/GameState.h"
+#include "story/LuaController.h"
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
+#include "story/missions/MissionNode.h"
+#include "story/runner/RewindSettings.h"
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
 
@@ -150,6 +155,56 @@ TEST_F(FinishDay, WithTheBookClosedTheChestGrowsFromTheScreensOriginToItsPlace)
         << "it sets out from the origin, not from " << start.x << ", " << start.y;
     EXPECT_LT(startSize.x, 0.05f * endSize.x) << "with next to no size";
     EXPECT_GT(glm::length(end), 0.0f) << "and ends at its place";
+}
+
+}
+
+namespace
+{
+
+/// Notes where the book's bar of the day stands as the day's chest first shows.
+class BarWatch final : public engine::Component
+{
+public:
+    static void Describe(engine::Description<BarWatch>&) {}
+    void OnUpdate() override
+    {
+        if (seen || !engine::FindComponent<FinishDayController>())
+            return;
+        seen = true;
+        const auto bar = engine::FindComponent<ProgressBarTasksController>();
+        atChest = bar ? bar->progress() : -1.0f;
+    }
+    static inline bool seen = false;
+    static inline float atChest = -1.0f;
+};
+
+}
+
+template class engine::Registered<BarWatch>;
+
+namespace
+{
+
+TEST_F(FinishDay, TheDaysChestLeavesTheBookOnlyOnceItsBarIsFull)
+{
+    // The first day is played up to its last task, which is then played as a player would: the book that opens at the
+    // day's end completes the task and fills its bar before the chest flies out of it.
+    const auto day = MissionList::GetDayMission(1, nullptr);
+    ASSERT_FALSE(day.empty());
+    auto settings = std::make_shared<RewindSettings>();
+    settings->skip = TypesOfSkip::Instantly;
+    settings->behaviour = StagesPlayBehaviour::PlayUncompletedStages;
+    settings->secondsToWaitAfterRewind = 0.0f;
+    ASSERT_TRUE(Controllers::lua->RewindTo(nullptr, day.back(), settings, nullptr));
+    ASSERT_TRUE(support::StepUntil([] { return !LuaController::IsRewind() && playtest::StoryIsIdle(); }, 60.0f));
+    Play("set Crystal 10\nwait 30\nclosewindows");
+    engine::SceneObject::Create("BarWatch")->AddComponent<BarWatch>();
+    const auto& last = *day.back();
+    for (int stage = std::max(last.currentStage(), 0); stage < last.count() && !BarWatch::seen; ++stage)
+        Play("task " + std::to_string(last.GetID()) + "\nplaythrough Ada\nwait 60");
+    ASSERT_TRUE(BarWatch::seen) << "no day's end";
+    EXPECT_FLOAT_EQ(BarWatch::atChest, 100.0f);
 }
 
 }

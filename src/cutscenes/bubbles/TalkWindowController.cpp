@@ -5,6 +5,7 @@
 #include "boot/resources/ResourceFolders.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/base/ScriptsPriority.h"
+#include "characters/director/StageDirector.h"
 #include "core/frame/UpdateManager.h"
 #include "core/geometry/Functions.h"
 #include "core/util/StringFunctions.h"
@@ -369,9 +370,9 @@ void TalkWindowController::UpdateByObservable(int key, float /*deltaTime*/)
     if (key == framesToMoveBeforeUpdate)
     {
         HideUnderWindows();
-        // One held at an edge keeps clear of the others held there, which may move although its speaker stands still.
-        if (master && MainCamera() &&
-            (heldAtEdge || Vec3(ViewportOf(master->Position() + offsetVector), 0) != masterViewportPosition))
+        // One held at an edge keeps clear of the others held there, and a free one of the faces of those who walk up to
+        // its speaker: both may move although its speaker stands still.
+        if (master && MainCamera())
             SetPosition();
     }
     else if (key == framesToResizeBeforeUpdate && cameraController &&
@@ -455,6 +456,17 @@ void TalkWindowController::SetPosition()
     heldAtEdge = Q != P;
     if (heldAtEdge)
         Q = ClearOfBubblesHeldBefore(P, Q, w);
+    if (heldAtEdge || !master)
+        growsLeft = false;
+    else
+    {
+        // Once on the left it stays there while the left is clear, so that it does not flicker from side to side.
+        const Vec2 left(P.x - w.x, P.y);
+        const bool leftFits = left.x >= B.x - frame && !CoversAFace(left, w);
+        growsLeft = leftFits && (growsLeft || CoversAFace(P, w));
+        if (growsLeft)
+            Q = left;
+    }
     windowScreenPosition = Q;
     SetPointerPosition();
     rect->SetAnchoredPosition(Q);
@@ -463,6 +475,32 @@ void TalkWindowController::SetPosition()
     const Vec2 reach = w + Vec2(static_cast<float>(framePadding));
     speakerFarOut = master && (P.x < B.x - reach.x || P.x > T.x + reach.x || P.y < B.y - reach.y || P.y > T.y + reach.y);
     ApplyCover();
+}
+
+bool TalkWindowController::CoversAFace(Vec2 at, Vec2 size) const
+{
+    if (!Controllers::stageDirector || !canvasRect)
+        return false;
+    const Vec2 canvas = screenTopRightPosition - screenBotomLeftPosition;
+    const auto onCanvas = [&](Vec3 world) {
+        const Vec2 v = ViewportOf(world);
+        return Vec2(v.x * canvas.x - screenTopRightPosition.x, v.y * canvas.y - screenTopRightPosition.y);
+    };
+    for (const auto& figure : Controllers::stageDirector->characterList)
+    {
+        if (!figure || figure == masterCharacter || !figure->Owner().ActiveInHierarchy())
+            continue;
+        const Vec2 head = onCanvas(figure->Owner().Position() + figure->offsetVector);
+        const Vec2 feet = onCanvas(figure->Owner().Position());
+        // The head point tops the hat; the face lies within the upper half of the figure below it.
+        for (const float down : {0.0f, 0.15f, 0.3f, 0.45f})
+        {
+            const Vec2 point = head + (feet - head) * down;
+            if (point.x > at.x && point.x < at.x + size.x && point.y > at.y && point.y < at.y + size.y)
+                return true;
+        }
+    }
+    return false;
 }
 
 Vec2 TalkWindowController::ClearOfBubblesHeldBefore(Vec2 P, Vec2 Q, Vec2 size) const
@@ -519,7 +557,7 @@ TalkWindowController::PointerPosition TalkWindowController::GetPositionPointer(V
     const float h = size.y;
     const float e = edgePadding;
     if (windowPosition == WindowPosition::None)
-        return PointerPosition::BottomLeft;
+        return growsLeft ? PointerPosition::BottomRight : PointerPosition::BottomLeft;
     if (P.y <= Q.y && P.x <= Q.x - w + e)
         return PointerPosition::BottomLeft;
     if (P.y >= Q.y && P.x <= Q.x - w + e)

@@ -131,6 +131,11 @@ protected:
     Vec2 ClearOfBubblesHeldBefore(Vec2 speakerAt, Vec2 at, Vec2 size) const;
     /// The gap between two bubbles held at one edge.
     static constexpr float bubblesApart = 8.0f;
+    /// A bubble that no edge holds grows up and to the right of its speaker's head; when that would cover the face of
+    /// another figure standing there, and the other side is clear and on the screen, it grows up and to the left.
+    bool growsLeft = false;
+    /// The box at that place would lie over the upper part, head and face, of another figure shown on the map.
+    bool CoversAFace(Vec2 at, Vec2 size) const;
     void ApplyCover();
     float smallEdgePadding = 1.4f;
     float edgePadding = 31.3f;

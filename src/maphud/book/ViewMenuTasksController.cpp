@@ -134,6 +134,13 @@ void ViewMenuTasksController::Instantiate()
     isInstantiate = true;
 }
 
+bool ViewMenuTasksController::isWait() const
+{
+    if (waitMissionComplete() || waitAddNewTask)
+        return true;
+    return parent && parent->changingToNewDay() && progressBarController && progressBarController->growing();
+}
+
 void ViewMenuTasksController::SetProgress()
 {
     if (!progressBarController)

@@ -24,7 +24,8 @@ public:
 
     void OnDestroy() override;
 
-    bool isWait() const override { return waitMissionComplete() || waitAddNewTask; }
+    /// At a day's end the book also waits for its bar to fill, so that the day's chest leaves a full bar.
+    bool isWait() const override;
     bool waitMissionComplete() const { return waitMissionsToCompleteCount > 0; }
     void Instantiate() override;
     void RefreshCardPositions() override;

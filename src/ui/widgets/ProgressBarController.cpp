@@ -73,7 +73,7 @@ void ProgressBarController::SetBarText()
 void ProgressBarController::LaunchProgressAnimation(float count, bool isFinishProgress)
 {
     if (IsAlive())
-        StartCoroutine(Progress(count, isFinishProgress));
+        lastRun = StartCoroutine(Progress(count, isFinishProgress));
 }
 
 Routine ProgressBarController::Progress(float finishProgressCount, bool isFinishProgress)

@@ -20,6 +20,8 @@ public:
     virtual void SetProgress(float percent);
     /// Grows from where the last run stopped. It doesn't stop a run that is still going.
     void LaunchProgressAnimation(float count, bool isFinishProgress);
+    /// A run launched last has not yet come to its end.
+    bool growing() const { return lastRun.IsRunning(); }
     void DeactivateParticleSystem();
 
     float progressCount = 0.0f;
@@ -48,6 +50,7 @@ protected:
     Ref<Camera> mainCamera;
 
 private:
+    RoutineHandle lastRun;
     Routine Progress(float finishProgressCount, bool isFinishProgress);
     Routine Grow(float start, float finish);
     void ShowCount();
