@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <sstream>
 #include <sys/wait.h>
@@ -278,6 +279,12 @@ void RestOfTheGame(benchmark::State& state)
             figures.Add(prefix + "rss_mb", held[name], budgetMegabytes);
             figures.Add(prefix + "textures_mb", static_cast<double>(GraphicsDevice::current().TextureBytes()) / (1 << 20));
             figures.Add(prefix + "files_mb", Megabytes("RssFile:"));
+            // The heap split: what is allocated (the game's and the driver's alike), and what is free but still kept, as
+            // the rasteriser's blocks of frames drawn and given back leave it.
+            const auto heap = mallinfo2();
+            held[prefix + "heap"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+            figures.Add(prefix + "heap_in_use_mb", held[prefix + "heap"]);
+            figures.Add(prefix + "heap_free_kept_mb", static_cast<double>(heap.fordblks) / (1 << 20));
             const double floorNear = (floorBefore + CoresOfTheFloor()) / 2;
             figures.Add(prefix + "cores", cores);
             figures.Add(prefix + "frames_drawn_a_second", static_cast<double>(drawn) / secondsMeasured);
@@ -285,6 +292,7 @@ void RestOfTheGame(benchmark::State& state)
         }
     // Levels and the ways back leave nothing behind: the map holds what it held before them, within a few megabytes.
     figures.Add("map_after_levels_beside_map_mb", held["map_after_three_levels"] - held["map"], 5);
+    figures.Add("map_after_levels_heap_beside_map_mb", held["map_after_three_levels_heap"] - held["map_heap"]);
     figures.Add("peak_rss_mb", Megabytes("VmHWM:"));
 }
 BENCHMARK(RestOfTheGame)->Unit(benchmark::kMillisecond)->Iterations(1);
