@@ -865,9 +865,9 @@ def write(chapter, story):
                                      "Tous ensemble, alors. Un, deux, trois !")),
          ], after=shelf_moves,
              # They come over to the map shelf and stand on the open floor before it, Glimmer between them and it:
-             # the hero beside Glimmer rather than before her, Orrin on her right and Tilly in front on the left, clear
-             # of the armchair.
-             places=[(-1, -2), (-1, -3), (-3, -1)]))),
+             # the hero a step before Glimmer's left, clear of the desk, Orrin beyond the desk on the right and Tilly
+             # on the left, clear of the armchair.
+             places=[(-2, -1), (-1, -3), (-3, -1)]))),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
          lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
