@@ -10,6 +10,7 @@ import importlib.util
 import json
 import os
 import re
+import runpy
 import shutil
 import subprocess
 import sys
@@ -703,28 +704,21 @@ def passes_through(scene, start, target):
 LOW_THINGS = {"rug_rolled", "shards", "flowers", "lavender", "bed_weeds"}
 
 
-def load_generator(path, name):
-    found = importlib.util.spec_from_file_location(name, os.path.join(ROOT, path))
-    module = importlib.util.module_from_spec(found)
-    found.loader.exec_module(module)
-    return module
-
-
 def furniture():
     """What stands on the areas' cells tall enough to hide a figure, by area and cell: the things of the areas' plans
     (a renovated spot keeps its ruin's cell) and the photos' easels."""
-    manor = load_generator("_shared/manor_areas.py", "manor_areas")
-    spots = load_generator("decor/spots.py", "spots")
+    manor = runpy.run_path(os.path.join(ROOT, "_shared", "manor_areas.py"))
+    photos = runpy.run_path(os.path.join(ROOT, "decor", "spots.py"))["PHOTOS"]
     found = {}
-    for area in manor.AREAS:
+    for area in manor["AREAS"]:
         cells = found.setdefault(area["name"], {})
         for row, line in enumerate(area["things"]):
             for column, letter in enumerate(line):
-                thing = manor.THINGS.get(letter)
+                thing = manor["THINGS"].get(letter)
                 if thing and thing not in LOW_THINGS:
-                    cells[manor.cell_of(column, row)] = thing
-    for area, photos in spots.PHOTOS.items():
-        for photo in photos:
+                    cells[manor["cell_of"](column, row)] = thing
+    for area, placed in photos.items():
+        for photo in placed:
             found.setdefault(area, {})[tuple(photo["cell"])] = photo["name"]
     return found
 

@@ -824,6 +824,8 @@ def write(chapter, story):
     # The map shelf on the library's left wall, and the cell before it where Glimmer flickers.
     MAP_SHELF = story.AREAS[library]["spots"]["library_shelf_east"]
     GLIMMER_AT_THE_SHELF = (-1, -1)
+    # In the secret room, Glimmer hovers on the open floor at the front, left of the crates, in sight of the party.
+    GLIMMER_BY_HER_SOURCE = (-4, -1)
 
     def shelf_moves(s):
         # The camera goes to the map shelf, which glows, shudders with a crack and slides aside along its wall: the
@@ -870,13 +872,15 @@ def write(chapter, story):
              places=[(-2, -1), (-1, -3), (-3, -1)]))),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
-         lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
+         # Glimmer, who called them through the shelf, flies on ahead into the room, to the place where she waits for
+         # her great lantern to be lit.
+         lambda s: (s.send("Glimmer", secret, GLIMMER_BY_HER_SOURCE, at=0.2), renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
              ("Tilly", "Talk", T("It's all dusty and round and secret. I love it.", "Тут всё пыльное, круглое и тайное. Обожаю.",
                                  "Hier ist alles staubig und rund und geheim. Herrlich!", "Todo es polvoriento, redondo y secreto. Me encanta.",
                                  "Tout est poussiéreux, rond et secret. J'adore.")),
          ], "CastFire", ("Orrin", "Surprise", T("The great lantern... it's still here.", "Великий фонарь... он всё ещё здесь.",
                                                 "Die große Laterne... sie ist noch da.", "El gran farol... sigue aquí.",
-                                                "La grande lanterne... elle est toujours là.")))),
+                                                "La grande lanterne... elle est toujours là."))))),
     ])
 
     def the_hoard(s):
@@ -923,7 +927,7 @@ def write(chapter, story):
     heart_places = [(secret, heart_cells[who]) for who in ("Player", "Orrin", "Bertram", "Wren", "Tilly")]
 
     def glimmer_to_her_source(s):
-        s.send("Glimmer", secret, (-4, -2))
+        s.send("Glimmer", secret, GLIMMER_BY_HER_SOURCE)
 
     def best_robe(s):
         # Orrin will not light the great lantern in his everyday robe: he changes into his starry one for it.
