@@ -824,8 +824,8 @@ def write(chapter, story):
     # The map shelf on the library's left wall, and the cell before it where Glimmer flickers.
     MAP_SHELF = story.AREAS[library]["spots"]["library_shelf_east"]
     GLIMMER_AT_THE_SHELF = (-1, -1)
-    # In the secret room, Glimmer hovers on the open floor at the front, left of the crates, in sight of the party.
-    GLIMMER_BY_HER_SOURCE = (-4, -1)
+    # In the secret room, Glimmer hovers by the right-hand wall beside the hero, off the others' way in, in sight.
+    GLIMMER_BY_HER_SOURCE = (-1, -4)
 
     def shelf_moves(s):
         # The camera goes to the map shelf, which glows, shudders with a crack and slides aside along its wall: the
