@@ -766,8 +766,10 @@ def write(chapter, story):
                                  "Encore Bouton ? Cette chouette doit avoir tout un musée quelque part.")),
          ], "CastWater", ("Wren", "Joy", T("Roses again!", "Снова розы!", "Wieder Rosen!", "¡Otra vez rosas!",
                                            "Revoilà des roses !")),
-                              # The hero comes from the hedge, past Wren's place: she stands on the near side.
-                              places=[(garden, (-6, -1)), (garden, (-7, 0))])),
+                              # The hero comes from the hedge and stands on the planter's near side; Wren, beyond
+                              # the planter on the house's side, where the bush at the garden's edge no longer hides
+                              # her to the waist.
+                              places=[(garden, (-6, -1)), (garden, (-4, -1))])),
     ])
 
     def wrens_plans(s):

@@ -10,6 +10,7 @@ import importlib.util
 import json
 import os
 import re
+import runpy
 import shutil
 import subprocess
 import sys
@@ -169,12 +170,15 @@ def cells_near(area, cell, count, taken=()):
 
 def stands_near(area, cell, count):
     """Where a scene's people stand about a spot: the nearest free cells, leaving out one that would put a figure just
-    behind or before another of them, or behind or before the spot itself, unless no other is left."""
+    behind or before another of them, behind or before the spot itself, or just behind a piece of furniture, unless no
+    other is left."""
     picked, passed = [], []
+    things = FURNITURE.get(area, {})
     for place in cells_near(area, cell, len(AREAS[area]["passable"])):
         if len(picked) == count:
             break
-        if any(in_line((area, place), (area, other)) for other in picked + [cell]):
+        if (any(in_line((area, place), (area, other)) for other in picked + [cell])
+                or (place[0] - 1, place[1] - 1) in things):
             passed.append(place)
         else:
             picked.append(place)
@@ -241,6 +245,8 @@ class Scene:
         self.lasting = False
         # Where each walker of the scene was last sent: (area, cell).
         self.places = {}
+        # Every place a walker is sent to in the scene, in order: (who, area, cell).
+        self.stands = []
         self.tracks = {}
         self.order = []
         self.time = 0.0
@@ -297,6 +303,7 @@ class Scene:
         (brought on at the screen's edge, running) goes on while the scene goes on, and joins the others during their
         talk."""
         self.places[who] = (area, cell)
+        self.stands.append((who, area, tuple(cell)))
         self.needs.setdefault(who, (area, cell))
         start = self.time if at is None else at
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
@@ -693,6 +700,46 @@ def passes_through(scene, start, target):
     return False
 
 
+# The things of an area that hide nobody who stands behind them: a rug, broken glass, a flower bed.
+LOW_THINGS = {"rug_rolled", "shards", "flowers", "lavender", "bed_weeds"}
+
+
+def furniture():
+    """What stands on the areas' cells tall enough to hide a figure, by area and cell: the things of the areas' plans
+    (a renovated spot keeps its ruin's cell) and the photos' easels."""
+    manor = runpy.run_path(os.path.join(ROOT, "_shared", "manor_areas.py"))
+    photos = runpy.run_path(os.path.join(ROOT, "decor", "spots.py"))["PHOTOS"]
+    found = {}
+    for area in manor["AREAS"]:
+        cells = found.setdefault(area["name"], {})
+        for row, line in enumerate(area["things"]):
+            for column, letter in enumerate(line):
+                thing = manor["THINGS"].get(letter)
+                if thing and thing not in LOW_THINGS:
+                    cells[manor["cell_of"](column, row)] = thing
+    for area, placed in photos.items():
+        for photo in placed:
+            found.setdefault(area, {})[tuple(photo["cell"])] = photo["name"]
+    return found
+
+
+FURNITURE = furniture()
+
+
+def hidden_places():
+    """The places of the story's scenes where a figure stands on a piece of furniture or just behind one, the cell
+    straight before it toward the viewer, which hides her to the waist or whole."""
+    things = FURNITURE
+    hidden = []
+    for scene in PLAYED:
+        for who, area, (x, y) in dict.fromkeys(scene.stands):
+            cells = things.get(area, {})
+            for cell, how in (((x, y), "on"), ((x - 1, y - 1), "behind")):
+                if cell in cells:
+                    hidden.append("%s: %s %s the %s at %s %s" % (scene.name, who, how, cells[cell], area, cell))
+    return hidden
+
+
 def in_line(place, other):
     """Whether a figure on one place would stand just behind or before one on the other, the two overlapping on the
     screen."""
@@ -892,6 +939,9 @@ def main():
             HELD.setdefault(name, set()).update(cells)
     else:
         raise SystemExit("two figures stand on one cell: %s (give the scenes other cells)" % "; ".join(clashes))
+    hidden = hidden_places()
+    if hidden:
+        raise SystemExit("furniture hides a figure: %s (give them other cells)" % "; ".join(hidden))
     finish(chapters, texts)
 
 

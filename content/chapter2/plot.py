@@ -821,10 +821,23 @@ def write(chapter, story):
                                            "¡Sigámoslas!", "Suivons-les !")))),
     ])
 
+    # The map shelf on the library's left wall, and the cell before it where Glimmer flickers.
+    MAP_SHELF = story.AREAS[library]["spots"]["library_shelf_east"]
+    GLIMMER_AT_THE_SHELF = (-1, -1)
+    # In the secret room, Glimmer hovers by the right-hand wall beside the hero, off the others' way in, in sight.
+    GLIMMER_BY_HER_SOURCE = (-1, -4)
+
     def shelf_moves(s):
+        # The camera goes to the map shelf, which glows, shudders with a crack and slides aside along its wall: the
+        # secret opens where the player looks.
+        s.camera(story.world(library, MAP_SHELF), story.CLOSE_ZOOM, 2.2, blend_in=0.4, blend_out=0.5)
+        s.wait(0.5)
         s.sound("object_wooden_crack", 1.6, 0.9)
-        s.camera(story.world(library, (-1, -6)), story.CLOSE_ZOOM, 1.6, blend_in=0.3, blend_out=0.5, shake=0.3)
-        s.wait(1.8)
+        s.camera(story.world(library, MAP_SHELF), story.CLOSE_ZOOM, 1.2, blend_in=0.1, blend_out=0.3, shake=0.3)
+        s.glow("library_shelf_east", "#ffd98a", 2.4)
+        s.idle("library_shelf_east", "SlideAside")
+        s.wait(1.7)
+        s.idle("library_shelf_east", "StandAside")
         opens(story, secret, (-2, -2), ("Glimmer", "Joy", T(
             "Here! Here! This way!", "Сюда! Сюда! Вот здесь!", "Hier! Hier! Hier entlang!", "¡Aquí! ¡Aquí! ¡Por aquí!",
             "Ici ! Ici ! Par ici !")))(s)
@@ -835,13 +848,13 @@ def write(chapter, story):
         s.arrive("Glimmer", longest=plot1.COMING_UP)
 
     def find_the_shelf(s, beat):
-        s.send("Glimmer", library, (0, -6), at=0.2)
+        s.send("Glimmer", library, GLIMMER_AT_THE_SHELF, at=0.2)
         beat(s)
 
     chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
         (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
            "Hallar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
-         lambda s: find_the_shelf(s, lambda s: story_beat(s, story, library, (-1, -5), ["Orrin", "Tilly"],
+         lambda s: find_the_shelf(s, lambda s: story_beat(s, story, library, MAP_SHELF, ["Orrin", "Tilly"],
                                                         before=glimmer_at_the_shelf, lines=[
              ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
                                   "Искорка мерцает у полки с картами. Ярче, ярче... она хочет, чтобы мы толкнули.",
@@ -853,19 +866,21 @@ def write(chapter, story):
                                      "Todos juntos, entonces. ¡A la una, a las dos y a las tres!",
                                      "Tous ensemble, alors. Un, deux, trois !")),
          ], after=shelf_moves,
-             # The nearest cells put Tilly just behind the old photo's easel, which hid her to the waist: the three
-             # stay where they heard of the shelf, so that nobody has to pass another on the way (Orrin, going round
-             # Tilly to the hearth, stopped inside the wall).
-             places=[(-1, -3), (-2, -5), (-1, -5)]))),
+             # They come over to the map shelf and stand on the open floor before it, Glimmer between them and it:
+             # the hero a step before Glimmer's left, clear of the desk, Orrin beyond the desk on the right and Tilly
+             # on the left, clear of the armchair.
+             places=[(-2, -1), (-1, -3), (-3, -1)]))),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
-         lambda s: renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
+         # Glimmer, who called them through the shelf, flies on ahead into the room, to the place where she waits for
+         # her great lantern to be lit.
+         lambda s: (s.send("Glimmer", secret, GLIMMER_BY_HER_SOURCE, at=0.2), renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
              ("Tilly", "Talk", T("It's all dusty and round and secret. I love it.", "Тут всё пыльное, круглое и тайное. Обожаю.",
                                  "Hier ist alles staubig und rund und geheim. Herrlich!", "Todo es polvoriento, redondo y secreto. Me encanta.",
                                  "Tout est poussiéreux, rond et secret. J'adore.")),
          ], "CastFire", ("Orrin", "Surprise", T("The great lantern... it's still here.", "Великий фонарь... он всё ещё здесь.",
                                                 "Die große Laterne... sie ist noch da.", "El gran farol... sigue aquí.",
-                                                "La grande lanterne... elle est toujours là.")))),
+                                                "La grande lanterne... elle est toujours là."))))),
     ])
 
     def the_hoard(s):
@@ -912,7 +927,7 @@ def write(chapter, story):
     heart_places = [(secret, heart_cells[who]) for who in ("Player", "Orrin", "Bertram", "Wren", "Tilly")]
 
     def glimmer_to_her_source(s):
-        s.send("Glimmer", secret, (-2, -4))
+        s.send("Glimmer", secret, GLIMMER_BY_HER_SOURCE)
 
     def best_robe(s):
         # Orrin will not light the great lantern in his everyday robe: he changes into his starry one for it.

@@ -71,6 +71,10 @@ TAP_EFFECTS = {"lantern_out": ("map/TapBurst", [0, 1.3])}
 # and the last ember in its lamp sputters up, flickers and dies (the ember's parameter animation "Flicker", which the
 # clip plays).
 TAP_CLIPS = {"lantern_out": ("map/LanternTap", "LampEmber", "map/LampEmber", [0, 0.9])}
+# Spots that the story slides aside, and how far along their wall (in world units): the clip "SlideAside" shudders the
+# spot and slides it there, and "StandAside", the idle that the save keeps, holds it there (the map shelf, which opens
+# the way to the secret room).
+SLIDING = {"library_shelf_east": (0.5, 0.25)}
 # Looks that the story can put on an animator-driven spot and take off again: the animator each one gives it at rest.
 APPEARANCES = {"street_sign": {"InTheWind": "decor/SpotInTheWind"}}
 
@@ -240,6 +244,13 @@ def main():
                 if controller is not None:
                     controller.update({"onClickAnimationType": "ANIM", "onClickAnimation": clip})
                     controller.pop("onClickCurvesAnimation", None)
+            if spot["name"] in SLIDING:
+                dx, dy = SLIDING[spot["name"]]
+                shudder = [[0, 0], [0.08, -0.04], [0.16, 0.04], [0.24, -0.04], [0.32, 0.04], [0.4, 0]]
+                obj["components"]["Animation"] = {"clips": {
+                    "SlideAside": {"length": 1.6, "tracks": {"+x": shudder + [[0.55, 0], [1.6, dx, "InOutSine"]],
+                                                             "+y": [[0, 0], [0.55, 0], [1.6, dy, "InOutSine"]]}},
+                    "StandAside": {"length": 0.05, "tracks": {"+x": [[0, dx], [0.05, dx]], "+y": [[0, dy], [0.05, dy]]}}}}
             if spot["name"] in BLINKING:
                 effect, at = BLINKING[spot["name"]]
                 obj.setdefault("children", {})["LampSparks"] = {"extends": effect, "position": at}
