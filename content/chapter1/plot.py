@@ -401,7 +401,10 @@ def write(chapter, story):
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
                                                  "Da! Die alte Straße erinnert sich.", "¡Ya está! La vieja calle se acuerda.",
                                                  "Voilà ! La vieille rue se souvient.")),
-                              before=arrival, then=shows_crystal, coming=("Player", "Orrin"))),
+                              before=arrival, then=shows_crystal, coming=("Player", "Orrin"),
+                              # Orrin stands on her left, away from the lantern: the letter that he wrote her opens
+                              # on the screen's right half and would cover him there.
+                              places=[(street, (-2, -16)), (street, (-3, -16))])),
     ])
 
     def later_looks(s):
@@ -563,8 +566,9 @@ def write(chapter, story):
         s.wait(2.8)
 
     # Out in the street before the gate, clear of the crates: the cells beside it lie in the fence, and those within
-    # stand behind it. The first day leaves the hero there.
-    before_the_gate = [(street, (-1, -13)), (street, (-1, -15)), (street, (-2, -12))]
+    # stand behind it. The first day leaves the hero there. Orrin, who comes down the street from the far lantern with
+    # her, stops on her near side, and Bertram, who waits by the gate, steps to her far side: nobody crosses before her.
+    before_the_gate = [(street, (-1, -13)), (street, (-2, -12)), (street, (-1, -15))]
     chapter.task(day, "Gate", 105, garden, "01_area/garden_gate_v1_icon", [
         (T("Open the rusty gate", "Открыть ржавые ворота", "Das rostige Tor öffnen", "Abrir la verja oxidada",
            "Ouvrir le portail rouillé"), 1,

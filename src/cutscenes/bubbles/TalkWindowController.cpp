@@ -238,7 +238,6 @@ void TalkWindowController::Resize(const std::string& line)
         rect = GetComponent<RectTransform>();
     if (!text || !rect)
         return;
-    sizedByWords = true;
     Vec2 size(0.0f);
     if (line == "...")
     {
@@ -253,8 +252,6 @@ void TalkWindowController::Resize(const std::string& line)
         text->fontSize = lineFont;
         const float m = ofsetValue;
         measuredMargin = m;
-        if (textRect)
-            textRect->SetOffsets(Vec2(m, m), Vec2(-m, -m));
         const TextStyle& style = *text;
         const Vec2 unwrapped = TextLayout::PreferredSize(line, style);
         const float p = std::ceil(unwrapped.x);
