@@ -402,9 +402,9 @@ def write(chapter, story):
                                                  "Da! Die alte Straße erinnert sich.", "¡Ya está! La vieja calle se acuerda.",
                                                  "Voilà ! La vieille rue se souvient.")),
                               before=arrival, then=shows_crystal, coming=("Player", "Orrin"),
-                              # Orrin stands on her left, away from the lantern: the letter that he wrote her opens
-                              # on the screen's right half and would cover him there.
-                              places=[(street, (-2, -16)), (street, (-3, -16))])),
+                              # The letter that Orrin wrote her rests in the middle of the screen: the two stand
+                              # either side of the lantern, far enough apart for both to show beside it.
+                              places=[(street, (-2, -17)), (street, (0, -19))])),
     ])
 
     def later_looks(s):
@@ -555,8 +555,9 @@ def write(chapter, story):
          ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist aufgewacht.",
                                             "La calle ha despertado.", "La rue s'est réveillée.")),
                                                   # Tilly comes up from the crates past the hero's place: she takes
-                                                  # the nearer one, in front, and the hero steps round behind her.
-                                                  places=[(street, (-2, -3)), (street, (-1, -5)), (street, (-2, -4))],
+                                                  # the nearer one, on the crates' side, and does not cross before
+                                                  # Orrin while he speaks; he stands in front of the hero's right.
+                                                  places=[(street, (-2, -3)), (street, (-2, -4)), (street, (-1, -5))],
                                                   long_cast=True))),
     ])
 
@@ -595,15 +596,19 @@ def write(chapter, story):
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
     # The view takes in the street before the gate, where the first day left her, the gate and her place on the path,
     # so that she walks in whole, in sight from the first step, rather than along the screen's corner.
-    on_the_path = story.cells_near(garden, (-5, -4), 1)[0]
+    # Tilly's own place in the garden is the path's nearest cell: the hero would stop short of it, by the gate's post,
+    # and say her line there with her back to the player. She stands a step before it, in front of Tilly and the
+    # students.
+    on_the_path = (-7, -4)
     way_in = [story.world(*before_the_gate[0]), story.world(garden, (-8, -3)), story.world(garden, on_the_path)]
     s.camera([round(sum(p[0] for p in way_in) / 3, 3), round(sum(p[1] for p in way_in) / 3, 3)], story.CLOSE_ZOOM + 12,
              blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.after_title()
-    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive.
-    s.walk("Player", garden, on_the_path, longest=9.0)
+    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive, and
+    # through a moment at the gate, which lets one through at a time (Bertram, who sets off for the house, may be in it).
+    s.walk("Player", garden, on_the_path, longest=9.0, cooldown=2.0)
     s.wait(0.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
