@@ -596,19 +596,15 @@ def write(chapter, story):
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
     # The view takes in the street before the gate, where the first day left her, the gate and her place on the path,
     # so that she walks in whole, in sight from the first step, rather than along the screen's corner.
-    # Tilly's own place in the garden is the path's nearest cell: the hero would stop short of it, by the gate's post,
-    # and say her line there with her back to the player. She stands a step before it, in front of Tilly and the
-    # students.
-    on_the_path = (-7, -4)
+    on_the_path = story.cells_near(garden, (-5, -4), 1)[0]
     way_in = [story.world(*before_the_gate[0]), story.world(garden, (-8, -3)), story.world(garden, on_the_path)]
     s.camera([round(sum(p[0] for p in way_in) / 3, 3), round(sum(p[1] for p in way_in) / 3, 3)], story.CLOSE_ZOOM + 12,
              blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.after_title()
-    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive, and
-    # through a moment at the gate, which lets one through at a time (Bertram, who sets off for the house, may be in it).
-    s.walk("Player", garden, on_the_path, longest=9.0, cooldown=2.0)
+    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive.
+    s.walk("Player", garden, on_the_path, longest=9.0)
     s.wait(0.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
