@@ -401,7 +401,10 @@ def write(chapter, story):
                               ("Orrin", "Joy", T("There! The old street remembers.", "Вот! Старая улица вспомнила.",
                                                  "Da! Die alte Straße erinnert sich.", "¡Ya está! La vieja calle se acuerda.",
                                                  "Voilà ! La vieille rue se souvient.")),
-                              before=arrival, then=shows_crystal, coming=("Player", "Orrin"))),
+                              before=arrival, then=shows_crystal, coming=("Player", "Orrin"),
+                              # The letter that Orrin wrote her rests in the middle of the screen: the two stand
+                              # either side of the lantern, far enough apart for both to show beside it.
+                              places=[(street, (-2, -17)), (street, (0, -19))])),
     ])
 
     def later_looks(s):
@@ -551,8 +554,9 @@ def write(chapter, story):
                                 "Bonjour, Lueur ! Je te prête ma lanterne !"), "thought_lantern"),
          ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist aufgewacht.",
                                             "La calle ha despertado.", "La rue s'est réveillée.")),
-                                                  # Tilly comes up from the crates past the hero's place to the cell
-                                                  # beyond Orrin, so that she never stands before him as he speaks.
+                                                  # Tilly comes up from the crates past the hero's place: she takes
+                                                  # the nearer one, on the crates' side, and does not cross before
+                                                  # Orrin while he speaks; he stands in front of the hero's right.
                                                   places=[(street, (-2, -3)), (street, (-2, -4)), (street, (-1, -5))],
                                                   long_cast=True))),
     ])
@@ -563,8 +567,9 @@ def write(chapter, story):
         s.wait(2.8)
 
     # Out in the street before the gate, clear of the crates: the cells beside it lie in the fence, and those within
-    # stand behind it. The first day leaves the hero there.
-    before_the_gate = [(street, (-1, -13)), (street, (-1, -15)), (street, (-2, -12))]
+    # stand behind it. The first day leaves the hero there. Orrin, who comes down the street from the far lantern with
+    # her, stops on her near side, and Bertram, who waits by the gate, steps to her far side: nobody crosses before her.
+    before_the_gate = [(street, (-1, -13)), (street, (-2, -12)), (street, (-1, -15))]
     chapter.task(day, "Gate", 105, garden, "01_area/garden_gate_v1_icon", [
         (T("Open the rusty gate", "Открыть ржавые ворота", "Das rostige Tor öffnen", "Abrir la verja oxidada",
            "Ouvrir le portail rouillé"), 1,

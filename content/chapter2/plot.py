@@ -13,10 +13,12 @@ musing, errand = plot1.musing, plot1.errand
 renovation, gathering = plot1.renovation, plot1.gathering
 
 
-def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line):
+def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line, places=None):
+    """places: where the hero and the one who greets the day stand, as cells of the area, when the nearest show them
+    badly."""
     chapter.label(tag, title)
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
-    places = story.stands_near(area, cell, 2)
+    places = places or story.stands_near(area, cell, 2)
     s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 12, blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2)
     s.after_title()
@@ -167,7 +169,10 @@ def write(chapter, story):
         "Jour 4. La cour silencieuse"), "Orrin", "Talk", T(
         "Once the fountain sang here all night long.", "Когда-то фонтан пел здесь всю ночь.",
         "Früher hat der Brunnen hier die ganze Nacht gesungen.", "Antes la fuente cantaba aquí toda la noche.",
-        "Autrefois, la fontaine chantait ici toute la nuit."))
+        "Autrefois, la fontaine chantait ici toute la nuit."),
+        # The cells nearest the day's spot lie behind the fountain's bowl: the hero stands on the open flagstones to
+        # its left, and Orrin on its right, by the garden's gate, where he looks at the fountain that he speaks of.
+        places=[(-8, -6), (-4, -8)])
     day = chapter.day(4, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                       opening, "day4_title")
 
@@ -640,7 +645,10 @@ def write(chapter, story):
                                   "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
                                   "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt.")),
          ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich komme als Gast! Morgen!",
-                                           "¡Yo seré la invitada! ¡Mañana!", "Je serai une invitée ! Demain !")))),
+                                           "¡Yo seré la invitada! ¡Mañana!", "Je serai une invitée ! Demain !")),
+                              # The cells nearest the table lie behind the fern in the corner: the three stand on the
+                              # table's open side, the hero left of it, Tilly beside her, Bertram at its right.
+                              places=[(hall, (-6, -5)), (hall, (-4, -7)), (hall, (-5, -5))])),
         (T("Lay the long carpet", "Расстелить длинный ковёр", "Den langen Teppich ausrollen",
            "Extender la alfombra larga", "Dérouler le long tapis"), 2,
          lambda s: renovation(s, story, "hall_carpet", ["Bertram", "Wren", "Tilly"], [

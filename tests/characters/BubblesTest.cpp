@@ -281,6 +281,114 @@ TEST(Bubbles, TwoBubblesHeldAtTheSameStretchOfAnEdgeLieSideBySide)
 namespace game
 {
 
+TEST(Bubbles, BubblesSaidAtOnceInTheManorKeepClearOfOneAnother)
+{
+    // Bertram's line first, then Wren's, a step to one side of him: hers turns to the other side of her head when that
+    // side is free, and otherwise waits unseen, her reading time held, until his has gone. A thought waits so too.
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    StageDirector::forceDisableBehaviours = true;
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+    ASSERT_TRUE(camera);
+    const Vec3 view = camera->Owner().Position();
+    std::vector<Ref<CharacterBaseScriptController>> speakers;
+    for (const char* name : {"Bertram", "Wren"})
+    {
+        const auto figure = Controllers::stageDirector->GetCharacter(name);
+        ASSERT_TRUE(figure) << name;
+        figure->StopAllBehaviours();
+        figure->StopAllAction(false, true, "Idle");
+        figure->SetScriptPriority(ScriptsPriority::Free);
+        speakers.push_back(figure);
+    }
+    const auto& bertram = speakers[0];
+    const auto& wren = speakers[1];
+    const auto seen = [](const Ref<CharacterBaseScriptController>& figure) {
+        if (!figure->sayDialog)
+            return false;
+        float alpha = 1.0f;
+        for (const auto& group : figure->sayDialog->Owner().GetComponents<CanvasGroup>())
+            if (group->Enabled())
+                alpha *= group->alpha;
+        return alpha > 0.5f;
+    };
+    const auto box = [](const Ref<CharacterBaseScriptController>& figure) {
+        const auto rect = figure->sayDialog->Owner().GetComponent<RectTransform>();
+        return std::pair{rect->anchoredPosition() - rect->pivot() * rect->size(), rect->size()};
+    };
+    const auto apart = [&] {
+        const auto [a, aSize] = box(bertram);
+        const auto [b, bSize] = box(wren);
+        return a.x + aSize.x <= b.x || b.x + bSize.x <= a.x || a.y + aSize.y <= b.y || b.y + bSize.y <= a.y;
+    };
+    const auto stand = [&](const Ref<CharacterBaseScriptController>& figure, Vec2 at) {
+        figure->Owner().SetPosition(Vec3(view.x + at.x, view.y - 1.0f + at.y, figure->Owner().Position().z));
+    };
+    const auto hush = [&] {
+        for (const auto& figure : speakers)
+            if (figure->sayDialog)
+                figure->sayDialog->Destroy();
+        support::StepSeconds(0.5f);
+    };
+
+    struct Case
+    {
+        const char* what;
+        Vec2 wrenAt;
+        bool wrenSeen;
+    };
+    // The bubbles are some seven units wide and two high.
+    const Case cases[] = {{"she stands on his left: her bubble turns to her left", {-1.0f, 0.0f}, true},
+                          {"she stands on his right: her bubble waits", {1.0f, 0.0f}, false},
+                          {"she stands well above him: each where it would be", {1.0f, 4.0f}, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        stand(bertram, {-1.5f, 0.0f});
+        stand(wren, Vec2(-1.5f, 0.0f) + c.wrenAt);
+        bertram->Talk("Tea is served in the garden, madam.", "", false, false);
+        support::StepSeconds(0.3f);
+        wren->Talk("The roses want water.", "", false, false);
+        support::StepSeconds(0.6f);
+        ASSERT_TRUE(bertram->sayDialog && wren->sayDialog);
+        EXPECT_TRUE(seen(bertram)) << "the first said keeps its place";
+        EXPECT_EQ(seen(wren), c.wrenSeen);
+        if (c.wrenSeen)
+            EXPECT_TRUE(apart());
+        if (c.wrenAt.x < 0)
+            EXPECT_LE(box(wren).first.x + box(wren).second.x, box(bertram).first.x) << "hers lies wholly left of his";
+        hush();
+    }
+
+    // A line that goes by itself is read for its whole time once it shows; a thought waits as a line does.
+    stand(bertram, {-1.5f, 0.0f});
+    stand(wren, {-0.5f, 0.0f});
+    bertram->Talk("Tea is served in the garden, madam.", "", false, false);
+    support::StepSeconds(0.3f);
+    wren->Talk("The roses want water.", "", true, false);
+    const float reading = TalkWindowController::GetTimeTalk("The roses want water.");
+    support::StepSeconds(reading + 1.0f);
+    ASSERT_TRUE(wren->sayDialog) << "her time does not run while she waits";
+    EXPECT_FALSE(seen(wren));
+    bertram->sayDialog->Destroy();
+    support::StepSeconds(0.6f);
+    EXPECT_TRUE(seen(wren)) << "she speaks once his bubble has gone";
+    support::StepSeconds(reading + 1.0f);
+    EXPECT_FALSE(wren->sayDialog) << "and her bubble goes after its reading time";
+
+    bertram->Talk("Tea is served in the garden, madam.", "", false, false);
+    support::StepSeconds(0.3f);
+    wren->Thought("");
+    support::StepSeconds(0.6f);
+    ASSERT_TRUE(wren->sayDialog);
+    EXPECT_FALSE(seen(wren)) << "her thought waits for his line";
+    bertram->sayDialog->Destroy();
+    support::StepSeconds(0.6f);
+    EXPECT_TRUE(seen(wren));
+    hush();
+    StageDirector::forceDisableBehaviours = false;
+}
+
 TEST(Bubbles, AFreeBubbleGrowsToTheLeftRatherThanOverTheFaceOfWhoStandsAtItsRight)
 {
     // Bertram speaks; Wren stands where his bubble would grow, up and to the right of his head, then on its left, then on

@@ -141,6 +141,7 @@ void TalkWindowController::Init(const std::string& line, const Ref<CharacterBase
                                 bool disappearForEndTime, bool checkForPaused)
 {
     waitCoroutine.Stop();
+    saidAt = Time::Step();
     // A bubble hangs over its speaker in the manor: it lies under whatever else the map's canvas shows, the counters
     // and a view such as the day's end, never over them.
     Owner().SetAsFirstSibling();
@@ -254,8 +255,6 @@ void TalkWindowController::Resize(const std::string& line)
         text->fontSize = lineFont;
         const float m = ofsetValue;
         measuredMargin = m;
-        if (textRect)
-            textRect->SetOffsets(Vec2(m, m), Vec2(-m, -m));
         const TextStyle& style = *text;
         const Vec2 unwrapped = TextLayout::PreferredSize(line, style);
         const float p = std::ceil(unwrapped.x);
@@ -351,7 +350,7 @@ void TalkWindowController::HideUnderWindows()
 
 void TalkWindowController::ApplyCover()
 {
-    const bool covered = underWindow || speakerFarOut;
+    const bool covered = underWindow || speakerFarOut || heldBack;
     if (!windowCover && covered)
     {
         windowCover = Owner().AddComponent<CanvasGroup>();
@@ -467,6 +466,18 @@ void TalkWindowController::SetPosition()
         if (growsLeft)
             Q = left;
     }
+    turnedAside = false;
+    heldBack = false;
+    if (!heldAtEdge && KeepsClearOfOthers() && InTheWayOfEarlierBubble(Q, w))
+    {
+        // The same bubble mirrored about the speaker's head, as one pushed by the right edge stands: to its left, or back
+        // to its right when it grew left to keep clear of a face.
+        const Vec2 aside = growsLeft ? P : Vec2(P.x - w.x, P.y);
+        turnedAside = (growsLeft || aside.x >= B.x + static_cast<float>(leftPadding)) && !InTheWayOfEarlierBubble(aside, w);
+        heldBack = !turnedAside;
+        if (turnedAside)
+            Q = aside;
+    }
     windowScreenPosition = Q;
     SetPointerPosition();
     rect->SetAnchoredPosition(Q);
@@ -550,12 +561,53 @@ Vec2 TalkWindowController::ClearOfBubblesHeldBefore(Vec2 P, Vec2 Q, Vec2 size) c
     return Q;
 }
 
+bool TalkWindowController::KeepsClearOfOthers()
+{
+    return Controllers::lua && Controllers::lua->isEnded();
+}
+
+Vec2 TalkWindowController::LowerLeft() const
+{
+    return rect ? rect->anchoredPosition() - rect->pivot() * rect->size() : Vec2(0.0f);
+}
+
+bool TalkWindowController::SaidBefore(const TalkWindowController& other) const
+{
+    return saidAt != other.saidAt ? saidAt < other.saidAt : this < &other;
+}
+
+bool TalkWindowController::InTheWayOfEarlierBubble(Vec2 at, Vec2 size) const
+{
+    const auto parent = Owner().Parent();
+    if (!parent)
+        return false;
+    for (const auto& sibling : parent->ChildList())
+    {
+        if (!sibling || sibling.Get() == &Owner() || !sibling->ActiveInHierarchy())
+            continue;
+        const auto other = sibling->GetComponent<TalkWindowController>();
+        // Only what shows is in the way: not one that waits itself, is going, or whose speaker is out of sight.
+        if (!other || !other->rect || !other->master || !other->SaidBefore(*this) || other->heldBack ||
+            other->isDisappearCoroutine || other->underWindow || other->speakerFarOut ||
+            (other->_checkForPaused && other->masterCharacter && other->masterCharacter->isPaused))
+            continue;
+        const Vec2 otherAt = other->LowerLeft();
+        const Vec2 otherSize = other->rect->size();
+        if (at.x < otherAt.x + otherSize.x + bubblesApart && otherAt.x < at.x + size.x + bubblesApart &&
+            at.y < otherAt.y + otherSize.y + bubblesApart && otherAt.y < at.y + size.y + bubblesApart)
+            return true;
+    }
+    return false;
+}
+
 TalkWindowController::PointerPosition TalkWindowController::GetPositionPointer(Vec2 P, Vec2 Q) const
 {
     const Vec2 size = rect ? rect->size() : currentSize;
     const float w = size.x;
     const float h = size.y;
     const float e = edgePadding;
+    if (turnedAside)
+        return growsLeft ? PointerPosition::BottomLeft : PointerPosition::BottomRight;
     if (windowPosition == WindowPosition::None)
         return growsLeft ? PointerPosition::BottomRight : PointerPosition::BottomLeft;
     if (P.y <= Q.y && P.x <= Q.x - w + e)
@@ -709,7 +761,7 @@ Routine TalkWindowController::WaitWhileTalk()
             Destroy();
             co_return;
         }
-        if (!(_checkForPaused && masterCharacter->isPaused))
+        if (!(_checkForPaused && masterCharacter->isPaused) && !heldBack)
             timeTalk -= Time::Delta();
         co_await NextFrame();
     }
@@ -787,7 +839,7 @@ void TalkCloudWindowController::UpdateByObservable(int key, float /*deltaTime*/)
         if (!masterCharacter)
             return;
     }
-    if (master && Vec3(ViewportOf(master->Position() + pictureHead), 0) != masterViewportPosition)
+    if (master && (KeepsClearOfOthers() || Vec3(ViewportOf(master->Position() + pictureHead), 0) != masterViewportPosition))
         SetPosition();
 }
 
@@ -805,6 +857,8 @@ void TalkWindowController::PlacePicture(std::optional<Vec3> head)
     const Vec2 v = master ? ViewportOf(master->Position() + head.value_or(pictureHead)) : Vec2(0.0f);
     masterViewportPosition = Vec3(v, 0);
     rect->SetAnchoredPosition(Vec2(v.x * canvas.x - canvas.x / 2, v.y * canvas.y - canvas.y / 2));
+    heldBack = KeepsClearOfOthers() && InTheWayOfEarlierBubble(LowerLeft(), rect->size());
+    ApplyCover();
 }
 
 void TalkCloudWindowController::SetPointerPosition()
@@ -930,7 +984,7 @@ void TalkStudentWindowController::UpdateByObservable(int key, float /*deltaTime*
         if (!masterCharacter)
             return;
     }
-    if (master && Vec3(ViewportOf(master->Position() + StudentHead()), 0) != masterViewportPosition)
+    if (master && (KeepsClearOfOthers() || Vec3(ViewportOf(master->Position() + StudentHead()), 0) != masterViewportPosition))
         SetPosition();
 }
 

@@ -4,6 +4,7 @@
 #include "core/frame/IObserverModified.h"
 #include "engine/ui/PointerEvents.h"
 
+#include <cstdint>
 #include <string>
 
 namespace game
@@ -136,6 +137,21 @@ protected:
     bool growsLeft = false;
     /// The box at that place would lie over the upper part, head and face, of another figure shown on the map.
     bool CoversAFace(Vec2 at, Vec2 size) const;
+    /// Out in the manor, while no story script runs, a bubble keeps clear of those said before it: a speech bubble turns
+    /// to the other side of its speaker's head, and one that finds no room there, or a picture, waits unseen, its reading
+    /// time held, until the way is clear.
+    static bool KeepsClearOfOthers();
+    bool InTheWayOfEarlierBubble(Vec2 lowerLeft, Vec2 size) const;
+    /// Its lower left corner on the canvas.
+    Vec2 LowerLeft() const;
+    /// Said before the other, who keeps its place.
+    bool SaidBefore(const TalkWindowController& other) const;
+    /// Turned to the left of its speaker's head, its tail at its bottom right, clear of a bubble said before it.
+    bool turnedAside = false;
+    /// Waits unseen for a bubble said before it to go.
+    bool heldBack = false;
+    /// The step of the clock at which its line was said.
+    std::uint64_t saidAt = 0;
     void ApplyCover();
     float smallEdgePadding = 1.4f;
     float edgePadding = 31.3f;
