@@ -587,15 +587,23 @@ std::string MissionList::GetDescription(int id)
 const Day* MissionList::FindFinishedDay(int dayNumber, int chapterNumber)
 {
     dayNumber = std::max(dayNumber, 1);
-    if (chapterNumber == 0)
+    const bool anyChapter = chapterNumber == 0;
+    if (anyChapter)
         chapterNumber = GameState::GetCurrentChapter();
     if (const Day* found = DayOf(chapter.get(), dayNumber))
         return found;
-    if (chapterNumber - 1 < 1)
+    // The packs keep what they have loaded, so the day outlives these references.
+    if (chapterNumber - 1 >= 1)
+        if (const Day* found = DayOf(LoadChapterFromBundle(chapterNumber - 1, true).get(), dayNumber))
+            return found;
+    if (!anyChapter)
         return nullptr;
-    // The packs keep what they have loaded, so the day outlives this reference.
-    const auto before = LoadChapterFromBundle(chapterNumber - 1, true);
-    return DayOf(before.get(), dayNumber);
+    // The days are numbered on across the chapters, so a day of a chapter not yet reached (as the testers' view of any
+    // day asks for) is found in the one that holds it, with the rewards that its end pays there.
+    for (const auto& other : GetAllChapters())
+        if (const Day* found = DayOf(other.get(), dayNumber))
+            return found;
+    return nullptr;
 }
 
 std::vector<BonusItem> MissionList::GetAfterDayBonus(int dayNumber, int chapterNumber)

@@ -125,7 +125,7 @@ TEST_F(FigureSounds, AStirsLoopPlaysOnThroughItsPassesAndTalkAndEndsWithTheStirO
     orrin->PlayAnimation("StartBoiler", false, 0.05f, 0.0f);
     ASSERT_TRUE(support::StepUntil(stirred, 2));
     support::StepSeconds(3.0f);
-    EXPECT_EQ(CountOf({"sounds/object_magic"}), 1) << "the loop begins once, not again with each pass of the stir";
+    EXPECT_EQ(CountOf({"sounds/object_boiler_simmer"}), 1) << "the loop begins once, not again with each pass of the stir";
     orrin->SetAnimation("Talk", 0, true);
     support::StepSeconds(1.0f);
     EXPECT_TRUE(source->loop && source->isPlaying()) << "a syllable said meanwhile leaves the loop playing";

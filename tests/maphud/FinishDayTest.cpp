@@ -79,6 +79,30 @@ TEST_F(FinishDay, TheDayPaysOnceAtTheTapFromACopyOfItsRewards)
     EXPECT_EQ(Coins(), before + 250);
 }
 
+/// A day of a chapter that a new game has not reached shows what its end pays there, as that day's real end would.
+TEST_F(FinishDay, AnyDaysViewShowsItsOwnRewardsFromANewGame)
+{
+    ASSERT_EQ(MissionList::GetCurrentChapter()->number, 1);
+    const auto later = MissionList::LoadChapterFromBundle(2, true);
+    ASSERT_TRUE(later);
+    for (const int number : {later->days.front().number, later->days.back().number})
+    {
+        const auto day = std::ranges::find(later->days, number, &Day::number);
+        ASSERT_NE(day, later->days.end());
+        const auto coins = std::ranges::find(day->dayFinishItems, Boosters::Coins, &BonusItem::name);
+        ASSERT_NE(coins, day->dayFinishItems.end()) << "day " << number;
+        Play("storywindow day " + std::to_string(number));
+        const auto view = FindComponent<FinishDayController>();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->coinReward(), static_cast<int>(coins->value)) << "day " << number;
+        EXPECT_EQ(view->rewards().size(), day->dayFinishItems.size() + day->dayFinishRandomItems.size())
+            << "day " << number << ": its own list and one drawn from each of its random sets";
+        Play("wait 220\nclick 640 400\nwait 300");
+        ASSERT_FALSE(FindComponent<FinishDayController>());
+    }
+    EXPECT_EQ(MissionList::GetCurrentChapter()->number, 1) << "looking the days up leaves the story in its chapter";
+}
+
 /// No save that the tap writes holds the day's rewards beside its debt, which the next start would pay again.
 TEST_F(FinishDay, TheTapWritesTheRewardsOnlyWithTheDebtCleared)
 {

@@ -1,4 +1,7 @@
 from studio import *
+from studio import _times, _white
+
+import numpy as np
 
 
 @clip(NORMAL)
@@ -148,3 +151,52 @@ def ui_task_disappear():
 @clip(NORMAL)
 def ui_task_complete():
     return (hiss(0.1, 2200, 3800, peak=0.5) * 0.3 + run(VIBRAPHONE, "C5 G5 C6", 0.09).at(0.05)).room()
+
+
+# The figures' own loops last as long as these, and what rings on past the end is laid over the beginning.
+BOILER_SECONDS = 4.0
+BREEZE_SECONDS = 4.8
+
+
+def _endless_noise(seconds, shape):
+    """Noise whose end runs on into its beginning: white noise of that length, coloured by `shape(hertz)` in one piece."""
+    count = int(round(seconds * RATE))
+    spectrum = np.fft.rfft(_white(count)) * shape(np.fft.rfftfreq(count, 1 / RATE))
+    spectrum[0] = 0
+    samples = np.fft.irfft(spectrum, count)
+    return samples / np.abs(samples).max()
+
+
+def _waves(seconds, *waves):
+    """A slow rise and fall that fits the loop: each (times, depth, phase) comes round a whole number of times."""
+    t = _times(seconds)
+    return sum(depth * (0.5 + 0.5 * np.sin(2 * np.pi * times * t / seconds + phase)) for times, depth, phase in waves)
+
+
+@clip(SOFT, loop=BOILER_SECONDS)
+def object_boiler_simmer():
+    """Orrin's greenhouse boiler as he stirs it: a low simmer under bubbles that rise and pop, now few, now many,
+    and a thin breath of steam."""
+    seconds = BOILER_SECONDS
+    simmer = _endless_noise(seconds, lambda f: 1 / (1 + (f / 260) ** 2) * (f > 70)) * (0.6 + _waves(seconds, (4, 0.4, 0.7)))
+    steam = _endless_noise(seconds, lambda f: np.exp(-((f - 3800) / 1400) ** 2)) * _waves(seconds, (2, 0.8, 2.2))
+    pops = 0
+    moment = uniform(0, 0.08)
+    while moment < seconds:
+        pops = pops + bubble(uniform(260, 720), uniform(0.04, 0.1)).muffled(2400).at(moment) * uniform(0.35, 1)
+        moment += uniform(0.05, 0.22)
+    return (Sound(simmer) * 0.22 + Sound(steam) * 0.04 + pops * 0.55).room(0.2, 0.6)
+
+
+@clip(SOFT, loop=BREEZE_SECONDS)
+def assistant_breeze():
+    """The breeze that Wren calls up with her broom: soft air that swells in three whooshes, each rising a little as it
+    comes, over a faint rustle of leaves."""
+    seconds = BREEZE_SECONDS
+    air = _endless_noise(seconds, lambda f: np.exp(-((np.log(f + 1) - np.log(700)) / 0.7) ** 2))
+    bed = Sound(air * (0.35 + _waves(seconds, (3, 0.5, 4.4), (5, 0.15, 1.0))))
+    gusts = 0
+    for i, (low, high) in enumerate(((420, 1100), (520, 1400), (380, 950))):
+        gusts = gusts + hiss(2.1, low, high, peak=0.55, width=1.1).at(i * seconds / 3 + uniform(0, 0.15)) * uniform(0.75, 1)
+    leaves = crunch(10, seconds * 0.9, 2500, 6000).at(0.2) * 0.05
+    return (bed * 0.35 + gusts * 0.6 + leaves).room(0.3, 1.2)
