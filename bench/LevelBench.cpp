@@ -17,6 +17,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <malloc.h>
 
 // The budgets of a level, measured on the levels of the story without a window. Each benchmark fails when its figure
 // is over budget; the counters give the figure itself.
@@ -81,6 +82,13 @@ double ResidentMegabytes()
         if (line.starts_with("VmRSS:"))
             return std::stod(line.substr(6)) / 1024.0;
     return 0.0;
+}
+
+/// What the program's allocations hold of the heap, without its free room.
+double HeapInUseMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// A game with its bundles open, and a level of the story in it.
@@ -330,6 +338,7 @@ void MemoryOver200Levels(benchmark::State& state)
     const double open = ResidentMegabytes();
     double afterTen = 0.0;
     double afterHundred = 0.0;
+    double heapAfterHundred = 0.0;
     int skipped = 0;
     for ([[maybe_unused]] auto _ : state)
         for (int played = 0; played < levels; ++played)
@@ -346,7 +355,10 @@ void MemoryOver200Levels(benchmark::State& state)
             if (played == 9)
                 afterTen = ResidentMegabytes();
             if (played == round - 1)
+            {
                 afterHundred = ResidentMegabytes();
+                heapAfterHundred = HeapInUseMegabytes();
+            }
         }
     const double atEnd = ResidentMegabytes();
     bench::Figures figures(state);
@@ -355,6 +367,8 @@ void MemoryOver200Levels(benchmark::State& state)
     figures.Add("rss_mb_after_10", afterTen);
     figures.Add("rss_mb_after_100", afterHundred);
     figures.Add("growth_mb_over_last_100", atEnd - afterHundred, 1.0);
+    // Of which the allocations still held: what is left of the growth is the heap's free room that is not handed back.
+    figures.Add("heap_growth_mb_over_last_100", HeapInUseMegabytes() - heapAfterHundred);
     figures.Add("rss_mb", atEnd, 150.0);
 }
 BENCHMARK(MemoryOver200Levels)->Unit(benchmark::kMillisecond)->Iterations(1);
