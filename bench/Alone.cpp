@@ -1,5 +1,5 @@
 #include "Alone.h"
-#include "Floor.h"
+#include "Figures.h"
 
 #include "engine/platform/Files.h"
 
@@ -41,6 +41,36 @@ void HandBackFailure(const std::string& failure)
     HandBack(std::string(failureMark) + failure);
 }
 
+void JudgeWhatCameBack(benchmark::State& state, const std::string& name, std::istream& handedBack, int status)
+{
+    // The failures that it told of (over a budget, or unable to measure) are this run's; else its figures are judged here.
+    std::vector<std::pair<std::string, std::pair<double, double>>> measured;
+    std::string failures;
+    for (std::string line; std::getline(handedBack, line);)
+    {
+        if (line.starts_with(failureMark))
+        {
+            failures += (failures.empty() ? "" : "; ") + line.substr(failureMark.size());
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string figure;
+        std::string value;
+        std::string budget;
+        if (fields >> figure >> value >> budget)
+            measured.push_back({figure, {std::strtod(value.c_str(), nullptr), std::strtod(budget.c_str(), nullptr)}});
+    }
+    if (!failures.empty())
+        state.SkipWithError(failures.c_str());
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        state.SkipWithError(fmt::format("{} did not end well in a process of its own (status {})", name, status).c_str());
+    else if (measured.empty())
+        state.SkipWithError(fmt::format("{} measured nothing in a process of its own", name).c_str());
+    Figures figures(state);
+    for (const auto& [figure, valueAndBudget] : measured)
+        figures.Add(figure, valueAndBudget.first, valueAndBudget.second);
+}
+
 bool MeasuredAlone(benchmark::State& state, const std::string& name)
 {
     if (!FiguresHandedBackTo().empty())
@@ -70,31 +100,8 @@ bool MeasuredAlone(benchmark::State& state, const std::string& name)
         posix_spawn_file_actions_destroy(&actions);
     }
 
-    // The failures that it told of (over a budget, or unable to measure) are this run's; else its figures are judged here.
     std::ifstream handedBack(figuresPath);
-    std::vector<std::pair<std::string, std::pair<double, double>>> measured;
-    std::string failures;
-    for (std::string line; std::getline(handedBack, line);)
-    {
-        if (line.starts_with(failureMark))
-        {
-            failures += (failures.empty() ? "" : "; ") + line.substr(failureMark.size());
-            continue;
-        }
-        std::istringstream fields(line);
-        std::string figure;
-        std::string value;
-        std::string budget;
-        if (fields >> figure >> value >> budget)
-            measured.push_back({figure, {std::strtod(value.c_str(), nullptr), std::strtod(budget.c_str(), nullptr)}});
-    }
-    if (!failures.empty())
-        state.SkipWithError(failures.c_str());
-    else if (measured.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        state.SkipWithError(fmt::format("{} measured nothing in a process of its own (status {})", name, status).c_str());
-    Figures figures(state);
-    for (const auto& [figure, valueAndBudget] : measured)
-        figures.Add(figure, valueAndBudget.first, valueAndBudget.second);
+    JudgeWhatCameBack(state, name, handedBack, status);
     return true;
 }
 

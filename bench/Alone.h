@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <istream>
 #include <string>
 
 // What a process holds in memory counts everything that ran in it before: in a run of all the benchmarks, the pictures,
@@ -16,6 +17,10 @@ namespace bench
 /// process of the bench program, adds its figures with their budgets to this one's (so that it fails where that one
 /// does) and gives true: there is nothing left to measure here.
 bool MeasuredAlone(benchmark::State& state, const std::string& name);
+
+/// Judges what a process of its own handed back and how it ended (`status` as `waitpid` gives it): a failure that it told
+/// of, an end other than a clean exit, or no figure at all fails `state`, and its figures are added with their budgets.
+void JudgeWhatCameBack(benchmark::State& state, const std::string& name, std::istream& handedBack, int status);
 
 /// Where a process of its own hands its figures back: "figure value budget" a line, and a failure as "! why". Empty
 /// elsewhere.

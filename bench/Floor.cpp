@@ -242,22 +242,6 @@ void Floor::DrawFrame()
     SDL_GL_MakeCurrent(previousWindow, previousContext);
 }
 
-Figures::~Figures()
-{
-    if (!over.empty())
-        state.SkipWithError(fmt::format("over budget: {}; all: {}", over, all).c_str());
-}
-
-void Figures::Add(const std::string& figure, double value, double budget)
-{
-    state.counters[figure] = value;
-    HandBack(fmt::format("{} {} {}", figure, value, budget));
-    all += fmt::format(" {}={:.2f}", figure, value);
-    if (value > budget)
-        over += fmt::format(" {}={:.3g} is over its budget of {} by {:.3g}{}", figure, value, budget, value - budget,
-                            budget > 0 ? fmt::format(" ({:.0f} %)", (value / budget - 1) * 100) : "");
-}
-
 namespace
 {
 /// The screens of pixels that each batch's triangles cover, one over another, each cut to its batch's clip.

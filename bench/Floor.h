@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Figures.h"
+
 #include <benchmark/benchmark.h>
 
 namespace engine
@@ -8,7 +10,6 @@ class DrawList;
 }
 
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -42,24 +43,6 @@ public:
 private:
     struct Gl;
     std::unique_ptr<Gl> gl;
-};
-
-/// The figures of a benchmark, each with its budget. When one is over, the benchmark fails with all of them in its message,
-/// for a failed benchmark shows no counters.
-class Figures
-{
-public:
-    explicit Figures(benchmark::State& state) : state(state) {}
-    Figures(const Figures&) = delete;
-    Figures& operator=(const Figures&) = delete;
-    ~Figures();
-
-    void Add(const std::string& figure, double value, double budget = std::numeric_limits<double>::infinity());
-
-private:
-    benchmark::State& state;
-    std::string over;
-    std::string all;
 };
 
 /// How many screens of pixels the recording's triangles cover, one over another: the overdraw of a frame drawn whole.

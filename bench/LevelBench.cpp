@@ -17,6 +17,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <malloc.h>
 
 // The budgets of a level, measured on the levels of the story without a window. Each benchmark fails when its figure
 // is over budget; the counters give the figure itself.
@@ -81,6 +82,13 @@ double ResidentMegabytes()
         if (line.starts_with("VmRSS:"))
             return std::stod(line.substr(6)) / 1024.0;
     return 0.0;
+}
+
+/// What the program's allocations hold of the heap, without its free room.
+double HeapInUseMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// A game with its bundles open, and a level of the story in it.
@@ -176,26 +184,40 @@ double ProcessMilliseconds()
     return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
 }
 
-/// What a level takes to read and to build, until its scene has woken; the budget is 150 ms of work at the median.
+/// What each level of the story takes to read and to build, until its scene has woken; the budget is 150 ms of work at
+/// the median, and a level that does not open fails it.
 void LoadOfALevel(benchmark::State& state)
 {
     Game game;
     game.Play(1);
-    int level = 0;
     std::vector<double> loads;
+    int skipped = 0;
     for ([[maybe_unused]] auto _ : state)
-    {
-        const double start = ProcessMilliseconds();
-        game.player.Load(level++ % StoryLevels() + 1);
-        loads.push_back(ProcessMilliseconds() - start);
-        state.PauseTiming();
-        game.player.AwaitOpening();
-        state.ResumeTiming();
-    }
+        for (int level = 1; level <= StoryLevels(); ++level)
+        {
+            game.CloseWhatTheLastLevelLeft();
+            try
+            {
+                const double start = ProcessMilliseconds();
+                game.player.Load(level);
+                loads.push_back(ProcessMilliseconds() - start);
+                state.PauseTiming();
+                game.player.AwaitOpening();
+                state.ResumeTiming();
+            }
+            catch (const playtest::CommandFailed& failure)
+            {
+                fmt::print(stderr, "level {}: {}\n", level, failure.what());
+                ++skipped;
+            }
+        }
     bench::Figures figures(state);
-    figures.Add("load_ms_p50", Percentile(loads, 50), 150.0);
+    figures.Add("levels", static_cast<double>(loads.size()));
+    figures.Add("levels_skipped", skipped, 0);
+    figures.Add("load_ms_p50", loads.empty() ? 0.0 : Percentile(loads, 50), 150.0);
+    figures.Add("load_ms_max", loads.empty() ? 0.0 : Percentile(loads, 100));
 }
-BENCHMARK(LoadOfALevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(20);
+BENCHMARK(LoadOfALevel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 
 /// Only the reading of the file, tile sets and all.
 void ReadOfALevelFile(benchmark::State& state)
@@ -212,7 +234,8 @@ BENCHMARK(ReadOfALevelFile)->Unit(benchmark::kMillisecond);
 
 /// The draw calls of each level of the story at 1280x720, the most of which counts; the budget is 50. So for the overdraw
 /// of each drawn whole: the screens that its triangles cover, within 4.5, and the layers that cover all the screen, two.
-/// The whole frame of the last one, read back, is measured against the floor; its budget is 1.25.
+/// The whole frame of a few levels at rest, from the first lessons to the last level, read back, is measured against the
+/// floor, an equal share of the frames each; its budget is 1.25.
 void FrameOfALevel(benchmark::State& state)
 {
     constexpr double budgetToFloor = 1.25;
@@ -243,7 +266,18 @@ void FrameOfALevel(benchmark::State& state)
     figures.Add("levels_skipped", skipped, 0);
     figures.Add("screens_covered_most", covered, mostScreensCovered);
     figures.Add("full_screen_layers_most", fullScreenLayers, mostFullScreenLayers);
-    bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor);
+    const std::vector<int> atRest = {1, 8, 20, 30, 45, StoryLevels()};
+    const int framesEach = bench::framesMeasured / static_cast<int>(atRest.size());
+    int frame = 0;
+    int notOpened = 0;
+    const auto nextLevel = [&] {
+        if (frame % framesEach == 0 && frame / framesEach < static_cast<int>(atRest.size()))
+            notOpened += game.Play(atRest[static_cast<std::size_t>(frame / framesEach)]) ? 0 : 1;
+        ++frame;
+    };
+    bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor, nextLevel);
+    figures.Add("levels_measured_at_rest", static_cast<double>(atRest.size()));
+    figures.Add("levels_at_rest_not_opened", notOpened, 0);
 }
 BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
@@ -291,20 +325,26 @@ void FrameOfALevelWithGemsFalling(benchmark::State& state)
 }
 BENCHMARK(FrameOfALevelWithGemsFalling)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
-/// 200 levels in a row, each played a little, in a process of its own; the budget is 150 MB, and what the last hundred
-/// add is growth, whose budget is 1 MB.
+/// 200 levels in a row, each played a little, in a process of its own; the budget is 150 MB. Each hundred plays the same
+/// levels in the same order, so that what the process holds after the second beside what it held after the first is the
+/// growth over the last hundred, whose budget is 1 MB; a level that does not open fails it.
 void MemoryOver200Levels(benchmark::State& state)
 {
     if (bench::MeasuredAlone(state, "MemoryOver200Levels"))
         return;
+    constexpr int levels = 200;
+    constexpr int round = 100;
     Game game;
     const double open = ResidentMegabytes();
     double afterTen = 0.0;
     double afterHundred = 0.0;
+    double heapAfterHundred = 0.0;
+    int skipped = 0;
     for ([[maybe_unused]] auto _ : state)
-        for (int level = 0; level < 200; ++level)
+        for (int played = 0; played < levels; ++played)
         {
-            const bool isPlaying = game.Play(level % StoryLevels() + 1);
+            const bool isPlaying = game.Play(played % round % StoryLevels() + 1);
+            skipped += isPlaying ? 0 : 1;
             const auto best =
                 isPlaying ? BotTurnController(playtest::LevelPlayer::scene()).FindBestMove() : BotTurnController::BestResult();
             if (best.isMove())
@@ -312,17 +352,23 @@ void MemoryOver200Levels(benchmark::State& state)
                 game.player.Swap(best.startCell->coordinates(), best.targetCell->coordinates());
                 game.player.Settle();
             }
-            if (level == 9)
+            if (played == 9)
                 afterTen = ResidentMegabytes();
-            if (level == 99)
+            if (played == round - 1)
+            {
                 afterHundred = ResidentMegabytes();
+                heapAfterHundred = HeapInUseMegabytes();
+            }
         }
     const double atEnd = ResidentMegabytes();
     bench::Figures figures(state);
+    figures.Add("levels_skipped", skipped, 0);
     figures.Add("rss_mb_game_open", open);
     figures.Add("rss_mb_after_10", afterTen);
     figures.Add("rss_mb_after_100", afterHundred);
     figures.Add("growth_mb_over_last_100", atEnd - afterHundred, 1.0);
+    // Of which the allocations still held: what is left of the growth is the heap's free room that is not handed back.
+    figures.Add("heap_growth_mb_over_last_100", HeapInUseMegabytes() - heapAfterHundred);
     figures.Add("rss_mb", atEnd, 150.0);
 }
 BENCHMARK(MemoryOver200Levels)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -17,12 +17,15 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <malloc.h>
 #include <map>
 #include <sstream>
@@ -186,8 +189,9 @@ std::vector<double> MegabytesWithoutAWindow()
             EnterTheLevel(script);
             settle();
         }
-        catch (const std::exception&)
+        catch (const std::exception& error)
         {
+            fmt::print(stderr, "memory without a window: {} measured of 3: {}\n{}", held.size(), error.what(), output.str());
         }
         [[maybe_unused]] const auto written = write(pipeEnds[1], held.data(), held.size() * sizeof(double));
         _exit(0);
@@ -226,9 +230,15 @@ void RestOfTheGame(benchmark::State& state)
     double floorHeld = 0;
     TheFloor(&floorHeld);
     figures.Add("floor_own_mb", floorHeld);
-    const char* const headless[] = {"title_without_window_mb", "map_without_window_mb", "level_without_window_mb"};
-    for (std::size_t scene = 0; scene < withoutAWindow.size(); ++scene)
-        figures.Add(headless[scene], withoutAWindow[scene]);
+    // Without a window a scene holds less than with one: the same budgets as the window's figures below.
+    const std::pair<const char*, double> headless[] = {
+        {"title_without_window_mb", 250}, {"map_without_window_mb", 250}, {"level_without_window_mb", 300}};
+    for (std::size_t scene = 0; scene < withoutAWindow.size() && scene < std::size(headless); ++scene)
+        figures.Add(headless[scene].first, withoutAWindow[scene], headless[scene].second);
+    // A child that failed or crashed leaves figures missing, and that fails the run.
+    figures.Add(
+        "without_window_scenes_missing",
+        static_cast<double>(std::size(headless)) - static_cast<double>(std::min(withoutAWindow.size(), std::size(headless))), 0);
     const auto run = [&](const char* commands) {
         if (!script.Run(commands))
             throw std::runtime_error("");
