@@ -403,8 +403,10 @@ def write(chapter, story):
                                                  "Voilà ! La vieille rue se souvient.")),
                               before=arrival, then=shows_crystal, coming=("Player", "Orrin"),
                               # The letter that Orrin wrote her rests in the middle of the screen: the two stand
-                              # either side of the lantern, far enough apart for both to show beside it.
-                              places=[(street, (-2, -17)), (street, (0, -19))])),
+                              # either side of the lantern, far enough apart for both to show beside it. Orrin comes
+                              # along the railing and steps round the bush by the lantern just as she comes up the
+                              # road: she stands a cell further down the road, clear of his way round it.
+                              places=[(street, (-3, -17)), (street, (0, -19))])),
     ])
 
     def later_looks(s):
