@@ -480,7 +480,11 @@ def write(chapter, story):
                  "Bouton. Évidemment. Cette chouette a les manières d'une pie et la conscience d'un pudding.")),
          ], "CastEasy", ("Bertram", "Sad", T("Four spoons. Four!", "Четыре ложки. Четыре!", "Vier Löffel. Vier!",
                                              "Cuatro cucharillas. ¡Cuatro!", "Quatre cuillères. Quatre !")),
-                              before=crate_rattles, then=crate_rests)),
+                              before=crate_rattles, then=crate_rests,
+                              # The two come down the road from the crates together, Bertram a step ahead: he goes
+                              # on to the crate's far side and she stops on its near one, so that neither crosses the
+                              # other, and she stands clear of the tree before the road's end.
+                              places=[(street, (-6, -19)), (street, (-6, -21))])),
     ])
 
     chapter.task(day, "Bench", 103, street, "01_street/street_bench_v1_icon", [
