@@ -137,7 +137,7 @@ TEST_F(Walking, AFigureStepsAroundAnotherWhoStandsInItsWay)
     EXPECT_EQ(bertram->Owner().Position(), standing);
 }
 
-TEST_F(Walking, AWalkGoesRoundTheCellOfOneWhoStandsAndSqueezesByOnlyWhereNothingElseLeadsOn)
+TEST_F(Walking, AWalkGoesRoundTheCellOfOneWhoStandsAndSqueezesByOnlyWhereThereIsNoOtherWay)
 {
     // Cell (3, 3) lies on the straight way: the one who stands there, or just before it, has the walker go round it, in
     // the first plan and in each step's plan afresh.

@@ -492,7 +492,7 @@ std::vector<PathNodePart*> CharacterBaseScriptController::WayRoundThoseStanding(
 {
     // One who stands takes up more than the sub-cell under its feet to the eye: a way through the rest of that cell, or
     // through the cell straight behind or before it, walks the walker through them. The way goes round such cells where
-    // it can, and squeezes by, as before, only where nothing else leads on (a doorway, a path one cell wide).
+    // it can, and squeezes by, as before, only where there is no other way (a doorway, a path one cell wide).
     const auto held = CellsOfThoseStanding(scale ? from : CellOfSubCell(from), scale ? to : CellOfSubCell(to));
     if (held.empty())
         return {};
