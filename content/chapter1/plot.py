@@ -403,8 +403,10 @@ def write(chapter, story):
                                                  "Voilà ! La vieille rue se souvient.")),
                               before=arrival, then=shows_crystal, coming=("Player", "Orrin"),
                               # The letter that Orrin wrote her rests in the middle of the screen: the two stand
-                              # either side of the lantern, far enough apart for both to show beside it.
-                              places=[(street, (-2, -17)), (street, (0, -19))])),
+                              # either side of the lantern, far enough apart for both to show beside it. Orrin comes
+                              # along the railing and steps round the bush by the lantern just as she comes up the
+                              # road: she stands a cell further down the road, clear of his way round it.
+                              places=[(street, (-3, -17)), (street, (0, -19))])),
     ])
 
     def later_looks(s):
@@ -478,7 +480,11 @@ def write(chapter, story):
                  "Bouton. Évidemment. Cette chouette a les manières d'une pie et la conscience d'un pudding.")),
          ], "CastEasy", ("Bertram", "Sad", T("Four spoons. Four!", "Четыре ложки. Четыре!", "Vier Löffel. Vier!",
                                              "Cuatro cucharillas. ¡Cuatro!", "Quatre cuillères. Quatre !")),
-                              before=crate_rattles, then=crate_rests)),
+                              before=crate_rattles, then=crate_rests,
+                              # The two come down the road from the crates together, Bertram a step ahead: he goes
+                              # on to the crate's far side and she stops on its near one, so that neither crosses the
+                              # other, and she stands clear of the tree before the road's end.
+                              places=[(street, (-6, -19)), (street, (-6, -21))])),
     ])
 
     chapter.task(day, "Bench", 103, street, "01_street/street_bench_v1_icon", [

@@ -170,15 +170,14 @@ def cells_near(area, cell, count, taken=()):
 
 def stands_near(area, cell, count):
     """Where a scene's people stand about a spot: the nearest free cells, leaving out one that would put a figure just
-    behind or before another of them, behind or before the spot itself, or just behind a piece of furniture, unless no
-    other is left."""
+    behind or before another of them, behind or before the spot itself, just behind a piece of furniture or a few cells
+    behind a tree, unless no other is left."""
     picked, passed = [], []
-    things = FURNITURE.get(area, {})
     for place in cells_near(area, cell, len(AREAS[area]["passable"])):
         if len(picked) == count:
             break
         if (any(in_line((area, place), (area, other)) for other in picked + [cell])
-                or (place[0] - 1, place[1] - 1) in things):
+                or any(how == "behind" for how, _, _ in hiding(area, place))):
             passed.append(place)
         else:
             picked.append(place)
@@ -702,11 +701,15 @@ def passes_through(scene, start, target):
 
 # The things of an area that hide nobody who stands behind them: a rug, broken glass, a flower bed.
 LOW_THINGS = {"rug_rolled", "shards", "flowers", "lavender", "bed_weeds"}
+# Trees, whose crowns stand so high over their foot that they hide the feet of one who stands several cells straight
+# behind them, and how many.
+CROWNED_THINGS = {"tree_oak", "tree_blossom", "tree_pine"}
+CROWN_CELLS = 3
 
 
 def furniture():
     """What stands on the areas' cells tall enough to hide a figure, by area and cell: the things of the areas' plans
-    (a renovated spot keeps its ruin's cell) and the photos' easels."""
+    (a renovated spot keeps its ruin's cell), the photos' easels and the court's green things beside the areas."""
     manor = runpy.run_path(os.path.join(ROOT, "_shared", "manor_areas.py"))
     photos = runpy.run_path(os.path.join(ROOT, "decor", "spots.py"))["PHOTOS"]
     found = {}
@@ -720,6 +723,19 @@ def furniture():
     for area, placed in photos.items():
         for photo in placed:
             found.setdefault(area, {})[tuple(photo["cell"])] = photo["name"]
+    # The court's trees and bushes stand round the areas' edges, just before a place on an edge as much as the areas' own
+    # things do: each is counted in the cells of every area whose edge it touches.
+    court = manor["plan_court"](manor["occupied"]())
+    cx, cy = manor["COURT_AT"]
+    for area in manor["AREAS"]:
+        ax, ay = area["at"]
+        width, height = len(area["ground"][0]), len(area["ground"])
+        for row, line in enumerate(court["things"]):
+            for column, thing in enumerate(line):
+                c, r = cx + column - ax, cy + row - ay
+                near = CROWN_CELLS if thing in CROWNED_THINGS else 1
+                if thing and thing not in LOW_THINGS and -near <= c < width + near and -near <= r < height + near:
+                    found[area["name"]][manor["cell_of"](c, r)] = thing
     return found
 
 
@@ -728,16 +744,27 @@ FURNITURE = furniture()
 
 def hidden_places():
     """The places of the story's scenes where a figure stands on a piece of furniture or just behind one, the cell
-    straight before it toward the viewer, which hides her to the waist or whole."""
-    things = FURNITURE
+    straight before it toward the viewer, which hides her to the waist or whole, or a few cells behind a tree, whose
+    crown hides her feet."""
     hidden = []
     for scene in PLAYED:
-        for who, area, (x, y) in dict.fromkeys(scene.stands):
-            cells = things.get(area, {})
-            for cell, how in (((x, y), "on"), ((x - 1, y - 1), "behind")):
-                if cell in cells:
-                    hidden.append("%s: %s %s the %s at %s %s" % (scene.name, who, how, cells[cell], area, cell))
+        for who, area, place in dict.fromkeys(scene.stands):
+            for how, thing, cell in hiding(area, place):
+                hidden.append("%s: %s %s the %s at %s %s" % (scene.name, who, how, thing, area, cell))
     return hidden
+
+
+def hiding(area, place):
+    """What hides a figure on a place of an area, as (how, thing, cell): a thing that she stands on, one on the cell
+    straight before hers, or a tree a few cells straight before it."""
+    cells = FURNITURE.get(area, {})
+    x, y = place
+    found = []
+    for k in range(CROWN_CELLS + 1):
+        cell = (x - k, y - k)
+        if cell in cells and (k <= 1 or cells[cell] in CROWNED_THINGS):
+            found.append(("on" if k == 0 else "behind", cells[cell], cell))
+    return found
 
 
 def in_line(place, other):

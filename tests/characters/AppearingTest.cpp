@@ -363,3 +363,52 @@ TEST(SpriteFigureStopped, PartWayThroughDissolvingItGathersAgainWhileOneThatVani
 }
 
 }
+
+namespace game
+{
+
+TEST(SpriteFigureSwitchedOff, ComesBackAsItIsRatherThanWhereItsFadeWasCutOff)
+{
+    TestManor manor;
+    manor.Area("06_laboratory", {0.0f, 0.0f, 0.0f}, 6, 6);
+    const auto glimmer = manor.Put<CharacterBaseScriptController>("glimmer/Glimmer", "Glimmer", "06_laboratory", {1, 1});
+    const auto sprite = glimmer->GetComponent<SpriteRenderer>();
+    glimmer->SetIsHidden(true);
+    glimmer->SetColor();
+
+    // Switched off and on a frame into its fade in, as the map does with its people around a scene.
+    glimmer->StartCoroutine(glimmer->Appear(0.5f));
+    engine::Loop::Step();
+    glimmer->Disable();
+    engine::Loop::Step();
+    glimmer->Enable();
+    support::StepSeconds(1.0f);
+    EXPECT_FALSE(glimmer->isHidden());
+    EXPECT_TRUE(sprite->Enabled());
+    EXPECT_NEAR(sprite->color.a, 1.0f, 1e-3f) << "it counts as seen and stays unseen";
+
+    // Switched off part way through dissolving on a walk, it comes back gathered where it stopped.
+    EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Glimmer"), PointInArray{5, 5});
+    ASSERT_TRUE(support::StepUntil([&] { return !sprite->Enabled(); }, 3));
+    glimmer->Disable();
+    engine::Loop::Step();
+    glimmer->Enable();
+    support::StepSeconds(1.0f);
+    EXPECT_TRUE(sprite->Enabled());
+    EXPECT_NEAR(sprite->color.a, 1.0f, 1e-3f);
+
+    // A picture switched off comes back with an appearance, and a hidden one comes back unseen.
+    glimmer->StartCoroutine(glimmer->Disappear(0.0f));
+    sprite->SetEnabled(false);
+    glimmer->StartCoroutine(glimmer->Appear(0.2f));
+    support::StepSeconds(0.5f);
+    EXPECT_TRUE(sprite->Enabled());
+    EXPECT_NEAR(sprite->color.a, 1.0f, 1e-3f);
+    glimmer->StartCoroutine(glimmer->Disappear(0.0f));
+    glimmer->Disable();
+    glimmer->Enable();
+    support::StepSeconds(0.5f);
+    EXPECT_NEAR(sprite->color.a, 0.0f, 1e-3f);
+}
+
+}

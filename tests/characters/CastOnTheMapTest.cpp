@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/figure/Figure.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
@@ -81,9 +82,16 @@ TEST(CastOnTheMap, ANewGameFindsTheManorsPeopleInTheirAreas)
         EXPECT_EQ(figure->currentMapName, home.mapName) << who;
         EXPECT_EQ(figure->currentPoint, home.cell) << who;
         EXPECT_EQ(CountNamed(home.name), named[home.name]) << who;
-        // What is drawn on bones shows once the map is the player's; the sprite gathers as it walks about.
+        // Each of them is in sight at its place from the first frame the map is the player's, before any walk.
+        EXPECT_FALSE(figure->isHidden()) << who;
         if (const auto drawn = figure->GetComponent<engine::Figure>())
-            EXPECT_GT(drawn->color.a, 0.9f) << home.name;
+            EXPECT_GT(drawn->color.a, 0.9f) << who;
+        if (const auto drawn = figure->GetComponent<SpriteRenderer>())
+        {
+            EXPECT_TRUE(drawn->Enabled()) << who;
+            EXPECT_GT(drawn->color.a, 0.9f) << who;
+            EXPECT_NEAR(drawn->color.r, figure->startColor.r, 1e-3f) << who << " is as dark as its area";
+        }
     }
     EXPECT_TRUE(GameState::GetGlobalVariable(CastHomes::placedVariable));
 }

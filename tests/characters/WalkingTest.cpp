@@ -137,6 +137,52 @@ TEST_F(Walking, AFigureStepsAroundAnotherWhoStandsInItsWay)
     EXPECT_EQ(bertram->Owner().Position(), standing);
 }
 
+TEST_F(Walking, AWalkGoesRoundTheCellOfOneWhoStandsAndSqueezesByOnlyWhereThereIsNoOtherWay)
+{
+    // Cell (3, 3) lies on the straight way: the one who stands there, or just before it, has the walker go round it, in
+    // the first plan and in each step's plan afresh.
+    struct Case
+    {
+        const char* name;
+        PointInArray stands;
+        bool stepsInOnTheWay;
+    };
+    for (const Case& c : {Case{"on the way", {3, 3}, false}, Case{"just before the way", {2, 2}, false},
+                          Case{"steps onto the way once the walk is under way", {3, 3}, true}})
+    {
+        SCOPED_TRACE(c.name);
+        const auto bertram =
+            manor.Put("bertram/Bertram", "Bertram", "01_Street", c.stepsInOnTheWay ? PointInArray{5, 1} : c.stands);
+        orrin->SetPosition(1, 3);
+        orrin->HoldStandingPart();
+        MoveToPoint(ScriptsPriority::Main, "Orrin", {6, 3});
+        if (c.stepsInOnTheWay)
+        {
+            ASSERT_TRUE(support::StepUntil([&] { return orrin->currentPoint != PointInArray{1, 3}; }, 3));
+            bertram->SetPosition(c.stands.x, c.stands.y);
+            bertram->HoldStandingPart();
+        }
+        bool through = false;
+        EXPECT_TRUE(support::StepUntil(
+            [&] {
+                through = through || orrin->currentPoint == PointInArray{3, 3};
+                return orrin->currentPoint == PointInArray{6, 3} && Standing(orrin);
+            },
+            20));
+        EXPECT_FALSE(through) << "it walked through the one who stands there";
+        DestroyImmediate(bertram->OwnerRef());
+    }
+
+    // A path one cell wide: the only way on is past him, on his own cell.
+    TestManor lane;
+    lane.Area("02_hall", {40.0f, 0.0f, 0.0f}, 6, 1);
+    const auto tilly = lane.Put("tilly/Tilly", "Tilly", "02_hall", {1, 1});
+    const auto bertram = lane.Put("bertram/Bertram", "Bertram", "02_hall", {3, 1});
+    MoveToPoint(ScriptsPriority::Main, "Tilly", {6, 1});
+    EXPECT_TRUE(support::StepUntil([&] { return tilly->currentPoint == PointInArray{6, 1} && !tilly->IsPathNotEmpty(); }, 20));
+    EXPECT_EQ(bertram->currentPoint, (PointInArray{3, 1}));
+}
+
 TEST_F(Walking, TheRayFindsOtherFiguresOnlyAndTheSidestepsGoRoundFromOneSideToTheOther)
 {
     const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {3, 3});

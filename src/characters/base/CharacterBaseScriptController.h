@@ -313,6 +313,12 @@ protected:
     /// the sub-cell it stands on were free, for that may be the only one through which its cell joins the next (a corner
     /// cell that meets the rest of the floor only across a diagonal).
     std::vector<PathNodePart*> WayOf(PointInArray from, PointInArray to, bool scale) const;
+    /// The cells where others of the area stand still, with those straight behind and before them, but for the cells that a
+    /// way begins and ends on.
+    std::vector<PathNode*> CellsOfThoseStanding(PointInArray fromCell, PointInArray toCell) const;
+    /// The way that keeps off the cells of those who stand still (cells, or sub-cells unless `scale`); empty when
+    /// nobody stands or no way goes round them.
+    std::vector<PathNodePart*> WayRoundThoseStanding(PointInArray from, PointInArray to, bool scale) const;
 
 private:
     /// The areas of the long way, then the last leg; the long forms differ only in how each area is entered.

@@ -461,8 +461,53 @@ bool CharacterBaseScriptController::BesideTakenTarget() const
     return TakenByAnother(cell) && std::abs(apart.x) <= 1 && std::abs(apart.y) <= 1;
 }
 
+std::vector<PathNode*> CharacterBaseScriptController::CellsOfThoseStanding(PointInArray fromCell, PointInArray toCell) const
+{
+    std::vector<PathNode*> held;
+    const auto area = LocationMapController::GetPartMapToMove(currentMapName, true);
+    if (isFlying || !area)
+        return held;
+    for (const auto& other : FindComponents<CharacterBaseScriptController>())
+    {
+        if (other.Get() == this || other->isFlying || other->isHidden() || other->currentMapName != currentMapName ||
+            other->IsPathNotEmpty() || !other->currentPart || other->currentPart->Character().Get() != other.Get())
+            continue;
+        // The cell one stands on, and the two straight behind and before it, where a walker's figure and theirs are
+        // one over the other on the screen.
+        const PointInArray at = other->currentPart->Parent().TilePosition;
+        for (const PointInArray cell : {at, PointInArray(at.x + 1, at.y + 1), PointInArray(at.x - 1, at.y - 1)})
+        {
+            PathNode* tile = nullptr;
+            if (cell == fromCell || cell == toCell || !area->TryGetTile(cell, tile) || !tile ||
+                std::ranges::find(held, tile) != held.end())
+                continue;
+            held.push_back(tile);
+        }
+    }
+    return held;
+}
+
+std::vector<PathNodePart*> CharacterBaseScriptController::WayRoundThoseStanding(PointInArray from, PointInArray to,
+                                                                                bool scale) const
+{
+    // One who stands takes up more than the sub-cell under its feet to the eye: a way through the rest of that cell, or
+    // through the cell straight behind or before it, walks the walker through them. The way goes round such cells where
+    // it can, and squeezes by, as before, only where there is no other way (a doorway, a path one cell wide).
+    const auto held = CellsOfThoseStanding(scale ? from : CellOfSubCell(from), scale ? to : CellOfSubCell(to));
+    if (held.empty())
+        return {};
+    for (PathNode* cell : held)
+        cell->SetPathClear(false);
+    auto found = LocationMapController::PathWaveFinder(currentMapName, from, to, isFlying, scale);
+    for (PathNode* cell : held)
+        cell->SetPathClear(true);
+    return found;
+}
+
 std::vector<PathNodePart*> CharacterBaseScriptController::WayOf(PointInArray from, PointInArray to, bool scale) const
 {
+    if (auto round = WayRoundThoseStanding(from, to, scale); !round.empty())
+        return round;
     auto found = LocationMapController::PathWaveFinder(currentMapName, from, to, isFlying, scale);
     PathNodePart* standing = currentPart && currentPart->Character().Get() == this ? currentPart : nullptr;
     if (!found.empty() || !standing)
@@ -481,7 +526,9 @@ std::vector<PathNodePart*> CharacterBaseScriptController::Replan(PointInArray fr
     PathNodePart* standing = currentPart && currentPart->Character().Get() == this ? currentPart : nullptr;
     if (standing)
         standing->SetCharacter({});
-    auto found = LocationMapController::PathWaveFinder(currentMapName, from, targetPoint, isFlying, false);
+    auto found = WayRoundThoseStanding(from, targetPoint, false);
+    if (found.empty())
+        found = LocationMapController::PathWaveFinder(currentMapName, from, targetPoint, isFlying, false);
     if (standing && !standing->Character())
         standing->SetCharacter(Ref<CharacterBaseScriptController>(const_cast<CharacterBaseScriptController*>(this)));
     if (!found.empty())

@@ -49,6 +49,9 @@ void CharacterSpriteScriptController::Describe(Description<CharacterSpriteScript
 void CharacterSpriteScriptController::OnWake()
 {
     CharacterBaseScriptController::OnWake();
+    // Found at once: the map darkens a figure it adds before it sets it up, and the darkness goes on the picture.
+    if (!sprite)
+        sprite = GetComponent<SpriteRenderer>();
     EventManager::AddListenerArgs("Rotate", this, &CharacterSpriteScriptController::Rotate);
 }
 
@@ -56,6 +59,21 @@ void CharacterSpriteScriptController::OnEnable()
 {
     CharacterBaseScriptController::OnEnable();
     PlayAnimationInAnimator(animationName);
+    ShowAsItIs();
+}
+
+void CharacterSpriteScriptController::ShowAsItIs()
+{
+    // Switched off, the figure lost whatever fade or dissolve was under way; switched on again, its picture says what it is
+    // rather than where that fade was cut off: whole when it is seen, unseen when it is hidden.
+    if (!sprite)
+        return;
+    gathering = {};
+    dissolving = false;
+    sprite->OwnMaterial().SetFloat(dissolveProperty, 0.0f);
+    if (!isHidden())
+        sprite->SetEnabled(true);
+    sprite->color = startColor.WithAlpha(isHidden() ? 0.0f : 1.0f);
 }
 
 void CharacterSpriteScriptController::OnDestroy()
@@ -256,8 +274,12 @@ Routine CharacterSpriteScriptController::Appear(float time)
 {
     // Seen from its first step on, as a model figure is, so that others' look-ahead meets it and doors fade it.
     SetIsHidden(false);
-    if (sprite)
-        co_await CommonOperations::ChangeAlpha(sprite, 0.0f, 1.0f, time);
+    if (!sprite)
+        co_return;
+    // A picture switched off comes back with the fade; one that dissolved on its way gathers where the walk ends.
+    if (!dissolving)
+        sprite->SetEnabled(true);
+    co_await CommonOperations::ChangeAlpha(sprite, 0.0f, 1.0f, time);
 }
 
 void CharacterSpriteScriptController::SetColor()

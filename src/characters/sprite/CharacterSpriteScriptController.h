@@ -62,6 +62,8 @@ public:
 private:
     /// Shown again as it was before it dissolved, when it is unseen or was stopped part way through dissolving.
     Routine GatherAgain();
+    /// Puts the picture in the state of the figure at once, as it stands: seen or hidden, not dissolved.
+    void ShowAsItIs();
     /// Gathers again beside whatever else runs, unless it is gathering again already.
     void StartGatheringAgain();
 
