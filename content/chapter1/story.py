@@ -60,11 +60,15 @@ def read_manor():
             continue
         bundle = child["extends"].split("/")[0]
         tree = ElementTree.parse(os.path.join(ROOT, bundle, "areas", name + ".tmx"))
-        spots = {}
+        spots, drawings = {}, {}
         for prop in tree.getroot().iter("property"):
             if prop.get("name", "").startswith("spot "):
-                x, y = (int(v) for v in prop.get("value").split()[0].split(","))
+                where, layer, drawing = prop.get("value").split()
+                x, y = (int(v) for v in where.split(","))
                 spots[prop.get("name")[5:]] = (x, y)
+                # A window is a piece of its wall: the view frames the window, not the wall's whole height.
+                if layer != "BackWalls":
+                    drawings[prop.get("name")[5:]] = drawing
         passable = set()
         for layer in tree.getroot().iter("layer"):
             if layer.get("name") != "Pass":
@@ -75,8 +79,50 @@ def read_manor():
                     if value.strip() not in ("", "0"):
                         passable.add((-row, -col))
         areas[name] = {"bundle": bundle, "position": child["position"], "spots": spots, "passable": passable,
-                       "links": links_of(bundle)}
+                       "links": links_of(bundle), "sizes": {spot: spot_size(bundle, spot, drawing)
+                                                            for spot, drawing in drawings.items()},
+                       "centres": spot_centres(bundle)}
     return areas
+
+
+def spot_size(bundle, spot, drawing):
+    """The width and height in world units of the largest of a spot's pictures, as it stands and in each of its looks."""
+    sizes = []
+    for name in [drawing] + ["%s_%s" % (spot, look) for look in ("v1", "v2", "v3")]:
+        path = os.path.join(ROOT, bundle, "tiles", name + ".svg")
+        if os.path.exists(path):
+            svg = ElementTree.parse(path).getroot()
+            sizes.append((float(svg.get("width")) / 100, float(svg.get("height")) / 100))
+    return (max(w for w, _ in sizes), max(h for _, h in sizes)) if sizes else (0.0, 0.0)
+
+
+def spot_box(area, spot):
+    """Where a spot's pictures reach in the world, as (left, bottom, right, top): each is centred where the spot stands,
+    and the largest of them counts. None for a piece of a wall."""
+    if spot not in AREAS[area]["sizes"] or spot not in AREAS[area]["centres"]:
+        return None
+    base = AREAS[area]["position"]
+    x, y = base[0] + AREAS[area]["centres"][spot][0], base[1] + AREAS[area]["centres"][spot][1]
+    width, height = AREAS[area]["sizes"][spot]
+    return tuple(round(v, 3) for v in (x - width / 2, y - height / 2, x + width / 2, y + height / 2))
+
+
+def spot_centres(bundle):
+    """Where each spot's pictures are centred in its area, by the spot (content/decor/spots.py places them)."""
+    path = os.path.join(ROOT, bundle, "Spots.templates.json")
+    if not os.path.exists(path):
+        return {}
+    centres = {}
+
+    def walk(name, node):
+        if "ChangingObjectScriptController" in node.get("components", {}):
+            centres[name] = tuple(node["position"][:2])
+        for child_name, child in node.get("children", {}).items():
+            walk(child_name, child)
+
+    for name, node in json.loads(re.sub(r"^\s*//.*$", "", open(path).read(), flags=re.M)).items():
+        walk(name, node)
+    return centres
 
 
 def links_of(bundle):
@@ -142,15 +188,41 @@ HELD = {}
 WRITING = [None]
 
 
-def fitting(zoom, middle, spot, people):
+# How far past the edge of a spot's picture the view reaches, in world units.
+BOX_MARGIN = 0.2
+
+
+def fitting(zoom, middle, spot, people, box=None):
     """The zoom of a view on the middle that shows the spot and the people about it whole on a 4:3 screen, the narrowest
-    the game is played on, with a bubble's room above their heads: the zoom asked for, or wider when they need it."""
+    the game is played on, with a bubble's room above their heads: the zoom asked for, or wider when they need it. box:
+    where the spot's pictures reach (spot_box), so that the whole of what changes shows, not only its foot."""
     x, y = middle[0], middle[1] + CAMERA_LIFT
     # A place's point lies a little below the feet of who stands there; a head and a bubble take some three units more.
     wide = max(abs(point[0] - x) + 1.0 for point in [spot] + people) * 3 / 4
     above = max([point[1] + 3.5 - y for point in people] + [spot[1] + 1.5 - y])
     below = max(y - (point[1] + 0.2) for point in [spot] + people)
+    if box:
+        left, _, right, top = box
+        wide = max(wide, (max(x - left, right - x) + BOX_MARGIN) * 3 / 4)
+        above = max(above, top + BOX_MARGIN - y)
     return round(max(zoom, min(10 * max(wide, above, below), WIDE_ZOOM)), 1)
+
+
+def framed(zoom, middle, spot, people, box):
+    """The middle and zoom of a view that shows a spot's whole picture and the people about it: where the picture
+    reaches past them to one side, or above them, the view moves that way, to the middle between the picture's far
+    edge and the farthest of them, rather than only widening about its first middle."""
+    if not box or fitting(zoom, middle, spot, people, box) <= fitting(zoom, middle, spot, people):
+        return middle, fitting(zoom, middle, spot, people, box)
+    left = min([box[0] - BOX_MARGIN] + [point[0] - 1.0 for point in people])
+    right = max([box[2] + BOX_MARGIN] + [point[0] + 1.0 for point in people])
+    bottom = min([box[1]] + [point[1] + 0.2 for point in [spot] + people])
+    top = max([box[3] + BOX_MARGIN] + [point[1] + 3.5 for point in people])
+    for moved in ([round((left + right) / 2, 3), middle[1]],
+                  [round((left + right) / 2, 3), round((bottom + top) / 2 - CAMERA_LIFT, 3)]):
+        if fitting(zoom, moved, spot, people, box) < fitting(zoom, middle, spot, people, box):
+            middle = moved
+    return middle, fitting(zoom, middle, spot, people, box)
 
 
 def cells_near(area, cell, count, taken=()):
@@ -898,7 +970,9 @@ def write_purchases(chapters):
         s = chapter.scene("Bought_%s_%s" % (spot, look), area, "A look bought for %s goes on." % spot)
         # It may play in any chapter after its spot was renovated: its line comes from the table that is always there.
         s.lasting = True
-        s.camera(framing(area, [cell, cell, place]), CLOSE_ZOOM, blend_in=0.8)
+        middle, view = framed(CLOSE_ZOOM, framing(area, [cell, cell, place]), world(area, cell), [world(area, place)],
+                              spot_box(area, spot))
+        s.camera(middle, view, blend_in=0.8)
         s.send(who, area, place, at=0.2)
         s.wait(0.9)
         s.sound("hero_cast_long", 1.6, 0.7)

@@ -257,8 +257,9 @@ def write(chapter, story):
                                "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
          ], "CastWater", ("Wren", "Joy", T("Clear as glass!", "Прозрачный, как стекло!", "Klar wie Glas!",
                                            "¡Claro como el cristal!", "Clair comme de l'eau de roche !")),
-                              # The two stand on either side of the pond: a wider view keeps both on a 4:3 screen.
-                              zoom=48)),
+                              # The two talk side by side at the pond's near corner, close up; the view widens to
+                              # the whole pond as it clears.
+                              places=[(court, (-5, -4)), (court, (-4, -5))])),
     ])
 
     chapter.task(day, "PondBench", 203, court, "05_pond/pond_bench_v1_icon", [
