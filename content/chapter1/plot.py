@@ -633,7 +633,8 @@ def write(chapter, story):
     s.after_title()
     # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive.
     s.walk("Player", garden, on_the_path, longest=9.0)
-    s.wait(0.8)
+    # She comes up the path with her back to the player: she turns round to the garden before she speaks.
+    s.wait(1.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
                                 "Jetzt der Garten. Ich höre das Unkraut wachsen.",
@@ -675,7 +676,10 @@ def write(chapter, story):
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
          ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "А теперь подметено по-настоящему!", "Jetzt ist er richtig gefegt!",
                                           "¡Ahora sí que está barrido!", "Et maintenant, balayée pour de vrai !")),
-                              before=wren_lands)),
+                              before=wren_lands,
+                              # The path's nearest cell is Tilly's own place in the garden, to which her practice
+                              # brings her back: the hero stands on its other side, where nobody comes between them.
+                              places=[(garden, (-6, -3)), (garden, (-5, -5))])),
     ])
 
     def tilly_waves_her_wand(s):

@@ -190,6 +190,8 @@ WRITING = [None]
 
 # How far past the edge of a spot's picture the view reaches, in world units.
 BOX_MARGIN = 0.2
+# How far below the feet of its people a view that moves up keeps its edge.
+FEET_ROOM = 1.0
 
 
 def fitting(zoom, middle, spot, people, box=None):
@@ -216,13 +218,14 @@ def framed(zoom, middle, spot, people, box):
         return middle, fitting(zoom, middle, spot, people, box)
     left = min([box[0] - BOX_MARGIN] + [point[0] - 1.0 for point in people])
     right = max([box[2] + BOX_MARGIN] + [point[0] + 1.0 for point in people])
-    bottom = min([box[1]] + [point[1] + 0.2 for point in [spot] + people])
+    # Moved up or down, the view keeps a unit below its people's feet, where the letterbox would cut them.
+    bottom = min([box[1]] + [point[1] - FEET_ROOM for point in people])
     top = max([box[3] + BOX_MARGIN] + [point[1] + 3.5 for point in people])
-    for moved in ([round((left + right) / 2, 3), middle[1]],
-                  [round((left + right) / 2, 3), round((bottom + top) / 2 - CAMERA_LIFT, 3)]):
-        if fitting(zoom, moved, spot, people, box) < fitting(zoom, middle, spot, people, box):
-            middle = moved
-    return middle, fitting(zoom, middle, spot, people, box)
+    sideways = [round((left + right) / 2, 3), middle[1]]
+    upright = [sideways[0], round((bottom + top) / 2 - CAMERA_LIFT, 3)]
+    views = [(middle, fitting(zoom, middle, spot, people, box)), (sideways, fitting(zoom, sideways, spot, people, box)),
+             (upright, round(max(fitting(zoom, upright, spot, people, box), 10 * (top - bottom) / 2), 1))]
+    return min(views, key=lambda view: view[1])
 
 
 def cells_near(area, cell, count, taken=()):

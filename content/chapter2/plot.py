@@ -893,7 +893,8 @@ def write(chapter, story):
     ])
 
     def the_hoard(s):
-        s.walk("owl", secret, (-3, -1))
+        # Button comes down beside Bertram rather than just behind him, where he would seem to sit on his head.
+        s.walk("owl", secret, (-4, -1))
         s.wait(1.2)
         s.bubble("Bertram", "Surprise", T("Spoons. Forty spoons. And every key of the house. And... the portrait's nose?",
                                           "Ложки. Сорок ложек. И все ключи от дома. И... нос с портрета?",
@@ -936,7 +937,7 @@ def write(chapter, story):
     heart_places = [(secret, heart_cells[who]) for who in ("Player", "Orrin", "Bertram", "Wren", "Tilly")]
 
     def glimmer_to_her_source(s):
-        s.send("Glimmer", secret, GLIMMER_BY_HER_SOURCE)
+        s.send("Glimmer", secret, GLIMMER_BY_HER_SOURCE, at=0.2)
 
     def best_robe(s):
         # Orrin will not light the great lantern in his everyday robe: he changes into his starry one for it.
@@ -1042,7 +1043,9 @@ def write(chapter, story):
                               places=[(secret, (-1, -3)), (secret, (-1, -1)), (secret, (-4, -2))])),
         (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Hauses wieder entzünden",
            "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 3,
-         lambda s: renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
+         # Glimmer, who waits where Wren is to stand, sets off for her source as the scene opens, before Wren comes up:
+         # a figure that stands on another's place holds her up a step short of it, in front of Tilly.
+         lambda s: (glimmer_to_her_source(s), renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
              ("Orrin", "Talk", T("This is it, [Player]. Glimmer's source. The great lantern. Light it, and the house is whole.",
                                  "Вот он, [Player]. Источник Искорки. Великий фонарь. Зажги его — и дом снова станет целым.",
                                  "Das ist sie, [Player]. Glimmers Quelle. Die große Laterne. Zünde sie an, und das Haus ist wieder ganz.",
@@ -1054,8 +1057,8 @@ def write(chapter, story):
                                  "Solo así puede funcionar.", "C'est la seule façon d'y arriver.")),
          ], "RainbowCast", ("Glimmer", "Joy", T("I'm so bright!", "Я такая яркая!", "Ich bin so hell!", "¡Qué brillante estoy!",
                                                 "Je brille tellement !")), then=best_robe, after=finale,
-             places=heart_places, before=glimmer_to_her_source,
-             during=lambda s: s.arrive("Glimmer", longest=plot1.COMING_UP))),
+             places=heart_places,
+             during=lambda s: s.arrive("Glimmer", longest=plot1.COMING_UP)))),
     ])
     chapter.link(day7, ("Books", "Spell"), ("Books", "Corner"), ("Spell", "Secret"), ("Corner", "Secret"),
                  ("Secret", "Heart"))
