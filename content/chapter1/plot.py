@@ -91,6 +91,9 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     # scene waits a few seconds only, so that one held up far away never leaves it standing on an empty view.
     if any(who not in coming for who in companions):
         s.arrive(*[who for who in companions if who not in coming], longest=COMING_UP)
+    for who in walkers:
+        if who not in coming:
+            s.face(who, points[0])
     if before:
         before(s)
     if lines:
@@ -140,6 +143,8 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
         s.walk(who, area, place)
     s.wait(1.2)
     s.arrive(*companions, longest=COMING_UP)
+    for who in walkers:
+        s.face(who, story.world(area, cell))
     if before:
         before(s)
     s.dialog(lines)
@@ -170,6 +175,8 @@ def gathering(s, story, spot, companions, lines, places=None):
         s.walk(who, area, place)
     s.wait(1.2)
     s.arrive(*companions)
+    for who in walkers:
+        s.face(who, story.world(area, cell))
     s.glow(spot, "#fff2c8", 2.0)
     for who, emoji, texts in lines:
         s.bubble(who, emoji, texts, seconds=3.0)
@@ -631,10 +638,14 @@ def write(chapter, story):
     s.music("story_scene_music", 8.7, at=0.2)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.after_title()
-    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive.
-    s.walk("Player", garden, on_the_path, longest=9.0)
+    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive, and
+    # through a moment at the gate, which lets one through at a time (Orrin and Bertram, who set off from there, may
+    # be in it): a short standstill there would end the wait while she is still on her way.
+    s.walk("Player", garden, on_the_path, longest=9.0, cooldown=2.0)
     # She comes up the path with her back to the player: she turns round to the garden before she speaks.
-    s.wait(1.8)
+    s.wait(1.0)
+    s.face("Player", story.world(garden, (-6, -5)))
+    s.wait(0.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
                                 "Jetzt der Garten. Ich höre das Unkraut wachsen.",

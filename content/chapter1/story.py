@@ -8,6 +8,7 @@ repository's root after changing a plot:  python3 content/chapter1/story.py
 
 import importlib.util
 import json
+import math
 import os
 import re
 import runpy
@@ -36,6 +37,9 @@ CLOSE_ZOOM = 38
 DAY_IRIS = 1.2
 DAY_TITLE_CLEAR = DAY_IRIS * 1.5
 WIDE_ZOOM = 62
+# How far below a figure's feet lies the point that it turns to face, a little toward what it came to see: the farther,
+# the more squarely it faces the player.
+FACING_DEPTH = 2.5
 
 
 def write(path, text):
@@ -322,6 +326,8 @@ class Scene:
         self.places = {}
         # Every place a walker is sent to in the scene, in order: (who, area, cell).
         self.stands = []
+        # When a line hands the hero a task, whose card shows over the middle of the screen.
+        self.cards = []
         self.tracks = {}
         self.order = []
         self.time = 0.0
@@ -426,6 +432,7 @@ class Scene:
                 says[-1]["thought"] = thought
             if tasks:
                 says[-1]["idTasks"] = tasks
+                self.cards.append(self.time)
         # Each speaker comes in with the face of their first line.
         speakers = {}
         for who, emoji, _ in lines:
@@ -552,6 +559,14 @@ class Scene:
             self.order.append(key)
         start = self.time if at is None else at
         self.tracks[key]["markers"].append({"time": round(start, 2), "signal": operation, "argument": argument})
+
+    def face(self, who, toward, at=None):
+        """Who has come to their place turns on the spot to the player, a little toward a point of the world (what they
+        came to see), rather than stand as their last step left them, maybe with their back to the player."""
+        x, y = world(*self.places[who])
+        # A point some way below them on the screen, halfway toward what they look at.
+        seen = ((x + toward[0]) / 2, y - FACING_DEPTH)
+        self.marker(who, "Turn", str(round(math.degrees(math.atan2(x - seen[0], y - seen[1])))), at=at)
 
     def idle(self, spot, state):
         """A spot plays one of its animator's states from now on, and keeps it in the save."""
@@ -815,6 +830,38 @@ def hidden_places():
     return hidden
 
 
+# Where the new-task card shows on the two screens that the game is measured on, as fractions of the screen: its middle
+# and half its width and height (over the dialog window, a little below the middle).
+CARD_ON_SCREENS = [((4, 3), (0.5, 0.512), (0.099, 0.046)), ((16, 9), (0.498, 0.572), (0.099, 0.058))]
+# A face's middle above the point of its figure's place, and how far round it reaches, in world units.
+FACE_HEIGHT, FACE_REACH = 1.75, 0.35
+
+
+def cards_over_faces():
+    """The places of the story's scenes where the card of a task that a line hands the hero would cover the face of one
+    of the scene's people, on a 4:3 or a 16:9 screen."""
+    covered = []
+    for scene in PLAYED:
+        for time in scene.cards:
+            clips = [clip for key in scene.order if key[1] == "Camera" for clip in scene.tracks[key]["clips"]
+                     if clip["start"] <= time and (clip["end"] is None or time < clip["end"])]
+            if not clips:
+                continue
+            clip = max(clips, key=lambda c: c["start"])
+            half_height = clip["zoom"] / 10.0
+            for (width, height), (mx, my), (hw, hh) in CARD_ON_SCREENS:
+                half_width = half_height * width / height
+                # The card in the world: screen fractions from the top left.
+                cx = clip["position"][0] + (mx - 0.5) * 2 * half_width
+                cy = clip["position"][1] - (my - 0.5) * 2 * half_height
+                for who, place in scene.places.items():
+                    x, y = world(*place)
+                    if (abs(x - cx) < hw * 2 * half_width + FACE_REACH
+                            and abs(y + FACE_HEIGHT - cy) < hh * 2 * half_height + FACE_REACH):
+                        covered.append("%s: the task's card over %s's face at %d:%d" % (scene.name, who, width, height))
+    return covered
+
+
 def in_line(place, other):
     """Whether a figure on one place would stand just behind or before one on the other, the two overlapping on the
     screen."""
@@ -1019,6 +1066,9 @@ def main():
     hidden = hidden_places()
     if hidden:
         raise SystemExit("furniture hides a figure: %s (give them other cells)" % "; ".join(hidden))
+    covered = cards_over_faces()
+    if covered:
+        raise SystemExit("a card covers a face: %s (give them other cells)" % "; ".join(covered))
     finish(chapters, texts)
 
 

@@ -28,6 +28,8 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line, 
     s.wait(1.2)
     if who != "Player":
         s.arrive(who)
+    for walker in ["Player", who] if who != "Player" else ["Player"]:
+        s.face(walker, story.world(area, cell))
     s.bubble(who, emoji, line, seconds=3.2)
     s.wait(3.4 + plot1.LAST_WORDS_CLEAR)
     return s.save()
@@ -725,9 +727,10 @@ def write(chapter, story):
                                                   "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
                                                   "Une pièce que je n'ai jamais époussetée ?")),
                               # The nearest cell left for Orrin lies just behind the desk, which hid him to the
-                              # waist: he stands on the open floor before Bertram instead, and the hero stays by the
-                              # poetry, where she sorted it.
-                              places=[(library, (-1, -1)), (library, (-3, -2)), (library, (-3, -1))])),
+                              # waist, and the open floor before the shelf lies where the card of the task he names
+                              # shows, over his face: he stands at the hero's right, beside the poetry where she
+                              # sorted it, and Bertram on the shelf's other side, clear of the card too.
+                              places=[(library, (-1, -1)), (library, (0, -2)), (library, (-4, -1))])),
     ])
 
     def spell_goes_wrong(s):
