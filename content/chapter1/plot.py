@@ -32,13 +32,17 @@ HEDGE_LEVEL = 14
 SHELF_LEVEL = 37
 
 
+# How much wider than its people's view a spot's whole picture may take the view before the talk is held closer.
+WHOLE_PIECE_WIDER = 8
+
+
 def view_of(story, area):
     """How close a scene's camera comes: two speakers and their spot, or a small room whole."""
     return story.ROOM_ZOOM if area in story.WHOLE_ROOMS else story.CLOSE_ZOOM
 
 
 def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
-               during=None, coming=(), level=None, places=None, lift=0.0, long_cast=False):
+               during=None, coming=(), level=None, places=None, lift=0.0, long_cast=False, also=()):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
     the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
     the talk and before the spell; during: what happens while the player picks; coming: companions who come from
@@ -46,10 +50,12 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     goes on in, once somebody has asked her to try it; places: where the hero and her companions stand, as (area, cell),
     when the cells nearest the spot show them badly; lift: how far above the middle of them all the camera looks, for
     a tall spot whose people stand round its foot; long_cast: she holds the spell up with her staff a while, in a
-    swirl of light. A light that is lit flares."""
+    swirl of light; also: other cells, as (area, cell), that change in the scene and that the view takes in. A light
+    that is lit flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
+    whole_view = None
     stands = places or [(area, place) for place in story.stands_near(area, cell, len(walkers))]
     points = [story.world(area, cell)] + [story.world(*stand) for stand in stands]
     middle = [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
@@ -58,8 +64,22 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
         middle = story.room_middle(area)
     else:
         middle[1] = round(middle[1] + lift, 3)
-        view = story.fitting(view, middle, points[0], points[1:])
-    s.camera(middle, view, blend_in=1.0)
+        if also:
+            # The view looks at the middle of all that it takes in, side to side, and as close as they allow.
+            others = points[1:] + [story.world(*place) for place in also]
+            reach = [p[0] - 1.0 for p in others] + [p[0] + 1.0 for p in others]
+            middle[0] = round((min(reach) + max(reach)) / 2, 3)
+            points = points + [story.world(*place) for place in also]
+            view = story.fitting(zoom or view_of(story, area), middle, points[0], points[1:])
+        whole = story.framed(view, middle, points[0], points[1:], story.spot_box(area, spot))
+        close = story.fitting(view, middle, points[0], points[1:])
+        # A piece much larger than its people (a path, the pond, a carpet) is seen whole as its look is chosen and
+        # goes on; they talk closer.
+        if whole[1] > close + WHOLE_PIECE_WIDER:
+            whole_view = whole
+        else:
+            middle, view = whole
+    s.camera(middle, view if whole_view is None else close, blend_in=1.0)
     s.wait(1.0)
     for who, stand in zip(walkers, stands):
         if who in coming:
@@ -71,6 +91,9 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     # scene waits a few seconds only, so that one held up far away never leaves it standing on an empty view.
     if any(who not in coming for who in companions):
         s.arrive(*[who for who in companions if who not in coming], longest=COMING_UP)
+    for who in walkers:
+        if who not in coming:
+            s.face(who, points[0])
     if before:
         before(s)
     if lines:
@@ -85,6 +108,8 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     s.wait(0.8)
     if during:
         during(s)
+    if whole_view:
+        s.camera(*whole_view, blend_in=1.0)
     s.renovate(spot)
     s.sound("object_magic", 1.8, 0.8)
     s.glow(spot)
@@ -118,6 +143,8 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
         s.walk(who, area, place)
     s.wait(1.2)
     s.arrive(*companions, longest=COMING_UP)
+    for who in walkers:
+        s.face(who, story.world(area, cell))
     if before:
         before(s)
     s.dialog(lines)
@@ -138,13 +165,18 @@ def gathering(s, story, spot, companions, lines, places=None):
     middle = story.framing(area, [cell] + places)
     view = view_of(story, area) + 6
     if area not in story.WHOLE_ROOMS:
-        view = story.fitting(view, middle, story.world(area, cell), [story.world(area, place) for place in places])
+        people = [story.world(area, place) for place in places]
+        whole = story.framed(view, middle, story.world(area, cell), people, story.spot_box(area, spot))
+        close = story.fitting(view, middle, story.world(area, cell), people)
+        middle, view = whole if whole[1] <= close + WHOLE_PIECE_WIDER else (middle, close)
     s.camera(middle, view, blend_in=0.01)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
     s.wait(1.2)
     s.arrive(*companions)
+    for who in walkers:
+        s.face(who, story.world(area, cell))
     s.glow(spot, "#fff2c8", 2.0)
     for who, emoji, texts in lines:
         s.bubble(who, emoji, texts, seconds=3.0)
@@ -602,15 +634,23 @@ def write(chapter, story):
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
     # The view takes in the street before the gate, where the first day left her, the gate and her place on the path,
     # so that she walks in whole, in sight from the first step, rather than along the screen's corner.
-    on_the_path = story.cells_near(garden, (-5, -4), 1)[0]
+    # Orrin and Bertram, who set off from the gate for their next places as the day opens, cross the garden along its
+    # fence below the path: she stands a step up the path from the lantern, clear of their way, so that nobody
+    # passes before her while she speaks.
+    on_the_path = (-5, -3)
     way_in = [story.world(*before_the_gate[0]), story.world(garden, (-8, -3)), story.world(garden, on_the_path)]
-    s.camera([round(sum(p[0] for p in way_in) / 3, 3), round(sum(p[1] for p in way_in) / 3, 3)], story.CLOSE_ZOOM + 12,
-             blend_in=0.01)
+    middle = [round(sum(p[0] for p in way_in) / 3, 3), round(sum(p[1] for p in way_in) / 3, 3)]
+    s.camera(middle, story.fitting(story.CLOSE_ZOOM + 12, middle, way_in[1], [way_in[0], way_in[2]]), blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.after_title()
-    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive.
-    s.walk("Player", garden, on_the_path, longest=9.0)
+    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive, and
+    # through a moment at the gate, which lets one through at a time (Orrin and Bertram, who set off from there, may
+    # be in it): a short standstill there would end the wait while she is still on her way.
+    s.walk("Player", garden, on_the_path, longest=9.0, cooldown=2.0)
+    # She comes up the path with her back to the player: she turns round to the garden before she speaks.
+    s.wait(1.0)
+    s.face("Player", story.world(garden, (-6, -5)))
     s.wait(0.8)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
@@ -653,7 +693,10 @@ def write(chapter, story):
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
          ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "А теперь подметено по-настоящему!", "Jetzt ist er richtig gefegt!",
                                           "¡Ahora sí que está barrido!", "Et maintenant, balayée pour de vrai !")),
-                              before=wren_lands)),
+                              before=wren_lands,
+                              # The path's nearest cell is Tilly's own place in the garden, to which her practice
+                              # brings her back: the hero stands on its other side, where nobody comes between them.
+                              places=[(garden, (-6, -3)), (garden, (-5, -5))])),
     ])
 
     def tilly_waves_her_wand(s):
@@ -902,10 +945,12 @@ def write(chapter, story):
                                 "Bertram n'a jamais vu une sorcière pressée.")),
          ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
                                               "La casa vuelve a ver.", "La maison y voit de nouveau clair.")),
-                              zoom=story.WIDE_ZOOM - 8, then=boards_come_off,
+                              then=boards_come_off,
                               # Orrin comes up past the hero's place and would stop behind her: he takes the front
-                              # one, she the one beside it.
-                              places=[(garden, (-1, 0)), (garden, (-1, -1)), (garden, (0, -3))])),
+                              # one, she the one beside it. The view takes in the three of them and the three
+                              # windows, whose panes stand some two cells up the wall from their spots.
+                              places=[(garden, (-1, 0)), (garden, (-1, -1)), (garden, (0, -3))],
+                              also=[(garden, (1, 0)), (garden, (2, -1)), (garden, (2, -5))])),
     ])
 
     def door_key(s):

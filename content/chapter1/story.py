@@ -8,6 +8,7 @@ repository's root after changing a plot:  python3 content/chapter1/story.py
 
 import importlib.util
 import json
+import math
 import os
 import re
 import runpy
@@ -36,6 +37,9 @@ CLOSE_ZOOM = 38
 DAY_IRIS = 1.2
 DAY_TITLE_CLEAR = DAY_IRIS * 1.5
 WIDE_ZOOM = 62
+# How far below a figure's feet lies the point that it turns to face, a little toward what it came to see: the farther,
+# the more squarely it faces the player.
+FACING_DEPTH = 2.5
 
 
 def write(path, text):
@@ -60,11 +64,15 @@ def read_manor():
             continue
         bundle = child["extends"].split("/")[0]
         tree = ElementTree.parse(os.path.join(ROOT, bundle, "areas", name + ".tmx"))
-        spots = {}
+        spots, drawings = {}, {}
         for prop in tree.getroot().iter("property"):
             if prop.get("name", "").startswith("spot "):
-                x, y = (int(v) for v in prop.get("value").split()[0].split(","))
+                where, layer, drawing = prop.get("value").split()
+                x, y = (int(v) for v in where.split(","))
                 spots[prop.get("name")[5:]] = (x, y)
+                # A window is a piece of its wall: the view frames the window, not the wall's whole height.
+                if layer != "BackWalls":
+                    drawings[prop.get("name")[5:]] = drawing
         passable = set()
         for layer in tree.getroot().iter("layer"):
             if layer.get("name") != "Pass":
@@ -75,8 +83,50 @@ def read_manor():
                     if value.strip() not in ("", "0"):
                         passable.add((-row, -col))
         areas[name] = {"bundle": bundle, "position": child["position"], "spots": spots, "passable": passable,
-                       "links": links_of(bundle)}
+                       "links": links_of(bundle), "sizes": {spot: spot_size(bundle, spot, drawing)
+                                                            for spot, drawing in drawings.items()},
+                       "centres": spot_centres(bundle)}
     return areas
+
+
+def spot_size(bundle, spot, drawing):
+    """The width and height in world units of the largest of a spot's pictures, as it stands and in each of its looks."""
+    sizes = []
+    for name in [drawing] + ["%s_%s" % (spot, look) for look in ("v1", "v2", "v3")]:
+        path = os.path.join(ROOT, bundle, "tiles", name + ".svg")
+        if os.path.exists(path):
+            svg = ElementTree.parse(path).getroot()
+            sizes.append((float(svg.get("width")) / 100, float(svg.get("height")) / 100))
+    return (max(w for w, _ in sizes), max(h for _, h in sizes)) if sizes else (0.0, 0.0)
+
+
+def spot_box(area, spot):
+    """Where a spot's pictures reach in the world, as (left, bottom, right, top): each is centred where the spot stands,
+    and the largest of them counts. None for a piece of a wall."""
+    if spot not in AREAS[area]["sizes"] or spot not in AREAS[area]["centres"]:
+        return None
+    base = AREAS[area]["position"]
+    x, y = base[0] + AREAS[area]["centres"][spot][0], base[1] + AREAS[area]["centres"][spot][1]
+    width, height = AREAS[area]["sizes"][spot]
+    return tuple(round(v, 3) for v in (x - width / 2, y - height / 2, x + width / 2, y + height / 2))
+
+
+def spot_centres(bundle):
+    """Where each spot's pictures are centred in its area, by the spot (content/decor/spots.py places them)."""
+    path = os.path.join(ROOT, bundle, "Spots.templates.json")
+    if not os.path.exists(path):
+        return {}
+    centres = {}
+
+    def walk(name, node):
+        if "ChangingObjectScriptController" in node.get("components", {}):
+            centres[name] = tuple(node["position"][:2])
+        for child_name, child in node.get("children", {}).items():
+            walk(child_name, child)
+
+    for name, node in json.loads(re.sub(r"^\s*//.*$", "", open(path).read(), flags=re.M)).items():
+        walk(name, node)
+    return centres
 
 
 def links_of(bundle):
@@ -142,15 +192,44 @@ HELD = {}
 WRITING = [None]
 
 
-def fitting(zoom, middle, spot, people):
+# How far past the edge of a spot's picture the view reaches, in world units.
+BOX_MARGIN = 0.2
+# How far below the feet of its people a view that moves up keeps its edge.
+FEET_ROOM = 1.0
+
+
+def fitting(zoom, middle, spot, people, box=None):
     """The zoom of a view on the middle that shows the spot and the people about it whole on a 4:3 screen, the narrowest
-    the game is played on, with a bubble's room above their heads: the zoom asked for, or wider when they need it."""
+    the game is played on, with a bubble's room above their heads: the zoom asked for, or wider when they need it. box:
+    where the spot's pictures reach (spot_box), so that the whole of what changes shows, not only its foot."""
     x, y = middle[0], middle[1] + CAMERA_LIFT
     # A place's point lies a little below the feet of who stands there; a head and a bubble take some three units more.
     wide = max(abs(point[0] - x) + 1.0 for point in [spot] + people) * 3 / 4
     above = max([point[1] + 3.5 - y for point in people] + [spot[1] + 1.5 - y])
     below = max(y - (point[1] + 0.2) for point in [spot] + people)
+    if box:
+        left, _, right, top = box
+        wide = max(wide, (max(x - left, right - x) + BOX_MARGIN) * 3 / 4)
+        above = max(above, top + BOX_MARGIN - y)
     return round(max(zoom, min(10 * max(wide, above, below), WIDE_ZOOM)), 1)
+
+
+def framed(zoom, middle, spot, people, box):
+    """The middle and zoom of a view that shows a spot's whole picture and the people about it: where the picture
+    reaches past them to one side, or above them, the view moves that way, to the middle between the picture's far
+    edge and the farthest of them, rather than only widening about its first middle."""
+    if not box or fitting(zoom, middle, spot, people, box) <= fitting(zoom, middle, spot, people):
+        return middle, fitting(zoom, middle, spot, people, box)
+    left = min([box[0] - BOX_MARGIN] + [point[0] - 1.0 for point in people])
+    right = max([box[2] + BOX_MARGIN] + [point[0] + 1.0 for point in people])
+    # Moved up or down, the view keeps a unit below its people's feet, where the letterbox would cut them.
+    bottom = min([box[1]] + [point[1] - FEET_ROOM for point in people])
+    top = max([box[3] + BOX_MARGIN] + [point[1] + 3.5 for point in people])
+    sideways = [round((left + right) / 2, 3), middle[1]]
+    upright = [sideways[0], round((bottom + top) / 2 - CAMERA_LIFT, 3)]
+    views = [(middle, fitting(zoom, middle, spot, people, box)), (sideways, fitting(zoom, sideways, spot, people, box)),
+             (upright, round(max(fitting(zoom, upright, spot, people, box), 10 * (top - bottom) / 2), 1))]
+    return min(views, key=lambda view: view[1])
 
 
 def cells_near(area, cell, count, taken=()):
@@ -246,6 +325,8 @@ class Scene:
         self.places = {}
         # Every place a walker is sent to in the scene, in order: (who, area, cell).
         self.stands = []
+        # When a line hands the hero a task, whose card shows over the middle of the screen.
+        self.cards = []
         self.tracks = {}
         self.order = []
         self.time = 0.0
@@ -350,6 +431,7 @@ class Scene:
                 says[-1]["thought"] = thought
             if tasks:
                 says[-1]["idTasks"] = tasks
+                self.cards.append(self.time)
         # Each speaker comes in with the face of their first line.
         speakers = {}
         for who, emoji, _ in lines:
@@ -476,6 +558,14 @@ class Scene:
             self.order.append(key)
         start = self.time if at is None else at
         self.tracks[key]["markers"].append({"time": round(start, 2), "signal": operation, "argument": argument})
+
+    def face(self, who, toward, at=None):
+        """Who has come to their place turns on the spot to the player, a little toward a point of the world (what they
+        came to see), rather than stand as their last step left them, maybe with their back to the player."""
+        x, y = world(*self.places[who])
+        # A point some way below them on the screen, halfway toward what they look at.
+        seen = ((x + toward[0]) / 2, y - FACING_DEPTH)
+        self.marker(who, "Turn", str(round(math.degrees(math.atan2(x - seen[0], y - seen[1])))), at=at)
 
     def idle(self, spot, state):
         """A spot plays one of its animator's states from now on, and keeps it in the save."""
@@ -767,6 +857,38 @@ def hiding(area, place):
     return found
 
 
+# Where the new-task card shows on the two screens that the game is measured on, as fractions of the screen: its middle
+# and half its width and height (over the dialog window, a little below the middle).
+CARD_ON_SCREENS = [((4, 3), (0.5, 0.512), (0.099, 0.046)), ((16, 9), (0.498, 0.572), (0.099, 0.058))]
+# A face's middle above the point of its figure's place, and how far round it reaches, in world units.
+FACE_HEIGHT, FACE_REACH = 1.75, 0.35
+
+
+def cards_over_faces():
+    """The places of the story's scenes where the card of a task that a line hands the hero would cover the face of one
+    of the scene's people, on a 4:3 or a 16:9 screen."""
+    covered = []
+    for scene in PLAYED:
+        for time in scene.cards:
+            clips = [clip for key in scene.order if key[1] == "Camera" for clip in scene.tracks[key]["clips"]
+                     if clip["start"] <= time and (clip["end"] is None or time < clip["end"])]
+            if not clips:
+                continue
+            clip = max(clips, key=lambda c: c["start"])
+            half_height = clip["zoom"] / 10.0
+            for (width, height), (mx, my), (hw, hh) in CARD_ON_SCREENS:
+                half_width = half_height * width / height
+                # The card in the world: screen fractions from the top left.
+                cx = clip["position"][0] + (mx - 0.5) * 2 * half_width
+                cy = clip["position"][1] - (my - 0.5) * 2 * half_height
+                for who, place in scene.places.items():
+                    x, y = world(*place)
+                    if (abs(x - cx) < hw * 2 * half_width + FACE_REACH
+                            and abs(y + FACE_HEIGHT - cy) < hh * 2 * half_height + FACE_REACH):
+                        covered.append("%s: the task's card over %s's face at %d:%d" % (scene.name, who, width, height))
+    return covered
+
+
 def in_line(place, other):
     """Whether a figure on one place would stand just behind or before one on the other, the two overlapping on the
     screen."""
@@ -925,7 +1047,9 @@ def write_purchases(chapters):
         s = chapter.scene("Bought_%s_%s" % (spot, look), area, "A look bought for %s goes on." % spot)
         # It may play in any chapter after its spot was renovated: its line comes from the table that is always there.
         s.lasting = True
-        s.camera(framing(area, [cell, cell, place]), CLOSE_ZOOM, blend_in=0.8)
+        middle, view = framed(CLOSE_ZOOM, framing(area, [cell, cell, place]), world(area, cell), [world(area, place)],
+                              spot_box(area, spot))
+        s.camera(middle, view, blend_in=0.8)
         s.send(who, area, place, at=0.2)
         s.wait(0.9)
         s.sound("hero_cast_long", 1.6, 0.7)
@@ -969,6 +1093,9 @@ def main():
     hidden = hidden_places()
     if hidden:
         raise SystemExit("furniture hides a figure: %s (give them other cells)" % "; ".join(hidden))
+    covered = cards_over_faces()
+    if covered:
+        raise SystemExit("a card covers a face: %s (give them other cells)" % "; ".join(covered))
     finish(chapters, texts)
 
 

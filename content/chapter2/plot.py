@@ -28,6 +28,8 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line, 
     s.wait(1.2)
     if who != "Player":
         s.arrive(who)
+    for walker in ["Player", who] if who != "Player" else ["Player"]:
+        s.face(walker, story.world(area, cell))
     s.bubble(who, emoji, line, seconds=3.2)
     s.wait(3.4 + plot1.LAST_WORDS_CLEAR)
     return s.save()
@@ -257,8 +259,9 @@ def write(chapter, story):
                                "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
          ], "CastWater", ("Wren", "Joy", T("Clear as glass!", "Прозрачный, как стекло!", "Klar wie Glas!",
                                            "¡Claro como el cristal!", "Clair comme de l'eau de roche !")),
-                              # The two stand on either side of the pond: a wider view keeps both on a 4:3 screen.
-                              zoom=48)),
+                              # The two talk side by side at the pond's near corner, close up; the view widens to
+                              # the whole pond as it clears.
+                              places=[(court, (-5, -4)), (court, (-4, -5))])),
     ])
 
     chapter.task(day, "PondBench", 203, court, "05_pond/pond_bench_v1_icon", [
@@ -724,9 +727,10 @@ def write(chapter, story):
                                                   "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
                                                   "Une pièce que je n'ai jamais époussetée ?")),
                               # The nearest cell left for Orrin lies just behind the desk, which hid him to the
-                              # waist: he stands on the open floor before Bertram instead, and the hero stays by the
-                              # poetry, where she sorted it.
-                              places=[(library, (-1, -1)), (library, (-3, -2)), (library, (-3, -1))])),
+                              # waist, and the open floor before the shelf lies where the card of the task he names
+                              # shows, over his face: he stands at the hero's right, beside the poetry where she
+                              # sorted it, and Bertram on the shelf's other side, clear of the card too.
+                              places=[(library, (-1, -1)), (library, (0, -2)), (library, (-4, -1))])),
     ])
 
     def spell_goes_wrong(s):
@@ -892,7 +896,8 @@ def write(chapter, story):
     ])
 
     def the_hoard(s):
-        s.walk("owl", secret, (-3, -1))
+        # Button comes down beside Bertram rather than just behind him, where he would seem to sit on his head.
+        s.walk("owl", secret, (-4, -1))
         s.wait(1.2)
         s.bubble("Bertram", "Surprise", T("Spoons. Forty spoons. And every key of the house. And... the portrait's nose?",
                                           "Ложки. Сорок ложек. И все ключи от дома. И... нос с портрета?",
@@ -935,7 +940,7 @@ def write(chapter, story):
     heart_places = [(secret, heart_cells[who]) for who in ("Player", "Orrin", "Bertram", "Wren", "Tilly")]
 
     def glimmer_to_her_source(s):
-        s.send("Glimmer", secret, GLIMMER_BY_HER_SOURCE)
+        s.send("Glimmer", secret, GLIMMER_BY_HER_SOURCE, at=0.2)
 
     def best_robe(s):
         # Orrin will not light the great lantern in his everyday robe: he changes into his starry one for it.
@@ -1041,7 +1046,9 @@ def write(chapter, story):
                               places=[(secret, (-1, -3)), (secret, (-1, -1)), (secret, (-4, -2))])),
         (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Hauses wieder entzünden",
            "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 3,
-         lambda s: renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
+         # Glimmer, who waits where Wren is to stand, sets off for her source as the scene opens, before Wren comes up:
+         # a figure that stands on another's place holds her up a step short of it, in front of Tilly.
+         lambda s: (glimmer_to_her_source(s), renovation(s, story, "secret_chest", ["Orrin", "Bertram", "Wren", "Tilly"], [
              ("Orrin", "Talk", T("This is it, [Player]. Glimmer's source. The great lantern. Light it, and the house is whole.",
                                  "Вот он, [Player]. Источник Искорки. Великий фонарь. Зажги его — и дом снова станет целым.",
                                  "Das ist sie, [Player]. Glimmers Quelle. Die große Laterne. Zünde sie an, und das Haus ist wieder ganz.",
@@ -1053,8 +1060,8 @@ def write(chapter, story):
                                  "Solo así puede funcionar.", "C'est la seule façon d'y arriver.")),
          ], "RainbowCast", ("Glimmer", "Joy", T("I'm so bright!", "Я такая яркая!", "Ich bin so hell!", "¡Qué brillante estoy!",
                                                 "Je brille tellement !")), then=best_robe, after=finale,
-             places=heart_places, before=glimmer_to_her_source,
-             during=lambda s: s.arrive("Glimmer", longest=plot1.COMING_UP))),
+             places=heart_places,
+             during=lambda s: s.arrive("Glimmer", longest=plot1.COMING_UP)))),
     ])
     chapter.link(day7, ("Books", "Spell"), ("Books", "Corner"), ("Spell", "Secret"), ("Corner", "Secret"),
                  ("Secret", "Heart"))

@@ -7,9 +7,11 @@
 #include "core/frame/Waits.h"
 #include "core/log/Logger.h"
 #include "core/settings/ExternalSettingsDefinition.h"
+#include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/timeline/TimelineController.h"
 #include "debug/DebugMode.h"
 #include "engine/describe/Template.h"
+#include "engine/routine/Time.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
@@ -35,6 +37,16 @@ namespace
 
 /// The pause between the tap and the first frame of a stage, so that the card's crystals land first.
 constexpr float secondsBeforeStage = 0.4f;
+/// How long past its own length a cutscene may play on while it waits for nobody (no dialog, window or letter stands
+/// open for the player) before it counts as held for good: the longest walks it holds for take half a minute each.
+constexpr float longestUnattendedPastItsLength = 120.0f;
+
+/// Whether the player has something of the story's to answer: a dialog's lines, a window, the variant menu, a letter.
+bool StoryAwaitsThePlayer(const Ref<CharacterDialog>& dialog)
+{
+    const auto& windows = WindowManager::existing();
+    return static_cast<bool>(dialog) || (windows && windows->IsOpened(true));
+}
 
 }
 
@@ -300,8 +312,23 @@ Routine LuaController::RunCutscene(AssetRef<Template> cutscene, std::string map,
             const auto subscription = director->stopped.Subscribe([finished] { *finished = true; });
             director->Play();
             // A Level clip of the player's stage ends the play here; the copy's going leaves the map as its end would.
-            co_await Until(
-                [this, finished, director] { return *finished || !director || (stageLevel && stageLevelCutscene == director); });
+            // A cutscene that a clip holds for good, with nothing for the player to answer, is ended rather than left
+            // to hold the story and the map for ever: it is named in the log, and its copy's going leaves the map as
+            // its end would.
+            const float patience = director->duration() + longestUnattendedPastItsLength;
+            float unattended = 0.0f;
+            co_await Until([this, finished, director, &unattended, patience, &name] {
+                if (*finished || !director || (stageLevel && stageLevelCutscene == director))
+                    return true;
+                unattended = StoryAwaitsThePlayer(characterDialog) ? 0.0f : unattended + Time::Delta();
+                if (unattended <= patience)
+                    return false;
+                Logger::LogError(fmt::format("The cutscene {0} held at {1:.1f} s of its {2:.1f} for {3:.0f} s with nothing "
+                                             "for the player to answer, and was ended there",
+                                             name, director->time(), director->duration(), unattended));
+                director->Stop();
+                return true;
+            });
         }
         if (currentInstantiatedCutscene() == director)
             SetCurrentInstantiatedCutscene(nullptr);

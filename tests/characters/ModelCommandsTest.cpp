@@ -154,6 +154,25 @@ TEST_F(Commands, ATurnOrderedWhileSittingIsIgnoredAndAShortOneTakesTheLeastTime)
     EXPECT_NEAR(bertram->ModelYaw(), 120.0f, 0.01f);
 }
 
+TEST_F(Commands, ASceneMarkerTurnsTheFigureToItsFacingUnlessItSitsOrTheFacingIsNoWholeNumber)
+{
+    ASSERT_TRUE(bertram->Owner().SendMessage("Turn", std::string("45")));
+    support::StepSeconds(0.6f);
+    EXPECT_NEAR(bertram->ModelYaw(), 45.0f, 0.01f);
+
+    support::LogWatch log;
+    bertram->Owner().SendMessage("Turn", std::string("left"));
+    support::StepSeconds(0.6f);
+    EXPECT_NEAR(bertram->ModelYaw(), 45.0f, 0.01f);
+    EXPECT_THAT(log.text, testing::HasSubstr("the turn \"left\" gives no facing in whole degrees"));
+
+    bertram->isSit = true;
+    animator->SetBool(AnimatorProperties::Sit, true);
+    bertram->Owner().SendMessage("Turn", std::string("90"));
+    support::StepSeconds(0.6f);
+    EXPECT_NEAR(bertram->ModelYaw(), 45.0f, 0.01f) << "a seated figure stays as it sits";
+}
+
 TEST_F(Commands, AWideTurnOnTheSpotShufflesTheFeetAndAWalkOrASlightTurnDoesNot)
 {
     const auto turning = [this] { return animator->CurrentState().Is("Turn"); };

@@ -65,6 +65,43 @@ TEST_F(Runner, ACutsceneThatCannotPlayLeavesNoCopyBehind)
     EXPECT_TRUE(lua->isEnded());
 }
 
+TEST_F(Runner, ACutsceneHeldForGoodWithNothingForThePlayerIsEndedAndNamed)
+{
+    // A clip that holds the time for so many evaluations (about a frame each): a long hold of ten seconds plays through
+    // to the scene's own end; one that never lets go is ended once the scene has waited for nobody two minutes past its
+    // length, and the log names it.
+    struct Case
+    {
+        const char* name;
+        int holdFor;
+        bool ended;
+    };
+    for (const Case& held : {Case{"Slow", 600, false}, Case{"Stuck", 1000000000, true}})
+    {
+        SCOPED_TRACE(held.name);
+        const std::string name = held.name;
+        AssetBundlesManager::instance()->loader->bundles["held"] = support::OpenPack(
+            "held",
+            {{name + ".timeline.json", fmt::format(R"({{"duration": 1, "tracks": [{{"name": "Hold", "kind": "Probe", "clips": [
+                          {{"start": 0, "end": 1, "holdFor": {}}}]}}]}})",
+                                                   held.holdFor)},
+             {name + ".template.json",
+              fmt::format(
+                  R"({{"components": {{"PlayableDirector": {{"timeline": "held/{0}"}}, "StageMark": {{"mark": "{0}"}}}}}})",
+                  name)}});
+        const auto cutscene = AssetBundlesManager::instance()->LoadResource<Template>("held", name);
+        ASSERT_TRUE(cutscene);
+        support::LogWatch log;
+        const auto run = lua->StartCoroutine(lua->RunCutscene(cutscene, "01_Area", true, false));
+        ASSERT_TRUE(support::StepUntil([&] { return !run.IsRunning(); }, 150.0f)) << "the story waits for ever";
+        support::StepSeconds(0.1f);
+        EXPECT_FALSE(FindObject(name + "(Clone)"));
+        EXPECT_TRUE(GameState::GetGlobalVariable(name)) << "the copy went the way of every copy";
+        EXPECT_TRUE(lua->isEnded());
+        EXPECT_EQ(log.text.find("The cutscene " + name + " held") != std::string::npos, held.ended) << log.text;
+    }
+}
+
 TEST_F(Runner, ARewindOfTheLastMissionStopsAtItsTargetStage)
 {
     PlayFromCard(1);

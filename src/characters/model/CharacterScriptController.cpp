@@ -93,6 +93,7 @@ void CharacterScriptController::Describe(Description<CharacterScriptController>&
     d.Operation("SitOnBench", &CharacterScriptController::SitOnBench);
     d.Operation("LeaveBench", &CharacterScriptController::LeaveBench);
     d.Operation("PlayAnimation", &CharacterScriptController::PlayCommand);
+    d.Operation("Turn", &CharacterScriptController::Turn);
 }
 
 void CharacterScriptController::OnWake()
@@ -208,9 +209,27 @@ void CharacterScriptController::Rotate(const EventArguments& objects)
     if (isSit && animator && animator->GetBool(AnimatorProperties::Sit))
         return;
     const auto asked = EventArgument::Number(objects, 2);
-    const float time = asked && *asked > shortestTurnSeconds ? *asked : defaultTurnSeconds;
+    TurnTo(*angle, asked && *asked > shortestTurnSeconds ? *asked : defaultTurnSeconds);
+}
+
+void CharacterScriptController::TurnTo(int angle, float time)
+{
     // In the turn's own slot: a later turn, a walk or a stop ends it, rather than two turns fighting over the figure.
-    coroutines().Start(CoroutineType::Rotate, RotateCoroutine(*angle, time));
+    coroutines().Start(CoroutineType::Rotate, RotateCoroutine(angle, time));
+}
+
+void CharacterScriptController::Turn(const std::string& yaw)
+{
+    int angle = 0;
+    const auto [last, error] = std::from_chars(yaw.data(), yaw.data() + yaw.size(), angle);
+    if (error != std::errc() || last != yaw.data() + yaw.size())
+    {
+        Logger::LogError(fmt::format("{}: the turn \"{}\" gives no facing in whole degrees", name(), yaw));
+        return;
+    }
+    if (isSit && animator && animator->GetBool(AnimatorProperties::Sit))
+        return;
+    TurnTo(angle, defaultTurnSeconds);
 }
 
 void CharacterScriptController::PlayAnimation(const EventArguments& objects)

@@ -57,6 +57,8 @@ public:
     Routine Move(bool objectMove) override;
     Routine CheckFinishMove(float time) override;
     Routine RotateCoroutine(int angle, float time) override;
+    /// Turns on the spot to a yaw in degrees over so many seconds, in the turn's own slot.
+    void TurnTo(int angle, float time);
     Routine WaitIdle(float time) override;
     Routine Appear(float time) override;
     /// The current state of the first layer has that short name or tag.
@@ -110,6 +112,9 @@ public:
     /// A command of the story's animation table, from a scene's marker: its name, and after a space the seconds that
     /// the command takes where it takes any ("setDown 0.4"; the story's default else).
     void PlayCommand(const std::string& command);
+    /// A scene's marker turns the figure on the spot to a facing, "90": in degrees of yaw, 0 looking down the screen at
+    /// the one who plays and 90 to the left; a sitting figure stays as it sits.
+    void Turn(const std::string& yaw);
     /// The figure walks to the nearest free place of its area's benches and sits down on it, facing away from the back;
     /// it stands and steps off again as it stands up or walks. LeaveBench also walks it back to where it came from.
     void SitOnBench();
