@@ -232,19 +232,6 @@ TEST_F(MapCamera, TheMapReopensWhereThePlayerLeftIt)
 
 TEST_F(MapCamera, ScriptedMovesAimWithinTheSizesAndComeBack)
 {
-    // From the middle of the zone, where every move below stays inside it at any size.
-    const auto zone = camera().cameraZone;
-    ASSERT_TRUE(zone);
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const auto& path : zone->WorldPaths())
-        for (const Vec2& point : path)
-        {
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
-    camera().MoveTo(Vec3((low + high) * 0.5f, 0.0f), 0.2f);
-    Wait(60);
     const Vec2 home = At();
     const float homeSize = Size();
     camera().StartCoroutine(camera().ZoomTo(0.5f, 30.0f));
@@ -301,16 +288,26 @@ TEST_F(MapCamera, FollowsATargetAfterTheApproachAndLetsGoOfOneThatIsDestroyed)
 
 }
 
-TEST_F(MapCamera, EveryAreaCanBeBroughtUpClearOfThePlayButton)
+TEST_F(MapCamera, EveryOpenAreaCanBeBroughtUpClearOfThePlayButton)
 {
-    // The zone reaches below the lowest area of the manor by what the play button takes of the screen at the map's usual
-    // zoom, so that no room has to stay half under it: the secret room, lowest of all, least of all.
+    // The zone reaches below the lowest room that the story opens by what the play button takes of the screen at the map's
+    // usual zoom, so that no room has to stay half under it: the secret room, lowest of all, least of all. The street and
+    // the garden, open from the start, keep the zone that frames the opening.
     const auto zone = camera().cameraZone;
     ASSERT_TRUE(zone);
-    float zoneBottom = std::numeric_limits<float>::max();
-    for (const auto& path : zone->WorldPaths())
-        for (const Vec2& point : path)
-            zoneBottom = std::min(zoneBottom, point.y);
+    const auto bottomOfZone = [&] {
+        float bottom = std::numeric_limits<float>::max();
+        for (const auto& path : zone->WorldPaths())
+            for (const Vec2& point : path)
+                bottom = std::min(bottom, point.y);
+        return bottom;
+    };
+    const float asMade = bottomOfZone();
+    for (const auto& [name, area] : LocationMapController::partMaps)
+        if (area && !area->isLoad)
+            Play("open " + name);
+    const float zoneBottom = bottomOfZone();
+    EXPECT_LT(zoneBottom, asMade);
     const auto play = Controllers::locationMap()->playButton;
     ASSERT_TRUE(play && play->rect);
     const auto canvas = play->Owner().Parent()->GetComponent<RectTransform>();
@@ -324,7 +321,7 @@ TEST_F(MapCamera, EveryAreaCanBeBroughtUpClearOfThePlayButton)
     ASSERT_GT(band, 0.0f);
     for (const auto& [name, area] : LocationMapController::partMaps)
     {
-        if (!area)
+        if (!area || area->openFromStart)
             continue;
         const auto [fromX, toX] = area->GetXRange();
         const auto [fromY, toY] = area->GetYRange();
