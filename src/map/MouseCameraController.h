@@ -4,6 +4,7 @@
 #include "map/camera/MouseCameraSettings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine
 {
@@ -89,6 +90,10 @@ public:
 
     MouseCameraSettings* mouseCameraSettings = nullptr;
     float maxZoom = 10.0f;
+    /// The size that the camera starts at, halfway between its bounds.
+    float usualSize = 0.0f;
+    /// The bottom of the box zone as the scene made it; none before the camera has started.
+    std::optional<float> zoneBottomAsMade;
     float multiplierResolution = 1.0f;
     float speedMouse = 0.0f;
     int framePerUpdate = 2;
@@ -97,6 +102,10 @@ public:
     Ref<Camera> main;
 
     Ref<Collider2D> cameraZone;
+    /// Lowers the bottom of a box zone, never above where the scene put it, so that the lowest area that the story has
+    /// opened can be brought up whole above the play button at the map's usual size: a room that opens low in the manor
+    /// never has to stay half under it. The map calls it again as an area opens.
+    void ReachBelowOpenAreas();
     Vec3 minXY{0.0f};
     Vec3 maxXY{0.0f};
     Vec3 backMinXY{0.0f};

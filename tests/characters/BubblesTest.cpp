@@ -7,11 +7,15 @@
 #include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "playtest/script/Script.h"
 
 #include <algorithm>
 #include <any>
+#include <functional>
+#include <string_view>
 
 // A figure's bubble: what the talk events set on its animator, speech and thought sharing one bubble, and lines said
 // one after the other.
@@ -465,6 +469,161 @@ TEST(Bubbles, AFreeBubbleGrowsToTheLeftRatherThanOverTheFaceOfWhoStandsAtItsRigh
     }
     bertram->sayDialog->Destroy();
     support::StepSeconds(0.5f);
+    StageDirector::forceDisableBehaviours = false;
+}
+
+}
+
+namespace game
+{
+
+TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
+{
+    // A line, a thought and a student's picture, their speakers led across the view and along its edges, at 16:9 and at
+    // 4:3: whatever of a bubble shows (its box, its tail, its puffs, its words) lies inside the screen.
+    for (const char* size : {"size 1280 720", "size 1024 768"})
+    {
+        SCOPED_TRACE(size);
+        playtest::Script script;
+        ASSERT_TRUE(script.Run(size)) << script.error();
+        ASSERT_TRUE(script.Run("start")) << script.error();
+        StageDirector::forceDisableBehaviours = true;
+        const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+        ASSERT_TRUE(camera);
+        const Vec3 view = camera->Owner().Position();
+        const float height = 2 * camera->orthographicSize;
+        const float width = height * camera->aspect();
+        std::vector<Ref<CharacterBaseScriptController>> figures;
+        for (const char* name : {"Bertram", "Wren", "Tilly", "Student"})
+        {
+            const auto figure = Controllers::stageDirector->GetCharacter(name);
+            ASSERT_TRUE(figure) << name;
+            figure->StopAllBehaviours();
+            figure->StopAllAction(false, true, "Idle");
+            figure->SetScriptPriority(ScriptsPriority::Free);
+            figure->Owner().SetPosition(Vec3(Vec2(view) + Vec2(80.0f, 80.0f), figure->Owner().Position().z));
+            figures.push_back(figure);
+        }
+        const auto shownAlpha = [](const TalkWindowController& bubble) {
+            float alpha = 1.0f;
+            for (const auto& group : bubble.Owner().GetComponents<CanvasGroup>())
+                if (group->Enabled())
+                    alpha *= group->alpha;
+            return alpha;
+        };
+        struct Case
+        {
+            const char* what;
+            std::function<void(CharacterBaseScriptController&)> say;
+        };
+        const Case cases[] = {
+            {"a long line",
+             [](auto& figure) { figure.Talk("A fish! A big golden one, under the lily pads!", "", false, false); }},
+            {"a short line", [](auto& figure) { figure.Talk("Hoo!", "", false, false); }},
+            {"a thought", [](auto& figure) { figure.Thought(""); }},
+            {"a student's picture", [](auto& figure) { figure.Talk("", "joy", false, false); }},
+        };
+        for (const Case& c : cases)
+        {
+            const bool student = std::string_view(c.what) == "a student's picture";
+            const auto& speaker = student ? figures[3] : figures[0];
+            for (const float across : {-0.5f, -0.35f, 0.0f, 0.25f, 0.38f, 0.45f, 0.5f, 0.53f})
+                for (const float up : {-0.45f, 0.0f, 0.3f, 0.45f})
+                {
+                    SCOPED_TRACE(::testing::Message() << c.what << " at " << across << ", " << up);
+                    speaker->Owner().SetPosition(Vec3(view.x + across * width,
+                                                      view.y + up * height - speaker->offsetVector.y * 0.5f,
+                                                      speaker->Owner().Position().z));
+                    c.say(*speaker);
+                    support::StepSeconds(0.6f);
+                    const auto bubble = speaker->sayDialog;
+                    // A student out of sight says nothing.
+                    ASSERT_TRUE(bubble || (student && across > 0.5f));
+                    if (!bubble)
+                        continue;
+                    if (shownAlpha(*bubble) > 0.01f)
+                    {
+                        const auto canvasRect = bubble->Owner().Parent()->GetComponent<RectTransform>();
+                        const auto canvas = canvasRect->GetWorldCorners();
+                        const Vec2 canvasSize = canvasRect->size();
+                        for (const auto& part : bubble->Owner().GetComponentsInChildren<RectTransform>())
+                        {
+                            const bool drawn = part->GetComponent<Image>() || part->GetComponent<Text>();
+                            if (!drawn || part->size().x <= 0)
+                                continue;
+                            const auto corners = part->GetWorldCorners();
+                            for (const Vec3& corner : corners)
+                            {
+                                // A bubble may reach past the edge by the clear margin round its drawing.
+                                const float slack = 6.0f * (canvas[2].x - canvas[0].x) / canvasSize.x;
+                                EXPECT_GE(corner.x, canvas[0].x - slack) << part->Owner().Name();
+                                EXPECT_LE(corner.x, canvas[2].x + slack) << part->Owner().Name();
+                                EXPECT_GE(corner.y, canvas[0].y - slack) << part->Owner().Name();
+                                EXPECT_LE(corner.y, canvas[2].y + slack) << part->Owner().Name();
+                            }
+                        }
+                    }
+                    bubble->Destroy();
+                    support::StepSeconds(0.4f);
+                }
+        }
+        StageDirector::forceDisableBehaviours = false;
+    }
+}
+
+}
+
+namespace game
+{
+
+TEST(Bubbles, AGoingBubbleFadesWithItsWordsAndItsPicture)
+{
+    // Its words (or the picture of a thought) show for as long as any of the bubble does, fading with it, never leaving a
+    // blank box to shrink away.
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    StageDirector::forceDisableBehaviours = true;
+    const auto bertram = Controllers::stageDirector->GetCharacter("Bertram");
+    ASSERT_TRUE(bertram);
+    bertram->StopAllBehaviours();
+    bertram->StopAllAction(false, true, "Idle");
+    bertram->SetScriptPriority(ScriptsPriority::Free);
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+    ASSERT_TRUE(camera);
+    bertram->Owner().SetPosition(Vec3(Vec2(camera->Owner().Position()), bertram->Owner().Position().z));
+    for (const bool thought : {false, true})
+    {
+        SCOPED_TRACE(thought ? "a thought" : "a line");
+        if (thought)
+            bertram->Thought("");
+        else
+            bertram->Talk("Tea is served in the garden.", "", true, false);
+        support::StepSeconds(0.6f);
+        const auto bubble = bertram->sayDialog;
+        ASSERT_TRUE(bubble);
+        const auto group = bubble->GetComponent<CanvasGroup>();
+        ASSERT_TRUE(group);
+        const auto text = bubble->Owner().Find("Text");
+        const auto picture = bubble->Owner().Find("CloudMain/Picture");
+        ASSERT_TRUE(thought ? bool(picture) : bool(text));
+        bubble->Destroy();
+        int shownFrames = 0;
+        const Ref<SceneObject> owner = bubble->OwnerRef();
+        support::StepUntil(
+            [&] {
+                if (!owner || group->alpha <= 0.0f)
+                    return true;
+                ++shownFrames;
+                if (thought)
+                    EXPECT_FLOAT_EQ(picture->GetComponent<Image>()->color.a, 1.0f) << "with the cloud at " << group->alpha;
+                else
+                    EXPECT_TRUE(text->GetComponent<Text>()->Enabled()) << "with the box at " << group->alpha;
+                return false;
+            },
+            2.0f);
+        EXPECT_GT(shownFrames, 5) << "it fades over some frames";
+        support::StepSeconds(0.3f);
+    }
     StageDirector::forceDisableBehaviours = false;
 }
 

@@ -1,6 +1,7 @@
 #include "boot/loading/Controllers.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
@@ -22,6 +23,7 @@
 #include "ui/system/WindowManager.h"
 #include "ui/widgets/Scrolling.h"
 
+#include <limits>
 #include <sstream>
 
 using namespace game;
@@ -324,11 +326,67 @@ TEST_F(TaskBook, TheTaskButtonOpensTheBookAndMakesWayForIt)
     Play("tap TaskButton\nwait 90");
     ASSERT_TRUE(Book());
     EXPECT_FALSE(button->visible) << "it slides away under the book";
-    EXPECT_TRUE(Controllers::locationMap()->playButton->visible) << "the play button stays";
     Play("key Escape\nwait 120");
     EXPECT_FALSE(Book());
     EXPECT_TRUE(button->visible);
 }
+}
+
+namespace
+{
+
+/// Where an object draws on the screen, in the world: its images' corners, its own and its children's.
+Rect DrawnBounds(const SceneObject& object)
+{
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const auto& image : object.GetComponentsInChildren<Image>())
+        if (const auto rect = image->GetComponent<RectTransform>())
+            for (const Vec3& corner : rect->GetWorldCorners())
+            {
+                low = glm::min(low, Vec2(corner));
+                high = glm::max(high, Vec2(corner));
+            }
+    return Rect::Between(low, high);
+}
+
+}
+
+TEST(TaskBookLayout, TheOpenBookAndThePlayButtonNeverMeet)
+{
+    // On a tall screen the book rises clear of the play button, which stays beside it; where the screen has no room for
+    // both, the button slides away under the book with the task button. Either way no edge of it shows under the book,
+    // and closing the book brings it back.
+    struct Case
+    {
+        const char* size;
+        bool playStays;
+    };
+    for (const Case& c : {Case{"size 1024 768", true}, Case{"size 1280 720", false}, Case{"size 1680 720", false}})
+    {
+        SCOPED_TRACE(c.size);
+        playtest::Script script;
+        ASSERT_TRUE(script.Run(std::string(c.size) + "\nstart\nwait 30")) << script.error();
+        const auto play = Controllers::locationMap()->playButton;
+        ASSERT_TRUE(play && play->visible);
+        ASSERT_TRUE(script.Run("tap TaskButton\nwait 90")) << script.error();
+        const auto book = WindowManager::instance()->tasksWindow.As<MenuTasksController>();
+        ASSERT_TRUE(book);
+        EXPECT_EQ(play->visible, c.playStays);
+        const auto insets = book->Owner().Find("Insets");
+        ASSERT_TRUE(insets);
+        const Rect drawnBook = DrawnBounds(*insets);
+        const Rect drawnPlay = DrawnBounds(play->Owner());
+        const bool meet = drawnBook.x < drawnPlay.Max().x && drawnPlay.x < drawnBook.Max().x && drawnBook.y < drawnPlay.Max().y &&
+                          drawnPlay.y < drawnBook.Max().y;
+        if (play->visible)
+            EXPECT_FALSE(meet) << "the book " << drawnBook.y << " to " << drawnBook.Max().y << ", the button up to "
+                               << drawnPlay.Max().y;
+        else
+            EXPECT_LE(play->Owner().GetComponent<CanvasGroup>()->alpha, 0.0f) << "hidden whole";
+        ASSERT_TRUE(script.Run("key Escape\nwait 120")) << script.error();
+        EXPECT_TRUE(play->visible);
+    }
 }
 
 class TaskBookOpenOnMessages : public TaskBook

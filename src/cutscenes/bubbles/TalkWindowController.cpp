@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game
 {
@@ -481,6 +482,24 @@ void TalkWindowController::SetPosition()
     windowScreenPosition = Q;
     SetPointerPosition();
     rect->SetAnchoredPosition(Q);
+    // Whatever rule placed it, nothing of it leaves the screen: a tail that points past an edge, a box that the faces or
+    // the other bubbles pushed out. Moved along an axis, it points at its speaker from where it now stands.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const Vec2 shift = ShiftOntoScreen();
+        if (shift == Vec2(0.0f))
+            break;
+        if (shift.x != 0.0f && windowPosition == WindowPosition::None && !turnedAside)
+        {
+            windowPosition = shift.x < 0 ? WindowPosition::Right : WindowPosition::Left;
+            growsLeft = false;
+        }
+        Q += shift;
+        heldAtEdge = true;
+        windowScreenPosition = Q;
+        SetPointerPosition();
+        rect->SetAnchoredPosition(Q);
+    }
     // Just beyond an edge (walking in, say) the speaker is pointed at from there; further off, every such bubble would
     // come to rest on the same stretch of the edge, one over the other, pointing at nobody in sight.
     const Vec2 reach = w + Vec2(static_cast<float>(framePadding));
@@ -564,6 +583,47 @@ Vec2 TalkWindowController::ClearOfBubblesHeldBefore(Vec2 P, Vec2 Q, Vec2 size) c
 bool TalkWindowController::KeepsClearOfOthers()
 {
     return Controllers::lua && Controllers::lua->isEnded();
+}
+
+Vec2 TalkWindowController::ShiftOntoScreen() const
+{
+    if (!rect || !canvasRect)
+        return Vec2(0.0f);
+    const auto& canvas = canvasRect->Owner();
+    const Vec2 at = rect->anchoredPosition();
+    const float scale = std::abs(Owner().LocalScale().x);
+    if (scale <= 0.0f)
+        return Vec2(0.0f);
+    const float shown = std::max(scale, 1.0f) / scale;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const auto& part : Owner().GetComponentsInChildren<RectTransform>())
+    {
+        const auto image = part->GetComponent<Image>();
+        if (!image || !image->Enabled() || part->size().x <= 0.0f || part->size().y <= 0.0f)
+            continue;
+        for (const Vec3& corner : part->GetWorldCorners())
+        {
+            const Vec2 point = at + (Vec2(canvas.InverseTransformPoint(corner)) - at) * shown;
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    if (low.x > high.x)
+        return Vec2(0.0f);
+    const Vec2 frame(static_cast<float>(framePadding));
+    const Vec2 from = screenBotomLeftPosition - frame;
+    const Vec2 to = screenTopRightPosition + frame;
+    Vec2 shift(0.0f);
+    for (const int axis : {0, 1})
+    {
+        // One larger than the screen keeps its lower or left side in view, where its words begin.
+        if (low[axis] < from[axis] || high[axis] - low[axis] > to[axis] - from[axis])
+            shift[axis] = from[axis] - low[axis];
+        else if (high[axis] > to[axis])
+            shift[axis] = to[axis] - high[axis];
+    }
+    return shift;
 }
 
 Vec2 TalkWindowController::LowerLeft() const
@@ -725,7 +785,8 @@ Routine TalkWindowController::Appear()
 
 Routine TalkWindowController::Disappear(bool isDestroy)
 {
-    if (text)
+    // Going, its words fade with it. Before a new line shows they go at once, since they are already the new line's.
+    if (text && !isDestroy)
         text->SetEnabled(false);
     isDisappearCoroutine = isDestroy;
     const float startAlpha = group ? group->alpha : 1.0f;
@@ -857,6 +918,7 @@ void TalkWindowController::PlacePicture(std::optional<Vec3> head)
     const Vec2 v = master ? ViewportOf(master->Position() + head.value_or(pictureHead)) : Vec2(0.0f);
     masterViewportPosition = Vec3(v, 0);
     rect->SetAnchoredPosition(Vec2(v.x * canvas.x - canvas.x / 2, v.y * canvas.y - canvas.y / 2));
+    rect->SetAnchoredPosition(rect->anchoredPosition() + ShiftOntoScreen());
     heldBack = KeepsClearOfOthers() && InTheWayOfEarlierBubble(LowerLeft(), rect->size());
     ApplyCover();
 }
@@ -925,8 +987,6 @@ Routine TalkCloudWindowController::Disappear(bool isDestroy)
     {
         const float f = std::clamp(Functions::SmoothLerp(t / swellTime), 0.0f, 1.0f);
         scalePuffs(1 + (swell - 1) * f);
-        if (emojiImage)
-            emojiImage->color = Color::White().WithAlpha(1 - f);
         co_await NextFrame();
     }
     scalePuffs(swell);

@@ -144,6 +144,9 @@ protected:
     bool InTheWayOfEarlierBubble(Vec2 lowerLeft, Vec2 size) const;
     /// Its lower left corner on the canvas.
     Vec2 LowerLeft() const;
+    /// How far the bubble has to move for all that it draws (its box, its tail, its puffs) to lie on the screen, to within
+    /// framePadding of each edge; measured at its full size while it grows, so that it does not creep as it appears.
+    Vec2 ShiftOntoScreen() const;
     /// Said before the other, who keeps its place.
     bool SaidBefore(const TalkWindowController& other) const;
     /// Turned to the left of its speaker's head, its tail at its bottom right, clear of a bubble said before it.

@@ -44,6 +44,8 @@ constexpr float markerDrop = 10.0f;
 constexpr float splitShift = 150.0f;
 constexpr float splitHeight = 25.0f;
 constexpr int drawnAbove = 3;
+/// The speaker's name plate stands on the top edge of the table, clear of the face of the portrait behind it.
+constexpr float namePlateAbove = 200.0f;
 constexpr float crossFade = 0.2f;
 /// Where the name plate's pointer sits on it, from its left end and below its middle, under a speaker on the left.
 constexpr float pointerFromLeft = 471.2f;
@@ -803,13 +805,13 @@ void CharacterDialog::SetNamePosition(const std::string& speaker)
         {
             rectNickName->SetAnchors(Vec2(0, 0.5f));
             rectNickName->SetPivot(Vec2(0, 0.5f));
-            rectNickName->SetAnchoredPosition(Vec2(150 + slot, 258));
+            rectNickName->SetAnchoredPosition(Vec2(150 + slot, namePlateAbove));
         }
         else
         {
             rectNickName->SetAnchors(Vec2(1, 0.5f));
             rectNickName->SetPivot(Vec2(1, 0.5f));
-            rectNickName->SetAnchoredPosition(Vec2(-slot - 150, 258));
+            rectNickName->SetAnchoredPosition(Vec2(-slot - 150, namePlateAbove));
         }
         if (rectTarget)
         {

@@ -143,6 +143,8 @@ public:
     Ref<Collider2D> disableMask;
     Ref<SceneObject> zeroTilePoint;
     bool isLoad = true;
+    /// Open before the story opened any: the street and the garden.
+    bool openFromStart = false;
     bool inCameraVisible = false;
     bool isFog = true;
     AssetRef<BehavioursContainer> behavioursContainer;

@@ -6,6 +6,7 @@
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapRenderer.h"
 #include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
 #include "map/areas/PartMapController.h"
 #include "state/GameState.h"
 
@@ -73,6 +74,8 @@ void PartMapController::Activate()
     ActivateChangingObjects(Owner());
     if (disableMask)
         disableMask->SetEnabled(false);
+    if (const auto& camera = Controllers::cameraController)
+        camera->ReachBelowOpenAreas();
 }
 
 void PartMapController::SetVisibility(bool visible)

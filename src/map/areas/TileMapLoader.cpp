@@ -133,7 +133,7 @@ bool TileMapLoader::BuildArea(const Ref<SceneObject>& area, const std::string& m
     }
 
     const auto partMap = area->GetOrAddComponent<PartMapController>();
-    partMap->isLoad = map->properties["open"] == "true";
+    partMap->isLoad = partMap->openFromStart = map->properties["open"] == "true";
     partMap->passMap = HiddenLayer(area, map, passLayer);
     // The fog lies on an area only while it is closed: an area open from the start never had any.
     partMap->fogMap = HiddenLayer(area, partMap->isLoad ? nullptr : map, fogLayer);

@@ -10,10 +10,15 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "map/LocationMapController.h"
+#include "map/areas/PartMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
 #include "state/GameState.h"
 
 #include <cmath>
+#include <limits>
 
 namespace game
 {
@@ -110,6 +115,7 @@ Routine MouseCameraController::Init()
         maxZoom = std::min(std::min(box.x / (2.0f * main->aspect()), box.y / 2.0f) - fitMargin, maxZoom);
 
     SetSize((maxZoom + settings.minZoom) / 2.0f);
+    usualSize = Size();
     const float diagonal = std::hypot(screen.x, screen.y);
     minDragDistance = diagonal * settings.minDragDistanceCoefficient;
     maxDragDistance = diagonal * settings.maxDragDistanceCoefficient;
@@ -132,6 +138,8 @@ Routine MouseCameraController::Init()
     const auto savedX = GameState::GetFloatGlobalVariable(cameraXKey);
     const auto savedY = GameState::GetFloatGlobalVariable(cameraYKey);
     // A new game has no saved place at first; once the player has moved the view, a level and back returns to it.
+    // A saved view may lie as low as the rooms open then let it.
+    ReachBelowOpenAreas();
     if (!savedX || !savedY)
         SetCameraPositionToPlayer();
     else
@@ -421,6 +429,49 @@ void MouseCameraController::SetSize(float size)
 {
     if (main)
         main->orthographicSize = size;
+}
+
+void MouseCameraController::ReachBelowOpenAreas()
+{
+    const auto box = cameraZone.As<BoxCollider2D>();
+    const auto& map = Controllers::locationMap();
+    if (!box || !map || !map->playButton || !map->playButton->rect || usualSize <= 0.0f)
+        return;
+    const auto& zone = box->Owner();
+    const float top = box->offset.y + box->size.y / 2.0f;
+    if (!zoneBottomAsMade)
+        zoneBottomAsMade = box->offset.y - box->size.y / 2.0f;
+    // What the play button takes of the screen's height, from its lowest to its highest point where it shows.
+    const auto& play = *map->playButton;
+    const auto canvas = play.Owner().Parent() ? play.Owner().Parent()->GetComponent<RectTransform>() : nullptr;
+    if (!canvas || canvas->size().y <= 0.0f)
+        return;
+    float playTop = 0.0f;
+    for (const auto& image : play.Owner().GetComponentsInChildren<Image>())
+        if (const auto rect = image->GetComponent<RectTransform>())
+            for (const Vec3& corner : rect->GetWorldCorners())
+                playTop = std::max(playTop, play.Owner().InverseTransformPoint(corner).y);
+    const float band = (play.startPosition.y + playTop) / canvas->size().y * 2.0f * usualSize;
+    // The lowest point of the diamonds of the cells of the areas that the story has opened: the zone as the scene made
+    // it frames those open from the start.
+    constexpr float halfDiamond = 0.64f;
+    float lowest = std::numeric_limits<float>::max();
+    for (const auto& [name, area] : LocationMapController::partMaps)
+    {
+        if (!area || !area->isLoad || area->openFromStart)
+            continue;
+        const auto [fromX, toX] = area->GetXRange();
+        const auto [fromY, toY] = area->GetYRange();
+        for (int x = fromX; x < toX; ++x)
+            for (int y = fromY; y < toY; ++y)
+                if (const Vec3 cell = area->GetPointInXY(x, y); cell != Vec3(0.0f))
+                    lowest = std::min(lowest, cell.y - halfDiamond);
+    }
+    if (lowest == std::numeric_limits<float>::max())
+        return;
+    const float bottom = std::min(*zoneBottomAsMade, zone.InverseTransformPoint(Vec3(0.0f, lowest - band, 0.0f)).y);
+    box->size.y = top - bottom;
+    box->offset.y = (top + bottom) / 2.0f;
 }
 
 bool MouseCameraController::InZone(Vec2 point) const

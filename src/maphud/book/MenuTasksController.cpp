@@ -14,6 +14,7 @@
 #include "locale/LocaleController.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
+#include "maphud/LocationMapInterfaceController.h"
 #include "maphud/book/ProgressBarTasksController.h"
 #include "maphud/book/ViewMenuTaskBaseController.h"
 #include "maphud/cards/MissionController.h"
@@ -23,6 +24,7 @@
 #include "ui/system/CanvasForWindowController.h"
 #include "ui/system/WindowManager.h"
 
+#include <limits>
 #include <numbers>
 
 namespace game
@@ -68,6 +70,8 @@ void MenuTasksController::Describe(Description<MenuTasksController>& d)
     d.Field("canvasImage", &MenuTasksController::canvasImage);
     d.Field("canvasGroup", &MenuTasksController::canvasGroup);
     d.Field("closeButton", &MenuTasksController::closeButton);
+    d.Field("topClearance", &MenuTasksController::topClearance);
+    d.Field("playButtonGap", &MenuTasksController::playButtonGap);
     d.Field("group", &MenuTasksController::group);
     d.Field("toggles", &MenuTasksController::toggles);
     d.Field("insetsObjects", &MenuTasksController::insetsObjects);
@@ -88,9 +92,9 @@ void MenuTasksController::OnWake()
 {
     targetColor = canvasImage ? canvasImage->color : Color(0.0f, 0.0f, 0.0f, 0.4f);
     if (backButton)
-        backButtonStartPosition = backButton->anchoredPosition();
+        backButtonStartPosition = backButtonTemplatePosition = backButton->anchoredPosition();
     if (insetsRect)
-        insetsRectStartPosition = insetsRect->anchoredPosition();
+        insetsRectStartPosition = insetsRectTemplatePosition = insetsRect->anchoredPosition();
     // The messages carry friends' lives, which only a social network that can connect brings.
     if (!FacebookAPIController::CanConnect())
     {
@@ -194,6 +198,7 @@ void MenuTasksController::Launch(View view, bool changingToNewDay)
     WindowManager::instance()->RemoveFromHidedEntities(this);
     tabOn = currentView;
     ShowTabs();
+    keepsPlayButton = PlaceClearOfPlayButton();
     HideInterface();
     BlockCamera();
     Track(StartCoroutine(LaunchCoroutine()));
@@ -282,7 +287,67 @@ void MenuTasksController::HideInterface()
         return;
     const auto& map = Controllers::locationMap();
     tableInterfaceCoroutine = map->SetAppearance(true, true, true, true, GameEventController::IsRunningEventCurrency(), 0.2f);
-    buttonInterfaceCoroutine = map->StartCoroutine(map->DisappearButtonInterface(true, false));
+    buttonInterfaceCoroutine = map->StartCoroutine(map->DisappearButtonInterface(true, !keepsPlayButton));
+}
+
+namespace
+{
+
+/// The lowest and highest points, in the units of its canvas and from its pivot, of what an object draws.
+std::pair<Vec2, Vec2> DrawnExtent(const RectTransform& rect)
+{
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const auto& part : rect.Owner().GetComponentsInChildren<Image>())
+    {
+        const auto partRect = part->GetComponent<RectTransform>();
+        if (!partRect)
+            continue;
+        for (const Vec3& corner : partRect->GetWorldCorners())
+        {
+            const Vec2 at(rect.Owner().InverseTransformPoint(corner));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    if (low.x > high.x)
+        return {-rect.size() * 0.5f, rect.size() * 0.5f};
+    return {low, high};
+}
+
+}
+
+bool MenuTasksController::PlaceClearOfPlayButton()
+{
+    insetsRectStartPosition = insetsRectTemplatePosition;
+    backButtonStartPosition = backButtonTemplatePosition;
+    const auto& map = Controllers::locationMap();
+    const auto play = map ? map->playButton : nullptr;
+    const auto bookCanvas = Owner().Parent() ? Owner().Parent()->GetComponent<RectTransform>() : nullptr;
+    if (!play || !play->rect || !insetsRect || !bookCanvas || !play->Owner().ActiveInHierarchy())
+        return false;
+    // The book's panel and ribbon stand on the bottom edge, the play button in the bottom right corner, each of its canvas;
+    // both canvases span the screen alike. Measured from the bottom left corner of the screen, the button where it shows.
+    const Vec2 screen = bookCanvas->size();
+    const auto playCanvas = play->Owner().Parent() ? play->Owner().Parent()->GetComponent<RectTransform>() : nullptr;
+    const Vec2 playScreen = playCanvas ? playCanvas->size() : screen;
+    const auto [playLow, playHigh] = DrawnExtent(*play->rect);
+    const Vec2 playAt = Vec2(playScreen.x, 0.0f) + play->startPosition;
+    const auto [bookLow, bookHigh] = DrawnExtent(*insetsRect);
+    const Vec2 bookAt = Vec2(screen.x * 0.5f, 0.0f) + insetsRectTemplatePosition;
+    const bool besideIt = bookAt.x + bookHigh.x <= playAt.x + playLow.x || playAt.x + playHigh.x <= bookAt.x + bookLow.x;
+    const float clearAbove = playAt.y + playHigh.y + playButtonGap;
+    if (besideIt || bookAt.y + bookLow.y >= clearAbove)
+        return true;
+    const float rise = clearAbove - (bookAt.y + bookLow.y);
+    const float room = screen.y - topClearance - (bookAt.y + bookHigh.y + rise);
+    if (room < 0.0f)
+        return false;
+    // Halfway between the button and the counters.
+    const Vec2 up(0.0f, rise + room * 0.5f);
+    insetsRectStartPosition += up;
+    backButtonStartPosition += up;
+    return true;
 }
 
 void MenuTasksController::UnhideInterface()

@@ -149,6 +149,22 @@ private:
     Ref<LuaController> runner;
     Vec2 backButtonStartPosition{0.0f};
     Vec2 insetsRectStartPosition{0.0f};
+    /// Where the template puts the book and its cross, low on the screen.
+    Vec2 backButtonTemplatePosition{0.0f};
+    Vec2 insetsRectTemplatePosition{0.0f};
+
+public:
+    /// The book and the map's play button never meet: the button stays in view beside the book where the screen has room
+    /// for the book above it, between it and the counters, and the book rises so far; elsewhere the play button slides
+    /// away with the task button while the book is open. Says whether the play button stays.
+    bool PlaceClearOfPlayButton();
+    /// What the counters at the top of the screen take of its height, in the canvas's units.
+    float topClearance = 170.0f;
+    /// The least gap between the book and the play button.
+    float playButtonGap = 24.0f;
+
+private:
+    bool keepsPlayButton = false;
 };
 
 }

@@ -5,11 +5,17 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
+#include "map/areas/PartMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "support/Support.h"
+
+#include <limits>
 
 using namespace game;
 
@@ -280,4 +286,53 @@ TEST_F(MapCamera, FollowsATargetAfterTheApproachAndLetsGoOfOneThatIsDestroyed)
     EXPECT_FALSE(camera().target);
 }
 
+}
+
+TEST_F(MapCamera, EveryOpenAreaCanBeBroughtUpClearOfThePlayButton)
+{
+    // The zone reaches below the lowest room that the story opens by what the play button takes of the screen at the map's
+    // usual zoom, so that no room has to stay half under it: the secret room, lowest of all, least of all. The street and
+    // the garden, open from the start, keep the zone that frames the opening.
+    const auto zone = camera().cameraZone;
+    ASSERT_TRUE(zone);
+    const auto bottomOfZone = [&] {
+        float bottom = std::numeric_limits<float>::max();
+        for (const auto& path : zone->WorldPaths())
+            for (const Vec2& point : path)
+                bottom = std::min(bottom, point.y);
+        return bottom;
+    };
+    const float asMade = bottomOfZone();
+    for (const auto& [name, area] : LocationMapController::partMaps)
+        if (area && !area->isLoad)
+            Play("open " + name);
+    const float zoneBottom = bottomOfZone();
+    EXPECT_LT(zoneBottom, asMade);
+    const auto play = Controllers::locationMap()->playButton;
+    ASSERT_TRUE(play && play->rect);
+    const auto canvas = play->Owner().Parent()->GetComponent<RectTransform>();
+    ASSERT_TRUE(canvas);
+    float playTop = std::numeric_limits<float>::lowest();
+    for (const auto& image : play->Owner().GetComponentsInChildren<Image>())
+        for (const Vec3& corner : image->GetComponent<RectTransform>()->GetWorldCorners())
+            playTop = std::max(playTop, corner.y);
+    const float screenBottom = canvas->GetWorldCorners()[0].y;
+    const float band = playTop - screenBottom;
+    ASSERT_GT(band, 0.0f);
+    for (const auto& [name, area] : LocationMapController::partMaps)
+    {
+        if (!area || area->openFromStart)
+            continue;
+        const auto [fromX, toX] = area->GetXRange();
+        const auto [fromY, toY] = area->GetYRange();
+        float lowest = std::numeric_limits<float>::max();
+        for (int x = fromX; x < toX; ++x)
+            for (int y = fromY; y < toY; ++y)
+                if (const Vec3 cell = area->GetPointInXY(x, y); cell != Vec3(0.0f))
+                    lowest = std::min(lowest, cell.y);
+        if (lowest == std::numeric_limits<float>::max())
+            continue;
+        // A cell's diamond reaches half its height below its middle.
+        EXPECT_LE(zoneBottom + band, lowest - 0.64f) << name;
+    }
 }
