@@ -347,9 +347,18 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
         return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
     };
+    // And that of the whole process, the drawing threads' included: what the frame costs the machine, which waiting for a
+    // processor on a loaded machine does not lengthen.
+    const auto processMilliseconds = [] {
+        timespec spent{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+        return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+    };
     std::vector<double> floorTimes;
     std::vector<double> frameTimes;
     std::vector<double> frameThreadTimes;
+    std::vector<double> floorProcessTimes;
+    std::vector<double> frameProcessTimes;
     for ([[maybe_unused]] auto _ : state)
     {
         if (prepare)
@@ -358,13 +367,18 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
             prepare();
             state.ResumeTiming();
         }
+        const double processStart = processMilliseconds();
         const auto start = Clock::now();
         floor.DrawFrame();
         const auto between = Clock::now();
+        const double processBetween = processMilliseconds();
         const double threadBefore = threadMilliseconds();
         frame();
         const double threadAfter = threadMilliseconds();
         const auto end = Clock::now();
+        const double processEnd = processMilliseconds();
+        floorProcessTimes.push_back(processBetween - processStart);
+        frameProcessTimes.push_back(processEnd - processBetween);
         floorTimes.push_back(milliseconds(between - start));
         frameTimes.push_back(milliseconds(end - between));
         frameThreadTimes.push_back(threadAfter - threadBefore);
@@ -374,6 +388,10 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     figures.Add("floor_ms", floorMs);
     figures.Add("frame_ms", frameMs);
     figures.Add("frame_thread_ms", median(frameThreadTimes));
+    const double floorProcessMs = median(floorProcessTimes);
+    figures.Add("floor_process_ms", floorProcessMs);
+    figures.Add("frame_process_ms", median(frameProcessTimes));
+    figures.Add("process_ratio_to_floor", floorProcessMs > 0.0 ? median(frameProcessTimes) / floorProcessMs : 0.0);
     figures.Add("ratio_to_floor", floorMs > 0.0 ? frameMs / floorMs : 0.0, budget);
 }
 

@@ -3,9 +3,11 @@
 #include "boot/loading/Controllers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Screen.h"
 #include "engine/render/backend/GraphicsDevice.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
@@ -33,9 +35,10 @@
 #include <unistd.h>
 #include <vector>
 
-// The game left alone: what a second of it costs the processor in its window, off screen (each step recorded and drawn
-// only when its picture changes, and then only where it does), against the floor drawing sixty frames of the same size;
-// and what it holds in memory, by kind.
+// The game left alone: what a second of it costs the processor in its window, off screen, run by the game's own loop in
+// real time (each step recorded and drawn only when its picture changes, and then only where it does, the loop sleeping
+// until the next step between them), against the floor drawing sixty frames of the same size; and what it holds in memory,
+// by kind.
 
 namespace game
 {
@@ -67,9 +70,9 @@ constexpr int secondsMeasured = 3;
 /// Long enough for the device to let go of what the scene before showed, and of what the scene drew only at its start.
 constexpr int settleSeconds = 6;
 
-/// The cores that a second of the scene as it stands takes: the steps, and the pictures that the window draws of them, as
-/// the game's loop runs it.
-double CoresAtRest(Window& window, int& framesDrawn)
+/// The cores that a second of the scene as it stands takes, as the game's own loop runs it in real time: the steps, and the
+/// pictures that the window draws of them when they change, the loop sleeping until the next step between them.
+double CoresAtRest(Window& window, double& framesDrawnASecond)
 {
     // Some seconds to settle, as a player's eye would.
     for (int step = 0; step < settleSeconds * stepsASecond; ++step)
@@ -77,17 +80,19 @@ double CoresAtRest(Window& window, int& framesDrawn)
         Loop::Step();
         window.Present();
     }
-    framesDrawn = 0;
+    using Clock = std::chrono::steady_clock;
+    const std::uint64_t shownBefore = Screen::framesShown();
     const double start = ProcessSeconds();
-    for (int step = 0; step < stepsASecond * secondsMeasured; ++step)
-    {
-        Loop::Step();
-        framesDrawn += window.Present() ? 1 : 0;
-    }
+    const auto startedAt = Clock::now();
+    const auto end = startedAt + std::chrono::seconds(secondsMeasured);
+    RunPaced(window, [&] { return Clock::now() >= end; });
     // The rasteriser may still be drawing the last frames shown: their cost is the scene's too, and a wait that let more of
     // them queue would otherwise look cheaper than it is.
     glFinish();
-    return (ProcessSeconds() - start) / secondsMeasured;
+    const double spent = ProcessSeconds() - start;
+    const double seconds = std::chrono::duration<double>(Clock::now() - startedAt).count();
+    framesDrawnASecond = static_cast<double>(Screen::framesShown() - shownBefore) / seconds;
+    return spent / seconds;
 }
 
 /// The floor, made once; and what it holds in memory of its own, beyond the libraries that the game maps too.
@@ -277,7 +282,7 @@ void RestOfTheGame(benchmark::State& state)
                 state.SkipWithError((std::string("the ") + name + " did not open: " + error.what() + output.str()).c_str());
                 return;
             }
-            int drawn = 0;
+            double drawn = 0;
             // The floor just before and just after, since the load of a shared machine wanders within seconds.
             const double floorBefore = CoresOfTheFloor();
             const double cores = CoresAtRest(window, drawn);
@@ -297,12 +302,13 @@ void RestOfTheGame(benchmark::State& state)
             figures.Add(prefix + "heap_free_kept_mb", static_cast<double>(heap.fordblks) / (1 << 20));
             const double floorNear = (floorBefore + CoresOfTheFloor()) / 2;
             figures.Add(prefix + "cores", cores);
-            figures.Add(prefix + "frames_drawn_a_second", static_cast<double>(drawn) / secondsMeasured);
+            figures.Add(prefix + "frames_drawn_a_second", drawn);
             figures.Add(prefix + "ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
         }
-    // Levels and the ways back leave nothing behind: the map holds what it held before them, within a few megabytes.
-    figures.Add("map_after_levels_beside_map_mb", held["map_after_three_levels"] - held["map"], 5);
-    figures.Add("map_after_levels_heap_beside_map_mb", held["map_after_three_levels_heap"] - held["map_heap"]);
+    // The first level leaves the map what its first load brought (the pictures that the levels share); the levels after it
+    // leave nothing more: the map holds what it held after the first, within a megabyte.
+    figures.Add("map_growth_after_first_level_mb", held["map_after_three_levels"] - held["map_after_level"], 1);
+    figures.Add("map_heap_growth_after_first_level_mb", held["map_after_three_levels_heap"] - held["map_after_level_heap"]);
     figures.Add("peak_rss_mb", Megabytes("VmHWM:"));
 }
 BENCHMARK(RestOfTheGame)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -20,6 +20,9 @@
 // What is put back comes from the base (the first batches that stood still across the picture) or, deeper, from a copy that
 // holds in each rectangle every batch before the first that changed there: under a cloud of fog that drifts over the
 // manor, the floors, walls and furniture beneath it come back in one copy, and only the cloud and what lies over it is drawn.
+// A rectangle is taken into that copy only where some of its tiles stood still as deep when they were last drawn again: the
+// copy costs a drawing of its own, which gems falling through the board's layers, changing at another depth each frame,
+// would pay every frame and never use.
 
 namespace engine
 {
@@ -66,15 +69,22 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
     const bool deepHolds = mayDeepen && deep.picture && deep.size == size && deep.drawnFor == SumOf(was);
     const auto sameBatches =
         static_cast<std::uint32_t>(std::ranges::mismatch(now.batches, was.batches).in1 - now.batches.begin());
-    if (!deepHolds)
-        deep.depth.assign(std::size_t(tiles.x) * std::size_t(tiles.y), 0);
-    else
-        for (std::uint32_t& tile : deep.depth)
-            tile = tile <= sameBatches ? tile : 0;
+    const std::size_t tileCount = std::size_t(tiles.x) * std::size_t(tiles.y);
+    // Each tile as deep as the copy holds it, and as deep as it stood still the last time it was drawn again.
+    const bool stillKnown = mayDeepen && deep.stillBefore.size() == tileCount && deep.stillFor == SumOf(was);
+    for (auto [known, depths] : {std::pair(deepHolds, &deep.depth), std::pair(stillKnown, &deep.stillBefore)})
+        if (!known)
+            depths->assign(tileCount, 0);
+        else
+            for (std::uint32_t& tile : *depths)
+                tile = tile <= sameBatches ? tile : 0;
     const auto tilesOf = [&](const glm::ivec4& r, auto&& each) {
         for (int y = r.y / Damage::tileSide; y <= (r.w - 1) / Damage::tileSide; ++y)
             for (int x = r.x / Damage::tileSide; x <= (r.z - 1) / Damage::tileSide; ++x)
-                each(deep.depth[std::size_t(y * tiles.x + x)]);
+            {
+                const std::size_t tile = std::size_t(y * tiles.x + x);
+                each(deep.depth[tile], deep.stillBefore[tile]);
+            }
     };
     // Only batches that leave nothing but colours go into a copy: the masks start afresh after it.
     std::size_t colours = restored;
@@ -97,10 +107,14 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
         const std::size_t depth = std::min<std::size_t>(damage.FirstChangeWithin(rectangles[r]), colours);
         const bool deeper = mayDeepen && depth > restored;
         bool holds = deeper;
-        tilesOf(rectangles[r], [&](std::uint32_t& tile) {
+        // Only what stood still as deep in some of its tiles the time before goes into the copy.
+        bool stoodStill = false;
+        tilesOf(rectangles[r], [&](std::uint32_t& tile, std::uint32_t& before) {
             holds = holds && tile == depth;
-            // A tile that the copy does not hold as deep as it is drawn here holds nothing known from now on.
-            if (!deeper)
+            stoodStill = stoodStill || before == depth;
+            before = static_cast<std::uint32_t>(depth);
+            // A tile that the copy holds deeper than what stood still here holds nothing known from now on.
+            if (tile > depth || !deeper)
                 tile = 0;
         });
         if (deeper && holds)
@@ -110,11 +124,12 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
             continue;
         }
         starts[r].batch = restored;
-        if (deeper)
+        if (deeper && stoodStill)
         {
             starts[r].keptBefore = depth;
             deepens = true;
-            tilesOf(rectangles[r], [&](std::uint32_t& tile) { tile = static_cast<std::uint32_t>(depth); });
+            ++deepCopiesTaken;
+            tilesOf(rectangles[r], [&](std::uint32_t& tile, std::uint32_t&) { tile = static_cast<std::uint32_t>(depth); });
         }
     }
     // Into a picture of the same kind as the copy, what the copy is to hold in a rectangle is drawn there first, all
@@ -412,7 +427,10 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, const Surv
         }
     }
     if (mayDeepen)
+    {
         deep.drawnFor = SumOf(now);
+        deep.stillFor = deep.drawnFor;
+    }
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

@@ -19,11 +19,11 @@ constexpr int mostStepsAfterQuit = 600;
 
 }
 
-void RunMainLoop(Window& window)
+void RunPaced(Window& window, const std::function<bool()>& isDone)
 {
     using Clock = std::chrono::steady_clock;
     StepPacer pacer;
-    for (auto last = Clock::now(); !Application::isQuitting();)
+    for (auto last = Clock::now(); !isDone();)
     {
         window.PollEvents();
         const auto now = Clock::now();
@@ -37,6 +37,11 @@ void RunMainLoop(Window& window)
         // A picture the same as the last is not drawn again: the loop then waits for the next step.
         Guarded("drawing", [&] { window.Present(); });
     }
+}
+
+void RunMainLoop(Window& window)
+{
+    RunPaced(window, [] { return Application::isQuitting(); });
 
     for (int step = 0; step < mostStepsAfterQuit && Application::isQuitHeld(); ++step)
         Loop::Step();

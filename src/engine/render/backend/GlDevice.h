@@ -37,6 +37,8 @@ public:
     const std::vector<glm::ivec4>& RepaintedLast() const { return repainted; }
     /// How many rectangles of pictures drawn again in part have started from the deep copy of what stood still there.
     std::uint64_t DeepPutBacks() const { return deepPutBacks; }
+    /// How many rectangles of pictures drawn again in part have been taken into that deep copy.
+    std::uint64_t DeepCopiesTaken() const { return deepCopiesTaken; }
     /// How many batches of pictures drawn again in part have been drawn once over several of its rectangles, through the
     /// stencil, rather than once in each.
     std::uint64_t BatchesDrawnAcrossRectangles() const { return batchesAcross; }
@@ -171,11 +173,18 @@ private:
         unsigned framebuffer = 0;
         Vec2i size{};
         std::vector<std::uint32_t> depth;
+        /// For each tile, how deep the last picture drawn again there stood still: a tile is taken into the copy only when
+        /// it stands still as deep twice in a row, for the copy costs a drawing of its own, which a tile that changes at
+        /// another depth each frame (under gems that fall through the board's layers) never pays back.
+        std::vector<std::uint32_t> stillBefore;
+        /// The picture that `stillBefore` tells of, summed up.
+        std::uint64_t stillFor = 0;
         /// The picture that it was last brought up to date with, summed up: it holds nothing for another.
         std::uint64_t drawnFor = 0;
     };
     DeepBase deep;
     std::uint64_t deepPutBacks = 0;
+    std::uint64_t deepCopiesTaken = 0;
     std::uint64_t batchesAcross = 0;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture
