@@ -145,5 +145,30 @@ TEST_F(FigureSounds, AStirsLoopPlaysOnThroughItsPassesAndTalkAndEndsWithTheStirO
     EXPECT_FALSE(source->loop);
 }
 
+TEST_F(FigureSounds, AClipsSoundIsPlayedOnceByTheCharacterWhetherItIsDrawnFlatOrAsAModel)
+{
+    const std::string simmer = "sounds/object_boiler_simmer";
+    const auto glimmer = manor.Put<CharacterBaseScriptController>("glimmer/Glimmer", "Glimmer", "02_hall", {3, 3});
+    const auto orrin = manor.Put("orrin/Orrin", "Orrin", "02_hall", {2, 2});
+    for (const Ref<CharacterBaseScriptController>& figure : {glimmer, Ref<CharacterBaseScriptController>(orrin)})
+    {
+        const auto source = figure->audioSource;
+        ASSERT_TRUE(source) << figure->name() << " plays on its own source";
+        // Past the window in which the sound service drops the same clip again.
+        support::StepSeconds(1.0f);
+        std::exchange(ear->heard, {});
+        figure->Owner().SendMessage("PlayLoopSound", simmer);
+        figure->Owner().SendMessage("PlayLoopSound", simmer);
+        support::StepSeconds(0.2f);
+        EXPECT_EQ(CountOf({simmer}), 1) << figure->name() << ": once, however many of its parts hear the event";
+        EXPECT_TRUE(source->loop && source->isPlaying());
+        figure->Owner().SendMessage("StopLoopSound", std::string("elsewhere/other_clip"));
+        EXPECT_TRUE(source->loop) << "another clip's stop leaves the loop";
+        figure->Owner().SendMessage("StopLoopSound", simmer);
+        EXPECT_FALSE(source->loop);
+        EXPECT_TRUE(source->isPlaying()) << "its pass plays to the end";
+    }
+}
+
 }
 }

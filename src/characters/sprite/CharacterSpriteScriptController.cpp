@@ -44,6 +44,13 @@ void CharacterSpriteScriptController::Describe(Description<CharacterSpriteScript
     d.Field("effectTime", &CharacterSpriteScriptController::effectTime);
     d.Field("animationName", &CharacterSpriteScriptController::animationName);
     d.Field("onClickBehaviours", &CharacterSpriteScriptController::onClickBehaviours);
+    // A flat picture has no model to hear its clips' events: its sounds are its own.
+    using Self = CharacterSpriteScriptController;
+    for (const auto& [name, method] : std::initializer_list<std::pair<const char*, void (Self::*)(const std::string&)>>{
+             {"PlaySound", &Self::PlaySound}, {"PlayLoopSound", &Self::PlayLoopSound}, {"StopLoopSound", &Self::StopLoopSound}})
+        d.Operation(name, method);
+    d.Operation("PlayWalk", &Self::PlayWalk);
+    d.Operation("PlayVoice", &Self::PlayVoice);
 }
 
 void CharacterSpriteScriptController::OnWake()
