@@ -122,6 +122,14 @@ void ModelEventController::Describe(Description<ModelEventController>& d)
     d.Operation("PlayWalk", &ModelEventController::PlayWalk);
     d.Operation("PlayClap", &ModelEventController::PlayClap);
     d.Operation("PlayVoice", &ModelEventController::PlayVoice);
+    for (const auto& [name, method] : std::initializer_list<std::pair<const char*, void (ModelEventController::*)()>>{
+             {"PlayCast", &ModelEventController::PlayCast},
+             {"PlayCastLong", &ModelEventController::PlayCastLong},
+             {"PlayGetObject", &ModelEventController::PlayGetObject},
+             {"PlayTalkJoke", &ModelEventController::PlayTalkJoke},
+             {"PlayTalkSad", &ModelEventController::PlayTalkSad},
+             {"PlayWind", &ModelEventController::PlayWind}})
+        d.Operation(name, method);
     d.Field("voice", &ModelEventController::voice);
     d.Field("voiceSyllables", &ModelEventController::voiceSyllables);
 }
@@ -569,11 +577,6 @@ void HeroEventController::Describe(Description<HeroEventController>& d)
     d.Field("LongCastList3", &HeroEventController::LongCastList3);
     d.Field("castAnimators", &HeroEventController::castAnimators);
     d.Operation("StartCast", &HeroEventController::StartCast);
-    d.Operation("PlayCastLong", &HeroEventController::PlayCastLong);
-    d.Operation("PlayCast", &HeroEventController::PlayCast);
-    d.Operation("PlayGetObject", &HeroEventController::PlayGetObject);
-    d.Operation("PlayTalkJoke", &HeroEventController::PlayTalkJoke);
-    d.Operation("PlayTalkSad", &HeroEventController::PlayTalkSad);
 }
 
 void HeroEventController::StartEmission(const std::string& group)
@@ -707,8 +710,6 @@ void StewardEventController::PlayHammerKnock()
 void GhostEventController::Describe(Description<GhostEventController>& d)
 {
     d.Inherit<ModelEventController>();
-    d.Operation("PlayCastLong", &GhostEventController::PlayCastLong);
-    d.Operation("PlayWind", &GhostEventController::PlayWind);
 }
 
 void GhostEventController::PlayWalk()

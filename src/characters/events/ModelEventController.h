@@ -72,6 +72,14 @@ public:
     virtual void PlayClap();
     /// A syllable of the character's voice, which is the model's unless the character has one of its own.
     void PlayVoice();
+    // The player's own sounds and the flier's, which the clips that every figure shares ask of all: another model lets
+    // them pass.
+    virtual void PlayCast() {}
+    virtual void PlayCastLong() {}
+    virtual void PlayGetObject() {}
+    virtual void PlayTalkJoke() {}
+    virtual void PlayTalkSad() {}
+    virtual void PlayWind() {}
 
     Routine DisappearAppearCoroutine(std::string names, float time, bool isAppear);
     Routine DisappearAppearCoroutine(float time, bool isAppear, std::vector<Ref<Renderer>> meshes);
@@ -142,11 +150,11 @@ public:
     void StopEmission(const std::string& group) override;
     void StopCast();
     void StartCast();
-    void PlayCastLong();
-    void PlayCast();
-    void PlayGetObject();
-    void PlayTalkJoke();
-    void PlayTalkSad();
+    void PlayCastLong() override;
+    void PlayCast() override;
+    void PlayGetObject() override;
+    void PlayTalkJoke() override;
+    void PlayTalkSad() override;
 
     std::vector<Ref<ParticleSystemSetColors>> LongCastListSetColors1;
     std::vector<Ref<ParticleSystemSetColors>> LongCastListSetColors2;
@@ -177,8 +185,8 @@ public:
     static void Describe(Description<GhostEventController>& d);
 
     void PlayWalk() override;
-    void PlayCastLong();
-    void PlayWind();
+    void PlayCastLong() override;
+    void PlayWind() override;
 };
 
 /// A child's model: lighter steps.
