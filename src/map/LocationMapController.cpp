@@ -91,23 +91,24 @@ void LocationMapController::LoadMap()
     if (!GameState::saveIsLoaded || FindComponent<MapPartsController>(true))
         return;
 
+    // The two roots are groups: each takes its place among the controllers as it wakes, and stays with the map while a
+    // level is played.
     Controllers::Characters = FindObject(charactersRootName);
     if (!Controllers::Characters)
     {
         // A map whose figures need no root of their own has no template for it.
         const auto source =
             AssetBundlesManager::instance()->LoadResource<SceneObject>(Bundles::character("Player"), charactersRootName, false);
-        Controllers::Characters = source ? Instantiate(source) : SceneObject::Create(charactersRootName);
-        Controllers::Characters->SetName(charactersRootName);
+        const auto root = source ? Instantiate(source) : SceneObject::Create(charactersRootName);
+        root->SetName(charactersRootName);
         // The figures' root carries their director, which the map's figures join as they are placed.
-        Controllers::Characters->GetOrAddComponent<StageDirector>();
-        // The figures stay with the map while a level is played.
-        KeepAcrossScenes(Controllers::Characters);
+        root->GetOrAddComponent<StageDirector>();
+        root->GetOrAddComponent<CharacterGroupController>();
     }
 
-    Controllers::Map = FindObject("Map");
+    Controllers::Map = FindObject(TileMapLoader::mapRootName);
     if (!Controllers::Map)
-        Controllers::Map = TileMapLoader::LoadMap();
+        TileMapLoader::LoadMap()->GetOrAddComponent<CharacterGroupController>();
     if (const auto parts = Controllers::Map->GetComponent<MapPartsController>())
         parts->InitMaps();
 

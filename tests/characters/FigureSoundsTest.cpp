@@ -2,6 +2,7 @@
 #include "characters/TestManor.h"
 #include "characters/animator/AnimatorProperties.h"
 #include "characters/events/ModelEventController.h"
+#include "characters/player/PlayerController.h"
 #include "core/services/EventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioBackend.h"
@@ -13,6 +14,7 @@
 #include "support/Ear.h"
 
 #include <fmt/format.h>
+#include <functional>
 
 namespace game
 {
@@ -143,6 +145,76 @@ TEST_F(FigureSounds, AStirsLoopPlaysOnThroughItsPassesAndTalkAndEndsWithTheStirO
     EXPECT_FALSE(stirred());
     EXPECT_FALSE(orrin->animator->GetBool(AnimatorProperties::Spoon));
     EXPECT_FALSE(source->loop);
+}
+
+TEST_F(FigureSounds, AClipsSoundIsPlayedOnceByTheCharacterWhetherItIsDrawnFlatOrAsAModel)
+{
+    const std::string simmer = "sounds/object_boiler_simmer";
+    const auto glimmer = manor.Put<CharacterBaseScriptController>("glimmer/Glimmer", "Glimmer", "02_hall", {3, 3});
+    const auto orrin = manor.Put("orrin/Orrin", "Orrin", "02_hall", {2, 2});
+    for (const Ref<CharacterBaseScriptController>& figure : {glimmer, Ref<CharacterBaseScriptController>(orrin)})
+    {
+        const auto source = figure->audioSource;
+        ASSERT_TRUE(source) << figure->name() << " plays on its own source";
+        // Past the window in which the sound service drops the same clip again.
+        support::StepSeconds(1.0f);
+        std::exchange(ear->heard, {});
+        figure->Owner().SendMessage("PlayLoopSound", simmer);
+        figure->Owner().SendMessage("PlayLoopSound", simmer);
+        support::StepSeconds(0.2f);
+        EXPECT_EQ(CountOf({simmer}), 1) << figure->name() << ": once, however many of its parts hear the event";
+        EXPECT_TRUE(source->loop && source->isPlaying());
+        figure->Owner().SendMessage("StopLoopSound", std::string("elsewhere/other_clip"));
+        EXPECT_TRUE(source->loop) << "another clip's stop leaves the loop";
+        figure->Owner().SendMessage("StopLoopSound", simmer);
+        EXPECT_FALSE(source->loop);
+        EXPECT_TRUE(source->isPlaying()) << "its pass plays to the end";
+    }
+}
+
+TEST_F(FigureSounds, TheHerosLinesCastsAndFindsAreHeardInHerOwnSoundsAndTheOwlsWingsAsItComesAndGoes)
+{
+    const auto hero = manor.Put<PlayerController>("hero/Hero", "Player", "02_hall", {2, 2});
+    const auto orrin = manor.Put("orrin/Orrin", "Orrin", "02_hall", {3, 2});
+    // Put on the map as a figure, she finds her event receiver as the map's placing of her does.
+    hero->heroEventController = hero->modelEventController.As<HeroEventController>();
+    const auto heard = [&](const char* name) { return CountOf({fmt::format("sounds/{}", name)}); };
+    support::StepSeconds(1.0f);
+    std::exchange(ear->heard, {});
+    struct Case
+    {
+        std::function<void()> act;
+        const char* sound;
+        float seconds;
+    };
+    const Case cases[] = {
+        {[&] { hero->Talk("A joke", "joy", false, false); }, "hero_talk_joke", 1.0f},
+        {[&] { hero->Talk("A sad line", "sad", false, false); }, "hero_talk_sad", 1.0f},
+        {[&] { hero->PlayAnimation("Down", false, 0.05f, 0.0f); }, "hero_get_object", 1.5f},
+        {[&] { hero->PlayAnimation("StartCast_CastFire_0", false, 0.05f, 0.0f); }, "hero_cast", 1.0f},
+        {[&] { hero->PlayAnimation("StartCastLong", false, 0.05f, 0.0f); }, "hero_cast_long", 2.5f},
+    };
+    for (const Case& c : cases)
+    {
+        c.act();
+        support::StepSeconds(c.seconds);
+        EXPECT_EQ(heard(c.sound), 1) << c.sound << ": once";
+        hero->StopAllAction(false, true, "Idle");
+        support::StepSeconds(1.0f);
+    }
+
+    // Another figure's joyful line and long cast pass the hero's sounds by.
+    orrin->Talk("A joke of his", "joy", false, false);
+    orrin->PlayAnimation("StartCastLong", false, 0.05f, 0.0f);
+    support::StepSeconds(2.5f);
+    EXPECT_EQ(heard("hero_talk_joke") + heard("hero_cast_long"), 0);
+
+    const auto owl = manor.Put("owl/owl", "owl", "02_hall", {4, 4});
+    support::StepSeconds(1.0f);
+    std::exchange(ear->heard, {});
+    owl->PlayAnimation("MagicAppear", false, 0.05f, 0.0f);
+    support::StepSeconds(1.5f);
+    EXPECT_EQ(heard("hero_cast"), 1) << "its wings beat as it comes";
 }
 
 }

@@ -2,6 +2,7 @@
 #include "characters/animator/AnimatorProperties.h"
 #include "characters/events/ModelEventController.h"
 #include "characters/player/PlayerController.h"
+#include "characters/sprite/CharacterSpriteScriptController.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Bitmap.h"
@@ -63,6 +64,58 @@ TEST_F(PropClips, ACastFadesTheStaffInAndStreamsSparksUntilItEndsAndTheStaffFade
     support::StepSeconds(0.5f);
     EXPECT_FALSE(figure->IsPartShown("Staff"));
     EXPECT_FALSE(orrin->animator->GetBool(AnimatorProperties::Staff));
+}
+
+TEST_F(PropClips, WhoeverCarriesAStaffHoldsItAgainOnceTheirSceneIsOverAndTheMentorPutsHisAwayToSit)
+{
+    const auto wren = manor.Put("wren/Wren", "Wren", "01_Area", {1, 3});
+    const auto staffOf = [](const Ref<CharacterScriptController>& who) {
+        return who->GetComponent<Figure>()->IsPartShown("Staff");
+    };
+    ASSERT_FALSE(staffOf(hero) || staffOf(orrin));
+    // As the end of a scene of theirs puts each figure's props in order.
+    for (const Ref<CharacterScriptController>& who : {Ref<CharacterScriptController>(hero), orrin, wren})
+        who->AppearAndDisappearNeededMeshes();
+    ASSERT_TRUE(Reaches(hero, "StaffIdle"));
+    ASSERT_TRUE(Reaches(orrin, "StaffIdle"));
+    support::StepSeconds(2.0f);
+    EXPECT_TRUE(staffOf(hero) && staffOf(orrin)) << "they stand holding their staffs";
+    EXPECT_FALSE(staffOf(wren)) << "one who carries no staff takes none out";
+
+    orrin->PlayAnimation("SitIdle", false, 0.05f, 0.0f);
+    support::StepSeconds(0.7f);
+    EXPECT_TRUE(orrin->animator->CurrentState().Is("SitIdle"));
+    EXPECT_FALSE(staffOf(orrin));
+    EXPECT_FALSE(orrin->animator->GetBool(AnimatorProperties::Staff));
+}
+
+TEST_F(PropClips, AFigureThatVanishesMidCastTakesItsSparksAlongAndBringsThemBackWhileItStillCasts)
+{
+    orrin->PlayAnimation("StartCastStand", false, 0.05f, 0.0f);
+    ASSERT_TRUE(Reaches(orrin, "CastStand"));
+    support::StepSeconds(1.0f);
+    ASSERT_GT(sparks->particleCount(), 3);
+    orrin->StartDisappear(0.3f);
+    support::StepSeconds(0.35f);
+    EXPECT_FALSE(sparks->emission);
+    EXPECT_EQ(sparks->particleCount(), 0) << "the last sparks go out with the figure, not in the air where it stood";
+    orrin->StartAppear(0.3f);
+    support::StepSeconds(0.6f);
+    EXPECT_TRUE(sparks->emission);
+    EXPECT_GT(sparks->particleCount(), 0) << "back in sight in the middle of its cast, it sparks again";
+
+    // The flame wisp's embers rise off it while it is seen, and go with it.
+    const auto glimmer = manor.Put<CharacterSpriteScriptController>("glimmer/Glimmer", "Glimmer", "01_Area", {1, 1});
+    const auto embers = glimmer->Owner().Find("Embers")->GetComponent<ParticleSystem>();
+    support::StepSeconds(1.5f);
+    ASSERT_GT(embers->particleCount(), 0);
+    glimmer->StartCoroutine(glimmer->Disappear(0.3f));
+    support::StepSeconds(0.4f);
+    EXPECT_FALSE(embers->emission);
+    EXPECT_EQ(embers->particleCount(), 0);
+    glimmer->StartCoroutine(glimmer->Appear(0.3f));
+    support::StepSeconds(1.0f);
+    EXPECT_GT(embers->particleCount(), 0);
 }
 
 TEST_F(PropClips, APropTakenOutOrPutAwayWhileItStillFadesTheOtherWayEndsAsTheLaterAsked)

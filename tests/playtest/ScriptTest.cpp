@@ -1,5 +1,6 @@
 #include "playtest/script/Script.h"
 #include "boot/loading/Controllers.h"
+#include "characters/base/Characters.h"
 #include "engine/describe/Description.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Calendar.h"
@@ -116,9 +117,13 @@ TEST(Script, ALevelStartedFromTheMapPutsTheManorAwayAsTheGameDoes)
     playtest::Script script(output);
     ASSERT_TRUE(script.Run("start\nwait 10")) << script.error();
     ASSERT_TRUE(game::Controllers::Map && game::Controllers::Map->ActiveInHierarchy());
+    const auto figures = game::Controllers::Characters;
+    for (const auto& root : {game::Controllers::Map, figures})
+        EXPECT_TRUE(root && root->GetComponent<game::CharacterGroupController>()) << "each root is a group of the map";
     ASSERT_TRUE(script.Run("level 3\nwait 5")) << script.error();
     ASSERT_TRUE(game::Controllers::Map) << "the manor outlives the map's scene";
     EXPECT_FALSE(game::Controllers::Map->ActiveInHierarchy()) << "and is not drawn behind the level";
+    EXPECT_TRUE(figures && game::Controllers::Characters == figures) << "and so do its figures";
 }
 
 /// The lines that a script printed, as JSON.

@@ -7,12 +7,18 @@
 #include "characters/director/StageDirector.h"
 #include "core/services/EventManager.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Console.h"
 #include "engine/describe/Description.h"
+#include "engine/math/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "map/LocationMapController.h"
+#include "sound/SoundManager.h"
 #include "story/LuaController.h"
+
+#include <fmt/format.h>
 
 namespace game
 {
@@ -41,6 +47,8 @@ void CharacterBaseScriptController::Describe(Description<CharacterBaseScriptCont
     d.Field("keepSavedZ", &CharacterBaseScriptController::keepSavedZ);
     d.Field("timeTalk", &CharacterBaseScriptController::timeTalk);
     d.Operation("SayLines", &CharacterBaseScriptController::SayLines);
+    d.Field("voice", &CharacterBaseScriptController::voice);
+    d.Field("voiceSyllables", &CharacterBaseScriptController::voiceSyllables);
 }
 
 bool CharacterBaseScriptController::CompareAnimationName(NameHash /*animationHash*/)
@@ -57,6 +65,8 @@ void CharacterBaseScriptController::OnWake()
 {
     myTransform = OwnerRef();
     mySceneObject = OwnerRef();
+    if (!audioSource)
+        audioSource = GetComponent<AudioSource>();
     SubscribeToEvents(true);
 }
 
@@ -66,6 +76,14 @@ void CharacterBaseScriptController::OnEnable()
         myTransform = OwnerRef();
     if (!mySceneObject)
         mySceneObject = OwnerRef();
+    if (SoundManager::instantiated())
+        Heard();
+}
+
+void CharacterBaseScriptController::OnDisable()
+{
+    if (std::exchange(isHeard, false) && SoundManager::instantiated())
+        SoundManager::instance()->RemoveAudioSource(audioSource);
 }
 
 void CharacterBaseScriptController::OnDestroy()
@@ -262,6 +280,75 @@ void CharacterBaseScriptController::StopAllBehaviours()
 bool CharacterBaseScriptController::MovePauseCondition() const
 {
     return isPaused && (!Controllers::lua || Controllers::lua->isEnded());
+}
+
+namespace
+{
+constexpr int footsteps = 4;
+
+/// One of 1 to `count`, drawn at random, but for the one drawn last.
+int NextDraw(int count, int& last)
+{
+    int drawn = 1 + Random::Looks().Index(static_cast<std::size_t>(std::max(1, count - 1)));
+    if (count > 1 && last > 0 && drawn >= last)
+        ++drawn;
+    return last = drawn;
+}
+}
+
+Ref<SoundManager> CharacterBaseScriptController::Heard()
+{
+    const auto sounds = SoundManager::instance();
+    if (audioSource && !std::exchange(isHeard, true))
+        sounds->AddAudioSource(audioSource);
+    return sounds;
+}
+
+bool CharacterBaseScriptController::InSight() const
+{
+    // A drawn figure, or a flat picture; without either, whether it is there at all.
+    const Ref<Renderer> drawing = GetComponentInParent<Renderer>();
+    return drawing ? drawing->isVisible() : Owner().ActiveInHierarchy();
+}
+
+void CharacterBaseScriptController::PlaySound(const std::string& path)
+{
+    if (audioSource)
+        Heard()->PlaySound(audioSource, path, SoundManager::bundle, SoundManager::ClipNameOf(path));
+}
+
+void CharacterBaseScriptController::PlayLoopSound(const std::string& path)
+{
+    if (!audioSource)
+        return;
+    // A looping clip's event comes again with each of its passes: the loop already playing goes on undisturbed.
+    const std::string name = SoundManager::ClipNameOf(path);
+    if (audioSource->loop && audioSource->isPlaying() && audioSource->clip && audioSource->clip->name == name)
+        return;
+    Heard()->PlayLoopSound(audioSource, path, SoundManager::bundle, name);
+}
+
+void CharacterBaseScriptController::StopLoopSound(const std::string& path)
+{
+    if (audioSource && audioSource->clip && audioSource->clip->name == SoundManager::ClipNameOf(path))
+        audioSource->loop = false;
+}
+
+void CharacterBaseScriptController::PlayWalk()
+{
+    if (!audioSource || !InSight())
+        return;
+    const std::string name = fmt::format("character_step_{}", NextDraw(footsteps, lastStep));
+    Heard()->PlaySound(audioSource, SoundManager::locationDirectory + name, SoundManager::bundle, name);
+}
+
+void CharacterBaseScriptController::PlayVoice()
+{
+    const auto slash = voice.find('/');
+    if (!audioSource || voiceSyllables <= 0 || slash == std::string::npos || !InSight())
+        return;
+    const std::string name = fmt::format("{}_{}", voice.substr(slash + 1), NextDraw(voiceSyllables, lastSyllable));
+    Heard()->PlaySound(audioSource, name, voice.substr(0, slash), name);
 }
 
 }

@@ -26,6 +26,7 @@ class BaseAppearancesController;
 class BaseBehaviour;
 class PathNode;
 class PathNodePart;
+class SoundManager;
 class TalkWindowController;
 struct ActionScript;
 struct CharacterOrObject;
@@ -42,6 +43,7 @@ public:
 
     void OnWake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     /// Empty once the object is destroyed; renaming a destroyed figure does nothing.
@@ -128,6 +130,20 @@ public:
     virtual Routine DestroyCoroutine(float time);
     virtual Routine SetDark(float time, float darkValue);
     virtual void SetDark(float /*darkValue*/) {}
+    /// A step of its walk, one of the footsteps at random.
+    virtual void PlayWalk();
+
+    // The figure's sounds, on its own source, as its animation events ask: a clip of the general sound bundle named by
+    // what follows the path's last slash.
+    void PlaySound(const std::string& path);
+    void PlayLoopSound(const std::string& path);
+    /// Lets a looping clip of that name play to the end of its present pass.
+    void StopLoopSound(const std::string& path);
+    /// One syllable of the figure's voice, drawn at random, as its mouth opens in a talk.
+    virtual void PlayVoice();
+    /// The figure's voice, "bundle/name": its syllables are the clips name_1 to name_N of that bundle.
+    std::string voice;
+    int voiceSyllables = 0;
 
     /// The saved depth is kept only where keepSavedZ is set.
     void SetPosition(float xEngine, float yEngine, int xTile, int yTile, std::optional<float> savedZ = std::nullopt);
@@ -331,6 +347,16 @@ private:
     /// Puts the figure at the door it has come in by, when that door lies elsewhere on the map than the one it left by.
     Routine StepThroughDoor();
     void SubscribeToEvents(bool subscribe);
+    /// Whether the main camera shows the figure: one out of sight makes no sound.
+    bool InSight() const;
+    /// The sound service, with the figure's source registered to follow its switch.
+    Ref<SoundManager> Heard();
+
+    /// The last footstep and syllable drawn, never drawn twice in a row: the sound service would drop the second.
+    int lastStep = 0;
+    int lastSyllable = 0;
+    /// Its source is registered to follow the sound switch.
+    bool isHeard = false;
 
     /// The line of the bubble texts in the bubble, while it shows the text it was said with.
     std::string spokenLineTag;

@@ -19,7 +19,6 @@
 #include "sound/SoundManager.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 // A model's animation events. Its props are parts of its drawn figure, shown and hidden by name, or renderers that the
 // content names; its casts' particles, its shadow and its sounds go with it.
@@ -30,17 +29,7 @@ namespace
 {
 
 constexpr float shadowShownAlpha = 0.55f;
-constexpr int footsteps = 4;
 constexpr const char* staffHand = "HandL";
-
-/// One of 1 to `count`, drawn at random, but for the one drawn last.
-int NextDraw(int count, int& last)
-{
-    int drawn = 1 + Random::Looks().Index(static_cast<std::size_t>(std::max(1, count - 1)));
-    if (count > 1 && last > 0 && drawn >= last)
-        ++drawn;
-    return last = drawn;
-}
 
 void SetEmission(const std::vector<Ref<ParticleSystem>>& systems, bool on)
 {
@@ -80,6 +69,8 @@ std::optional<std::string> PartNamed(const Ref<Figure>& figure, std::string name
 }
 
 }
+
+void ModelController::Describe(Description<ModelController>& /*d*/) {}
 
 void ModelEventController::Describe(Description<ModelEventController>& d)
 {
@@ -130,9 +121,17 @@ void ModelEventController::Describe(Description<ModelEventController>& d)
     d.Operation("StartDisappear", &ModelEventController::StartDisappear);
     d.Operation("PlayWalk", &ModelEventController::PlayWalk);
     d.Operation("PlayClap", &ModelEventController::PlayClap);
+    d.Operation("PlayVoice", &ModelEventController::PlayVoice);
+    for (const auto& [name, method] : std::initializer_list<std::pair<const char*, void (ModelEventController::*)()>>{
+             {"PlayCast", &ModelEventController::PlayCast},
+             {"PlayCastLong", &ModelEventController::PlayCastLong},
+             {"PlayGetObject", &ModelEventController::PlayGetObject},
+             {"PlayTalkJoke", &ModelEventController::PlayTalkJoke},
+             {"PlayTalkSad", &ModelEventController::PlayTalkSad},
+             {"PlayWind", &ModelEventController::PlayWind}})
+        d.Operation(name, method);
     d.Field("voice", &ModelEventController::voice);
     d.Field("voiceSyllables", &ModelEventController::voiceSyllables);
-    d.Operation("PlayVoice", &ModelEventController::PlayVoice);
 }
 
 void ModelEventController::OnWake()
@@ -522,21 +521,25 @@ void ModelEventController::StartDisappear(float disappearTime)
 
 void ModelEventController::PlaySound(const std::string& path)
 {
-    PlayOn(Heard(), audioSource, path, false);
+    if (parent)
+        parent->PlaySound(path);
+    else
+        PlayOn(Heard(), audioSource, path, false);
 }
 
 void ModelEventController::PlayLoopSound(const std::string& path)
 {
-    // A looping clip's event comes again with each of its passes: the loop already playing goes on undisturbed.
-    if (audioSource && audioSource->loop && audioSource->isPlaying() && audioSource->clip &&
-        audioSource->clip->name == SoundManager::ClipNameOf(path))
-        return;
-    PlayOn(Heard(), audioSource, path, true);
+    if (parent)
+        parent->PlayLoopSound(path);
+    else
+        PlayOn(Heard(), audioSource, path, true);
 }
 
 void ModelEventController::StopLoopSound(const std::string& path)
 {
-    if (audioSource && audioSource->clip && audioSource->clip->name == SoundManager::ClipNameOf(path))
+    if (parent)
+        parent->StopLoopSound(path);
+    else if (audioSource && audioSource->clip && audioSource->clip->name == SoundManager::ClipNameOf(path))
         audioSource->loop = false;
 }
 
@@ -549,28 +552,21 @@ bool ModelEventController::IsSeen() const
 
 void ModelEventController::PlayWalk()
 {
-    if (!audioSource || !IsSeen())
-        return;
-    // One of the footsteps, never the last one again: the sound service would drop it within its repeat window.
-    const std::string name = fmt::format("character_step_{}", NextDraw(footsteps, lastStep));
-    Heard()->PlaySound(audioSource, SoundManager::locationDirectory + name, SoundManager::bundle, name);
+    // The character's own footsteps, not its kind's way of walking, which comes back here.
+    if (parent)
+        parent->CharacterBaseScriptController::PlayWalk();
+}
+
+void ModelEventController::PlayVoice()
+{
+    if (parent)
+        parent->PlayVoice();
 }
 
 void ModelEventController::PlayClap()
 {
     if (audioSource && IsSeen())
         Heard()->PlayCharacterClap(audioSource);
-}
-
-void ModelEventController::PlayVoice()
-{
-    const auto slash = voice.find('/');
-    if (!audioSource || voiceSyllables <= 0 || slash == std::string::npos || !IsSeen())
-        return;
-    // Never the same syllable twice in a row: the sound service would drop the second within its repeat window.
-    const int syllable = NextDraw(voiceSyllables, lastSyllable);
-    const std::string name = fmt::format("{}_{}", voice.substr(slash + 1), syllable);
-    Heard()->PlaySound(audioSource, name, voice.substr(0, slash), name);
 }
 
 void HeroEventController::Describe(Description<HeroEventController>& d)
@@ -581,11 +577,6 @@ void HeroEventController::Describe(Description<HeroEventController>& d)
     d.Field("LongCastList3", &HeroEventController::LongCastList3);
     d.Field("castAnimators", &HeroEventController::castAnimators);
     d.Operation("StartCast", &HeroEventController::StartCast);
-    d.Operation("PlayCastLong", &HeroEventController::PlayCastLong);
-    d.Operation("PlayCast", &HeroEventController::PlayCast);
-    d.Operation("PlayGetObject", &HeroEventController::PlayGetObject);
-    d.Operation("PlayTalkJoke", &HeroEventController::PlayTalkJoke);
-    d.Operation("PlayTalkSad", &HeroEventController::PlayTalkSad);
 }
 
 void HeroEventController::StartEmission(const std::string& group)
@@ -719,8 +710,6 @@ void StewardEventController::PlayHammerKnock()
 void GhostEventController::Describe(Description<GhostEventController>& d)
 {
     d.Inherit<ModelEventController>();
-    d.Operation("PlayCastLong", &GhostEventController::PlayCastLong);
-    d.Operation("PlayWind", &GhostEventController::PlayWind);
 }
 
 void GhostEventController::PlayWalk()
@@ -749,6 +738,7 @@ void ChildEventController::PlayWalk() {}
 
 }
 
+template class engine::Registered<game::ModelController>;
 template class engine::Registered<game::ModelEventController>;
 template class engine::Registered<game::HeroEventController>;
 template class engine::Registered<game::StewardEventController>;

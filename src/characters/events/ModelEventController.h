@@ -12,6 +12,13 @@ class CharacterScriptController;
 class ParticleSystemSetColors;
 class SoundManager;
 
+/// Marks an object as a character's model; it has no behaviour of its own.
+class ModelController final : public Component
+{
+public:
+    static void Describe(Description<ModelController>& d);
+};
+
 /// Receives a model's animation events: its props, its casts' particles, its shadow and its sounds.
 class ModelEventController : public Component
 {
@@ -57,13 +64,22 @@ public:
     void StartAppear(float time);
     void StartDisappear(float time);
 
+    // The character's sounds, on its source: a model's clips reach them here.
     void PlaySound(const std::string& path);
     virtual void PlayLoopSound(const std::string& path);
     virtual void StopLoopSound(const std::string& path);
     virtual void PlayWalk();
     virtual void PlayClap();
-    /// One syllable of the figure's voice, drawn at random, as its mouth opens in a talk.
+    /// A syllable of the character's voice, which is the model's unless the character has one of its own.
     void PlayVoice();
+    // The player's own sounds and the flier's, which the clips that every figure shares ask of all: another model lets
+    // them pass.
+    virtual void PlayCast() {}
+    virtual void PlayCastLong() {}
+    virtual void PlayGetObject() {}
+    virtual void PlayTalkJoke() {}
+    virtual void PlayTalkSad() {}
+    virtual void PlayWind() {}
 
     Routine DisappearAppearCoroutine(std::string names, float time, bool isAppear);
     Routine DisappearAppearCoroutine(float time, bool isAppear, std::vector<Ref<Renderer>> meshes);
@@ -93,7 +109,7 @@ public:
     /// Of a shadow's growing or shrinking.
     float time = 0.85f;
     bool isActive = true;
-    /// The figure's voice, "bundle/name": its syllables are the clips name_1 to name_N of that bundle.
+    /// The model's voice, "bundle/name", which its character speaks in when it has none of its own.
     std::string voice;
     int voiceSyllables = 0;
 
@@ -109,8 +125,6 @@ protected:
 
 private:
     std::map<std::string, RoutineHandle> propFades;
-    int lastSyllable = 0;
-    int lastStep = 0;
     bool isHeard = false;
 };
 
@@ -136,11 +150,11 @@ public:
     void StopEmission(const std::string& group) override;
     void StopCast();
     void StartCast();
-    void PlayCastLong();
-    void PlayCast();
-    void PlayGetObject();
-    void PlayTalkJoke();
-    void PlayTalkSad();
+    void PlayCastLong() override;
+    void PlayCast() override;
+    void PlayGetObject() override;
+    void PlayTalkJoke() override;
+    void PlayTalkSad() override;
 
     std::vector<Ref<ParticleSystemSetColors>> LongCastListSetColors1;
     std::vector<Ref<ParticleSystemSetColors>> LongCastListSetColors2;
@@ -171,8 +185,8 @@ public:
     static void Describe(Description<GhostEventController>& d);
 
     void PlayWalk() override;
-    void PlayCastLong();
-    void PlayWind();
+    void PlayCastLong() override;
+    void PlayWind() override;
 };
 
 /// A child's model: lighter steps.

@@ -194,6 +194,24 @@ float CharacterScriptController::YawOf(const Quat& rotation)
     return Repeat(glm::degrees(2.0f * std::atan2(rotation.y, rotation.w)), 360.0f);
 }
 
+void CharacterScriptController::PlayWalk()
+{
+    if (modelEventController)
+        modelEventController->PlayWalk();
+    else
+        CharacterBaseScriptController::PlayWalk();
+}
+
+void CharacterScriptController::PlayVoice()
+{
+    if (voice.empty() && modelEventController)
+    {
+        voice = modelEventController->voice;
+        voiceSyllables = modelEventController->voiceSyllables;
+    }
+    CharacterBaseScriptController::PlayVoice();
+}
+
 void CharacterScriptController::SetAnimatorParametr(const std::string& name, bool value)
 {
     if (animator)

@@ -73,6 +73,10 @@ public:
     void SetColor() override;
     Routine SetDark(float time, float darkValue) override;
     void SetDark(float darkValue) override;
+    /// Its model's steps, which a flier's or a child's model makes in its own way.
+    void PlayWalk() override;
+    /// In its model's voice, unless it has one of its own.
+    void PlayVoice() override;
 
     virtual void Rotate(const EventArguments& objects);
     virtual void PlayAnimation(const EventArguments& objects);

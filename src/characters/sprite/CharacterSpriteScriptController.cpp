@@ -5,6 +5,7 @@
 #include "characters/base/EventArgument.h"
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
+#include "characters/model/CharacterScriptController.h"
 #include "core/services/EventManager.h"
 #include "core/tween/CommonOperations.h"
 #include "engine/animation/Animator.h"
@@ -44,6 +45,14 @@ void CharacterSpriteScriptController::Describe(Description<CharacterSpriteScript
     d.Field("effectTime", &CharacterSpriteScriptController::effectTime);
     d.Field("animationName", &CharacterSpriteScriptController::animationName);
     d.Field("onClickBehaviours", &CharacterSpriteScriptController::onClickBehaviours);
+    d.Field("characterSubParticleSystemHelper", &CharacterSpriteScriptController::characterSubParticleSystemHelper);
+    // A flat picture has no model to hear its clips' events: its sounds are its own.
+    using Self = CharacterSpriteScriptController;
+    for (const auto& [name, method] : std::initializer_list<std::pair<const char*, void (Self::*)(const std::string&)>>{
+             {"PlaySound", &Self::PlaySound}, {"PlayLoopSound", &Self::PlayLoopSound}, {"StopLoopSound", &Self::StopLoopSound}})
+        d.Operation(name, method);
+    d.Operation("PlayWalk", &Self::PlayWalk);
+    d.Operation("PlayVoice", &Self::PlayVoice);
 }
 
 void CharacterSpriteScriptController::OnWake()
@@ -274,6 +283,8 @@ Routine CharacterSpriteScriptController::Appear(float time)
 {
     // Seen from its first step on, as a model figure is, so that others' look-ahead meets it and doors fade it.
     SetIsHidden(false);
+    if (characterSubParticleSystemHelper)
+        characterSubParticleSystemHelper->onAppear(time);
     if (!sprite)
         co_return;
     // A picture switched off comes back with the fade; one that dissolved on its way gathers where the walk ends.
@@ -291,6 +302,8 @@ void CharacterSpriteScriptController::SetColor()
 Routine CharacterSpriteScriptController::Disappear(float time)
 {
     SetIsHidden(true);
+    if (characterSubParticleSystemHelper)
+        characterSubParticleSystemHelper->OnHide(time);
     if (sprite)
         co_await CommonOperations::ChangeAlpha(sprite, 1.0f, 0.0f, time);
 }

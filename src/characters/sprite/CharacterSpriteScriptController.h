@@ -8,6 +8,7 @@
 
 namespace game
 {
+class CharacterSubParticleSystemHelper;
 class TimelineBehaviourList;
 
 /// A figure drawn as one sprite: it mirrors to turn and fades its picture.
@@ -58,6 +59,8 @@ public:
     /// The state played when the figure is enabled.
     std::string animationName;
     Ref<Animator> animator;
+    /// Its particles, which fade with it.
+    Ref<CharacterSubParticleSystemHelper> characterSubParticleSystemHelper;
 
 private:
     /// Shown again as it was before it dissolved, when it is unseen or was stopped part way through dissolving.

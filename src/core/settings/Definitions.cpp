@@ -2,6 +2,9 @@
 
 #include "engine/describe/Description.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace game
 {
 
@@ -33,6 +36,14 @@ void UrlsDefinition::Describe(Description<UrlsDefinition>& d)
 void CharactersDefinition::Describe(Description<CharactersDefinition>& d)
 {
     d.Field("characters", &CharactersDefinition::characters);
+}
+
+void CharactersDefinition::AddCharacter(const std::string& name, bool inContentEditor)
+{
+    if (!inContentEditor || std::ranges::all_of(name, [](unsigned char c) { return std::isspace(c) != 0; }) ||
+        std::ranges::find(characters, name) != characters.end())
+        return;
+    characters.push_back(name);
 }
 
 void ChaptersDefinition::Describe(Description<ChaptersDefinition>& d)

@@ -48,6 +48,9 @@ struct CharactersDefinition
     static void Describe(Description<CharactersDefinition>& d);
 
     const std::vector<std::string>& Characters() const { return characters; }
+    /// Lists a name that is not blank and not yet listed, at the end, so that the masks already set keep their bits.
+    /// Only the content editor adds names; elsewhere the list is as the content gives it.
+    void AddCharacter(const std::string& name, bool inContentEditor);
 
     std::vector<std::string> characters;
 };

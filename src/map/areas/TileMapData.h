@@ -38,8 +38,10 @@ struct TileMapLoader
     static constexpr Color hideColor{0.65f, 0.65f, 0.65f, 1.0f};
     /// Every area of the manor where it lies, each the drawing of its bundle.
     static constexpr const char* manorTemplate = "map/Manor";
+    /// The name of the map's root, by which it is the map's group of areas.
+    static constexpr const char* mapRootName = "Map";
 
-    /// The map's root, "Maps": the manor's areas with their grids, among the scenery round them. An area whose map is
+    /// The map's root: the manor's areas with their grids, among the scenery round them. An area whose map is
     /// damaged or has no zone is logged with its file and left out; the others open.
     static Ref<SceneObject> LoadMap();
     /// Makes the root's bare children its areas, under its parts controller; one whose map fails goes, and a child with

@@ -19,7 +19,6 @@ namespace game
 {
 namespace
 {
-constexpr const char* mapsRootName = "Maps";
 constexpr const char* passLayer = "Pass";
 constexpr const char* fogLayer = "Fog";
 constexpr const char* zoneObjectName = "Zone";
@@ -165,8 +164,8 @@ Ref<SceneObject> TileMapLoader::LoadMap()
     const auto manor = Assets::Find<SceneObject>(manorTemplate);
     if (!manor)
         Logger::LogError(std::string("The manor's areas cannot be read from ") + manorTemplate);
-    const auto root = manor ? Instantiate(manor) : SceneObject::Create(mapsRootName);
-    root->SetName(mapsRootName);
+    const auto root = manor ? Instantiate(manor) : SceneObject::Create(mapRootName);
+    root->SetName(mapRootName);
     BuildAreas(root);
     return root;
 }

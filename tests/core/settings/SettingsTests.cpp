@@ -27,3 +27,15 @@ TEST(Settings, TheBuildCarriesItsDefinitionsAndNamesNoServer)
     EXPECT_GE(Definitions::instance()->Chapters.chaptersCount, 1);
     EXPECT_EQ(Definitions::instance()->Urls.BundlesRemotePath, "");
 }
+
+TEST(Settings, TheContentEditorListsEachNewCharacterOnceAtTheEnd)
+{
+    CharactersDefinition cast;
+    cast.AddCharacter("Player", true);
+    cast.AddCharacter("Steward", true);
+    for (const char* refused : {"", "  ", "Player"})
+        cast.AddCharacter(refused, true);
+    cast.AddCharacter("Pupil", false);
+    EXPECT_EQ(cast.Characters(), (std::vector<std::string>{"Player", "Steward"}))
+        << "blank and listed names are refused, and outside the editor the list stays as it is";
+}
