@@ -6,6 +6,7 @@
 #include "debug/bot/BotTurnController.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/backend/GraphicsDevice.h"
 #include "engine/scene/Loop.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
@@ -282,11 +283,11 @@ void FrameOfALevel(benchmark::State& state)
 BENCHMARK(FrameOfALevel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
 /// The frame of a level while its gems fall: the bot's best swap, and each frame of the matches, falls and cascades that
-/// follow it until the board rests, read back and measured against the floor; its budget is 1.25. The swap is made between
-/// the frames measured, and a level that ends is played again.
-void FrameOfALevelWithGemsFalling(benchmark::State& state)
+/// follow it until the board rests, read back and measured against the floor. The swap is made between the frames
+/// measured, and a level that ends is played again. With `drawnWhole`, each frame is drawn whole, nothing kept of the one
+/// before, as the first frame of a level or one after a window closes is.
+void MeasureGemsFalling(benchmark::State& state, double budgetToFloor, bool drawnWhole)
 {
-    constexpr double budgetToFloor = 1.25;
     /// A level of the story past its lessons, with moves enough for many swaps: a garden of hungry flowers by candlelight.
     constexpr int level = 8;
     /// Swaps tried in a row before the level is taken to be stuck.
@@ -317,13 +318,29 @@ void FrameOfALevelWithGemsFalling(benchmark::State& state)
         }
         framesAtRest += moving() ? 0 : 1;
     };
+    auto& device = engine::GraphicsDevice::current();
+    device.SetReadingsDrawnWhole(drawnWhole);
     bench::Figures figures(state);
     bench::MeasureSceneAgainstFloor(state, figures, budgetToFloor, startACascade);
+    device.SetReadingsDrawnWhole(false);
     figures.Add("swaps", swaps);
     // Every frame measured shows gems on the move.
     figures.Add("frames_at_rest", framesAtRest, 0);
 }
+
+/// A level's frame while its gems fall, drawn only where it changed; its budget is 1.25.
+void FrameOfALevelWithGemsFalling(benchmark::State& state)
+{
+    MeasureGemsFalling(state, 1.25, false);
+}
 BENCHMARK(FrameOfALevelWithGemsFalling)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
+
+/// The same frames each drawn whole; its budget is 1.25 too.
+void FrameOfALevelDrawnWhole(benchmark::State& state)
+{
+    MeasureGemsFalling(state, 1.25, true);
+}
+BENCHMARK(FrameOfALevelDrawnWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
 /// 200 levels in a row, each played a little, in a process of its own; the budget is 150 MB. Each hundred plays the same
 /// levels in the same order, so that what the process holds after the second beside what it held after the first is the

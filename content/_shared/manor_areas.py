@@ -589,7 +589,7 @@ def effect_on_cell(area, column, row, kind):
     return {"position": position,
             "components": {
                 "EffectController": {"lifeTime": 1},
-                "Animation": {"playAutomatically": True, "pace": 2, "clip": {"length": 3.2, "wrap": "Loop", "ease": "InOutSine", "tracks": {
+                "Animation": {"playAutomatically": True, "clip": {"length": 3.2, "wrap": "Loop", "ease": "InOutSine", "tracks": {
                     "Orb:*scale": [[0, 0.9], [1.6, 1.12], [3.2, 0.9]], "Orb:alpha": [[0, 0.75], [1.6, 1], [3.2, 0.75]]}}},
                 "SimpleEffectMapPlacer": {"currentMapName": area["name"], "objectPoints": [{"x": x, "y": y}],
                                           "lockedPoints": [[3 * x, 3 * y]]}},
@@ -602,7 +602,7 @@ def effect_on_cell(area, column, row, kind):
                             "color": "#f0ffffff"}}}}},
                 "Sparks": {"components": {"ParticleSystem": {
                     "sprite": "effects/spark", "sortingLayer": "Effects", "material": "resources/Materials/Additive", "loop": True,
-                    "pace": 2, "prewarm": True, "duration": 2, "rate": 5, "shape": "Ring", "radius": 0.35, "lifetime": [1.2, 2], "speed": [0.05, 0.2],
+                    "prewarm": True, "duration": 2, "rate": 5, "shape": "Ring", "radius": 0.35, "lifetime": [1.2, 2], "speed": [0.05, 0.2],
                     "gravity": -0.15, "size": [0.12, 0.26], "startColor": ["#ffffff", "#a8f0ff"], "alphaOverLife": [0, 1, 0]}}}}}
 
 
@@ -616,9 +616,7 @@ def fireflies(area):
                 "sprite": "map/firefly", "sortingLayer": "Effects", "sortingOrder": -1, "material": "resources/Materials/Additive",
                 "loop": True, "prewarm": True, "duration": 10, "shape": "Box", "box": [round(width * 0.9, 1), round(height * 0.5, 1)],
                 "rate": round(width * height / 12, 1), "lifetime": [5, 9], "speed": [0.08, 0.3], "size": [0.25, 0.5], "noise": 0.45,
-                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0],
-                # A firefly drifts a pixel or less in two steps.
-                "pace": 2}}}
+                "noiseFrequency": 0.4, "startColor": ["#ffffff", "#d8ffa0"], "alphaOverLife": [0, 1, 0.35, 1, 0.5, 1, 0]}}}
 
 
 

@@ -203,7 +203,12 @@ void GlDevice::ReadPixels(const Texture& texture, Bitmap& picture)
     const auto* known = static_cast<const GlTexture*>(texture.onDevice.get());
     const bool isOnDevice = known && known->released == released && known->size == texture.size;
     if (!isOnDevice && texture.drawing())
-        Draw(ReadBackPicture(texture.size), *texture.drawing(), texture.size, true);
+    {
+        Draw(ReadBackPicture(texture.size), *texture.drawing(), texture.size, !readingsDrawnWhole);
+        // What the reading's picture held is gone: the next one kept is drawn whole too.
+        if (readingsDrawnWhole)
+            paintedReading.target = 0;
+    }
     else
         Attach(Realise(texture, texture.size, {.finestLevel = 0, .coarsestLevel = 0}), texture.size);
     // Every byte is written, so a picture of the same size is not cleared first.

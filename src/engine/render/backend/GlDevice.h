@@ -62,6 +62,7 @@ public:
     void SetWindowKeepsPicture(bool keeps) { windowKeepsPicture = keeps; }
     /// The system has lost the window's picture: the next frame is copied to it whole.
     void ForgetWindowPicture() { windowHasPicture = false; }
+    void SetReadingsDrawnWhole(bool whole) override { readingsDrawnWhole = whole; }
 
 private:
     class GlTexture;
@@ -290,6 +291,7 @@ private:
     /// Stands for the window's own picture among the lasting ones, when it keeps its frame from one to the next.
     static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
+    bool readingsDrawnWhole = false;
     std::uint64_t stillPartsKept = 0;
     std::uint64_t opaqueBatchesDrawn = 0;
     std::uint64_t texturesMade = 0;

@@ -17,12 +17,12 @@ public:
     using GraphicsDevice::ReadPixels;
     void ReadPixels(const Texture& texture, Bitmap& picture) override
     {
-        // Left open to the end: by the time statics are destroyed, the driver may have been unloaded.
-        static auto* const offscreen = new Offscreen;
+        Offscreen& drawing = Opened();
         // A window may have come and gone since, with its own context.
-        offscreen->context.MakeCurrent();
-        offscreen->device.ReadPixels(texture, picture);
+        drawing.context.MakeCurrent();
+        drawing.device.ReadPixels(texture, picture);
     }
+    void SetReadingsDrawnWhole(bool whole) override { Opened().device.SetReadingsDrawnWhole(whole); }
 
 private:
     struct Offscreen
@@ -30,6 +30,12 @@ private:
         GlContext context = GlContext::OpenOffscreen();
         GlDevice device;
     };
+    static Offscreen& Opened()
+    {
+        // Left open to the end: by the time statics are destroyed, the driver may have been unloaded.
+        static auto* const offscreen = new Offscreen;
+        return *offscreen;
+    }
 };
 
 GraphicsDevice* chosenDevice = nullptr;

@@ -41,6 +41,9 @@ public:
     virtual void ReadPixels(const Texture& texture, Bitmap& picture) = 0;
     /// What the device's copies of textures hold, in bytes.
     virtual std::size_t TextureBytes() const { return 0; }
+    /// With `whole`, readings of the screen are drawn whole, nothing kept of the picture before: as the first frame of a
+    /// scene, one after a window closes or one while the camera moves is drawn.
+    virtual void SetReadingsDrawnWhole(bool /*whole*/) {}
 };
 
 }
