@@ -646,8 +646,9 @@ def write(chapter, story):
     s.after_title()
     # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive, and
     # through a moment at the gate, which lets one through at a time (Orrin and Bertram, who set off from there, may
-    # be in it): a short standstill there would end the wait while she is still on her way.
-    s.walk("Player", garden, on_the_path, longest=9.0, cooldown=2.0)
+    # be in it): a short standstill there, or a watch shorter than her way up the street, would end the wait while she
+    # is still on her way, and she would speak with her back to the player.
+    s.walk("Player", garden, on_the_path, longest=14.0, cooldown=2.0)
     # She comes up the path with her back to the player: she turns round to the garden before she speaks.
     s.wait(1.0)
     s.face("Player", story.world(garden, (-6, -5)))
