@@ -2,7 +2,9 @@
 #include "core/services/EventManager.h"
 #include "core/tween/CurvesAnimationPlayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Loop.h"
 #include "objects/changing/ChangingObjectMaskScriptController.h"
 #include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
@@ -138,6 +140,51 @@ TEST_F(ChangingSpot, EachKindShowsTheFirstChoiceInItsOwnWayAndRemembersThatItHas
         Destroy(again);
         support::StepSeconds(0.05f);
     }
+}
+
+TEST_F(ChangingSpot, AMaskChangeOpensARoundOfTheNewLookOverTheOldAtTheSpotsOwnSize)
+{
+    const auto spot = MakeSpot(SpotRecord("Bed", ChangeAnimationType::Mask, 40));
+    ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "bench_broken"; }));
+    Raise("Preview", {std::string("Bed"), std::string("flowers"), true});
+    ASSERT_TRUE(support::StepUntil([&] { return Shown(spot->sprite) == "grass_flowers"; }));
+    Raise("Select", {std::string("Bed"), std::string("flowers"), true});
+
+    // Every frame of the change: the old look stands where the spot does, at its size, and shows outside the round,
+    // the new one inside it; the round only grows.
+    int frames = 0;
+    int wrong = 0;
+    float round = 0.0f;
+    float oldScale = 1.0f;
+    for (int step = 0; step < 300 && spot->isRun; ++step)
+    {
+        engine::Loop::Step();
+        const auto mask = spot->Owner().GetComponentInChildren<SpriteMask>();
+        if (!mask)
+            continue;
+        Ref<SpriteRenderer> old;
+        for (const auto& renderer : spot->Owner().GetComponentsInChildren<SpriteRenderer>())
+            if (renderer.Get() != spot->sprite.Get())
+                old = renderer;
+        ASSERT_TRUE(old) << "the change shows the old look beside the new";
+        ++frames;
+        oldScale = std::max(oldScale, old->Owner().WorldScale().x);
+        const bool placed = Shown(old) == "bench_broken" &&
+                            glm::distance(old->Owner().Position(), spot->Owner().Position()) < 1e-4f &&
+                            std::abs(old->Owner().WorldScale().x - spot->Owner().WorldScale().x) < 1e-4f;
+        const bool masked = old->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask &&
+                            spot->sprite->maskInteraction == SpriteMaskInteraction::VisibleInsideMask;
+        wrong += placed && masked && mask->Owner().WorldScale().x >= round ? 0 : 1;
+        round = mask->Owner().WorldScale().x;
+    }
+    EXPECT_EQ(wrong, 0) << "of " << frames << " frames; the old look grew to " << oldScale
+                        << " times the spot's size, or the new one showed outside the round";
+    EXPECT_GT(frames, 20) << "the round opens over a while";
+    EXPECT_GT(round, 1.0f);
+    support::StepSeconds(1.0f);
+    EXPECT_EQ(spot->sprite->maskInteraction, SpriteMaskInteraction::None);
+    EXPECT_EQ(Shown(spot->sprite), "grass_flowers");
+    EXPECT_EQ(spot->Owner().ChildCount(), 0);
 }
 
 TEST_F(ChangingSpot, AChoiceMadeInTheFrameOfItsPreviewEndsOnThatLook)

@@ -177,15 +177,17 @@ Routine ChangingObjectScriptController::ChangeSpriteByMask()
     {
         const Ref<SceneObject> copy = Instantiate(maskTemplate, OwnerRef());
         copy->SetLocalPosition(Vec3(0.0f));
+        // The new look, on the spot's own renderer, shows inside the round as it opens; the old one, on the template's,
+        // shows round it.
         const auto mask = copy->GetComponentInChildren<SpriteMask>(true);
         if (mask && sprite)
-            sprite->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
-        if (const auto revealed = copy->GetComponentInChildren<SpriteRenderer>(true))
+            sprite->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+        if (const auto old = copy->GetComponentInChildren<SpriteRenderer>(true))
         {
             if (mask)
-                revealed->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+                old->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
             if (tempSprite)
-                revealed->sprite = tempSprite;
+                old->sprite = tempSprite;
         }
         if (mask && !mask->sprite)
             mask->sprite = tempSprite;
