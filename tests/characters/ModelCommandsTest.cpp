@@ -156,6 +156,11 @@ TEST_F(Commands, ATurnOrderedWhileSittingIsIgnoredAndAShortOneTakesTheLeastTime)
 
 TEST_F(Commands, ASceneMarkerTurnsTheFigureToItsFacingUnlessItSitsOrTheFacingIsNoWholeNumber)
 {
+    // A scene's marker hands its text on as the number that it reads as.
+    ASSERT_TRUE(bertram->Owner().SendMessage("Turn", -27.0f));
+    support::StepSeconds(0.6f);
+    EXPECT_NEAR(bertram->ModelYaw(), 333.0f, 0.01f);
+
     ASSERT_TRUE(bertram->Owner().SendMessage("Turn", std::string("45")));
     support::StepSeconds(0.6f);
     EXPECT_NEAR(bertram->ModelYaw(), 45.0f, 0.01f);

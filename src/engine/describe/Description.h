@@ -15,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <array>
+#include <charconv>
 #include <map>
 #include <optional>
 
@@ -249,7 +250,8 @@ struct ValueTypeOf
     };
 };
 
-/// An argument that is missing or of another kind becomes the type's default.
+/// An argument that is missing or of another kind becomes the type's default; a number given to a text is written as one,
+/// since a scene's marker hands on a text that reads as a number ("-27") as that number.
 template <class T>
 T ConvertArgument(const Argument& argument)
 {
@@ -257,7 +259,15 @@ T ConvertArgument(const Argument& argument)
     const auto* flag = std::get_if<bool>(&argument);
     const auto* number = std::get_if<float>(&argument);
     if constexpr (std::is_same_v<T, std::string>)
-        return text ? *text : "";
+    {
+        if (text)
+            return *text;
+        if (!number)
+            return "";
+        std::array<char, 32> written{};
+        const auto end = std::to_chars(written.data(), written.data() + written.size(), *number).ptr;
+        return std::string(written.data(), end);
+    }
     else if constexpr (std::is_enum_v<T>)
         return text ? ParseEnum<T>(*text).value_or(T()) : T();
     else
