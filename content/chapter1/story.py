@@ -771,6 +771,23 @@ def shows(scene, place):
                for left, bottom, right, top in views(scene))
 
 
+def at_side(scene, place):
+    """Whether a figure on a place stands in what the scene shows on the widest screen, but not well inside what a 4:3
+    screen shows of it: at its side, where one screen or another cuts it."""
+    x, y = world(*place)
+    for key in scene.order:
+        if key[1] != "Camera":
+            continue
+        for clip in scene.tracks[key]["clips"]:
+            half_height = clip["zoom"] / 10.0
+            middle = clip["position"][0]
+            if not (clip["position"][1] - half_height - 2.0 <= y <= clip["position"][1] + half_height + 0.3):
+                continue
+            if half_height * 4 / 3 - 0.8 <= abs(x - middle) <= half_height * 16 / 9 + 0.6:
+                return True
+    return False
+
+
 def passes_through(scene, start, target):
     """Whether a figure's way from one place to another, taken as the straight line between them, crosses what the
     scene shows from one edge to the other: one who would walk through a scene of others, neither leaving it nor
@@ -923,6 +940,10 @@ def stage_ahead():
             # One who would walk right through the scene of others goes in a later scene, or else on the walk of
             # the scene that needs them, which brings a far walker on at the edge of the screen.
             if who in places and passes_through(scene, places[who], target):
+                continue
+            # Nor to a place at the side of the scene's picture, where a narrower screen cuts them: a bystander
+            # half seen at the screen's edge draws the eye from the talk. They go in a later scene.
+            if at_side(scene, target):
                 continue
             # Nor does one go ahead to a cell that another stands on, or comes to in this scene, nor to stand just
             # behind or before one of this scene's people: they go once it is free, or in a later scene.

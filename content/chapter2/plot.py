@@ -413,9 +413,9 @@ def write(chapter, story):
                               # the door left her, so that neither crosses the other's way and stops before her. The
                               # cells along the glass on this side stand inside its frame, and one beside Wren would
                               # put Tilly's bubble, which grows up and to the right, over Wren's face: Tilly stands
-                              # before them on the left, clear of the crate. The view looks a little higher, at the
-                              # tall pane.
-                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-3, -2))], lift=1.0)),
+                              # on Wren's left, a cell between them, in a row with the two, clear of the crate and of
+                              # the screen's foot. The view looks a little higher, at the tall pane.
+                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-2, 0))], lift=1.0)),
     ])
 
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
@@ -455,7 +455,10 @@ def write(chapter, story):
                                  "Une chouette nommée Bouton qui collectionne les boutons. Évidemment.")),
          ], "CastEasy", ("Tilly", "Joy", T("I'll keep the thimble for him.", "Напёрсток я ей сохраню.",
                                            "Den Fingerhut hebe ich für ihn auf.", "Le guardaré el dedal.",
-                                           "Je lui garde le dé à coudre.")))),
+                                           "Je lui garde le dé à coudre.")),
+                              # The nearest cell on the stack's left pressed Tilly against its boards: she stands a
+                              # step further out, by the table's corner, with room between her and the crates.
+                              places=[(glass, (-6, -4)), (glass, (-6, -1))])),
     ])
 
     def moonflower_blooms(s):
@@ -650,8 +653,9 @@ def write(chapter, story):
          ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich komme als Gast! Morgen!",
                                            "¡Yo seré la invitada! ¡Mañana!", "Je serai une invitée ! Demain !")),
                               # The cells nearest the table lie behind the fern in the corner: the three stand on the
-                              # table's open side, the hero left of it, Tilly beside her, Bertram at its right.
-                              places=[(hall, (-6, -5)), (hall, (-4, -7)), (hall, (-5, -5))])),
+                              # table's open side, the hero left of it, Bertram at its right, and Tilly between
+                              # them a step back, by the table's near corner, with room on either side of her.
+                              places=[(hall, (-6, -5)), (hall, (-4, -7)), (hall, (-4, -5))])),
         (T("Lay the long carpet", "Расстелить длинный ковёр", "Den langen Teppich ausrollen",
            "Extender la alfombra larga", "Dérouler le long tapis"), 2,
          lambda s: renovation(s, story, "hall_carpet", ["Bertram", "Wren", "Tilly"], [

@@ -197,8 +197,11 @@ Routine LuaController::WaitInPoint_New(std::string /*currentMapName*/, Ref<Chara
     {
         if (!character->MovePauseCondition())
         {
+            // One who stands still with a way still to go waits for someone to let it by: it has not arrived, and the
+            // watch goes on until it stands at its end or the watch's own limit is up.
             const Vec3 now = character->Owner().Position();
-            cooldown = now != last ? cooldownTime : cooldown - Time::Delta();
+            const bool underWay = now != last || character->IsPathNotEmpty();
+            cooldown = underWay ? cooldownTime : cooldown - Time::Delta();
             timeout -= Time::Delta();
             last = now;
         }

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 // The manor's people as the running story uses them: kept across a level, and sent by a scene's walk from one area into
 // another.
@@ -301,6 +302,62 @@ TEST(StoryWalks, AWalkThatSetsOffWhileAnotherHoldsTheSceneIsWalkedOnceAndTheScen
     }
     EXPECT_EQ(hero->currentPoint, herCell);
     EXPECT_EQ(orrin->currentPoint, hisCell);
+    Controllers::lua->SetIsEnded(true);
+    Destroy(scene.object);
+}
+
+}
+
+namespace game
+{
+
+TEST(StoryWalks, AScenesWalkHeldUpOnTheWayIsWatchedUntilTheWalkerStandsAtItsEnd)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nhero 01_Street -3 -19\nwait 30")) << script.error();
+    const auto orrin = Walker("Orrin");
+    ASSERT_TRUE(orrin);
+    orrin->StopAllBehaviours();
+    orrin->StopAllAction(false, true, "Idle");
+    orrin->ChangeCurrentMapName("01_Street");
+    orrin->SetPosition(-1, -18);
+    const PointInArray target{-2, -12};
+    const auto pack = support::OpenPack(
+        "heldup", {{"There.settings.json", R"({ "class": "PointToMove", "TargetMapIndex": 4, "TargetPoint": [-2, -12] })"},
+                   {"Walk.timeline.json", R"({ "duration": 3, "tracks": [ { "name": "Orrin", "kind": "MoveToTile", "clips": [
+        { "start": 1, "end": 2, "targetPoints": ["heldup/There"], "DelayToStartWait": 0.4, "SecondsLeftToTimeout": 25, "CooldownTime": 0.4 } ] } ] })"}});
+    const auto scene = support::OpenCutscene("heldup/Walk");
+    ASSERT_TRUE(scene.controller);
+    scene.Play();
+    const auto& director = scene.director;
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->IsPathNotEmpty() && orrin->currentPoint != PointInArray(-1, -18); }, 10))
+        << "he sets off";
+
+    // The way shuts round him for a few seconds, as one who stands in a doorway does: he stands and waits, his way ahead.
+    const auto area = LocationMapController::GetPartMapToMove("01_Street", true);
+    ASSERT_TRUE(area);
+    const PointInArray at = orrin->currentPoint;
+    std::vector<PathNode*> shut;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+        {
+            PathNode* tile = nullptr;
+            if ((dx != 0 || dy != 0) && area->TryGetTile(PointInArray(at.x + dx, at.y + dy), tile) && tile && tile->PathClear())
+            {
+                tile->SetPathClear(false);
+                shut.push_back(tile);
+            }
+        }
+    ASSERT_TRUE(script.Run("wait 180")) << script.error();
+    EXPECT_TRUE(orrin->IsPathNotEmpty()) << "he still has his way to go";
+    EXPECT_NE(director->state(), PlayableDirector::State::Stopped) << "a standstill on the way is no arrival";
+    for (PathNode* tile : shut)
+        tile->SetPathClear(true);
+
+    ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 40))
+        << "the scene goes on once he is there";
+    EXPECT_EQ(orrin->currentPoint, target);
+    EXPECT_FALSE(orrin->IsPathNotEmpty());
     Controllers::lua->SetIsEnded(true);
     Destroy(scene.object);
 }
