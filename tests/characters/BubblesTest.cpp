@@ -265,7 +265,7 @@ TEST(Bubbles, TwoBubblesHeldAtTheSameStretchOfAnEdgeLieSideBySide)
             ASSERT_TRUE(figure->sayDialog) << figure->name();
             const auto rect = figure->sayDialog->Owner().GetComponent<RectTransform>();
             ASSERT_TRUE(rect);
-            boxes.emplace_back(rect->anchoredPosition(), rect->size());
+            boxes.emplace_back(rect->anchoredPosition() - rect->pivot() * rect->size(), rect->size());
         }
         const auto [a, aSize] = boxes[0];
         const auto [b, bSize] = boxes[1];
@@ -432,14 +432,15 @@ TEST(Bubbles, AFreeBubbleGrowsToTheLeftRatherThanOverTheFaceOfWhoStandsAtItsRigh
     // Canvas units to world units, the canvas's middle at the camera's.
     const float perUnit = 2 * camera->orthographicSize / canvasRect->size().y;
     const Vec2 box = rect->size();
-    const Vec2 corner = rect->anchoredPosition();
+    const auto lowerLeft = [&] { return rect->anchoredPosition() - rect->pivot() * rect->size(); };
+    const Vec2 corner = lowerLeft();
     const auto worldOf = [&](Vec2 canvasPoint) { return Vec2(view) + canvasPoint * perUnit; };
     // A figure whose head point lies a third of the way into the box on that side.
     const auto headAt = [&](const Ref<CharacterBaseScriptController>& figure, float side) {
         const Vec2 head = corner + Vec2(side * box.x * 0.5f, box.y * 0.3f);
         place(figure, worldOf(head) - Vec2(figure->offsetVector));
     };
-    const auto growsRight = [&] { return rect->anchoredPosition().x > corner.x - box.x * 0.5f; };
+    const auto growsRight = [&] { return lowerLeft().x > corner.x - box.x * 0.5f; };
     EXPECT_TRUE(growsRight()) << "alone";
     struct Case
     {
@@ -462,12 +463,46 @@ TEST(Bubbles, AFreeBubbleGrowsToTheLeftRatherThanOverTheFaceOfWhoStandsAtItsRigh
         else
             place(figures[2], Vec2(view) + Vec2(-40.0f, 40.0f));
         support::StepSeconds(0.2f);
-        EXPECT_EQ(growsRight(), c.right) << rect->anchoredPosition().x << " from " << corner.x;
+        EXPECT_EQ(growsRight(), c.right) << lowerLeft().x << " from " << corner.x;
         // The tail still points at Bertram's head from the near lower corner.
-        const float tailAt = rect->anchoredPosition().x + (growsRight() ? 0.0f : box.x);
+        const float tailAt = lowerLeft().x + (growsRight() ? 0.0f : box.x);
         EXPECT_NEAR(tailAt, corner.x, 1.0f);
     }
-    bertram->sayDialog->Destroy();
+    // Said anew on either side, a bubble grows out of its tail at his head, not from its far corner, and shrinks back into it.
+    for (const bool right : {false, true})
+    {
+        SCOPED_TRACE(right ? "growing to the right" : "growing to the left");
+        bertram->sayDialog->Destroy();
+        support::StepSeconds(0.5f);
+        place(figures[2], Vec2(view) + Vec2(-40.0f, 40.0f));
+        if (right)
+            place(figures[1], Vec2(view) + Vec2(40.0f, 40.0f));
+        else
+            headAt(figures[1], 1);
+        bertram->Talk("Tea is served in the garden, madam.", "", false, false);
+        ASSERT_TRUE(bertram->sayDialog);
+        const auto shown = bertram->sayDialog->Owner().GetComponent<RectTransform>();
+        int growing = 0;
+        for (int frame = 0; frame < 60; ++frame)
+        {
+            if (frame == 30)
+                bertram->sayDialog->Destroy();
+            support::StepSeconds(1.0f / 60.0f);
+            if (!bertram->sayDialog)
+                break;
+            const float scale = shown->Owner().LocalScale().x;
+            if (scale <= 0.05f || scale >= 0.95f)
+                continue;
+            ++growing;
+            // The box's lower edge as drawn, at the scale it has reached.
+            const auto corners = shown->GetWorldCorners();
+            const Vec2 lowLeft(canvasRect->Owner().InverseTransformPoint(corners[0]));
+            const Vec2 lowRight(canvasRect->Owner().InverseTransformPoint(corners[3]));
+            EXPECT_NEAR(right ? lowLeft.x : lowRight.x, corner.x, 2.0f) << "at the scale of " << scale;
+            EXPECT_NEAR(lowLeft.y, corner.y, 2.0f) << "at the scale of " << scale;
+        }
+        EXPECT_GT(growing, 4) << "the bubble is seen growing and going";
+    }
     support::StepSeconds(0.5f);
     StageDirector::forceDisableBehaviours = false;
 }

@@ -178,7 +178,8 @@ TEST_F(Rehearsal, ABubbleOfASpeakerAboveTheScreenShowsItsTailPointingUpFromTheEd
     const auto bubble = orrin->sayDialog->GetComponent<RectTransform>();
     const auto tail = orrin->sayDialog->Owner().Find("Pointer")->GetComponent<RectTransform>();
     const float top = bubble->Owner().Parent()->GetComponent<RectTransform>()->size().y / 2;
-    EXPECT_LE(bubble->anchoredPosition().y + bubble->size().y + tail->size().y, top + 0.5f)
+    const float bottom = bubble->anchoredPosition().y - bubble->pivot().y * bubble->size().y;
+    EXPECT_LE(bottom + bubble->size().y + tail->size().y, top + 0.5f)
         << "the bubble keeps room for its tail below the screen's top";
     EXPECT_EQ(tail->anchorMin().y, 1) << "and the tail stands on its top side, towards the speaker";
 }

@@ -481,7 +481,7 @@ void TalkWindowController::SetPosition()
     }
     windowScreenPosition = Q;
     SetPointerPosition();
-    rect->SetAnchoredPosition(Q);
+    PlaceLowerLeftAt(Q);
     // Whatever rule placed it, nothing of it leaves the screen: a tail that points past an edge, a box that the faces or
     // the other bubbles pushed out. Moved along an axis, it points at its speaker from where it now stands.
     for (int pass = 0; pass < 2; ++pass)
@@ -498,13 +498,23 @@ void TalkWindowController::SetPosition()
         heldAtEdge = true;
         windowScreenPosition = Q;
         SetPointerPosition();
-        rect->SetAnchoredPosition(Q);
+        PlaceLowerLeftAt(Q);
     }
     // Just beyond an edge (walking in, say) the speaker is pointed at from there; further off, every such bubble would
     // come to rest on the same stretch of the edge, one over the other, pointing at nobody in sight.
     const Vec2 reach = w + Vec2(static_cast<float>(framePadding));
     speakerFarOut = master && (P.x < B.x - reach.x || P.x > T.x + reach.x || P.y < B.y - reach.y || P.y > T.y + reach.y);
     ApplyCover();
+}
+
+void TalkWindowController::PlaceLowerLeftAt(Vec2 lowerLeft)
+{
+    const Vec2 size = rect->size();
+    Vec2 pivot(0.0f);
+    if (size.x > 0.0f && size.y > 0.0f)
+        pivot = glm::clamp((worldObjectScreenPosition - lowerLeft) / size, Vec2(0.0f), Vec2(1.0f));
+    rect->SetPivot(pivot);
+    rect->SetAnchoredPosition(lowerLeft + pivot * size);
 }
 
 bool TalkWindowController::CoversAFace(Vec2 at, Vec2 size) const

@@ -144,6 +144,9 @@ protected:
     bool InTheWayOfEarlierBubble(Vec2 lowerLeft, Vec2 size) const;
     /// Its lower left corner on the canvas.
     Vec2 LowerLeft() const;
+    /// Puts its lower left corner there, its pivot on the point of its box nearest the speaker's head, where its tail
+    /// hangs: it grows out of its tail and shrinks back into it, to whichever side of the head it stands.
+    void PlaceLowerLeftAt(Vec2 lowerLeft);
     /// How far the bubble has to move for all that it draws (its box, its tail, its puffs) to lie on the screen, to within
     /// framePadding of each edge; measured at its full size while it grows, so that it does not creep as it appears.
     Vec2 ShiftOntoScreen() const;
