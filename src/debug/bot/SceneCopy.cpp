@@ -42,6 +42,9 @@ SceneCopy::~SceneCopy()
 {
     // Its objects go without being mourned by its add-ons.
     copy->status->SetReady(false);
+    // A search makes and lets go of a copy of the level for each swap it tries: what they held goes back to the system
+    // once freed, rather than staying in the heap, spread wider with every search, for as long as the game runs.
+    engine::Scenes::HandBackFreedMemory();
 }
 
 SceneController& SceneCopy::level() const

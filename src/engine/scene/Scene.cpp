@@ -129,6 +129,11 @@ const Scene& Scenes::Active()
     return *detail::World::Get().active;
 }
 
+void Scenes::HandBackFreedMemory()
+{
+    detail::World::Get().sceneLeft = true;
+}
+
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name)
 {
     return detail::World::Get().loads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{std::move(name)}));

@@ -76,6 +76,9 @@ Signal<>& OnActiveChanged();
 std::vector<Ref<SceneObject>> Roots();
 /// How many objects and components hold memory.
 std::size_t ObjectCount();
+/// Once what is destroyed now has been freed, the heap hands its empty pages back to the system: for a tool that makes and
+/// destroys whole copies of a scene, whose memory would otherwise stay the process's.
+void HandBackFreedMemory();
 
 }
 

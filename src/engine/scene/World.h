@@ -66,8 +66,8 @@ struct World
     std::vector<Doomed> doomed;
     std::size_t objectCount = 0;
     std::size_t routinesBeforeScratch = 0;
-    /// The active scene was replaced: once what it held has been freed, the heap hands its empty pages back, so that a
-    /// long play of scene after scene does not keep the high water of every one.
+    /// The active scene was replaced, or a copy of one let go: once what it held has been freed, the heap hands its empty
+    /// pages back, so that a long play of scene after scene does not keep the high water of every one.
     bool sceneLeft = false;
 
 private:

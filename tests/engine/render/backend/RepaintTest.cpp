@@ -57,25 +57,36 @@ std::shared_ptr<DrawList> Frame(int frame, const Texture& stripes)
     return list;
 }
 
-TEST(Repaint, APictureDrawnAgainOnlyWhereItChangedHasTheVeryPixelsOfOneDrawnWhole)
+constexpr int frames = 10;
+
+std::shared_ptr<Texture> Stripes()
 {
     Bitmap stripes(64, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             stripes.SetPixel(x, y, x < 32 ? Color{1, 0.5f, 0, 1} : Color{0, 0, 0.4f, 0.4f});
-    const auto texture = Texture::FromBitmap(stripes);
-    constexpr int frames = 10;
+    return Texture::FromBitmap(stripes);
+}
 
-    // Each frame on a device of its own, which draws it whole.
+/// Each frame on a device of its own, which draws it whole.
+std::vector<Bitmap> EachDrawnWhole(const Texture& texture)
+{
     Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
     std::vector<Bitmap> whole;
     for (int frame = 0; frame < frames; ++frame)
     {
         GlDevice fresh;
         GraphicsDevice::SetCurrent(&fresh);
-        whole.push_back(Texture(side, side, Frame(frame, *texture)).ReadPixels());
+        whole.push_back(Texture(side, side, Frame(frame, texture)).ReadPixels());
         GraphicsDevice::SetCurrent(nullptr);
     }
+    return whole;
+}
+
+TEST(Repaint, APictureDrawnAgainOnlyWhereItChangedHasTheVeryPixelsOfOneDrawnWhole)
+{
+    const auto texture = Stripes();
+    const std::vector<Bitmap> whole = EachDrawnWhole(*texture);
 
     // One device for all, which draws each again in part: twice each, so that the first batches stand still and are kept.
     for (int frame = 0; frame < frames; ++frame)
@@ -86,6 +97,22 @@ TEST(Repaint, APictureDrawnAgainOnlyWhereItChangedHasTheVeryPixelsOfOneDrawnWhol
         }
     for (int frame = frames - 1; frame >= 0; --frame)
         ASSERT_EQ(Texture(side, side, Frame(frame, *texture)).ReadPixels().bytes, whole[frame].bytes) << "back to " << frame;
+}
+
+TEST(Repaint, AReadingDrawnWholeAmongThoseDrawnInPartLeavesTheNextTheVeryPixelsOfOneDrawnWhole)
+{
+    const auto texture = Stripes();
+    const std::vector<Bitmap> whole = EachDrawnWhole(*texture);
+
+    // Every third reading drawn whole by the same device: the one after it must not start from what the one before it drew.
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        device.SetReadingsDrawnWhole(frame % 3 == 1);
+        ASSERT_EQ(Texture(side, side, Frame(frame, *texture)).ReadPixels().bytes, whole[frame].bytes) << "frame " << frame;
+    }
+    GraphicsDevice::SetCurrent(nullptr);
 }
 
 }
