@@ -75,13 +75,14 @@ private:
     engine::Subscription ends;
 };
 
-/// The resident memory of the process.
-double ResidentMegabytes()
+/// The resident memory of the process, or the part of it of one kind: "RssFile:" the pages of the program's, the libraries'
+/// and the bundles' files that it maps.
+double ResidentMegabytes(const std::string& field = "VmRSS:")
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:"))
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / 1024.0;
     return 0.0;
 }
 
@@ -343,19 +344,31 @@ void FrameOfALevelDrawnWhole(benchmark::State& state)
 BENCHMARK(FrameOfALevelDrawnWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
 
 /// 200 levels in a row, each played a little, in a process of its own; the budget is 150 MB. Each hundred plays the same
-/// levels in the same order, so that what the process holds after the second beside what it held after the first is the
-/// growth over the last hundred, whose budget is 1 MB; a level that does not open fails it.
+/// levels in the same order, so that what the process holds after a level of the second beside what it held after the same
+/// level of the first is growth; its budget is 1 MB over the last hundred, and a level that does not open fails it. A level
+/// may leave the heap larger for a moment, until the next scene gives its free pages back: the growth is the median over
+/// the last ten levels of the hundred, not the level that happens to be last.
 void MemoryOver200Levels(benchmark::State& state)
 {
     if (bench::MeasuredAlone(state, "MemoryOver200Levels"))
         return;
     constexpr int levels = 200;
     constexpr int round = 100;
+    constexpr int levelsCompared = 10;
     Game game;
     const double open = ResidentMegabytes();
     double afterTen = 0.0;
     double afterHundred = 0.0;
-    double heapAfterHundred = 0.0;
+    /// After each of the last levels of each hundred: what the process holds, of which the heap's allocations and the
+    /// files' pages.
+    struct Held
+    {
+        double resident = 0.0;
+        double heap = 0.0;
+        double files = 0.0;
+    };
+    std::vector<Held> first;
+    std::vector<Held> second;
     int skipped = 0;
     for ([[maybe_unused]] auto _ : state)
         for (int played = 0; played < levels; ++played)
@@ -372,20 +385,30 @@ void MemoryOver200Levels(benchmark::State& state)
             if (played == 9)
                 afterTen = ResidentMegabytes();
             if (played == round - 1)
-            {
                 afterHundred = ResidentMegabytes();
-                heapAfterHundred = HeapInUseMegabytes();
-            }
+            if (played % round >= round - levelsCompared)
+                (played < round ? first : second)
+                    .push_back({ResidentMegabytes(), HeapInUseMegabytes(), ResidentMegabytes("RssFile:")});
         }
+    const auto growth = [&](double Held::* part) {
+        std::vector<double> grown;
+        for (std::size_t level = 0; level < std::min(first.size(), second.size()); ++level)
+            grown.push_back(second[level].*part - first[level].*part);
+        return Percentile(grown, 50);
+    };
     const double atEnd = ResidentMegabytes();
     bench::Figures figures(state);
     figures.Add("levels_skipped", skipped, 0);
     figures.Add("rss_mb_game_open", open);
     figures.Add("rss_mb_after_10", afterTen);
     figures.Add("rss_mb_after_100", afterHundred);
-    figures.Add("growth_mb_over_last_100", atEnd - afterHundred, 1.0);
+    figures.Add("growth_mb_over_last_100", growth(&Held::resident), 1.0);
     // Of which the allocations still held: what is left of the growth is the heap's free room that is not handed back.
-    figures.Add("heap_growth_mb_over_last_100", HeapInUseMegabytes() - heapAfterHundred);
+    figures.Add("heap_growth_mb_over_last_100", growth(&Held::heap));
+    // And of the files' pages: parts of the bundles read for the first time (a piece that the first hundred never met).
+    figures.Add("files_growth_mb_over_last_100", growth(&Held::files));
+    // The last level alone, as it stood: the heap that it left for a moment counts here.
+    figures.Add("growth_mb_at_the_last_level", atEnd - afterHundred);
     figures.Add("rss_mb", atEnd, 150.0);
 }
 BENCHMARK(MemoryOver200Levels)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -305,10 +305,40 @@ void RestOfTheGame(benchmark::State& state)
             figures.Add(prefix + "frames_drawn_a_second", drawn);
             figures.Add(prefix + "ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
         }
+    // Two rounds more, the map left alone after each as above: what it holds after a level wanders by a megabyte or two
+    // from one to the next, and its heap in use by several (the rasteriser's blocks of the frames in hand, taken and given
+    // back as it draws), so the growth is judged on the median of the three maps after the third level and on.
+    std::vector<double> mapsAfter = {held["map_after_three_levels"]};
+    std::vector<double> heapsAfter = {held["map_after_three_levels_heap"]};
+    for (int round = 0; round < 2 && !state.error_occurred(); ++round)
+    {
+        try
+        {
+            EnterTheLevel(script);
+            BackToTheMap(script, window);
+        }
+        catch (const std::exception& error)
+        {
+            state.SkipWithError((std::string("the map after more levels did not open: ") + error.what()).c_str());
+            return;
+        }
+        double drawn = 0;
+        CoresAtRest(window, drawn);
+        double floorHeld = 0;
+        TheFloor(&floorHeld);
+        mapsAfter.push_back(Megabytes() - floorHeld);
+        const auto heap = mallinfo2();
+        heapsAfter.push_back(static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+    }
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
+    };
     // The first level leaves the map what its first load brought (the pictures that the levels share); the levels after it
     // leave nothing more: the map holds what it held after the first, within a megabyte.
-    figures.Add("map_growth_after_first_level_mb", held["map_after_three_levels"] - held["map_after_level"], 1);
-    figures.Add("map_heap_growth_after_first_level_mb", held["map_after_three_levels_heap"] - held["map_after_level_heap"]);
+    figures.Add("map_growth_after_first_level_mb", median(mapsAfter) - held["map_after_level"], 1);
+    figures.Add("map_heap_growth_after_first_level_mb", median(heapsAfter) - held["map_after_level_heap"]);
+    figures.Add("map_after_five_levels_rss_mb", mapsAfter.back());
     figures.Add("peak_rss_mb", Megabytes("VmHWM:"));
 }
 BENCHMARK(RestOfTheGame)->Unit(benchmark::kMillisecond)->Iterations(1);

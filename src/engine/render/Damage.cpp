@@ -59,13 +59,12 @@ void Join(std::vector<glm::ivec4>& rectangles, std::int64_t waste, bool mayCover
 
 }
 
-void Damage::Add(const glm::ivec4& box, std::uint32_t batch)
+void Damage::Add(const glm::ivec4& box)
 {
     const glm::ivec4 cut(std::max(box.x, 0), std::max(box.y, 0), std::min(box.z, size.x), std::min(box.w, size.y));
     if (cut.z <= cut.x || cut.w <= cut.y)
         return;
     boxes.push_back(cut);
-    batches.push_back(batch);
 }
 
 std::vector<glm::ivec4> Damage::RunsOfTiles(const std::vector<std::uint8_t>& marked, Vec2i size)
@@ -119,15 +118,6 @@ std::vector<glm::ivec4> Damage::Rectangles() const
     while (rectangles.size() > mostRectangles)
         Join(rectangles, waste *= 4, true);
     return rectangles;
-}
-
-std::uint32_t Damage::FirstChangeWithin(const glm::ivec4& rectangle) const
-{
-    std::uint32_t first = noBatch;
-    for (std::size_t b = 0; b < boxes.size(); ++b)
-        if (Overlap(boxes[b], rectangle))
-            first = std::min(first, batches[b]);
-    return first;
 }
 
 std::int64_t Damage::AreaOf(const std::vector<glm::ivec4>& rectangles)

@@ -3,7 +3,6 @@
 #include "engine/math/Math.h"
 
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace engine
@@ -22,14 +21,12 @@ public:
     static constexpr std::int64_t rectangleCost = 4096;
     /// At most this many rectangles: sparks all over the picture are joined, the nearest first, rather than drawn apart.
     static constexpr std::size_t mostRectangles = 48;
-    static constexpr std::uint32_t noBatch = std::numeric_limits<std::uint32_t>::max();
 
     /// The picture's size in pixels: boxes are cut to it.
     explicit Damage(Vec2i size) : size(size) {}
 
-    /// A box of pixels (left, bottom, right and top, the right and top edges just outside it) where the batch of that place
-    /// in the picture's order changed.
-    void Add(const glm::ivec4& box, std::uint32_t batch = 0);
+    /// A box of pixels (left, bottom, right and top, the right and top edges just outside it) where something changed.
+    void Add(const glm::ivec4& box);
     bool empty() const { return boxes.empty(); }
 
     /// Rectangles of whole tiles (cut to the picture) that do not overlap and together cover every box added.
@@ -37,15 +34,12 @@ public:
     /// The marked tiles of a picture of `size` pixels (row by row, `tileSide` pixels each) as rectangles of pixels that do
     /// not overlap: the runs along each row, each joined with the same run of the row before.
     static std::vector<glm::ivec4> RunsOfTiles(const std::vector<std::uint8_t>& marked, Vec2i size);
-    /// The first batch that changed within the rectangle; `noBatch` when nothing did.
-    std::uint32_t FirstChangeWithin(const glm::ivec4& rectangle) const;
     /// The pixels of rectangles that do not overlap.
     static std::int64_t AreaOf(const std::vector<glm::ivec4>& rectangles);
 
 private:
     Vec2i size;
     std::vector<glm::ivec4> boxes;
-    std::vector<std::uint32_t> batches;
 };
 
 }

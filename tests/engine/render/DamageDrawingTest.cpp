@@ -129,20 +129,14 @@ std::shared_ptr<DrawList> Drift(const Texture& stripes, int step)
         bool extra;
     };
     static constexpr Place places[] = {
-        {{20, 20}, {150, 100}, 0.5f, false},
-        {{26, 23}, {150, 100}, 0.5f, false}, // the walker moves: the ground is the base
-        {{26, 23}, {153, 102}, 0.5f, false},
-        {{26, 23}, {155, 101}, 0.5f, false}, // the cloud drifts: once it has twice, the copy is kept, then used
-        {{26, 23}, {157, 101}, 0.5f, false},
-        {{160, 100}, {160, 99}, 0.5f, false},
-        {{160, 100}, {156, 97}, 0.5f, false}, // the walker comes under it, and stays
-        {{160, 100}, {156, 97}, 0.7f, false},
-        {{160, 100}, {159, 96}, 0.7f, false}, // the layer changes under the cloud
-        {{160, 100}, {161, 96}, 0.7f, false},
-        {{160, 100}, {162, 95}, 0.7f, false},
+        {{20, 20}, {150, 100}, 0.5f, false},  {{26, 23}, {150, 100}, 0.5f, false}, // the walker moves: the ground is the base
+        {{26, 23}, {153, 102}, 0.5f, false},  {{26, 23}, {155, 101}, 0.5f, false}, // the cloud drifts
+        {{26, 23}, {157, 101}, 0.5f, false},  {{160, 100}, {160, 99}, 0.5f, false},
+        {{160, 100}, {156, 97}, 0.5f, false},                                       // the walker comes under it, and stays
+        {{160, 100}, {156, 97}, 0.7f, false}, {{160, 100}, {159, 96}, 0.7f, false}, // the layer changes under the cloud
+        {{160, 100}, {161, 96}, 0.7f, false}, {{160, 100}, {162, 95}, 0.7f, false},
         {{160, 100}, {165, 95}, 0.7f, true}, // a sprite comes in between
-        {{160, 100}, {168, 96}, 0.7f, true},
-        {{160, 100}, {171, 97}, 0.7f, false},
+        {{160, 100}, {168, 96}, 0.7f, true},  {{160, 100}, {171, 97}, 0.7f, false},
     };
     const Place& at = places[step];
     const auto list = std::make_shared<DrawList>();
@@ -157,7 +151,7 @@ std::shared_ptr<DrawList> Drift(const Texture& stripes, int step)
     return list;
 }
 
-TEST(DamageDrawing, WhatStoodStillUnderADriftingCloudComesBackFromItsCopyUntilItChanges)
+TEST(DamageDrawing, WhatStandsStillUnderADriftingCloudIsPutBackAsItWasDrawnUntilItChanges)
 {
     Bitmap stripes(32, 32);
     for (int y = 0; y < 32; ++y)
@@ -172,13 +166,11 @@ TEST(DamageDrawing, WhatStoodStillUnderADriftingCloudComesBackFromItsCopyUntilIt
     GraphicsDevice::SetCurrent(&device);
     for (int step = 0; step < steps; ++step)
     {
-        const std::uint64_t before = device.DeepPutBacks();
         ASSERT_EQ(Texture(side, side, Drift(*texture, step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
-        // Where only the cloud drifts on, the third time, it starts from the copy of the ground and the layer beneath it.
-        if (step == 4 || step == 10)
-            EXPECT_GT(device.DeepPutBacks(), before) << "step " << step;
+        // From the second frame on, only where something moved.
+        if (step > 0)
+            EXPECT_LT(Damage::AreaOf(device.RepaintedLast()), side * side) << "step " << step;
     }
-    EXPECT_GT(device.DeepCopiesTaken(), 0u);
     GraphicsDevice::SetCurrent(nullptr);
 }
 
@@ -189,40 +181,6 @@ namespace engine
 {
 namespace
 {
-
-/// A ground and a still layer, and over them two sparks in the same place: the upper one moves each frame, the lower one
-/// every other frame, so that what stands still there is one batch deeper each other frame.
-std::shared_ptr<DrawList> Flicker(const Texture& stripes, int step)
-{
-    const auto list = std::make_shared<DrawList>();
-    list->SetView(Rect{0, 0, side, side});
-    list->Add(Quad({0, 0, side, side}), Mat4(1), {.texture = &stripes, .tint = Color{0.6f, 0.7f, 0.8f, 1}});
-    list->Add(Quad({64, 64, 128, 128}), Mat4(1), {.tint = Color{0.3f, 0.4f, 0.5f, 0.5f}});
-    const auto lower = static_cast<float>(step / 2 * 3);
-    list->Add(Quad({100 + lower, 100, 30, 30}), Mat4(1), {.texture = &stripes, .tint = Color{0.9f, 0.2f, 0.3f, 0.8f}});
-    list->Add(Quad({104 + static_cast<float>(step) * 2.5f, 104, 20, 20}), Mat4(1), {.tint = Color{0.2f, 0.9f, 0.3f, 0.7f}});
-    return list;
-}
-
-TEST(DamageDrawing, WhatStandsStillAtAnotherDepthEachFrameIsNotCopiedForNothing)
-{
-    Bitmap stripes(32, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            stripes.SetPixel(x, y, (x / 3 + y / 5) % 2 ? Color{0.9f, 0.6f, 0.1f, 1} : Color{0.1f, 0.3f, 0.5f, 0.7f});
-    const auto texture = Texture::FromBitmap(stripes);
-    constexpr int steps = 8;
-    const auto whole = EachDrawnWhole(steps, [&](int step) { return Flicker(*texture, step); });
-
-    GlDevice device;
-    GraphicsDevice::SetCurrent(&device);
-    for (int step = 0; step < steps; ++step)
-        ASSERT_EQ(Texture(side, side, Flicker(*texture, step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
-    // A copy taken where the lower spark stood still would be of no use the next frame, when it moves.
-    EXPECT_EQ(device.DeepCopiesTaken(), 0u);
-    EXPECT_EQ(device.DeepPutBacks(), 0u);
-    GraphicsDevice::SetCurrent(nullptr);
-}
 
 /// A board of gems in one batch over a ground, of which the first and the last columns fall by `step` pixels while the
 /// others stand, two neighbours that overlap trade places in the order at step 2, a still gem over the first column's

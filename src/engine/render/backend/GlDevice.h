@@ -35,10 +35,6 @@ public:
     /// The rectangles of pixels that the last lasting picture was drawn in: the whole picture when it was drawn whole, none
     /// when it already showed what its list draws.
     const std::vector<glm::ivec4>& RepaintedLast() const { return repainted; }
-    /// How many rectangles of pictures drawn again in part have started from the deep copy of what stood still there.
-    std::uint64_t DeepPutBacks() const { return deepPutBacks; }
-    /// How many rectangles of pictures drawn again in part have been taken into that deep copy.
-    std::uint64_t DeepCopiesTaken() const { return deepCopiesTaken; }
     /// How many batches of pictures drawn again in part have been drawn once over several of its rectangles, through the
     /// stencil, rather than once in each.
     std::uint64_t BatchesDrawnAcrossRectangles() const { return batchesAcross; }
@@ -158,34 +154,13 @@ private:
     /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
     /// gives whether it did.
     bool Repaint(const DrawList& list, const Survey& now);
-    /// Puts back, within each rectangle of the damage, what the base or the deep copy holds, and draws there every later
-    /// triangle that reaches into it, in their order, the scissor keeping each inside.
-    void RepaintWithin(const DrawList& list, const Survey& now, const Survey& was, std::size_t restored, const Damage& damage);
+    /// Puts back, within each rectangle of the damage, what the base holds, and draws there every later triangle that
+    /// reaches into it, in their order, the scissor keeping each inside.
+    void RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored, const Damage& damage);
     /// The pixels of the rectangle where the sprites masked by the sprite mask of batch `mask` are drawn; an empty box when
     /// none of them is.
     static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);
     std::vector<glm::ivec4> repainted;
-    /// A copy of more of the first batches than the base holds, rectangle by rectangle: where the picture is drawn again,
-    /// those before the first that changes there (and that keep to colours), so that the still things under a drifting
-    /// cloud are put back at once. `depth` tells for each tile how many batches it holds; none, where it is not known.
-    struct DeepBase
-    {
-        unsigned picture = 0;
-        unsigned framebuffer = 0;
-        Vec2i size{};
-        std::vector<std::uint32_t> depth;
-        /// For each tile, how deep the last picture drawn again there stood still: a tile is taken into the copy only when
-        /// it stands still as deep twice in a row, for the copy costs a drawing of its own, which a tile that changes at
-        /// another depth each frame (under gems that fall through the board's layers) never pays back.
-        std::vector<std::uint32_t> stillBefore;
-        /// The picture that `stillBefore` tells of, summed up.
-        std::uint64_t stillFor = 0;
-        /// The picture that it was last brought up to date with, summed up: it holds nothing for another.
-        std::uint64_t drawnFor = 0;
-    };
-    DeepBase deep;
-    std::uint64_t deepPutBacks = 0;
-    std::uint64_t deepCopiesTaken = 0;
     std::uint64_t batchesAcross = 0;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture

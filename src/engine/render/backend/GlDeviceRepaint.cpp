@@ -117,9 +117,9 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     // The tiles tell how much has changed; the damage, where exactly.
     ChangedTiles tiles(now.size);
     Damage damage(now.size);
-    const auto mark = [&](const glm::ivec4& box, std::size_t batch) {
+    const auto mark = [&](const glm::ivec4& box, std::size_t) {
         tiles.Mark(box);
-        damage.Add(box, static_cast<std::uint32_t>(batch));
+        damage.Add(box);
     };
     const auto markTriangles = [&mark](const Survey& survey, std::size_t batch, std::size_t from, std::size_t to) {
         const std::size_t first = survey.trianglesBefore[batch];
@@ -206,7 +206,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         baseFits && now.trianglesBefore[base.wholes.size()] == 0 && now.trianglesBefore[still] >= fewestBaseTriangles;
     if (!baseFits || baseGrows)
         KeepBase(list, now, still);
-    RepaintWithin(list, now, was, base.wholes.size(), damage);
+    RepaintWithin(list, now, base.wholes.size(), damage);
     return true;
 }
 
