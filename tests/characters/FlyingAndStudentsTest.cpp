@@ -7,6 +7,7 @@
 #include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -152,11 +153,12 @@ TEST_F(Students, EachWearsOneOfTheSixLooksTakesItsCellAndNoTaps)
     EXPECT_EQ(looks.size(), StudentScriptController::skins.size());
 }
 
-TEST_F(Students, TheSixOfALawnWearSixLooksAndEachTheSameAfterARestart)
+TEST_F(Students, TheSixOfALawnWearSixLooksDrawnAtRandomAndTheSameDrawGivesTheSameLooks)
 {
     manor.Area("01_Area", {20.0f, 0.0f, 0.0f}, 6, 6);
-    // Set up with their ids, as the map sets them up from the save; the look each wears, by id.
-    const auto putSix = [&] {
+    // Set up with their ids, as the map sets them up from the save, the life of the manor seeded as a replay seeds it.
+    const auto putSix = [&](std::uint32_t seed) {
+        Random::Life().Seed(seed);
         std::map<int, Ref<StudentScriptController>> six;
         for (const int id : {1, 2, 3, 4, 5, 6})
         {
@@ -176,7 +178,12 @@ TEST_F(Students, TheSixOfALawnWearSixLooksAndEachTheSameAfterARestart)
             worn[id] = student->Look();
         return worn;
     };
-    const auto six = putSix();
+    const auto clear = [](const std::map<int, Ref<StudentScriptController>>& six) {
+        for (const auto& [id, student] : six)
+            Destroy(student->OwnerRef());
+        support::StepSeconds(0.1f);
+    };
+    const auto six = putSix(5);
     const auto first = looks(six);
     std::set<std::string> distinct;
     for (const auto& [id, look] : first)
@@ -185,14 +192,23 @@ TEST_F(Students, TheSixOfALawnWearSixLooksAndEachTheSameAfterARestart)
         distinct.insert(look);
     }
     EXPECT_EQ(distinct.size(), 6u) << "no two of the lawn look alike";
-    EXPECT_NE(first.at(1).substr(0, 3), first.at(2).substr(0, 3)) << "a group of three mixes boys and girls";
+    clear(six);
 
-    // After a restart the same ids wear the same looks, whatever the students of another area wear.
-    for (const auto& [id, student] : six)
-        Destroy(student->OwnerRef());
-    support::StepSeconds(0.1f);
+    // The same draw, whatever the students of another area wear, deals the same looks again.
     manor.Put<StudentScriptController>("students/Student", "Student", "02_hall", {2, 2});
-    EXPECT_EQ(looks(putSix()), first);
+    const auto again = putSix(5);
+    EXPECT_EQ(looks(again), first);
+    clear(again);
+
+    // Other draws deal the first student other looks: it is not its id that chooses.
+    std::set<std::string> firstStudents;
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 6u, 7u, 8u, 9u})
+    {
+        const auto drawn = putSix(seed);
+        firstStudents.insert(drawn.at(1)->Look());
+        clear(drawn);
+    }
+    EXPECT_GT(firstStudents.size(), 2u);
 }
 
 TEST_F(Students, AStudentChatsOnlyWhileTheCameraSeesIt)

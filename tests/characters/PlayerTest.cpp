@@ -142,6 +142,33 @@ TEST_F(Player, OfTwoClickMarkedWalksAskedForWhileSheIsBusyOnlyTheLaterGoes)
     EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free) << "the end of the walk lets her go";
 }
 
+TEST_F(Player, ClickMarkedWalksAskedForMidStepWaitForThatStepToEndAndOnlyTheLaterGoes)
+{
+    hero->StartCoroutine(hero->StartMove(ScriptsPriority::Free, 0.3f, hero->currentPoint, {7, 3}, true, false, true));
+    ASSERT_TRUE(support::StepUntil(
+        [&] { return hero->isAction && hero->lifeTimeCoroutinePref.IsRunning() && !hero->animator->IsInTransition(); }, 2));
+    const PointInArray oldTarget = hero->targetPoint;
+    const int stepOn = hero->stepsEnded;
+    // The walk under way holds her at a tap's priority, at which the later taps come.
+    hero->StartCoroutine(hero->StartMove(ScriptsPriority::Click, 0.3f, hero->currentPoint, {2, 5}, true, false, true));
+    hero->StartCoroutine(hero->StartMove(ScriptsPriority::Click, 0.3f, hero->currentPoint, {3, 5}, true, false, true));
+    EXPECT_EQ(hero->clickNumber, 2) << "the first walk's count ended when it set off";
+    bool changedMidStep = false;
+    ASSERT_TRUE(support::StepUntil(
+        [&] {
+            if (hero->stepsEnded == stepOn && hero->isAction && hero->targetPoint != oldTarget)
+                changedMidStep = true;
+            return hero->stepsEnded != stepOn;
+        },
+        2));
+    EXPECT_FALSE(changedMidStep) << "the way is not changed under the step she is on";
+    support::StepSeconds(0.1f);
+    EXPECT_EQ(hero->targetPoint, (PointInArray{9, 15})) << "the later walk's way is taken from the next step";
+    EXPECT_EQ(hero->clickNumber, 0);
+    ASSERT_TRUE(StandsOn({3, 5}));
+    EXPECT_EQ(hero->scriptPriority(), ScriptsPriority::Free);
+}
+
 TEST_F(Player, AClickMarkedWalkIntoTheNextAreaHoldsHerUntilSheIsThere)
 {
     LocationMapController::partMaps["01_Street"]->connectorList["01_Area"] = {8, 3};

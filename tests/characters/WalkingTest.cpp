@@ -1,11 +1,13 @@
 #include "boot/loading/Controllers.h"
 #include "characters/TestManor.h"
+#include "characters/animator/AnimatorProperties.h"
 #include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "core/geometry/PointToMove.h"
 #include "core/services/EventManager.h"
 #include "core/util/StaticStrings.h"
 #include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "map/areas/PathNode.h"
 #include "map/areas/PositionCalculator.h"
@@ -217,6 +219,57 @@ TEST_F(Walking, TheRayFindsOtherFiguresOnlyAndTheSidestepsGoRoundFromOneSideToTh
     EXPECT_TRUE(support::StepUntil([&] { return !blocked.IsRunning(); }, 0.8f));
     const Vec3 widest = orrin->CalcTranslateVector(ahead, -60.0f);
     EXPECT_NEAR(glm::distance(orrin->translateVector, widest), 0.0f, 1e-5f);
+}
+
+TEST_F(Walking, AFigureIsHeldUpByAnotherOnTheNextStepOrOnTheCornerAfterItAndThenWaitsFiveToTenSeconds)
+{
+    const auto bertram = manor.Put("bertram/Bertram", "Bertram", "01_Street", {3, 3});
+    const Vec3 here = orrin->Owner().Position();
+    const Vec3 there = bertram->Owner().Position();
+    const Vec3 behind = here - (there - here);
+    struct Case
+    {
+        Vec3 next;
+        Vec3 corner;
+        bool turnsAtTheCorner;
+        bool heldUp;
+    };
+    for (const auto& [next, corner, turnsAtTheCorner, heldUp] : std::vector<Case>{
+             {there, behind, false, true},
+             {behind, there, false, false},
+             {behind, there, true, true},
+             {there, behind, true, true},
+             {behind, behind, true, false},
+         })
+    {
+        orrin->pointXY = next;
+        orrin->pointXYSecond = corner;
+        orrin->moveVectorSecond = turnsAtTheCorner ? Vec3(1.0f, 0.0f, 0.0f) : Vec3(0.0f);
+        EXPECT_EQ(orrin->CheckCharacterIfObjectBuzy(), heldUp)
+            << "next step towards " << (next == there ? "him" : "behind") << ", a corner "
+            << (turnsAtTheCorner ? "towards " : "not taken, ") << (corner == there ? "him" : "behind");
+    }
+
+    // The wait: drawn from the life of the manor between five and ten seconds; then, with a way still ahead, it walks on.
+    for (const bool wayAhead : {false, true})
+    {
+        Random::Life().Seed(wayAhead ? 7u : 11u);
+        Random next = Random::Life();
+        const float pause = next.Range(5.0f, 10.0f);
+        ASSERT_GE(pause, 5.0f);
+        ASSERT_LE(pause, 10.0f);
+        orrin->path.clear();
+        if (wayAhead)
+            orrin->path.push_back(LocationMapController::partMaps["01_Street"]->mapArrayPart.at({9, 9}));
+        ASSERT_TRUE(support::StepUntil([&] { return !orrin->IsWalkingAnimation(); }, 3.0f));
+        const RoutineHandle wait = orrin->StartCoroutine(orrin->StopCharacterIfObjectBuzy());
+        support::StepSeconds(pause - 0.2f);
+        EXPECT_TRUE(wait.IsRunning());
+        EXPECT_FALSE(orrin->IsWalkingAnimation());
+        EXPECT_TRUE(support::StepUntil([&] { return !wait.IsRunning(); }, 0.4f));
+        EXPECT_EQ(orrin->IsWalkingAnimation() || orrin->animator->GetBool(AnimatorProperties::IsMove), wayAhead);
+    }
+    orrin->path.clear();
 }
 
 TEST(WalkingOffACorner, AFigureOnACornerCellJoinedToTheFloorOnlyAcrossADiagonalWalksOffIt)

@@ -102,7 +102,7 @@ TEST(MapStart, ADamagedMapAMissingTileAndAMissingZoneEachNameTheirFileAndTheOthe
     OpenArea("Zoneless", AreaFile(R"(<property name="open" value="true"/>)", "0,0"));
     OpenArea("Pathless", AreaFile(R"(<property name="zone" value="0,0 0,-1 -1,-1 -1,0"/>)", "0,0", "Ground"));
 
-    const auto root = SceneObject::Create("Maps");
+    const auto root = SceneObject::Create(TileMapLoader::mapRootName);
     for (const char* name : {"Broken", "01_Street", "Holey", "Zoneless", "Pathless"})
         SceneObject::Create(name, root);
     SceneObject::Create("Backdrop", root)->AddComponent<SpriteRenderer>();

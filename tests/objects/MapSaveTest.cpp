@@ -1,5 +1,6 @@
 #include "boot/loading/Controllers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "map/areas/TileMapData.h"
 #include "objects/base/ObjectBaseScriptController.h"
 #include "objects/changing/ChangingObjectMaskScriptController.h"
 #include "objects/changing/ChangingPrefabController.h"
@@ -22,7 +23,7 @@ struct GardenFixture
 {
     GardenFixture()
     {
-        Controllers::Map = SceneObject::Create("Maps");
+        Controllers::Map = SceneObject::Create(TileMapLoader::mapRootName);
         const auto garden = SceneObject::Create("01_Area", Controllers::Map);
         lamp = Place<SceneObjectScriptController>("Lamp", 3, garden);
         lamp->folderName = "01_area";

@@ -276,6 +276,9 @@ public:
     Vec3 moveVectorThird{0.0f};
     RoutineHandle moveCoroutinePref;
     RoutineHandle lifeTimeCoroutinePref;
+    /// Steps the step loop has ended. One who waits for the step under way to end watches it: the next step may begin
+    /// on the very frame the last one ends, and `isAction` is then never seen false.
+    int stepsEnded = 0;
     RoutineHandle movingCoroutine;
     RoutineHandle waitTalkCoroutinePref;
     RoutineHandle checkPositionCoroutinePref;

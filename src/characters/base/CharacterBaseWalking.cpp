@@ -326,6 +326,7 @@ Routine CharacterBaseScriptController::LifeTimeCoroutine(bool objectMove)
 
         moveCoroutinePref = StartCoroutine(Move(objectMove));
         co_await moveCoroutinePref;
+        ++stepsEnded;
         ClearVectors();
     }
     lifeTimeCoroutinePref = {};

@@ -268,8 +268,10 @@ Routine PlayerController::StartMove(ScriptsPriority currentScriptPriority, float
 {
     co_await While([this] { return animator && animator->IsInTransition(); });
     const int myClick = isClickMove ? ++clickNumber : clickNumber;
-    // A walk under way is not waited for: its step loop takes the new way from its next step.
-    co_await While([this] { return isAction && !lifeTimeCoroutinePref.IsRunning(); });
+    // She is let finish what she is doing first; of a walk under way, the step she is on, and her step loop then takes
+    // the new way from its next step.
+    const int stepOn = stepsEnded;
+    co_await While([this, stepOn] { return isAction && stepsEnded == stepOn; });
     // A newer tap's walk came meanwhile: only that one goes on.
     if (isClickMove && clickNumber != myClick)
         co_return;

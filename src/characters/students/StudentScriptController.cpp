@@ -69,22 +69,19 @@ void StudentScriptController::OnDestroy()
 
 Ref<SceneObject> StudentScriptController::LoadStudentSkin()
 {
-    // Drawn at random, two of the six on a lawn would nearly always look alike; dealt by id they are told apart, and
-    // each keeps its look across a restart.
+    // Drawn at random from the life of the manor, so that a replay draws the same, among the looks that no other
+    // student of the area wears: two on one lawn are always told apart. With all six worn, any of the six.
     std::set<std::string> worn;
     for (const auto& other : FindComponents<StudentScriptController>(true))
         if (other && other.Get() != this && other->currentMapName == currentMapName && !other->look.empty())
             worn.insert(other->look);
-    const std::size_t count = dealOrder.size();
-    const std::size_t first =
-        static_cast<std::size_t>(((id - 1) % static_cast<int>(count) + static_cast<int>(count)) % static_cast<int>(count));
-    look = dealOrder.at(first);
-    for (std::size_t step = 0; step < count; ++step)
-        if (const char* candidate = dealOrder.at((first + step) % count); !worn.contains(candidate))
-        {
-            look = candidate;
-            break;
-        }
+    std::vector<const char*> free;
+    for (const char* candidate : dealOrder)
+        if (!worn.contains(candidate))
+            free.push_back(candidate);
+    if (free.empty())
+        free.assign(dealOrder.begin(), dealOrder.end());
+    look = free.at(static_cast<std::size_t>(Random::Life().Index(free.size())));
     isSpeaking = false;
     isSit = true;
     const auto source = CharacterNeighbours::LoadTemplate(Bundles::character(look), look);

@@ -10,7 +10,7 @@ namespace game
 {
 class TalkStudentWindowController;
 
-/// A pupil of the manor in one of six looks, dealt by its id so that no two of an area look alike; sits and chats, and
+/// A pupil of the manor in one of six looks, drawn at random so that no two of an area look alike; sits and chats, and
 /// takes no taps.
 class StudentScriptController final : public CharacterScriptController
 {
@@ -30,8 +30,8 @@ public:
     /// RunAction for a scene's marker: the action's name, a space and its text ("PlayAnimation Idle2").
     void RunNamedAction(const std::string& action);
 
-    /// Deals the student its look and puts it on: the look its id gives, or the next that no other student of its area
-    /// wears. The same ids get the same looks after a restart.
+    /// Draws the student its look from the life of the manor and puts it on: one that no other student of its area
+    /// wears, or any of the six when all are worn.
     Ref<SceneObject> LoadStudentSkin();
     /// The look it wears; empty before it has one.
     const std::string& Look() const { return look; }
