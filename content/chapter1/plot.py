@@ -641,7 +641,7 @@ def write(chapter, story):
     way_in = [story.world(*before_the_gate[0]), story.world(garden, (-8, -3)), story.world(garden, on_the_path)]
     middle = [round(sum(p[0] for p in way_in) / 3, 3), round(sum(p[1] for p in way_in) / 3, 3)]
     s.camera(middle, story.fitting(story.CLOSE_ZOOM + 12, middle, way_in[1], [way_in[0], way_in[2]]), blend_in=0.01)
-    s.music("story_scene_music", 8.7, at=0.2)
+    s.music("story_scene_music", 8.7, at=0.2, loop=True)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.after_title()
     # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive, and
@@ -897,7 +897,7 @@ def write(chapter, story):
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     places = story.stands_near(garden, (-2, -4), 2)
     s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
-    s.music("story_scene_music", 8.7, at=0.2)
+    s.music("story_scene_music", 8.7, at=0.2, loop=True)
     s.after_title()
     s.walk("Player", garden, places[0])
     s.walk("Orrin", garden, places[1])
@@ -1128,7 +1128,7 @@ def write(chapter, story):
         s.wait(1.0)
         s.open_area(courtyard, centre)
         s.sound("fog_dispel", 2.5, 0.9)
-        s.music("chapter_end_music", 8.9, 0.8)
+        s.music("chapter_end_music", 8.9)
         s.wait(8.9)
 
     chapter.task(day3, "Door", 114, garden, "01_area/facade_door_v1_icon", [
