@@ -335,7 +335,8 @@ def write(chapter, story):
                                            "of the manor is lit.")
     s.iris(opening=True, seconds=1.8)
     s.sound("music_launch_app", 3.4, 0.8, at=0.2)
-    s.clip("Ambience", "Audio", {"start": 0.0, "end": 7.0, "blendIn": 1.0, "blendOut": 1.5,
+    # The garden's evening, without music: the map's music starts once the street is seen.
+    s.clip("Music", "Audio", {"start": 0.0, "end": 7.0, "blendIn": 1.0, "blendOut": 1.5,
                                  "audio": "sounds/background_Location_ambient", "volume": 0.7, "loop": True},
            unbound=True)
     s.camera(story.world(street, (-5, -21)), story.CLOSE_ZOOM, 6.8, blend_in=2.0, blend_out=1.5)
