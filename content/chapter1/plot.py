@@ -335,7 +335,8 @@ def write(chapter, story):
                                            "of the manor is lit.")
     s.iris(opening=True, seconds=1.8)
     s.sound("music_launch_app", 3.4, 0.8, at=0.2)
-    s.clip("Ambience", "Audio", {"start": 0.0, "end": 7.0, "blendIn": 1.0, "blendOut": 1.5,
+    # The garden's evening, without music: the map's music starts once the street is seen.
+    s.clip("Music", "Audio", {"start": 0.0, "end": 7.0, "blendIn": 1.0, "blendOut": 1.5,
                                  "audio": "sounds/background_Location_ambient", "volume": 0.7, "loop": True},
            unbound=True)
     s.camera(story.world(street, (-5, -21)), story.CLOSE_ZOOM, 6.8, blend_in=2.0, blend_out=1.5)
@@ -641,7 +642,7 @@ def write(chapter, story):
     way_in = [story.world(*before_the_gate[0]), story.world(garden, (-8, -3)), story.world(garden, on_the_path)]
     middle = [round(sum(p[0] for p in way_in) / 3, 3), round(sum(p[1] for p in way_in) / 3, 3)]
     s.camera(middle, story.fitting(story.CLOSE_ZOOM + 12, middle, way_in[1], [way_in[0], way_in[2]]), blend_in=0.01)
-    s.music("story_scene_music", 8.7, at=0.2)
+    s.music("story_scene_music", 8.7, at=0.2, loop=True)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.after_title()
     # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive, and
@@ -897,7 +898,7 @@ def write(chapter, story):
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     places = story.stands_near(garden, (-2, -4), 2)
     s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
-    s.music("story_scene_music", 8.7, at=0.2)
+    s.music("story_scene_music", 8.7, at=0.2, loop=True)
     s.after_title()
     s.walk("Player", garden, places[0])
     s.walk("Orrin", garden, places[1])
@@ -1128,7 +1129,7 @@ def write(chapter, story):
         s.wait(1.0)
         s.open_area(courtyard, centre)
         s.sound("fog_dispel", 2.5, 0.9)
-        s.music("chapter_end_music", 8.9, 0.8)
+        s.music("chapter_end_music", 8.9)
         s.wait(8.9)
 
     chapter.task(day3, "Door", 114, garden, "01_area/facade_door_v1_icon", [

@@ -21,6 +21,9 @@ from xml.sax.saxutils import escape, quoteattr
 ROOT = "content"
 LANGUAGES = ["en", "ru", "de", "es", "fr"]
 STEP_X, STEP_Y = 1.28, 0.64
+# A scene's music is as loud as the map's music, whose source it plays on
+# (content/resources/Common/Prefabs/Sound.template.json).
+MUSIC_VOLUME = 0.5
 # The table of area names that tasks and walks store by index.
 MAPS = ["00_Left", "00_Right", "00_Up", "01_Area", "01_Street", "02_hall", "03_directors_office", "04_Fireplace_room",
         "05_pond", "06_laboratory", "07_Hall_2nd_floor", "09X_12", "09X_13", "09X_14", "09X_15", "09X_16",
@@ -372,11 +375,15 @@ class Scene:
         self.clip("Sounds", "Audio", {"start": start, "end": start + seconds, "audio": "sounds/" + name,
                                       "volume": volume}, unbound=True)
 
-    def music(self, name, seconds, volume=0.75, at=None):
-        """A piece played once under the scene (content/sounds/music), fading out with its clip."""
+    def music(self, name, seconds, volume=MUSIC_VOLUME, at=None, loop=False):
+        """A piece under the scene (content/sounds/music), fading out with its clip. The track takes the place of the
+        map's music while it plays. A piece that loops goes on for as long as the scene waits for its reader or its
+        walkers, which hold the clip's end back."""
         start = self.time if at is None else at
-        self.clip("Music", "Audio", {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name,
-                                     "volume": volume}, unbound=True)
+        played = {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name, "volume": volume}
+        if loop:
+            played["loop"] = True
+        self.clip("Music", "Audio", played, unbound=True)
 
     def walk(self, who, area, cell, seconds=1.0, longest=4.0, delay=0.5, at=None, cooldown=0.6):
         """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away

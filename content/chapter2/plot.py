@@ -20,7 +20,7 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line, 
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
     places = places or story.stands_near(area, cell, 2)
     s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 12, blend_in=0.01)
-    s.music("story_scene_music", 8.7, at=0.2)
+    s.music("story_scene_music", 8.7, at=0.2, loop=True)
     s.after_title()
     # The one who greets the day and the hero meet where the day begins.
     for walker, place in zip(["Player", who] if who != "Player" else ["Player"], places):
@@ -1022,7 +1022,7 @@ def write(chapter, story):
             s.wait(3.0)
         s.camera(finale_view, finale_zoom, 10.0, blend_in=1.0, blend_out=1.0)
         s.wait(1.0)
-        s.music("chapter_end_music", 8.9, 0.8)
+        s.music("chapter_end_music", 8.9)
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
                                     "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."), seconds=3.0)
         s.wait(8.9)

@@ -6,15 +6,21 @@ import numpy as np
 AMBIENCE_SECONDS = 48
 
 
-def breeze(seconds):
-    """Wind in the trees: low noise that swells and settles in slow waves which fit the loop exactly."""
-    t = _times(seconds)
+def breeze(seconds, overlap=1.0):
+    """Wind in the trees: low noise that swells and settles in slow waves which fit the loop exactly. The noise runs on
+    for `overlap` past the loop's end and fades out there as its beginning fades in, so that once the loop lays that
+    over its start, the wind goes on across the seam without a step."""
+    t = _times(seconds + overlap)
     gusts = sum(depth * (0.5 + 0.5 * np.sin(2 * np.pi * waves * t / seconds + phase))
                 for waves, depth, phase in ((3, 0.5, 0.3), (7, 0.3, 1.9), (13, 0.2, 4.1)))
     low = _filtered(_white(len(t)), 420, "low", 2)
     rustle = _filtered(_white(len(t)), (1800, 5200), "band", 2) * 0.18
-    wound = np.concatenate([low, low[: RATE]])[: len(t)]
-    return Sound((wound + rustle * gusts) * (0.25 + gusts))
+    wind = (low + rustle * gusts) * (0.25 + gusts)
+    # Two stretches of unrelated noise keep their power through the crossing when their gains go as sine and cosine.
+    crossing = np.sin(np.linspace(0, np.pi / 2, int(overlap * RATE)))
+    wind[:len(crossing)] *= crossing
+    wind[-len(crossing):] *= crossing[::-1]
+    return Sound(wind)
 
 
 def cricket(pitch, pulses, every, seconds, start=0.0):

@@ -101,7 +101,10 @@ void TimelineControllerBase::Init(const std::vector<Ref<CharacterBaseScriptContr
 
 void TimelineControllerBase::RebindOutputs()
 {
-    if (!director || !director->timeline || AreAllOutputsBinded())
+    if (!director || !director->timeline)
+        return;
+    BindMusic();
+    if (AreAllOutputsBinded())
         return;
     for (const auto& output : director->Outputs())
     {
@@ -118,6 +121,17 @@ void TimelineControllerBase::RebindOutputs()
         director->SetBinding(output.trackName, object);
         BlockIfCharacter(found);
     }
+}
+
+void TimelineControllerBase::BindMusic()
+{
+    const auto sound = SoundManager::instantiated() ? SoundManager::instance() : nullptr;
+    if (!sound || !sound->music || !director || !director->timeline)
+        return;
+    for (const auto& track : director->timeline->tracks)
+        if (track->name == MusicStreamName && TrackWork::ClassOf(*track) == typeid(tracks::AudioTrack) &&
+            !director->TargetOf(*track))
+            director->SetBinding(track->name, sound->music->OwnerRef());
 }
 
 bool TimelineControllerBase::AreAllOutputsBinded() const

@@ -33,11 +33,15 @@ public:
 
     /// Never bound.
     static constexpr const char* MarkersStreamName = "Markers";
+    /// Bound to the source of the map's music, so that the cutscene's piece plays in its place and hands it back.
+    static constexpr const char* MusicStreamName = "Music";
 
     /// For an ambient behaviour's fresh copy: binds with these characters searched first.
     void Init(const std::vector<Ref<CharacterBaseScriptController>>& characters);
     /// Binds every track that has no live target.
     void RebindOutputs();
+    /// Binds the track of the cutscene's music to the source of the map's music, whatever else is bound already.
+    void BindMusic();
     bool AreAllOutputsBinded() const;
     /// The target of that track name, as the track's kind of target; none when the name finds nothing.
     Ref<Object> FindObjectOnScene(const std::string& trackName, const std::type_info* objectType);
