@@ -127,15 +127,17 @@ Routine LuaController::MapSetObject(ActionScript action)
     const auto group = parent ? parent->GetComponent<ChangingGroupController>() : nullptr;
     // The look of the spot to change that stands where the source's own look stands among the source's looks.
     const std::string variant = MenuSelect::GetSelectedVariant(target, source);
-    const std::string setEvent = currentMapName + "Set";
+    // The spot hears its own area's events: a follower may stand in another area than the one the scene plays in (the
+    // secret room's terrace lamps, lit with its candles from the library).
+    const std::string& area = target->currentMapName.empty() ? currentMapName : target->currentMapName;
+    const std::string setEvent = area + "Set";
     EventManager::Invoke(setEvent, EventManager::EventArguments{target->Owner().Name(), variant, true});
-    if (!action.parametr.empty())
-    {
-        for (const auto& name : SplitNames(action.parametr))
-            EventManager::Invoke(setEvent, EventManager::EventArguments{name, variant, true});
-        GameState::SetGlobalVariable(variant + "_" + target->Owner().Name(), true);
-        GameState::ChangeLocation(currentMapName);
-    }
+    for (const auto& name : SplitNames(action.parametr))
+        EventManager::Invoke(setEvent, EventManager::EventArguments{name, variant, true});
+    // The spot keeps the look as a chosen one does, and its area is saved with it: a spot that follows another's look
+    // is set after that one's area was saved, and a game closed before the area changed again would bring it back ruined.
+    GameState::SetGlobalVariable(variant + "_" + target->Owner().Name(), true);
+    GameState::ChangeLocation(area);
     if (group)
         co_await group->Play();
 }
