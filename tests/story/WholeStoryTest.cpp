@@ -295,7 +295,7 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
 
     // The manor is whole: every spot renovated, every area open.
     const auto spots = engine::FindComponents<ChangingObjectScriptController>(true);
-    EXPECT_GE(spots.size(), 53u);
+    EXPECT_GE(spots.size(), 58u);
     for (const auto& spot : spots)
         if (!spot->Owner().Name().ends_with("_layer")) // the looks of a layered spot, which follow it
             EXPECT_TRUE(spot->isActivated) << spot->Owner().Name() << " was never renovated";
