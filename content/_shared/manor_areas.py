@@ -79,11 +79,12 @@ AREAS = [
                 "..........................",
                 "..........................",
                 "..........................",
-                ".....B....I...S.....C....I",
+                ".....B....L...S.....C....L",
                 "Y..j...n....e....j...n...n"],
      "exits": {"01_Area": (11, 0)},
      "spots": [("street_lantern_west", 4, 1), ("street_lantern_east", 17, 1), ("street_bench", 5, 6),
-               ("street_crates", 11, 1), ("street_sign", 14, 6), ("street_crate", 20, 6)]},
+               ("street_crates", 11, 1), ("street_sign", 14, 6), ("street_crate", 20, 6),
+               ("street_lamp_opposite_west", 10, 6), ("street_lamp_opposite_east", 25, 6)]},
     {"name": "01_Area", "title": "The front garden", "at": (0, 0), "open": True,
      "walls": {"r": facade("r")},
      "ground": ["vvvvvvvvvv",
@@ -173,8 +174,20 @@ AREAS = [
      # The crates stand clear of the candles, which they hid when they stood in the same line of sight.
      "things": [".Z.R.", ".....", "N....", ".....", "...K."],
      "exits": {"02_hall": (4, 3)},
-     "spots": [("secret_chest", 1, 0), ("secret_shelf", 3, 0), ("secret_candles", 0, 2), ("secret_crates", 3, 4)]},
+     "spots": [("secret_chest", 1, 0), ("secret_shelf", 3, 0), ("secret_candles", 0, 2), ("secret_crates", 3, 4),
+               ("secret_lamp_east", 6, 4), ("secret_lamp_front", 0, 7), ("secret_lamp_north", 6, -1)],
+     # Lamps on the terrace round the room, at its two front corners, where the camera looks on it from: they stand on
+     # the court, beyond the room's own cells, cold until the story lights them with the room's candles.
+     "beside": {"secret_lamp_east": "lantern_out", "secret_lamp_front": "lantern_out", "secret_lamp_north": "lantern_out"}},
 ]
+
+
+def ruin_of(area, layers, spot):
+    """The drawing that a spot stands in before it is renovated: its cell's on its layer, or, for a spot that stands
+    beside the area, the one that the area names for it."""
+    if spot[0] in area.get("beside", {}):
+        return area["beside"][spot[0]]
+    return layers[spot[3] if len(spot) > 3 else "Objects"][spot[2]][spot[1]]
 
 
 def cell_of(column, row):
@@ -326,10 +339,10 @@ def write_area(area, taken, lent=None):
     layers["Fog"] = [["fog" if inset_c <= c < width - inset_c and inset_r <= r < height - inset_r else None for c in range(width)]
                      for r in range(height)]
     # Each spot's ruined drawing, which the spot's own object takes over from its layer (content/decor/spots.py).
-    spot_drawings = {spot[0]: layers[spot[3] if len(spot) > 3 else "Objects"][spot[2]][spot[1]] for spot in area["spots"]}
+    spot_drawings = {spot[0]: ruin_of(area, layers, spot) for spot in area["spots"]}
     rim_tiles = sorted({t for row in layers["Rim"] for t in row if t})
     used = sorted({t for name, layer in layers.items() if name != "Rim" for row in layer for t in row
-                   if t and t not in ("walkable", "fog")})
+                   if t and t not in ("walkable", "fog")} | set(area.get("beside", {}).values()))
     variants = spot_variants(area, layers)
     manor_tiles = used + ["walkable", "fog"] + [name for name, _ in variants] + masked_parts(area)
     # The tiles that the court borrows of this area and that it does not place itself.
@@ -364,7 +377,8 @@ def write_area(area, taken, lent=None):
                   ("zone", " ".join(cell_text(c, r) for c, r in ((0, 0), (width - 1, 0), (width - 1, height - 1), (0, height - 1))))]
     properties += [(f"exit {target}", cell_text(*at)) for target, at in area["exits"].items()]
     for spot in area["spots"]:
-        layer = spot[3] if len(spot) > 3 else "Objects"
+        # A spot beside the area stands on the court, which leaves its cell to it.
+        layer = "Court" if spot[0] in area.get("beside", {}) else spot[3] if len(spot) > 3 else "Objects"
         properties.append((f"spot {spot[0]}", f"{cell_text(spot[1], spot[2])} {layer} {spot_drawings[spot[0]]}"))
     props = "\n".join(f'  <property name="{n}" value="{v}"/>' for n, v in properties)
     body = []
@@ -503,7 +517,7 @@ def spot_variants(area, layers):
     out = []
     for spot in area["spots"]:
         layer = spot[3] if len(spot) > 3 else "Objects"
-        ruined = layers[layer][spot[2]][spot[1]]
+        ruined = ruin_of(area, layers, spot)
         kind = max((k for k in NAMES if ruined == k or ruined.startswith(k + "_")), key=len)
         sides = ruined[len(kind) + 1:] if ruined != kind else ""
         for k in (1, 2, 3):
@@ -771,12 +785,13 @@ def plan_court(taken):
                 rim[r][c] = f"rim_{'stone' if paved else 'earth'}_{sides}"
             if at in hidden:
                 ground[r][c] = None
-    # Lamps light the terrace at the secret room's two front corners, where the camera looks on it from.
-    secret = next(a for a in AREAS if a["name"] == "07_Secret_room")
-    (sx, sy), sw, sh = secret["at"], len(secret["ground"][0]), len(secret["ground"])
-    for at in ((sx + sw + 1, sy + sh - 1), (sx, sy + sh + 2), (sx + sw + 1, sy - 1)):
-        if at in cells:
-            things[at[1] - cy][at[0] - cx] = "lantern_lit"
+    # What an area's spots beside it stand on is theirs: the court draws nothing there.
+    for area in AREAS:
+        for spot in area["spots"]:
+            if spot[0] in area.get("beside", {}):
+                at = (area["at"][0] + spot[1], area["at"][1] + spot[2])
+                assert at in cells, f"{spot[0]} stands beside {area['name']} on no cell of the court"
+                things[at[1] - cy][at[0] - cx] = None
 
     # Whole pieces of one ground wherever they fit, the large first; the cells that no piece covers keep their tiles.
     pieces = [[None] * width for _ in range(height)]

@@ -38,12 +38,17 @@ OFFER_LOOKS = {"garden_bench": ["SpecialOffer"], "garden_lantern_gate": ["Specia
 # How each spot shows its first change, where it is not the shared change template.
 KINDS = {
     "street_lantern_west": ("None", None), "street_lantern_east": ("None", None),
+    "street_lamp_opposite_west": ("None", None), "street_lamp_opposite_east": ("None", None),
     "garden_path": ("Load", "LoadChange"), "pond_water": ("NoneWithLoadEffect", None),
     "courtyard_fountain": ("Mask", "Reveal"),
 }
 # Spots that follow another: the menu previews and applies the same look on them.
 LINKS = {"facade_window_west": "facade_window_middle, facade_window_east",
-         "greenhouse_pane_north": "greenhouse_pane_west"}
+         # The street's lamps across the road are lit with the lanterns on its garden side.
+         "street_lantern_west": "street_lamp_opposite_west", "street_lantern_east": "street_lamp_opposite_east",
+         "greenhouse_pane_north": "greenhouse_pane_west",
+         # The lamps on the secret room's terrace are lit with its candles.
+         "secret_candles": "secret_lamp_east, secret_lamp_front, secret_lamp_north"}
 # Spots that change as one group, under a parent that plays the group's glow.
 GROUPS = {"FacadeWindows": ["facade_window_west", "facade_window_middle", "facade_window_east"]}
 # A spot of several layers, one parent per look, each shown only in its look.
@@ -77,6 +82,15 @@ TAP_CLIPS = {"lantern_out": ("map/LanternTap", "LampEmber", "map/LampEmber", [0,
 SLIDING = {"library_shelf_east": (0.5, 0.25)}
 # Looks that the story can put on an animator-driven spot and take off again: the animator each one gives it at rest.
 APPEARANCES = {"street_sign": {"InTheWind": "decor/SpotInTheWind"}}
+
+
+# The id of each spot is what a save keeps of it (its look, a look bought for it): the manor's first spots are numbered
+# from 101 in the order of their areas and cells, and those that came later follow them in the order they came, so that
+# no id that a save keeps ever moves.
+FIRST_ID = 101
+ADDED_LATER = ["secret_lamp_east", "secret_lamp_front", "secret_lamp_north", "street_lamp_opposite_west",
+               "street_lamp_opposite_east"]
+FIRST_LATER_ID = 154
 
 
 def write(path, text):
@@ -161,7 +175,7 @@ def catalogue(spot_name, folder, index):
 
 
 def main():
-    index = 100
+    first_spots = FIRST_ID
     # Stand-ins are drawn afresh for the spots still waiting for their looks; those of drawn spots go.
     for old in glob.glob(f"{ROOT}/decor/looks/*.svg"):
         os.remove(old)
@@ -182,7 +196,11 @@ def main():
         # The finished looks of spots that build them from a template of their own, one template a look.
         completes = {}
         for spot in spots:
-            index += 1
+            if spot["name"] in ADDED_LATER:
+                index = FIRST_LATER_ID + ADDED_LATER.index(spot["name"])
+            else:
+                index, first_spots = first_spots, first_spots + 1
+            assert spot["name"] in ADDED_LATER or index < FIRST_LATER_ID, "a new spot goes at the end of ADDED_LATER"
             obj, folder = spot_object(area, spot, index)
             if folder == "decor":
                 head = stand_in(spot["drawing"], bundle)

@@ -212,6 +212,9 @@ public:
     void ChangeObjectInRewind(const ActionScript& action, bool isInMixer);
     void ChangeObjectInRewind(bool isInMixer, const std::string& objectName, const std::string& parameter);
     Routine MapSetObject(ActionScript action);
+    /// Gives a spot (and the others named, comma-separated) the look that stands where its source's chosen look stands,
+    /// and saves its area; false when either is missing.
+    bool FollowLook(const std::string& targetName, const std::string& sourceName, const std::string& others);
     /// Waits until the letter has gone; in a fast run it closes at once.
     Routine MapLetter(AssetRef<LetterInfo> letterInfo);
     Routine AppearDialogs(AssetRef<Dialog> dialog, bool isLeft);

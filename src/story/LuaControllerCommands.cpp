@@ -117,26 +117,35 @@ void LuaController::ChangeObjectInRewind(bool isInMixer, const std::string& obje
     GameState::ChangeLocation(currentMapName);
 }
 
-Routine LuaController::MapSetObject(ActionScript action)
+bool LuaController::FollowLook(const std::string& targetName, const std::string& sourceName, const std::string& others)
 {
-    const auto target = FindChanging(action.name);
-    const auto source = FindChanging(action.resourceName);
+    const auto target = FindChanging(targetName);
+    const auto source = FindChanging(sourceName);
     if (!target || !source)
-        co_return;
-    const auto parent = target->Owner().Parent();
-    const auto group = parent ? parent->GetComponent<ChangingGroupController>() : nullptr;
+        return false;
     // The look of the spot to change that stands where the source's own look stands among the source's looks.
     const std::string variant = MenuSelect::GetSelectedVariant(target, source);
-    const std::string setEvent = currentMapName + "Set";
+    // The spot hears its own area's events: a follower may stand in another area than the one the scene plays in (the
+    // secret room's terrace lamps, lit with its candles from the library).
+    const std::string area = target->currentMapName.empty() ? currentMapName : target->currentMapName;
+    const std::string setEvent = area + "Set";
     EventManager::Invoke(setEvent, EventManager::EventArguments{target->Owner().Name(), variant, true});
-    if (!action.parametr.empty())
-    {
-        for (const auto& name : SplitNames(action.parametr))
-            EventManager::Invoke(setEvent, EventManager::EventArguments{name, variant, true});
-        GameState::SetGlobalVariable(variant + "_" + target->Owner().Name(), true);
-        GameState::ChangeLocation(currentMapName);
-    }
-    if (group)
+    for (const auto& name : SplitNames(others))
+        EventManager::Invoke(setEvent, EventManager::EventArguments{name, variant, true});
+    // The spot keeps the look as a chosen one does, and its area is saved with it: a spot that follows another's look
+    // is set after that one's area was saved, and a game closed before the area changed again would bring it back ruined.
+    GameState::SetGlobalVariable(variant + "_" + target->Owner().Name(), true);
+    GameState::ChangeLocation(area);
+    return true;
+}
+
+Routine LuaController::MapSetObject(ActionScript action)
+{
+    if (!FollowLook(action.name, action.resourceName, action.parametr))
+        co_return;
+    const auto target = FindChanging(action.name);
+    const auto parent = target ? target->Owner().Parent() : nullptr;
+    if (const auto group = parent ? parent->GetComponent<ChangingGroupController>() : nullptr)
         co_await group->Play();
 }
 

@@ -166,6 +166,14 @@ TEST(ManorAreas, SpotsHaveNamesOfTheirOwnAndStandOnTheirRuinedDrawing)
             std::istringstream in(value);
             std::string cellText, layerName;
             in >> cellText >> layerName;
+            if (layerName == "Court")
+            {
+                // A spot beside the area (a lamp on the secret room's terrace) stands on the court, off the area's own
+                // ground, and draws its ruin itself.
+                EXPECT_FALSE(CellsOf(*map->FindLayer("Ground")).contains(Key(ParseCell(cellText))))
+                    << spot << " stands beside the area, yet on its ground: " << value;
+                continue;
+            }
             const TiledLayer* layer = map->FindLayer(layerName);
             ASSERT_TRUE(layer) << spot << " names no layer of the area: " << value;
             const Vec2i cell = ParseCell(cellText);

@@ -22,9 +22,14 @@
 #include "support/Support.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace game;
 
@@ -96,6 +101,59 @@ int Lives()
     return GameState::GetVariable(TypesOfVariable::Heart);
 }
 
+/// The errors that the game logs by design (tools/logged-errors.txt, whose entries each match the whole text of a line).
+std::vector<std::regex> ErrorsLoggedByDesign()
+{
+    const auto sources = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
+    std::ifstream table(sources / "tools" / "logged-errors.txt");
+    EXPECT_TRUE(table) << "the table of the errors logged by design is at " << sources / "tools" / "logged-errors.txt";
+    std::vector<std::regex> patterns;
+    for (std::string line; std::getline(table, line);)
+        if (!line.empty() && line.front() != '#')
+            patterns.emplace_back(line.substr(0, line.find('\t')), std::regex::extended);
+    return patterns;
+}
+
+/// Every error that the game logs while it lives and the table does not name, each once by its text with the numbers
+/// taken out, with how often it came and what the story was doing when it first came.
+class UnnamedErrors
+{
+public:
+    explicit UnnamedErrors(const std::string& doing)
+        : patterns(ErrorsLoggedByDesign()), doing(doing),
+          subscription(engine::Console::OnEntry().Subscribe([this](const engine::Console::Entry& entry) {
+              if (entry.kind != engine::Console::Kind::Error)
+                  return;
+              for (const auto& pattern : patterns)
+                  if (std::regex_match(entry.text, pattern))
+                      return;
+              auto& seen = seenByKind[std::regex_replace(entry.text, std::regex("-?[0-9]+"), "#")];
+              if (seen.count++ == 0)
+                  seen.first = entry.text + " (first while " + this->doing + ")";
+          }))
+    {
+    }
+
+    std::string Told() const
+    {
+        std::string told;
+        for (const auto& [kind, seen] : seenByKind)
+            told += std::to_string(seen.count) + " x " + seen.first + "\n";
+        return told;
+    }
+
+private:
+    struct Seen
+    {
+        int count = 0;
+        std::string first;
+    };
+    std::vector<std::regex> patterns;
+    const std::string& doing;
+    std::map<std::string, Seen> seenByKind;
+    engine::Subscription subscription;
+};
+
 }
 
 template class engine::Registered<CutsceneJournal>;
@@ -104,6 +162,9 @@ template class engine::Registered<CutsceneJournal>;
 /// than there are, a lost one again, and every stage is played through its card and its cutscene.
 TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels)
 {
+    // Whatever the game logs as an error is a fault of the game, unless it is one that the game logs by design.
+    std::string doing = "starting a new game";
+    const UnnamedErrors errors(doing);
     std::ostringstream output;
     playtest::Script script(output);
     const auto play = [&](const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); };
@@ -123,6 +184,7 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
     {
         // What the map shows after a level or a day (a letter, an offer, a gift) is closed as a player would, and the
         // book builds the day's open tasks, as a player sees them.
+        doing = "closing what the map shows after round " + std::to_string(round);
         play("closewindows\nbook\nkey Escape\nwait 60\nclosewindows");
         const auto active = MissionList::GetAllActiveMission();
         if (active.empty())
@@ -138,6 +200,7 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
                 << "stage " << stage << " of task " << id << " costs " << mission->currentValue() << " crystals, " << Crystals()
                 << " are left, and no level is left to win them";
             const int level = PlayingData::instance().currentLevel();
+            doing = "playing level " + std::to_string(level);
             if (level % everyNthLevelForTheBot != 1 % everyNthLevelForTheBot)
             {
                 PlayingData::instance().AddCrystals(1, true);
@@ -180,6 +243,7 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
         journal->AddComponent<CutsceneJournal>();
         // A stage may leave the map for a level and come back to a map scene of its own.
         engine::KeepAcrossScenes(journal);
+        doing = "playing stage " + std::to_string(stage) + " of task " + std::to_string(id);
         play("closewindows\ntask " + std::to_string(id));
         ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << "task " << id;
         // The scene plays at four times its speed: the same clips, holds and taps in fewer frames.
@@ -231,10 +295,12 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
 
     // The manor is whole: every spot renovated, every area open.
     const auto spots = engine::FindComponents<ChangingObjectScriptController>(true);
-    EXPECT_GE(spots.size(), 53u);
+    EXPECT_GE(spots.size(), 58u);
     for (const auto& spot : spots)
         if (!spot->Owner().Name().ends_with("_layer")) // the looks of a layered spot, which follow it
             EXPECT_TRUE(spot->isActivated) << spot->Owner().Name() << " was never renovated";
     for (const auto& [name, area] : LocationMapController::partMaps)
         EXPECT_TRUE(area && (!area->disableMask || !area->disableMask->Enabled())) << name << " never opened";
+
+    EXPECT_EQ(errors.Told(), "") << "the game logged errors that tools/logged-errors.txt does not name, each a fault to mend";
 }

@@ -40,15 +40,23 @@ Vec2 IrisCentre(const Ref<SceneObject>& master, const Ref<RectTransform>& rect)
     return Vec2(viewport.x * size.x - size.x / 2, viewport.y * size.y - size.y / 2);
 }
 
+/// The caption's colour; the card drawn round it comes and goes with it.
+void Tint(const Ref<Text>& text, Color color)
+{
+    text->color = color;
+    for (const auto& card : text->Owner().GetComponentsInChildren<Image>(true))
+        card->color.a = color.a;
+}
+
 Routine Fade(Ref<Text> text, Color from, Color to, float time)
 {
     for (float t = 0; t < time && text; t += Time::Delta())
     {
-        text->color = from + (to - from) * std::min(t / time, 1.0f);
+        Tint(text, from + (to - from) * std::min(t / time, 1.0f));
         co_await NextFrame();
     }
     if (text)
-        text->color = to;
+        Tint(text, to);
 }
 
 } // namespace
@@ -168,11 +176,11 @@ void BlackOutController::SetBlackOut(float blackOutValue, float textValue, Vec2 
     {
         blackOutText->Owner().SetActive(true);
         blackOutText->text = text;
-        blackOutText->color = Color::White().WithAlpha(std::min(textValue, 1.0f));
+        Tint(blackOutText, Color::White().WithAlpha(std::min(textValue, 1.0f)));
     }
     else
     {
-        blackOutText->color = Color::White().WithAlpha(0);
+        Tint(blackOutText, Color::White().WithAlpha(0));
         blackOutText->Owner().SetActive(false);
     }
 }

@@ -13,6 +13,7 @@
 #include "cutscenes/tracks/fog/FogTrack.h"
 #include "cutscenes/tracks/idle/IdleTrack.h"
 #include "cutscenes/tracks/mapbrightness/MapBrightnessTrack.h"
+#include "cutscenes/tracks/setobject/SetObjectTrack.h"
 #include "engine/animation/ClipRig.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -66,6 +67,27 @@ void TimelineLocationChangesFinalizer::Process()
         else if (IsExactly<BlackOutTrack>(*track))
             ProcessBlackoutTrack(*track);
     }
+    // Once every spot that the scene renovates has its look, those that follow one take it.
+    for (const auto& track : director->timeline->tracks)
+        if (track && !track->muted && IsExactly<SetObjectTrack>(*track))
+            ProcessSetObjectTrack(*track);
+}
+
+void TimelineLocationChangesFinalizer::ProcessSetObjectTrack(const Track& track)
+{
+    // A spot that a clip was to give its source's look, where the clip never played (an instant rewind, a scene cut
+    // short), still follows its source.
+    const auto object = director->TargetOf(track).As<ChangingObjectScriptController>();
+    if (!object || object->isActivated || !Controllers::lua)
+        return;
+    for (const auto& clip : track.clips)
+        if (const auto* set = dynamic_cast<const SetObjectClip*>(clip.get()))
+        {
+            std::string others;
+            for (const auto& other : set->additionalObjects)
+                others += (others.empty() ? "" : ",") + other;
+            Controllers::lua->FollowLook(object->Owner().Name(), set->source, others);
+        }
 }
 
 void TimelineLocationChangesFinalizer::ProcessChangeObjectTrack(const Track& track)

@@ -23,6 +23,7 @@ public:
     void Process();
 
     void ProcessChangeObjectTrack(const Track& track);
+    void ProcessSetObjectTrack(const Track& track);
     void ProcessIdleTrack(const Track& track);
     void ProcessMapBrightnessTrack(const Track& track);
     void ProcessFogTrack(const Track& track);

@@ -17,6 +17,7 @@
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/variants/MenuSelect.h"
+#include "shop/store/IAPController.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "story/LuaController.h"
@@ -115,12 +116,27 @@ Ref<SceneObject> InTopWindow(std::string_view name)
     return engine::FindObject(std::string("Window/") + std::string(name));
 }
 
+/// Whether the newest window sells for money (the vault, an offer), whose button is a purchase.
+bool TopWindowSells()
+{
+    const auto& windows = game::WindowManager::existing();
+    if (!windows)
+        return false;
+    const auto open = windows->entities();
+    for (auto entity = open.rbegin(); entity != open.rend(); ++entity)
+        if (const auto component = entity->As<engine::Component>(); component && component->Owner().ActiveInHierarchy())
+            return dynamic_cast<const game::IAPResult*>(component.Get()) != nullptr;
+    return false;
+}
+
 /// Closes what the map shows on its own, outside the story (a new booster, a gift, the request for a rating), as a player
-/// who wants on would: by its button, or by its cross where it has none; a view with neither goes as a tap outside it
-/// or Escape takes it. Answers whether there was anything to close.
+/// who wants on would: by its button, or by its cross where it has none, and a window that sells for money by its cross,
+/// for one who wants on buys nothing; a view with neither goes as a tap outside it or Escape takes it. Answers whether
+/// there was anything to close.
 bool CloseWhatTheMapShows(Script& script)
 {
-    if (const auto accept = InTopWindow("Button"))
+    const auto accept = TopWindowSells() ? nullptr : InTopWindow("Button");
+    if (accept)
         script.Click(script.ScreenPointOf(*accept));
     else if (const auto close = InTopWindow("Close"))
         script.Click(script.ScreenPointOf(*close));

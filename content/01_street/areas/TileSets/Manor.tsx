@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="47" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="560" tilecount="52" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="250" source="../../tiles/bench_broken.svg"/>
@@ -53,93 +53,108 @@
   <image width="256" height="128" source="../../tiles/grass_tall.svg"/>
  </tile>
  <tile id="17">
-  <image width="256" height="340" source="../../tiles/lantern_lit.svg"/>
- </tile>
- <tile id="18">
   <image width="256" height="340" source="../../tiles/lantern_out.svg"/>
  </tile>
- <tile id="19">
+ <tile id="18">
   <image width="256" height="240" source="../../tiles/lavender.svg"/>
  </tile>
- <tile id="20">
+ <tile id="19">
   <image width="256" height="278" source="../../tiles/railing_r0.svg"/>
  </tile>
- <tile id="21">
+ <tile id="20">
   <image width="256" height="278" source="../../tiles/railing_r1.svg"/>
  </tile>
- <tile id="22">
+ <tile id="21">
   <image width="256" height="278" source="../../tiles/railing_r2.svg"/>
  </tile>
- <tile id="23">
+ <tile id="22">
   <image width="256" height="300" source="../../tiles/signpost.svg"/>
  </tile>
- <tile id="24">
+ <tile id="23">
   <image width="384" height="560" source="../../tiles/tree_oak.svg"/>
  </tile>
- <tile id="25">
+ <tile id="24">
   <image width="256" height="128" source="../../tiles/walkable.svg"/>
  </tile>
- <tile id="26">
+ <tile id="25">
   <image width="256" height="128" source="../../tiles/fog.svg"/>
  </tile>
- <tile id="27">
+ <tile id="26">
   <image width="256" height="340" source="../../tiles/street_lantern_west_v1.svg"/>
  </tile>
- <tile id="28">
+ <tile id="27">
   <image width="256" height="340" source="../../tiles/street_lantern_west_v2.svg"/>
  </tile>
- <tile id="29">
+ <tile id="28">
   <image width="256" height="340" source="../../tiles/street_lantern_west_v3.svg"/>
  </tile>
- <tile id="30">
+ <tile id="29">
   <image width="256" height="340" source="../../tiles/street_lantern_east_v1.svg"/>
  </tile>
- <tile id="31">
+ <tile id="30">
   <image width="256" height="340" source="../../tiles/street_lantern_east_v2.svg"/>
  </tile>
- <tile id="32">
+ <tile id="31">
   <image width="256" height="340" source="../../tiles/street_lantern_east_v3.svg"/>
  </tile>
- <tile id="33">
+ <tile id="32">
   <image width="256" height="250" source="../../tiles/street_bench_v1.svg"/>
  </tile>
- <tile id="34">
+ <tile id="33">
   <image width="256" height="250" source="../../tiles/street_bench_v2.svg"/>
  </tile>
- <tile id="35">
+ <tile id="34">
   <image width="256" height="250" source="../../tiles/street_bench_v3.svg"/>
  </tile>
- <tile id="36">
+ <tile id="35">
   <image width="256" height="330" source="../../tiles/street_crates_v1.svg"/>
  </tile>
- <tile id="37">
+ <tile id="36">
   <image width="256" height="330" source="../../tiles/street_crates_v2.svg"/>
  </tile>
- <tile id="38">
+ <tile id="37">
   <image width="256" height="330" source="../../tiles/street_crates_v3.svg"/>
  </tile>
- <tile id="39">
+ <tile id="38">
   <image width="256" height="300" source="../../tiles/street_sign_v1.svg"/>
  </tile>
- <tile id="40">
+ <tile id="39">
   <image width="256" height="300" source="../../tiles/street_sign_v2.svg"/>
  </tile>
- <tile id="41">
+ <tile id="40">
   <image width="256" height="300" source="../../tiles/street_sign_v3.svg"/>
  </tile>
- <tile id="42">
+ <tile id="41">
   <image width="256" height="240" source="../../tiles/street_crate_v1.svg"/>
  </tile>
- <tile id="43">
+ <tile id="42">
   <image width="256" height="240" source="../../tiles/street_crate_v2.svg"/>
  </tile>
- <tile id="44">
+ <tile id="43">
   <image width="256" height="240" source="../../tiles/street_crate_v3.svg"/>
  </tile>
+ <tile id="44">
+  <image width="256" height="340" source="../../tiles/street_lamp_opposite_west_v1.svg"/>
+ </tile>
  <tile id="45">
-  <image width="384" height="560" source="../../tiles/tree_blossom.svg"/>
+  <image width="256" height="340" source="../../tiles/street_lamp_opposite_west_v2.svg"/>
  </tile>
  <tile id="46">
+  <image width="256" height="340" source="../../tiles/street_lamp_opposite_west_v3.svg"/>
+ </tile>
+ <tile id="47">
+  <image width="256" height="340" source="../../tiles/street_lamp_opposite_east_v1.svg"/>
+ </tile>
+ <tile id="48">
+  <image width="256" height="340" source="../../tiles/street_lamp_opposite_east_v2.svg"/>
+ </tile>
+ <tile id="49">
+  <image width="256" height="340" source="../../tiles/street_lamp_opposite_east_v3.svg"/>
+ </tile>
+ <tile id="50">
+  <image width="384" height="560" source="../../tiles/tree_blossom.svg"/>
+ </tile>
+ <tile id="51">
   <image width="256" height="460" source="../../tiles/tree_pine.svg"/>
  </tile>
 </tileset>

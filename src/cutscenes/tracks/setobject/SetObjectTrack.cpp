@@ -1,8 +1,9 @@
 #include "cutscenes/tracks/setobject/SetObjectTrack.h"
 
-#include "cutscenes/tracks/TrackWork.h"
+#include "boot/loading/Controllers.h"
 #include "engine/describe/Description.h"
 #include "objects/changing/ChangingObjectScriptController.h"
+#include "story/LuaController.h"
 #include "story/script/ActionScript.h"
 
 namespace game
@@ -27,8 +28,10 @@ void SetObjectClip::Describe(Description<SetObjectClip>& d)
 
 void SetObjectMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> inputs)
 {
+    // A rewind plays it too: the spot follows the look that the rewind put on its source, as it does in play, or it
+    // would come out of the rewind still ruined.
     const auto object = context.Target<ChangingObjectScriptController>();
-    if (TrackWork::StoryRewinds() || !object)
+    if (!object)
         return;
     clips.Init(inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i)
