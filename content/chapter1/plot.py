@@ -928,18 +928,35 @@ def write(chapter, story):
                                   "Jour 3. Les fenêtres condamnées"))
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     places = story.stands_near(garden, (-2, -4), 2)
-    s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
+    front = story.framing(garden, [(-2, -4)] + places)
+    s.camera(front, story.WIDE_ZOOM - 8, blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2)
     s.after_title()
     s.walk("Player", garden, places[0])
     s.walk("Orrin", garden, places[1])
     s.wait(1.2)
     s.arrive("Orrin")
+    # The view leaves the dark front for the two of them as they talk of it.
+    s.camera(front, story.fitting(story.CLOSE_ZOOM + 4, front, story.world(garden, (-2, -4)),
+                                  [story.world(garden, place) for place in places]), blend_in=2.4)
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
                                "Окна заколочены уже одиннадцать зим.",
                                "Die Fenster sind seit elf Wintern vernagelt.",
                                "Las ventanas llevan tapiadas once inviernos.",
                                "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.2)
+    s.wait(3.4)
+    s.bubble("Player", "Joy", T("Eleven winters? Then it is high time they saw a morning.",
+                                "Одиннадцать зим? Значит, им давно пора увидеть утро.",
+                                "Elf Winter? Dann wird es höchste Zeit, dass sie einen Morgen sehen.",
+                                "¿Once inviernos? Entonces ya es hora de que vean una mañana.",
+                                "Onze hivers ? Alors il est grand temps qu'elles voient un matin."), seconds=3.2)
+    s.wait(3.4)
+    s.bubble("Orrin", "Joy", T("Wren has been waiting for this. She has a plan for it. Several, I fear.",
+                               "Рен давно этого ждёт. У неё есть план. Боюсь, даже несколько.",
+                               "Wren wartet schon lange darauf. Sie hat einen Plan dafür. Mehrere, fürchte ich.",
+                               "Wren lleva tiempo esperándolo. Tiene un plan. Varios, me temo.",
+                               "Wren attend ce moment depuis longtemps. Elle a un plan. Plusieurs, j'en ai peur."),
+             seconds=3.2)
     s.wait(3.4 + LAST_WORDS_CLEAR)
     day3 = chapter.day(3, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                        s.save(), "day3_title")
