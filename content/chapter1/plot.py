@@ -474,13 +474,19 @@ def write(chapter, story):
     ])
 
     def later_looks(s):
-        # The second look the player picks: a remark tells her that no choice is for ever.
+        # The second look the player picks: the hero, whose face the map's remarks wear, tells her in her own words that
+        # no choice is for ever, and how to make another.
         s.hint(20, T(
-            "Change your mind later? [C]Press and hold[/C] a mended spot on the map to give it another look.",
-            "Передумаешь потом? [C]Нажми и удерживай[/C] починенное место на карте, чтобы выбрать другой вид.",
-            "Später anders überlegt? [C]Halte[/C] eine reparierte Stelle auf der Karte [C]gedrückt[/C], um ihr ein anderes Aussehen zu geben.",
-            "¿Y si luego cambias de idea? [C]Mantén pulsado[/C] un rincón ya arreglado del mapa para darle otro aspecto.",
-            "Envie de changer plus tard ? [C]Appuie longuement[/C] sur un endroit réparé de la carte pour lui donner un autre style."),
+            "A witch may always change her mind! [C]Press and hold[/C] a mended spot on the map whenever you like, and "
+            "I'll give it another look.",
+            "Ведьма всегда может передумать! [C]Нажми и удерживай[/C] починенное место на карте, когда захочешь, и я "
+            "подберу ему другой вид.",
+            "Eine Hexe darf es sich immer anders überlegen! [C]Halte[/C] eine reparierte Stelle auf der Karte einfach "
+            "[C]gedrückt[/C], wann immer du magst, und ich zaubere ihr ein neues Aussehen.",
+            "¡Una bruja siempre puede cambiar de idea! [C]Mantén pulsado[/C] un rincón ya arreglado del mapa cuando "
+            "quieras, y le daré otro aspecto.",
+            "Une sorcière a toujours le droit de changer d'avis ! [C]Appuie longuement[/C] sur un endroit réparé de la "
+            "carte quand tu veux, et je lui donnerai un autre style."),
             2.0)
 
     def crate_rattles(s):
