@@ -607,6 +607,24 @@ def write(chapter, story):
         s.send("Bertram", street, story.cells_near(street, (-2, -12), 1)[0], at=0.2)
         stage(s)
 
+    def glimmer_peeks(s):
+        # Once the far lantern burns, Glimmer herself peeks out of its glass, bobs over the new light and slips away
+        # into the dark house, where the rooms to come will find her.
+        s.spawn("street_lantern_west", "GlimmerInTheGlass", 4.6)
+        s.sound("object_magic", 1.6, 0.5)
+        s.wait(1.0)
+        s.bubble("Tilly", "Surprise", T("There she is! She waved at me!", "Вот она! Она мне помахала!",
+                                        "Da ist sie! Sie hat mir gewinkt!", "¡Ahí está! ¡Me ha saludado!",
+                                        "La voilà ! Elle m'a fait coucou !"), seconds=2.8)
+        s.wait(3.0)
+        s.bubble("Orrin", "Joy", T("Off she goes, to wait for us inside. She never did like the cold.",
+                                   "Полетела ждать нас в доме. Она никогда не любила холод.",
+                                   "Schon fliegt sie ins Haus, um dort auf uns zu warten. Kälte mochte sie noch nie.",
+                                   "Allá va, a esperarnos dentro. Nunca le gustó el frío.",
+                                   "La voilà partie nous attendre à l'intérieur. Elle n'a jamais aimé le froid."),
+                 seconds=3.0)
+        s.wait(3.2)
+
     chapter.task(day, "FarLantern", 104, street, "01_street/street_lantern_west_v1_icon", [
         (T("Light the far lantern", "Зажечь дальний фонарь", "Die ferne Laterne anzünden", "Encender el farol lejano",
            "Allumer la lanterne du bout"), 1,
@@ -634,7 +652,7 @@ def write(chapter, story):
                                                   # the nearer one, on the crates' side, and does not cross before
                                                   # Orrin while he speaks; he stands in front of the hero's right.
                                                   places=[(street, (-2, -3)), (street, (-2, -4)), (street, (-1, -5))],
-                                                  long_cast=True))),
+                                                  long_cast=True, after=glimmer_peeks))),
     ])
 
     def gate_opens(s):
