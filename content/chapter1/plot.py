@@ -1182,6 +1182,12 @@ def write(chapter, story):
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.dialog([
+            ("Tilly", "Surprise", T("Who is Silas Varnish? Is he a dragon?", "Кто такой Сайлас Варниш? Он дракон?",
+                                    "Wer ist Silas Varnish? Ist er ein Drache?", "¿Quién es Silas Varnish? ¿Es un dragón?",
+                                    "Qui est Silas Varnish ? C'est un dragon ?")),
+            ("Bertram", "Sad", T("Worse, miss. A land agent.", "Хуже, мисс. Земельный агент.",
+                                 "Schlimmer, kleines Fräulein. Ein Grundstücksmakler.", "Peor, señorita. Un agente inmobiliario.",
+                                 "Pire, mademoiselle. Un agent immobilier.")),
             ("Player", "Angry", T("Inhabited and lit? Then that is exactly what it will be. Every room of it.",
                                   "Обитаема и освещена? Значит, такой она и будет. Каждая комната.",
                                   "Bewohnt und beleuchtet? Genau das wird es sein, bis in den letzten Winkel.",

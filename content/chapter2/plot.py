@@ -1068,6 +1068,19 @@ def write(chapter, story):
             "arrêté ma calèche pour la regarder. J'ai déchiré le contrat de vente. Gardez la plume."),
             T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
+        # Bertram's pond, which was never to blame, has the last word on the story's tears.
+        s.dialog([
+            ("Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
+                                 "Ich weine nicht, gnädige Frau. Das ist der Teich.", "No estoy llorando, señora. Es el estanque.",
+                                 "Je ne pleure pas, madame. C'est l'étang.")),
+            ("Tilly", "Surprise", T("Bertram, there's no pond in here.", "Бертрам, тут же нет пруда.",
+                                    "Bertram, hier drin gibt es doch gar keinen Teich.", "Bertram, aquí dentro no hay ningún estanque.",
+                                    "Bertram, il n'y a pas d'étang ici.")),
+            ("Bertram", "Joy", T("Then I am crying, miss. A little. Tea, anyone?", "Тогда плачу, мисс. Самую малость. Кому чаю?",
+                                 "Dann weine ich eben, kleines Fräulein. Ein bisschen. Tee, jemand?",
+                                 "Entonces sí lloro, señorita. Un poquito. ¿Alguien quiere té?",
+                                 "Alors je pleure, mademoiselle. Un peu. Du thé, quelqu'un ?")),
+        ])
         s.flag("LumenfoldSaved")
         s.camera(talk_view, talk_zoom, s.time - gathered, blend_in=1.0, blend_out=1.0, at=gathered - 1.0)
         for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):
