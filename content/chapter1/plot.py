@@ -330,19 +330,51 @@ def write(chapter, story):
                              "Après toutes ces années. J'ai peut-être besoin d'un instant, madame.")),
     ])
 
-    # The new game's opening: dusk over the street, every lantern out. Nothing waits for the player yet.
+    # The new game's opening: dusk over the street, every lantern out. She steps up the road out of the dark, looks for
+    # the house of the letter and calls for her old master; the first lantern sputters as if it heard her, and goes out
+    # again.
     s = chapter.scene("StartGame", garden, "A new game opens: the hero comes down the street at dusk, and not one lantern "
                                            "of the manor is lit.")
     s.iris(opening=True, seconds=1.8)
     s.sound("music_launch_app", 3.4, 0.8, at=0.2)
+    lantern = story.world(street, story.AREAS[street]["spots"]["street_lantern_east"])
+    stand = (-4, -20)
+    # The view takes in her and the whole lantern over her, its head and the spark above it too.
+    middle = [round((lantern[0] + story.world(street, stand)[0]) / 2, 3),
+              round((lantern[1] + story.world(street, stand)[1]) / 2 + 0.6, 3)]
+    s.camera(middle, story.fitting(story.CLOSE_ZOOM + 4, middle, lantern, [story.world(street, stand)]), blend_in=2.0,
+             blend_out=1.5)
+    s.wait(1.2)
+    s.walk("Player", street, stand, seconds=1.6, longest=3.0)
+    s.wait(2.0)
+    s.face("Player", lantern)
+    s.bubble("Player", "Surprise", T(
+        "\"The last house at the end of the lane,\" the letter said. It is the only one without a single light.",
+        "«Последний дом в конце улицы», — говорилось в письме. Только в нём и не светится ни одно окошко.",
+        "„Das letzte Haus am Ende der Gasse“, stand im Brief. Es ist das einzige ohne ein einziges Licht.",
+        "«La última casa al final del camino», decía la carta. Es la única sin una sola luz.",
+        "« La dernière maison au bout du chemin », disait la lettre. C'est la seule où pas une lumière ne brille."),
+             seconds=3.8)
+    s.wait(4.0)
+    # The lantern up the road answers with a spark, the first sign that the manor remembers its light (the scene's
+    # template, "100. Start_game", carries the burst).
+    s.burst("street_lantern_east", seconds=1.2)
+    s.sound("object_magic", 1.4, 0.45)
+    s.wait(0.8)
+    s.bubble("Player", "Joy", T(
+        "Did that lantern just wink at me? Hold on, little one. Master Orrin! Your pupil is here!",
+        "Этот фонарь мне подмигнул? Потерпи, малыш. Мастер Оррин! Ваша ученица приехала!",
+        "Hat mir die Laterne gerade zugezwinkert? Halte durch, Kleine. Meister Orrin! Ihre Schülerin ist da!",
+        "¿Ese farol acaba de guiñarme un ojo? Aguanta, pequeño. ¡Maestro Orrin! ¡Ha llegado su alumna!",
+        "Cette lanterne vient de me faire un clin d'œil ? Tiens bon, petite. Maître Orrin ! Votre élève est là !"),
+             seconds=3.6)
+    s.wait(3.8)
+    s.wait(LAST_WORDS_CLEAR + 0.3)
     # The garden's evening, without music: the map's music starts once the street is seen.
-    s.clip("Music", "Audio", {"start": 0.0, "end": 7.0, "blendIn": 1.0, "blendOut": 1.5,
+    s.clip("Music", "Audio", {"start": 0.0, "end": s.time, "blendIn": 1.0, "blendOut": 1.5,
                                  "audio": "sounds/background_Location_ambient", "volume": 0.7, "loop": True},
            unbound=True)
-    s.camera(story.world(street, (-5, -21)), story.CLOSE_ZOOM, 6.8, blend_in=2.0, blend_out=1.5)
-    s.wait(2.2)
-    s.wait(4.6)
-    s.save(template=False, block=False)
+    s.save(template=False)
 
     # Day 1: the street.
     day = chapter.day(1, [("Coins", 150), ("Booster1", 1), ("Crystals", 1)], [[("Booster2", 1), ("Booster3", 1)]])
@@ -443,13 +475,19 @@ def write(chapter, story):
     ])
 
     def later_looks(s):
-        # The second look the player picks: a remark tells her that no choice is for ever.
+        # The second look the player picks: the hero, whose face the map's remarks wear, tells her in her own words that
+        # no choice is for ever, and how to make another.
         s.hint(20, T(
-            "Change your mind later? [C]Press and hold[/C] a mended spot on the map to give it another look.",
-            "Передумаешь потом? [C]Нажми и удерживай[/C] починенное место на карте, чтобы выбрать другой вид.",
-            "Später anders überlegt? [C]Halte[/C] eine reparierte Stelle auf der Karte [C]gedrückt[/C], um ihr ein anderes Aussehen zu geben.",
-            "¿Y si luego cambias de idea? [C]Mantén pulsado[/C] un rincón ya arreglado del mapa para darle otro aspecto.",
-            "Envie de changer plus tard ? [C]Appuie longuement[/C] sur un endroit réparé de la carte pour lui donner un autre style."),
+            "A witch may always change her mind! [C]Press and hold[/C] a mended spot on the map whenever you like, and "
+            "I'll give it another look.",
+            "Ведьма всегда может передумать! [C]Нажми и удерживай[/C] починенное место на карте, когда захочешь, и я "
+            "подберу ему другой вид.",
+            "Eine Hexe darf es sich immer anders überlegen! [C]Halte[/C] eine reparierte Stelle auf der Karte einfach "
+            "[C]gedrückt[/C], wann immer du magst, und ich zaubere ihr ein neues Aussehen.",
+            "¡Una bruja siempre puede cambiar de idea! [C]Mantén pulsado[/C] un rincón ya arreglado del mapa cuando "
+            "quieras, y le daré otro aspecto.",
+            "Une sorcière a toujours le droit de changer d'avis ! [C]Appuie longuement[/C] sur un endroit réparé de la "
+            "carte quand tu veux, et je lui donnerai un autre style."),
             2.0)
 
     def crate_rattles(s):
@@ -570,6 +608,24 @@ def write(chapter, story):
         s.send("Bertram", street, story.cells_near(street, (-2, -12), 1)[0], at=0.2)
         stage(s)
 
+    def glimmer_peeks(s):
+        # Once the far lantern burns, Glimmer herself peeks out of its glass, bobs over the new light and slips away
+        # into the dark house, where the rooms to come will find her.
+        s.spawn("street_lantern_west", "GlimmerInTheGlass", 4.6)
+        s.sound("object_magic", 1.6, 0.5)
+        s.wait(1.0)
+        s.bubble("Tilly", "Surprise", T("There she is! She waved at me!", "Вот она! Она мне помахала!",
+                                        "Da ist sie! Sie hat mir gewinkt!", "¡Ahí está! ¡Me ha saludado!",
+                                        "La voilà ! Elle m'a fait coucou !"), seconds=2.8)
+        s.wait(3.0)
+        s.bubble("Orrin", "Joy", T("Off she goes, to wait for us inside. She never did like the cold.",
+                                   "Полетела ждать нас в доме. Она никогда не любила холод.",
+                                   "Schon fliegt sie ins Haus, um dort auf uns zu warten. Kälte mochte sie noch nie.",
+                                   "Allá va, a esperarnos dentro. Nunca le gustó el frío.",
+                                   "La voilà partie nous attendre à l'intérieur. Elle n'a jamais aimé le froid."),
+                 seconds=3.0)
+        s.wait(3.2)
+
     chapter.task(day, "FarLantern", 104, street, "01_street/street_lantern_west_v1_icon", [
         (T("Light the far lantern", "Зажечь дальний фонарь", "Die ferne Laterne anzünden", "Encender el farol lejano",
            "Allumer la lanterne du bout"), 1,
@@ -597,7 +653,7 @@ def write(chapter, story):
                                                   # the nearer one, on the crates' side, and does not cross before
                                                   # Orrin while he speaks; he stands in front of the hero's right.
                                                   places=[(street, (-2, -3)), (street, (-2, -4)), (street, (-1, -5))],
-                                                  long_cast=True))),
+                                                  long_cast=True, after=glimmer_peeks))),
     ])
 
     def gate_opens(s):
@@ -897,18 +953,35 @@ def write(chapter, story):
                                   "Jour 3. Les fenêtres condamnées"))
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     places = story.stands_near(garden, (-2, -4), 2)
-    s.camera(story.framing(garden, [(-2, -4)] + places), story.WIDE_ZOOM - 8, blend_in=0.01)
+    front = story.framing(garden, [(-2, -4)] + places)
+    s.camera(front, story.WIDE_ZOOM - 8, blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2, loop=True)
     s.after_title()
     s.walk("Player", garden, places[0])
     s.walk("Orrin", garden, places[1])
     s.wait(1.2)
     s.arrive("Orrin")
+    # The view leaves the dark front for the two of them as they talk of it.
+    s.camera(front, story.fitting(story.CLOSE_ZOOM + 4, front, story.world(garden, (-2, -4)),
+                                  [story.world(garden, place) for place in places]), blend_in=2.4)
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
                                "Окна заколочены уже одиннадцать зим.",
                                "Die Fenster sind seit elf Wintern vernagelt.",
                                "Las ventanas llevan tapiadas once inviernos.",
                                "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.2)
+    s.wait(3.4)
+    s.bubble("Player", "Joy", T("Eleven winters? Then it is high time they saw a morning.",
+                                "Одиннадцать зим? Значит, им давно пора увидеть утро.",
+                                "Elf Winter? Dann wird es höchste Zeit, dass sie einen Morgen sehen.",
+                                "¿Once inviernos? Entonces ya es hora de que vean una mañana.",
+                                "Onze hivers ? Alors il est grand temps qu'elles voient un matin."), seconds=3.2)
+    s.wait(3.4)
+    s.bubble("Orrin", "Joy", T("Wren has been waiting for this. She has a plan for it. Several, I fear.",
+                               "Рен давно этого ждёт. У неё есть план. Боюсь, даже несколько.",
+                               "Wren wartet schon lange darauf. Sie hat einen Plan dafür. Mehrere, fürchte ich.",
+                               "Wren lleva tiempo esperándolo. Tiene un plan. Varios, me temo.",
+                               "Wren attend ce moment depuis longtemps. Elle a un plan. Plusieurs, j'en ai peur."),
+             seconds=3.2)
     s.wait(3.4 + LAST_WORDS_CLEAR)
     day3 = chapter.day(3, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                        s.save(), "day3_title")
@@ -1110,6 +1183,12 @@ def write(chapter, story):
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         s.dialog([
+            ("Tilly", "Surprise", T("Who is Silas Varnish? Is he a dragon?", "Кто такой Сайлас Варниш? Он дракон?",
+                                    "Wer ist Silas Varnish? Ist er ein Drache?", "¿Quién es Silas Varnish? ¿Es un dragón?",
+                                    "Qui est Silas Varnish ? C'est un dragon ?")),
+            ("Bertram", "Sad", T("Worse, miss. A land agent.", "Хуже, мисс. Земельный агент.",
+                                 "Schlimmer, kleines Fräulein. Ein Grundstücksmakler.", "Peor, señorita. Un agente inmobiliario.",
+                                 "Pire, mademoiselle. Un agent immobilier.")),
             ("Player", "Angry", T("Inhabited and lit? Then that is exactly what it will be. Every room of it.",
                                   "Обитаема и освещена? Значит, такой она и будет. Каждая комната.",
                                   "Bewohnt und beleuchtet? Genau das wird es sein, bis in den letzten Winkel.",

@@ -544,9 +544,13 @@ class Scene:
 
     def burst(self, target, seconds=1.6, at=None):
         """A burst of light at a spot or a figure: it swells, throws off sparks and goes once it has played."""
+        self.spawn(target, "LightBurst", seconds, at)
+
+    def spawn(self, target, prop, seconds, at=None):
+        """One of the chapter's own little shows (chapter1/<prop>) at a spot or a figure, for as long as it plays."""
         start = self.time if at is None else at
-        name = "LightBurst%d" % (len(self.props) + 1)
-        self.props[name] = {"active": False, "extends": "chapter1/LightBurst"}
+        name = "%s%d" % (prop, len(self.props) + 1)
+        self.props[name] = {"active": False, "extends": "chapter1/" + prop}
         self.clip(target, "AttachObject", {"start": start, "end": start + seconds, "attachingObject": name})
         self.clip(name, "SpawnPrefab", {"start": start, "end": start + seconds})
 

@@ -13,25 +13,36 @@ musing, errand = plot1.musing, plot1.errand
 renovation, gathering = plot1.renovation, plot1.gathering
 
 
-def day_opening(chapter, story, name, area, cell, tag, title, who, emoji, line, places=None):
-    """places: where the hero and the one who greets the day stand, as cells of the area, when the nearest show them
-    badly."""
+def day_opening(chapter, story, name, area, cell, tag, title, who, lines, places=None):
+    """A day opens on its area: the view takes in the whole of where it begins, the hero and the one who greets the day
+    meet there, and the view comes closer on the two as they talk. lines: (speaker, emoji, texts) bubbles, said one
+    after another; places: where the hero and the one who greets the day stand, as cells of the area, when the nearest
+    show them badly."""
     chapter.label(tag, title)
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
     places = places or story.stands_near(area, cell, 2)
-    s.camera(story.framing(area, [cell] + places), story.CLOSE_ZOOM + 12, blend_in=0.01)
+    middle = story.framing(area, [cell] + places)
+    s.camera(middle, story.CLOSE_ZOOM + 12, blend_in=0.01)
     s.music("story_scene_music", 8.7, at=0.2, loop=True)
     s.after_title()
     # The one who greets the day and the hero meet where the day begins.
-    for walker, place in zip(["Player", who] if who != "Player" else ["Player"], places):
+    walkers = ["Player", who] if who != "Player" else ["Player"]
+    for walker, place in zip(walkers, places):
         s.walk(walker, area, place)
     s.wait(1.2)
     if who != "Player":
         s.arrive(who)
-    for walker in ["Player", who] if who != "Player" else ["Player"]:
+    for walker in walkers:
         s.face(walker, story.world(area, cell))
-    s.bubble(who, emoji, line, seconds=3.2)
-    s.wait(3.4 + plot1.LAST_WORDS_CLEAR)
+    # As they begin to talk the view glides in on them, as close as shows both whole, with their bubbles.
+    people = [story.world(area, place) for place in places]
+    close = story.fitting(story.CLOSE_ZOOM + 2, middle, story.world(area, cell), people)
+    if close < story.CLOSE_ZOOM + 12:
+        s.camera(middle, close, blend_in=2.4)
+    for speaker, emoji, texts in lines:
+        s.bubble(speaker, emoji, texts, seconds=3.2)
+        s.wait(3.4)
+    s.wait(plot1.LAST_WORDS_CLEAR)
     return s.save()
 
 
@@ -168,10 +179,22 @@ def write(chapter, story):
     # Day 4: the courtyard.
     opening = day_opening(chapter, story, "Day4Opening", court, (-4, -4), "day4_title", T(
         "Day 4. The silent courtyard", "День 4. Тихий двор", "Tag 4. Der stille Innenhof", "Día 4. El patio silencioso",
-        "Jour 4. La cour silencieuse"), "Orrin", "Talk", T(
-        "Once the fountain sang here all night long.", "Когда-то фонтан пел здесь всю ночь.",
-        "Früher hat der Brunnen hier die ganze Nacht gesungen.", "Antes la fuente cantaba aquí toda la noche.",
-        "Autrefois, la fontaine chantait ici toute la nuit."),
+        "Jour 4. La cour silencieuse"), "Orrin", [
+        ("Orrin", "Talk", T("Once the fountain sang here all night long.", "Когда-то фонтан пел здесь всю ночь.",
+                            "Früher hat der Brunnen hier die ganze Nacht gesungen.",
+                            "Antes la fuente cantaba aquí toda la noche.",
+                            "Autrefois, la fontaine chantait ici toute la nuit.")),
+        ("Player", "Joy", T("Then we shall teach it to sing again. Do you still remember the tune?",
+                            "Значит, научим его петь снова. Вы ещё помните мотив?",
+                            "Dann bringen wir ihm das Singen wieder bei. Wissen Sie die Melodie noch?",
+                            "Pues le enseñaremos a cantar otra vez. ¿Aún recuerda la melodía?",
+                            "Alors, nous lui réapprendrons à chanter. Vous vous souvenez de l'air ?")),
+        ("Orrin", "Joy", T("Every note, my dear. Names slip away from me, but never a good song.",
+                           "До последней ноты, дорогая. Имена я забываю, а хорошую песню — никогда.",
+                           "Jede Note, meine Liebe. Namen vergesse ich, aber nie ein gutes Lied.",
+                           "Cada nota, querida. Los nombres se me escapan, pero una buena canción, nunca.",
+                           "Chaque note, ma chère. J'oublie les noms, mais jamais une belle chanson.")),
+    ],
         # The cells nearest the day's spot lie behind the fountain's bowl: the hero stands on the open flagstones to
         # its left, and Orrin on its right, by the garden's gate, where he looks at the fountain that he speaks of.
         places=[(-8, -6), (-4, -8)])
@@ -354,9 +377,18 @@ def write(chapter, story):
     # Day 5: the greenhouse.
     opening = day_opening(chapter, story, "Day5Opening", glass, (-3, -3), "day5_title", T(
         "Day 5. Wren's greenhouse", "День 5. Оранжерея Рен", "Tag 5. Wrens Gewächshaus", "Día 5. El invernadero de Wren",
-        "Jour 5. La\u00a0serre\u00a0de\u00a0Wren"), "Wren", "Joy", T(
-        "My greenhouse. Well. It will be.", "Моя оранжерея. Ну... скоро будет.", "Mein Gewächshaus. Na ja. Bald.",
-        "Mi invernadero. Bueno. Lo será.", "Ma serre. Enfin... bientôt."))
+        "Jour 5. La\u00a0serre\u00a0de\u00a0Wren"), "Wren", [
+        ("Wren", "Joy", T("My greenhouse. Well. It will be.", "Моя оранжерея. Ну... скоро будет.",
+                          "Mein Gewächshaus. Na ja. Bald.", "Mi invernadero. Bueno. Lo será.", "Ma serre. Enfin... bientôt.")),
+        ("Player", "Surprise", T("Yours? I thought nobody was ever let in.", "Твоя? Я думала, туда никого не пускают.",
+                                 "Deins? Ich dachte, da darf niemand hinein.", "¿Tuyo? Creía que allí no dejaban entrar a nadie.",
+                                 "La tienne ? Je croyais que personne n'avait le droit d'y entrer.")),
+        ("Wren", "Joy", T("Nobody is. So I have made fourteen plans for the day somebody is.",
+                          "Никого. Поэтому у меня четырнадцать планов на тот день, когда пустят.",
+                          "Niemand. Darum habe ich vierzehn Pläne für den Tag, an dem es doch jemand darf.",
+                          "A nadie. Por eso tengo catorce planes para el día en que dejen entrar a alguien.",
+                          "Personne. Alors j'ai fait quatorze plans pour le jour où quelqu'un pourra.")),
+    ])
     day5 = chapter.day(5, [("Coins", 350), ("Booster1", 2), ("Crystals", 1)], [[("Booster2", 2), ("InfinityLives", 1)]],
                        opening, "day5_title")
 
@@ -509,10 +541,22 @@ def write(chapter, story):
     # clear of Orrin, who waits by the hearth for his task.
     opening = day_opening(chapter, story, "Day6Opening", hall, (-5, -3), "day6_title", T(
         "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a\u00a0oscuras",
-        "Jour 6. Le hall dans le\u00a0noir"), "Bertram", "Sad", T(
-        "Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
-        "Vorsicht, gnädige Frau, der Teppich. Und die Dunkelheit.", "Cuidado con la alfombra, señora. Y con la oscuridad.",
-        "Attention au tapis, madame. Et à l'obscurité."))
+        "Jour 6. Le hall dans le\u00a0noir"), "Bertram", [
+        ("Bertram", "Sad", T("Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
+                             "Vorsicht, gnädige Frau, der Teppich. Und die Dunkelheit.",
+                             "Cuidado con la alfombra, señora. Y con la oscuridad.",
+                             "Attention au tapis, madame. Et à l'obscurité.")),
+        ("Player", "Surprise", T("Bertram... are you carrying a tray of tea through a pitch-dark hall?",
+                                 "Бертрам... вы несёте поднос с чаем через тёмный холл?",
+                                 "Bertram... tragen Sie etwa ein Teetablett durch eine stockdunkle Halle?",
+                                 "Bertram... ¿lleva una bandeja de té por un vestíbulo a oscuras?",
+                                 "Bertram... vous portez un plateau de thé dans un hall tout noir ?")),
+        ("Bertram", "Talk", T("One must be ready, madam. Guests may come at any moment. Any year now.",
+                              "Надо быть готовым, сударыня. Гости могут прийти в любую минуту. В любой год.",
+                              "Man muss bereit sein, gnädige Frau. Gäste können jeden Augenblick kommen. Jedes Jahr.",
+                              "Hay que estar preparado, señora. Los invitados pueden llegar en cualquier momento. Cualquier año.",
+                              "Il faut être prêt, madame. Des invités peuvent arriver d'un instant à l'autre. D'une année à l'autre.")),
+    ])
     day6 = chapter.day(6, [("Coins", 400), ("Booster3", 1), ("Crystals", 1)], [[("Mortar", 1), ("Booster1", 2)]],
                        opening, "day6_title")
 
@@ -673,10 +717,19 @@ def write(chapter, story):
     # Day 7: the library and the secret room.
     opening = day_opening(chapter, story, "Day7Opening", library, (-3, -3), "day7_title", T(
         "Day 7. The library's secret", "День 7. Тайна библиотеки", "Tag 7. Das Geheimnis der Bibliothek",
-        "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"), "Orrin", "Joy", T(
-        "Books, books, books. And one of these shelves is not a shelf.", "Книги, книги, книги. И один из этих шкафов — не шкаф.",
-        "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.", "Libros, libros, libros. Y una de estas estanterías no es una estantería.",
-        "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."))
+        "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"), "Orrin", [
+        ("Orrin", "Joy", T("Books, books, books. And one of these shelves is not a shelf.",
+                           "Книги, книги, книги. И один из этих шкафов — не шкаф.",
+                           "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.",
+                           "Libros, libros, libros. Y una de estas estanterías no es una estantería.",
+                           "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une.")),
+        ("Player", "Surprise", T("Which one?", "Который?", "Welches?", "¿Cuál?", "Laquelle ?")),
+        ("Orrin", "Sad", T("I would tell you, my dear, if I could remember. Odd. I never forget a book.",
+                           "Я бы сказал, дорогая, если бы помнил. Странно. Книги-то я никогда не забываю.",
+                           "Ich würde es dir sagen, meine Liebe, wenn ich es noch wüsste. Seltsam. Ein Buch vergesse ich nie.",
+                           "Te lo diría, querida, si me acordara. Qué raro. Yo nunca olvido un libro.",
+                           "Je te le dirais bien, ma chère, si je m'en souvenais. Curieux. Je n'oublie jamais un livre.")),
+    ])
     day7 = chapter.day(7, [("Coins", 500), ("InfinityLives", 1), ("Crystals", 1)], [[("Booster3", 2), ("Mortar", 2)]],
                        opening, "day7_title")
 
@@ -1015,6 +1068,19 @@ def write(chapter, story):
             "arrêté ma calèche pour la regarder. J'ai déchiré le contrat de vente. Gardez la plume."),
             T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
+        # Bertram's pond, which was never to blame, has the last word on the story's tears.
+        s.dialog([
+            ("Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
+                                 "Ich weine nicht, gnädige Frau. Das ist der Teich.", "No estoy llorando, señora. Es el estanque.",
+                                 "Je ne pleure pas, madame. C'est l'étang.")),
+            ("Tilly", "Surprise", T("Bertram, there's no pond in here.", "Бертрам, тут же нет пруда.",
+                                    "Bertram, hier drin gibt es doch gar keinen Teich.", "Bertram, aquí dentro no hay ningún estanque.",
+                                    "Bertram, il n'y a pas d'étang ici.")),
+            ("Bertram", "Joy", T("Then I am crying, miss. A little. Tea, anyone?", "Тогда плачу, мисс. Самую малость. Кому чаю?",
+                                 "Dann weine ich eben, kleines Fräulein. Ein bisschen. Tee, jemand?",
+                                 "Entonces sí lloro, señorita. Un poquito. ¿Alguien quiere té?",
+                                 "Alors je pleure, mademoiselle. Un peu. Du thé, quelqu'un ?")),
+        ])
         s.flag("LumenfoldSaved")
         s.camera(talk_view, talk_zoom, s.time - gathered, blend_in=1.0, blend_out=1.0, at=gathered - 1.0)
         for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):

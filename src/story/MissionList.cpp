@@ -470,6 +470,11 @@ bool MissionList::CheckEndContent()
                                 [current](const Day& dayOne) { return dayOne.number != current || dayOne.GetMaxStage() == 0; }))
             return true;
     }
+    return StoryIsOver();
+}
+
+bool MissionList::StoryIsOver()
+{
     const auto config = GameConfig::instance();
     const bool debug = DebugMode::enabled();
     const bool isSet = debug ? config->isLastMissionInDevelopBuildSet() || config->lastMissionInDevelopBuild.missionId == -1

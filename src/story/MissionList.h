@@ -87,6 +87,8 @@ public:
     static int activeMissionsCount() { return static_cast<int>(activeMissionNodes.size()); }
     /// The story has nothing more for the player now.
     static bool CheckEndContent();
+    /// The story is told to its end: its last mission is done (rather than its next days not yet written).
+    static bool StoryIsOver();
     /// The id when that mission is open and handed to the book; else -1.
     static int GetNewTaskAvailable(int id);
     static bool CheckMissionComplete(int id);

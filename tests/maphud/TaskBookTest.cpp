@@ -1,10 +1,13 @@
 #include "boot/loading/Controllers.h"
+#include "boot/start/GameConfig.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
+#include "locale/LocaleController.h"
+#include "locale/TextFunctions.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
 #include "maphud/LocationMapInterfaceController.h"
@@ -149,6 +152,26 @@ TEST_F(TaskBook, TheAdvertsCardIsTranslated)
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text.find('@'), std::string::npos) << text->text;
     EXPECT_FALSE(text->text.empty());
+}
+
+/// Once the story's last task is done the book says that the story is told, with thanks, and promises no tasks.
+TEST_F(TaskBook, AfterTheLastTaskTheBookSaysTheStoryIsToldRatherThanThatMoreIsComing)
+{
+    Play("book\nwait 30");
+    EXPECT_FALSE(engine::FindObject("TaskStoryEndCard(Clone)")) << "not while the story goes on";
+    EXPECT_FALSE(engine::FindObject("TaskNoContentCard(Clone)"));
+    Play("key Escape\nwait 60");
+
+    GameState::saveData().missionsSaveData().AddCompleted(GameConfig::instance()->lastMission.missionId);
+    Play("book\nwait 30");
+    EXPECT_FALSE(engine::FindObject("TaskNoContentCard(Clone)")) << "no card says that more tasks are on their way";
+    const auto title = engine::FindObject("TaskStoryEndCard(Clone)/Title");
+    const auto words = engine::FindObject("TaskStoryEndCard(Clone)/Text");
+    ASSERT_TRUE(title && words);
+    EXPECT_EQ(title->GetComponent<Text>()->text, LocaleController::instance().GetLabel("storyEndTitle"));
+    const std::string thanks = words->GetComponent<Text>()->text;
+    EXPECT_NE(thanks.find(Functions::DefaultPlayerName()), std::string::npos) << "it thanks the hero by name: " << thanks;
+    EXPECT_EQ(thanks.find('['), std::string::npos) << thanks;
 }
 
 TEST_F(TaskBook, CrystalsFlyOneByOneFromTheCounterAndThePriceIsTakenWithEach)

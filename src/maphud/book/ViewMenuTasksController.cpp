@@ -89,6 +89,7 @@ void ViewMenuTasksController::Describe(Description<ViewMenuTasksController>& d)
     d.Inherit<ViewMenuTaskBaseController>();
     d.Field("itemTaskPref", &ViewMenuTasksController::itemTaskPref);
     d.Field("noContentMessageCardPref", &ViewMenuTasksController::noContentMessageCardPref);
+    d.Field("storyEndCardPref", &ViewMenuTasksController::storyEndCardPref);
     d.Field("advertisementCardPref", &ViewMenuTasksController::advertisementCardPref);
     d.Field("progressBarController", &ViewMenuTasksController::progressBarController);
     d.Field("progressBarGroup", &ViewMenuTasksController::progressBarGroup);
@@ -253,9 +254,11 @@ Routine ViewMenuTasksController::ShowNoContentMessageCard()
 {
     const bool waited = waitMissionComplete();
     co_await While([this] { return waitMissionComplete(); });
-    if (noContentMessageCardPref && noContentMessageCardPref->root)
+    // Once the last mission is done the book says that the story is told; before, that more of it is on its way.
+    const auto& pref = MissionList::StoryIsOver() && storyEndCardPref ? storyEndCardPref : noContentMessageCardPref;
+    if (pref && pref->root)
     {
-        const auto card = engine::Instantiate(noContentMessageCardPref->root, OwnerRef());
+        const auto card = engine::Instantiate(pref->root, OwnerRef());
         noContentMessageCardGroup = card->GetComponent<CanvasGroup>();
         LocaleController::instance().InitAllLabels(card);
     }

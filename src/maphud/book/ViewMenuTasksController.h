@@ -54,7 +54,9 @@ public:
 
     /// "TaskCard".
     AssetRef<Template> itemTaskPref;
+    /// The card of a story that has nothing more yet, and of one told to its end.
     AssetRef<Template> noContentMessageCardPref;
+    AssetRef<Template> storyEndCardPref;
     /// "AdvertisementCard" of the interface bundle when none is set.
     AssetRef<Template> advertisementCardPref;
     Ref<ProgressBarTasksController> progressBarController;
