@@ -10,11 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "maphud/LocationMapInterfaceController.h"
+#include "maphud/TopUIButonsController.h"
 #include "playtest/script/Script.h"
 
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 // A figure's bubble: what the talk events set on its animator, speech and thought sharing one bubble, and lines said
@@ -515,7 +518,8 @@ namespace game
 TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
 {
     // A line, a thought and a student's picture, their speakers led across the view and along its edges, at 16:9 and at
-    // 4:3: whatever of a bubble shows (its box, its tail, its puffs, its words) lies inside the screen.
+    // 4:3: whatever of a bubble shows (its box, its tail, its puffs, its words) lies inside the screen, and below the
+    // map's counters and buttons across its top, which would hide it.
     for (const char* size : {"size 1280 720", "size 1024 768"})
     {
         SCOPED_TRACE(size);
@@ -538,6 +542,16 @@ TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
             figure->SetScriptPriority(ScriptsPriority::Free);
             figure->Owner().SetPosition(Vec3(Vec2(view) + Vec2(80.0f, 80.0f), figure->Owner().Position().z));
             figures.push_back(figure);
+        }
+        // The foot of the counters and buttons across the top, in the world of the canvases.
+        float barFoot = std::numeric_limits<float>::max();
+        const auto& bar = Controllers::topUiButtonsController;
+        ASSERT_TRUE(bar);
+        for (const auto& element : {bar->heartTable, bar->coinTable, bar->crystalTable, bar->settingsButton})
+        {
+            ASSERT_TRUE(element && element->visible);
+            for (const Vec3& corner : element->Owner().GetComponent<RectTransform>()->GetWorldCorners())
+                barFoot = std::min(barFoot, corner.y);
         }
         const auto shownAlpha = [](const TalkWindowController& bubble) {
             float alpha = 1.0f;
@@ -595,6 +609,7 @@ TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
                                 EXPECT_LE(corner.x, canvas[2].x + slack) << part->Owner().Name();
                                 EXPECT_GE(corner.y, canvas[0].y - slack) << part->Owner().Name();
                                 EXPECT_LE(corner.y, canvas[2].y + slack) << part->Owner().Name();
+                                EXPECT_LE(corner.y, barFoot + slack) << part->Owner().Name() << " under the counters";
                             }
                         }
                     }

@@ -23,6 +23,8 @@
 #include "locale/TextFunctions.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
+#include "maphud/LocationMapInterfaceController.h"
+#include "maphud/TopUIButonsController.h"
 #include "sound/SoundManager.h"
 #include "story/LuaController.h"
 #include "ui/system/ViewController.h"
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace game
 {
@@ -77,6 +80,33 @@ std::pair<Vec2, Vec2> Panel(EventIconPosition side)
     if (!queue)
         return {Vec2(0.0f), Vec2(0.0f)};
     return {queue->getPosition(), queue->getSize()};
+}
+
+/// How far below the map's counters and buttons across the top a bubble keeps, in canvas units.
+constexpr float belowTopBar = 6.0f;
+
+/// The lowest edge of the map's counters and buttons across the top that show, on the canvas of `canvas`; nothing while
+/// none shows (a scene or a window has them away).
+std::optional<float> TopBarFoot(const SceneObject& canvas)
+{
+    const auto& bar = Controllers::topUiButtonsController;
+    if (!bar || !bar->Owner().ActiveInHierarchy())
+        return std::nullopt;
+    std::optional<float> foot;
+    for (const auto& element : {bar->heartTable, bar->coinTable, bar->crystalTable, bar->eventCurrencyTable, bar->settingsButton})
+    {
+        if (!element || !element->visible || !element->Owner().ActiveInHierarchy())
+            continue;
+        const auto rect = element->rect ? element->rect : element->GetComponent<RectTransform>();
+        if (!rect)
+            continue;
+        for (const Vec3& corner : rect->GetWorldCorners())
+        {
+            const float y = canvas.InverseTransformPoint(corner).y;
+            foot = foot ? std::min(*foot, y) : y;
+        }
+    }
+    return foot;
 }
 
 Vec2 ViewportOf(Vec3 world)
@@ -623,7 +653,10 @@ Vec2 TalkWindowController::ShiftOntoScreen() const
         return Vec2(0.0f);
     const Vec2 frame(static_cast<float>(framePadding));
     const Vec2 from = screenBotomLeftPosition - frame;
-    const Vec2 to = screenTopRightPosition + frame;
+    Vec2 to = screenTopRightPosition + frame;
+    // The counters across the top hide what passes under them: the visible part of the screen ends at their foot.
+    if (const auto foot = TopBarFoot(canvas))
+        to.y = std::min(to.y, *foot - belowTopBar);
     Vec2 shift(0.0f);
     for (const int axis : {0, 1})
     {
