@@ -34,6 +34,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace game
 {
@@ -82,8 +84,8 @@ std::pair<Vec2, Vec2> Panel(EventIconPosition side)
     return {queue->getPosition(), queue->getSize()};
 }
 
-/// How far below the map's counters and buttons across the top a bubble keeps, in canvas units.
-constexpr float belowTopBar = 6.0f;
+/// How far from the map's counters and buttons a bubble keeps, in canvas units.
+constexpr float clearOfInterface = 6.0f;
 
 /// The lowest edge of the map's counters and buttons across the top that show, on the canvas of `canvas`; nothing while
 /// none shows (a scene or a window has them away).
@@ -107,6 +109,37 @@ std::optional<float> TopBarFoot(const SceneObject& canvas)
         }
     }
     return foot;
+}
+
+/// What the map's buttons at its foot (the play button, the task book's) draw, each as its lower left and upper right
+/// corners on the canvas of `canvas`; none while they are away.
+std::vector<std::pair<Vec2, Vec2>> FootButtons(const SceneObject& canvas)
+{
+    std::vector<std::pair<Vec2, Vec2>> boxes;
+    const auto& map = Controllers::locationMap();
+    if (!map)
+        return boxes;
+    for (const auto& button : {map->playButton, map->taskButton})
+    {
+        if (!button || !button->visible || !button->Owner().ActiveInHierarchy())
+            continue;
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const auto& part : button->Owner().GetComponentsInChildren<RectTransform>())
+        {
+            const auto image = part->GetComponent<Image>();
+            if (!image || !image->Enabled() || part->size().x <= 0.0f || part->size().y <= 0.0f)
+                continue;
+            for (const Vec3& corner : part->GetWorldCorners())
+            {
+                low = glm::min(low, Vec2(canvas.InverseTransformPoint(corner)));
+                high = glm::max(high, Vec2(canvas.InverseTransformPoint(corner)));
+            }
+        }
+        if (low.x <= high.x)
+            boxes.emplace_back(low, high);
+    }
+    return boxes;
 }
 
 Vec2 ViewportOf(Vec3 world)
@@ -656,7 +689,7 @@ Vec2 TalkWindowController::ShiftOntoScreen() const
     Vec2 to = screenTopRightPosition + frame;
     // The counters across the top hide what passes under them: the visible part of the screen ends at their foot.
     if (const auto foot = TopBarFoot(canvas))
-        to.y = std::min(to.y, *foot - belowTopBar);
+        to.y = std::min(to.y, *foot - clearOfInterface);
     Vec2 shift(0.0f);
     for (const int axis : {0, 1})
     {
@@ -665,6 +698,18 @@ Vec2 TalkWindowController::ShiftOntoScreen() const
             shift[axis] = from[axis] - low[axis];
         else if (high[axis] > to[axis])
             shift[axis] = to[axis] - high[axis];
+    }
+    // The buttons at the map's foot stand over what passes behind them: a bubble that would lie behind one rises above
+    // it, where the screen has room for it.
+    for (const auto& [buttonLow, buttonHigh] : FootButtons(canvas))
+    {
+        const Vec2 shownLow = low + shift;
+        const Vec2 shownHigh = high + shift;
+        if (shownLow.x >= buttonHigh.x || buttonLow.x >= shownHigh.x || shownLow.y >= buttonHigh.y || buttonLow.y >= shownHigh.y)
+            continue;
+        const float rise = buttonHigh.y + clearOfInterface - shownLow.y;
+        if (shownHigh.y + rise <= to.y)
+            shift.y += rise;
     }
     return shift;
 }
