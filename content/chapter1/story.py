@@ -43,6 +43,8 @@ WIDE_ZOOM = 62
 # How far below a figure's feet lies the point that it turns to face, a little toward what it came to see: the farther,
 # the more squarely it faces the player.
 FACING_DEPTH = 2.5
+# Figures drawn as one flat picture, which look at the player whichever way they stand: a scene does not turn them.
+FLAT = {"Glimmer"}
 
 
 def write(path, text):
@@ -573,6 +575,8 @@ class Scene:
     def face(self, who, toward, at=None):
         """Who has come to their place turns on the spot to the player, a little toward a point of the world (what they
         came to see), rather than stand as their last step left them, maybe with their back to the player."""
+        if who in FLAT:
+            return
         x, y = world(*self.places[who])
         # A point some way below them on the screen, halfway toward what they look at.
         seen = ((x + toward[0]) / 2, y - FACING_DEPTH)

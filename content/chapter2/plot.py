@@ -430,7 +430,7 @@ def write(chapter, story):
     chapter.task(day5, "Glass", 206, glass, "06_laboratory/greenhouse_pane_north_v1_icon", [
         (T("Mend the broken glass", "Починить разбитое стекло", "Das zerbrochene Glas reparieren",
            "Reparar los cristales rotos", "Réparer les vitres cassées"), 1,
-         lambda s: renovation(s, story, "greenhouse_pane_north", ["Wren", "Tilly"], [
+         lambda s: renovation(s, story, "greenhouse_pane_north", ["Wren", "Tilly", "Glimmer"], [
              ("Tilly", "Talk", T("The wind whistles through the holes. Like an owl with a cold.",
                                  "Ветер так и свистит в дырах. Как простуженная сова.",
                                  "Der Wind pfeift durch die Löcher. Wie eine erkältete Eule.",
@@ -443,11 +443,13 @@ def write(chapter, story):
                                            "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")),
                               # The hero comes from the door and Wren from beside the pot: each stays a step from where
                               # the door left her, so that neither crosses the other's way and stops before her. The
-                              # cells along the glass on this side stand inside its frame, and one beside Wren would
-                              # put Tilly's bubble, which grows up and to the right, over Wren's face: Tilly stands
-                              # on Wren's left, a cell between them, in a row with the two, clear of the crate and of
-                              # the screen's foot. The view looks a little higher, at the tall pane.
-                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-2, 0))], lift=1.0)),
+                              # cells along the glass on this side stand inside its frame, where a mullion crosses the
+                              # face of whoever stands there: Tilly stands a step out from the glass on Wren's left,
+                              # and Glimmer, whose greenhouse it is, flickers in front between them, clear of the crate,
+                              # so that the view takes in all four at 4:3 as at 16:9. The view looks a little higher,
+                              # at the tall pane.
+                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-3, -1)), (glass, (-3, -2))],
+                              lift=1.0)),
     ])
 
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [

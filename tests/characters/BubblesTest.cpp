@@ -10,12 +10,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "map/LocationMapController.h"
+#include "maphud/LocationMapInterfaceController.h"
+#include "maphud/TopUIButonsController.h"
 #include "playtest/script/Script.h"
 
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <limits>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // A figure's bubble: what the talk events set on its animator, speech and thought sharing one bubble, and lines said
 // one after the other.
@@ -515,7 +521,8 @@ namespace game
 TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
 {
     // A line, a thought and a student's picture, their speakers led across the view and along its edges, at 16:9 and at
-    // 4:3: whatever of a bubble shows (its box, its tail, its puffs, its words) lies inside the screen.
+    // 4:3: whatever of a bubble shows (its box, its tail, its puffs, its words) lies inside the screen, and below the
+    // map's counters and buttons across its top, which would hide it.
     for (const char* size : {"size 1280 720", "size 1024 768"})
     {
         SCOPED_TRACE(size);
@@ -538,6 +545,16 @@ TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
             figure->SetScriptPriority(ScriptsPriority::Free);
             figure->Owner().SetPosition(Vec3(Vec2(view) + Vec2(80.0f, 80.0f), figure->Owner().Position().z));
             figures.push_back(figure);
+        }
+        // The foot of the counters and buttons across the top, in the world of the canvases.
+        float barFoot = std::numeric_limits<float>::max();
+        const auto& bar = Controllers::topUiButtonsController;
+        ASSERT_TRUE(bar);
+        for (const auto& element : {bar->heartTable, bar->coinTable, bar->crystalTable, bar->settingsButton})
+        {
+            ASSERT_TRUE(element && element->visible);
+            for (const Vec3& corner : element->Owner().GetComponent<RectTransform>()->GetWorldCorners())
+                barFoot = std::min(barFoot, corner.y);
         }
         const auto shownAlpha = [](const TalkWindowController& bubble) {
             float alpha = 1.0f;
@@ -595,6 +612,7 @@ TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
                                 EXPECT_LE(corner.x, canvas[2].x + slack) << part->Owner().Name();
                                 EXPECT_GE(corner.y, canvas[0].y - slack) << part->Owner().Name();
                                 EXPECT_LE(corner.y, canvas[2].y + slack) << part->Owner().Name();
+                                EXPECT_LE(corner.y, barFoot + slack) << part->Owner().Name() << " under the counters";
                             }
                         }
                     }
@@ -610,6 +628,76 @@ TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
 
 namespace game
 {
+
+TEST(Bubbles, ABubbleOverTheMapsFootRisesAboveItsButtons)
+{
+    // Speakers led along the foot of the view, over the task book's button at the left and the play button at the right:
+    // a line and a student's picture show above the buttons, not behind them.
+    for (const char* size : {"size 1280 720", "size 1024 768"})
+    {
+        SCOPED_TRACE(size);
+        playtest::Script script;
+        ASSERT_TRUE(script.Run(size)) << script.error();
+        ASSERT_TRUE(script.Run("start")) << script.error();
+        StageDirector::forceDisableBehaviours = true;
+        const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+        ASSERT_TRUE(camera);
+        const Vec3 view = camera->Owner().Position();
+        const float height = 2 * camera->orthographicSize;
+        const float width = height * camera->aspect();
+        std::vector<std::pair<Vec2, Vec2>> buttons;
+        for (const auto& button : {Controllers::locationMap()->playButton, Controllers::locationMap()->taskButton})
+        {
+            ASSERT_TRUE(button && button->visible);
+            Vec2 low(std::numeric_limits<float>::max());
+            Vec2 high(std::numeric_limits<float>::lowest());
+            for (const auto& image : button->Owner().GetComponentsInChildren<Image>())
+                for (const Vec3& corner : image->GetComponent<RectTransform>()->GetWorldCorners())
+                {
+                    low = glm::min(low, Vec2(corner));
+                    high = glm::max(high, Vec2(corner));
+                }
+            buttons.emplace_back(low, high);
+        }
+        int shown = 0;
+        for (const char* name : {"Bertram", "Student"})
+        {
+            const auto speaker = Controllers::stageDirector->GetCharacter(name);
+            ASSERT_TRUE(speaker) << name;
+            speaker->StopAllBehaviours();
+            speaker->StopAllAction(false, true, "Idle");
+            speaker->SetScriptPriority(ScriptsPriority::Free);
+            for (const float across : {-0.45f, -0.38f, 0.3f, 0.38f, 0.45f})
+                for (const float up : {-0.52f, -0.47f, -0.42f, -0.37f})
+                {
+                    SCOPED_TRACE(::testing::Message() << name << " at " << across << ", " << up);
+                    speaker->Owner().SetPosition(
+                        Vec3(view.x + across * width, view.y + up * height, speaker->Owner().Position().z));
+                    speaker->Talk(std::string_view(name) == "Student" ? "" : "Mind the carpet, if you please.", "joy", false,
+                                  false);
+                    support::StepSeconds(0.6f);
+                    const auto bubble = speaker->sayDialog;
+                    if (!bubble)
+                        continue;
+                    ++shown;
+                    for (const auto& image : bubble->Owner().GetComponentsInChildren<Image>())
+                    {
+                        if (!image->Enabled() || image->GetComponent<RectTransform>()->size().x <= 0)
+                            continue;
+                        const auto corners = image->GetComponent<RectTransform>()->GetWorldCorners();
+                        for (const auto& [low, high] : buttons)
+                            EXPECT_FALSE(corners[0].x < high.x && low.x < corners[2].x && corners[0].y < high.y &&
+                                         low.y < corners[2].y)
+                                << image->Owner().Name() << " behind a button";
+                    }
+                    bubble->Destroy();
+                    support::StepSeconds(0.4f);
+                }
+        }
+        EXPECT_GT(shown, 10);
+        StageDirector::forceDisableBehaviours = false;
+    }
+}
 
 TEST(Bubbles, AGoingBubbleFadesWithItsWordsAndItsPicture)
 {

@@ -348,6 +348,28 @@ TEST(SpriteFigure, EveryStepTakesItsStepTimeAndAPauseStopsTheClock)
     EXPECT_NEAR(glimmer->sprite->color.a, 1.0f, 1e-5f);
 }
 
+TEST(SpriteFigure, AWalkThatTurnsKeepsToItsPathAndEndsOnItsCell)
+{
+    // Straight on, and with turns that the walk takes as steps of two segments: the picture comes to rest where a model
+    // figure sent there stands, not short of it at a corner.
+    TestManor manor;
+    manor.Area("06_laboratory", {0.0f, 0.0f, 0.0f}, 6, 6);
+    const auto glimmer = manor.Put<CharacterSpriteScriptController>("glimmer/Glimmer", "Glimmer", "06_laboratory", {1, 1});
+    for (const PointInArray target : {PointInArray{4, 1}, PointInArray{2, 4}, PointInArray{5, 3}, PointInArray{1, 1}})
+    {
+        SCOPED_TRACE(::testing::Message() << target.x << ", " << target.y);
+        EventManager::Invoke("MoveToPoint", ScriptsPriority::Main, std::string("Glimmer"), target);
+        ASSERT_TRUE(support::StepUntil([&] { return glimmer->isAction; }, 2));
+        ASSERT_TRUE(support::StepUntil([&] { return !glimmer->IsPathNotEmpty() && !glimmer->isAction; }, 30));
+        EXPECT_EQ(glimmer->currentPoint, target);
+        const Vec3 at = glimmer->Owner().Position();
+        const Vec3 cell = TestManor::CellPosition("06_laboratory", target);
+        EXPECT_NEAR(at.x, cell.x, 1e-3f);
+        EXPECT_NEAR(at.y, cell.y, 1e-3f);
+        support::StepSeconds(1.0f);
+    }
+}
+
 }
 }
 

@@ -36,6 +36,14 @@ bool Shows(const playtest::Script& script, const std::string& path)
     }
 }
 
+/// Whether two drawn rectangles of the interface cover some of the same screen.
+bool Overlap(const RectTransform& one, const RectTransform& other)
+{
+    const auto a = one.GetWorldCorners();
+    const auto b = other.GetWorldCorners();
+    return a[0].x < b[2].x && b[0].x < a[2].x && a[0].y < b[2].y && b[0].y < a[2].y;
+}
+
 /// A lesson that notes when it is asked and runs, and lasts a second.
 class ProbeTutorial final : public LocationMapTutorial
 {
@@ -187,7 +195,8 @@ TEST(MapTutorials, APauseNestsAndAFocusLossPausesOnlyWhatAPauseWould)
 TEST(MapTutorials, TheTaskLessonMarksTheTaskButtonThenTheBooksFirstCardUntilATaskIsPaidFor)
 {
     playtest::Script script;
-    RunLines(script, "tutorials on\ntitle");
+    // On the narrowest screen the game is played on, where the buttons at the foot stand closest.
+    RunLines(script, "size 1024 768\ntutorials on\ntitle");
     // The first level is won: the play lesson is over and the task lesson's turn has come.
     PlayingData::instance().SetCurrentLevel(2, false);
     GameState::SetVariable(5, TypesOfVariable::Crystal);
@@ -198,6 +207,15 @@ TEST(MapTutorials, TheTaskLessonMarksTheTaskButtonThenTheBooksFirstCardUntilATas
     EXPECT_TRUE(Shows(script, "CanvasButton/TrainingBacking(Clone)"));
     EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlyBook);
     EXPECT_NE(script.Find("TrainingCanvas(Clone)/Hint/Card/Text")->GetComponent<Text>()->text, "");
+    // The hint lies clear of the play button beside the book's, and the mark sits round the book's disc.
+    const auto card = script.Find("TrainingCanvas(Clone)/Hint/Card")->GetComponent<RectTransform>();
+    for (const char* part : {"CanvasButton/PlayButton/Body/Face", "CanvasButton/PlayButton/Body/Medal"})
+        EXPECT_FALSE(Overlap(*card, *script.Find(part)->GetComponent<RectTransform>())) << part;
+    const auto disc = script.Find("CanvasButton/TaskButton/Body/Disc")->GetComponent<RectTransform>()->GetWorldCorners();
+    const auto mark = script.Find("TaskButton/TaskButtonTraining(Clone)")->Position();
+    const float discSize = disc[2].x - disc[0].x;
+    EXPECT_NEAR(mark.x, (disc[0].x + disc[2].x) / 2, discSize * 0.05f);
+    EXPECT_NEAR(mark.y, (disc[0].y + disc[2].y) / 2, discSize * 0.05f);
 
     // The play button keeps still; the task button opens the book, and the lesson moves on to its first card.
     RunLines(script, "tap CanvasButton/PlayButton\nwait 30");

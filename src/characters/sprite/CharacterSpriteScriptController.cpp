@@ -17,6 +17,8 @@
 #include "objects/CharacterOrObject.h"
 #include "story/LuaController.h"
 
+#include <vector>
+
 // A figure drawn as one picture: it mirrors to face the other way, and dissolves when it sets off.
 
 namespace game
@@ -250,18 +252,27 @@ Routine CharacterSpriteScriptController::Move(bool /*objectMove*/)
 {
     const float time = stepTime;
     isAction = true;
-    const Vec3 start = mySceneObject->Position();
-    const Vec3 target = start - moveVector;
-    float t = 0.0f;
-    // Every step takes the same time, whatever its length.
-    while (t < time)
+    // A turn that the walk took as one step of two segments is walked along both, so that the figure keeps to its path
+    // and comes to rest on the point where the path ends rather than short of it, at the corner's first leg.
+    const Vec3 corner = mySceneObject->Position() - moveVector;
+    std::vector<Vec3> legs{corner};
+    if (moveVectorSecond != Vec3(0.0f))
+        legs.push_back(corner - moveVectorSecond);
+    for (const Vec3& target : legs)
     {
-        if (!isPaused)
+        const Vec3 start = mySceneObject->Position();
+        float t = 0.0f;
+        // Every segment takes the same time, whatever its length.
+        while (t < time)
         {
-            mySceneObject->SetPosition(Lerp(start, target, t / time));
-            t += Time::Delta();
+            if (!isPaused)
+            {
+                mySceneObject->SetPosition(Lerp(start, target, t / time));
+                t += Time::Delta();
+            }
+            co_await NextFrame();
         }
-        co_await NextFrame();
+        mySceneObject->SetPosition(target);
     }
     co_await CheckFinishMove(time);
     isAction = false;

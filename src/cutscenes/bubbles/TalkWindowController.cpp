@@ -23,6 +23,8 @@
 #include "locale/TextFunctions.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
+#include "maphud/LocationMapInterfaceController.h"
+#include "maphud/TopUIButonsController.h"
 #include "sound/SoundManager.h"
 #include "story/LuaController.h"
 #include "ui/system/ViewController.h"
@@ -31,6 +33,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace game
 {
@@ -77,6 +82,64 @@ std::pair<Vec2, Vec2> Panel(EventIconPosition side)
     if (!queue)
         return {Vec2(0.0f), Vec2(0.0f)};
     return {queue->getPosition(), queue->getSize()};
+}
+
+/// How far from the map's counters and buttons a bubble keeps, in canvas units.
+constexpr float clearOfInterface = 6.0f;
+
+/// The lowest edge of the map's counters and buttons across the top that show, on the canvas of `canvas`; nothing while
+/// none shows (a scene or a window has them away).
+std::optional<float> TopBarFoot(const SceneObject& canvas)
+{
+    const auto& bar = Controllers::topUiButtonsController;
+    if (!bar || !bar->Owner().ActiveInHierarchy())
+        return std::nullopt;
+    std::optional<float> foot;
+    for (const auto& element : {bar->heartTable, bar->coinTable, bar->crystalTable, bar->eventCurrencyTable, bar->settingsButton})
+    {
+        if (!element || !element->visible || !element->Owner().ActiveInHierarchy())
+            continue;
+        const auto rect = element->rect ? element->rect : element->GetComponent<RectTransform>();
+        if (!rect)
+            continue;
+        for (const Vec3& corner : rect->GetWorldCorners())
+        {
+            const float y = canvas.InverseTransformPoint(corner).y;
+            foot = foot ? std::min(*foot, y) : y;
+        }
+    }
+    return foot;
+}
+
+/// What the map's buttons at its foot (the play button, the task book's) draw, each as its lower left and upper right
+/// corners on the canvas of `canvas`; none while they are away.
+std::vector<std::pair<Vec2, Vec2>> FootButtons(const SceneObject& canvas)
+{
+    std::vector<std::pair<Vec2, Vec2>> boxes;
+    const auto& map = Controllers::locationMap();
+    if (!map)
+        return boxes;
+    for (const auto& button : {map->playButton, map->taskButton})
+    {
+        if (!button || !button->visible || !button->Owner().ActiveInHierarchy())
+            continue;
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const auto& part : button->Owner().GetComponentsInChildren<RectTransform>())
+        {
+            const auto image = part->GetComponent<Image>();
+            if (!image || !image->Enabled() || part->size().x <= 0.0f || part->size().y <= 0.0f)
+                continue;
+            for (const Vec3& corner : part->GetWorldCorners())
+            {
+                low = glm::min(low, Vec2(canvas.InverseTransformPoint(corner)));
+                high = glm::max(high, Vec2(canvas.InverseTransformPoint(corner)));
+            }
+        }
+        if (low.x <= high.x)
+            boxes.emplace_back(low, high);
+    }
+    return boxes;
 }
 
 Vec2 ViewportOf(Vec3 world)
@@ -623,7 +686,10 @@ Vec2 TalkWindowController::ShiftOntoScreen() const
         return Vec2(0.0f);
     const Vec2 frame(static_cast<float>(framePadding));
     const Vec2 from = screenBotomLeftPosition - frame;
-    const Vec2 to = screenTopRightPosition + frame;
+    Vec2 to = screenTopRightPosition + frame;
+    // The counters across the top hide what passes under them: the visible part of the screen ends at their foot.
+    if (const auto foot = TopBarFoot(canvas))
+        to.y = std::min(to.y, *foot - clearOfInterface);
     Vec2 shift(0.0f);
     for (const int axis : {0, 1})
     {
@@ -632,6 +698,18 @@ Vec2 TalkWindowController::ShiftOntoScreen() const
             shift[axis] = from[axis] - low[axis];
         else if (high[axis] > to[axis])
             shift[axis] = to[axis] - high[axis];
+    }
+    // The buttons at the map's foot stand over what passes behind them: a bubble that would lie behind one rises above
+    // it, where the screen has room for it.
+    for (const auto& [buttonLow, buttonHigh] : FootButtons(canvas))
+    {
+        const Vec2 shownLow = low + shift;
+        const Vec2 shownHigh = high + shift;
+        if (shownLow.x >= buttonHigh.x || buttonLow.x >= shownHigh.x || shownLow.y >= buttonHigh.y || buttonLow.y >= shownHigh.y)
+            continue;
+        const float rise = buttonHigh.y + clearOfInterface - shownLow.y;
+        if (shownHigh.y + rise <= to.y)
+            shift.y += rise;
     }
     return shift;
 }

@@ -148,7 +148,8 @@ protected:
     /// hangs: it grows out of its tail and shrinks back into it, to whichever side of the head it stands.
     void PlaceLowerLeftAt(Vec2 lowerLeft);
     /// How far the bubble has to move for all that it draws (its box, its tail, its puffs) to lie on the screen, to within
-    /// framePadding of each edge; measured at its full size while it grows, so that it does not creep as it appears.
+    /// framePadding of each edge, below the map's counters across the top and above its buttons at the foot while they
+    /// show; measured at its full size while it grows, so that it does not creep as it appears.
     Vec2 ShiftOntoScreen() const;
     /// Said before the other, who keeps its place.
     bool SaidBefore(const TalkWindowController& other) const;
