@@ -653,7 +653,10 @@ def write(chapter, story):
                                                   # the nearer one, on the crates' side, and does not cross before
                                                   # Orrin while he speaks; he stands in front of the hero's right.
                                                   places=[(street, (-2, -3)), (street, (-2, -4)), (street, (-1, -5))],
-                                                  long_cast=True, after=glimmer_peeks))),
+                                                  # Glimmer flickers in the lantern's glass while Orrin points her
+                                                  # out: the view stands back and looks up enough to keep the glass
+                                                  # below the letterbox, their heads above the dialog's table.
+                                                  zoom=42, lift=0.5, long_cast=True, after=glimmer_peeks))),
     ])
 
     def gate_opens(s):

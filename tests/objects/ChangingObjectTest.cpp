@@ -5,6 +5,9 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Loop.h"
+#include "engine/tilemap/TiledMap.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapRenderer.h"
 #include "objects/changing/ChangingObjectMaskScriptController.h"
 #include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
@@ -268,6 +271,52 @@ TEST_F(ChangingSpot, ALoadChangeShowsTheFirstLookInItsTemplateAndALaterChoiceOnT
     EXPECT_EQ(shownByTemplate(), "");
     EXPECT_TRUE(spot->sprite->Enabled());
     EXPECT_EQ(Shown(spot->sprite), "grass_tall");
+}
+
+/// An area's layer of tiles, standing (each tile sorted on its own) or flat.
+Ref<Tilemap> Layer(const Ref<SceneObject>& area, const std::string& name, bool standing,
+                   const std::vector<std::pair<Vec2i, std::string>>& tiles)
+{
+    const auto object = SceneObject::Create(name, area);
+    const auto layer = object->AddComponent<Tilemap>();
+    object->AddComponent<TilemapRenderer>()->sortsEachTile = standing;
+    for (const auto& [cell, tile] : tiles)
+        layer->SetTile(cell, std::make_shared<const Tile>(Tile{tile, {}, Vec2{0.0f}}));
+    return layer;
+}
+
+/// A spot of the area standing on its ruined drawing, as the area's content places it.
+Ref<ChangingObjectScriptController> SpotOn(const Ref<SceneObject>& area, const Tilemap& layer, Vec2i cell,
+                                           const std::string& drawing)
+{
+    const auto object = SceneObject::Create(drawing, area);
+    object->SetActive(false);
+    const auto spot = object->AddComponent<ChangingObjectScriptController>();
+    spot->textureName = drawing;
+    object->SetPosition(layer.CellToWorld(cell));
+    object->SetActive(true);
+    return spot;
+}
+
+TEST_F(ChangingSpot, ASpotLyingFlatSortsOverItsLayerAndUnderWhoeverStandsOnItsFarEnd)
+{
+    const auto area = SceneObject::Create("Area");
+    area->SetPosition(Vec3(0, 0, 3));
+    // A runner over three cells of the paths, and a crate among the standing things.
+    const auto paths = Layer(area, "Paths", false, {{{0, 0}, "carpet"}, {{1, 0}, "carpet_end"}, {{2, 0}, "carpet_end"}});
+    const auto objects = Layer(area, "Objects", true, {{{0, 2}, "crate"}});
+    const auto carpet = SpotOn(area, *paths, {0, 0}, "carpet");
+    const auto crate = SpotOn(area, *objects, {0, 2}, "crate");
+    const float crateDepth = crate->Owner().Position().z;
+    support::StepSeconds(0.05f);
+
+    EXPECT_TRUE(paths->HasTile({0, 0})) << "a flat layer keeps its tile under the new look";
+    const float carpetDepth = carpet->Owner().Position().z;
+    EXPECT_LT(carpetDepth, paths->GetComponent<TilemapRenderer>()->SortingDepth()) << "the carpet lies over its layer";
+    EXPECT_GT(carpetDepth, paths->DepthOf({2, 0})) << "one who stands on the runner's far end is drawn over it";
+
+    EXPECT_FALSE(objects->HasTile({0, 2})) << "a standing spot draws its ruin itself";
+    EXPECT_EQ(crate->Owner().Position().z, crateDepth) << "and sorts by its own cell";
 }
 
 TEST_F(ChangingSpot, ACancelledFirstPreviewLeavesTheSpotRuinedInItsOldFolder)

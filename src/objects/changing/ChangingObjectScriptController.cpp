@@ -206,8 +206,8 @@ void ChangingObjectScriptController::TakeOverAreaDrawing()
     const Vec2 at(Owner().Position());
     for (const auto& layer : area->GetComponentsInChildren<Tilemap>(true))
     {
-        // A flat layer (ground, paths) lies under everything: the spot's new look covers the cell there anyway.
-        if (const auto renderer = layer->GetComponent<TilemapRenderer>(); !renderer || !renderer->sortsEachTile)
+        const auto renderer = layer->GetComponent<TilemapRenderer>();
+        if (!renderer)
             continue;
         std::optional<Vec2i> nearest;
         float best = maxDrawingDistance;
@@ -222,11 +222,20 @@ void ChangingObjectScriptController::TakeOverAreaDrawing()
                 nearest = cell;
             }
         }
-        if (nearest)
+        if (!nearest)
+            continue;
+        if (!renderer->sortsEachTile)
         {
-            layer->SetTile(*nearest, std::shared_ptr<const Tile>());
-            return;
+            // A flat layer (ground, paths) lies under everything and keeps its tile under the new look. The spot lies
+            // with it, just over it: a carpet or a pond sorted by its own cell would hide whoever stands on its far
+            // end.
+            Vec3 position = Owner().Position();
+            position.z = renderer->SortingDepth() - flatSpotAboveItsLayer;
+            Owner().SetPosition(position);
         }
+        else
+            layer->SetTile(*nearest, std::shared_ptr<const Tile>());
+        return;
     }
 }
 

@@ -89,6 +89,9 @@ public:
     static constexpr const char* objectClickSound = "map_click_object";
     /// How far from its cell's middle a spot's drawing may stand, in units along x and y together.
     static constexpr float maxDrawingDistance = 3.0f;
+    /// How much nearer than the flat layer that holds its drawing a spot lying flat sorts: over the layer, under what
+    /// stands on the area.
+    static constexpr float flatSpotAboveItsLayer = 0.5f;
 
     std::optional<std::string> texturesFolder;
     /// "" means none.
