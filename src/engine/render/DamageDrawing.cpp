@@ -15,10 +15,10 @@
 // rectangles in turn, so that the driver keeps a batch's state while only the scissor changes; and a batch of small
 // triangles over many rectangles (the gems of a board) is one drawing through the stencil, which the put-backs mark.
 //
-// What is put back comes from the base: the first batches that stood still across the picture, kept in a copy of their own.
-// A deeper copy, of every batch before the first that changed in each rectangle, was tried and dropped: on this software
-// rasteriser its own drawing and the wait for it cost more than it saved, under the gems of a board falling through its
-// layers and on the manor alike.
+// What is put back comes from the base: the first batches of the picture, kept in a copy of their own once, and kept
+// again only when it no longer fits (GlDeviceRepaint.cpp). Rectangles that reach its stale tiles start from the ground.
+// A copy of every batch before the first that changed in each rectangle, drawn anew as the rectangles are, was tried
+// and dropped: on this software rasteriser its own drawing each frame cost more than it saved.
 
 namespace engine
 {
@@ -38,13 +38,17 @@ glm::ivec4 GlDevice::MaskedWithin(const DrawList& list, const Survey& now, std::
     return reach;
 }
 
-void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored, const Damage& damage)
+void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored,
+                             const std::vector<glm::ivec4>& rectangles, bool fromBase)
 {
     using enum DrawList::Action;
-    const std::vector<glm::ivec4> rectangles = damage.Rectangles();
-    repainted = rectangles;
     const std::size_t batches = list.batches().size();
     const Vec2i size = now.size;
+    // The base's own batches are put back as it holds them, but for the sprite masks that they write, which are written
+    // again for the batches after it.
+    const auto drawn = [&](std::size_t batch) {
+        return batch >= restored || TouchesSpriteMasksAlone(list.batches()[batch].state);
+    };
 
     // A batch whose triangles reach several rectangles is drawn once over them all where the stencil marks them, when
     // its triangles waste few pixels outside them: every drawing costs the driver as much as thousands of pixels. Each
@@ -53,9 +57,11 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
     static_assert(Damage::mostRectangles <= 64);
     const auto areaOf = [](const glm::ivec4& box) { return std::int64_t(box.z - box.x) * std::int64_t(box.w - box.y); };
     std::vector<std::uint64_t> reaches(now.boxes.size());
-    for (std::size_t t = now.trianglesBefore[restored]; t < now.boxes.size(); ++t)
-        for (std::size_t r = 0; r < rectangles.size(); ++r)
-            reaches[t] |= IsEmpty(Within(now.boxes[t], rectangles[r])) ? 0 : std::uint64_t{1} << r;
+    for (std::size_t batch = 0; batch < batches; ++batch)
+        if (drawn(batch))
+            for (std::size_t t = now.trianglesBefore[batch]; t < now.trianglesBefore[batch + 1]; ++t)
+                for (std::size_t r = 0; r < rectangles.size(); ++r)
+                    reaches[t] |= IsEmpty(Within(now.boxes[t], rectangles[r])) ? 0 : std::uint64_t{1} << r;
     const auto reachesRectangle = [&reaches](std::size_t t, std::size_t r) { return (reaches[t] >> r & 1) != 0; };
 
     std::vector<std::uint32_t> indices;
@@ -107,8 +113,8 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
     // For each rectangle, the triangles of each other batch that reach into it.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges(rectangles.size() * batches);
     for (std::size_t r = 0; r < rectangles.size(); ++r)
-        for (std::size_t batch = restored; batch < batches; ++batch)
-            if (once[batch].second == 0)
+        for (std::size_t batch = 0; batch < batches; ++batch)
+            if (drawn(batch) && once[batch].second == 0)
             {
                 const auto first = static_cast<std::uint32_t>(indices.size());
                 const std::uint32_t firstIndex = list.batches()[batch].firstIndex;
@@ -156,23 +162,42 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     // The put-backs mark the rectangles in the stencil, for the batches drawn once over them all.
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
-    glStencilMask(repaintTileBit);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_BLEND);
-    programs.Use(DrawList::Program::Copy, {});
-    glBindTexture(GL_TEXTURE_2D, base.picture);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * rectangles.size()), GL_UNSIGNED_INT,
-                   BufferOffset(firstPutBack * sizeof(GLuint)));
-    glEnable(GL_BLEND);
-    glEnable(GL_SCISSOR_TEST);
+    if (fromBase)
+    {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
+        glStencilMask(repaintTileBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glDisable(GL_BLEND);
+        programs.Use(DrawList::Program::Copy, {});
+        glBindTexture(GL_TEXTURE_2D, base.picture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * rectangles.size()), GL_UNSIGNED_INT,
+                       BufferOffset(firstPutBack * sizeof(GLuint)));
+        glEnable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    else
+    {
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
+        glClearStencil(static_cast<GLint>(repaintTileBit));
+        glStencilMask(repaintTileBit);
+        for (const glm::ivec4& r : rectangles)
+        {
+            glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+            glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        glClearStencil(0);
+        glEnable(GL_STENCIL_TEST);
+    }
 
     // Batch by batch, and within each rectangle by rectangle: each pixel still sees the batches in their order, and the
     // driver keeps a batch's state over its rectangles, the scissor alone changing.
-    for (std::size_t batch = restored; batch < batches; ++batch)
+    for (std::size_t batch = 0; batch < batches; ++batch)
     {
+        if (!drawn(batch))
+            continue;
         const DrawList::State& state = list.batches()[batch].state;
         if (const auto [first, count] = once[batch]; count != 0)
         {

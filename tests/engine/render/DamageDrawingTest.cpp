@@ -257,3 +257,67 @@ TEST(DamageDrawing, GemsFallingInColumnsFarApartAreDrawnAgainOnlyThereAndGiveThe
 
 }
 }
+
+namespace engine
+{
+namespace
+{
+
+/// The manor at rest in little: a ground and two layers of tiles over it, a figure standing idle on the left (a pixel to
+/// and fro) that walks over to the right at step 6, the sprite mask of a closed area over the right half, two clouds that
+/// drift inside it, and a lamp that stands nearer than they do.
+std::shared_ptr<DrawList> Manor(const Texture& stripes, int step)
+{
+    const auto list = std::make_shared<DrawList>();
+    const auto s = static_cast<float>(step);
+    list->SetView(Rect{0, 0, side, side});
+    list->Add(Quad({0, 0, side, side}), Mat4(1), {.texture = &stripes, .tint = Color{0.6f, 0.7f, 0.8f, 1}});
+    list->Add(Quad({0, 40, side, 150}), Mat4(1), {.tint = Color{0.3f, 0.5f, 0.2f, 0.6f}});
+    list->Add(Quad({10, 60, 230, 120}), Mat4(1), {.texture = &stripes, .tint = Color{0.8f, 0.4f, 0.3f, 0.5f}});
+    const Vec2 figure = step < 6 ? Vec2(20.5f + static_cast<float>(step % 2), 20.5f) : Vec2(150.5f, 120.5f);
+    list->Add(Quad({figure.x, figure.y, 5, 5}), Mat4(1), {.tint = Color{0.9f, 0.2f, 0.3f, 1}});
+    list->AddSpriteMask(Quad({128, 0, 128, side}), Mat4(1), &stripes, 0.5f);
+    list->SetSpriteMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    list->Add(Quad({110 + 1.3f * s, 90 + 0.7f * s, 80.5f, 60.5f}), Mat4(1), {.tint = Color{0.8f, 0.7f, 0.9f, 0.5f}});
+    list->Add(Quad({150 - 0.9f * s, 130, 70.5f, 50.5f}), Mat4(1), {.tint = Color{0.9f, 0.8f, 1.0f, 0.4f}});
+    list->SetSpriteMaskInteraction(SpriteMaskInteraction::None);
+    list->Add(Quad({200, 100, 20, 40}), Mat4(1), {.texture = &stripes, .tint = Color{1, 0.9f, 0.5f, 1}});
+    return list;
+}
+
+TEST(DamageDrawing, UnderDriftingFogAllThatLiesBeneathComesFromTheCopyAndAFigureThatMovesElsewhereIsDrawnFromTheGround)
+{
+    Bitmap stripes(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            stripes.SetPixel(x, y, (x / 4 + y / 4) % 2 ? Color{0.9f, 0.6f, 0.1f, 1} : Color{0.1f, 0.3f, 0.5f, 0.4f});
+    const auto texture = Texture::FromBitmap(stripes);
+    constexpr int steps = 10;
+
+    const auto whole = EachDrawnWhole(steps, [&](int step) { return Manor(*texture, step); });
+    // The clouds' batch: the copy holds all before it, the figure and the mask among them.
+    const auto list = Manor(*texture, 0);
+    const auto& batches = list->batches();
+    const auto clouds = static_cast<std::size_t>(std::ranges::find_if(batches,
+                                                                      [](const DrawList::Batch& batch) {
+                                                                          return batch.state.spriteMask ==
+                                                                                 SpriteMaskInteraction::VisibleInsideMask;
+                                                                      }) -
+                                                 batches.begin());
+    ASSERT_LT(clouds, batches.size());
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    for (int step = 0; step < steps; ++step)
+    {
+        ASSERT_EQ(Texture(side, side, Manor(*texture, step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
+        if (step == 0)
+            continue;
+        EXPECT_EQ(device.BaseBatches(), clouds) << "step " << step;
+        EXPECT_LT(Damage::AreaOf(device.RepaintedLast()), side * side) << "step " << step;
+    }
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+}
+}

@@ -466,8 +466,15 @@ void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i
             glClear(GL_COLOR_BUFFER_BIT);
             continue;
         }
+        if (state.action == DrawList::Action::ForgetSpriteMasks)
+        {
+            ClearStencilBits(spriteMaskBit);
+            continue;
+        }
         DrawBatch(batch, firstIndex, indexCount);
     }
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(ground.r, ground.g, ground.b, ground.a);
 }
 

@@ -35,6 +35,8 @@ public:
     /// The rectangles of pixels that the last lasting picture was drawn in: the whole picture when it was drawn whole, none
     /// when it already showed what its list draws.
     const std::vector<glm::ivec4>& RepaintedLast() const { return repainted; }
+    /// How many of the first batches of a picture the copy that its rectangles drawn again start from holds now.
+    std::size_t BaseBatches() const { return base.wholes.size(); }
     /// How many batches of pictures drawn again in part have been drawn once over several of its rectangles, through the
     /// stencil, rather than once in each.
     std::uint64_t BatchesDrawnAcrossRectangles() const { return batchesAcross; }
@@ -130,23 +132,39 @@ private:
         /// Each batch summed up with its triangles.
         std::vector<std::uint64_t> wholes;
     };
-    /// A copy of what the first batches of a lasting picture drew while they stood still, which the tiles drawn again
-    /// start from.
+    /// A copy of what the first batches of a lasting picture drew, which the tiles drawn again start from. It may hold
+    /// batches that have changed since in a few places (a figure standing idle on the lawn, under a fog that drifts over
+    /// the whole manor beyond): those tiles are stale, and a rectangle that reaches one is drawn from the ground up.
     struct Base
     {
         unsigned picture = 0;
         unsigned framebuffer = 0;
+        /// For the sprite masks that its batches write.
+        unsigned stencil = 0;
         Vec2i size{};
         Vec4 ground{};
+        /// Each batch that it holds, with its triangles and without, as it was kept.
         std::vector<std::uint64_t> wholes;
+        std::vector<std::uint64_t> states;
+        /// The tiles where a batch that it holds has changed since it was kept, row by row; empty when none has.
+        std::vector<std::uint8_t> stale;
+        /// The picture whose changes the stale tiles take in, summed up: the next may follow on from it alone.
+        std::uint64_t followed = 0;
+        unsigned target = 0;
+        /// The list at which it was last kept.
+        std::uint64_t keptAt = 0;
     };
     /// Keeps the first `batches` of the list as the base.
     void KeepBase(const DrawList& list, const Survey& now, std::size_t batches);
+    /// Lists, two or so for each frame drawn and one for each step, between two keepings of a base deeper than what stood
+    /// still: each costs a drawing of the picture's first batches whole.
+    static constexpr std::uint64_t listsBetweenDeeperBases = 120;
     /// Draws the indices of a batch with its state, blending only where what it draws is translucent; with `only`, where
     /// the stencil has that bit.
     void DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
                    bool outside = false);
-    /// Draws the first batches of the list, which keep to colours, on the ground into the bound picture of this size.
+    /// Draws the first batches of the list on the ground into the bound picture of this size: colours, and the sprite masks
+    /// that they are drawn through, for which the picture has a stencil.
     void DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i size, const Vec4& ground);
     /// Gives `picture` a new storage of this size to draw into, letting go of the one it had.
     void Remake(unsigned& picture, Vec2i size);
@@ -154,9 +172,11 @@ private:
     /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
     /// gives whether it did.
     bool Repaint(const DrawList& list, const Survey& now);
-    /// Puts back, within each rectangle of the damage, what the base holds, and draws there every later triangle that
-    /// reaches into it, in their order, the scissor keeping each inside.
-    void RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored, const Damage& damage);
+    /// Puts back, within each rectangle, what the base holds (or, without `fromBase`, the ground), and draws there every
+    /// later triangle that reaches into it, in their order, the scissor keeping each inside; the sprite masks that the
+    /// base's batches write are written there again first, for the batches after it that they mask.
+    void RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored, const std::vector<glm::ivec4>& rectangles,
+                       bool fromBase);
     /// The pixels of the rectangle where the sprites masked by the sprite mask of batch `mask` are drawn; an empty box when
     /// none of them is.
     static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);

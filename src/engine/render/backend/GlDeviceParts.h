@@ -46,6 +46,21 @@ inline bool KeepsToColours(const DrawList::State& state)
            state.spriteMask == SpriteMaskInteraction::None;
 }
 
+/// Whether a batch only writes or forgets the sprite masks, drawing no colour.
+inline bool TouchesSpriteMasksAlone(const DrawList::State& state)
+{
+    using enum DrawList::Action;
+    return state.action == WriteSpriteMask || state.action == ForgetSpriteMasks;
+}
+
+/// Whether a batch may go into the base that a picture drawn again in part starts from: colours, drawn through the sprite
+/// masks or not, and the masks themselves, which are written again wherever the base is put back; but no nested mask.
+inline bool MayBeInBase(const DrawList::State& state)
+{
+    using enum DrawList::Action;
+    return state.maskDepth == 0 && state.action != PushMask && state.action != PopMask;
+}
+
 inline bool IsEmpty(const glm::ivec4& box)
 {
     return box.z <= box.x || box.w <= box.y;
@@ -68,6 +83,14 @@ public:
         : size(size), count((size + tileSide - 1) / tileSide), changed(std::size_t(count.x * count.y))
     {
     }
+    /// Those marked before, as `Tiles()` gave them; none when they were of another size.
+    ChangedTiles(Vec2i size, const std::vector<std::uint8_t>& before) : ChangedTiles(size)
+    {
+        if (before.size() != changed.size())
+            return;
+        changed = before;
+        marked = static_cast<std::size_t>(std::ranges::count(changed, std::uint8_t{1}));
+    }
 
     void Mark(const glm::ivec4& box)
     {
@@ -81,6 +104,8 @@ public:
 
     std::size_t Marked() const { return marked; }
     std::size_t All() const { return changed.size(); }
+    /// Whether each tile is marked, row by row.
+    const std::vector<std::uint8_t>& Tiles() const { return changed; }
 
     /// The marked tiles as rectangles of pixels: runs along each row, joined with the same run of the row before.
     std::vector<glm::ivec4> Rectangles() const { return Damage::RunsOfTiles(changed, size); }

@@ -28,6 +28,63 @@ constexpr int triangleReach = 1;
 /// A base of fills alone is kept anew once this many triangles after them have stood still.
 constexpr std::uint32_t fewestBaseTriangles = 64;
 
+/// A base with more than this share of its tiles stale is kept anew.
+constexpr std::size_t mostStale = 8;
+
+/// Where something changed, and in which batch.
+struct Change
+{
+    glm::ivec4 box;
+    std::size_t batch = 0;
+};
+
+std::size_t TilesOf(const glm::ivec4& box, Vec2i size)
+{
+    const glm::ivec4 cut = Within(box, {0, 0, size.x, size.y});
+    if (IsEmpty(cut))
+        return 0;
+    const int side = Damage::tileSide;
+    return std::size_t((cut.z - 1) / side - cut.x / side + 1) * std::size_t((cut.w - 1) / side - cut.y / side + 1);
+}
+
+/// How many of the first batches a base may hold beyond the `still` ones, leaving out a few small changes (figures
+/// standing idle) and the sprite masks before the first large change (the fog drifting over the manor): so the large one
+/// is drawn again over a copy of all that lies under it, and only the tiles of the small ones from the ground up. None
+/// when there is no such change.
+std::size_t DeeperBase(const DrawList& list, const std::vector<Change>& changes, Vec2i size, std::size_t tiles, std::size_t still)
+{
+    const std::size_t batches = list.batches().size();
+    std::vector<std::size_t> changed(batches);
+    for (const auto& [box, batch] : changes)
+        changed[batch] += TilesOf(box, size);
+    // A large change covers a sixty-fourth of the picture; what changed before it, a sixteenth at most.
+    constexpr std::size_t largeShare = 64;
+    constexpr std::size_t mostSmallShare = 16;
+    std::size_t before = 0;
+    for (std::size_t batch = 0; batch < batches; ++batch)
+    {
+        if (batch > still && changed[batch] * largeShare >= tiles)
+            return batch;
+        if (!MayBeInBase(list.batches()[batch].state))
+            return 0;
+        before += changed[batch];
+        if (before * mostSmallShare > tiles)
+            return 0;
+    }
+    return 0;
+}
+
+/// A picture's batches summed up, with what it was drawn into.
+std::uint64_t SumOf(unsigned target, Vec2i size, const Vec4& ground, const std::vector<std::uint64_t>& wholes)
+{
+    DrawSum sum;
+    sum.Add(target);
+    sum.Add(&size, sizeof(size));
+    sum.Add(&ground, sizeof(ground));
+    sum.Add(wholes.data(), wholes.size() * sizeof(std::uint64_t));
+    return sum.value;
+}
+
 glm::ivec4 PixelsOf(const Vec4& clip, Vec2i size)
 {
     const Vec4 scale(size.x, size.y, size.x, size.y);
@@ -98,8 +155,37 @@ void GlDevice::KeepBase(const DrawList& list, const Survey& now, std::size_t bat
     base.size = now.size;
     base.ground = now.ground;
     base.wholes.assign(now.wholes.begin(), now.wholes.begin() + static_cast<std::ptrdiff_t>(batches));
+    base.states.assign(now.batches.begin(), now.batches.begin() + static_cast<std::ptrdiff_t>(batches));
+    base.stale.clear();
+    base.target = now.target;
+    base.keptAt = listsRealised;
     glBindFramebuffer(GL_FRAMEBUFFER, base.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, base.picture, 0);
+    // A stencil only for batches that write sprite masks or are drawn through them.
+    const auto held = std::span(list.batches()).first(batches);
+    const bool masked = std::ranges::any_of(held, [](const DrawList::Batch& batch) {
+        return TouchesSpriteMasksAlone(batch.state) || batch.state.spriteMask != SpriteMaskInteraction::None;
+    });
+    if (masked)
+    {
+        if (!base.stencil)
+            glGenRenderbuffers(1, &base.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, base.stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, now.size.x, now.size.y);
+    }
+    else if (base.stencil)
+    {
+        glDeleteRenderbuffers(1, &base.stencil);
+        base.stencil = 0;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, base.stencil);
+    if (masked)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        glStencilMask(0xff);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(GLuint)), list.indices().data(),
@@ -114,12 +200,12 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     if (!was.target || was.target != now.target || was.size != now.size || was.ground != now.ground)
         return false;
 
-    // The tiles tell how much has changed; the damage, where exactly.
+    // The tiles tell how much has changed; the boxes, where exactly, and in which batch.
     ChangedTiles tiles(now.size);
-    Damage damage(now.size);
-    const auto mark = [&](const glm::ivec4& box, std::size_t) {
+    std::vector<Change> changes;
+    const auto mark = [&](const glm::ivec4& box, std::size_t batch) {
         tiles.Mark(box);
-        damage.Add(box);
+        changes.push_back({box, batch});
     };
     const auto markTriangles = [&mark](const Survey& survey, std::size_t batch, std::size_t from, std::size_t to) {
         const std::size_t first = survey.trianglesBefore[batch];
@@ -184,29 +270,76 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     const std::size_t marked = tiles.Marked();
     if (marked > most)
         return false;
+    const Vec2i size = now.size;
+    const std::size_t held = base.wholes.size();
+    const bool sameGround = base.picture && base.size == size && base.ground == now.ground && held <= batches;
+    // The base holds just what the list draws first; or it follows on from the last picture, which it was found against,
+    // and the tiles where the batches that it holds changed since are stale.
+    const bool exact = sameGround && std::ranges::equal(base.wholes, std::span(now.wholes).first(held));
+    const bool follows = sameGround && !exact && base.target == now.target && held <= head &&
+                         base.followed == SumOf(was.target, was.size, was.ground, was.wholes) &&
+                         std::ranges::equal(base.states, std::span(now.batches).first(held));
+    ChangedTiles stale(size, follows ? base.stale : std::vector<std::uint8_t>{});
+    if (follows)
+        for (const auto& [box, batch] : changes)
+            if (batch < held)
+                stale.Mark(box);
     // The picture already shows what the list draws.
     if (marked == 0)
     {
         repainted.clear();
+        if (exact)
+            base.stale.clear();
+        if (exact || follows)
+            base.followed = SumOf(now.target, now.size, now.ground, now.wholes);
         return true;
     }
-
-    const Vec2i size = now.size;
 
     // The first batches that stood still since the last picture, and leave nothing behind but colours, come from the base.
     std::size_t still = 0;
     while (still < std::min(batches, batchesBefore) && now.wholes[still] == was.wholes[still] &&
            KeepsToColours(list.batches()[still].state))
         ++still;
-    const bool baseFits = base.picture && base.size == size && base.ground == now.ground && base.wholes.size() <= batches &&
-                          std::ranges::equal(base.wholes, std::span(now.wholes).first(base.wholes.size()));
+    const bool fits = exact || follows;
     // A base of fills alone grows once the triangles after them stand still too; any other is kept until it no longer fits,
-    // so that a prefix that comes and goes does not keep one anew each frame.
+    // so that a prefix that comes and goes does not keep one anew each frame. Now and then it is kept deeper, past a few
+    // small changes, under a large one; and again once too much of it has gone stale.
     const bool baseGrows =
-        baseFits && now.trianglesBefore[base.wholes.size()] == 0 && now.trianglesBefore[still] >= fewestBaseTriangles;
-    if (!baseFits || baseGrows)
-        KeepBase(list, now, still);
-    RepaintWithin(list, now, base.wholes.size(), damage);
+        fits && stale.Marked() == 0 && now.trianglesBefore[held] == 0 && now.trianglesBefore[still] >= fewestBaseTriangles;
+    // One that no longer fits is kept anew anyway, and as deep as it may be.
+    const bool mayDeepen = !fits || listsRealised - base.keptAt >= listsBetweenDeeperBases;
+    const std::size_t deeper = mayDeepen ? std::max(still, DeeperBase(list, changes, size, tiles.All(), still)) : still;
+    const bool muchStale = stale.Marked() * mostStale > stale.All();
+    if (!fits || baseGrows || (mayDeepen && (deeper > held || muchStale)))
+    {
+        KeepBase(list, now, deeper);
+        stale = ChangedTiles(size);
+    }
+    base.followed = SumOf(now.target, now.size, now.ground, now.wholes);
+    base.target = now.target;
+    base.stale = stale.Marked() > 0 ? stale.Tiles() : std::vector<std::uint8_t>{};
+
+    // What lies on stale tiles is drawn from the ground up; the rest from the base.
+    stale.Summarise();
+    const bool anyStale = stale.Marked() > 0;
+    Damage onBase(size);
+    Damage onGround(size);
+    for (const auto& [box, batch] : changes)
+        (anyStale && stale.Reaches(box) ? onGround : onBase).Add(box);
+    std::vector<glm::ivec4> fromBase;
+    for (const glm::ivec4& rectangle : onBase.Rectangles())
+        if (anyStale && stale.Reaches(rectangle))
+            onGround.Add(rectangle);
+        else
+            fromBase.push_back(rectangle);
+    const std::vector<glm::ivec4> fromGround = onGround.Rectangles();
+    // Those from the ground go last: where the two overlap, both give the same pixels.
+    if (!fromBase.empty())
+        RepaintWithin(list, now, base.wholes.size(), fromBase, true);
+    if (!fromGround.empty())
+        RepaintWithin(list, now, 0, fromGround, false);
+    repainted = fromBase;
+    repainted.insert(repainted.end(), fromGround.begin(), fromGround.end());
     return true;
 }
 
