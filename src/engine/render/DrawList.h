@@ -57,7 +57,10 @@ public:
         Blur,
         /// The texture pixel for pixel where the picture lies (moved by the parameters' first two, in pixels), as a device
         /// puts back what it kept; no list records it.
-        Copy
+        Copy,
+        /// A sprite whose texels fall one to one on the picture's pixels, read as `Copy` reads them and tinted as `Sprite`
+        /// tints: the same pixels without filtering. The device draws such a sprite so; no list records it.
+        Placed
     };
 
     enum class Action

@@ -55,6 +55,64 @@ void ClearStencilBits(GLuint bits)
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
+/// How far the texel under each pixel lies from it, in whole texels, where every point of the batch lays its texture
+/// untinted with its texels on the pixels of a picture (`toPixels` from the list's places, `texels` from its texture
+/// coordinates); none otherwise.
+std::optional<Vec2> TexelsOnPixels(const DrawList& list, const DrawList::Batch& batch, Vec2 toPixels, Vec2 texels)
+{
+    // Far less than filtering would notice between two texels.
+    constexpr float slack = 1.0f / 1024;
+    std::optional<Vec2> shift;
+    for (std::uint32_t index = batch.firstIndex; index < batch.firstIndex + batch.indexCount; ++index)
+    {
+        const DrawList::Point& point = list.points()[list.indices()[index]];
+        // Every texel read lies in the picture, where filtering and reading the texel agree.
+        const bool within = glm::all(glm::greaterThanEqual(point.uv, Vec2(0))) && glm::all(glm::lessThanEqual(point.uv, Vec2(1)));
+        if (point.color != Vec4(1) || point.extra.x != 1.0f || !within)
+            return std::nullopt;
+        const Vec2 offset = point.uv * texels - (point.position + 1.0f) * toPixels;
+        const Vec2 whole = glm::round(offset);
+        if (glm::any(glm::greaterThan(glm::abs(offset - whole), Vec2(slack))) || (shift && *shift != whole))
+            return std::nullopt;
+        shift = whole;
+    }
+    return shift;
+}
+
+}
+
+void GlDevice::FindPlacedBatches(const DrawList& list, Vec2i pictureSize)
+{
+    placedBatches = list.batches().data();
+    placedSize = pictureSize;
+    placements.assign(list.batches().size(), std::nullopt);
+    const Vec2 toPixels = Vec2(pictureSize) * 0.5f;
+    for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
+    {
+        const DrawList::Batch& drawn = list.batches()[batch];
+        const DrawList::State& state = drawn.state;
+        // Only a picture that the device drew has no smaller copies, and so is read from the same texels at every size.
+        const bool maybePlaced = state.action == DrawList::Action::Draw && state.program == DrawList::Program::Sprite &&
+                                 state.texture && state.texture->drawing() && !state.maskTexture;
+        if (maybePlaced)
+            placements[batch] = TexelsOnPixels(list, drawn, toPixels, Vec2(state.texture->shownSize()));
+    }
+}
+
+std::optional<Vec2> GlDevice::PlacementOf(const DrawList::Batch& batch) const
+{
+    // Only the list being drawn is known, and a batch of another lies outside its batches.
+    const auto at = reinterpret_cast<std::uintptr_t>(&batch);
+    const auto first = reinterpret_cast<std::uintptr_t>(placedBatches);
+    const std::size_t index = (at - first) / sizeof(DrawList::Batch);
+    if (at < first || index >= placements.size() || !placements[index])
+        return std::nullopt;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (Vec2i(viewport[2], viewport[3]) != placedSize)
+        return std::nullopt;
+    // From the viewport's corner, where the batch's places start.
+    return Vec2(static_cast<float>(viewport[0]), static_cast<float>(viewport[1])) - *placements[index];
 }
 
 void GlDevice::ApplyStencil(const DrawList::State& state, unsigned only, bool outside)
@@ -390,6 +448,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
         if (repainted)
         {
             showedScrolled = false;
+            placements.clear();
             return;
         }
     }
@@ -433,6 +492,8 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
 
         DrawBatch(drawn, first, count);
     }
+    // What was found of this list serves no other, which may come to lie where it lay.
+    placements.clear();
     // A picture scrolled to the nearest pixel is not quite what its list draws.
     if (keepsStill && !mayRepaint)
         PaintedFor(lasting) = showedScrolled ? Survey{} : SurveyOf(list, size, lasting, ground);
@@ -487,7 +548,15 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex,
     const GLboolean shows = state.action == DrawList::Action::Draw;
     glColorMask(shows, shows, shows, shows);
     ApplyStencil(state, only, outside);
-    programs.Use(state.program, state.parameters);
+    // A picture laid texel for texel on the pixels is read without filtering, which costs the rasteriser a quarter of the
+    // reads for the same pixels.
+    if (const std::optional<Vec2> origin = PlacementOf(batch))
+    {
+        programs.Use(Placed, Vec4(*origin, 0, 0));
+        ++placedBatchesDrawn;
+    }
+    else
+        programs.Use(state.program, state.parameters);
     if (state.maskTexture)
     {
         glActiveTexture(GL_TEXTURE1);

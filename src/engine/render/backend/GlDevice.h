@@ -46,6 +46,9 @@ public:
     int StillCopiesHeld() const;
     /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
     std::uint64_t OpaqueBatchesDrawn() const { return opaqueBatchesDrawn; }
+    /// How many batches of pictures that the device drew have been read texel for texel rather than filtered, each texel
+    /// lying on a pixel.
+    std::uint64_t PlacedBatchesDrawn() const { return placedBatchesDrawn; }
     /// How many times the rasteriser's frames have been taken up again after copies of textures were let go.
     std::uint64_t FramesCycled() const { return framesCycled; }
     /// How many frames have been finished before the next was recorded, as they are while textures come and go.
@@ -159,6 +162,12 @@ private:
     /// Lists, two or so for each frame drawn and one for each step, between two keepings of a base deeper than what stood
     /// still: each costs a drawing of the picture's first batches whole.
     static constexpr std::uint64_t listsBetweenDeeperBases = 120;
+    /// Finds the batches of the list that lay a picture drawn by the device on a picture of this size untinted, each texel
+    /// on a pixel: reading the texel under each pixel gives what filtering would, for less.
+    void FindPlacedBatches(const DrawList& list, Vec2i pictureSize);
+    /// Where the texel under each pixel lies, from the viewport's corner, for a batch of the list last given to
+    /// `FindPlacedBatches` while it is drawn on a picture of that size: the parameters of `Placed`. None for any other.
+    std::optional<Vec2> PlacementOf(const DrawList::Batch& batch) const;
     /// Draws the indices of a batch with its state, blending only where what it draws is translucent; with `only`, where
     /// the stencil has that bit.
     void DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
@@ -289,6 +298,12 @@ private:
     bool readingsDrawnWhole = false;
     std::uint64_t stillPartsKept = 0;
     std::uint64_t opaqueBatchesDrawn = 0;
+    std::uint64_t placedBatchesDrawn = 0;
+    /// The batches of the list given to `FindPlacedBatches` until it has been drawn, and how far the texel under each pixel
+    /// lies from it for each.
+    const DrawList::Batch* placedBatches = nullptr;
+    Vec2i placedSize{};
+    std::vector<std::optional<Vec2>> placements;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.
     std::vector<std::weak_ptr<const Texture>> onDevice;

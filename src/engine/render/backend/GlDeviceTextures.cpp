@@ -195,6 +195,7 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
     }
     ReleaseWhatTheLastSceneShowed();
     LetGoOfStillCopiesNotDrawn();
+    FindPlacedBatches(list, pictureSize);
 }
 
 void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use)

@@ -97,6 +97,8 @@ const char* FragmentBody(DrawList::Program program)
             result = Tinted(sum / 16.0);)";
     case Copy:
         return "result = texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0);";
+    case Placed:
+        return "result = Tinted(texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0));";
     }
     return "result = Tinted(Texel());";
 }

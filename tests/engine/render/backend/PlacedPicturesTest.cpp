@@ -1,0 +1,86 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine
+{
+namespace
+{
+
+constexpr int photographSide = 256;
+
+/// A picture that the device draws, as a photograph of a scene is: half-transparent speckles, which show any difference
+/// in what filtering reads, on a quad a little turned.
+std::shared_ptr<Texture> SpeckledPhotograph()
+{
+    Bitmap speckles(photographSide, photographSide);
+    unsigned seed = 11;
+    for (auto& byte : speckles.bytes)
+        byte = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+    for (std::size_t pixel = 0; pixel < speckles.bytes.size(); pixel += 4)
+        for (int channel = 0; channel < 3; ++channel)
+            speckles.bytes[pixel + channel] = std::min(speckles.bytes[pixel + channel], speckles.bytes[pixel + 3]);
+    // The drawing holds its textures.
+    const AssetRef<Texture> page = Texture::FromBitmap(std::move(speckles));
+    const auto drawing = std::make_shared<DrawList>();
+    drawing->SetView(Rect{0, 0, photographSide, photographSide});
+    Mesh mesh;
+    mesh.AddQuad({-100, -90, 200, 180}, {0, 0, 1, 1});
+    drawing->Add(mesh, glm::rotate(glm::translate(Mat4(1), Vec3(130, 120, 0)), 0.1f, Vec3(0, 0, 1)), {.texture = page.get()});
+    return std::make_shared<Texture>(photographSide, photographSide, drawing);
+}
+
+TEST(PlacedPictures, APictureLaidTexelOnPixelShowsItsOwnPixelsAndAnyOtherIsFiltered)
+{
+    // The screen's own device makes the context that the others draw in.
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    const auto photograph = SpeckledPhotograph();
+    const struct
+    {
+        const char* what;
+        Rect area;
+        Color tint;
+        /// Where the texel under each pixel lies from it, when it is read so.
+        std::optional<Vec2i> placed;
+    } cases[] = {
+        {"where it was taken", {0, 0, photographSide, photographSide}, Color::White(), Vec2i(0, 0)},
+        {"moved by whole pixels", {-37, 21, photographSide, photographSide}, Color::White(), Vec2i(37, -21)},
+        {"half a pixel off", {0.5f, 0, photographSide, photographSide}, Color::White(), std::nullopt},
+        {"larger", {0, 0, photographSide * 1.5f, photographSide * 1.5f}, Color::White(), std::nullopt},
+        {"faded", {0, 0, photographSide, photographSide}, Color{1, 1, 1, 0.5f}, std::nullopt},
+    };
+    for (const auto& [what, area, tint, placed] : cases)
+    {
+        const auto list = std::make_shared<DrawList>();
+        list->SetView(Rect{0, 0, photographSide, photographSide});
+        Mesh mesh;
+        mesh.AddQuad(area, {0, 0, 1, 1}, tint);
+        list->Add(mesh, Mat4(1), {.texture = photograph.get()});
+
+        GlDevice fresh;
+        GraphicsDevice::SetCurrent(&fresh);
+        const Bitmap own = photograph->ReadPixels();
+        const Bitmap shown = Texture(photographSide, photographSide, list).ReadPixels();
+        GraphicsDevice::SetCurrent(nullptr);
+
+        EXPECT_EQ(fresh.PlacedBatchesDrawn(), placed ? 1u : 0u) << what;
+        if (!placed)
+            continue;
+        int differ = 0;
+        for (int y = 0; y < photographSide; ++y)
+            for (int x = 0; x < photographSide; ++x)
+            {
+                const Vec2i texel = Vec2i(x, y) + *placed;
+                const bool inside = texel.x >= 0 && texel.y >= 0 && texel.x < photographSide && texel.y < photographSide;
+                differ += shown.GetPixel(x, y) != (inside ? own.GetPixel(texel.x, texel.y) : Color{0, 0, 0, 0}) ? 1 : 0;
+            }
+        EXPECT_EQ(differ, 0) << what << ": pixels that are not the picture's own";
+    }
+}
+
+}
+}
