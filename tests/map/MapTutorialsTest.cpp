@@ -5,6 +5,8 @@
 #include "map/LocationMapController.h"
 #include "map/hub/LocationPauseController.h"
 #include "map/tutorials/LocationMapTutorials.h"
+#include "maphud/book/MenuTasksController.h"
+#include "maphud/book/ProgressBarTasksController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
@@ -222,6 +224,14 @@ TEST(MapTutorials, TheTaskLessonMarksTheTaskButtonThenTheBooksFirstCardUntilATas
     EXPECT_FALSE(WindowManager::instance()->windows.active());
     RunLines(script, "tap CanvasButton/TaskButton\nuntil TaskTraining(Clone)\nwait 60");
     EXPECT_FALSE(Shows(script, "TaskButton/TaskButtonTraining(Clone)")) << "the button's mark is gone";
+    // The hint lies over the book's bar, not over its first card's name, which the middle of a narrow screen would be.
+    const auto book = FindComponent<MenuTasksController>();
+    ASSERT_TRUE(book && book->progressBarController);
+    const auto bar = book->progressBarController->GetComponent<RectTransform>()->GetWorldCorners();
+    const auto hintCard = script.Find("TrainingCanvas(Clone)/Hint/Card")->GetComponent<RectTransform>()->GetWorldCorners();
+    const float hintMiddle = (hintCard[0].y + hintCard[2].y) / 2;
+    EXPECT_GT(hintMiddle, bar[0].y);
+    EXPECT_LT(hintMiddle, bar[2].y);
     EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlyTasks);
     EXPECT_TRUE(map->isTraining);
 

@@ -7,11 +7,13 @@
 #include "engine/describe/Description.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
 #include "map/MouseCameraController.h"
 #include "map/areas/TileMapData.h"
 #include "maphud/book/MenuTasksController.h"
+#include "maphud/book/ProgressBarTasksController.h"
 #include "maphud/book/ViewMenuTaskBaseController.h"
 #include "maphud/cards/MissionController.h"
 #include "maphud/variants/MenuSelect.h"
@@ -95,6 +97,26 @@ Routine FadeOutMarks(Ref<LocationMapController> locationMap, Ref<SceneObject> ba
     co_await backingFade;
     co_await arrowFade;
     co_await hintFade;
+}
+
+/// Keeps the hint's card over the book's progress bar while both show, as the book rises and settles: the middle of the
+/// screen lies over the bar on a wide screen, but over the first card's name on a narrow one.
+Routine KeepOverBookBar(Ref<SceneObject> hint)
+{
+    while (hint && hint->ChildCount() > 0)
+    {
+        const auto book = FindComponent<MenuTasksController>();
+        const auto bar = book ? book->progressBarController : nullptr;
+        const auto card = hint->Child(0)->GetComponent<RectTransform>();
+        const auto parent = card ? card->Owner().Parent() : nullptr;
+        if (bar && parent)
+        {
+            const float barAt = parent->InverseTransformPoint(bar->Owner().Position()).y;
+            const float cardAt = parent->InverseTransformPoint(card->Owner().Position()).y;
+            card->SetAnchoredPosition(card->anchoredPosition() + Vec2(0.0f, barAt - cardAt));
+        }
+        co_await NextFrame();
+    }
 }
 
 /// Reports the start of a step and keeps its real time for the finish.
@@ -300,6 +322,7 @@ Routine TutorialTaskButton::TrainingTaskItem(Ref<LocationMapController> location
     const auto backing = locationMap->CreateBacking(locationMap->canvas ? locationMap->canvas->OwnerRef() : nullptr);
     const auto selection = CreateTaskTraining();
     const auto hint = locationMap->InitializeHint(Hints::task);
+    locationMap->StartCoroutine(KeepOverBookBar(hint));
     HoldCamera(true);
     LocationMapController::SetBlockInterface(BlockInterface::Block);
     co_await WaitIntro(selection);
