@@ -308,7 +308,9 @@ def write(chapter, story):
     # the row's end away from the hedge: Bertram, who dusts the hedge between its scenes, and Wren, who comes from the
     # beds, never have to pass before her.
     by_the_hedge = [(-5, -7), (-4, -8), (-3, -9)]
-    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"], places=by_the_hedge[:2], lines=[
+    # Bertram says the longer line: he stands on the hero's far side from the hedge, so that his bubble keeps off it.
+    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"],
+                                                places=[by_the_hedge[1], by_the_hedge[0]], lines=[
         ("Bertram", "Talk", T("The lanterns are lit and the beds are weeded. That leaves the hedge, madam.",
                               "Фонари горят, клумбы прополоты. Осталась изгородь, сударыня.",
                               "Die Laternen brennen, die Beete sind gejätet. Bleibt die Hecke, gnädige Frau.",
