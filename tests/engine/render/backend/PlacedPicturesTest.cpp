@@ -13,19 +13,19 @@ namespace
 
 constexpr int photographSide = 256;
 
-/// A picture that the device draws, as a photograph of a scene is: half-transparent speckles, which show any difference
-/// in what filtering reads, on a quad a little turned.
-std::shared_ptr<Texture> SpeckledPhotograph()
+/// A picture that the device draws, as a photograph of a scene is: grains of every colour, half see-through, which show any
+/// difference in what filtering reads, on a quad a little turned.
+std::shared_ptr<Texture> GrainyPhotograph()
 {
-    Bitmap speckles(photographSide, photographSide);
+    Bitmap grain(photographSide, photographSide);
     unsigned seed = 11;
-    for (auto& byte : speckles.bytes)
+    for (auto& byte : grain.bytes)
         byte = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
-    for (std::size_t pixel = 0; pixel < speckles.bytes.size(); pixel += 4)
+    for (std::size_t pixel = 0; pixel < grain.bytes.size(); pixel += 4)
         for (int channel = 0; channel < 3; ++channel)
-            speckles.bytes[pixel + channel] = std::min(speckles.bytes[pixel + channel], speckles.bytes[pixel + 3]);
+            grain.bytes[pixel + channel] = std::min(grain.bytes[pixel + channel], grain.bytes[pixel + 3]);
     // The drawing holds its textures.
-    const AssetRef<Texture> page = Texture::FromBitmap(std::move(speckles));
+    const AssetRef<Texture> page = Texture::FromBitmap(std::move(grain));
     const auto drawing = std::make_shared<DrawList>();
     drawing->SetView(Rect{0, 0, photographSide, photographSide});
     Mesh mesh;
@@ -38,7 +38,7 @@ TEST(PlacedPictures, APictureLaidTexelOnPixelShowsItsOwnPixelsAndAnyOtherIsFilte
 {
     // The screen's own device makes the context that the others draw in.
     Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
-    const auto photograph = SpeckledPhotograph();
+    const auto photograph = GrainyPhotograph();
     const struct
     {
         const char* what;
