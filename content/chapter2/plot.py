@@ -804,11 +804,12 @@ def write(chapter, story):
                                    "Oh non. Il pleut. Dedans. Sur les livres."), seconds=3.0)
         s.wait(3.2)
         s.dialog([
-            ("Player", "Joy", T("That was a very good rain spell, Tilly. Just not the one we wanted. Breathe, and try again.",
-                                "Это было отличное заклинание дождя, Тилли. Просто не то. Вдохни и попробуй снова.",
-                                "Das war ein sehr guter Regenzauber, Tilly. Nur nicht der, den wir wollten. Atme durch und versuch es noch mal.",
-                                "Ha sido un hechizo de lluvia buenísimo, Tilly. Solo que no era el que queríamos. Respira y vuelve a probar.",
-                                "C'était un très bon sort de pluie, Tilly. Seulement, ce n'était pas celui qu'on voulait. Respire, et réessaie.")),
+            # Only the hero's wand casts, so the spell is Tilly's through it: her hands on it, both times.
+            ("Player", "Joy", T("Your hands on my wand made a very good rain spell, Tilly. Just not the one we wanted. Breathe, and try again.",
+                                "Твои руки на моей палочке сотворили отличный дождь, Тилли. Просто не то. Вдохни и попробуй снова.",
+                                "Mit deinen Händen an meinem Zauberstab war das ein sehr guter Regenzauber, Tilly. Nur nicht der, den wir wollten.",
+                                "Con tus manos en mi varita ha salido una lluvia buenísima, Tilly. Solo que no era lo que queríamos. Respira y otra vez.",
+                                "Tes mains sur ma baguette ont fait un très bon sort de pluie, Tilly. Seulement, ce n'était pas le bon. Respire, et réessaie.")),
         ])
 
     def out_of_the_corner(s, stage):

@@ -1,6 +1,7 @@
 #include "board/boosters/Boosters.h"
 #include "boot/loading/Controllers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "map/LocationMapController.h"
 #include "maphud/LocationMapInterfaceController.h"
@@ -53,6 +54,27 @@ TEST_F(FinishDay, TheRowOfRewardsStandsItemByItemWithPlusSignsBetween)
             .push_back(child->GetComponent<RectTransform>()->anchoredPosition().x);
     EXPECT_EQ(items, std::vector<float>({0.0f, 440.0f, 880.0f}));
     EXPECT_EQ(pluses, std::vector<float>({370.0f, 810.0f}));
+}
+
+TEST_F(FinishDay, TheCollectedRewardsLeaveNoEmptyDiscsOrPlusSignsInTheRow)
+{
+    Play("storywindow day 2");
+    const auto view = FindComponent<FinishDayController>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(support::StepUntil([&] { return view->isReady(); }, 10.0f));
+    const auto& row = view->botomUI->Owner();
+    const auto shows = [&row] {
+        int showing = 0;
+        for (const auto& child : row.ChildList())
+            if (child->GetComponent<BonusController>() ? child->LocalScale().x > 0.01f
+                                                       : child->GetComponent<Image>()->color.a > 0.01f)
+                ++showing;
+        return showing;
+    };
+    EXPECT_GE(shows(), 3) << "the rewards and a plus between them";
+    Play("click 640 400\nwait 40");
+    ASSERT_TRUE(view) << "the view still stands while the coins fly";
+    EXPECT_EQ(shows(), 0) << "the rewards flew off; their discs and the pluses went with them";
 }
 
 TEST_F(FinishDay, TheDayPaysOnceAtTheTapFromACopyOfItsRewards)

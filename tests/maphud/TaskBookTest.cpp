@@ -412,6 +412,40 @@ TEST(TaskBookLayout, TheOpenBookAndThePlayButtonNeverMeet)
     }
 }
 
+TEST(TaskBookLayout, NothingOfTheBookWaitsOnTheScreenBeforeItRisesOrAfterItHasSunk)
+{
+    // The ribbon stands above the panel: where the panel waits just under the bottom edge, the ribbon would sit on the
+    // map alone while the book is about to rise and after it has gone down.
+    for (const char* size : {"size 1024 768", "size 1280 720"})
+    {
+        SCOPED_TRACE(size);
+        playtest::Script script;
+        ASSERT_TRUE(script.Run(std::string(size) + "\nstart\nwait 30")) << script.error();
+        WindowManager::instance()->LaunchTasks(0, false);
+        ASSERT_TRUE(script.Run("wait 2")) << script.error();
+        const auto book = WindowManager::instance()->tasksWindow.As<MenuTasksController>();
+        ASSERT_TRUE(book);
+        const Ref<SceneObject> insets = book->Owner().Find("Insets");
+        ASSERT_TRUE(insets);
+        // The bottom edge of the screen, and a hair over it for the rounding of a part that just meets it.
+        float screenBottom = std::numeric_limits<float>::max();
+        for (const Vec3& corner : book->Owner().Parent()->GetComponent<RectTransform>()->GetWorldCorners())
+            screenBottom = std::min(screenBottom, corner.y);
+        screenBottom += 1e-3f;
+        EXPECT_LE(DrawnBounds(*insets).Max().y, screenBottom) << "before it rises";
+
+        ASSERT_TRUE(script.Run("wait 120\nkey Escape")) << script.error();
+        float lastTop = std::numeric_limits<float>::max();
+        for (int frame = 0; frame < 300 && WindowManager::instance()->tasksWindow && insets; ++frame)
+        {
+            lastTop = DrawnBounds(*insets).Max().y;
+            ASSERT_TRUE(script.Run("wait 1")) << script.error();
+        }
+        EXPECT_FALSE(WindowManager::instance()->tasksWindow) << "the book closed";
+        EXPECT_LE(lastTop, screenBottom) << "where it rests once it has gone down";
+    }
+}
+
 class TaskBookOpenOnMessages : public TaskBook
 {
 protected:

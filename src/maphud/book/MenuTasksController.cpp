@@ -32,9 +32,40 @@ namespace game
 namespace
 {
 constexpr float dimSeconds = 0.5f;
-/// Where the back button and the insets wait below the screen.
+/// The least that the back button and the insets go below their place at the bottom edge, to wait out of sight.
 constexpr Vec2 belowScreen{0.0f, -300.0f};
 constexpr Vec2 overshoot{0.0f, 25.0f};
+
+/// The lowest and highest points, in the units of its canvas and from its pivot, of what an object draws.
+std::pair<Vec2, Vec2> DrawnExtent(const RectTransform& rect)
+{
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const auto& part : rect.Owner().GetComponentsInChildren<Image>())
+    {
+        const auto partRect = part->GetComponent<RectTransform>();
+        if (!partRect)
+            continue;
+        for (const Vec3& corner : partRect->GetWorldCorners())
+        {
+            const Vec2 at(rect.Owner().InverseTransformPoint(corner));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    if (low.x > high.x)
+        return {-rect.size() * 0.5f, rect.size() * 0.5f};
+    return {low, high};
+}
+
+/// Where a part of the book waits out of sight: low enough that nothing it draws shows over the bottom edge, the ribbon
+/// that stands above the panel too.
+Vec2 HiddenBelow(const Ref<RectTransform>& rect)
+{
+    if (!rect)
+        return belowScreen;
+    return {belowScreen.x, std::min(belowScreen.y, -DrawnExtent(*rect).second.y)};
+}
 
 bool IsMapReady()
 {
@@ -249,8 +280,8 @@ Routine MenuTasksController::AppearCanvas()
 
 Routine MenuTasksController::AppearWindow()
 {
-    const std::array<Vec2, 3> back{belowScreen, backButtonStartPosition + overshoot, backButtonStartPosition};
-    const std::array<Vec2, 3> insets{belowScreen, insetsRectStartPosition + overshoot, insetsRectStartPosition};
+    const std::array<Vec2, 3> back{HiddenBelow(backButton), backButtonStartPosition + overshoot, backButtonStartPosition};
+    const std::array<Vec2, 3> insets{HiddenBelow(insetsRect), insetsRectStartPosition + overshoot, insetsRectStartPosition};
     const std::array<float, 2> durations{time, time * 0.5f};
     const auto place = [&](int key, float e) {
         if (backButton)
@@ -288,33 +319,6 @@ void MenuTasksController::HideInterface()
     const auto& map = Controllers::locationMap();
     tableInterfaceCoroutine = map->SetAppearance(true, true, true, true, GameEventController::IsRunningEventCurrency(), 0.2f);
     buttonInterfaceCoroutine = map->StartCoroutine(map->DisappearButtonInterface(true, !keepsPlayButton));
-}
-
-namespace
-{
-
-/// The lowest and highest points, in the units of its canvas and from its pivot, of what an object draws.
-std::pair<Vec2, Vec2> DrawnExtent(const RectTransform& rect)
-{
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const auto& part : rect.Owner().GetComponentsInChildren<Image>())
-    {
-        const auto partRect = part->GetComponent<RectTransform>();
-        if (!partRect)
-            continue;
-        for (const Vec3& corner : partRect->GetWorldCorners())
-        {
-            const Vec2 at(rect.Owner().InverseTransformPoint(corner));
-            low = glm::min(low, at);
-            high = glm::max(high, at);
-        }
-    }
-    if (low.x > high.x)
-        return {-rect.size() * 0.5f, rect.size() * 0.5f};
-    return {low, high};
-}
-
 }
 
 bool MenuTasksController::PlaceClearOfPlayButton()
@@ -476,13 +480,15 @@ Routine MenuTasksController::DisappearWindow()
     if (const auto view = shownView())
         moves.push_back(Track(StartCoroutine(view->DisappearCards())));
     const std::vector<float> durations{time * 0.25f, time * 0.5f};
-    const auto keys = [](Vec2 rest) { return std::vector<Vec3>{Vec3(rest, 0), Vec3(rest + overshoot, 0), Vec3(belowScreen, 0)}; };
+    const auto keys = [](Vec2 rest, Vec2 hidden) {
+        return std::vector<Vec3>{Vec3(rest, 0), Vec3(rest + overshoot, 0), Vec3(hidden, 0)};
+    };
     if (backButton)
-        moves.push_back(
-            Track(StartCoroutine(CommonOperations::Moving(backButton, keys(backButtonStartPosition), durations, true))));
+        moves.push_back(Track(StartCoroutine(
+            CommonOperations::Moving(backButton, keys(backButtonStartPosition, HiddenBelow(backButton)), durations, true))));
     if (insetsRect)
-        moves.push_back(
-            Track(StartCoroutine(CommonOperations::Moving(insetsRect, keys(insetsRectStartPosition), durations, true))));
+        moves.push_back(Track(StartCoroutine(
+            CommonOperations::Moving(insetsRect, keys(insetsRectStartPosition, HiddenBelow(insetsRect)), durations, true))));
     co_await CommonOperations::WaitCoroutines(moves);
     isAppear = false;
     SetBlocked(false);

@@ -37,7 +37,7 @@ public:
     void Add(int number, float value);
     /// Starts the items one after another, then fades the plus signs in.
     Routine StartAnimation(float time);
-    /// A copy of every item's icon flies to its target.
+    /// A copy of every item's icon flies to its target, and the emptied discs and the plus signs go.
     Routine MoveBonusesToTarget(float duration);
 
     Ref<RectTransform> BonusTarget;

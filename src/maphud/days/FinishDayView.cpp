@@ -33,6 +33,8 @@ namespace
 constexpr float pi = std::numbers::pi_v<float>;
 constexpr int collectedCoins = 5;
 constexpr float fireworkSeconds = 0.78f;
+/// How long a reward's disc takes to shrink away once the reward has left it, and the pluses to fade.
+constexpr float emptiedSeconds = 0.3f;
 
 /// "1 h 30 min": whole hours and the minutes left, each only when at least 1, spaced as the game's other durations
 /// are (the chapter window's "2 Std." beside the day's "1 Std.").
@@ -122,11 +124,16 @@ Routine FinishDayBottomUIController::MoveBonusesToTarget(float duration)
         const auto flying = engine::Instantiate(bonus->icon, target->OwnerRef());
         flying->SetPosition(bonus->icon->Position());
         bonus->icon->SetActive(false);
+        // The disc that held the reward shrinks away as it leaves: no empty place stays behind in the row.
+        StartCoroutine(CommonOperations::Scaling(bonus->OwnerRef(), 1.0f, 0.0f, emptiedSeconds, true));
         auto move = flying->GetOrAddComponent<MoveAnimationController>();
         move->middlePointDistance = 1000.0f;
         move->moveDuration = duration;
         last = move->StartCoroutine(move->MoveToPosition(Vec3(0.0f), true));
     }
+    for (const auto& plus : pluses)
+        if (plus)
+            StartCoroutine(CommonOperations::ChangeAlpha(plus, plus->color.a, 0.0f, emptiedSeconds));
     co_await last;
 }
 
