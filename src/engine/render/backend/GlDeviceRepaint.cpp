@@ -106,9 +106,17 @@ GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned t
     survey.boxes.reserve(list.indices().size() / 3);
     survey.trianglesBefore.push_back(0);
     const Vec2 half = Vec2(size) / 2.0f;
+    // The tiles that the sprite masks written so far reach: a sprite seen only inside them touches no pixel beyond, so
+    // a cloud of fog that drifts past the edge of its area changes nothing there.
+    ChangedTiles masks(size);
     for (const DrawList::Batch& batch : list.batches())
     {
         const DrawList::State& state = batch.state;
+        if (state.action == DrawList::Action::ForgetSpriteMasks && state.clip == Vec4(-1, -1, 1, 1))
+            masks = ChangedTiles(size);
+        const bool writesMask = state.action == DrawList::Action::WriteSpriteMask;
+        const bool insideMasks =
+            state.action == DrawList::Action::Draw && state.spriteMask == SpriteMaskInteraction::VisibleInsideMask;
         DrawSum sum;
         SumState(sum, state);
         SumPictures(sum, state);
@@ -133,7 +141,10 @@ GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned t
             const glm::ivec2 from = glm::ivec2(glm::floor((lowest + 1.0f) * half)) - triangleReach;
             const glm::ivec2 to = glm::ivec2(glm::ceil((highest + 1.0f) * half)) + triangleReach;
             survey.triangles.push_back(triangle.value);
-            survey.boxes.push_back(Within({from, to}, clip));
+            const glm::ivec4 box = Within({from, to}, clip);
+            if (writesMask)
+                masks.Mark(box);
+            survey.boxes.push_back(insideMasks ? masks.MarkedWithin(box) : box);
         }
         survey.trianglesBefore.push_back(static_cast<std::uint32_t>(survey.triangles.size()));
         DrawSum whole = sum;
