@@ -56,7 +56,8 @@ std::size_t DeeperBase(const DrawList& list, const std::vector<Change>& changes,
     const std::size_t batches = list.batches().size();
     std::vector<std::size_t> changed(batches);
     for (const auto& [box, batch] : changes)
-        changed[batch] += TilesOf(box, size);
+        if (batch < batches)
+            changed[batch] += TilesOf(box, size);
     // A large change covers a sixty-fourth of the picture; what changed before it, a sixteenth at most.
     constexpr std::size_t largeShare = 64;
     constexpr std::size_t mostSmallShare = 16;
@@ -214,9 +215,11 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     // The tiles tell how much has changed; the boxes, where exactly, and in which batch.
     ChangedTiles tiles(now.size);
     std::vector<Change> changes;
+    // A batch of the last picture is counted at its place in this one's order, or at its end.
+    const std::size_t batchCount = now.batches.size();
     const auto mark = [&](const glm::ivec4& box, std::size_t batch) {
         tiles.Mark(box);
-        changes.push_back({box, batch});
+        changes.push_back({box, batchCount > 0 ? std::min(batch, batchCount - 1) : 0});
     };
     const auto markTriangles = [&mark](const Survey& survey, std::size_t batch, std::size_t from, std::size_t to) {
         const std::size_t first = survey.trianglesBefore[batch];
@@ -257,7 +260,9 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
                ours[ours.size() - 1 - tail] == theirs[theirs.size() - 1 - tail])
             ++tail;
         markTriangles(now, batch, head, ours.size() - tail);
-        markTriangles(was, before, head, theirs.size() - tail);
+        const std::size_t first = was.trianglesBefore[before];
+        for (std::size_t t = first + head; t < first + theirs.size() - tail; ++t)
+            mark(was.boxes[t], batch);
     };
 
     const std::size_t batches = now.batches.size();
