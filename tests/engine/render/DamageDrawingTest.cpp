@@ -265,7 +265,7 @@ namespace
 
 /// The manor at rest in little: a ground and two layers of tiles over it, a figure standing idle on the left (a pixel to
 /// and fro) that walks over to the right at step 6, the sprite mask of a closed area over the right half, two clouds that
-/// drift inside it, and a lamp that stands nearer than they do.
+/// drift inside it (one reaching past its edge), and a lamp that stands nearer than they do.
 std::shared_ptr<DrawList> Manor(const Texture& stripes, int step)
 {
     const auto list = std::make_shared<DrawList>();
@@ -315,6 +315,11 @@ TEST(DamageDrawing, UnderDriftingFogAllThatLiesBeneathComesFromTheCopyAndAFigure
             continue;
         EXPECT_EQ(device.BaseBatches(), clouds) << "step " << step;
         EXPECT_LT(Damage::AreaOf(device.RepaintedLast()), side * side) << "step " << step;
+        // The first cloud reaches past the mask's left edge (at 128, within a tile), where it shows nothing: nothing is
+        // drawn again there but round the figure while it idles.
+        for (const glm::ivec4& r : device.RepaintedLast())
+            EXPECT_TRUE(r.x >= 112 || (step <= 6 && r.z <= 48 && r.w <= 48))
+                << "step " << step << " drew " << r.x << " " << r.y << " " << r.z << " " << r.w;
     }
     GraphicsDevice::SetCurrent(nullptr);
 }

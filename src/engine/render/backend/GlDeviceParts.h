@@ -120,6 +120,27 @@ public:
                     changed[std::size_t(y * count.x + x)] + sums[At(x, y + 1)] + sums[At(x + 1, y)] - sums[At(x, y)];
     }
 
+    /// The part of the box within the marked tiles that it reaches, as the box round them; an empty box when it reaches
+    /// none.
+    glm::ivec4 MarkedWithin(const glm::ivec4& box) const
+    {
+        const glm::ivec4 cut = Within(box, {0, 0, size.x, size.y});
+        if (IsEmpty(cut))
+            return {};
+        glm::ivec2 lowest(count);
+        glm::ivec2 highest(-1);
+        for (int y = cut.y / tileSide; y <= (cut.w - 1) / tileSide; ++y)
+            for (int x = cut.x / tileSide; x <= (cut.z - 1) / tileSide; ++x)
+                if (changed[std::size_t(y * count.x + x)])
+                {
+                    lowest = glm::min(lowest, glm::ivec2(x, y));
+                    highest = glm::max(highest, glm::ivec2(x, y));
+                }
+        if (highest.x < 0)
+            return {};
+        return Within(cut, {lowest * tileSide, (highest + 1) * tileSide});
+    }
+
     bool Reaches(const glm::ivec4& box) const
     {
         const glm::ivec4 cut = Within(box, {0, 0, size.x, size.y});

@@ -56,7 +56,8 @@ std::size_t DeeperBase(const DrawList& list, const std::vector<Change>& changes,
     const std::size_t batches = list.batches().size();
     std::vector<std::size_t> changed(batches);
     for (const auto& [box, batch] : changes)
-        changed[batch] += TilesOf(box, size);
+        if (batch < batches)
+            changed[batch] += TilesOf(box, size);
     // A large change covers a sixty-fourth of the picture; what changed before it, a sixteenth at most.
     constexpr std::size_t largeShare = 64;
     constexpr std::size_t mostSmallShare = 16;
@@ -106,9 +107,17 @@ GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned t
     survey.boxes.reserve(list.indices().size() / 3);
     survey.trianglesBefore.push_back(0);
     const Vec2 half = Vec2(size) / 2.0f;
+    // The tiles that the sprite masks written so far reach: a sprite seen only inside them touches no pixel beyond, so
+    // a cloud of fog that drifts past the edge of its area changes nothing there.
+    ChangedTiles masks(size);
     for (const DrawList::Batch& batch : list.batches())
     {
         const DrawList::State& state = batch.state;
+        if (state.action == DrawList::Action::ForgetSpriteMasks && state.clip == Vec4(-1, -1, 1, 1))
+            masks = ChangedTiles(size);
+        const bool writesMask = state.action == DrawList::Action::WriteSpriteMask;
+        const bool insideMasks =
+            state.action == DrawList::Action::Draw && state.spriteMask == SpriteMaskInteraction::VisibleInsideMask;
         DrawSum sum;
         SumState(sum, state);
         SumPictures(sum, state);
@@ -133,7 +142,10 @@ GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned t
             const glm::ivec2 from = glm::ivec2(glm::floor((lowest + 1.0f) * half)) - triangleReach;
             const glm::ivec2 to = glm::ivec2(glm::ceil((highest + 1.0f) * half)) + triangleReach;
             survey.triangles.push_back(triangle.value);
-            survey.boxes.push_back(Within({from, to}, clip));
+            const glm::ivec4 box = Within({from, to}, clip);
+            if (writesMask)
+                masks.Mark(box);
+            survey.boxes.push_back(insideMasks ? masks.MarkedWithin(box) : box);
         }
         survey.trianglesBefore.push_back(static_cast<std::uint32_t>(survey.triangles.size()));
         DrawSum whole = sum;
@@ -203,9 +215,11 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     // The tiles tell how much has changed; the boxes, where exactly, and in which batch.
     ChangedTiles tiles(now.size);
     std::vector<Change> changes;
+    // A batch of the last picture is counted at its place in this one's order, or at its end.
+    const std::size_t batchCount = now.batches.size();
     const auto mark = [&](const glm::ivec4& box, std::size_t batch) {
         tiles.Mark(box);
-        changes.push_back({box, batch});
+        changes.push_back({box, batchCount > 0 ? std::min(batch, batchCount - 1) : 0});
     };
     const auto markTriangles = [&mark](const Survey& survey, std::size_t batch, std::size_t from, std::size_t to) {
         const std::size_t first = survey.trianglesBefore[batch];
@@ -246,7 +260,9 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
                ours[ours.size() - 1 - tail] == theirs[theirs.size() - 1 - tail])
             ++tail;
         markTriangles(now, batch, head, ours.size() - tail);
-        markTriangles(was, before, head, theirs.size() - tail);
+        const std::size_t first = was.trianglesBefore[before];
+        for (std::size_t t = first + head; t < first + theirs.size() - tail; ++t)
+            mark(was.boxes[t], batch);
     };
 
     const std::size_t batches = now.batches.size();
