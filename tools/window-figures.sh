@@ -18,7 +18,8 @@ if [ "${2:-}" != --under-xvfb ]; then
 fi
 
 home=$(mktemp -d)
-trap 'kill -KILL "${pid:-0}" 2>/dev/null || true; rm -rf "$home"' EXIT
+pid=""
+trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home
 
 fail() {
@@ -76,7 +77,7 @@ figures+=("window_peak_rss_mb $(awk '/^VmHWM:/ {printf "%.1f", $2 / 1024}' /proc
 
 kill -TERM $pid
 wait $pid || fail "the game ended with status $?: $(tail -n 5 "$home/errors")"
-pid=0
+pid=""
 
 over=0
 printf '%s\n' "${figures[@]}"
