@@ -28,7 +28,8 @@ done
 if ! "$root/tools/window-figures.sh" "$build" >"$work/window.out" 2>&1; then
     failed=1
 fi
-grep -v '^\s*$' "$work/window.out" | awk 'NF == 3 && $2 ~ /^[0-9.]+$/' >"$work/window"
+# Its "figure value budget" lines, up to the table that follows them.
+awk '/^$/ { exit } NF == 3 && $2 ~ /^[0-9.]+$/' "$work/window.out" >"$work/window"
 
 printf '%-22s %-40s %10s %8s\n' benchmark figure value budget
 for name in "${benchmarks[@]}" window; do
