@@ -15,4 +15,6 @@ for preset in release sanitize; do
     tools/check-levels.sh build/$preset/playtest
     build/$preset/playtest selftest
 done
+# The benchmarks whose budgets hold whatever the machine's speed; those of time are run by hand (docs/testers.md).
+build/release/bench --benchmark_filter='^(MemoryOver200Levels|OverdrawBehindAWindow|RecordOf1000Sprites)(/|$)'
 tools/check-window.sh build/release/lumenfold

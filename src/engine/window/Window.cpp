@@ -125,12 +125,31 @@ bool Window::Present()
     const bool lost = std::exchange(mustShow, false);
     if (!lost && sum == shownSum && !device.ShowedScrolled())
         return false;
-    if (lost)
+    if (lost || std::exchange(swappedInParts, false))
         device.ForgetWindowPicture();
-    device.SetWindowKeepsPicture(context.BackBufferAge() == 1);
+    // A window whose back buffer the system can copy to the screen in part is not swapped, so it keeps the last frame:
+    // the frame is drawn again there only where it changed, and only that is copied (Xvfb, which tells no buffer's age).
+    // Once the window is resized or uncovered, a frame is swapped whole all the same: the swap is what has the system take
+    // the window's new size for its back buffer, and a copy of a part that the buffer does not reach is an error.
+    const bool keeps = context.BackBufferAge() == 1;
+    const bool inParts = !keeps && context.ShowsPartsOfTheBackBuffer();
+    device.SetWindowKeepsPicture(keeps || inParts);
     shownSum = sum;
     device.Show(frame, viewport);
-    SDL_GL_SwapWindow(context.window());
+    if (!inParts || lost)
+    {
+        SDL_GL_SwapWindow(context.window());
+        swappedInParts = inParts;
+    }
+    else if (device.ShowedInTheWindow())
+        context.ShowParts(device.RepaintedLast());
+    else
+    {
+        // Drawn beside black edges, in a picture of the device's own, and copied whole.
+        glm::ivec2 pixels{};
+        SDL_GL_GetDrawableSize(context.window(), &pixels.x, &pixels.y);
+        context.ShowParts({{0, 0, pixels.x, pixels.y}});
+    }
     WaitForTheFrameBefore();
     Screen::CountShownFrame();
     return true;

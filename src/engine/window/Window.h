@@ -44,6 +44,8 @@ private:
     /// What the window shows, summed up; drawn again only when the picture would differ, or when the system has lost it.
     std::uint64_t shownSum = 0;
     bool mustShow = true;
+    /// The window was swapped while it is shown in parts: its back buffer holds nothing known, and is drawn whole next.
+    bool swappedInParts = false;
     /// The fence behind the last frame shown, until it has been drawn.
     void* frameBefore = nullptr;
 };

@@ -158,6 +158,46 @@ int GlContext::BackBufferAge() const
     return GlxBackBufferAge();
 }
 
+bool GlContext::ShowsPartsOfTheBackBuffer() const
+{
+    if (!copyPartLookedUp)
+    {
+        copyPartLookedUp = true;
+        // GLX alone offers it (Xvfb's among them, which tells no buffer's age); the EGL drivers that tell none offer no
+        // copy of a part either.
+        for (const char* library : {"libGLX.so.0", "libGL.so.1"})
+        {
+            const auto current = Loaded<void*()>(library, "glXGetCurrentContext");
+            const auto display = Loaded<void*()>(library, "glXGetCurrentDisplay");
+            const auto named = Loaded<const char*(void*, int)>(library, "glXQueryExtensionsString");
+            const auto copy = Loaded<void(void*, unsigned long, int, int, int, int)>(library, "glXCopySubBufferMESA");
+            if (!current || !display || !named || !copy || !current())
+                continue;
+            const char* const known = named(display(), 0);
+            if (known && std::string_view(known).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
+                copyPart = copy;
+            break;
+        }
+    }
+    return copyPart != nullptr;
+}
+
+void GlContext::ShowParts(const std::vector<glm::ivec4>& rectangles) const
+{
+    if (!ShowsPartsOfTheBackBuffer() || rectangles.empty())
+        return;
+    for (const char* library : {"libGLX.so.0", "libGL.so.1"})
+    {
+        const auto display = Loaded<void*()>(library, "glXGetCurrentDisplay");
+        const auto drawable = Loaded<unsigned long()>(library, "glXGetCurrentDrawable");
+        if (!display || !drawable)
+            continue;
+        for (const glm::ivec4& r : rectangles)
+            copyPart(display(), drawable(), r.x, r.y, r.z - r.x, r.w - r.y);
+        return;
+    }
+}
+
 void GlContext::MakeCurrent() const
 {
     SDL_GL_MakeCurrent(handle, context);

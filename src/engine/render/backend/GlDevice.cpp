@@ -220,7 +220,8 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     const auto x = static_cast<GLint>(viewport.x);
     const auto y = static_cast<GLint>(viewport.y);
     const bool fills = x == 0 && y == 0 && windowSize == size;
-    if (fills && windowKeepsPicture)
+    showedInTheWindow = fills && windowKeepsPicture;
+    if (showedInTheWindow)
     {
         // The window keeps its frame from one to the next: it is the lasting picture itself.
         if (!windowHasPicture)

@@ -61,6 +61,9 @@ public:
     }
     /// Whether the window's back buffer still holds the frame shown last, as the system tells before each frame.
     void SetWindowKeepsPicture(bool keeps) { windowKeepsPicture = keeps; }
+    /// Whether the last frame shown was drawn into the window's back buffer itself, again only where it changed (then
+    /// `RepaintedLast` tells where), rather than into a picture of the device's own copied to it whole.
+    bool ShowedInTheWindow() const { return showedInTheWindow; }
     /// The system has lost the window's picture: the next frame is copied to it whole.
     void ForgetWindowPicture() { windowHasPicture = false; }
     void SetReadingsDrawnWhole(bool whole) override { readingsDrawnWhole = whole; }
@@ -190,6 +193,7 @@ private:
     /// none of them is.
     static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);
     std::vector<glm::ivec4> repainted;
+    bool showedInTheWindow = false;
     std::uint64_t batchesAcross = 0;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture
