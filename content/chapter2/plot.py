@@ -176,7 +176,9 @@ def write(chapter, story):
                            "Dans cette maison, ma chère, tout peut en avoir un.")),
     ])
 
-    # Day 4: the courtyard.
+    # Day 4: the courtyard, and the second chapter, which the day's card names over its title.
+    chapter.label("day4_title_heading", T("Chapter Two", "Глава вторая", "Zweites Kapitel", "Capítulo dos",
+                                          "Chapitre deux"))
     opening = day_opening(chapter, story, "Day4Opening", court, (-4, -4), "day4_title", T(
         "Day 4. The silent courtyard", "День 4. Тихий двор", "Tag 4. Der stille Innenhof", "Día 4. El patio silencioso",
         "Jour 4. La cour silencieuse"), "Orrin", [
@@ -1140,6 +1142,14 @@ def write(chapter, story):
                  ("Secret", "Heart"))
 
     chapter.rewards = [("Coins", 1000), ("InfinityLives", 2), ("Booster2", 3), ("Booster3", 3)]
+    # After the chapter's window the story ends on its card in the dark, before the map comes back lit.
+    chapter.label("story_end_title_heading", T("The End", "Конец", "Ende", "Fin", "Fin"))
+    chapter.label("story_end_title", T(
+        "And ever since, the lanterns of Lumenfold stay lit all night long.",
+        "И с тех пор фонари Люменфолда горят всю ночь до утра.",
+        "Und seitdem brennen die Laternen von Lumenfold jede Nacht bis zum Morgen.",
+        "Y desde entonces, los faroles de Lumenfold brillan toda la noche.",
+        "Et depuis, les lanternes de Lumenfold restent allumées toute la nuit."))
     chapter.label("chapter2FinishText", T(
         "The whole manor shines at last. Lumenfold is a home again!",
         "Наконец вся усадьба сияет. Люменфолд снова стал домом!",

@@ -190,6 +190,13 @@ NumberFormat LocaleController::GetNumbericFormat() const
     return locale == Locale::ru ? NumberFormat{"ru-Ru", ",", "\u00a0"} : NumberFormat{"en-Us", ".", ","};
 }
 
+bool LocaleController::HasLabel(const std::string& tag)
+{
+    if (labels.empty())
+        LoadLabels();
+    return FindTag(labels, tag, false) != nullptr;
+}
+
 std::string LocaleController::GetLabel(const std::string& tag)
 {
     if (labels.empty())

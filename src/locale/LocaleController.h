@@ -45,6 +45,8 @@ public:
 
     /// With its macros expanded.
     std::string GetLabel(const std::string& tag);
+    /// Whether a label has the tag, asked without the log's complaint of a missing tag.
+    bool HasLabel(const std::string& tag);
     const BubbleLocale* GetGlobalBubble(const std::string& tag, bool showLogError = true);
     /// Among the global bubbles, then the chapter's, then the events'.
     const BubbleLocale* GetMissionBubbleLocale(const std::string& tag, bool showLogError = true);

@@ -170,7 +170,8 @@ public:
     /// None when no new day has begun.
     std::optional<RoutineHandle> StartMakeTransitionToNextDayIfNeed(int finishedDayNumber);
     Routine MakeTransitionToNextDayIfNeed();
-    Routine ShowBlackout();
+    /// The passage when no new day follows; a caption, when there is one, shows on its card in the dark.
+    Routine ShowBlackout(std::string captionTag = "");
     void StartTestShowFinishDayScreen();
     void StartShowFinishChapterWindow(int chapterNumber);
     void ChangeDay(int day);

@@ -23,6 +23,9 @@ namespace
 
 constexpr float blackoutSeconds = 1.0f;
 constexpr float blackoutHoldSeconds = 0.5f;
+/// The card on which the story ends, once its last chapter's window is closed, and how long it stays to be read.
+constexpr const char* storyEndTitle = "story_end_title";
+constexpr float storyEndHoldSeconds = 4.0f;
 /// Frames of quiet, with nothing open or loading, after which the task book is taken not to come.
 constexpr int framesToWaitForBook = 30;
 
@@ -143,7 +146,7 @@ Routine LuaController::DayOver(int finishedDayNumber)
     if (const auto transition = StartMakeTransitionToNextDayIfNeed(finishedDayNumber))
         co_await *transition;
     else if (!fastRun && MissionList::GetDay() == finishedDayNumber)
-        co_await ShowBlackout();
+        co_await ShowBlackout(MissionList::StoryIsOver() ? storyEndTitle : "");
     // The passage into the day leaves the flag as it found it; only the end of the day's end sets it.
     SetIsEnded(wasEnded);
     if (fastRun)
@@ -214,13 +217,20 @@ Routine LuaController::MakeTransitionToNextDayIfNeed()
     SetIsEnded(wasEnded);
 }
 
-Routine LuaController::ShowBlackout()
+Routine LuaController::ShowBlackout(std::string captionTag)
 {
     if (const auto& map = Controllers::locationMap())
         co_await map->DisappearInterface();
     if (!canvasButton)
         co_return;
     co_await canvasButton->BlackOutAppear(nullptr, blackoutSeconds);
+    if (!captionTag.empty() && canvasButton)
+    {
+        co_await canvasButton->ShowBlackOutText(captionTag, blackoutSeconds);
+        co_await Seconds(storyEndHoldSeconds);
+    }
+    if (!canvasButton)
+        co_return;
     co_await Seconds(blackoutHoldSeconds);
     co_await canvasButton->BlackOutDisappear(nullptr, blackoutSeconds);
 }

@@ -270,7 +270,8 @@ Routine LuaController::RunCutscene(AssetRef<Template> cutscene, std::string map,
 {
     if (!cutscene || !cutscene->root)
     {
-        Logger::LogError(fmt::format("Could not find cusceneObject on map {0}", map));
+        Logger::LogError(map.empty() ? std::string("The cutscene to play is missing")
+                                     : fmt::format("The cutscene to play on the map {0} is missing", map));
         co_return;
     }
     if (setIsEnded)

@@ -7,8 +7,10 @@
 #include "engine/routine/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
 #include "map/areas/PartMapController.h"
+#include "maphud/chapters/WindowChapterFinish.h"
 #include "objects/changing/ChangingObjectScriptController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -19,6 +21,7 @@
 #include "story/MissionList.h"
 #include "story/chapters/Chapter.h"
 #include "story/missions/MissionNode.h"
+#include "story/runner/StoryWindows.h"
 #include "support/Support.h"
 
 #include <cstdio>
@@ -47,7 +50,8 @@ std::map<int, int> TasksOfTheStory()
     return tasks;
 }
 
-/// Notes every cutscene that the story runner plays, by the name of its template, as it plays.
+/// Notes every cutscene that the story runner plays, by the name of its template, as it plays, and each chapter whose
+/// window the map shows.
 class CutsceneJournal final : public engine::Component
 {
 public:
@@ -63,18 +67,71 @@ public:
                 name.resize(name.size() - std::string_view("(Clone)").size());
             played().insert(name);
         }
+        // The chapter's mark stands from its last day's end until its window is closed.
+        if (const int chapter = GameState::GetFinishedChapter(); chapter != -1)
+            if (const auto window = engine::FindComponent<WindowChapterFinish>(); window && window->Owner().ActiveInHierarchy())
+                chapterWindows().insert(chapter);
     }
     static std::set<std::string>& played()
     {
         static std::set<std::string> names;
         return names;
     }
+    static std::set<int>& chapterWindows()
+    {
+        static std::set<int> numbers;
+        return numbers;
+    }
+};
+
+/// The cutscenes that the story runner ended because they held with nothing for the player to answer, by name, with
+/// what it told of each.
+class CutscenesEndedByTheRunner
+{
+public:
+    CutscenesEndedByTheRunner()
+        : subscription(engine::Console::OnEntry().Subscribe([this](const engine::Console::Entry& entry) {
+              static const std::regex held("The cutscene (.*) held at .* and was ended there");
+              if (std::smatch match; entry.kind == engine::Console::Kind::Error && std::regex_match(entry.text, match, held))
+                  ended.emplace(match[1].str(), entry.text);
+          }))
+    {
+    }
+    std::map<std::string, std::string> ended;
+
+private:
+    engine::Subscription subscription;
+};
+
+/// Notes each day whose finished view the story runner opened, as the map's HUD opens it.
+class FinishedDayViews
+{
+public:
+    FinishedDayViews() : launch(StoryWindows::launchFinishDay)
+    {
+        StoryWindows::launchFinishDay = [this](const Ref<LocationMapCanvasController>& canvas, int day) {
+            auto view = launch ? launch(canvas, day) : nullptr;
+            if (view)
+                shown.insert(day);
+            return view;
+        };
+    }
+    ~FinishedDayViews() { StoryWindows::launchFinishDay = launch; }
+    FinishedDayViews(const FinishedDayViews&) = delete;
+    FinishedDayViews& operator=(const FinishedDayViews&) = delete;
+    std::set<int> shown;
+
+private:
+    decltype(StoryWindows::launchFinishDay) launch;
 };
 
 int Crystals()
 {
     return PlayingData::instance().crystals();
 }
+
+/// The template of the scene that opens a new game.
+constexpr const char* newGameOpening = "100. Start_game";
 
 /// A lost level is played again, as a player plays it again: once the lives are out, after the wait that gives one back.
 constexpr int triesOfALevel = 12;
@@ -165,9 +222,18 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
     // Whatever the game logs as an error is a fault of the game, unless it is one that the game logs by design.
     std::string doing = "starting a new game";
     const UnnamedErrors errors(doing);
+    const CutscenesEndedByTheRunner endedByTheRunner;
+    const FinishedDayViews dayViews;
     std::ostringstream output;
     playtest::Script script(output);
     const auto play = [&](const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); };
+    // Every cutscene is watched from the new game's opening on; a stage may leave the map for a level and come back to
+    // a map scene of its own.
+    CutsceneJournal::played().clear();
+    CutsceneJournal::chapterWindows().clear();
+    const auto journal = engine::SceneObject::Create("CutsceneJournal");
+    journal->AddComponent<CutsceneJournal>();
+    engine::KeepAcrossScenes(journal);
     play("size 1280 720\nstart");
 
     const std::map<int, int> tasks = TasksOfTheStory();
@@ -238,11 +304,6 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
                 play("clock 1800\nwait 30\nclosewindows");
             ASSERT_GT(Lives(), 0) << "the lives came back with the wait";
         }
-        // Each stage is watched from its card to the rest that follows it, with what opens a task or a day.
-        const auto journal = engine::SceneObject::Create("CutsceneJournal");
-        journal->AddComponent<CutsceneJournal>();
-        // A stage may leave the map for a level and come back to a map scene of its own.
-        engine::KeepAcrossScenes(journal);
         doing = "playing stage " + std::to_string(stage) + " of task " + std::to_string(id);
         play("closewindows\ntask " + std::to_string(id));
         ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << "task " << id;
@@ -255,7 +316,6 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
         // A stage that starts a level goes on once its level is played, back on the map.
         if (!Controllers::locationMap())
             play("play");
-        engine::DestroyImmediate(journal);
         ++stagesPlayed;
         const auto& save = GameState::saveData().missionsSaveData();
         ASSERT_TRUE(save.IsMissionCompleted(id) || save.GetCurrentStage(id) == stage + 1)
@@ -279,19 +339,39 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
     EXPECT_TRUE(GameState::saveData().missionsSaveData().IsMissionCompleted(GameConfig::instance()->lastMission.missionId));
     EXPECT_EQ(GameState::GetPlayerName(true), "Hazel");
 
-    // The scenes between the stages played too: each day's opening, and each task's that opens with one.
+    // Every scene played, and ran to its end: the new game's opening, each stage's, each day's opening and each task's
+    // that opens with one. Each day ended on its finished view, and each chapter on its window.
     const auto& played = CutsceneJournal::played();
+    EXPECT_TRUE(played.contains(newGameOpening)) << "the new game's opening " << newGameOpening << " never played";
     for (const auto& chapter : MissionList::GetAllChapters())
+    {
+        EXPECT_TRUE(CutsceneJournal::chapterWindows().contains(chapter->number))
+            << "the window of chapter " << chapter->number << " was never shown";
         for (const auto& day : chapter->days)
         {
+            EXPECT_TRUE(dayViews.shown.contains(day.number)) << "the finished view of day " << day.number << " was never shown";
             if (day.transitionInfo && day.transitionInfo->cutsceneToTransition)
                 EXPECT_TRUE(played.contains(day.transitionInfo->cutsceneToTransition->name))
                     << "the opening of day " << day.number << " never played";
             for (const auto& mission : day.GetMissionNodes())
+            {
                 if (mission->openningCutscenePrefab)
                     EXPECT_TRUE(played.contains(mission->openningCutscenePrefab->name))
                         << "the opening of task " << mission->GetID() << " never played";
+                for (int index = 0; index < mission->count(); ++index)
+                {
+                    const auto& cutscene = mission->stages[static_cast<std::size_t>(index)].cutscenePrefab;
+                    EXPECT_TRUE(cutscene) << "stage " << index << " of task " << mission->GetID() << " has no cutscene";
+                    if (cutscene)
+                        EXPECT_TRUE(played.contains(cutscene->name)) << "the cutscene " << cutscene->name << " of stage " << index
+                                                                     << " of task " << mission->GetID() << " never played";
+                }
+            }
         }
+    }
+    for (const auto& [name, told] : endedByTheRunner.ended)
+        ADD_FAILURE() << "the cutscene " << name << " did not run to its end: " << told;
+    engine::DestroyImmediate(journal);
 
     // The manor is whole: every spot renovated, every area open.
     const auto spots = engine::FindComponents<ChangingObjectScriptController>(true);

@@ -40,13 +40,23 @@ Vec2 IrisCentre(const Ref<SceneObject>& master, const Ref<RectTransform>& rect)
     return Vec2(viewport.x * size.x - size.x / 2, viewport.y * size.y - size.y / 2);
 }
 
-/// The caption's colour; the card drawn round it comes and goes with it.
+/// The caption's colour; the card drawn round it, and the heading on it, come and go with it.
 void Tint(const Ref<Text>& text, Color color)
 {
     text->color = color;
     for (const auto& card : text->Owner().GetComponentsInChildren<Image>(true))
         card->color.a = color.a;
+    for (const auto& heading : text->Owner().GetComponentsInChildren<Text>(true))
+        if (heading != text)
+            heading->color.a = color.a;
 }
+
+/// The label of the heading over a title, when it has one (the chapter that a day opens, the story's end): the title's
+/// tag with "_heading".
+constexpr std::string_view headingSuffix = "_heading";
+/// How far the card rises over its caption to make room for the heading between its moon and the title.
+constexpr float cardRiseForAHeading = 45.0f;
+constexpr float titleScaleUnderAHeading = 0.82f;
 
 Routine Fade(Ref<Text> text, Color from, Color to, float time)
 {
@@ -64,6 +74,7 @@ Routine Fade(Ref<Text> text, Color from, Color to, float time)
 void BlackOutController::Describe(Description<BlackOutController>& d)
 {
     d.Field("blackOutText", &BlackOutController::blackOutText);
+    d.Field("captionHeading", &BlackOutController::captionHeading);
     d.Field("blackOut", &BlackOutController::blackOut);
     d.Field("blackOutMask", &BlackOutController::blackOutMask);
     d.Field("startBlackOutVector", &BlackOutController::startBlackOutVector);
@@ -98,6 +109,21 @@ RoutineHandle BlackOutController::ShowBlackOutText(const std::string& text, floa
         return nullptr;
     blackOutText->Owner().SetActive(true);
     blackOutText->text = LocaleController::instance().GetLabel(text);
+    // The first day of a chapter after the first names its chapter on the card over the day's title; the story's end
+    // says so over its closing line.
+    if (captionHeading)
+    {
+        const std::string headingTag = text + std::string(headingSuffix);
+        const bool opensAChapter = !text.empty() && LocaleController::instance().HasLabel(headingTag);
+        captionHeading->Owner().SetActive(opensAChapter);
+        captionHeading->text = opensAChapter ? LocaleController::instance().GetLabel(headingTag) : "";
+        // The card's moon rises clear of the heading, which takes its place over the title, and the title is set
+        // a little smaller, so that its two lines keep clear of the lantern under them.
+        for (const auto& card : blackOutText->Owner().GetComponentsInChildren<Image>(true))
+            card->rectTransform().SetAnchoredPosition(Vec2(0.0f, opensAChapter ? cardRiseForAHeading : 0.0f));
+        if (opensAChapter)
+            blackOutText->fontSize = std::floor(blackOutText->fontSize * titleScaleUnderAHeading);
+    }
     // A title too wide for one line breaks after its first sentence, the day's number over the day's name, rather than
     // wherever the line fills ("Day 2. The sleeping" over "garden").
     if (const auto stop = blackOutText->text.find(". ");

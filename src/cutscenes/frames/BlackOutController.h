@@ -33,6 +33,8 @@ public:
     void SetBlackOut(float blackOutValue, float textValue, Vec2 targetPosition, const std::string& text);
 
     Ref<Text> blackOutText;
+    /// On the caption's card, over it: the chapter that the titled day opens, or the story's end.
+    Ref<Text> captionHeading;
     /// Its position is the opening's centre, its size the opening's.
     Ref<Image> blackOut;
     /// Active while the black-out is in force.
