@@ -7,9 +7,13 @@
 
 namespace game
 {
-void WindowManager::LaunchSelectLanguage()
+void WindowManager::LaunchSelectLanguage(bool hideBelow)
 {
-    Open<WindowSelectLanguageController>("WindowSelectLanguage");
+    Open<WindowSelectLanguageController>("WindowSelectLanguage", [hideBelow](auto& window) {
+        if (hideBelow)
+            window.typeBehavior = UIIntersectionEnum::Hide;
+        window.Launch();
+    });
 }
 
 void LanguageNames::Language::Describe(Description<Language>& d)
@@ -49,8 +53,13 @@ void WindowSelectLanguageController::Choose(const Ref<SceneObject>& button, Loca
 {
     for (const auto& toggle : buttonsGrid->GetComponentsInChildren<Toggle>())
         toggle->SetIsOn(toggle->OwnerRef() == button, false);
+    // A new language closes every window, the settings that stood aside for this one too, so that none shows the old
+    // texts; the same language chosen again only closes this one, and what stood aside comes back.
     if (language != LocaleController::instance().locale)
+    {
         LocaleController::instance().ChangeLanguage(language);
+        WindowManager::instance()->CloseHidden();
+    }
     WindowManager::instance()->CloseAll();
 }
 }

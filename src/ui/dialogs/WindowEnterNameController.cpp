@@ -18,9 +18,13 @@ namespace
 constexpr std::string_view playerVariable = "Player";
 }
 
-void WindowManager::LaunchEnterName(const std::string& name, const std::string& windowLabel)
+void WindowManager::LaunchEnterName(const std::string& name, const std::string& windowLabel, bool hideBelow)
 {
-    Open<WindowEnterNameController>("WindowEnterName", [=](auto& window) { window.Launch(name, windowLabel); });
+    Open<WindowEnterNameController>("WindowEnterName", [=](auto& window) {
+        if (hideBelow)
+            window.typeBehavior = UIIntersectionEnum::Hide;
+        window.Launch(name, windowLabel);
+    });
 }
 
 void WindowManager::LaunchEnterNameBlocked(const std::string& name, const std::string& windowLabel)

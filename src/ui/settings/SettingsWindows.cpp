@@ -93,6 +93,8 @@ void WindowSettingsController::Launch()
     playerId->text = std::to_string(PlayingData::instance().GetPlayerId());
     playerIdContainer->SetActive(PlayingData::instance().IsPlayerIdSet());
     FitFooter();
+    // It comes back in the language that was chosen while it stood aside.
+    RefreshUI();
     WindowController::Launch();
 }
 
@@ -116,14 +118,16 @@ void WindowSettingsController::FitFooter()
             rect->SetAnchoredPosition(rect->anchoredPosition() - Vec2(0.0f, height * 0.5f));
 }
 
+// The name's and the language's windows are smaller than this one: it steps aside while they show, as it does for the
+// window about the game, so that no edge or second cross of it shows round them.
 void WindowSettingsController::OpenNameWindow()
 {
-    WindowManager::instance()->LaunchEnterName("Player", "enterName");
+    WindowManager::instance()->LaunchEnterName("Player", "enterName", true);
 }
 
 void WindowSettingsController::OpenLanguageWindow()
 {
-    WindowManager::instance()->LaunchSelectLanguage();
+    WindowManager::instance()->LaunchSelectLanguage(true);
 }
 
 void WindowSettingsController::OpenSaveProgressWindow()

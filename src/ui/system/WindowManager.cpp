@@ -116,6 +116,17 @@ bool WindowManager::UnhideLast()
     return true;
 }
 
+bool WindowManager::CloseHidden()
+{
+    const std::vector<Ref<UIEntityBehavour>> hidden = hidedEntities.GetEntities();
+    for (const auto& entity : hidden)
+    {
+        hidedEntities.Remove(entity);
+        entity->CloseBySystem();
+    }
+    return !hidden.empty();
+}
+
 void WindowManager::SetIsTouchInsideUI(bool status, const Ref<Component>& sender)
 {
     lastWindowWithTouchInsideUI = sender;

@@ -71,8 +71,9 @@ public:
     void LaunchNoContent();
     void LaunchMessageView(const std::string& text);
     void LaunchQuitGame();
-    /// `name` is "Player", or the string variable to fill; `windowLabel` is the title's tag.
-    void LaunchEnterName(const std::string& name, const std::string& windowLabel);
+    /// `name` is "Player", or the string variable to fill; `windowLabel` is the title's tag. With `hideBelow` the windows
+    /// that are open step aside while it shows and come back when it closes.
+    void LaunchEnterName(const std::string& name, const std::string& windowLabel, bool hideBelow = false);
     void LaunchEnterNameBlocked(const std::string& name, const std::string& windowLabel);
 
     void LaunchPlayWindow(LevelType levelType, int level);
@@ -89,7 +90,8 @@ public:
 
     void LaunchSettings();
     void LaunchAbout();
-    void LaunchSelectLanguage();
+    /// With `hideBelow` the windows that are open step aside while it shows, and come back when it closes.
+    void LaunchSelectLanguage(bool hideBelow = false);
     void LaunchSaveProgress(bool closeWindowAfterConnected);
     void LaunchInstructionsView();
     void LaunchEstimateGameView();
@@ -214,6 +216,8 @@ public:
     bool CloseAll();
     bool HideAll();
     bool UnhideLast();
+    /// Closes the entities that stand aside for another, so that they do not come back when it closes.
+    bool CloseHidden();
 
     void AddToHidedEntities(const Ref<UIEntityBehavour>& entity) { hidedEntities.Add(entity); }
     void RemoveFromHidedEntities(const Ref<UIEntityBehavour>& entity) { hidedEntities.Remove(entity); }

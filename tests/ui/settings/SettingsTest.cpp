@@ -3,6 +3,7 @@
 #include "debug/DebugMode.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
@@ -13,6 +14,7 @@
 #include "state/PlayingData.h"
 #include "support/Support.h"
 #include "ui/hints/TextNotificationController.h"
+#include "ui/settings/SettingsWindows.h"
 #include "ui/system/WindowManager.h"
 
 namespace game
@@ -68,9 +70,36 @@ TEST_F(SettingsWindow, SwitchTheMusicAndLeadToTheOtherWindowsAndBack)
     EXPECT_THAT(Application::lastOpenedURL(), testing::StartsWith("mailto:help@lumenfold.test?"));
 }
 
+TEST_F(SettingsWindow, TheNameAndLanguageWindowsShowAloneAndGiveTheSettingsBackAsTheyClose)
+{
+    auto& windows = WindowManager::instance()->GetCounter<WindowController>();
+    Play("tap SettingsButton");
+    const Ref<WindowSettingsController> settings = FindComponent<WindowSettingsController>();
+    ASSERT_TRUE(settings);
+    // The name's window closes by its button, the language's by its cross.
+    for (const auto& [open, close] :
+         {std::pair{"tap Name/Face",
+                    "tap WindowEnterName(Clone)/Window/Field\ntype Glimmer\ntap WindowEnterName(Clone)/Window/Button"},
+          std::pair{"tap Language/Face", "key Escape"}})
+    {
+        Play(open);
+        EXPECT_NE(windows.active(), settings) << open;
+        EXPECT_TRUE(WindowManager::instance()->isThereHided()) << open;
+        EXPECT_FLOAT_EQ(settings->GetComponent<CanvasGroup>()->alpha, 0) << open << ": its edges and cross would show round it";
+        Play(close);
+        EXPECT_EQ(windows.active(), settings) << close;
+        EXPECT_FALSE(WindowManager::instance()->isThereHided()) << close;
+        EXPECT_TRUE(settings->isAppear) << close;
+        EXPECT_FLOAT_EQ(settings->GetComponent<CanvasGroup>()->alpha, 1) << close;
+    }
+}
+
 TEST_F(SettingsWindow, ALanguageChosenThereSpeaksOnTheMapAtOnce)
 {
     Play("tap SettingsButton\nwait 60\ntap Language/Face\nwait 60\ntap Languages/fr\nwait 60");
+    // The settings that stood aside close too: none comes back with the old texts.
+    EXPECT_FALSE(WindowManager::instance()->isThereHided());
+    EXPECT_FALSE(FindComponent<WindowSettingsController>());
     EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
     EXPECT_EQ(script.Find("PlayButton/Body/Label")->GetComponent<Text>()->text, "Jouer");
     EXPECT_EQ(script.Find("HeartTable/Clock/Time")->GetComponent<Text>()->text, "Plein");
