@@ -5,6 +5,8 @@
 #include "board/field/BoardController.h"
 #include "board/files/Parametres.h"
 #include "boot/loading/NavigationController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace game
 {
@@ -46,6 +48,18 @@ std::optional<Vec3> FindSnap(const BoardController& fixed, const BoardController
     return std::nullopt;
 }
 
+/// The move that puts `world` on a whole pixel of the main camera's screen, so that a board's picture, taken with the
+/// board at the camera's place, is shown texel for texel.
+Vec3 ToWholePixels(Vec3 world)
+{
+    const auto camera = Camera::main();
+    if (!camera || camera->orthographicSize <= 0.0f || Screen::height() <= 0)
+        return Vec3(0.0f);
+    const float pixelsPerUnit = static_cast<float>(Screen::height()) / (2.0f * camera->orthographicSize);
+    const Vec2 pixels = (Vec2(world) - Vec2(camera->Owner().Position())) * pixelsPerUnit;
+    return Vec3((glm::round(pixels) - pixels) / pixelsPerUnit, 0.0f);
+}
+
 void AddToUnion(const Ref<BoardController>& board, BoardsManager::Boards& group, BoardsManager::Boards& ungrouped)
 {
     if (std::erase(ungrouped, board) == 0)
@@ -82,6 +96,13 @@ void BoardsManager::FakeInit(const Chances& chances)
     }
     for (const auto& board : boards)
         board->InitPosition();
+    if (const auto board = currentBoard())
+        LayOnWholePixels(*board);
+}
+
+void BoardsManager::LayOnWholePixels(const BoardController& board)
+{
+    Owner().SetPosition(Owner().Position() + ToWholePixels(board.Owner().Position()));
 }
 
 std::vector<BoardsManager::Boards> BoardsManager::CreateUnitedBoards()
@@ -205,6 +226,7 @@ void BoardsManager::BoardToCentre(const Ref<BoardController>& board)
     const Vec3 shift = board->GetPositionCoordinates() - board->Owner().LocalPosition();
     for (const auto& each : boards)
         each->Owner().SetLocalPosition(each->Owner().LocalPosition() + shift);
+    LayOnWholePixels(*board);
 }
 
 }

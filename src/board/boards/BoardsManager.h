@@ -50,6 +50,8 @@ public:
     void SetCurrentBoard(const Ref<BoardController>& board);
     /// Moves all boards together.
     void BoardToCentre(const Ref<BoardController>& board);
+    /// Moves all boards together by less than half a pixel, so that `board` lies on whole pixels of the screen.
+    void LayOnWholePixels(const BoardController& board);
 
     // Journeys, during which the boards are pictures behind a mask: BoardsManagerJourneys.cpp.
 
