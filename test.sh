@@ -4,6 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install.sh tests
+# A run for the record builds from its own sources alone, with no object that the machine's compiler cache keeps.
+if [[ -n "${CI:-}" ]]; then
+    export CCACHE_DISABLE=1
+fi
 find src tests tools bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 -n 50 -P "$(nproc)" clang-format-19 --dry-run --Werror
 tools/check-includes.sh
 tools/check-statics.sh

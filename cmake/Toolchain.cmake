@@ -15,9 +15,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
-# Paths are made relative to the checkout, so that several checkouts share one cache.
+# Paths are made relative to the checkout, so that several checkouts share one cache. The cache keeps its check of
+# headers changed while a unit compiles: without it, a file saved during a build files the old object under the new
+# text, and every later build of that text, a clean one too, links the old code.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
 endif()
