@@ -60,7 +60,10 @@ public:
         Copy,
         /// A sprite whose texels fall one to one on the picture's pixels, read as `Copy` reads them and tinted as `Sprite`
         /// tints: the same pixels without filtering. The device draws such a sprite so; no list records it.
-        Placed
+        Placed,
+        /// Two such sprites at once, the one above (moved by the parameters' last two) laid within a rectangle of pixels over
+        /// the one beneath: what drawing the one and then the other gives, in one pass. No list records it.
+        PlacedOver
     };
 
     enum class Action

@@ -49,6 +49,9 @@ public:
     /// How many batches of pictures that the device drew have been read texel for texel rather than filtered, each texel
     /// lying on a pixel.
     std::uint64_t PlacedBatchesDrawn() const { return placedBatchesDrawn; }
+    /// How many of those were read in one pass with the opaque one beneath them, rather than drawn over it (the level's
+    /// board over its backdrop): each pixel is written once.
+    std::uint64_t PlacedPairsDrawn() const { return placedPairsDrawn; }
     /// How many times the rasteriser's frames have been taken up again after copies of textures were let go.
     std::uint64_t FramesCycled() const { return framesCycled; }
     /// How many frames have been finished before the next was recorded, as they are while textures come and go.
@@ -171,6 +174,25 @@ private:
     /// Where the texel under each pixel lies, from the viewport's corner, for a batch of the list last given to
     /// `FindPlacedBatches` while it is drawn on a picture of that size: the parameters of `Placed`. None for any other.
     std::optional<Vec2> PlacementOf(const DrawList::Batch& batch) const;
+    /// Two batches found so, one after the other, of which the one beneath lays an opaque picture over all the rectangle of
+    /// pixels that the one above covers: both are drawn in one pass of `PlacedOver`.
+    struct PlacedPair
+    {
+        /// Where the texel under each pixel lies for each, from the viewport's corner, or, as `PairOf` gives it, from the
+        /// window's.
+        Vec2 under{};
+        Vec2 over{};
+        /// The pixels that the one above covers, left, bottom, right and top, likewise.
+        Vec4 area{};
+    };
+    /// The pair that a batch of the list being drawn begins, where it is drawn on a picture of the size it was found for.
+    std::optional<PlacedPair> PairOf(const DrawList::Batch& batch) const;
+    /// Whether this driver's blending rounds what is left of a pixel beneath as `PlacedOver` does, which is tried once: else
+    /// pairs are drawn one over the other.
+    bool BlendsAsPairsDo();
+    std::optional<bool> blendsAsPairsDo;
+    /// Draws a pair that begins with the batch `under`.
+    void DrawPair(const DrawList::Batch& under, const DrawList::Batch& over, const PlacedPair& pair);
     /// Draws the indices of a batch with its state, blending only where what it draws is translucent; with `only`, where
     /// the stencil has that bit.
     void DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
@@ -308,6 +330,9 @@ private:
     const DrawList::Batch* placedBatches = nullptr;
     Vec2i placedSize{};
     std::vector<std::optional<Vec2>> placements;
+    /// The pair that each batch begins, if any.
+    std::vector<std::optional<PlacedPair>> pairs;
+    std::uint64_t placedPairsDrawn = 0;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.
     std::vector<std::weak_ptr<const Texture>> onDevice;
