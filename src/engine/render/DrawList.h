@@ -61,8 +61,8 @@ public:
         /// A sprite whose texels fall one to one on the picture's pixels, read as `Copy` reads them and tinted as `Sprite`
         /// tints: the same pixels without filtering. The device draws such a sprite so; no list records it.
         Placed,
-        /// Two such sprites at once, the one above (moved by the parameters' last two) laid within a rectangle of pixels over
-        /// the one beneath: what drawing the one and then the other gives, in one pass. No list records it.
+        /// Two such sprites at once, where the one above lies (moved by the parameters' last two) over the one beneath: what
+        /// drawing the one and then the other gives, in one pass. No list records it.
         PlacedOver
     };
 

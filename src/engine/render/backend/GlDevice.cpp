@@ -684,7 +684,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
         };
         if (const std::optional<PlacedPair> pair = PairOf(drawn); pair && whole(batch) && whole(batch + 1))
         {
-            DrawPair(drawn, list.batches()[batch + 1], *pair);
+            DrawPair(drawn, list.batches()[batch + 1], *pair, viewport);
             ++batch;
             continue;
         }
@@ -777,19 +777,41 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex,
         glEnable(GL_BLEND);
 }
 
-void GlDevice::DrawPair(const DrawList::Batch& under, const DrawList::Batch& over, const PlacedPair& pair)
+void GlDevice::DrawPair(const DrawList::Batch& under, const DrawList::Batch& over, const PlacedPair& pair, const Rect& viewport)
 {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     ApplyStencil(under.state);
-    programs.Use(DrawList::Program::PlacedOver, Vec4(pair.under, pair.over), pair.area);
+    // What lies beneath is opaque, so both together cover wholly, as it does alone.
+    glDisable(GL_BLEND);
+    // Within the rectangle of the one above, both.
+    programs.Use(DrawList::Program::PlacedOver, Vec4(pair.under, pair.over));
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, Realise(*over.state.texture));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, Realise(*under.state.texture));
-    // What lies beneath is opaque, so both together cover wholly.
-    glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(under.indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(under.firstIndex * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(over.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(over.firstIndex * sizeof(GLuint)));
+    // Round it, the one beneath alone: within the bands of the clip below, above, left and right of the rectangle, which
+    // the rasteriser honours before it visits a pixel.
+    programs.Use(DrawList::Program::Placed, Vec4(pair.under, 0, 0));
+    const Vec4 size(viewport.width, viewport.height, viewport.width, viewport.height);
+    const glm::ivec4 clip = glm::ivec4(glm::round((under.state.clip + 1.0f) * 0.5f * size)) +
+                            glm::ivec4(viewport.x, viewport.y, viewport.x, viewport.y);
+    const glm::ivec4 area(pair.area);
+    const int bottom = std::clamp(area.y, clip.y, clip.w);
+    const int top = std::clamp(area.w, clip.y, clip.w);
+    const std::array<glm::ivec4, 4> bands = {glm::ivec4(clip.x, clip.y, clip.z, bottom), glm::ivec4(clip.x, top, clip.z, clip.w),
+                                             glm::ivec4(clip.x, bottom, std::clamp(area.x, clip.x, clip.z), top),
+                                             glm::ivec4(std::clamp(area.z, clip.x, clip.z), bottom, clip.z, top)};
+    for (const glm::ivec4& band : bands)
+    {
+        if (band.z <= band.x || band.w <= band.y)
+            continue;
+        glScissor(band.x, band.y, band.z - band.x, band.w - band.y);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(under.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(under.firstIndex * sizeof(GLuint)));
+    }
+    glScissor(clip.x, clip.y, clip.z - clip.x, clip.w - clip.y);
     glEnable(GL_BLEND);
     placedBatchesDrawn += 2;
     ++placedPairsDrawn;

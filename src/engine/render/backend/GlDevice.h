@@ -191,8 +191,8 @@ private:
     /// pairs are drawn one over the other.
     bool BlendsAsPairsDo();
     std::optional<bool> blendsAsPairsDo;
-    /// Draws a pair that begins with the batch `under`.
-    void DrawPair(const DrawList::Batch& under, const DrawList::Batch& over, const PlacedPair& pair);
+    /// Draws a pair that begins with the batch `under` in the viewport, within the scissor of its clip, which it leaves so.
+    void DrawPair(const DrawList::Batch& under, const DrawList::Batch& over, const PlacedPair& pair, const Rect& viewport);
     /// Draws the indices of a batch with its state, blending only where what it draws is translucent; with `only`, where
     /// the stencil has that bit.
     void DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,

@@ -35,8 +35,6 @@ uniform sampler2D image;
 uniform sampler2D mask;
 uniform sampler2D over;
 uniform vec4 parameters;
-/// Left, bottom, right and top, in the window's pixels.
-uniform vec4 area;
 in vec2 uv;
 in vec4 color;
 flat in vec2 extra;
@@ -103,14 +101,11 @@ const char* FragmentBody(DrawList::Program program)
     case Placed:
         return "result = Tinted(texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0));";
     case PlacedOver:
-        // The texel above is read only within its rectangle, where its picture lies. What is left of the one beneath is
-        // rounded to a step of the pixel as the software rasteriser's blending rounds it: the device checks that the
-        // driver's does so before it draws a pair.
+        // What is left of the one beneath is rounded to a step of the pixel as the software rasteriser's blending rounds
+        // it: the device checks that the driver's does so before it draws a pair.
         return R"(
             vec4 under = Tinted(texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0));
-            bool inside = all(greaterThanEqual(gl_FragCoord.xy, area.xy)) && all(lessThan(gl_FragCoord.xy, area.zw));
-            vec2 within = clamp(gl_FragCoord.xy, area.xy, area.zw - 0.5);
-            vec4 above = inside ? Tinted(texelFetch(over, ivec2(within - parameters.zw), 0)) : vec4(0.0);
+            vec4 above = Tinted(texelFetch(over, ivec2(gl_FragCoord.xy - parameters.zw), 0));
             vec4 left = round(under * 255.0) * (255.0 - round(above.a * 255.0));
             left = floor((left + floor(left / 256.0) + 128.0) / 256.0);
             result = (round(above * 255.0) + left) / 255.0;)";
@@ -138,7 +133,7 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source)
 
 }
 
-void GlPrograms::Use(DrawList::Program program, const Vec4& parameters, const Vec4& area)
+void GlPrograms::Use(DrawList::Program program, const Vec4& parameters)
 {
     auto found = programs.find(program);
     if (found == programs.end())
@@ -149,11 +144,6 @@ void GlPrograms::Use(DrawList::Program program, const Vec4& parameters, const Ve
     {
         glUniform4fv(linked.parametersLocation, 1, &parameters.x);
         linked.parameters = parameters;
-    }
-    if (linked.areaLocation >= 0 && linked.area != area)
-    {
-        glUniform4fv(linked.areaLocation, 1, &area.x);
-        linked.area = area;
     }
 }
 
@@ -171,8 +161,7 @@ GlPrograms::Linked GlPrograms::Link(DrawList::Program program)
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "mask"), 1);
     glUniform1i(glGetUniformLocation(id, "over"), 2);
-    return {
-        .id = id, .parametersLocation = glGetUniformLocation(id, "parameters"), .areaLocation = glGetUniformLocation(id, "area")};
+    return {id, glGetUniformLocation(id, "parameters")};
 }
 
 }

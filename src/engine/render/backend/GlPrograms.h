@@ -12,8 +12,7 @@ namespace engine
 class GlPrograms
 {
 public:
-    /// `area` serves `PlacedOver` alone: the rectangle of the picture above, in the window's pixels.
-    void Use(DrawList::Program program, const Vec4& parameters, const Vec4& area = {});
+    void Use(DrawList::Program program, const Vec4& parameters);
 
 private:
     struct Linked
@@ -23,9 +22,6 @@ private:
         /// What its parameters hold, so that setting them again to the same is skipped: the driver takes any setting as a
         /// change of state.
         std::optional<Vec4> parameters;
-        /// None in the programs that do not read it.
-        int areaLocation = -1;
-        std::optional<Vec4> area;
     };
 
     static Linked Link(DrawList::Program program);
