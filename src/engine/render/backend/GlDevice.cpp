@@ -18,6 +18,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -125,6 +126,47 @@ std::optional<Vec4> RectangleOf(const DrawList& list, const DrawList::Batch& bat
     return Vec4(low, high);
 }
 
+/// The texels to a pixel along each axis of a sprite batch whose every triangle is laid upright (turned by quarter turns or
+/// mirrored at most), at the least and the most; none for a batch of any other.
+std::optional<std::pair<float, float>> UprightReachOf(const DrawList& list, const DrawList::Batch& batch, Vec2 toPixels,
+                                                      Vec2 texels)
+{
+    // Far less than a turn that would change a pixel's reach as the rasteriser measures it.
+    constexpr float upright = 1e-4f;
+    float least = std::numeric_limits<float>::infinity();
+    float most = 0;
+    const auto& points = list.points();
+    const auto& indices = list.indices();
+    for (std::uint32_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3)
+    {
+        const DrawList::Point& a = points[indices[index]];
+        const DrawList::Point& b = points[indices[index + 1]];
+        const DrawList::Point& c = points[indices[index + 2]];
+        const Vec2 across = (b.position - a.position) * toPixels;
+        const Vec2 up = (c.position - a.position) * toPixels;
+        const float area = across.x * up.y - across.y * up.x;
+        // A triangle of no area covers no pixel.
+        if (std::abs(area) < 1e-6f)
+            continue;
+        const Vec2 alongAcross = (b.uv - a.uv) * texels;
+        const Vec2 alongUp = (c.uv - a.uv) * texels;
+        // The texels that one pixel to the right and one up move over, as a quad of pixels measures them.
+        const Vec2 perX = glm::abs((alongAcross * up.y - alongUp * across.y) / area);
+        const Vec2 perY = glm::abs((alongUp * across.x - alongAcross * up.x) / area);
+        // Along the axes, or across them by a quarter turn.
+        const float reach = std::max({perX.x, perX.y, perY.x, perY.y});
+        const bool alongAxes = perX.y <= upright * reach && perY.x <= upright * reach;
+        const bool acrossAxes = perX.x <= upright * reach && perY.y <= upright * reach;
+        if (!(reach > 0.0f) || !std::isfinite(reach) || (!alongAxes && !acrossAxes))
+            return std::nullopt;
+        least = std::min(least, reach);
+        most = std::max(most, reach);
+    }
+    if (!(most > 0.0f))
+        return std::nullopt;
+    return std::pair(least, most);
+}
+
 /// Whether a list leaves every pixel of a picture of this size opaque: a batch lays an opaque picture over all of it, and
 /// nothing after it makes a pixel see-through again. Whatever is drawn blends so that an opaque pixel stays opaque; only a
 /// fill replaces one.
@@ -173,9 +215,42 @@ void GlDevice::FindPlacedBatches(const DrawList& list, Vec2i pictureSize)
     const bool mayPair =
         std::ranges::adjacent_find(found, [](const auto& under, const auto& over) { return under && over; }) != found.end() &&
         BlendsAsPairsDo();
+    // A sprite laid upright whose every pixel reads the same level of its texture's copy, minified, is read at that level:
+    // the rasteriser need not measure each pixel's reach. Near a bound, or where a pixel may be magnified, it measures.
+    std::vector<std::optional<float>> levels(list.batches().size());
+    for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
+    {
+        const DrawList::Batch& drawn = list.batches()[batch];
+        const DrawList::State& state = drawn.state;
+        if (found[batch] || state.action != DrawList::Action::Draw || state.program != DrawList::Program::Sprite ||
+            !state.texture || state.maskTexture)
+            continue;
+        const auto* copy = static_cast<const GlTexture*>(state.texture->onDevice.get());
+        if (!copy || copy->released != released || !copy->levelled || copy->levels < 2)
+            continue;
+        const Vec2 texels(glm::max(copy->size >> copy->firstLevel, 1));
+        const auto reach = UprightReachOf(list, drawn, toPixels, texels);
+        if (!reach)
+            continue;
+        // Where the bias leaves a pixel minified with room to spare, and how far a measure may stray from a bound.
+        const float minified = std::exp2(0.6f);
+        constexpr float nearABound = 1.002f;
+        const std::array<float, 2>& bounds = LevelBounds();
+        const auto levelAt = [&bounds](float texelsToAPixel) {
+            return texelsToAPixel < bounds[0] ? 0 : texelsToAPixel < bounds[1] ? 1 : 2;
+        };
+        const bool nearBound = std::ranges::any_of(
+            bounds, [&reach](float bound) { return reach->first < bound * nearABound && reach->second > bound / nearABound; });
+        if (reach->first < minified || nearBound || levelAt(reach->first) != levelAt(reach->second))
+            continue;
+        const int level = std::min(levelAt(reach->first), copy->levels - 1);
+        // Minified within the first level, or at the level itself.
+        levels[batch] = level == 0 ? 0.25f : static_cast<float>(level);
+    }
     placedBatches = list.batches().data();
     placedSize = pictureSize;
     placements = std::move(found);
+    oneLevels = std::move(levels);
 
     // A picture laid over an opaque one, both on whole pixels, is read with it in one pass: each of its pixels is the one
     // above over the one beneath, as blending the one over the other would make it, and is written once.
@@ -278,6 +353,87 @@ bool GlDevice::BlendsAsPairsDo()
     std::tie(placedBatchesDrawn, placedPairsDrawn, opaqueBatchesDrawn) = counted;
     blendsAsPairsDo = shown[0].bytes == shown[1].bytes;
     return *blendsAsPairsDo;
+}
+
+const std::array<float, 2>& GlDevice::LevelBounds()
+{
+    if (levelBounds)
+        return *levelBounds;
+    // A texture whose three levels are red, green and blue, drawn over a square of pixels at a reach along both axes.
+    constexpr int side = 64;
+    constexpr int square = 8;
+    GLuint levelled = 0;
+    glGenTextures(1, &levelled);
+    glBindTexture(GL_TEXTURE_2D, levelled);
+    for (int level = 0; level <= lastMipLevel; ++level)
+    {
+        const int levelSide = side >> level;
+        std::vector<std::uint8_t> colour(static_cast<std::size_t>(levelSide * levelSide) * 4, 0);
+        for (std::size_t texel = 0; texel < colour.size(); texel += 4)
+        {
+            colour[texel + static_cast<std::size_t>(level)] = 255;
+            colour[texel + 3] = 255;
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levelSide, levelSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, colour.data());
+    }
+    SetTextureSampling(true);
+    GLuint picture = 0;
+    Remake(picture, Vec2i(square));
+    Attach(picture, Vec2i(square));
+    glViewport(0, 0, square, square);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    programs.Use(DrawList::Program::Sprite, {});
+    const auto levelAt = [&](float texelsToAPixel) {
+        DrawList quad;
+        quad.SetView(Rect{0, 0, square, square});
+        Mesh mesh;
+        const float reach = texelsToAPixel * square / side;
+        mesh.AddQuad({0, 0, square, square}, {0, 0, reach, reach});
+        quad.Add(mesh, Mat4(1), {});
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+        UploadList(quad);
+        glBindTexture(GL_TEXTURE_2D, levelled);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quad.indices().size()), GL_UNSIGNED_INT, BufferOffset(0));
+        std::array<std::uint8_t, 4> shown{};
+        glReadPixels(square / 2, square / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        return shown[2] ? 2 : shown[1] ? 1 : 0;
+    };
+    // Each bound lies between twice and four times the last's, or so: halved until it is known far closer than a pixel's
+    // reach could tell apart.
+    std::array<float, 2> bounds{};
+    for (int level = 1; level <= 2; ++level)
+    {
+        float below = level == 1 ? 1.0f : bounds[0];
+        float above = below * 4.0f;
+        for (int halving = 0; halving < 24; ++halving)
+        {
+            const float middle = (below + above) * 0.5f;
+            (levelAt(middle) >= level ? above : below) = middle;
+        }
+        bounds[static_cast<std::size_t>(level - 1)] = above;
+    }
+    glEnable(GL_BLEND);
+    released->push_back(picture);
+    released->push_back(levelled);
+    levelBounds = bounds;
+    return *levelBounds;
+}
+
+std::optional<float> GlDevice::OneLevelOf(const DrawList::Batch& batch) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(&batch);
+    const auto first = reinterpret_cast<std::uintptr_t>(placedBatches);
+    const std::size_t index = (at - first) / sizeof(DrawList::Batch);
+    if (at < first || index >= oneLevels.size())
+        return std::nullopt;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (Vec2i(viewport[2], viewport[3]) != placedSize)
+        return std::nullopt;
+    return oneLevels[index];
 }
 
 std::optional<GlDevice::PlacedPair> GlDevice::PairOf(const DrawList::Batch& batch) const
@@ -636,6 +792,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
             showedScrolled = false;
             placements.clear();
             pairs.clear();
+            oneLevels.clear();
             return;
         }
     }
@@ -693,6 +850,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     // What was found of this list serves no other, which may come to lie where it lay.
     placements.clear();
     pairs.clear();
+    oneLevels.clear();
     // A picture scrolled to the nearest pixel is not quite what its list draws.
     if (keepsStill && !mayRepaint)
         PaintedFor(lasting) = showedScrolled ? Survey{} : SurveyOf(list, size, lasting, ground);
@@ -753,6 +911,11 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex,
     {
         programs.Use(Placed, Vec4(*origin, 0, 0));
         ++placedBatchesDrawn;
+    }
+    else if (const std::optional<float> level = OneLevelOf(batch))
+    {
+        programs.Use(SpriteAtLevel, Vec4(*level, 0, 0, 0));
+        ++batchesReadAtOneLevel;
     }
     else
         programs.Use(state.program, state.parameters);

@@ -41,7 +41,8 @@ flat in vec2 extra;
 in vec2 maskUv;
 out vec4 result;
 
-// The bias keeps to the larger of two mip levels, so that a picture is never stretched from a smaller copy.
+// The bias keeps to the larger of two mip levels, so that a picture is never stretched from a smaller copy. The device
+// measures where it changes the level read (`GlDevice::LevelBounds`).
 vec4 Texel() { return texture(image, uv, -0.4); }
 
 vec4 Tinted(vec4 texel)
@@ -100,6 +101,8 @@ const char* FragmentBody(DrawList::Program program)
         return "result = texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0);";
     case Placed:
         return "result = Tinted(texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0));";
+    case SpriteAtLevel:
+        return "result = Tinted(textureLod(image, uv, parameters.x));";
     case PlacedOver:
         // What is left of the one beneath is rounded to a step of the pixel as the software rasteriser's blending rounds
         // it: the device checks that the driver's does so before it draws a pair.
