@@ -106,7 +106,7 @@ TEST(PlacedPictures, APictureLaidOverAnOpaqueOneIsReadWithItInOnePassToTheSamePi
     const auto opaque = OpaquePhotograph();
     const auto seeThrough = GrainyPhotograph();
     const auto above = GrainyPhotograph();
-    const AssetRef<Texture> speck = Texture::FromBitmap(Bitmap(1, 1));
+    const AssetRef<Texture> mote = Texture::FromBitmap(Bitmap(1, 1));
     /// A part of the picture above, moved by whole pixels from where it was taken.
     const Rect within{40, 30, 150, 170};
     const Rect part{(within.x + 7) / photographSide, (within.y - 5) / photographSide, within.width / photographSide,
@@ -124,7 +124,7 @@ TEST(PlacedPictures, APictureLaidOverAnOpaqueOneIsReadWithItInOnePassToTheSamePi
     };
     for (const auto& [what, beneath, area, inOnePass] : cases)
     {
-        // Drawn apart, one over the other, when something comes between them: a speck that shows nothing.
+        // Drawn apart, one over the other, when something comes between them: a mote that shows nothing.
         const auto shown = [&](bool apart, std::uint64_t& pairs) {
             const auto list = std::make_shared<DrawList>();
             list->SetView(Rect{0, 0, photographSide, photographSide});
@@ -135,7 +135,7 @@ TEST(PlacedPictures, APictureLaidOverAnOpaqueOneIsReadWithItInOnePassToTheSamePi
             {
                 Mesh between;
                 between.AddQuad({3, 3, 4, 4}, {0, 0, 1, 1});
-                list->Add(between, Mat4(1), {.texture = speck.get()});
+                list->Add(between, Mat4(1), {.texture = mote.get()});
             }
             Mesh over;
             over.AddQuad(area, part);

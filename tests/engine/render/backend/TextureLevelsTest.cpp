@@ -262,7 +262,7 @@ TEST(TextureLevels, ASpriteLaidUprightIsReadAtTheOneLevelThatEachOfItsPixelsRead
     Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
     int loads = 0;
     const auto page = Page(loads);
-    const AssetRef<Texture> speck = Texture::FromBitmap(Bitmap(1, 1));
+    const AssetRef<Texture> mote = Texture::FromBitmap(Bitmap(1, 1));
     // 205 texels of the page across, over so many pixels.
     const Rect part{0.1f, 0.2f, 0.4f, 0.4f};
     const struct
@@ -293,7 +293,7 @@ TEST(TextureLevels, ASpriteLaidUprightIsReadAtTheOneLevelThatEachOfItsPixelsRead
             list->Add(upright, Mat4(1), {.texture = page.get()});
             if (inOneBatch)
                 list->Add(turned, place, {.texture = page.get()});
-            list->Add(between, Mat4(1), {.texture = speck.get()});
+            list->Add(between, Mat4(1), {.texture = mote.get()});
             if (!inOneBatch)
                 list->Add(turned, place, {.texture = page.get()});
             GlDevice fresh;
