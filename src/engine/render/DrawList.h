@@ -60,7 +60,14 @@ public:
         Copy,
         /// A sprite whose texels fall one to one on the picture's pixels, read as `Copy` reads them and tinted as `Sprite`
         /// tints: the same pixels without filtering. The device draws such a sprite so; no list records it.
-        Placed
+        Placed,
+        /// Two such sprites at once, where the one above lies (moved by the parameters' last two) over the one beneath: what
+        /// drawing the one and then the other gives, in one pass. No list records it.
+        PlacedOver,
+        /// A sprite read from one level of its texture, at the level of detail that the parameters' first gives: where every
+        /// pixel of it would read that level, the same pixels without the rasteriser measuring each. The device draws a
+        /// sprite so; no list records it.
+        SpriteAtLevel
     };
 
     enum class Action

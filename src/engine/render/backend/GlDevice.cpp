@@ -3,6 +3,7 @@
 #include "engine/render/backend/GlDeviceParts.h"
 #include "engine/render/backend/GlTexture.h"
 
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Time.h"
 #include "engine/scene/Scene.h"
@@ -13,10 +14,14 @@
 #endif
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 
 namespace engine
 {
@@ -79,13 +84,122 @@ std::optional<Vec2> TexelsOnPixels(const DrawList& list, const DrawList::Batch& 
     return shift;
 }
 
+/// The pixels, left, bottom, right and top from the picture's corner, of the upright rectangle that a batch of two triangles
+/// halves between them; none for a batch of any other shape.
+std::optional<Vec4> RectangleOf(const DrawList& list, const DrawList::Batch& batch, Vec2 toPixels)
+{
+    constexpr std::uint32_t quad = 6;
+    constexpr float slack = 1.0f / 1024;
+    if (batch.indexCount != quad)
+        return std::nullopt;
+    std::array<Vec2, quad> corners{};
+    for (std::uint32_t point = 0; point < quad; ++point)
+        corners[point] = (list.points()[list.indices()[batch.firstIndex + point]].position + 1.0f) * toPixels;
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2& corner : corners)
+    {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    if (glm::any(glm::lessThan(high - low, Vec2(1))))
+        return std::nullopt;
+    // Each triangle takes three corners of the box, and the two leave out opposite ones: they meet along a diagonal.
+    std::array<unsigned, 2> leftOut{};
+    for (std::size_t triangle = 0; triangle < 2; ++triangle)
+    {
+        unsigned taken = 0;
+        for (std::size_t point = triangle * 3; point < triangle * 3 + 3; ++point)
+        {
+            const glm::bvec2 atLow = glm::lessThanEqual(glm::abs(corners[point] - low), Vec2(slack));
+            const glm::bvec2 atHigh = glm::lessThanEqual(glm::abs(corners[point] - high), Vec2(slack));
+            if (!glm::all(glm::bvec2(atLow.x || atHigh.x, atLow.y || atHigh.y)))
+                return std::nullopt;
+            taken |= 1u << ((atHigh.x ? 1u : 0u) + (atHigh.y ? 2u : 0u));
+        }
+        if (std::popcount(taken) != 3)
+            return std::nullopt;
+        leftOut[triangle] = static_cast<unsigned>(std::countr_zero(~taken));
+    }
+    if ((leftOut[0] ^ leftOut[1]) != 3u)
+        return std::nullopt;
+    return Vec4(low, high);
+}
+
+/// The texels to a pixel along each axis of a sprite batch whose every triangle is laid upright (turned by quarter turns or
+/// mirrored at most), at the least and the most; none for a batch of any other.
+std::optional<std::pair<float, float>> UprightReachOf(const DrawList& list, const DrawList::Batch& batch, Vec2 toPixels,
+                                                      Vec2 texels)
+{
+    // Far less than a turn that would change a pixel's reach as the rasteriser measures it.
+    constexpr float upright = 1e-4f;
+    float least = std::numeric_limits<float>::infinity();
+    float most = 0;
+    const auto& points = list.points();
+    const auto& indices = list.indices();
+    for (std::uint32_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3)
+    {
+        const DrawList::Point& a = points[indices[index]];
+        const DrawList::Point& b = points[indices[index + 1]];
+        const DrawList::Point& c = points[indices[index + 2]];
+        const Vec2 across = (b.position - a.position) * toPixels;
+        const Vec2 up = (c.position - a.position) * toPixels;
+        const float area = across.x * up.y - across.y * up.x;
+        // A triangle of no area covers no pixel.
+        if (std::abs(area) < 1e-6f)
+            continue;
+        const Vec2 alongAcross = (b.uv - a.uv) * texels;
+        const Vec2 alongUp = (c.uv - a.uv) * texels;
+        // The texels that one pixel to the right and one up move over, as a quad of pixels measures them.
+        const Vec2 perX = glm::abs((alongAcross * up.y - alongUp * across.y) / area);
+        const Vec2 perY = glm::abs((alongUp * across.x - alongAcross * up.x) / area);
+        // Along the axes, or across them by a quarter turn.
+        const float reach = std::max({perX.x, perX.y, perY.x, perY.y});
+        const bool alongAxes = perX.y <= upright * reach && perY.x <= upright * reach;
+        const bool acrossAxes = perX.x <= upright * reach && perY.y <= upright * reach;
+        if (!(reach > 0.0f) || !std::isfinite(reach) || (!alongAxes && !acrossAxes))
+            return std::nullopt;
+        least = std::min(least, reach);
+        most = std::max(most, reach);
+    }
+    if (!(most > 0.0f))
+        return std::nullopt;
+    return std::pair(least, most);
+}
+
+/// Whether a list leaves every pixel of a picture of this size opaque: a batch lays an opaque picture over all of it, and
+/// nothing after it makes a pixel see-through again. Whatever is drawn blends so that an opaque pixel stays opaque; only a
+/// fill replaces one.
+bool PaintsOpaque(const DrawList& list, Vec2i size)
+{
+    using enum DrawList::Action;
+    // Within a quarter of a pixel of the edges, every pixel's centre lies inside.
+    constexpr float edge = 0.25f;
+    const Vec4 whole(-1, -1, 1, 1);
+    bool opaque = false;
+    for (const DrawList::Batch& batch : list.batches())
+    {
+        const DrawList::State& state = batch.state;
+        if (state.action == Fill)
+            opaque = state.parameters.a >= 1.0f && (opaque || state.clip == whole);
+        const bool laysOpaque = state.action == Draw && state.clip == whole && state.maskDepth == 0 &&
+                                state.spriteMask == SpriteMaskInteraction::None && !state.maskTexture && batch.coversBehind &&
+                                (state.program == DrawList::Program::Sprite || state.program == DrawList::Program::Grayscale) &&
+                                state.texture && state.texture->isOpaque();
+        if (!laysOpaque)
+            continue;
+        if (const std::optional<Vec4> box = RectangleOf(list, batch, Vec2(size) * 0.5f))
+            opaque = opaque || (box->x <= edge && box->y <= edge && box->z >= static_cast<float>(size.x) - edge &&
+                                box->w >= static_cast<float>(size.y) - edge);
+    }
+    return opaque;
+}
+
 }
 
 void GlDevice::FindPlacedBatches(const DrawList& list, Vec2i pictureSize)
 {
-    placedBatches = list.batches().data();
-    placedSize = pictureSize;
-    placements.assign(list.batches().size(), std::nullopt);
+    std::vector<std::optional<Vec2>> found(list.batches().size());
     const Vec2 toPixels = Vec2(pictureSize) * 0.5f;
     for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
     {
@@ -95,7 +209,77 @@ void GlDevice::FindPlacedBatches(const DrawList& list, Vec2i pictureSize)
         const bool maybePlaced = state.action == DrawList::Action::Draw && state.program == DrawList::Program::Sprite &&
                                  state.texture && state.texture->drawing() && !state.maskTexture;
         if (maybePlaced)
-            placements[batch] = TexelsOnPixels(list, drawn, toPixels, Vec2(state.texture->shownSize()));
+            found[batch] = TexelsOnPixels(list, drawn, toPixels, Vec2(state.texture->shownSize()));
+    }
+    // Trying how the driver blends draws lists of its own, so it comes before this one's findings are kept.
+    const bool mayPair =
+        std::ranges::adjacent_find(found, [](const auto& under, const auto& over) { return under && over; }) != found.end() &&
+        BlendsAsPairsDo();
+    // A sprite laid upright whose every pixel reads the same level of its texture's copy, minified, is read at that level:
+    // the rasteriser need not measure each pixel's reach. Near a bound, or where a pixel may be magnified, it measures.
+    std::vector<std::optional<float>> levels(list.batches().size());
+    for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
+    {
+        const DrawList::Batch& drawn = list.batches()[batch];
+        const DrawList::State& state = drawn.state;
+        if (found[batch] || state.action != DrawList::Action::Draw || state.program != DrawList::Program::Sprite ||
+            !state.texture || state.maskTexture)
+            continue;
+        const auto* copy = static_cast<const GlTexture*>(state.texture->onDevice.get());
+        if (!copy || copy->released != released || !copy->levelled || copy->levels < 2)
+            continue;
+        const Vec2 texels(glm::max(copy->size >> copy->firstLevel, 1));
+        const auto reach = UprightReachOf(list, drawn, toPixels, texels);
+        if (!reach)
+            continue;
+        // Where the bias leaves a pixel minified with room to spare, and how far a measure may stray from a bound.
+        const float minified = std::exp2(0.6f);
+        constexpr float nearABound = 1.002f;
+        const std::array<float, 2>& bounds = LevelBounds();
+        const auto levelAt = [&bounds](float texelsToAPixel) {
+            return texelsToAPixel < bounds[0] ? 0 : texelsToAPixel < bounds[1] ? 1 : 2;
+        };
+        const bool nearBound = std::ranges::any_of(
+            bounds, [&reach](float bound) { return reach->first < bound * nearABound && reach->second > bound / nearABound; });
+        if (reach->first < minified || nearBound || levelAt(reach->first) != levelAt(reach->second))
+            continue;
+        const int level = std::min(levelAt(reach->first), copy->levels - 1);
+        // Minified within the first level, or at the level itself.
+        levels[batch] = level == 0 ? 0.25f : static_cast<float>(level);
+    }
+    placedBatches = list.batches().data();
+    placedSize = pictureSize;
+    placements = std::move(found);
+    oneLevels = std::move(levels);
+
+    // A picture laid over an opaque one, both on whole pixels, is read with it in one pass: each of its pixels is the one
+    // above over the one beneath, as blending the one over the other would make it, and is written once.
+    pairs.assign(list.batches().size(), std::nullopt);
+    constexpr float slack = 1.0f / 1024;
+    constexpr float edge = 0.25f;
+    const auto plain = [](const DrawList::State& state) {
+        return state.maskDepth == 0 && state.spriteMask == SpriteMaskInteraction::None;
+    };
+    for (std::size_t under = 0; mayPair && under + 1 < list.batches().size(); ++under)
+    {
+        const DrawList::Batch& beneath = list.batches()[under];
+        const DrawList::Batch& above = list.batches()[under + 1];
+        if (!placements[under] || !placements[under + 1] || !beneath.state.texture->isOpaque() || !plain(beneath.state) ||
+            !plain(above.state) || beneath.state.clip != above.state.clip)
+            continue;
+        const std::optional<Vec4> lower = RectangleOf(list, beneath, toPixels);
+        const std::optional<Vec4> upper = RectangleOf(list, above, toPixels);
+        if (!lower || !upper)
+            continue;
+        const Vec4 area = glm::round(*upper);
+        const bool onPixels = glm::all(glm::lessThanEqual(glm::abs(*upper - area), Vec4(slack)));
+        const bool covered =
+            lower->x <= area.x + edge && lower->y <= area.y + edge && lower->z >= area.z - edge && lower->w >= area.w - edge;
+        if (!onPixels || !covered)
+            continue;
+        pairs[under] = PlacedPair{.under = *placements[under], .over = *placements[under + 1], .area = area};
+        // The one above lies beneath nothing.
+        ++under;
     }
 }
 
@@ -113,6 +297,159 @@ std::optional<Vec2> GlDevice::PlacementOf(const DrawList::Batch& batch) const
         return std::nullopt;
     // From the viewport's corner, where the batch's places start.
     return Vec2(static_cast<float>(viewport[0]), static_cast<float>(viewport[1])) - *placements[index];
+}
+
+bool GlDevice::BlendsAsPairsDo()
+{
+    if (blendsAsPairsDo)
+        return *blendsAsPairsDo;
+    // Every channel beneath under every alpha above, drawn in one pass and one over the other.
+    constexpr int side = 256;
+    Bitmap beneath(side, side);
+    Bitmap above(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+        {
+            const auto at = (static_cast<std::size_t>(y) * side + static_cast<std::size_t>(x)) * 4;
+            const auto channel = static_cast<std::uint8_t>(x);
+            const auto alpha = static_cast<std::uint8_t>(y);
+            beneath.bytes[at] = beneath.bytes[at + 1] = beneath.bytes[at + 2] = channel;
+            beneath.bytes[at + 3] = 255;
+            above.bytes[at] = above.bytes[at + 1] = above.bytes[at + 2] = std::min(channel, alpha);
+            above.bytes[at + 3] = alpha;
+        }
+    const auto photograph = [side](Bitmap pixels) {
+        const AssetRef<Texture> page = Texture::FromBitmap(std::move(pixels));
+        const auto drawing = std::make_shared<DrawList>();
+        drawing->SetView(Rect{0, 0, side, side});
+        Mesh quad;
+        quad.AddQuad({0, 0, side, side}, {0, 0, 1, 1});
+        drawing->Add(quad, Mat4(1), {.texture = page.get()});
+        return std::make_pair(page, std::make_shared<Texture>(side, side, drawing));
+    };
+    const auto [beneathPage, beneathPicture] = photograph(std::move(beneath));
+    const auto [abovePage, abovePicture] = photograph(std::move(above));
+    DrawList both;
+    both.SetView(Rect{0, 0, side, side});
+    Mesh quad;
+    quad.AddQuad({0, 0, side, side}, {0, 0, 1, 1});
+    both.Add(quad, Mat4(1), {.texture = beneathPicture.get()});
+    both.Add(quad, Mat4(1), {.texture = abovePicture.get()});
+    // What is drawn to try it is not counted.
+    const auto counted = std::tuple(placedBatchesDrawn, placedPairsDrawn, opaqueBatchesDrawn);
+    std::array<Bitmap, 2> shown;
+    for (const bool inOnePass : {true, false})
+    {
+        blendsAsPairsDo = inOnePass;
+        GLuint picture = 0;
+        glGenTextures(1, &picture);
+        DrawInto(picture, both, Vec2i(side));
+        Attach(picture, Vec2i(side));
+        Bitmap& pixels = shown[inOnePass ? 0 : 1];
+        pixels = Bitmap(side, side);
+        glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+        released->push_back(picture);
+    }
+    std::tie(placedBatchesDrawn, placedPairsDrawn, opaqueBatchesDrawn) = counted;
+    blendsAsPairsDo = shown[0].bytes == shown[1].bytes;
+    return *blendsAsPairsDo;
+}
+
+const std::array<float, 2>& GlDevice::LevelBounds()
+{
+    if (levelBounds)
+        return *levelBounds;
+    // A texture whose three levels are red, green and blue, drawn over a square of pixels at a reach along both axes.
+    constexpr int side = 64;
+    constexpr int square = 8;
+    GLuint levelled = 0;
+    glGenTextures(1, &levelled);
+    glBindTexture(GL_TEXTURE_2D, levelled);
+    for (int level = 0; level <= lastMipLevel; ++level)
+    {
+        const int levelSide = side >> level;
+        std::vector<std::uint8_t> colour(static_cast<std::size_t>(levelSide * levelSide) * 4, 0);
+        for (std::size_t texel = 0; texel < colour.size(); texel += 4)
+        {
+            colour[texel + static_cast<std::size_t>(level)] = 255;
+            colour[texel + 3] = 255;
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levelSide, levelSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, colour.data());
+    }
+    SetTextureSampling(true);
+    GLuint picture = 0;
+    Remake(picture, Vec2i(square));
+    Attach(picture, Vec2i(square));
+    glViewport(0, 0, square, square);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    programs.Use(DrawList::Program::Sprite, {});
+    const auto levelAt = [&](float texelsToAPixel) {
+        DrawList quad;
+        quad.SetView(Rect{0, 0, square, square});
+        Mesh mesh;
+        const float reach = texelsToAPixel * square / side;
+        mesh.AddQuad({0, 0, square, square}, {0, 0, reach, reach});
+        quad.Add(mesh, Mat4(1), {});
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
+        UploadList(quad);
+        glBindTexture(GL_TEXTURE_2D, levelled);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quad.indices().size()), GL_UNSIGNED_INT, BufferOffset(0));
+        std::array<std::uint8_t, 4> shown{};
+        glReadPixels(square / 2, square / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        return shown[2] ? 2 : shown[1] ? 1 : 0;
+    };
+    // Each bound lies between twice and four times the last's, or so: halved until it is known far closer than a pixel's
+    // reach could tell apart.
+    std::array<float, 2> bounds{};
+    for (int level = 1; level <= 2; ++level)
+    {
+        float below = level == 1 ? 1.0f : bounds[0];
+        float above = below * 4.0f;
+        for (int halving = 0; halving < 24; ++halving)
+        {
+            const float middle = (below + above) * 0.5f;
+            (levelAt(middle) >= level ? above : below) = middle;
+        }
+        bounds[static_cast<std::size_t>(level - 1)] = above;
+    }
+    glEnable(GL_BLEND);
+    released->push_back(picture);
+    released->push_back(levelled);
+    levelBounds = bounds;
+    return *levelBounds;
+}
+
+std::optional<float> GlDevice::OneLevelOf(const DrawList::Batch& batch) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(&batch);
+    const auto first = reinterpret_cast<std::uintptr_t>(placedBatches);
+    const std::size_t index = (at - first) / sizeof(DrawList::Batch);
+    if (at < first || index >= oneLevels.size())
+        return std::nullopt;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (Vec2i(viewport[2], viewport[3]) != placedSize)
+        return std::nullopt;
+    return oneLevels[index];
+}
+
+std::optional<GlDevice::PlacedPair> GlDevice::PairOf(const DrawList::Batch& batch) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(&batch);
+    const auto first = reinterpret_cast<std::uintptr_t>(placedBatches);
+    const std::size_t index = (at - first) / sizeof(DrawList::Batch);
+    if (at < first || index >= pairs.size() || !pairs[index])
+        return std::nullopt;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (Vec2i(viewport[2], viewport[3]) != placedSize)
+        return std::nullopt;
+    const Vec2 corner(static_cast<float>(viewport[0]), static_cast<float>(viewport[1]));
+    const PlacedPair& found = *pairs[index];
+    return PlacedPair{.under = corner - found.under, .over = corner - found.over, .area = found.area + Vec4(corner, corner)};
 }
 
 void GlDevice::ApplyStencil(const DrawList::State& state, unsigned only, bool outside)
@@ -324,7 +661,11 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse&
     made->revision = texture.revision;
     const GLuint name = made->name;
     if (texture.drawing())
+    {
         DrawInto(name, *texture.drawing(), size);
+        // As a picture's pixels are found opaque when they are loaded, a drawing's are when it is drawn.
+        texture.opaque = PaintsOpaque(*texture.drawing(), size);
+    }
     else
         Upload(*made, texture, use);
     made->lastUsed = listsRealised;
@@ -450,6 +791,8 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
         {
             showedScrolled = false;
             placements.clear();
+            pairs.clear();
+            oneLevels.clear();
             return;
         }
     }
@@ -491,10 +834,23 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
             continue;
         }
 
+        // A pair is drawn in one only where both are drawn whole.
+        const auto whole = [&](std::size_t at) {
+            const DrawList::Batch& of = list.batches()[at];
+            return at >= plan.rest.size() || plan.rest[at] == std::pair(of.firstIndex, of.indexCount);
+        };
+        if (const std::optional<PlacedPair> pair = PairOf(drawn); pair && whole(batch) && whole(batch + 1))
+        {
+            DrawPair(drawn, list.batches()[batch + 1], *pair, viewport);
+            ++batch;
+            continue;
+        }
         DrawBatch(drawn, first, count);
     }
     // What was found of this list serves no other, which may come to lie where it lay.
     placements.clear();
+    pairs.clear();
+    oneLevels.clear();
     // A picture scrolled to the nearest pixel is not quite what its list draws.
     if (keepsStill && !mayRepaint)
         PaintedFor(lasting) = showedScrolled ? Survey{} : SurveyOf(list, size, lasting, ground);
@@ -556,6 +912,11 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex,
         programs.Use(Placed, Vec4(*origin, 0, 0));
         ++placedBatchesDrawn;
     }
+    else if (const std::optional<float> level = OneLevelOf(batch))
+    {
+        programs.Use(SpriteAtLevel, Vec4(*level, 0, 0, 0));
+        ++batchesReadAtOneLevel;
+    }
     else
         programs.Use(state.program, state.parameters);
     if (state.maskTexture)
@@ -577,6 +938,47 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex,
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));
     if (!blends)
         glEnable(GL_BLEND);
+}
+
+void GlDevice::DrawPair(const DrawList::Batch& under, const DrawList::Batch& over, const PlacedPair& pair, const Rect& viewport)
+{
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    ApplyStencil(under.state);
+    // What lies beneath is opaque, so both together cover wholly, as it does alone.
+    glDisable(GL_BLEND);
+    // Within the rectangle of the one above, both.
+    programs.Use(DrawList::Program::PlacedOver, Vec4(pair.under, pair.over));
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, Realise(*over.state.texture));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, Realise(*under.state.texture));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(over.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(over.firstIndex * sizeof(GLuint)));
+    // Round it, the one beneath alone: within the bands of the clip below, above, left and right of the rectangle, which
+    // the rasteriser honours before it visits a pixel.
+    programs.Use(DrawList::Program::Placed, Vec4(pair.under, 0, 0));
+    const Vec4 size(viewport.width, viewport.height, viewport.width, viewport.height);
+    const glm::ivec4 clip = glm::ivec4(glm::round((under.state.clip + 1.0f) * 0.5f * size)) +
+                            glm::ivec4(viewport.x, viewport.y, viewport.x, viewport.y);
+    const glm::ivec4 area(pair.area);
+    const int bottom = std::clamp(area.y, clip.y, clip.w);
+    const int top = std::clamp(area.w, clip.y, clip.w);
+    const std::array<glm::ivec4, 4> bands = {glm::ivec4(clip.x, clip.y, clip.z, bottom), glm::ivec4(clip.x, top, clip.z, clip.w),
+                                             glm::ivec4(clip.x, bottom, std::clamp(area.x, clip.x, clip.z), top),
+                                             glm::ivec4(std::clamp(area.z, clip.x, clip.z), bottom, clip.z, top)};
+    for (const glm::ivec4& band : bands)
+    {
+        if (band.z <= band.x || band.w <= band.y)
+            continue;
+        glScissor(band.x, band.y, band.z - band.x, band.w - band.y);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(under.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(under.firstIndex * sizeof(GLuint)));
+    }
+    glScissor(clip.x, clip.y, clip.z - clip.x, clip.w - clip.y);
+    glEnable(GL_BLEND);
+    placedBatchesDrawn += 2;
+    ++placedPairsDrawn;
+    ++opaqueBatchesDrawn;
 }
 
 void GlDevice::Remake(unsigned& picture, Vec2i size)

@@ -49,6 +49,11 @@ public:
     /// How many batches of pictures that the device drew have been read texel for texel rather than filtered, each texel
     /// lying on a pixel.
     std::uint64_t PlacedBatchesDrawn() const { return placedBatchesDrawn; }
+    /// How many of those were read in one pass with the opaque one beneath them, rather than drawn over it (the level's
+    /// board over its backdrop): each pixel is written once.
+    std::uint64_t PlacedPairsDrawn() const { return placedPairsDrawn; }
+    /// How many sprite batches have been read at one level of their textures, the level that every pixel of them reads.
+    std::uint64_t BatchesReadAtOneLevel() const { return batchesReadAtOneLevel; }
     /// How many times the rasteriser's frames have been taken up again after copies of textures were let go.
     std::uint64_t FramesCycled() const { return framesCycled; }
     /// How many frames have been finished before the next was recorded, as they are while textures come and go.
@@ -171,6 +176,33 @@ private:
     /// Where the texel under each pixel lies, from the viewport's corner, for a batch of the list last given to
     /// `FindPlacedBatches` while it is drawn on a picture of that size: the parameters of `Placed`. None for any other.
     std::optional<Vec2> PlacementOf(const DrawList::Batch& batch) const;
+    /// Two batches found so, one after the other, of which the one beneath lays an opaque picture over all the rectangle of
+    /// pixels that the one above covers: both are drawn in one pass of `PlacedOver`.
+    struct PlacedPair
+    {
+        /// Where the texel under each pixel lies for each, from the viewport's corner, or, as `PairOf` gives it, from the
+        /// window's.
+        Vec2 under{};
+        Vec2 over{};
+        /// The pixels that the one above covers, left, bottom, right and top, likewise.
+        Vec4 area{};
+    };
+    /// The pair that a batch of the list being drawn begins, where it is drawn on a picture of the size it was found for.
+    std::optional<PlacedPair> PairOf(const DrawList::Batch& batch) const;
+    /// The level of detail that a sprite batch of the list being drawn is read at as `SpriteAtLevel`, where every pixel of
+    /// it reads one level of its texture's copy; none for any other.
+    std::optional<float> OneLevelOf(const DrawList::Batch& batch) const;
+    /// The texels to a pixel along each axis from which a sprite laid upright is read from its texture's second level, and
+    /// from its third: where the rasteriser's measure of a pixel's reach, with the bias of the sprites' program, turns from
+    /// one level to the next. Found once, by drawing a texture whose levels differ in colour at reaches either side.
+    const std::array<float, 2>& LevelBounds();
+    std::optional<std::array<float, 2>> levelBounds;
+    /// Whether this driver's blending rounds what is left of a pixel beneath as `PlacedOver` does, which is tried once: else
+    /// pairs are drawn one over the other.
+    bool BlendsAsPairsDo();
+    std::optional<bool> blendsAsPairsDo;
+    /// Draws a pair that begins with the batch `under` in the viewport, within the scissor of its clip, which it leaves so.
+    void DrawPair(const DrawList::Batch& under, const DrawList::Batch& over, const PlacedPair& pair, const Rect& viewport);
     /// Draws the indices of a batch with its state, blending only where what it draws is translucent; with `only`, where
     /// the stencil has that bit.
     void DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only = 0,
@@ -308,6 +340,12 @@ private:
     const DrawList::Batch* placedBatches = nullptr;
     Vec2i placedSize{};
     std::vector<std::optional<Vec2>> placements;
+    /// The level of detail that each batch is read at, where one serves all its pixels.
+    std::vector<std::optional<float>> oneLevels;
+    /// The pair that each batch begins, if any.
+    std::vector<std::optional<PlacedPair>> pairs;
+    std::uint64_t placedPairsDrawn = 0;
+    std::uint64_t batchesReadAtOneLevel = 0;
     std::uint64_t texturesMade = 0;
     /// The textures that have a copy here, the lists realised so far and where the active scene's began.
     std::vector<std::weak_ptr<const Texture>> onDevice;

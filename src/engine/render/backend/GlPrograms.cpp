@@ -33,6 +33,7 @@ constexpr const char* fragmentPrelude = R"(#version 300 es
 precision highp float;
 uniform sampler2D image;
 uniform sampler2D mask;
+uniform sampler2D over;
 uniform vec4 parameters;
 in vec2 uv;
 in vec4 color;
@@ -40,7 +41,8 @@ flat in vec2 extra;
 in vec2 maskUv;
 out vec4 result;
 
-// The bias keeps to the larger of two mip levels, so that a picture is never stretched from a smaller copy.
+// The bias keeps to the larger of two mip levels, so that a picture is never stretched from a smaller copy. The device
+// measures where it changes the level read (`GlDevice::LevelBounds`).
 vec4 Texel() { return texture(image, uv, -0.4); }
 
 vec4 Tinted(vec4 texel)
@@ -99,6 +101,17 @@ const char* FragmentBody(DrawList::Program program)
         return "result = texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0);";
     case Placed:
         return "result = Tinted(texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0));";
+    case SpriteAtLevel:
+        return "result = Tinted(textureLod(image, uv, parameters.x));";
+    case PlacedOver:
+        // What is left of the one beneath is rounded to a step of the pixel as the software rasteriser's blending rounds
+        // it: the device checks that the driver's does so before it draws a pair.
+        return R"(
+            vec4 under = Tinted(texelFetch(image, ivec2(gl_FragCoord.xy - parameters.xy), 0));
+            vec4 above = Tinted(texelFetch(over, ivec2(gl_FragCoord.xy - parameters.zw), 0));
+            vec4 left = round(under * 255.0) * (255.0 - round(above.a * 255.0));
+            left = floor((left + floor(left / 256.0) + 128.0) / 256.0);
+            result = (round(above * 255.0) + left) / 255.0;)";
     }
     return "result = Tinted(Texel());";
 }
@@ -150,6 +163,7 @@ GlPrograms::Linked GlPrograms::Link(DrawList::Program program)
 
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "mask"), 1);
+    glUniform1i(glGetUniformLocation(id, "over"), 2);
     return {id, glGetUniformLocation(id, "parameters")};
 }
 

@@ -257,5 +257,61 @@ TEST(TextureLevels, APictureThatTheDeviceDrawsOnTheWayLeavesTheTexturesOfTheList
     EXPECT_EQ(DrawOnAFreshDevice(shown).bytes, wanted.bytes);
 }
 
+TEST(TextureLevels, ASpriteLaidUprightIsReadAtTheOneLevelThatEachOfItsPixelsReads)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    const AssetRef<Texture> mote = Texture::FromBitmap(Bitmap(1, 1));
+    // 205 texels of the page across, over so many pixels.
+    const Rect part{0.1f, 0.2f, 0.4f, 0.4f};
+    const struct
+    {
+        float width;
+        bool atOneLevel;
+    } cases[] = {
+        {120, true},  // the whole page, minified
+        {80, true},   // its half
+        {40, true},   // its quarter
+        {280, false}, // magnified
+        {150, false}, // minified by too little to be sure of it
+    };
+    for (const auto& [width, atOneLevel] : cases)
+    {
+        // Beside it, apart from it, the page at about its size and a little turned, which keeps every level of it. In the
+        // same batch, each of its pixels is measured.
+        const auto drawn = [&, width = width](bool inOneBatch, std::uint64_t& atOne) {
+            const auto list = std::make_shared<DrawList>();
+            list->SetView(Rect{0, 0, pictureSide, pictureSide});
+            Mesh upright;
+            upright.AddQuad({3.3f, 7.7f, width, width}, part);
+            Mesh turned;
+            turned.AddQuad({-100, -100, 200, 200}, part);
+            const Mat4 place = glm::rotate(glm::translate(Mat4(1), Vec3(400, 400, 0)), 0.05f, Vec3(0, 0, 1));
+            Mesh between;
+            between.AddQuad({3, 500, 4, 4}, {0, 0, 1, 1});
+            list->Add(upright, Mat4(1), {.texture = page.get()});
+            if (inOneBatch)
+                list->Add(turned, place, {.texture = page.get()});
+            list->Add(between, Mat4(1), {.texture = mote.get()});
+            if (!inOneBatch)
+                list->Add(turned, place, {.texture = page.get()});
+            GlDevice fresh;
+            GraphicsDevice::SetCurrent(&fresh);
+            Bitmap picture = Texture(pictureSide, pictureSide, list).ReadPixels();
+            GraphicsDevice::SetCurrent(nullptr);
+            atOne = fresh.BatchesReadAtOneLevel();
+            return picture;
+        };
+        std::uint64_t atOne = 0;
+        std::uint64_t measured = 0;
+        const Bitmap shown = drawn(false, atOne);
+        const Bitmap wanted = drawn(true, measured);
+        EXPECT_EQ(atOne, atOneLevel ? 1u : 0u) << width;
+        EXPECT_EQ(measured, 0u) << width;
+        EXPECT_TRUE(shown.bytes == wanted.bytes) << width << ": pixels that differ from those measured one by one";
+    }
+}
+
 }
 }
