@@ -3,9 +3,12 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMesh.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine
 {
@@ -21,7 +24,10 @@ Rect TileOf(const Rect& whole, Vec2i tiles, int index)
     return Rect::Between(corner, corner + size);
 }
 
-void AddParticleQuad(Mesh& mesh, Vec3 position, Vec2 size, Vec2 pivot, float radians, const Rect& uv, Color color)
+/// The particle's rectangle, or only the hull of what shows of its sprite when one is given: a fan of triangles over its
+/// convex corners, each placed in the rectangle and the texture alike, so that the transparent corners cost no pixels.
+void AddParticleShape(Mesh& mesh, Vec3 position, Vec2 size, Vec2 pivot, float radians, const Rect& uv, Color color,
+                      const std::vector<Vec2>* hull)
 {
     const Vec2 right(std::cos(radians), std::sin(radians));
     const Vec2 up(-right.y, right.x);
@@ -29,7 +35,13 @@ void AddParticleQuad(Mesh& mesh, Vec3 position, Vec2 size, Vec2 pivot, float rad
         const Vec2 offset = (Vec2(x, y) - pivot) * size;
         return Vertex{position + Vec3(right * offset.x + up * offset.y, 0), uv.Min() + uv.Size() * Vec2(x, y), color};
     };
-    mesh.AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+    if (!hull)
+        return mesh.AddQuad(corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const Vec2& point : *hull)
+        mesh.vertices.push_back(corner(point.x, point.y));
+    for (std::uint32_t i = 1; i + 1 < hull->size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i, first + i + 1});
 }
 
 }
@@ -67,6 +79,8 @@ void ParticleSystem::DrawParticles(DrawList& list, std::optional<float> depth)
     const int frames = sprites.empty() ? grid.x * grid.y : static_cast<int>(sprites.size());
     const Mat4 toWorld = space == Space::World ? Mat4(1) : EmitterToWorld();
     const float unit = space == Space::World ? glm::length(Vec3(EmitterToWorld()[0])) : 1;
+    // Under a camera that draws hulls, a particle that shows a whole sprite draws only its hull, as a sprite renderer does.
+    const bool tight = list.tightSprites && grid == Vec2i(1) && KeepsToWhatShows(material.get());
 
     Mesh& mesh = list.ScratchMesh();
     const Texture* texture = nullptr;
@@ -102,8 +116,9 @@ void ParticleSystem::DrawParticles(DrawList& list, std::optional<float> depth)
 
         Color tint = particle.color * colorOverLife.Evaluate(progress);
         tint.a = Clamp01(tint.a * (alphaOverLife.empty() ? 1 : alphaOverLife.Evaluate(progress)));
-        AddParticleQuad(mesh, particle.position, size, shown->pivot(), radians,
-                        TileOf(shown->uv(), grid, sprites.empty() ? frame : 0), tint);
+        const bool hulled = tight && shown->hull().size() >= 3;
+        AddParticleShape(mesh, particle.position, size, shown->pivot(), radians,
+                         TileOf(shown->uv(), grid, sprites.empty() ? frame : 0), tint, hulled ? &shown->hull() : nullptr);
     }
     flush();
 }

@@ -3,6 +3,7 @@
 #include "engine/describe/Description.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMesh.h"
 
 namespace engine
 {
@@ -30,7 +31,8 @@ void SpriteMask::AddShape(DrawList& list) const
     if (!sprite)
         return;
     Mesh& mesh = list.ScratchMesh();
-    mesh.AddQuad(sprite->bounds(), sprite->uv());
+    // The hull holds every texel that shows, so under a camera that draws hulls the mask covers the same pixels for fewer.
+    AddSprite(mesh, *sprite, {.area = sprite->bounds(), .color = {1, 1, 1, 1}, .tight = list.tightSprites});
     list.AddSpriteMask(mesh, Owner().LocalToWorld(), sprite->texture().get(), alphaCutoff);
 }
 

@@ -1,4 +1,5 @@
 #include "Stage.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
@@ -67,16 +68,45 @@ TEST_F(Drawing, MaterialsColourAndBlendInOneDrawCall)
     }
 }
 
-TEST_F(Drawing, ATightCameraDrawsASpritesHullAloneAndTheSamePixels)
+namespace
 {
-    // A green diamond on a transparent square, and its hull: only the diamond is drawn, though the square is sent.
+
+/// A green diamond on a transparent square, and its hull.
+AssetRef<Sprite> Diamond()
+{
     Bitmap bitmap(100, 100);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x)
             if (std::abs(x - 49.5f) + std::abs(y - 49.5f) < 40)
                 bitmap.SetPixel(x, y, {0.2f, 0.8f, 0.3f, 0.9f});
-    const auto diamond = Sprite::Create(Texture::FromBitmap(bitmap), {0, 0, 100, 100});
+    auto diamond = Sprite::Create(Texture::FromBitmap(bitmap), {0, 0, 100, 100});
     diamond->SetHull({{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}});
+    return diamond;
+}
+
+/// The picture, and how much of the screen its triangles cover (masks' included).
+std::pair<Bitmap, float> PictureAndCover()
+{
+    DrawList list;
+    Screen::Record(list);
+    float covered = 0;
+    const auto& points = list.points();
+    for (std::size_t i = 0; i + 2 < list.indices().size(); i += 3)
+    {
+        const Vec2 a = points[list.indices()[i]].position;
+        const Vec2 b = points[list.indices()[i + 1]].position;
+        const Vec2 c = points[list.indices()[i + 2]].position;
+        covered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 / 4;
+    }
+    return {Screen::Capture(), covered};
+}
+
+}
+
+TEST_F(Drawing, ATightCameraDrawsASpritesHullAloneAndTheSamePixels)
+{
+    // Only the diamond is drawn, though the square is sent.
+    const auto diamond = Diamond();
     camera->backgroundColor = {0.3f, 0, 0.4f};
     const auto shown = Square(white, {0.3f, -0.2f, 0});
     shown->sprite = diamond;
@@ -85,28 +115,68 @@ TEST_F(Drawing, ATightCameraDrawsASpritesHullAloneAndTheSamePixels)
     masked->material = Material::Create(Shader::Plain);
     masked->OwnMaterial().alphaMask = Stripes({white});
 
-    // The picture, and how much of the screen its triangles cover: two squares of a quarter of it each, or a square and a
-    // diamond.
-    const auto picture = [&] {
-        DrawList list;
-        Screen::Record(list);
-        float covered = 0;
-        const auto& points = list.points();
-        for (std::size_t i = 0; i + 2 < list.indices().size(); i += 3)
-        {
-            const Vec2 a = points[list.indices()[i]].position;
-            const Vec2 b = points[list.indices()[i + 1]].position;
-            const Vec2 c = points[list.indices()[i + 2]].position;
-            covered += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 / 4;
-        }
-        return std::pair{Screen::Capture(), covered};
-    };
-    const auto [whole, wholeCovers] = picture();
+    // Two squares of a quarter of the screen each, or a square and a diamond.
+    const auto [whole, wholeCovers] = PictureAndCover();
     camera->tightSprites = true;
-    const auto [tight, tightCovers] = picture();
+    const auto [tight, tightCovers] = PictureAndCover();
     EXPECT_FLOAT_EQ(wholeCovers, 0.5f);
     EXPECT_FLOAT_EQ(tightCovers, 0.375f);
     EXPECT_THAT(At(0.3f, -0.2f), testing::Not(Shows(camera->backgroundColor)));
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x)
+            ASSERT_THAT(tight.GetPixel(x, y), Shows(whole.GetPixel(x, y))) << x << ", " << y;
+}
+
+TEST_F(Drawing, ATightCameraDrawsParticlesAndSpriteMasksAsTheirHullsAndTheSamePixels)
+{
+    // Turned, overlapping, translucent clouds of diamonds, some masked by a diamond mask over a red square; and a cut
+    // sprite sheet, whose tiles have no hull of their own, drawn whole either way.
+    const auto diamond = Diamond();
+    camera->backgroundColor = {0.3f, 0, 0.4f};
+    const auto system = [&] {
+        const auto made = Add<ParticleSystem>();
+        made->playOnAwake = false;
+        made->space = ParticleSystem::Space::World;
+        made->sprite = diamond;
+        return made;
+    };
+    const auto clouds = system();
+    const auto masked = system();
+    masked->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    const auto sheet = system();
+    sheet->tiles = {2, 2};
+    const struct
+    {
+        Ref<ParticleSystem> emitter;
+        Vec3 position;
+        float size;
+        float rotation;
+        float alpha;
+    } particles[] = {{clouds, {-0.4f, -0.3f, 0}, 1.1f, 0, 1},     {clouds, {-0.1f, -0.45f, 0}, 0.8f, 33, 0.5f},
+                     {clouds, {0.55f, 0.6f, 0}, 0.9f, -71, 0.7f}, {masked, {0.45f, -0.4f, 0}, 1.2f, 20, 0.6f},
+                     {masked, {0.1f, -0.1f, 0}, 0.7f, 0, 1},      {sheet, {-0.6f, 0.5f, 0}, 0.6f, 45, 1}};
+    for (const auto& [emitter, position, size, rotation, alpha] : particles)
+    {
+        Particle particle;
+        particle.position = position;
+        particle.size = size;
+        particle.rotation = rotation;
+        particle.color = white.WithAlpha(alpha);
+        particle.startLifetime = particle.remainingLifetime = 100;
+        emitter->Emit(particle);
+    }
+    const auto mask = Add<SpriteMask>({0.4f, -0.3f, 0});
+    mask->sprite = diamond;
+    Square(red, {0.4f, -0.3f, 0})->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+
+    const auto [whole, wholeCovers] = PictureAndCover();
+    camera->tightSprites = true;
+    const auto [tight, tightCovers] = PictureAndCover();
+    // The mask and five particles become diamonds, half their squares: the sheet's tile and the red square stay whole.
+    const float halved = (1 + 1.1f * 1.1f + 0.8f * 0.8f + 0.9f * 0.9f + 1.2f * 1.2f + 0.7f * 0.7f) / 4 / 2;
+    EXPECT_NEAR(wholeCovers - tightCovers, halved, 1e-4f);
+    EXPECT_THAT(At(0.4f, -0.3f), testing::Not(Shows(camera->backgroundColor)));
+    EXPECT_THAT(At(-0.4f, -0.3f), testing::Not(Shows(camera->backgroundColor)));
     for (int y = 0; y < whole.height; ++y)
         for (int x = 0; x < whole.width; ++x)
             ASSERT_THAT(tight.GetPixel(x, y), Shows(whole.GetPixel(x, y))) << x << ", " << y;
