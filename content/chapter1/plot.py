@@ -196,7 +196,7 @@ def musing(s, who, lines):
 def errand(s, story, who, spot, lines, colour=None, sound=None):
     """An ambient scene where somebody walks over to a spot of their area and busies themselves there."""
     area = story.area_of_spot(spot)
-    place = story.cells_near(area, story.AREAS[area]["spots"][spot], 1)[0]
+    place = story.stands_near(area, story.AREAS[area]["spots"][spot], 1)[0]
     s.walk(who, area, place, seconds=1.5)
     s.wait(1.7)
     if sound:

@@ -668,6 +668,7 @@ class Chapter:
         scene = Scene(self, name, areas[0], comment, folder="ambient")
         scene.lasting = True
         write_scene(scene)
+        AMBIENT.append(scene)
         entry = {"timelinePrefab": scene.save(block=False, controller="TimelineControllerBase"),
                  "chanceOfExecution": chance, "priority": "Low"}
         if start is not None:
@@ -746,6 +747,8 @@ class Chapter:
 
 # The story's scenes in the order that they are written, which is the order that a player meets them.
 PLAYED = []
+# The scenes that the manor's people play by themselves between the tasks, in no order.
+AMBIENT = []
 # Who of the cast is sent ahead to where a later scene needs them; Glimmer gathers wherever she is asked to be.
 STAGED = ("Orrin", "Bertram", "Wren", "Tilly", "owl")
 # Beyond this many cells from where a scene needs them (or in another area), a figure is sent there ahead of time.
@@ -869,7 +872,7 @@ def hidden_places():
     straight before it toward the viewer, which hides her to the waist or whole, or a few cells behind a tree, whose
     crown hides her feet."""
     hidden = []
-    for scene in PLAYED:
+    for scene in PLAYED + AMBIENT:
         for who, area, place in dict.fromkeys(scene.stands):
             for how, thing, cell in hiding(area, place):
                 hidden.append("%s: %s %s the %s at %s %s" % (scene.name, who, how, thing, area, cell))
@@ -1137,6 +1140,7 @@ def main():
 
 def write_story():
     PLAYED.clear()
+    AMBIENT.clear()
     WRITING[0] = None
     texts = Texts()
     chapters = []

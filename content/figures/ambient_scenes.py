@@ -451,10 +451,78 @@ def story_scenes():
     return scenes
 
 
+def read_json(path):
+    return json.loads("".join(line for line in open(path) if not line.lstrip().startswith("//")))
+
+
+def story_end():
+    """The story's last task: once it is done, nothing holds the manor's people where its last scenes left them."""
+    return read_json(os.path.join(HERE, "..", "resources", "GameConfig.settings.json"))["lastMission"]["missionId"]
+
+
+def scene_walks(prefab):
+    """Who of the cast walks where first in a story's ambient scene: {name: (area, cell)}."""
+    chapter, name = prefab.split("/")
+    timeline = read_json(os.path.join(HERE, "..", chapter, "ambient", f"{name}.timeline.json"))
+    firsts = {}
+    for track in timeline["tracks"]:
+        if track["kind"] != "MoveToTile" or track["name"] in firsts or not track["clips"]:
+            continue
+        point_chapter, point = track["clips"][0]["targetPoints"][0].split("/")
+        target = read_json(os.path.join(HERE, "..", point_chapter, "walks", f"{point}.settings.json"))
+        area = next(area for area, index in AREA_INDEXES.items() if index == target["TargetMapIndex"])
+        firsts[track["name"]] = (area, target["TargetPoint"])
+    return firsts
+
+
+# Once the story is over its last scenes have gathered everyone in one room, where most of them have nothing to do:
+# whoever stands in an area other than their home goes back there now and then, readily where they have no walks of
+# their own. And whoever a scene of the story wants in an area where they never stroll, next door to one where they do
+# (the steward by the pond, Tilly among the hall's candles), goes over to it now and then, plays it, and goes home.
+HOME_CHANCE = {True: "Low", False: "Medium"}
+VISIT_CHANCE = "Low"
+
+
+def after_the_story(told):
+    """The walks home and the visits to the story's scenes, by the area whose walks they join."""
+    last = story_end()
+    haunts = {}
+    for area_name, scenes in SCENES.items():
+        for who, _, _ in scenes:
+            haunts.setdefault(who, set()).add(area_name)
+    next_door = {area["name"]: set(area["exits"]) for area in manor_areas.AREAS}
+    added = {}
+    for area_name in SCENES:
+        for who, (home, (column, row)) in HOMES.items():
+            if home == area_name:
+                continue
+            x, y = manor_areas.cell_of(column, row)
+            added.setdefault(area_name, []).append(
+                {"Point": {"TargetPoint": [x, y]}, "targetMapName": home, "Characters": 1 << CAST.index(who),
+                 "chanceOfExecution": HOME_CHANCE[area_name in haunts[who]], "priority": "Low",
+                 "startMission": {"missionId": last}})
+    for scene_area, entries in told.items():
+        for entry in entries:
+            end = entry.get("endMission", {}).get("missionId")
+            if end is not None and end <= last:
+                continue
+            start = max(last, entry.get("startMission", {}).get("missionId", last))
+            for who, (area, cell) in scene_walks(entry["timelinePrefab"]).items():
+                if who not in haunts or area in haunts[who] or area != scene_area:
+                    continue
+                # From next door only: a walk that crosses rooms between takes longer than a walk is waited for.
+                for haunt in sorted(haunts[who] & next_door[area]):
+                    added.setdefault(haunt, []).append(
+                        {"Point": {"TargetPoint": list(cell)}, "targetMapName": area, "Characters": 1 << CAST.index(who),
+                         "chanceOfExecution": VISIT_CHANCE, "priority": "Low", "startMission": {"missionId": start}})
+    return added
+
+
 def main():
     areas = {area["name"]: area for area in manor_areas.AREAS}
     os.makedirs(os.path.join(HERE, "walks"), exist_ok=True)
     told = story_scenes()
+    afterwards = after_the_story(told)
     for name, scenes in SCENES.items():
         area = areas[name]
         walks = []
@@ -464,6 +532,7 @@ def main():
             x, y = manor_areas.cell_of(column, row)
             walks.append({"Point": {"TargetPoint": [x, y]}, "targetMapName": name, "Characters": 1 << CAST.index(who),
                           "chanceOfExecution": chance, "priority": "Low"})
+        walks += afterwards.get(name, [])
         residents = sorted({who for who, _, _ in scenes} & TALKERS)
         talks = [{"timelinePrefab": f"figures/{who}Tap", "chanceOfExecution": "Low", "priority": "Low"} for who in residents]
         for scene, beats in ROOM_SCENES.get(name, []):

@@ -46,20 +46,26 @@ TEST(AmbientScenes, EveryAreaHasWalksToCellsOneMayStandOnAndTwoScenesOfItsOwnFor
                                                               StageDirector::ambientPrefix + area);
         ASSERT_TRUE(scenes);
         EXPECT_GE(scenes->moveToBehaviours.size(), 2u);
-        const auto map = Assets::Find<TiledMap>(StringFunctions::ToLower(area) + "/" + area);
-        ASSERT_TRUE(map);
-        std::set<std::pair<int, int>> walkable;
-        for (const auto& placed : map->FindLayer("Pass")->cells)
-            walkable.insert({placed.cell.x, placed.cell.y});
         std::set<std::string> cast;
         for (const auto& walk : scenes->moveToBehaviours)
         {
             ASSERT_TRUE(walk && walk->Point);
-            EXPECT_EQ(walk->TargetArea(), area);
+            const std::string target = walk->TargetArea();
+            const auto map = Assets::Find<TiledMap>(StringFunctions::ToLower(target) + "/" + target);
+            ASSERT_TRUE(map) << target;
+            std::set<std::pair<int, int>> walkable;
+            for (const auto& placed : map->FindLayer("Pass")->cells)
+                walkable.insert({placed.cell.x, placed.cell.y});
             const auto cell = walk->Point->GetPointInArray();
-            EXPECT_TRUE(walkable.contains({cell.x, cell.y})) << cell.x << "," << cell.y;
+            EXPECT_TRUE(walkable.contains({cell.x, cell.y})) << target << " " << cell.x << "," << cell.y;
             const auto names = walk->GetUsedCharacterNames();
             ASSERT_EQ(names.size(), 1u) << "each walk is one figure's";
+            // A walk out of the area, home or to a scene of the story next door, is offered once the story is over.
+            if (target != area)
+            {
+                EXPECT_FALSE(scenes->IsBehaviourRelevant(*walk)) << names.front() << " to " << target << " in a new game";
+                continue;
+            }
             cast.insert(names.front());
         }
         EXPECT_EQ(std::ranges::count(cast, std::string("Player")), 0) << "the hero goes only where the player sends her";

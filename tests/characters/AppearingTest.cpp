@@ -157,6 +157,22 @@ TEST_F(Appearing, DarknessCarriesIntoTheNextAppearanceAndPropsLeftOffStayOff)
     EXPECT_FALSE(prop->Enabled());
 }
 
+TEST_F(Appearing, AReturnBegunWhileAVanishingOfItsOwnPlaysIsNotUndoneByItsEnd)
+{
+    // The way through a door fades the figure out by its own routine, which no call to appear can stop: a window that
+    // closes meanwhile brings the figure back, and the fade out that ends after it must leave it in sight.
+    const RoutineHandle out = wren->StartCoroutine(wren->Disappear(0.5f));
+    support::StepSeconds(0.2f);
+    ASSERT_TRUE(wren->isHidden());
+    wren->StartAppear(0.2f);
+    support::StepSeconds(1.0f);
+    EXPECT_FALSE(out.IsRunning());
+    EXPECT_FALSE(wren->isHidden());
+    EXPECT_TRUE(figure->Enabled()) << "its renderers are on";
+    EXPECT_EQ(figure->color, Color(1.0f, 1.0f, 1.0f, 1.0f));
+    EXPECT_NEAR(wren->shadow->color.a, CharacterScriptController::shadowAlpha, 1e-6f);
+}
+
 TEST_F(Appearing, ADelayedVanishingIsCalledOffByAReturn)
 {
     wren->StartWaitAndDisappear(2.0f, 0.3f);

@@ -118,6 +118,12 @@ Routine CharacterScriptController::Appear(float time)
         SetModelColor(Lerp(targetColor, startColor, t / time), true);
         t += Time::Delta();
         co_await NextFrame();
+        // A fade out begun meanwhile has the figure now.
+        if (isHidden())
+        {
+            appearingCoroutineInstance = {};
+            co_return;
+        }
     }
     SetShadowAlpha(shadow, shadowAlpha);
     SetModelColor(startColor);
@@ -142,6 +148,13 @@ Routine CharacterScriptController::Disappear(float time)
         SetModelColor(Lerp(startColor, targetColor, t / time));
         t += Time::Delta();
         co_await NextFrame();
+        // A fade in begun meanwhile, which this one's own routine (the way through a door) cannot be stopped by, has the
+        // figure now: ending here would leave it counted as shown with its renderers off.
+        if (!isHidden())
+        {
+            disappearingCoroutineInstance = {};
+            co_return;
+        }
     }
     SetShadowAlpha(shadow, 0.0f);
     SetModelColor(targetColor);

@@ -68,19 +68,41 @@ std::shared_ptr<Texture> Stripes()
     return Texture::FromBitmap(stripes);
 }
 
-/// Each frame on a device of its own, which draws it whole.
-std::vector<Bitmap> EachDrawnWhole(const Texture& texture)
+/// A picture on a device of its own, which draws it whole.
+Bitmap DrawnWhole(std::shared_ptr<DrawList> list)
 {
     Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    GlDevice fresh;
+    GraphicsDevice::SetCurrent(&fresh);
+    Bitmap whole = Texture(side, side, std::move(list)).ReadPixels();
+    GraphicsDevice::SetCurrent(nullptr);
+    return whole;
+}
+
+/// Each frame drawn whole.
+std::vector<Bitmap> EachDrawnWhole(const Texture& texture)
+{
     std::vector<Bitmap> whole;
     for (int frame = 0; frame < frames; ++frame)
-    {
-        GlDevice fresh;
-        GraphicsDevice::SetCurrent(&fresh);
-        whole.push_back(Texture(side, side, Frame(frame, texture)).ReadPixels());
-        GraphicsDevice::SetCurrent(nullptr);
-    }
+        whole.push_back(DrawnWhole(Frame(frame, texture)));
     return whole;
+}
+
+/// A floor of tiles and a row of small sprites along its foot, each a batch of its own, as the sprites' textures take
+/// turns: a picture with fewer sprites has fewer batches, and the last ones of a picture with more are gone from it.
+std::shared_ptr<DrawList> Row(int sprites, const Texture& stripes)
+{
+    const auto list = std::make_shared<DrawList>();
+    list->SetView(Rect{0, 0, side, side});
+    list->Fill({0.3f, 0.6f, 0.2f, 1});
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 8; ++y)
+            list->Add(Quad({x * 32.0f, y * 32.0f, 33, 33}), Mat4(1),
+                      {.texture = &stripes, .tint = Color{0.9f, 0.8f, 0.7f, 0.9f}});
+    for (int sprite = 0; sprite < sprites; ++sprite)
+        list->Add(Quad({8.0f + 38.0f * static_cast<float>(sprite), 280, 20, 20}), Mat4(1),
+                  {.texture = sprite % 2 == 1 ? &stripes : nullptr, .tint = Color{0.2f, 0.3f, 0.9f, 0.8f}});
+    return list;
 }
 
 TEST(Repaint, APictureDrawnAgainOnlyWhereItChangedHasTheVeryPixelsOfOneDrawnWhole)
@@ -113,6 +135,19 @@ TEST(Repaint, AReadingDrawnWholeAmongThoseDrawnInPartLeavesTheNextTheVeryPixelsO
         ASSERT_EQ(Texture(side, side, Frame(frame, *texture)).ReadPixels().bytes, whole[frame].bytes) << "frame " << frame;
     }
     GraphicsDevice::SetCurrent(nullptr);
+}
+
+TEST(Repaint, APictureOfFewerBatchesThanTheLastHasTheVeryPixelsOfOneDrawnWhole)
+{
+    const auto texture = Stripes();
+    // Sprites that go leave the last picture's batches beyond this one's end; those that come, this one's beyond the last.
+    const std::vector<int> counts{8, 8, 2, 2, 8, 3, 8, 8, 1, 0, 5};
+    std::vector<Bitmap> whole;
+    for (const int count : counts)
+        whole.push_back(DrawnWhole(Row(count, *texture)));
+    for (std::size_t frame = 0; frame < counts.size(); ++frame)
+        ASSERT_EQ(Texture(side, side, Row(counts[frame], *texture)).ReadPixels().bytes, whole[frame].bytes)
+            << "frame " << frame << ", " << counts[frame] << " sprites";
 }
 
 }
