@@ -711,16 +711,44 @@ def write(chapter, story):
     # be in it): a short standstill there, or a watch shorter than her way up the street, would end the wait while she
     # is still on her way, and she would speak with her back to the player.
     s.walk("Player", garden, on_the_path, longest=14.0, cooldown=2.0)
+    # Tilly, who lives by the path, comes up it to meet her and stops on her right, above the way along the fence.
+    by_the_path = (-4, -3)
+    s.walk("Tilly", garden, by_the_path)
     # She comes up the path with her back to the player: she turns round to the garden before she speaks.
     s.wait(1.0)
-    s.face("Player", story.world(garden, (-6, -5)))
+    s.arrive("Tilly")
+    garden_beds = story.world(garden, (-6, -5))
+    s.face("Player", garden_beds)
+    s.face("Tilly", garden_beds)
+    # As they begin to talk the view glides in on the two of them, as close as shows both whole, with their bubbles.
+    people = [story.world(garden, place) for place in (on_the_path, by_the_path)]
+    close_by = story.framing(garden, [on_the_path, by_the_path])
+    s.camera(close_by, story.fitting(story.CLOSE_ZOOM + 2, close_by, people[0], people), blend_in=2.4)
     s.wait(0.8)
-    s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
-                                "Теперь сад. Я прямо слышу, как растут сорняки.",
-                                "Jetzt der Garten. Ich höre das Unkraut wachsen.",
-                                "Ahora el jardín. Casi oigo crecer las malas hierbas.",
-                                "Maintenant, le jardin. J'entends presque pousser les mauvaises herbes."), seconds=3.2)
-    s.wait(3.4 + LAST_WORDS_CLEAR)
+    for speaker, emoji, texts in [
+        ("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
+                            "Теперь сад. Я прямо слышу, как растут сорняки.",
+                            "Jetzt der Garten. Ich höre das Unkraut wachsen.",
+                            "Ahora el jardín. Casi oigo crecer las malas hierbas.",
+                            "Maintenant, le jardin. J'entends presque pousser les mauvaises herbes.")),
+        # The weeds are the day's, and so is her spell for them, which sneezes when she tries it on the beds.
+        ("Tilly", "Talk", T("Shh, the garden's still asleep! But I know a spell for weeds. Well, the first half of one.",
+                            "Тсс, сад ещё спит! А я знаю заклинание от сорняков. Ну, его первую половинку.",
+                            "Pst, der Garten schläft noch! Aber ich kenne einen Unkrautzauber. Na ja, die erste Hälfte davon.",
+                            "¡Chis, que el jardín aún duerme! Pero me sé un hechizo contra las malas hierbas. Bueno, "
+                            "la primera mitad.",
+                            "Chut, le jardin dort encore ! Mais je connais un sort contre les mauvaises herbes. Enfin, "
+                            "la première moitié.")),
+        ("Player", "Joy", T("Then we'll look for the other half together. But first, this poor old path needs us!",
+                            "Тогда вторую половинку поищем вместе. А сначала — эта бедная старая дорожка!",
+                            "Dann suchen wir die andere Hälfte zusammen. Aber zuerst braucht uns dieser arme alte Weg!",
+                            "Pues buscaremos juntas la otra mitad. Pero antes, ¡este pobre sendero nos necesita!",
+                            "Alors, on cherchera l'autre moitié ensemble. Mais d'abord, cette pauvre vieille allée a "
+                            "besoin de nous !")),
+    ]:
+        s.bubble(speaker, emoji, texts, seconds=3.2)
+        s.wait(3.4)
+    s.wait(LAST_WORDS_CLEAR)
     day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
                        [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
 
