@@ -347,9 +347,11 @@ def write(chapter, story):
     s.camera(middle, story.fitting(story.CLOSE_ZOOM + 4, middle, lantern, [story.world(street, stand)]), blend_in=2.0,
              blend_out=1.5)
     s.wait(1.2)
-    s.walk("Player", street, stand, seconds=1.6, longest=3.0)
-    s.wait(2.0)
+    s.walk("Player", street, stand, seconds=0.8, longest=3.0)
+    # Come to her place, she turns up the road to the lantern and the dark house, and says what she sees.
+    s.wait(1.0)
     s.face("Player", lantern)
+    s.wait(0.4)
     s.bubble("Player", "Surprise", T(
         "\"The last house at the end of the lane,\" the letter said. It is the only one without a single light.",
         "«Последний дом в конце улицы», — говорилось в письме. Только в нём и не светится ни одно окошко.",
