@@ -332,19 +332,53 @@ def write(chapter, story):
                              "Après toutes ces années. J'ai peut-être besoin d'un instant, madame.")),
     ])
 
-    # The new game's opening: dusk over the street, every lantern out. Nothing waits for the player yet.
+    # The new game's opening: dusk over the street, every lantern out. She steps up the road out of the dark, looks for
+    # the house of the letter and calls for her old master; the first lantern sputters as if it heard her, and goes out
+    # again.
     s = chapter.scene("StartGame", garden, "A new game opens: the hero comes down the street at dusk, and not one lantern "
                                            "of the manor is lit.")
     s.iris(opening=True, seconds=1.8)
     s.sound("music_launch_app", 3.4, 0.8, at=0.2)
+    lantern = story.world(street, story.AREAS[street]["spots"]["street_lantern_east"])
+    stand = (-4, -20)
+    # The view takes in her and the whole lantern over her, its head and the spark above it too.
+    middle = [round((lantern[0] + story.world(street, stand)[0]) / 2, 3),
+              round((lantern[1] + story.world(street, stand)[1]) / 2 + 0.6, 3)]
+    s.camera(middle, story.fitting(story.CLOSE_ZOOM + 4, middle, lantern, [story.world(street, stand)]), blend_in=2.0,
+             blend_out=1.5)
+    s.wait(1.2)
+    s.walk("Player", street, stand, seconds=0.8, longest=3.0)
+    # Come to her place, she turns up the road to the lantern and the dark house, and says what she sees.
+    s.wait(1.0)
+    s.face("Player", lantern)
+    s.wait(0.4)
+    s.bubble("Player", "Surprise", T(
+        "\"The last house at the end of the lane,\" the letter said. It is the only one without a single light.",
+        "«Последний дом в конце улицы», — говорилось в письме. Только в нём и не светится ни одно окошко.",
+        "„Das letzte Haus am Ende der Gasse“, stand im Brief. Es ist das einzige ohne ein einziges Licht.",
+        "«La última casa al final del camino», decía la carta. Es la única sin una sola luz.",
+        "« La dernière maison au bout du chemin », disait la lettre. C'est la seule où pas une lumière ne brille."),
+             seconds=3.8)
+    s.wait(4.0)
+    # The lantern up the road answers with a spark, the first sign that the manor remembers its light (the scene's
+    # template, "100. Start_game", carries the burst).
+    s.burst("street_lantern_east", seconds=1.2)
+    s.sound("object_magic", 1.4, 0.45)
+    s.wait(0.8)
+    s.bubble("Player", "Joy", T(
+        "Did that lantern just wink at me? Hold on, little one. Master Orrin! Your pupil is here!",
+        "Этот фонарь мне подмигнул? Потерпи, малыш. Мастер Оррин! Ваша ученица приехала!",
+        "Hat mir die Laterne gerade zugezwinkert? Halte durch, Kleine. Meister Orrin! Ihre Schülerin ist da!",
+        "¿Ese farol acaba de guiñarme un ojo? Aguanta, pequeño. ¡Maestro Orrin! ¡Ha llegado su alumna!",
+        "Cette lanterne vient de me faire un clin d'œil ? Tiens bon, petite. Maître Orrin ! Votre élève est là !"),
+             seconds=3.6)
+    s.wait(3.8)
+    s.wait(LAST_WORDS_CLEAR + 0.3)
     # The garden's evening, without music: the map's music starts once the street is seen.
-    s.clip("Music", "Audio", {"start": 0.0, "end": 7.0, "blendIn": 1.0, "blendOut": 1.5,
+    s.clip("Music", "Audio", {"start": 0.0, "end": s.time, "blendIn": 1.0, "blendOut": 1.5,
                                  "audio": "sounds/background_Location_ambient", "volume": 0.7, "loop": True},
            unbound=True)
-    s.camera(story.world(street, (-5, -21)), story.CLOSE_ZOOM, 6.8, blend_in=2.0, blend_out=1.5)
-    s.wait(2.2)
-    s.wait(4.6)
-    s.save(template=False, block=False)
+    s.save(template=False)
 
     # Day 1: the street.
     day = chapter.day(1, [("Coins", 150), ("Booster1", 1), ("Crystals", 1)], [[("Booster2", 1), ("Booster3", 1)]])
@@ -679,16 +713,44 @@ def write(chapter, story):
     # be in it): a short standstill there, or a watch shorter than her way up the street, would end the wait while she
     # is still on her way, and she would speak with her back to the player.
     s.walk("Player", garden, on_the_path, longest=14.0, cooldown=2.0)
+    # Tilly, who lives by the path, comes up it to meet her and stops on her right, above the way along the fence.
+    by_the_path = (-4, -3)
+    s.walk("Tilly", garden, by_the_path)
     # She comes up the path with her back to the player: she turns round to the garden before she speaks.
     s.wait(1.0)
-    s.face("Player", story.world(garden, (-6, -5)))
+    s.arrive("Tilly")
+    garden_beds = story.world(garden, (-6, -5))
+    s.face("Player", garden_beds)
+    s.face("Tilly", garden_beds)
+    # As they begin to talk the view glides in on the two of them, as close as shows both whole, with their bubbles.
+    people = [story.world(garden, place) for place in (on_the_path, by_the_path)]
+    close_by = story.framing(garden, [on_the_path, by_the_path])
+    s.camera(close_by, story.fitting(story.CLOSE_ZOOM + 2, close_by, people[0], people), blend_in=2.4)
     s.wait(0.8)
-    s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
-                                "Теперь сад. Я прямо слышу, как растут сорняки.",
-                                "Jetzt der Garten. Ich höre das Unkraut wachsen.",
-                                "Ahora el jardín. Casi oigo crecer las malas hierbas.",
-                                "Maintenant, le jardin. J'entends presque pousser les mauvaises herbes."), seconds=3.2)
-    s.wait(3.4 + LAST_WORDS_CLEAR)
+    for speaker, emoji, texts in [
+        ("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
+                            "Теперь сад. Я прямо слышу, как растут сорняки.",
+                            "Jetzt der Garten. Ich höre das Unkraut wachsen.",
+                            "Ahora el jardín. Casi oigo crecer las malas hierbas.",
+                            "Maintenant, le jardin. J'entends presque pousser les mauvaises herbes.")),
+        # The weeds are the day's, and so is her spell for them, which sneezes when she tries it on the beds.
+        ("Tilly", "Talk", T("Shh, the garden's still asleep! But I know a spell for weeds. Well, the first half of one.",
+                            "Тсс, сад ещё спит! А я знаю заклинание от сорняков. Ну, его первую половинку.",
+                            "Pst, der Garten schläft noch! Aber ich kenne einen Unkrautzauber. Na ja, die erste Hälfte davon.",
+                            "¡Chis, que el jardín aún duerme! Pero me sé un hechizo contra las malas hierbas. Bueno, "
+                            "la primera mitad.",
+                            "Chut, le jardin dort encore ! Mais je connais un sort contre les mauvaises herbes. Enfin, "
+                            "la première moitié.")),
+        ("Player", "Joy", T("Then we'll look for the other half together. But first, this poor old path needs us!",
+                            "Тогда вторую половинку поищем вместе. А сначала — эта бедная старая дорожка!",
+                            "Dann suchen wir die andere Hälfte zusammen. Aber zuerst braucht uns dieser arme alte Weg!",
+                            "Pues buscaremos juntas la otra mitad. Pero antes, ¡este pobre sendero nos necesita!",
+                            "Alors, on cherchera l'autre moitié ensemble. Mais d'abord, cette pauvre vieille allée a "
+                            "besoin de nous !")),
+    ]:
+        s.bubble(speaker, emoji, texts, seconds=3.2)
+        s.wait(3.4)
+    s.wait(LAST_WORDS_CLEAR)
     day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
                        [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
 

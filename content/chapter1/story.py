@@ -599,8 +599,8 @@ class Scene:
                                            "remark": {"tag": tag, "position": position, "actionType": "none"}})
 
     def save(self, template=True, block=True, controller="TimelineController"):
-        """Without block, the scene leaves the interface and the camera to whoever plays it (the new game's opening, the
-        ambient scenes that the manor's people play by themselves)."""
+        """Without block, the scene leaves the interface and the camera to whoever plays it (the ambient scenes that the
+        manor's people play by themselves)."""
         duration = round(self.time + 0.3, 2)
         if ("Level", "Level") in self.tracks:
             leaves = self.tracks[("Level", "Level")]["clips"][0]["start"]

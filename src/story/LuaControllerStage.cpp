@@ -341,7 +341,13 @@ Routine LuaController::RunCutscene(AssetRef<Template> cutscene, std::string map,
     }
     DebugMode::cutscenesList().Remove(name);
     if (setIsEnded)
+    {
+        // The copy goes at the frame's end, and its clean-up hands the scene's own figures back, which asks the map for
+        // ambient scenes. The story holds until then: ended before, the map would hand one to every figure it knows
+        // while the cutscene still had them stopped and hidden.
+        co_await Until([copy] { return !copy; });
         SetIsEnded(true);
+    }
     if (hideInterface && locationMap)
         locationMap->StartCoroutine(locationMap->AppearInterface());
 }

@@ -164,6 +164,8 @@ TEST(Sitting, AGroupOfStudentsSitsDownOnItsLawnChatsSeatedAndGetsUpAgain)
         EXPECT_EQ(group[i]->Owner().Position(), places[i]) << "where it stood";
     }
     EXPECT_FALSE(Student(4)->IsSeated()) << "the other group goes on as it was";
+    // Free again, the group may at once be given a rest on its lawn anew; what is seen here is this one's end.
+    StageDirector::forceDisableBehaviours = true;
     bool lastSpoke = false;
     ASSERT_TRUE(support::StepUntil(
         [&] {
@@ -178,6 +180,7 @@ TEST(Sitting, AGroupOfStudentsSitsDownOnItsLawnChatsSeatedAndGetsUpAgain)
         EXPECT_FALSE(group[i]->IsSeated()) << i;
         EXPECT_FALSE(group[i]->IsBehaviourInQueue(rest)) << i;
     }
+    StageDirector::forceDisableBehaviours = false;
 }
 
 }

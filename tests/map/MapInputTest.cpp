@@ -86,7 +86,7 @@ protected:
 
 TEST_F(MapInput, ARightClickWalksTheFigureToTheCellUnderIt)
 {
-    EXPECT_EQ(start, (PointInArray{-5, -23})) << "a new game puts her on the street";
+    EXPECT_EQ(start, (PointInArray{-4, -20})) << "a new game leaves her up the street, where its opening walked her";
     EXPECT_EQ(hero().currentMapName, "01_Street");
     Play("rclick " + PixelOf(nearCell));
     EXPECT_TRUE(WalksTo(nearCell));

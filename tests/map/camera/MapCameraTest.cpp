@@ -1,6 +1,7 @@
 #include "boot/loading/Controllers.h"
 #include "boot/loading/LoadingController.h"
 #include "boot/loading/SceneNames.h"
+#include "engine/animation/Animation.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -295,6 +296,15 @@ TEST_F(MapCamera, EveryOpenAreaCanBeBroughtUpClearOfThePlayButton)
     // the garden, open from the start, keep the zone that frames the opening.
     const auto zone = camera().cameraZone;
     ASSERT_TRUE(zone);
+    const auto play = Controllers::locationMap()->playButton;
+    ASSERT_TRUE(play && play->rect);
+    // The button breathes, its body swelling and shrinking: held at rest, it is one size when a room's opening reaches
+    // the zone below it and when it is measured here, whenever each comes in its breath.
+    for (const auto& breath : play->Owner().GetComponentsInChildren<Animation>())
+    {
+        breath->Stop();
+        breath->Owner().SetLocalScale(Vec3(1.0f));
+    }
     const auto bottomOfZone = [&] {
         float bottom = std::numeric_limits<float>::max();
         for (const auto& path : zone->WorldPaths())
@@ -308,8 +318,6 @@ TEST_F(MapCamera, EveryOpenAreaCanBeBroughtUpClearOfThePlayButton)
             Play("open " + name);
     const float zoneBottom = bottomOfZone();
     EXPECT_LT(zoneBottom, asMade);
-    const auto play = Controllers::locationMap()->playButton;
-    ASSERT_TRUE(play && play->rect);
     const auto canvas = play->Owner().Parent()->GetComponent<RectTransform>();
     ASSERT_TRUE(canvas);
     float playTop = std::numeric_limits<float>::lowest();
