@@ -80,7 +80,8 @@ float LocationMapController::ShareOfAreasOpened()
         if (area->openFromStart)
             continue;
         ++closedAtStart;
-        opened += area->isLoad ? 1 : 0;
+        // Opened, it counts once its fog has gone: as the player sees it open.
+        opened += area->isLoad && !area->isFog ? 1 : 0;
     }
     if (closedAtStart == 0)
         return any ? 1.0f : 0.0f;

@@ -12,7 +12,7 @@
 #include "support/Support.h"
 
 // Glimmer grows brighter with every room: her glow follows the areas that the story has opened, swells as one opens, and
-// keeps its step through her costumes and a restart.
+// keeps its step through her costumes and a restart. The light of her own room reaches her as it opens.
 
 namespace game
 {
@@ -48,6 +48,8 @@ TEST(GlimmersGlow, ANewGameShowsAFaintFlickerAndEachAreaTheStoryOpensSwellsItASt
     ASSERT_TRUE(glow && glow->halo && glow->light && glow->embers);
     EXPECT_EQ(glow->Step(), 0.0f);
     EXPECT_EQ(glow->Brightness(), 0.0f) << "faint in a new game";
+    const auto glimmer = Controllers::stageDirector->GetCharacter("Glimmer");
+    EXPECT_LT(glimmer->startColor.r, 1.0f) << "greyed with her closed greenhouse";
     Shown before = ShownBy(*glow);
     EXPECT_FLOAT_EQ(before.halo, glow->faint.haloScale);
     EXPECT_FLOAT_EQ(before.embers, glow->faint.emberRate);
@@ -76,6 +78,7 @@ TEST(GlimmersGlow, ANewGameShowsAFaintFlickerAndEachAreaTheStoryOpensSwellsItASt
         before = now;
         previous = step;
     }
+    EXPECT_EQ(glimmer->startColor, Color::White()) << "her greenhouse's light reached her as it opened";
     EXPECT_FLOAT_EQ(before.halo, glow->full.haloScale) << "full once every area is open";
     EXPECT_FLOAT_EQ(before.embers, glow->full.emberRate);
 }

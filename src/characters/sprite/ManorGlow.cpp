@@ -4,6 +4,7 @@
 #include "engine/describe/Description.h"
 #include "engine/math/Math.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "map/LocationMapController.h"
 
@@ -19,6 +20,7 @@ GlowLook Between(const GlowLook& a, const GlowLook& b, float t)
     GlowLook mix;
     mix.haloScale = LerpUnclamped(a.haloScale, b.haloScale, t);
     mix.haloBrightness = LerpUnclamped(a.haloBrightness, b.haloBrightness, t);
+    mix.coreBrightness = LerpUnclamped(a.coreBrightness, b.coreBrightness, t);
     mix.lightScale = LerpUnclamped(a.lightScale, b.lightScale, t);
     mix.lightBrightness = LerpUnclamped(a.lightBrightness, b.lightBrightness, t);
     mix.emberRate = LerpUnclamped(a.emberRate, b.emberRate, t);
@@ -46,6 +48,7 @@ void GlowLook::Describe(Description<GlowLook>& d)
 {
     d.Field("haloScale", &GlowLook::haloScale);
     d.Field("haloBrightness", &GlowLook::haloBrightness);
+    d.Field("coreBrightness", &GlowLook::coreBrightness);
     d.Field("lightScale", &GlowLook::lightScale);
     d.Field("lightBrightness", &GlowLook::lightBrightness);
     d.Field("emberRate", &GlowLook::emberRate);
@@ -58,6 +61,8 @@ void ManorGlow::Describe(Description<ManorGlow>& d)
     d.Field("picture", &ManorGlow::picture);
     d.Field("halo", &ManorGlow::halo);
     d.Field("haloColor", &ManorGlow::haloColor);
+    d.Field("core", &ManorGlow::core);
+    d.Field("coreColor", &ManorGlow::coreColor);
     d.Field("light", &ManorGlow::light);
     d.Field("lightColor", &ManorGlow::lightColor);
     d.Field("embers", &ManorGlow::embers);
@@ -131,6 +136,12 @@ void ManorGlow::Show(float brightness)
     {
         halo->color = Lit(haloColor, look.haloBrightness * wavering, shade, alpha);
         halo->Owner().SetLocalScale({look.haloScale, look.haloScale, 1.0f});
+    }
+    if (core)
+    {
+        core->sprite = seen ? picture->sprite : AssetRef<Sprite>();
+        core->flipX = seen && picture->flipX;
+        core->color = Lit(coreColor, std::max(0.0f, look.coreBrightness) * wavering, shade, alpha);
     }
     if (light)
     {

@@ -6,8 +6,8 @@
 namespace game
 {
 
-/// How a figure's own light burns at one end of its growth: its halo, the light it throws on the floor below it, its
-/// embers, and how much its halo flickers.
+/// How a figure's own light burns at one end of its growth: its halo, the glow of its own picture, the light it throws
+/// on the floor below it, its embers, and how much its halo flickers.
 struct GlowLook
 {
     static void Describe(Description<GlowLook>& d);
@@ -16,6 +16,8 @@ struct GlowLook
     float haloScale = 1.0f;
     /// The halo's brightness, laid on its own colour.
     float haloBrightness = 1.0f;
+    /// How brightly the figure's own picture shines through, laid over it.
+    float coreBrightness = 0.0f;
     float lightScale = 1.0f;
     float lightBrightness = 1.0f;
     /// Embers a second.
@@ -31,8 +33,8 @@ struct GlowLook
 /// as they are, so that a restart, a rewind, a costume or a scene leave it where the story has brought it. An area that
 /// opens while the figure is on the map swells its light up to the new step; it never jumps.
 ///
-/// The halo and the floor's light follow the figure's picture: they fade and darken as it does, and go while it is
-/// dissolved on its way.
+/// The halo, the glow over the picture and the floor's light follow the figure's picture: they fade and darken as it does,
+/// take its frame and facing, and go while it is dissolved on its way.
 class ManorGlow final : public Component
 {
 public:
@@ -51,6 +53,9 @@ public:
     Ref<SpriteRenderer> halo;
     /// The halo's colour, its alpha for its brightness; the look's brightness is laid on it.
     Color haloColor;
+    /// Shows the picture's own frame over it, glowing: the figure shines from within.
+    Ref<SpriteRenderer> core;
+    Color coreColor;
     /// The light on the floor below the figure, laid flat by its parent.
     Ref<SpriteRenderer> light;
     Color lightColor;
