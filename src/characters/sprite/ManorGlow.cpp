@@ -37,9 +37,9 @@ float Waver(float seconds)
     return Clamp01((sum / 2.0f + 1.0f) / 2.0f);
 }
 
-Color Lit(Color own, float brightness, float shade, float alpha)
+Color Lit(Color own, float brightness, float alpha)
 {
-    return Color(own.r * shade, own.g * shade, own.b * shade, own.a * brightness * alpha);
+    return own.WithAlpha(own.a * brightness * alpha);
 }
 
 }
@@ -127,26 +127,26 @@ void ManorGlow::FollowTheMap()
 void ManorGlow::Show(float brightness)
 {
     const GlowLook look = Between(faint, full, brightness);
-    // The halo and the light show as much as the picture does, and darken with it.
+    // The halo and the light show as much as the picture does. A dim room greys the picture, not the light that the
+    // figure gives: that is its own.
     const bool seen = picture && picture->Enabled();
     const float alpha = seen ? picture->color.a : 0.0f;
-    const float shade = seen ? picture->color.r : 1.0f;
     const float wavering = 1.0f - look.flicker * Waver(clock);
     if (halo)
     {
-        halo->color = Lit(haloColor, look.haloBrightness * wavering, shade, alpha);
+        halo->color = Lit(haloColor, look.haloBrightness * wavering, alpha);
         halo->Owner().SetLocalScale({look.haloScale, look.haloScale, 1.0f});
     }
     if (core)
     {
         core->sprite = seen ? picture->sprite : AssetRef<Sprite>();
         core->flipX = seen && picture->flipX;
-        core->color = Lit(coreColor, std::max(0.0f, look.coreBrightness) * wavering, shade, alpha);
+        core->color = Lit(coreColor, std::max(0.0f, look.coreBrightness) * wavering, alpha);
     }
     if (light)
     {
         // The floor's light wavers half as much: it is the flame's light spread out.
-        light->color = Lit(lightColor, look.lightBrightness * (1.0f - look.flicker * 0.5f * Waver(clock)), shade, alpha);
+        light->color = Lit(lightColor, look.lightBrightness * (1.0f - look.flicker * 0.5f * Waver(clock)), alpha);
         light->Owner().SetLocalScale({look.lightScale, look.lightScale, 1.0f});
     }
     if (embers)

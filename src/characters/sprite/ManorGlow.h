@@ -33,8 +33,8 @@ struct GlowLook
 /// as they are, so that a restart, a rewind, a costume or a scene leave it where the story has brought it. An area that
 /// opens while the figure is on the map swells its light up to the new step; it never jumps.
 ///
-/// The halo, the glow over the picture and the floor's light follow the figure's picture: they fade and darken as it does,
-/// take its frame and facing, and go while it is dissolved on its way.
+/// The halo, the glow over the picture and the floor's light follow the figure's picture: they fade as it does, take its
+/// frame and facing, and go while it is dissolved on its way. A dim room greys the picture but not the figure's own light.
 class ManorGlow final : public Component
 {
 public:
