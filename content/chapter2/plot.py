@@ -46,8 +46,9 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, lines, places
     return s.save()
 
 
-def opens(story, area, cell, words=None):
-    """The end of a stage that opens the next area: the camera goes there and the fog parts."""
+def opens(story, area, cell, words=None, then=None):
+    """The end of a stage that opens the next area: the camera goes there and the fog parts. words: a bubble before,
+    then: one said there once the fog has gone."""
     def write(s):
         if words:
             who, emoji, texts = words
@@ -57,11 +58,16 @@ def opens(story, area, cell, words=None):
         view = story.WIDE_ZOOM
         if area in story.WHOLE_ROOMS:
             centre, view = story.room_middle(area), story.ROOM_ZOOM
-        s.camera(centre, view, 4.6, blend_in=1.2, blend_out=1.0)
+        # The view stays there for the line said once the fog has gone.
+        s.camera(centre, view, 4.6 + (3.0 if then else 0.0), blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(area, centre)
         s.sound("fog_dispel", 2.5, 0.9)
         s.wait(3.8)
+        if then:
+            who, emoji, texts = then
+            s.bubble(who, emoji, texts, seconds=2.8)
+            s.wait(3.0)
     return write
 
 
@@ -325,6 +331,9 @@ def write(chapter, story):
                               places=[(court, (-8, -8)), (court, (-7, -6))])),
     ])
 
+    # Glimmer's own place in the greenhouse, where she lives.
+    GLIMMER_AT_HOME = (-4, -2)
+
     def second_letter(s):
         s.letter("letter_varnish_visit", T(
             "Dear occupants. I hear there are lights at Lumenfold. How charming. Do remember that a few lanterns do not "
@@ -343,16 +352,22 @@ def write(chapter, story):
                                     "Kein Zuhause? Dem zeigen wir ein Zuhause.", "¿Un hogar? Ya le enseñaremos un hogar.",
                                     "Pas un foyer ? On va lui en montrer un."), seconds=2.8)
         s.wait(3.0)
+        # Glimmer waits in her greenhouse, and as its fog parts her light swells, as it does with every room.
+        s.arrive("Glimmer", longest=plot1.COMING_UP)
         opens(story, glass, (-3, -3), ("Orrin", "Talk", T(
             "The greenhouse is next. Wren has waited longest for that.", "Теперь оранжерея. Рен ждала её дольше всех.",
             "Als Nächstes das Gewächshaus. Darauf hat Wren am längsten gewartet.",
             "Ahora el invernadero. Wren es quien más lo ha esperado.",
-            "Ensuite la serre. C'est Wren qui l'attend depuis le plus longtemps.")))(s)
+            "Ensuite la serre. C'est Wren qui l'attend depuis le plus longtemps.")), then=("Glimmer", "Joy", T(
+            "Fzzt! Another room awake... and I'm brighter again!", "Фссь! Ещё одна комната проснулась... и я снова ярче!",
+            "Fzzt! Noch ein Zimmer wach... und ich leuchte wieder heller!",
+            "¡Fzzt! Otra sala despierta... ¡y yo vuelvo a brillar más!",
+            "Fzzt ! Encore une pièce réveillée... et je brille encore plus fort !")))(s)
 
     chapter.task(day, "Statue", 204, court, "05_pond/courtyard_statue_v1_icon", [
         (T("Mend the broken statue", "Починить разбитую статую", "Die zerbrochene Statue reparieren",
            "Reparar la estatua rota", "Réparer la statue brisée"), 2,
-         lambda s: renovation(s, story, "courtyard_statue", ["Orrin", "Bertram", "Wren"], [
+         lambda s: (s.send("Glimmer", glass, GLIMMER_AT_HOME, at=0.2), renovation(s, story, "courtyard_statue", ["Orrin", "Bertram", "Wren"], [
              ("Orrin", "Talk", T("The lady of the lantern, who built this house. Her lantern fell in a storm.",
                                  "Дама с фонарём, что построила этот дом. Её фонарь упал в бурю.",
                                  "Die Dame mit der Laterne, die dieses Haus gebaut hat. Bei einem Sturm ist ihre Laterne heruntergefallen.",
@@ -371,7 +386,7 @@ def write(chapter, story):
                               # the gazebo and Wren on the path in front, so that each bubble rises into the open. The
                               # view looks a little higher, at the statue's raised lantern.
                               places=[(court, (-3, -6)), (court, (-2, -6)), (court, (-1, -8)), (court, (-3, -8))],
-                              lift=1.0, after=second_letter)),
+                              lift=1.0, after=second_letter))),
     ])
     chapter.link(day, ("Lanterns", "Fountain"), ("Lanterns", "PondBench"), ("Fountain", "Statue"),
                  ("PondBench", "Statue"))

@@ -67,6 +67,27 @@ Ref<PartMapController> LocationMapController::GetDefaultPartMap()
     return Known(defaultPartMapName);
 }
 
+float LocationMapController::ShareOfAreasOpened()
+{
+    int closedAtStart = 0;
+    int opened = 0;
+    bool any = false;
+    for (const auto& [name, area] : partMaps)
+    {
+        if (!area)
+            continue;
+        any = true;
+        if (area->openFromStart)
+            continue;
+        ++closedAtStart;
+        // Opened, it counts once its fog has gone: as the player sees it open.
+        opened += area->isLoad && !area->isFog ? 1 : 0;
+    }
+    if (closedAtStart == 0)
+        return any ? 1.0f : 0.0f;
+    return static_cast<float>(opened) / static_cast<float>(closedAtStart);
+}
+
 std::vector<PathNodePart*> LocationMapController::PathWaveFinder(const std::string& mapName, PointInArray from, PointInArray to,
                                                                  bool isFlying, bool scale)
 {

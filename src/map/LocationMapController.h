@@ -209,6 +209,9 @@ public:
     static Ref<PartMapController> GetPartMapToMove(const std::string& mapName, bool ignoreIsLoad);
     static Ref<PartMapController> GetPartMapOrDefault(const std::string& mapName);
     static Ref<PartMapController> GetDefaultPartMap();
+    /// The share of the areas closed at the start that stand open now, their fog gone: 0 in a new game (and with no area
+    /// registered), 1 once the story has opened them all (and when every area was open to begin with).
+    static float ShareOfAreasOpened();
     static std::vector<PathNodePart*> PathWaveFinder(const std::string& mapName, PointInArray from, PointInArray to,
                                                      bool isFlying, bool scale);
     static void TakePlace(const std::string& mapName, int x, int y);

@@ -64,6 +64,7 @@ void CharacterSpriteScriptController::OnWake()
     if (!sprite)
         sprite = GetComponent<SpriteRenderer>();
     EventManager::AddListenerArgs("Rotate", this, &CharacterSpriteScriptController::Rotate);
+    EventManager::AddListenerArgs("PlayAnimation", this, &CharacterSpriteScriptController::AnswerAnimationCommand);
 }
 
 void CharacterSpriteScriptController::OnEnable()
@@ -91,6 +92,7 @@ void CharacterSpriteScriptController::OnDestroy()
 {
     CharacterBaseScriptController::OnDestroy();
     EventManager::RemoveListenerArgs("Rotate", this, &CharacterSpriteScriptController::Rotate);
+    EventManager::RemoveListenerArgs("PlayAnimation", this, &CharacterSpriteScriptController::AnswerAnimationCommand);
 }
 
 void CharacterSpriteScriptController::Init(const CharacterOrObject& charterOrObject, float engineTileWidth,
@@ -136,6 +138,17 @@ void CharacterSpriteScriptController::Rotate(const EventArguments& objects)
     if (!isActive || !who || !CompareName(*who) || !angle || !sprite)
         return;
     sprite->flipX = IsMirroredAngle(*angle);
+}
+
+void CharacterSpriteScriptController::AnswerAnimationCommand(const EventArguments& objects)
+{
+    const auto priority = EventArgument::Priority(objects, 0);
+    const auto who = EventArgument::Text(objects, 1);
+    const auto command = EventArgument::Text(objects, 2);
+    if (!isActive || !priority || *priority < scriptPriority() || !who || !CompareName(*who) || command != "SetDark")
+        return;
+    // An area that opens lifts its darkness from the figures standing in it, and one that closes lays it on them.
+    StartCoroutine(SetDark(EventArgument::Number(objects, 4).value_or(0.0f), EventArgument::Number(objects, 5).value_or(1.0f)));
 }
 
 void CharacterSpriteScriptController::PlayAnimationInAnimator(const std::string& stateName)

@@ -44,6 +44,9 @@ public:
 
     /// Mirrors the sprite for an angle from 1 to 179.
     virtual void Rotate(const EventArguments& objects);
+    /// Of the story's animation commands, the one a flat picture answers: "SetDark", by which its area lightens or
+    /// darkens the figures standing in it.
+    void AnswerAnimationCommand(const EventArguments& objects);
 
     void PlayAnimationInAnimator(const std::string& stateName);
     void SetAnimation(const std::string& newAnimationName);
