@@ -86,11 +86,10 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
             s.send(who, *stand)
         else:
             s.walk(who, *stand)
-    s.wait(1.2)
     # Nobody talks to one who is not there yet: whoever the manor's own doings took a little way off comes up first; the
-    # scene waits a few seconds only, so that one held up far away never leaves it standing on an empty view.
-    if any(who not in coming for who in companions):
-        s.arrive(*[who for who in companions if who not in coming], longest=COMING_UP)
+    # scene waits a few seconds more only, so that one held up far away never leaves it standing on an empty view. The
+    # talk begins as the last of them comes up.
+    s.arrive(*[who for who in walkers if who not in coming], longest=COMING_UP)
     for who in walkers:
         if who not in coming:
             s.face(who, points[0])
@@ -141,8 +140,7 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     s.wait(1.0)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
-    s.wait(1.2)
-    s.arrive(*companions, longest=COMING_UP)
+    s.arrive(*walkers, longest=COMING_UP)
     for who in walkers:
         s.face(who, story.world(area, cell))
     if before:
@@ -173,8 +171,7 @@ def gathering(s, story, spot, companions, lines, places=None):
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
-    s.wait(1.2)
-    s.arrive(*companions)
+    s.arrive(*walkers)
     for who in walkers:
         s.face(who, story.world(area, cell))
     s.glow(spot, "#fff2c8", 2.0)

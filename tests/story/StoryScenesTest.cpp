@@ -1,6 +1,8 @@
 #include "boot/loading/Controllers.h"
+#include "characters/director/StageDirector.h"
 #include "characters/model/CharacterScriptController.h"
 #include "characters/player/PlayerController.h"
+#include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/frames/BlackOutController.h"
 #include "engine/animation/Animator.h"
 #include "engine/routine/Time.h"
@@ -17,8 +19,12 @@
 #include "story/runner/RewindSettings.h"
 #include "support/Support.h"
 
-// How the story's own scenes play on the map: what the player sees of the people while a lantern flares, and when a
-// day's opening sends the hero on.
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+// How the story's own scenes play on the map: what the player sees of the people while a lantern flares, when a day's
+// opening sends the hero on, and when a stage's talk begins.
 
 using namespace game;
 
@@ -121,4 +127,43 @@ TEST(StoryScenes, ADaysOpeningSendsTheHeroOnOnlyOnceItsTitleHasGone)
     EXPECT_LT(movedUnderTitle, 0.05f) << "she stands while the title shows";
     ASSERT_TRUE(setOffAfter) << "she never set off";
     EXPECT_LE(*setOffAfter, 10 * engine::Time::stepsPerSecond) << "on her way within ten seconds of the map showing again";
+}
+
+/// A stage's people walk up to its spot, and the talk begins as the last of them comes up: nobody stands about first.
+TEST(StoryScenes, AStagesTalkBeginsAsTheLastOfItsPeopleComesUp)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nwait 60\nscene chapter1/S102_0 01_Street")) << script.error();
+    // The hero and Bertram walk up to the crates; frames are counted from the scene's start.
+    const Ref<CharacterBaseScriptController> walkers[] = {
+        Controllers::Player, Controllers::stageDirector ? Controllers::stageDirector->GetCharacter("Bertram") : nullptr};
+    for (const auto& walker : walkers)
+        ASSERT_TRUE(walker);
+    std::vector<Vec2> last;
+    for (const auto& walker : walkers)
+        last.push_back(Feet(*walker));
+    int frame = 0;
+    std::optional<int> lastStep;
+    std::optional<int> talk;
+    const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
+        if (talk)
+            return;
+        ++frame;
+        for (std::size_t k = 0; k < std::size(walkers); ++k)
+        {
+            const Vec2 feet = Feet(*walkers[k]);
+            if (glm::distance(feet, last[k]) > 0.001f)
+                lastStep = frame;
+            last[k] = feet;
+        }
+        if (!engine::FindComponents<CharacterDialog>().empty())
+            talk = frame;
+    });
+    ASSERT_TRUE(script.Run("playthrough Ada")) << script.error();
+    ASSERT_TRUE(lastStep) << "they walk up";
+    ASSERT_TRUE(talk) << "they talk";
+    // A beat: the last walker stands still a moment to count as come, and the dialog window opens.
+    EXPECT_LE(*talk - *lastStep, 3 * engine::Time::stepsPerSecond / 2) << "the talk begins a beat after the last step";
+    std::printf("the talk began %.2f s after the last step\n",
+                static_cast<float>(*talk - *lastStep) / static_cast<float>(engine::Time::stepsPerSecond));
 }
