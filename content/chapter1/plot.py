@@ -991,10 +991,11 @@ def write(chapter, story):
          ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
                                               "La casa vuelve a ver.", "La maison y voit de nouveau clair.")),
                               then=boards_come_off,
-                              # Orrin comes up past the hero's place and would stop behind her: he takes the front
-                              # one, she the one beside it. The view takes in the three of them and the three
-                              # windows, whose panes stand some two cells up the wall from their spots.
-                              places=[(garden, (-1, 0)), (garden, (-1, -1)), (garden, (0, -3))],
+                              # She stands on the path before the west window and the hedge, between Orrin under
+                              # that window and Wren under the middle one, so that her spell rises in the middle of
+                              # the picture, against the wall she mends. The view takes in the three of them and the
+                              # three windows, whose panes stand some two cells up the wall from their spots.
+                              places=[(garden, (-1, -3)), (garden, (-1, -2)), (garden, (0, -3))],
                               also=[(garden, (1, 0)), (garden, (2, -1)), (garden, (2, -5))])),
     ])
 
