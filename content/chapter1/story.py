@@ -45,6 +45,8 @@ WIDE_ZOOM = 62
 FACING_DEPTH = 2.5
 # Figures drawn as one flat picture, which look at the player whichever way they stand: a scene does not turn them.
 FLAT = {"Glimmer"}
+# The wax of those who seal their letters with their own, by how they sign them; the manor's friends use its own.
+SEALS = {"S. Varnish": "firstrun_ui/letter_seal_green"}
 # A walk that the scene waits on holds its clip's last moments until its walker has come, and the time runs on from
 # wherever in the clip it held: a short clip leaves little of it to play once they stand still. A walker counts as come
 # once still for ARRIVED_STILL seconds, and the scene goes on ARRIVED_BEAT after that.
@@ -530,12 +532,15 @@ class Scene:
                                 "circleSpeed": 1})
 
     def letter(self, tag, texts, label, sign, coins=0):
+        """A letter over the scene; whoever signs it with wax of their own (SEALS) seals it so."""
         self.chapter.texts.add("letters_chapter%d.xml" % self.chapter.number,
                                {"table": "Letters", "chapter": str(self.chapter.number)}, tag, texts,
                                {"label": label, "sign": sign})
-        asset = self.asset("letters", "Letter", {"class": "LetterInfo",
-                                                 "letterChapter": "chapter%d/Chapter%d" % ((self.chapter.number,) * 2),
-                                                 "letterTag": tag, "coins": coins})
+        info = {"class": "LetterInfo", "letterChapter": "chapter%d/Chapter%d" % ((self.chapter.number,) * 2),
+                "letterTag": tag, "coins": coins}
+        if sign["en"] in SEALS:
+            info["seal"] = SEALS[sign["en"]]
+        asset = self.asset("letters", "Letter", info)
         self.clip("Letter", "Letter", {"start": self.time, "end": self.time + 1.0, "letter": asset})
         self.time += 1.2
 
