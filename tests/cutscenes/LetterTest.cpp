@@ -72,11 +72,11 @@ TEST_F(LetterWindow, ALetterCarriesTheManorsSealUnlessItsWriterHasWaxOfTheirOwn)
 {
     GameState::NewGame("");
     const auto manorsWax = Assets::Find<Sprite>("firstrun_ui/letter_seal");
-    const auto agentsWax = Assets::Find<Sprite>("firstrun_ui/letter_seal_green");
-    ASSERT_TRUE(manorsWax && agentsWax) << "both seals are drawn";
+    const auto varnishWax = Assets::Find<Sprite>("firstrun_ui/letter_seal_green");
+    ASSERT_TRUE(manorsWax && varnishWax) << "both seals are drawn";
     const auto sealOf = [](const Ref<Letter>& letter) {
         return letter->Owner().Find("Sheet/Seal")->GetComponent<Image>()->sprite;
     };
     EXPECT_EQ(sealOf(Open(0)), manorsWax);
-    EXPECT_EQ(sealOf(Open(0, "letter_varnish_sale", "firstrun_ui/letter_seal_green")), agentsWax);
+    EXPECT_EQ(sealOf(Open(0, "letter_varnish_sale", "firstrun_ui/letter_seal_green")), varnishWax);
 }
