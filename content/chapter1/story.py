@@ -49,9 +49,11 @@ FLAT = {"Glimmer"}
 SEALS = {"S. Varnish": "firstrun_ui/letter_seal_green"}
 # A walk that the scene waits on holds its clip's last moments until its walker has come, and the time runs on from
 # wherever in the clip it held: a short clip leaves little of it to play once they stand still. A walker counts as come
-# once still for ARRIVED_STILL seconds, and the scene goes on ARRIVED_BEAT after that.
-HELD_CLIP = 0.4
-ARRIVED_STILL = 0.3
+# once still for ARRIVED_STILL seconds (and, watched again where it stands, for STILL_THERE), and the scene goes on
+# ARRIVED_BEAT after that.
+HELD_CLIP = 0.2
+ARRIVED_STILL = 0.4
+STILL_THERE = 0.3
 ARRIVED_BEAT = 0.1
 
 
@@ -431,8 +433,8 @@ class Scene:
         and goes on a beat after the last of them stands still. They are watched all at once and sent again, so that
         one still far away comes on at the screen's edge; those who are there already hold the scene for a moment
         only. When they are among the walks just made, with nothing but a wait since, the wait is taken back: the
-        walks' clips hold only their last moments, their watches end as the walkers stand still, and the watch begins
-        as they end."""
+        walks' clips hold only their last moments, their watches end as the walkers stand still, and the second watch
+        begins as they end."""
         start = self.time
         group = [(who, clip) for who, clip, others in self.held_walks if others == self.others]
         if walkers and all(any(who == walker for who, _ in group) for walker in walkers):
@@ -442,7 +444,7 @@ class Scene:
             start = max(clip["end"] for _, clip in group)
         for who in walkers:
             area, cell = self.places[who]
-            self.walk(who, area, cell, seconds=HELD_CLIP, longest=longest, delay=0.0, at=start, cooldown=ARRIVED_STILL)
+            self.walk(who, area, cell, seconds=HELD_CLIP, longest=longest, delay=0.0, at=start, cooldown=STILL_THERE)
         self.time = start + HELD_CLIP + ARRIVED_BEAT
 
     def dialog(self, lines, left=None, right=None, background=None):

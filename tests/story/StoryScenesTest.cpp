@@ -19,6 +19,7 @@
 #include "story/runner/RewindSettings.h"
 #include "support/Support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -133,37 +134,41 @@ TEST(StoryScenes, ADaysOpeningSendsTheHeroOnOnlyOnceItsTitleHasGone)
 TEST(StoryScenes, AStagesTalkBeginsAsTheLastOfItsPeopleComesUp)
 {
     playtest::Script script;
-    ASSERT_TRUE(script.Run("size 1280 720\nstart\nwait 60\nscene chapter1/S102_0 01_Street")) << script.error();
-    // The hero and Bertram walk up to the crates; frames are counted from the scene's start.
+    // The hero and Bertram stand a few steps from their places by the crates, as the stage before leaves them.
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nsend Bertram 01_Street -1 -9\nwait 900\nhero 01_Street -4 -10\nwait 30\n"
+                           "scene chapter1/S102_0 01_Street"))
+        << script.error();
+    // They walk up to the crates: where each stood on every frame until the dialog window opened.
     const Ref<CharacterBaseScriptController> walkers[] = {
         Controllers::Player, Controllers::stageDirector ? Controllers::stageDirector->GetCharacter("Bertram") : nullptr};
     for (const auto& walker : walkers)
         ASSERT_TRUE(walker);
-    std::vector<Vec2> last;
-    for (const auto& walker : walkers)
-        last.push_back(Feet(*walker));
-    int frame = 0;
-    std::optional<int> lastStep;
-    std::optional<int> talk;
+    std::vector<std::vector<Vec2>> steps(std::size(walkers));
+    bool talk = false;
     const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
         if (talk)
             return;
-        ++frame;
         for (std::size_t k = 0; k < std::size(walkers); ++k)
-        {
-            const Vec2 feet = Feet(*walkers[k]);
-            if (glm::distance(feet, last[k]) > 0.001f)
-                lastStep = frame;
-            last[k] = feet;
-        }
-        if (!engine::FindComponents<CharacterDialog>().empty())
-            talk = frame;
+            steps[k].push_back(Feet(*walkers[k]));
+        talk = !engine::FindComponents<CharacterDialog>().empty();
     });
     ASSERT_TRUE(script.Run("playthrough Ada")) << script.error();
-    ASSERT_TRUE(lastStep) << "they walk up";
     ASSERT_TRUE(talk) << "they talk";
-    // A beat: the last walker stands still a moment to count as come, and the dialog window opens.
-    EXPECT_LE(*talk - *lastStep, 3 * engine::Time::stepsPerSecond / 2) << "the talk begins a beat after the last step";
-    std::printf("the talk began %.2f s after the last step\n",
-                static_cast<float>(*talk - *lastStep) / static_cast<float>(engine::Time::stepsPerSecond));
+    // A walker has come up once it stands within a step's length of where it stands as the talk begins.
+    constexpr float step = 0.15f;
+    std::size_t cameUp = 0;
+    float walked = 0.0f;
+    for (const auto& feet : steps)
+    {
+        walked = std::max(walked, glm::distance(feet.front(), feet.back()));
+        for (std::size_t frame = 0; frame < feet.size(); ++frame)
+            if (glm::distance(feet[frame], feet.back()) > step)
+                cameUp = std::max(cameUp, frame + 1);
+    }
+    EXPECT_GT(walked, 1.0f) << "they walk up";
+    const float waited = static_cast<float>(steps.front().size() - 1 - cameUp) / static_cast<float>(engine::Time::stepsPerSecond);
+    std::printf("the talk began %.2f s after the last of them came up\n", waited);
+    // A beat: the last walker stands still a moment to count as come, is watched once more where it stands, and the
+    // dialog window opens (it used to be some three seconds).
+    EXPECT_LE(waited, 1.75f) << "the talk begins a beat after the last of them comes up";
 }
