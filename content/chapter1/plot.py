@@ -86,11 +86,10 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
             s.send(who, *stand)
         else:
             s.walk(who, *stand)
-    s.wait(1.2)
     # Nobody talks to one who is not there yet: whoever the manor's own doings took a little way off comes up first; the
-    # scene waits a few seconds only, so that one held up far away never leaves it standing on an empty view.
-    if any(who not in coming for who in companions):
-        s.arrive(*[who for who in companions if who not in coming], longest=COMING_UP)
+    # scene waits a few seconds more only, so that one held up far away never leaves it standing on an empty view. The
+    # talk begins as the last of them comes up.
+    s.arrive(*[who for who in walkers if who not in coming], longest=COMING_UP)
     for who in walkers:
         if who not in coming:
             s.face(who, points[0])
@@ -141,8 +140,7 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     s.wait(1.0)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
-    s.wait(1.2)
-    s.arrive(*companions, longest=COMING_UP)
+    s.arrive(*walkers, longest=COMING_UP)
     for who in walkers:
         s.face(who, story.world(area, cell))
     if before:
@@ -173,8 +171,7 @@ def gathering(s, story, spot, companions, lines, places=None):
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)
-    s.wait(1.2)
-    s.arrive(*companions)
+    s.arrive(*walkers)
     for who in walkers:
         s.face(who, story.world(area, cell))
     s.glow(spot, "#fff2c8", 2.0)
@@ -1056,10 +1053,11 @@ def write(chapter, story):
          ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
                                               "La casa vuelve a ver.", "La maison y voit de nouveau clair.")),
                               then=boards_come_off,
-                              # Orrin comes up past the hero's place and would stop behind her: he takes the front
-                              # one, she the one beside it. The view takes in the three of them and the three
-                              # windows, whose panes stand some two cells up the wall from their spots.
-                              places=[(garden, (-1, 0)), (garden, (-1, -1)), (garden, (0, -3))],
+                              # She stands on the path before the west window and the hedge, between Orrin under
+                              # that window and Wren under the middle one, so that her spell rises in the middle of
+                              # the picture, against the wall she mends. The view takes in the three of them and the
+                              # three windows, whose panes stand some two cells up the wall from their spots.
+                              places=[(garden, (-1, -3)), (garden, (-1, -2)), (garden, (0, -3))],
                               also=[(garden, (1, 0)), (garden, (2, -1)), (garden, (2, -5))])),
     ])
 

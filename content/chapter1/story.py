@@ -45,6 +45,16 @@ WIDE_ZOOM = 62
 FACING_DEPTH = 2.5
 # Figures drawn as one flat picture, which look at the player whichever way they stand: a scene does not turn them.
 FLAT = {"Glimmer"}
+# The wax of those who seal their letters with their own, by how they sign them; the manor's friends use its own.
+SEALS = {"S. Varnish": "firstrun_ui/letter_seal_green"}
+# A walk that the scene waits on holds its clip's last moments until its walker has come, and the time runs on from
+# wherever in the clip it held: a short clip leaves little of it to play once they stand still. A walker counts as come
+# once still for ARRIVED_STILL seconds (and, watched again where it stands, for STILL_THERE), and the scene goes on
+# ARRIVED_BEAT after that.
+HELD_CLIP = 0.2
+ARRIVED_STILL = 0.4
+STILL_THERE = 0.3
+ARRIVED_BEAT = 0.1
 
 
 def write(path, text):
@@ -345,6 +355,10 @@ class Scene:
         self.needs = {}
         # Whether the scene plays in the story's run, in the order written (a stage, a task's or a day's opening).
         self.ordered = folder == "cutscenes"
+        # How many clips other than walks the scene has so far, and each walk that holds the scene as (who, clip, that
+        # count when it was made): the walks made since the last other clip are the group that arrive() can wait on.
+        self.others = 0
+        self.held_walks = []
         WRITING[0] = self
 
     def clip(self, name, kind, clip, **more):
@@ -353,6 +367,8 @@ class Scene:
             self.tracks[key] = track(name, kind, [], **more)
             self.order.append(key)
         self.tracks[key]["clips"].append(clip)
+        if kind != "MoveToTile":
+            self.others += 1
 
     def asset(self, folder, suffix, value):
         self.serial += 1
@@ -387,19 +403,21 @@ class Scene:
             played["loop"] = True
         self.clip("Music", "Audio", played, unbound=True)
 
-    def walk(self, who, area, cell, seconds=1.0, longest=4.0, delay=0.5, at=None, cooldown=0.6):
+    def walk(self, who, area, cell, seconds=1.0, longest=4.0, delay=0.5, at=None, cooldown=0.6, holds=True):
         """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
         (brought on at the screen's edge, running) goes on while the scene goes on, and joins the others during their
-        talk."""
+        talk. holds: whether the clip holds the scene while the walk is watched (a walk that is sent does not)."""
         self.places[who] = (area, cell)
         self.stands.append((who, area, tuple(cell)))
         self.needs.setdefault(who, (area, cell))
         start = self.time if at is None else at
         point = self.asset("walks", "Walk", {"class": "PointToMove", "TargetMapIndex": MAPS.index(area),
                                              "TargetPoint": list(cell)})
-        self.clip(who, "MoveToTile", {"start": start, "end": start + seconds, "targetPoints": [point],
-                                      "DelayToStartWait": delay, "SecondsLeftToTimeout": longest,
-                                      "CooldownTime": cooldown})
+        clip = {"start": start, "end": start + seconds, "targetPoints": [point], "DelayToStartWait": delay,
+                "SecondsLeftToTimeout": longest, "CooldownTime": cooldown}
+        self.clip(who, "MoveToTile", clip)
+        if holds:
+            self.held_walks.append((who, clip, self.others))
 
     def after_title(self):
         """A day's opening goes on from here once the day's title has gone and the map shows again."""
@@ -408,15 +426,26 @@ class Scene:
     def send(self, who, area, cell, at=None):
         """The figure sets off for a cell and the scene goes on without waiting: the clip outlasts the watch of the
         walk, so it never holds the scene, and the figure walks on until the scene ends."""
-        self.walk(who, area, cell, seconds=3.2, longest=1.2, delay=0.4, at=at)
+        self.walk(who, area, cell, seconds=3.2, longest=1.2, delay=0.4, at=at, holds=False)
 
     def arrive(self, *walkers, longest=25.0):
-        """The scene waits until the walkers sent earlier have come to their places, before they say anything aloud;
-        it watches them all at once, and briefly, so that those who are there already hold it for a moment only."""
+        """The scene waits until the walkers sent earlier have come to their places, before they say anything aloud,
+        and goes on a beat after the last of them stands still. They are watched all at once and sent again, so that
+        one still far away comes on at the screen's edge; those who are there already hold the scene for a moment
+        only. When they are among the walks just made, with nothing but a wait since, the wait is taken back: the
+        walks' clips hold only their last moments, their watches end as the walkers stand still, and the second watch
+        begins as they end."""
+        start = self.time
+        group = [(who, clip) for who, clip, others in self.held_walks if others == self.others]
+        if walkers and all(any(who == walker for who, _ in group) for walker in walkers):
+            for who, clip in group:
+                clip["end"] = min(clip["end"], clip["start"] + HELD_CLIP)
+                clip["CooldownTime"] = min(clip["CooldownTime"], ARRIVED_STILL)
+            start = max(clip["end"] for _, clip in group)
         for who in walkers:
             area, cell = self.places[who]
-            self.walk(who, area, cell, longest=longest, delay=0.3, cooldown=0.4)
-        self.time += 1.2
+            self.walk(who, area, cell, seconds=HELD_CLIP, longest=longest, delay=0.0, at=start, cooldown=STILL_THERE)
+        self.time = start + HELD_CLIP + ARRIVED_BEAT
 
     def dialog(self, lines, left=None, right=None, background=None):
         """lines: (who, emoji, texts), or with a fourth the picture that the speaker thinks of (a sprite of "all",
@@ -489,8 +518,10 @@ class Scene:
                 self.clip(link, "SetObject", {"start": self.time, "end": self.time + 0.5, "source": spot})
 
     def glow(self, spot, colour="#ffe6b8", seconds=2.4):
+        """The glow comes up and fades within its clip, a moment of it at its full, however short the clip is."""
+        fade = min(1.4, seconds - 0.6 - 0.1)
         self.clip(spot, "ObjectColor", {"start": self.time, "end": self.time + seconds, "blendIn": 0.6,
-                                        "blendOut": 1.4, "color": colour})
+                                        "blendOut": round(fade, 2), "color": colour})
 
     def brightness(self, area, value, seconds):
         """The area dims (or brightens) for a while and comes back to its own light."""
@@ -503,12 +534,15 @@ class Scene:
                                 "circleSpeed": 1})
 
     def letter(self, tag, texts, label, sign, coins=0):
+        """A letter over the scene; whoever signs it with wax of their own (SEALS) seals it so."""
         self.chapter.texts.add("letters_chapter%d.xml" % self.chapter.number,
                                {"table": "Letters", "chapter": str(self.chapter.number)}, tag, texts,
                                {"label": label, "sign": sign})
-        asset = self.asset("letters", "Letter", {"class": "LetterInfo",
-                                                 "letterChapter": "chapter%d/Chapter%d" % ((self.chapter.number,) * 2),
-                                                 "letterTag": tag, "coins": coins})
+        info = {"class": "LetterInfo", "letterChapter": "chapter%d/Chapter%d" % ((self.chapter.number,) * 2),
+                "letterTag": tag, "coins": coins}
+        if sign["en"] in SEALS:
+            info["seal"] = SEALS[sign["en"]]
+        asset = self.asset("letters", "Letter", info)
         self.clip("Letter", "Letter", {"start": self.time, "end": self.time + 1.0, "letter": asset})
         self.time += 1.2
 

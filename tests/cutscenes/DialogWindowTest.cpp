@@ -1,8 +1,10 @@
 #include "cutscenes/dialogs/AvatarController.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/dialogs/Dialog.h"
+#include "cutscenes/frames/BlackLineController.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/text/RichText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +12,9 @@
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "support/Support.h"
+
+#include <limits>
+#include <utility>
 
 using namespace game;
 
@@ -215,4 +220,81 @@ TEST_F(DialogWindow, TheSplitPictureKeepsItsProportionsOnAVeryWideScreen)
     }
     EXPECT_NEAR(proportions[1], proportions[0], 0.01f) << "at 21:9";
     EXPECT_NEAR(proportions[2], proportions[0], 0.01f) << "at 32:9";
+}
+
+namespace
+{
+
+/// Where a rectangle of the dialog lies on its canvas, as its lower left and upper right corners.
+std::pair<Vec2, Vec2> OnCanvas(const CharacterDialog& window, const RectTransform& rect)
+{
+    const auto& canvas = window.parent->Owner();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : rect.GetWorldCorners())
+    {
+        const Vec2 point(canvas.InverseTransformPoint(corner));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high};
+}
+
+}
+
+TEST_F(DialogWindow, TheSplitPictureShowsWholeBetweenTheBarAndTheTableOnEveryScreen)
+{
+    playtest::Script script;
+    for (const char* screen : {"size 1024 768", "size 1280 720", "size 1280 800", "size 2520 1080"})
+    {
+        ASSERT_TRUE(script.Run(std::string(screen) + "\nwait 2")) << script.error();
+        auto dialog = std::make_shared<Dialog>(*LinesOfThePlayer({"The split screen shows the manor."}));
+        dialog->backgroundName = "split_manor";
+        const auto copy = Instantiate(Assets::Find<SceneObject>("firstrun_ui/CharacterDialog"));
+        ASSERT_TRUE(script.Run("wait 2")) << script.error();
+        const auto shown = copy->GetComponent<CharacterDialog>();
+        shown->Init(dialog);
+        const Vec2 canvas = shown->parent->GetComponent<RectTransform>()->size();
+        const float barFoot = canvas.y / 2 - shown->blackLines->targetBlackTopLineVector.y;
+        const auto [tableLow, tableHigh] = OnCanvas(*shown, *shown->rectDialog);
+        const auto picture = shown->background->GetComponent<RectTransform>();
+        // At rest, and shifted aside while a speaker on the right talks.
+        for (const bool aside : {false, true})
+        {
+            shown->StartCoroutine(aside ? shown->OnSayStartSplitScreen(0.05f) : shown->AppearSplitScreen(0.05f));
+            support::StepSeconds(0.2f);
+            const auto [low, high] = OnCanvas(*shown, *picture);
+            EXPECT_GE(low.x, -canvas.x / 2) << screen << (aside ? ", aside" : "");
+            EXPECT_LE(high.x, canvas.x / 2) << screen << ": inside the right edge";
+            EXPECT_LE(high.y, barFoot) << screen << ": under the top bar";
+            EXPECT_GE(low.y, tableHigh.y) << screen << ": over the table";
+            EXPECT_GT(high.x - low.x, canvas.x / 3) << screen << ": large beside the talk";
+        }
+        DestroyImmediate(copy);
+    }
+}
+
+TEST_F(DialogWindow, AThoughtCloudKeepsUnderTheTopBarBesideItsSpeaker)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("size 1280 720\nwait 2")) << script.error();
+    auto thinking = std::make_shared<Dialog>(*LinesOfThePlayer({"Where is the key?"}));
+    thinking->says.front().thought = "thought_key";
+    window = Instantiate(Assets::Find<SceneObject>("firstrun_ui/CharacterDialog"))->GetComponent<CharacterDialog>();
+    window->Init(thinking);
+    playing = window->StartCoroutine(window->Say());
+    const auto avatars = window->Owner().GetComponentsInChildren<AvatarController>();
+    ASSERT_FALSE(avatars.empty());
+    const auto avatar = avatars.front();
+    ASSERT_TRUE(avatar->thought);
+    const auto cloud = avatar->thought->Owner().Parent()->GetComponent<RectTransform>();
+    // Once the cloud has puffed up and the bars have slid in.
+    support::StepSeconds(1.5f);
+    ASSERT_GT(cloud->Owner().LocalScale().x, 0.9f) << "the cloud shows";
+    const auto [low, high] = OnCanvas(*window, *cloud);
+    const auto [barLow, barHigh] = OnCanvas(*window, *window->blackLines->blackTop->GetComponent<RectTransform>());
+    EXPECT_LE(high.y, barLow.y) << "the cloud lies under the top bar";
+    const auto [headLow, headHigh] = OnCanvas(*window, *avatar->rect);
+    EXPECT_GT(high.y, headHigh.y - cloud->size().y * 2) << "beside the speaker's head still";
+    EXPECT_LT(low.x, headHigh.x) << "over the speaker still";
 }

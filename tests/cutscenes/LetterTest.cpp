@@ -1,4 +1,6 @@
 #include "cutscenes/letters/Letter.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "state/GameState.h"
@@ -14,7 +16,7 @@ namespace
 class LetterWindow : public testing::Test
 {
 protected:
-    Ref<Letter> Open(int coins, const std::string& tag = "letter_welcome")
+    Ref<Letter> Open(int coins, const std::string& tag = "letter_welcome", const std::string& seal = "")
     {
         auto chapter = std::make_shared<Chapter>();
         chapter->number = 1;
@@ -22,6 +24,8 @@ protected:
         info->letterChapter = chapter;
         info->letterTag = tag;
         info->coins = coins;
+        if (!seal.empty())
+            info->seal = Assets::Find<Sprite>(seal);
         const auto letter = Instantiate(Assets::Find<SceneObject>("firstrun_ui/LetterView"))->GetComponent<Letter>();
         letter->Launch(info);
         return letter;
@@ -62,4 +66,17 @@ TEST_F(LetterWindow, BadLetterDataEndsTheLetterAtOnce)
     support::StepSeconds(0.1f);
     EXPECT_FALSE(letter);
     EXPECT_THAT(log.text, testing::HasSubstr("letterInfo has null or empty letterTag"));
+}
+
+TEST_F(LetterWindow, ALetterCarriesTheManorsSealUnlessItsWriterHasWaxOfTheirOwn)
+{
+    GameState::NewGame("");
+    const auto manorsWax = Assets::Find<Sprite>("firstrun_ui/letter_seal");
+    const auto varnishWax = Assets::Find<Sprite>("firstrun_ui/letter_seal_green");
+    ASSERT_TRUE(manorsWax && varnishWax) << "both seals are drawn";
+    const auto sealOf = [](const Ref<Letter>& letter) {
+        return letter->Owner().Find("Sheet/Seal")->GetComponent<Image>()->sprite;
+    };
+    EXPECT_EQ(sealOf(Open(0)), manorsWax);
+    EXPECT_EQ(sealOf(Open(0, "letter_varnish_sale", "firstrun_ui/letter_seal_green")), varnishWax);
 }

@@ -1,6 +1,8 @@
 #include "boot/loading/Controllers.h"
+#include "characters/director/StageDirector.h"
 #include "characters/model/CharacterScriptController.h"
 #include "characters/player/PlayerController.h"
+#include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/frames/BlackOutController.h"
 #include "engine/animation/Animator.h"
 #include "engine/routine/Time.h"
@@ -17,8 +19,13 @@
 #include "story/runner/RewindSettings.h"
 #include "support/Support.h"
 
-// How the story's own scenes play on the map: what the player sees of the people while a lantern flares, and when a
-// day's opening sends the hero on.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+// How the story's own scenes play on the map: what the player sees of the people while a lantern flares, when a day's
+// opening sends the hero on, and when a stage's talk begins.
 
 using namespace game;
 
@@ -121,4 +128,47 @@ TEST(StoryScenes, ADaysOpeningSendsTheHeroOnOnlyOnceItsTitleHasGone)
     EXPECT_LT(movedUnderTitle, 0.05f) << "she stands while the title shows";
     ASSERT_TRUE(setOffAfter) << "she never set off";
     EXPECT_LE(*setOffAfter, 10 * engine::Time::stepsPerSecond) << "on her way within ten seconds of the map showing again";
+}
+
+/// A stage's people walk up to its spot, and the talk begins as the last of them comes up: nobody stands about first.
+TEST(StoryScenes, AStagesTalkBeginsAsTheLastOfItsPeopleComesUp)
+{
+    playtest::Script script;
+    // The hero and Bertram stand a few steps from their places by the crates, as the stage before leaves them.
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nsend Bertram 01_Street -1 -9\nwait 900\nhero 01_Street -4 -10\nwait 30\n"
+                           "scene chapter1/S102_0 01_Street"))
+        << script.error();
+    // They walk up to the crates: where each stood on every frame until the dialog window opened.
+    const Ref<CharacterBaseScriptController> walkers[] = {
+        Controllers::Player, Controllers::stageDirector ? Controllers::stageDirector->GetCharacter("Bertram") : nullptr};
+    for (const auto& walker : walkers)
+        ASSERT_TRUE(walker);
+    std::vector<std::vector<Vec2>> steps(std::size(walkers));
+    bool talk = false;
+    const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
+        if (talk)
+            return;
+        for (std::size_t k = 0; k < std::size(walkers); ++k)
+            steps[k].push_back(Feet(*walkers[k]));
+        talk = !engine::FindComponents<CharacterDialog>().empty();
+    });
+    ASSERT_TRUE(script.Run("playthrough Ada")) << script.error();
+    ASSERT_TRUE(talk) << "they talk";
+    // A walker has come up once it stands within a step's length of where it stands as the talk begins.
+    constexpr float step = 0.15f;
+    std::size_t cameUp = 0;
+    float walked = 0.0f;
+    for (const auto& feet : steps)
+    {
+        walked = std::max(walked, glm::distance(feet.front(), feet.back()));
+        for (std::size_t frame = 0; frame < feet.size(); ++frame)
+            if (glm::distance(feet[frame], feet.back()) > step)
+                cameUp = std::max(cameUp, frame + 1);
+    }
+    EXPECT_GT(walked, 1.0f) << "they walk up";
+    const float waited = static_cast<float>(steps.front().size() - 1 - cameUp) / static_cast<float>(engine::Time::stepsPerSecond);
+    std::printf("the talk began %.2f s after the last of them came up\n", waited);
+    // A beat: the last walker stands still a moment to count as come, is watched once more where it stands, and the
+    // dialog window opens (it used to be some three seconds).
+    EXPECT_LE(waited, 1.75f) << "the talk begins a beat after the last of them comes up";
 }

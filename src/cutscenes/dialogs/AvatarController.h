@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 
+#include <optional>
 #include <string>
 
 namespace game
@@ -37,6 +38,10 @@ public:
     Routine SetBody(std::string pose, bool withoutAnimation);
     /// An empty name hides the cloud.
     Routine SetThought(std::string spriteName);
+    /// Moves the thought cloud down from where it is drawn, as little as it must, so that with the avatar at the size
+    /// `size` the cloud's top stays `margin` under a height of the screen, given as a point of the world at that height:
+    /// beside the head still, below the letterbox's top bar.
+    void KeepThoughtUnder(Vec3 ceiling, float size, float margin);
     Routine ChangeEmoji(AssetRef<Sprite> sprite, std::string emotion, float time);
     Routine ChangeBody(AssetRef<Sprite> sprite, std::string pose, float time);
     /// A quiet search reports no miss.
@@ -71,6 +76,8 @@ private:
 
     AssetRef<Sprite> bodySprite;
     AssetRef<Sprite> headSprite;
+    /// Where the thought cloud is drawn, before it is kept under the bar.
+    std::optional<Vec2> thoughtPlace;
     bool changingBody = false;
     bool changingFace = false;
     std::string startEmoji;

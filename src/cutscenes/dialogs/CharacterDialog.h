@@ -65,6 +65,8 @@ public:
     void InitSplitScreen(const std::string& pictureName);
     /// Places the name plate by the speaker, transparent until the text table fades it in.
     void SetNamePosition(const std::string& speaker);
+    /// The speaker's thought cloud keeps under the letterbox's top bar, as it stands once shown, at the speaker's size.
+    void KeepThoughtUnderTheBar(AvatarController& avatar) const;
     Routine AppearCoroutine(float time);
     Routine AppearCharacter(int slot, float time, Vec2 leftStart, Vec2 rightStart, Vec2 leftTarget, Vec2 rightTarget);
     Routine AppearDialog(float time, bool showText);
@@ -131,6 +133,8 @@ private:
     int currentSymbol = 0;
     int leftCount = 0;
     int rightCount = 0;
+    /// The split screen's size as drawn, the largest it shows at.
+    std::optional<Vec2> splitScreenDrawn;
     Vec2 startBackgroundPosition{0.0f};
     Vec2 appearBackgroundPosition{0.0f};
     Vec2 targetBackgroundPosition{0.0f};

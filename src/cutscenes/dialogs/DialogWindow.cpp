@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game
 {
@@ -42,7 +43,12 @@ constexpr float afterTyping = 0.1f;
 constexpr float markerCycle = 1.0f;
 constexpr float markerDrop = 10.0f;
 constexpr float splitShift = 150.0f;
-constexpr float splitHeight = 25.0f;
+/// How far the split screen's picture keeps from the screen's edge, the bar and the table, in canvas units.
+constexpr float splitMargin = 24.0f;
+/// The largest part of the screen's width that the picture takes.
+constexpr float splitWidest = 0.56f;
+/// How far under the letterbox's top bar a speaker's thought cloud keeps, in canvas units.
+constexpr float thoughtClearOfBar = 12.0f;
 constexpr int drawnAbove = 3;
 /// The speaker's name plate stands on the top edge of the table, clear of the face of the portrait behind it.
 constexpr float namePlateAbove = 200.0f;
@@ -347,6 +353,25 @@ Routine AvatarController::SetThought(std::string spriteName)
         cloud->SetActive(true);
 }
 
+void AvatarController::KeepThoughtUnder(Vec3 ceiling, float size, float margin)
+{
+    const auto cloud = thought && thought->Owner().Parent() ? thought->Owner().Parent()->GetComponent<RectTransform>() : nullptr;
+    if (!cloud)
+        return;
+    if (!thoughtPlace)
+        thoughtPlace = cloud->anchoredPosition();
+    cloud->SetAnchoredPosition(*thoughtPlace);
+    // The avatar grows about its foot: the height in its own units at the size it is growing to.
+    const SceneObject& sized = group ? group->Owner() : Owner();
+    const float now = std::abs(sized.LocalScale().y);
+    if (now <= 0.0f || size <= 0.0f)
+        return;
+    const float under = Owner().InverseTransformPoint(ceiling).y * now / size - margin;
+    const float top = cloud->Owner().LocalPosition().y + cloud->size().y * (1.0f - cloud->pivot().y);
+    if (top > under)
+        cloud->SetAnchoredPosition(*thoughtPlace - Vec2(0.0f, top - under));
+}
+
 // The window.
 
 void CharacterDialog::Describe(Description<CharacterDialog>& d)
@@ -551,7 +576,10 @@ Routine CharacterDialog::Say(game::Say line)
         StartCoroutine(AppearDialog(speakerChange, false));
     }
     if (avatar && currentAvatar == avatar)
+    {
+        KeepThoughtUnderTheBar(*avatar);
         avatar->StartCoroutine(avatar->SetThought(line.thought));
+    }
     skip = false;
     co_await Until([this] { return isAppear; });
     dialogText = MarkText(line.GetLocalizedText());
@@ -576,6 +604,7 @@ Routine CharacterDialog::Say(game::Say line)
         if (nickName)
             nickName->text = line.hideName ? "..." : avatar->GetName();
         AnnounceLine(line);
+        KeepThoughtUnderTheBar(*avatar);
         avatar->StartCoroutine(avatar->SetThought(line.thought));
         SetNamePosition(speaker);
         if (SoundManager::instantiated())
@@ -771,27 +800,42 @@ void CharacterDialog::InitSplitScreen(const std::string& pictureName)
     }
     if (!rectSplitScreen)
         return;
-    const float scale = parent ? parent->scaleFactor() : 1.0f;
+    // The picture shows whole on every screen: under the letterbox's top bar, over the dialog's table, inside the
+    // screen's right edge even while it shifts aside for a speaker on the right, and no wider than a little over half
+    // the screen, the rest being the talk's. It is drawn at its largest; on a screen without room for that it is set
+    // smaller, keeping its proportions.
+    if (!splitScreenDrawn)
+        splitScreenDrawn = rectSplitScreen->size();
     const auto canvasRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
-    const float canvasWidth = canvasRect ? canvasRect->size().x * scale : 1920.0f;
-    const float wanted = canvasWidth / scale * 0.5f + splitShift;
-    const Vec2 size = rectSplitScreen->size();
-    if (size.x > 0 && wanted > size.x)
-    {
-        const float grow = wanted / size.x;
-        rectSplitScreen->SetSize(size * grow);
-        // The picture reaches past the screen's edge by a part of its width: it grows by as much, so that it keeps
-        // its proportions on a very wide screen instead of only growing taller.
-        if (const auto picture = background ? background->GetComponent<RectTransform>() : nullptr)
-        {
-            picture->SetSizeDelta(picture->sizeDelta() * grow);
-            picture->SetAnchoredPosition(picture->anchoredPosition() * grow);
-        }
-    }
-    startBackgroundPosition = Vec2(rectSplitScreen->size().x + splitShift, splitHeight);
-    appearBackgroundPosition = Vec2(-splitShift, splitHeight);
-    targetBackgroundPosition = Vec2(0, splitHeight);
+    const Vec2 canvas = canvasRect ? canvasRect->size() : Vec2(1920.0f, 1080.0f);
+    const float top = canvas.y / 2 - (blackLines ? blackLines->targetBlackTopLineVector.y : 0.0f) - splitMargin;
+    const float tableTop =
+        rectDialog ? rectDialog->anchoredPosition().y + rectDialog->size().y * (1.0f - rectDialog->pivot().y) : 0.0f;
+    const float bottom = -canvas.y / 2 + tableTop + splitMargin;
+    const Vec2 drawn = *splitScreenDrawn;
+    float fit = 1.0f;
+    if (drawn.x > 0 && drawn.y > 0)
+        fit = std::max(0.0f, std::min({1.0f, (top - bottom) / drawn.y, canvas.x * splitWidest / drawn.x}));
+    rectSplitScreen->SetSize(drawn * fit);
+    const float middle = (top + bottom) / 2;
+    startBackgroundPosition = Vec2(rectSplitScreen->size().x + splitShift, middle);
+    appearBackgroundPosition = Vec2(-splitMargin - splitShift, middle);
+    targetBackgroundPosition = Vec2(-splitMargin, middle);
     rectSplitScreen->SetAnchoredPosition(startBackgroundPosition);
+}
+
+void CharacterDialog::KeepThoughtUnderTheBar(AvatarController& avatar) const
+{
+    const auto bar = blackLines && blackLines->blackTop ? blackLines->blackTop->GetComponent<RectTransform>() : nullptr;
+    const auto canvas = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!bar || !canvas)
+        return;
+    // The bar's foot once it has slid in, wherever its slide is now: its top edge, less its height then.
+    float top = std::numeric_limits<float>::lowest();
+    for (const Vec3& corner : bar->GetWorldCorners())
+        top = std::max(top, canvas->Owner().InverseTransformPoint(corner).y);
+    const Vec3 foot = canvas->Owner().TransformPoint(Vec3(0.0f, top - blackLines->targetBlackTopLineVector.y, 0.0f));
+    avatar.KeepThoughtUnder(foot, activeSize.y, thoughtClearOfBar);
 }
 
 void CharacterDialog::SetNamePosition(const std::string& speaker)

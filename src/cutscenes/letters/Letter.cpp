@@ -5,8 +5,10 @@
 #include "engine/describe/Description.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -54,6 +56,7 @@ void LetterInfo::Describe(Description<LetterInfo>& d)
     d.Field("letterChapter", &LetterInfo::letterChapter);
     d.Field("letterTag", &LetterInfo::letterTag);
     d.Field("coins", &LetterInfo::coins);
+    d.Field("seal", &LetterInfo::seal);
 }
 
 void Letter::Describe(Description<Letter>& d)
@@ -61,6 +64,7 @@ void Letter::Describe(Description<Letter>& d)
     d.Field("text", &Letter::text);
     d.Field("label", &Letter::label);
     d.Field("sign", &Letter::sign);
+    d.Field("seal", &Letter::seal);
     d.Field("coinsController", &Letter::coinsController);
     d.Field("mainWindow", &Letter::mainWindow);
     d.Field("bottomGroup", &Letter::bottomGroup);
@@ -116,6 +120,8 @@ void Letter::Launch(AssetRef<LetterInfo> letterInfo)
     // The signature stands as written.
     if (sign)
         sign->SetPlainText(texts->sign);
+    if (seal && letterInfo->seal)
+        seal->sprite = letterInfo->seal;
     coins = letterInfo->coins;
     Launch();
 }

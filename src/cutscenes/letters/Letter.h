@@ -22,6 +22,8 @@ public:
     std::string letterTag;
     /// Paid as the letter closes; 0 for none.
     int coins = 0;
+    /// The wax its writer seals it with; none for the manor's own seal.
+    AssetRef<Sprite> seal;
 };
 
 /// The letter window: the sheet flies in turning, shows its heading, body and signature, and pays its coins as it goes.
@@ -56,6 +58,8 @@ protected:
     Ref<Text> text;
     Ref<Text> label;
     Ref<Text> sign;
+    /// Pressed on the sheet's ribbon: the manor's own, or the writer's.
+    Ref<Image> seal;
     Ref<CoinsFinishController> coinsController;
     /// The sheet.
     Ref<RectTransform> mainWindow;

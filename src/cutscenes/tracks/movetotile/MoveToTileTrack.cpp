@@ -132,8 +132,11 @@ Routine MoveToTileMixerBehaviour::Move(Ref<CharacterBaseScriptController> walker
         BringIn(walker, area, *entry);
     if (WayLength(*walker, area, cell) > longestWalk)
         Hurry(walker, true);
+    // One who stands on the cell already has no way to set off on: the watch begins at once.
+    const bool standsThere = walker->currentMapName == area && walker->currentPoint == cell && !walker->IsPathNotEmpty();
     walker->ChangeMapAndMoveToPoint(cell, area, 0, std::nullopt, ScriptsPriority::Main);
-    co_await Seconds(pauseBeforeWatching);
+    if (!standsThere)
+        co_await Seconds(pauseBeforeWatching);
     co_await Controllers::lua->WaitInPoint_New(area, walker, cell.x, cell.y, clip->DelayToStartWait, clip->SecondsLeftToTimeout,
                                                clip->CooldownTime);
     // One who is still on the way when the watch gives up runs on until the scene lets it go.
