@@ -472,15 +472,21 @@ def write(chapter, story):
             "carte quand tu veux, et je lui donnerai un autre style."),
             2.0)
 
+    def crate_hoots(s, stage):
+        # The scene opens on the last crate, alone on the road, which hoots and knocks to itself while the two come
+        # down to it; it wobbles until the owl has flown off with the spoon.
+        s.idle("street_crate", "Wobble")
+        s.sound("object_hammer_knock", 1.4, 0.6, at=1.4)
+        s.sound("object_hammer_knock", 1.4, 0.5, at=3.6)
+        stage(s)
+
     def spoons_counted(s):
-        # Bertram counts his tray's teaspoons as they come up; the last crate answers him before the hero can.
+        # Bertram counts his tray's teaspoons as they come up; the crate answers him before the hero can.
         say(s, "Bertram", "Sad", T("One, two, three... Madam, I laid out four teaspoons this morning.",
                                    "Одна, две, три... Сударыня, утром я выложил четыре ложечки.",
                                    "Einer, zwei, drei... Gnädige Frau, heute früh lagen vier Teelöffel hier.",
                                    "Una, dos, tres... Señora, esta mañana puse cuatro cucharillas.",
                                    "Une, deux, trois... Madame, ce matin j'ai disposé quatre cuillères."))
-        # Something alive is in the last crate: it wobbles on the road until the owl has flown off with the spoon.
-        s.idle("street_crate", "Wobble")
         s.sound("object_hammer_knock", 1.4, 0.6)
         say(s, "Player", "Surprise", T("Bertram... your crate is hooting.", "Бертрам... ваш ящик ухает.",
                                        "Bertram... Ihre Kiste macht Huhu.", "Bertram... su caja está ululando.",
@@ -535,7 +541,7 @@ def write(chapter, story):
                                              "Muy satisfactorio.", "Tout à fait satisfaisant.")), during=later_looks)),
         (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste wegschieben",
            "Apartar la última caja", "Pousser la dernière caisse"), 2,
-         lambda s: renovation(s, story, "street_crate", ["Bertram"], [
+         lambda s: crate_hoots(s, lambda s: renovation(s, story, "street_crate", ["Bertram"], [
              ("Player", "Joy", T(
                  "Then something in it was very badly brought up. Something round, with feathers, and a spoon.",
                  "Значит, в нём сидит кто-то очень невоспитанный. Кто-то круглый, в перьях и с ложкой.",
@@ -557,7 +563,7 @@ def write(chapter, story):
                               # The two come down the road from the crates together, Bertram a step ahead: he goes
                               # on to the crate's far side and she stops on its near one, so that neither crosses the
                               # other, and she stands clear of the tree before the road's end.
-                              places=[(street, (-6, -19)), (street, (-6, -21))])),
+                              places=[(street, (-6, -19)), (street, (-6, -21))]))),
     ])
 
     chapter.task(day, "Bench", 103, street, "01_street/street_bench_v1_icon", [
@@ -661,8 +667,14 @@ def write(chapter, story):
                                                   zoom=42, lift=0.5, long_cast=True, after=glimmer_peeks))),
     ])
 
+    def gate_in_the_wind(s, stage):
+        # The evening wind tries the rusty gate while the three come up to it, and it complains each time.
+        s.sound("object_metal_scratch", 1.6, 0.6, at=1.2)
+        s.sound("object_metal_scratch", 1.6, 0.5, at=4.4)
+        stage(s)
+
     def gate_creaks(s):
-        # The evening wind tries the gate before anybody else does, and Bertram answers it as he would a rude guest.
+        # It complains once more as they stand before it, and Bertram answers it as he would a rude guest.
         s.sound("object_metal_scratch", 1.6, 0.8)
         s.face("Bertram", story.world(garden, (-9, -3)))
         say(s, "Bertram", "Angry", T("Yes, yes. We heard you.", "Да-да. Мы слышим.", "Ja, ja. Wir haben dich gehört.",
@@ -695,7 +707,7 @@ def write(chapter, story):
     chapter.task(day, "Gate", 105, garden, "01_area/garden_gate_v1_icon", [
         (T("Open the rusty gate", "Открыть ржавые ворота", "Das rostige Tor öffnen", "Abrir la verja oxidada",
            "Ouvrir le portail rouillé"), 1,
-         lambda s: renovation(s, story, "garden_gate", ["Orrin", "Bertram"], [
+         lambda s: gate_in_the_wind(s, lambda s: renovation(s, story, "garden_gate", ["Orrin", "Bertram"], [
              ("Bertram", "Sad", T(
                  "The gate has not opened since the old lady's birthday party. It squeaked at the guests.",
                  "Ворота не открывались со дня рождения старой хозяйки. Весь праздник скрипели на гостей.",
@@ -713,7 +725,7 @@ def write(chapter, story):
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
                                                   "Ni un chirrido.", "Pas un seul grincement.")),
-                              before=gate_creaks, after=gate_opens, places=before_the_gate, zoom=44)),
+                              before=gate_creaks, after=gate_opens, places=before_the_gate, zoom=44))),
     ])
     chapter.link(day, ("Lantern", "Road"), ("Lantern", "Bench"), ("Road", "FarLantern"), ("Bench", "FarLantern"),
                  ("FarLantern", "Gate"))
@@ -752,11 +764,26 @@ def write(chapter, story):
     day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
                        [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
 
+    # Wren waits for the new day behind the hedge by the house, out of the path's picture, and comes down from there.
+    behind_the_hedge = (-2, -9)
+
+    def from_the_hedge(s, stage):
+        s.walk("Wren", garden, behind_the_hedge, seconds=0.5, longest=0.4, delay=0.1, at=0.0)
+        stage(s)
+
     def wren_lands(s):
+        # The hero looks over the wild path, and Wren's broom brings her down over the hedge and onto it, not quite the
+        # way she meant.
+        s.face("Player", story.world(garden, (-5, -4)))
+        say(s, "Player", "Surprise", T("What a jungle. Even the weeds here have weeds.",
+                                       "Ну и джунгли. Тут даже у сорняков свои сорняки.",
+                                       "Was für ein Dschungel. Hier hat sogar das Unkraut Unkraut.",
+                                       "Menuda selva. Aquí hasta las malas hierbas tienen malas hierbas.",
+                                       "Quelle jungle. Ici, même les mauvaises herbes ont des mauvaises herbes."))
         s.sound("assistant_fly", 2.0, 0.9)
-        s.arrive("Wren")
-        s.bubble("Wren", "Surprise", T("Look out below!", "Берегись!", "Achtung, da unten!", "¡Cuidado, que caigo!",
-                                       "Attention en bas !"), seconds=2.0)
+        s.arrive("Wren", longest=6.0)
+        s.bubble("Wren", "Surprise", T("Whoa-whoa-WHOA... oof!", "Ой-ой-ОЙ... уф!", "Hui-hui-HUI... uff!",
+                                       "¡Uy-uy-UY... uf!", "Oh-oh-OH... ouf !"), seconds=2.0)
         s.camera(story.world(garden, (-5, -4)), story.CLOSE_ZOOM - 3, 1.4, blend_in=0.2, blend_out=0.6, shake=0.25)
         s.wait(2.2)
 
@@ -781,7 +808,7 @@ def write(chapter, story):
     chapter.task(day2, "Path", 106, garden, "01_area/garden_path_v1_icon", [
         (T("Clear the overgrown path", "Расчистить заросшую дорожку", "Den zugewachsenen Weg freilegen",
            "Desbrozar el sendero", "Dégager l'allée envahie"), 1,
-         lambda s: renovation(s, story, "garden_path", ["Wren"], [
+         lambda s: from_the_hedge(s, lambda s: renovation(s, story, "garden_path", ["Wren"], [
              ("Wren", "Angry", T(
                  "That was a perfect landing. The hedge moved.",
                  "Это была идеальная посадка. Просто куст подвинулся.",
@@ -814,11 +841,11 @@ def write(chapter, story):
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête. Laisse-moi t'aider !")),
          ], "CastEasy", ("Wren", "Joy", T("See? Teamwork!", "Видишь? Командная работа!", "Siehst du? Teamarbeit!",
                                           "¿Ves? ¡Trabajo en equipo!", "Tu vois ? Le travail d'équipe !")),
-                              then=wren_blows, after=write_it_down,
+                              then=wren_blows, after=write_it_down, coming=("Wren",),
                               before=wren_lands,
                               # The path's nearest cell is Tilly's own place in the garden, to which her practice
                               # brings her back: the hero stands on its other side, where nobody comes between them.
-                              places=[(garden, (-6, -3)), (garden, (-5, -5))])),
+                              places=[(garden, (-6, -3)), (garden, (-5, -5))]))),
     ])
 
     def tilly_waves_her_wand(s):

@@ -227,13 +227,8 @@ def write(chapter, story):
                                  "Des histoires de lanternes. Tu ne comprendrais pas."))
 
     def not_crying(s):
-        # The lantern he polished for eleven years lights at last: Bertram turns away to the pond before he speaks.
-        s.wait(0.4)
-        s.face("Bertram", story.world(court, (-2, -2)))
-        say(s, "Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
-                                   "Ich weine nicht, gnädige Frau. Das ist der Teich.",
-                                   "No estoy llorando, señora. Es el estanque.",
-                                   "Je ne pleure pas, madame. C'est l'étang."))
+        # The lantern he polished for eleven years lights at last: Bertram has turned away to the pond to say so, and
+        # turns back to her once she has let him have his pond.
         say(s, "Player", "Joy", T("Of course, Bertram. Ponds do that.", "Конечно, Бертрам. Пруды — они такие.",
                                   "Natürlich, Bertram. Teiche machen so etwas.", "Claro, Bertram. Los estanques son así.",
                                   "Bien sûr, Bertram. Les étangs font ça."))
@@ -275,7 +270,13 @@ def write(chapter, story):
              ("Player", "Joy", T("It was waiting for the right Sunday.", "Он ждал подходящего воскресенья.",
                                  "Sie hat auf den richtigen Sonntag gewartet.", "Esperaba el domingo adecuado.",
                                  "Elle attendait le bon dimanche.")),
-         ], "CastLight", None, after=not_crying,
+         ], "CastLight", ("Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
+                                              "Ich weine nicht, gnädige Frau. Das ist der Teich.",
+                                              "No estoy llorando, señora. Es el estanque.",
+                                              "Je ne pleure pas, madame. C'est l'étang.")),
+                                              then=lambda s: s.face("Bertram", story.world(court, (-2, -2)),
+                                                                    at=s.time + 3.0),
+                                              after=not_crying,
                                               # The hero comes along the pond past Bertram's side: she stands on
                                               # it, he on the far one, a step in from the fence, which would hide
                                               # him to the shoulders.
@@ -554,9 +555,6 @@ def write(chapter, story):
 
     def moonflower_blooms(s):
         # It blooms for Wren, who has waited since she was small, and she has a pond of her own now.
-        say(s, "Wren", "Surprise", T("It's glowing! Like a little moon!", "Он светится! Как маленькая луна!",
-                                     "Sie leuchtet! Wie ein kleiner Mond!", "¡Brilla! ¡Como una lunita!",
-                                     "Elle brille ! Comme une petite lune !"))
         s.face("Wren", story.world(glass, (-1, -3)))
         say(s, "Wren", "Sad", T("I'm not crying. It's the... greenhouse.", "Я не плачу. Это... оранжерея.",
                                 "Ich weine nicht. Das ist das... Gewächshaus.", "No estoy llorando. Es el... invernadero.",
@@ -600,7 +598,10 @@ def write(chapter, story):
                                 "Direkt an die Wurzeln. Und sag ihr etwas Liebes. Das mache ich immer.",
                                 "Justo en las raíces. Y dile algo bonito. Yo siempre lo hago.",
                                 "Juste aux racines. Et dis-lui quelque chose de gentil. Je le fais toujours.")),
-         ], "CastWater", None, then=something_kind, after=moonflower_blooms,
+         ], "CastWater", ("Wren", "Surprise", T("It's glowing! Like a little moon!", "Он светится! Как маленькая луна!",
+                                                "Sie leuchtet! Wie ein kleiner Mond!", "¡Brilla! ¡Como una lunita!",
+                                                "Elle brille ! Comme une petite lune !")),
+             then=something_kind, after=moonflower_blooms,
              # The three stay where they heard Wren's wish: the nearest cells would send the hero and Wren across each
              # other's way, and Orrin onto Wren's cell before she has left it.
              places=[(glass, (-1, -3)), (glass, (-2, -1)), (glass, (-4, -1))])),
@@ -710,13 +711,6 @@ def write(chapter, story):
                                 "Rond et brillant. Je crois qu'on sait tous qui est derrière ça."))
 
     def monocle(s):
-        s.sound("object_metal_scratch", 1.2, 0.5)
-        say(s, "Bertram", "Surprise", T("My monocle! I thought I'd lost it in nineteen... in some year.",
-                                        "Мой монокль! Я думал, потерял его в тысяча девятьсот... в каком-то году.",
-                                        "Mein Monokel! Ich dachte, ich hätte es neunzehnhundert... irgendwann verloren.",
-                                        "¡Mi monóculo! Creía que lo había perdido en mil novecientos... y tantos.",
-                                        "Mon monocle ! Je croyais l'avoir perdu en mille neuf cent... et quelques."),
-            seconds=3.0)
         # He puts it in and looks about the hall with it, for the first time since the lights went out.
         s.face("Bertram", story.world(hall, (-3, -3)))
         say(s, "Bertram", "Sad", T("Ah. Now I can see how dusty everything is.", "Ах. Теперь я вижу, как тут всё запылилось.",
@@ -741,7 +735,12 @@ def write(chapter, story):
                                     "Im Pendel klemmt etwas. Etwas Rundes, Glänzendes.",
                                     "Hay algo atascado en el péndulo. Algo redondo y brillante.",
                                     "Quelque chose coince le balancier. Quelque chose de rond et brillant.")),
-         ], "CastStar", None, then=pendulum, after=monocle,
+         ], "CastStar", ("Bertram", "Surprise", T("My monocle! I thought I'd lost it in nineteen... in some year.",
+                                                  "Мой монокль! Я думал, потерял его в тысяча девятьсот... в каком-то году.",
+                                                  "Mein Monokel! Ich dachte, ich hätte es neunzehnhundert... irgendwann verloren.",
+                                                  "¡Mi monóculo! Creía que lo había perdido en mil novecientos... y tantos.",
+                                                  "Mon monocle ! Je croyais l'avoir perdu en mille neuf cent... et quelques.")),
+             then=pendulum, after=monocle,
              # The nearest cells put Bertram behind the lamp: he stands beside it on the clock's right, in its light
              # rather than in the dark corner by the wall, and Wren, who comes up from the hall's door, before the
              # armchair, clear of the wall's doorway, so that she never stops on her way in before him. The hero
@@ -750,18 +749,18 @@ def write(chapter, story):
              places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))], lift=1.0)),
     ])
 
-    def tray_on_the_table(s):
-        # The round table is mended and the hall is lit: for the first time Bertram sets his tray down, on the table
-        # that waits for guests, and finds that it has some.
+    def guests_at_last(s):
+        # The round table is mended and the hall is lit: Bertram takes his tray over to the table that has waited for
+        # guests all these years, and finds that it has some.
         s.sound("object_carpet_lay", 2.0, 0.7, at=s.time - 3.6)
         s.walk("Bertram", hall, (-4, -5))
         s.wait(1.2)
         s.face("Bertram", story.world(hall, (-4, -6)))
-        say(s, "Bertram", "Joy", T("There. The round table has its tray back. Now it only wants guests.",
-                                   "Вот. Круглый стол снова с подносом. Теперь ему не хватает только гостей.",
-                                   "So. Der runde Tisch hat sein Tablett wieder. Jetzt fehlen nur noch Gäste.",
-                                   "Ya está. La mesa redonda vuelve a tener su bandeja. Ahora solo le faltan invitados.",
-                                   "Voilà. La table ronde a retrouvé son plateau. Il ne lui manque plus que des invités."))
+        say(s, "Bertram", "Joy", T("There. A lit hall, a round table and tea ready. Now it only wants guests.",
+                                   "Вот. Светлый холл, круглый стол, чай готов. Не хватает только гостей.",
+                                   "So. Eine helle Halle, ein runder Tisch, der Tee ist fertig. Jetzt fehlen nur noch Gäste.",
+                                   "Ya está. Un vestíbulo con luz, una mesa redonda y el té listo. Solo faltan invitados.",
+                                   "Voilà. Un hall éclairé, une table ronde, le thé prêt. Il ne manque plus que des invités."))
         say(s, "Wren", "Joy", T("It has us.", "У него есть мы.", "Er hat uns.", "Nos tiene a nosotros.", "Elle nous a, nous."))
         s.face("Bertram", story.world(hall, (-3, -3)))
         say(s, "Bertram", "Sad", T("So it does, miss. So it does.", "И правда, барышня. И правда.", "Das stimmt, Fräulein. Das stimmt.",
@@ -831,7 +830,7 @@ def write(chapter, story):
                                   "Un mayordomo sin su bandeja, señorita, es solo un hombre alto de pie en un vestíbulo.",
                                   "Un intendant sans son plateau, mademoiselle, n'est qu'un grand monsieur planté dans un hall.")),
          ], "RainbowCast", ("Tilly", "Joy", T("It's so soft!", "Какой мягкий!", "Der ist so weich!", "¡Qué suave!",
-                                              "Qu'il est doux !")), after=tray_on_the_table)),
+                                              "Qu'il est doux !")), after=guests_at_last)),
     ])
     chapter.link(day6, ("HallLight", "Hearth"), ("HallLight", "Clock"), ("Hearth", "Dust"), ("Clock", "Dust"))
 
