@@ -484,7 +484,7 @@ def write(chapter, story):
         # Bertram counts his tray's teaspoons as they come up; the crate answers him before the hero can.
         say(s, "Bertram", "Sad", T("One, two, three... Madam, I laid out four teaspoons this morning.",
                                    "Одна, две, три... Сударыня, утром я выложил четыре ложечки.",
-                                   "Einer, zwei, drei... Gnädige Frau, heute früh lagen vier Teelöffel hier.",
+                                   "Eins, zwei, drei... Gnädige Frau, heute früh lagen vier Teelöffel hier.",
                                    "Una, dos, tres... Señora, esta mañana puse cuatro cucharillas.",
                                    "Une, deux, trois... Madame, ce matin j'ai disposé quatre cuillères."))
         s.sound("object_hammer_knock", 1.4, 0.6)
@@ -677,7 +677,7 @@ def write(chapter, story):
         # It complains once more as they stand before it, and Bertram answers it as he would a rude guest.
         s.sound("object_metal_scratch", 1.6, 0.8)
         s.face("Bertram", story.world(garden, (-9, -3)))
-        say(s, "Bertram", "Angry", T("Yes, yes. We heard you.", "Да-да. Мы слышим.", "Ja, ja. Wir haben dich gehört.",
+        say(s, "Bertram", "Angry", T("Yes, yes. We heard you.", "Слышим мы тебя, слышим.", "Ja, ja. Wir haben dich gehört.",
                                      "Sí, sí. Ya te hemos oído.", "Oui, oui. On t'a entendu."))
 
     def gate_opens(s):
@@ -696,7 +696,7 @@ def write(chapter, story):
         s.face("Bertram", story.world(street, (-1, -13)))
         say(s, "Bertram", "Joy", T("I shall put the kettle on, madam. A guest in the house. Fancy that.",
                                    "Пойду поставлю чайник, сударыня. Гостья в доме. Подумать только.",
-                                   "Ich setze den Kessel auf, gnädige Frau. Ein Gast im Haus. Stellen Sie sich vor.",
+                                   "Ich setze den Kessel auf, gnädige Frau. Ein Gast im Haus. Stellen Sie sich das vor.",
                                    "Pondré el hervidor, señora. Una invitada en casa. Quién lo diría.",
                                    "Je vais mettre la bouilloire, madame. Une invitée dans la maison. Qui l'eût cru."))
 
@@ -904,7 +904,7 @@ def write(chapter, story):
            "Encender el farol junto a la casa", "Allumer la lanterne de la maison"), 1,
          lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
              ("Tilly", "Talk", T("This one is the house's own lantern. It's been waiting the longest.",
-                                 "Это собственный фонарь дома. Он ждал дольше всех.",
+                                 "Это фонарь самого дома. Он ждал дольше всех.",
                                  "Das ist die eigene Laterne des Hauses. Sie hat am längsten gewartet.",
                                  "Este es el farol de la propia casa. Es el que más ha esperado.",
                                  "C'est la lanterne de la maison elle-même. C'est elle qui attend depuis le plus longtemps.")),

@@ -382,7 +382,7 @@ def write(chapter, story):
                                     "Dois-je classer la lettre, madame ?"))
         say(s, "Player", "Joy", T("Yes, please. Under the wobbly leg of the kitchen table.",
                                   "Да, пожалуйста. Под шаткую ножку кухонного стола.",
-                                  "Ja, bitte. Unter das wackelige Bein vom Küchentisch.",
+                                  "Ja, bitte. Unter das wackelige Bein des Küchentischs.",
                                   "Sí, por favor. Debajo de la pata coja de la mesa de la cocina.",
                                   "Oui, s'il vous plaît. Sous le pied bancal de la table de la cuisine."))
         opens(story, glass, (-3, -3), ("Orrin", "Talk", T(
@@ -551,7 +551,7 @@ def write(chapter, story):
                                  "Особенно Бертрам. Просто он прячет это в пруду.",
                                  "Vor allem Bertram. Er versteckt es nur im Teich.",
                                  "Sobre todo Bertram. Solo que lo esconde en el estanque.",
-                                 "Surtout Bertram. Il le cache juste dans l'étang."))
+                                 "Surtout Bertram. Il le cache simplement dans l'étang."))
 
     def moonflower_blooms(s):
         # It blooms for Wren, who has waited since she was small, and she has a pond of her own now.
@@ -705,7 +705,7 @@ def write(chapter, story):
     def pendulum(s):
         # Wren knows a thief's work when she sees it.
         say(s, "Wren", "Joy", T("Round and shiny. I think we all know whose doing that is.",
-                                "Круглое и блестящее. По-моему, все знают, чьих это рук дело.",
+                                "Круглое и блестящее. По-моему, все знают, чьих это лап дело.",
                                 "Rund und glänzend. Ich glaube, wir wissen alle, wer dahintersteckt.",
                                 "Redondo y brillante. Creo que todos sabemos de quién es obra.",
                                 "Rond et brillant. Je crois qu'on sait tous qui est derrière ça."))
@@ -751,7 +751,7 @@ def write(chapter, story):
 
     def guests_at_last(s):
         # The round table is mended and the hall is lit: Bertram takes his tray over to the table that has waited for
-        # guests all these years, and finds that it has some.
+        # guests all these years, and finds that it has some: the household around him.
         s.sound("object_carpet_lay", 2.0, 0.7, at=s.time - 3.6)
         s.walk("Bertram", hall, (-4, -5))
         s.wait(1.2)
@@ -761,10 +761,11 @@ def write(chapter, story):
                                    "So. Eine helle Halle, ein runder Tisch, der Tee ist fertig. Jetzt fehlen nur noch Gäste.",
                                    "Ya está. Un vestíbulo con luz, una mesa redonda y el té listo. Solo faltan invitados.",
                                    "Voilà. Un hall éclairé, une table ronde, le thé prêt. Il ne manque plus que des invités."))
-        say(s, "Wren", "Joy", T("It has us.", "У него есть мы.", "Er hat uns.", "Nos tiene a nosotros.", "Elle nous a, nous."))
+        say(s, "Wren", "Joy", T("And what are we, then?", "А мы тогда кто?", "Und was sind wir?", "¿Y nosotros qué somos?",
+                                "Et nous, alors ?"))
         s.face("Bertram", story.world(hall, (-3, -3)))
-        say(s, "Bertram", "Sad", T("So it does, miss. So it does.", "И правда, барышня. И правда.", "Das stimmt, Fräulein. Das stimmt.",
-                                   "Es verdad, señorita. Es verdad.", "C'est vrai, mademoiselle. C'est bien vrai."))
+        say(s, "Bertram", "Sad", T("Guests... Why, so you are, miss.", "Гости... А ведь и правда, барышня.", "Gäste... Das sind Sie ja, Fräulein.",
+                                   "Invitados... Pues es verdad, señorita.", "Des invités... Mais c'est vrai, mademoiselle."))
         # The library behind the hall opens on his words: the fog parting on Orrin's books says the rest.
         opens(story, library, (-3, -3))(s)
 
