@@ -472,9 +472,15 @@ def write(chapter, story):
             "carte quand tu veux, et je lui donnerai un autre style."),
             2.0)
 
+    # Where the owl waits with the fourth spoon, up the road beyond the last crate's picture, and where he lands by
+    # the two to show it off.
+    OWL_PERCH, OWL_LANDS = (-7, -14), (-6, -22)
+
     def crate_hoots(s, stage):
         # The scene opens on the last crate, alone on the road, which hoots and knocks to itself while the two come
-        # down to it; it wobbles until the owl has flown off with the spoon.
+        # down to it; it wobbles until the owl has flown off with the spoon. He sets off for a perch up the road, out of
+        # the picture, to come back and show it off.
+        s.send("owl", street, OWL_PERCH, at=0.2)
         s.idle("street_crate", "Wobble")
         s.sound("object_hammer_knock", 1.4, 0.6, at=1.4)
         s.sound("object_hammer_knock", 1.4, 0.5, at=3.6)
@@ -503,17 +509,32 @@ def write(chapter, story):
         s.idle("street_crate", "Rest")
         s.wait(0.6)
 
-    def worse_than_eating(s):
-        say(s, "Player", "Joy", T("Cheer up, Bertram. At least he can't eat them.",
-                                  "Не грустите, Бертрам. Съесть-то он их не может.",
-                                  "Kopf hoch, Bertram. Essen kann er sie wenigstens nicht.",
-                                  "Anímese, Bertram. Al menos no se las puede comer.",
-                                  "Courage, Bertram. Au moins, il ne peut pas les manger."))
-        say(s, "Bertram", "Sad", T("No, madam. He collects them. That is much worse.",
-                                   "Нет, сударыня. Он их собирает. Это гораздо хуже.",
-                                   "Nein, gnädige Frau. Er sammelt sie. Das ist viel schlimmer.",
-                                   "No, señora. Las colecciona. Eso es mucho peor.",
-                                   "Non, madame. Il les collectionne. C'est bien pire."))
+    def button_shows_off(s):
+        # The thief comes down beside them with the spoon in his beak, to be admired, and is off again with it.
+        s.props["Spoon"] = {"children": {"Picture": {"position": [0, 0.62], "scale": 0.3, "components": {
+            "SpriteRenderer": {"sprite": "all/thought_spoon", "sortingLayer": "Effects", "sortingOrder": 2,
+                               "color": "#ffffff00"},
+            "Animation": {"playAutomatically": True, "clip": {"length": 0.5, "tracks": {"alpha": [[0, 0], [0.2, 0], [0.5, 1]]}}}}}}}
+        s.carry("owl", "Spoon", None)
+        s.sound("assistant_fly", 1.4, 0.7)
+        s.walk("owl", street, OWL_LANDS, longest=3.0)
+        s.wait(1.2)
+        s.face("Bertram", story.world(street, OWL_LANDS))
+        say(s, "Player", "Joy", T("And there is your thief.", "А вот и ваш воришка.", "Und da ist Ihr Dieb.",
+                                  "Y ahí tiene a su ladrón.", "Et voilà votre voleur."))
+        say(s, "owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
+        say(s, "Bertram", "Angry", T("Button! Put that spoon back this instant.", "Пуговка! Сию минуту положи ложку на место.",
+                                     "Knopf! Leg sofort den Löffel zurück.", "¡Botón! Deja esa cucharilla en su sitio ahora mismo.",
+                                     "Bouton ! Rapporte cette cuillère immédiatement."))
+        s.sound("assistant_fly", 1.4, 0.7)
+        s.send("owl", street, OWL_PERCH)
+        s.wait(1.2)
+        s.face("Bertram", story.world(street, (-6, -19)))
+        say(s, "Bertram", "Sad", T("He collects them, madam. That is much worse than eating them.",
+                                   "Он их собирает, сударыня. Это куда хуже, чем если бы он их ел.",
+                                   "Er sammelt sie, gnädige Frau. Das ist viel schlimmer, als wenn er sie äße.",
+                                   "Las colecciona, señora. Eso es mucho peor que comérselas.",
+                                   "Il les collectionne, madame. C'est bien pire que s'il les mangeait."))
 
     chapter.task(day, "Road", 102, street, "01_street/street_crates_v1_icon", [
         (T("Clear the crates from the road", "Убрать ящики с дороги", "Die Kisten von der Straße räumen",
@@ -559,7 +580,7 @@ def write(chapter, story):
                                              "Der vierte Löffel diese Woche. Der vierte!",
                                              "La cuarta cucharilla esta semana. ¡La cuarta!",
                                              "La quatrième cuillère de la semaine. La quatrième !")),
-                              before=spoons_counted, then=crate_rests, after=worse_than_eating,
+                              before=spoons_counted, then=crate_rests, after=button_shows_off,
                               # The two come down the road from the crates together, Bertram a step ahead: he goes
                               # on to the crate's far side and she stops on its near one, so that neither crosses the
                               # other, and she stands clear of the tree before the road's end.
