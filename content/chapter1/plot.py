@@ -486,13 +486,8 @@ def write(chapter, story):
         s.sound("object_hammer_knock", 1.4, 0.5, at=3.6)
         stage(s)
 
-    def spoons_counted(s):
-        # Bertram counts his tray's teaspoons as they come up; the crate answers him before the hero can.
-        say(s, "Bertram", "Sad", T("One, two, three... Madam, I laid out four teaspoons this morning.",
-                                   "Одна, две, три... Сударыня, утром я выложил четыре ложечки.",
-                                   "Eins, zwei, drei... Gnädige Frau, heute früh lagen vier Teelöffel hier.",
-                                   "Una, dos, tres... Señora, esta mañana puse cuatro cucharillas.",
-                                   "Une, deux, trois... Madame, ce matin j'ai disposé quatre cuillères."))
+    def crate_answers(s):
+        # The crate knocks again as they stand by it, the hero says what she hears, and Bertram will not have it.
         s.sound("object_hammer_knock", 1.4, 0.6)
         say(s, "Player", "Surprise", T("Bertram... your crate is hooting.", "Бертрам... ваш ящик ухает.",
                                        "Bertram... Ihre Kiste macht Huhu.", "Bertram... su caja está ululando.",
@@ -580,7 +575,7 @@ def write(chapter, story):
                                              "Der vierte Löffel diese Woche. Der vierte!",
                                              "La cuarta cucharilla esta semana. ¡La cuarta!",
                                              "La quatrième cuillère de la semaine. La quatrième !")),
-                              before=spoons_counted, then=crate_rests, after=button_shows_off,
+                              before=crate_answers, then=crate_rests, after=button_shows_off,
                               # The two come down the road from the crates together, Bertram a step ahead: he goes
                               # on to the crate's far side and she stops on its near one, so that neither crosses the
                               # other, and she stands clear of the tree before the road's end.
