@@ -684,9 +684,16 @@ def write(chapter, story):
     ])
 
     def gate_in_the_wind(s, stage):
-        # The evening wind tries the rusty gate while the three come up to it, and it complains each time.
+        # The evening wind tries the rusty gate while the hero and Orrin come up the street to it, and it complains each
+        # time; Bertram, who waits by it, calls them over. The scene holds on their walk, and his words with it, until
+        # they have come; his next line follows them.
         s.sound("object_metal_scratch", 1.6, 0.6, at=1.2)
-        s.sound("object_metal_scratch", 1.6, 0.5, at=4.4)
+        s.bubble("Bertram", "Talk", T("This way, madam! You will hear the gate before you see it.",
+                                      "Сюда, сударыня! Ворота вы сперва услышите, а потом уж увидите.",
+                                      "Hier entlang, gnädige Frau! Das Tor hört man, bevor man es sieht.",
+                                      "¡Por aquí, señora! La verja se oye antes de verse.",
+                                      "Par ici, madame ! Le portail, on l'entend avant de le voir."), seconds=2.4, at=0.8)
+        s.sound("object_metal_scratch", 1.6, 0.5, at=5.4)
         stage(s)
 
     def gate_creaks(s):
