@@ -182,6 +182,18 @@ def gathering(s, story, spot, companions, lines, places=None):
     closing(s)
 
 
+def reading_time(text):
+    """How long a bubble stays up: long enough for a child to read it aloud, and never so long that the scene stands."""
+    return round(min(4.2, max(2.2, 1.4 + len(text) / 28)), 1)
+
+
+def say(s, who, emoji, texts, seconds=None, pause=0.2):
+    """One bubble of an exchange: the next beat follows once it has been read."""
+    seconds = seconds or reading_time(texts["en"])
+    s.bubble(who, emoji, texts, seconds=seconds)
+    s.wait(seconds + pause)
+
+
 def musing(s, who, lines):
     """An ambient scene where somebody thinks aloud wherever they stand: (emoji, texts) bubbles, one after another."""
     s.wait(0.3)
@@ -491,19 +503,64 @@ def write(chapter, story):
             "carte quand tu veux, et je lui donnerai un autre style."),
             2.0)
 
-    def crate_rattles(s):
-        # Something alive is in the last crate: it wobbles on the road until the owl has flown off with the spoon.
+    # Where the owl waits with the fourth spoon, up the road beyond the last crate's picture, and where he lands by
+    # the two to show it off.
+    OWL_PERCH, OWL_LANDS = (-7, -14), (-6, -22)
+
+    def crate_hoots(s, stage):
+        # The scene opens on the last crate, alone on the road, which hoots and knocks to itself while the two come
+        # down to it; it wobbles until the owl has flown off with the spoon. He sets off for a perch up the road, out of
+        # the picture, to come back and show it off.
+        s.send("owl", street, OWL_PERCH, at=0.2)
         s.idle("street_crate", "Wobble")
+        s.sound("object_hammer_knock", 1.4, 0.6, at=1.4)
+        s.sound("object_hammer_knock", 1.4, 0.5, at=3.6)
+        stage(s)
+
+    def crate_answers(s):
+        # The crate knocks again as they stand by it, the hero says what she hears, and Bertram will not have it.
         s.sound("object_hammer_knock", 1.4, 0.6)
-        s.bubble("Player", "Surprise", T("Bertram... your crate is hooting.", "Бертрам... ваш ящик ухает.",
-                                         "Bertram... Ihre Kiste macht Huhu.", "Bertram... su caja está ululando.",
-                                         "Bertram... votre caisse hulule."), seconds=2.6)
-        s.wait(2.8)
+        say(s, "Player", "Surprise", T("Bertram... your crate is hooting.", "Бертрам... ваш ящик ухает.",
+                                       "Bertram... Ihre Kiste macht Huhu.", "Bertram... su caja está ululando.",
+                                       "Bertram... votre caisse hulule."))
+        s.face("Bertram", story.world(street, (-6, -20)))
+        say(s, "Bertram", "Angry", T("Crates do not hoot, madam. It is not done.",
+                                     "Ящики не ухают, сударыня. Так не принято.",
+                                     "Kisten machen nicht Huhu, gnädige Frau. Das gehört sich nicht.",
+                                     "Las cajas no ululan, señora. No está bien visto.",
+                                     "Les caisses ne hululent pas, madame. Cela ne se fait pas."))
 
     def crate_rests(s):
         s.sound("assistant_fly", 1.4, 0.6)
         s.idle("street_crate", "Rest")
         s.wait(0.6)
+
+    def button_shows_off(s):
+        # The thief comes down beside them with the spoon in his beak, to be admired, and is off again with it.
+        s.props["Spoon"] = {"children": {"Picture": {"position": [0, 0.62], "scale": 0.3, "components": {
+            "SpriteRenderer": {"sprite": "all/thought_spoon", "sortingLayer": "Effects", "sortingOrder": 2,
+                               "color": "#ffffff00"},
+            "Animation": {"playAutomatically": True, "clip": {"length": 0.5, "tracks": {"alpha": [[0, 0], [0.2, 0], [0.5, 1]]}}}}}}}
+        s.carry("owl", "Spoon", None)
+        s.sound("assistant_fly", 1.4, 0.7)
+        s.walk("owl", street, OWL_LANDS, longest=3.0)
+        s.wait(1.2)
+        s.face("Bertram", story.world(street, OWL_LANDS))
+        say(s, "Player", "Joy", T("And there is your thief.", "А вот и ваш воришка.", "Und da ist Ihr Dieb.",
+                                  "Y ahí tiene a su ladrón.", "Et voilà votre voleur."))
+        say(s, "owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
+        say(s, "Bertram", "Angry", T("Button! Put that spoon back this instant.", "Пуговка! Сию минуту положи ложку на место.",
+                                     "Knopf! Leg sofort den Löffel zurück.", "¡Botón! Deja esa cucharilla en su sitio ahora mismo.",
+                                     "Bouton ! Rapporte cette cuillère immédiatement."))
+        s.sound("assistant_fly", 1.4, 0.7)
+        s.send("owl", street, OWL_PERCH)
+        s.wait(1.2)
+        s.face("Bertram", story.world(street, (-6, -19)))
+        say(s, "Bertram", "Sad", T("He collects them, madam. That is much worse than eating them.",
+                                   "Он их собирает, сударыня. Это куда хуже, чем если бы он их ел.",
+                                   "Er sammelt sie, gnädige Frau. Das ist viel schlimmer, als wenn er sie äße.",
+                                   "Las colecciona, señora. Eso es mucho peor que comérselas.",
+                                   "Il les collectionne, madame. C'est bien pire que s'il les mangeait."))
 
     chapter.task(day, "Road", 102, street, "01_street/street_crates_v1_icon", [
         (T("Clear the crates from the road", "Убрать ящики с дороги", "Die Kisten von der Straße räumen",
@@ -531,32 +588,29 @@ def write(chapter, story):
                                              "Muy satisfactorio.", "Tout à fait satisfaisant.")), during=later_looks)),
         (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste wegschieben",
            "Apartar la última caja", "Pousser la dernière caisse"), 2,
-         lambda s: renovation(s, story, "street_crate", ["Bertram"], [
-             ("Bertram", "Angry", T(
-                 "Madam, a teaspoon has gone from my tray. Again. That is the fourth this week.",
-                 "Сударыня, с подноса пропала чайная ложка. Опять. Четвёртая за неделю.",
-                 "Gnädige Frau, ein Teelöffel fehlt auf meinem Tablett. Schon wieder. Der vierte diese Woche.",
-                 "Señora, ha desaparecido una cucharilla de mi bandeja. Otra vez. Es la cuarta esta semana.",
-                 "Madame, une petite cuillère a disparu de mon plateau. Encore. C'est la quatrième cette semaine.")),
+         lambda s: crate_hoots(s, lambda s: renovation(s, story, "street_crate", ["Bertram"], [
              ("Player", "Joy", T(
-                 "I think I saw a round little owl fly off with something shiny.",
-                 "По-моему, круглая совушка улетела с чем-то блестящим.",
-                 "Ich glaube, eine kleine runde Eule ist mit etwas Glänzendem davongeflogen.",
-                 "Creo que he visto una lechuza redondita salir volando con algo brillante.",
-                 "Je crois avoir vu une petite chouette ronde s'envoler avec quelque chose de brillant.")),
+                 "Then something in it was very badly brought up. Something round, with feathers, and a spoon.",
+                 "Значит, в нём сидит кто-то очень невоспитанный. Кто-то круглый, в перьях и с ложкой.",
+                 "Dann steckt etwas sehr schlecht Erzogenes darin. Etwas Rundes, mit Federn und einem Löffel.",
+                 "Entonces dentro hay alguien muy maleducado. Alguien redondo, con plumas y una cucharilla.",
+                 "Alors il y a là-dedans quelqu'un de très mal élevé. Quelqu'un de rond, avec des plumes et une cuillère.")),
              ("Bertram", "Sad", T(
                  "Button. Of course. That owl has the manners of a magpie and the conscience of a pudding.",
                  "Пуговка. Ну конечно. У этой совы манеры сороки и совесть пудинга.",
                  "Knopf. Natürlich. Diese Eule hat die Manieren einer Elster und das Gewissen eines Puddings.",
                  "Botón. Cómo no. Esa lechuza tiene los modales de una urraca y la conciencia de un flan.",
                  "Bouton. Évidemment. Cette chouette a les manières d'une pie et la conscience d'un pudding.")),
-         ], "CastEasy", ("Bertram", "Sad", T("Four spoons. Four!", "Четыре ложки. Четыре!", "Vier Löffel. Vier!",
-                                             "Cuatro cucharillas. ¡Cuatro!", "Quatre cuillères. Quatre !")),
-                              before=crate_rattles, then=crate_rests,
+         ], "CastEasy", ("Bertram", "Sad", T("The fourth spoon this week. The fourth!",
+                                             "Четвёртая ложка за неделю. Четвёртая!",
+                                             "Der vierte Löffel diese Woche. Der vierte!",
+                                             "La cuarta cucharilla esta semana. ¡La cuarta!",
+                                             "La quatrième cuillère de la semaine. La quatrième !")),
+                              before=crate_answers, then=crate_rests, after=button_shows_off,
                               # The two come down the road from the crates together, Bertram a step ahead: he goes
                               # on to the crate's far side and she stops on its near one, so that neither crosses the
                               # other, and she stands clear of the tree before the road's end.
-                              places=[(street, (-6, -19)), (street, (-6, -21))])),
+                              places=[(street, (-6, -19)), (street, (-6, -21))]))),
     ])
 
     chapter.task(day, "Bench", 103, street, "01_street/street_bench_v1_icon", [
@@ -660,10 +714,45 @@ def write(chapter, story):
                                                   zoom=42, lift=0.5, long_cast=True, after=glimmer_peeks))),
     ])
 
+    def gate_in_the_wind(s, stage):
+        # The evening wind tries the rusty gate while the hero and Orrin come up the street to it, and it complains each
+        # time; Bertram, who waits by it, calls them over. The scene holds on their walk, and his words with it, until
+        # they have come; his next line follows them.
+        s.sound("object_metal_scratch", 1.6, 0.6, at=1.2)
+        s.bubble("Bertram", "Talk", T("This way, madam! You will hear the gate before you see it.",
+                                      "Сюда, сударыня! Ворота вы сперва услышите, а потом уж увидите.",
+                                      "Hier entlang, gnädige Frau! Das Tor hört man, bevor man es sieht.",
+                                      "¡Por aquí, señora! La verja se oye antes de verse.",
+                                      "Par ici, madame ! Le portail, on l'entend avant de le voir."), seconds=2.4, at=0.8)
+        s.sound("object_metal_scratch", 1.6, 0.5, at=5.4)
+        stage(s)
+
+    def gate_creaks(s):
+        # It complains once more as they stand before it, and Bertram answers it as he would a rude guest.
+        s.sound("object_metal_scratch", 1.6, 0.8)
+        s.face("Bertram", story.world(garden, (-9, -3)))
+        say(s, "Bertram", "Angry", T("Yes, yes. We heard you.", "Слышим мы тебя, слышим.", "Ja, ja. Wir haben dich gehört.",
+                                     "Sí, sí. Ya te hemos oído.", "Oui, oui. On t'a entendu."))
+
     def gate_opens(s):
-        s.bubble("Orrin", "Joy", T("Tomorrow, the garden.", "Завтра — сад.", "Morgen der Garten.", "Mañana, el jardín.",
-                                   "Demain, le jardin."), seconds=2.6)
-        s.wait(2.8)
+        # The gate swings open on the dark garden; Orrin looks in, and Bertram already has a guest in mind.
+        s.sound("door_open", 1.6, 0.7)
+        say(s, "Orrin", "Joy", T("And beyond it, the garden. It has been asleep even longer than I have.",
+                                 "А за ними — сад. Он спит даже дольше, чем я.",
+                                 "Und dahinter der Garten. Der schläft noch länger als ich.",
+                                 "Y detrás, el jardín. Lleva dormido aún más tiempo que yo.",
+                                 "Et derrière, le jardin. Il dort depuis plus longtemps encore que moi."))
+        say(s, "Player", "Joy", T("Tomorrow, then. Tonight the street has its lights.",
+                                  "Значит, завтра. А сегодня у улицы есть свет.",
+                                  "Dann morgen. Heute Abend hat die Straße ihre Lichter.",
+                                  "Mañana, entonces. Esta noche la calle ya tiene sus luces.",
+                                  "Demain, alors. Ce soir, la rue a ses lumières."))
+        s.face("Bertram", story.world(street, (-1, -13)))
+        say(s, "Bertram", "Joy", T("I shall put the kettle on, madam. A guest in the house. Fancy that.",
+                                   "Пойду поставлю чайник, сударыня. Гостья в доме. Подумать только.",
+                                   "Ich setze den Kessel auf, gnädige Frau. Ein Gast im Haus. Stellen Sie sich das vor.",
+                                   "Pondré el hervidor, señora. Una invitada en casa. Quién lo diría.",
+                                   "Je vais mettre la bouilloire, madame. Une invitée dans la maison. Qui l'eût cru."))
 
     # Out in the street before the gate, clear of the crates: the cells beside it lie in the fence, and those within
     # stand behind it. The first day leaves the hero there. Orrin, who comes down the street from the far lantern with
@@ -672,19 +761,25 @@ def write(chapter, story):
     chapter.task(day, "Gate", 105, garden, "01_area/garden_gate_v1_icon", [
         (T("Open the rusty gate", "Открыть ржавые ворота", "Das rostige Tor öffnen", "Abrir la verja oxidada",
            "Ouvrir le portail rouillé"), 1,
-         lambda s: renovation(s, story, "garden_gate", ["Orrin", "Bertram"], [
+         lambda s: gate_in_the_wind(s, lambda s: renovation(s, story, "garden_gate", ["Orrin", "Bertram"], [
              ("Bertram", "Sad", T(
                  "The gate has not opened since the old lady's birthday party. It squeaked at the guests.",
                  "Ворота не открывались со дня рождения старой хозяйки. Весь праздник скрипели на гостей.",
                  "Das Tor ist seit dem Geburtstag der alten Dame nicht mehr aufgegangen. Es hat die Gäste angequietscht.",
                  "La verja no se abre desde el cumpleaños de la señora. Les chirrió a todos los invitados.",
                  "Le portail ne s'est plus ouvert depuis l'anniversaire de la vieille dame. Il grinçait au nez des invités.")),
+             ("Orrin", "Joy", T(
+                 "It squeaked \"Happy birthday\" all evening. Out of tune, but with feeling.",
+                 "Весь вечер скрипели «С днём рождения». Фальшиво, зато от души.",
+                 "Es hat den ganzen Abend „Zum Geburtstag viel Glück“ gequietscht. Schief, aber mit Gefühl.",
+                 "Chirrió «Cumpleaños feliz» toda la noche. Desafinado, pero con mucho sentimiento.",
+                 "Il a grincé « Joyeux anniversaire » toute la soirée. Faux, mais avec cœur.")),
              ("Player", "Joy", T("Then it's time it said hello instead.", "Значит, пора им поздороваться.",
                                  "Dann wird es Zeit, dass es lieber Hallo sagt.", "Pues ya es hora de que salude.",
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
                                                   "Ni un chirrido.", "Pas un seul grincement.")),
-                              after=gate_opens, places=before_the_gate, zoom=44)),
+                              before=gate_creaks, after=gate_opens, places=before_the_gate, zoom=44))),
     ])
     chapter.link(day, ("Lantern", "Road"), ("Lantern", "Bench"), ("Road", "FarLantern"), ("Bench", "FarLantern"),
                  ("FarLantern", "Gate"))
@@ -751,24 +846,69 @@ def write(chapter, story):
     day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
                        [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
 
+    # Wren waits for the new day behind the hedge by the house, out of the path's picture, and comes down from there.
+    behind_the_hedge = (-2, -9)
+
+    def from_the_hedge(s, stage):
+        s.walk("Wren", garden, behind_the_hedge, seconds=0.5, longest=0.4, delay=0.1, at=0.0)
+        stage(s)
+
     def wren_lands(s):
+        # The hero looks over the wild path, and Wren's broom brings her down over the hedge and onto it, not quite the
+        # way she meant.
+        s.face("Player", story.world(garden, (-5, -4)))
+        say(s, "Player", "Surprise", T("What a jungle. Even the weeds here have weeds.",
+                                       "Ну и джунгли. Тут даже у сорняков свои сорняки.",
+                                       "Was für ein Dschungel. Hier hat sogar das Unkraut Unkraut.",
+                                       "Menuda selva. Aquí hasta las malas hierbas tienen malas hierbas.",
+                                       "Quelle jungle. Ici, même les mauvaises herbes ont des mauvaises herbes."))
         s.sound("assistant_fly", 2.0, 0.9)
-        s.arrive("Wren")
-        s.bubble("Wren", "Surprise", T("Look out below!", "Берегись!", "Achtung, da unten!", "¡Cuidado, que caigo!",
-                                       "Attention en bas !"), seconds=2.0)
+        s.arrive("Wren", longest=6.0)
+        s.bubble("Wren", "Surprise", T("Whoa-whoa-WHOA... oof!", "Ой-ой-ОЙ... уф!", "Hui-hui-HUI... uff!",
+                                       "¡Uy-uy-UY... uf!", "Oh-oh-OH... ouf !"), seconds=2.0)
         s.camera(story.world(garden, (-5, -4)), story.CLOSE_ZOOM - 3, 1.4, blend_in=0.2, blend_out=0.6, shake=0.25)
         s.wait(2.2)
+
+    def wren_blows(s):
+        # While the hero's spell digs the stones out, Wren calls up a breeze to blow the cut grass off them.
+        s.marker("Wren", "PlayAnimation", "StartWind")
+        s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 2.4)
+        s.sound("assistant_breeze", 2.4, 0.7)
+
+    def write_it_down(s):
+        say(s, "Player", "Joy", T("A perfect landing and a perfect path. All before breakfast.",
+                                  "Идеальная посадка и идеальная дорожка. И всё до завтрака.",
+                                  "Eine perfekte Landung und ein perfekter Weg. Alles vor dem Frühstück.",
+                                  "Un aterrizaje perfecto y un sendero perfecto. Y todo antes del desayuno.",
+                                  "Un atterrissage parfait et une allée parfaite. Tout ça avant le petit déjeuner."))
+        say(s, "Wren", "Joy", T("Could you say that again near Bertram? Loudly?",
+                                "А можешь повторить это при Бертраме? Погромче?",
+                                "Kannst du das noch mal sagen, wenn Bertram zuhört? Laut?",
+                                "¿Puedes repetirlo delante de Bertram? ¿Bien alto?",
+                                "Tu pourrais le redire devant Bertram ? Bien fort ?"))
 
     chapter.task(day2, "Path", 106, garden, "01_area/garden_path_v1_icon", [
         (T("Clear the overgrown path", "Расчистить заросшую дорожку", "Den zugewachsenen Weg freilegen",
            "Desbrozar el sendero", "Dégager l'allée envahie"), 1,
-         lambda s: renovation(s, story, "garden_path", ["Wren"], [
+         lambda s: from_the_hedge(s, lambda s: renovation(s, story, "garden_path", ["Wren"], [
              ("Wren", "Angry", T(
-                 "That was a perfect landing. The hedge moved. I'm Wren, the assistant. The real one, not the one who holds the ladder.",
-                 "Это была идеальная посадка. Просто куст подвинулся. Я Рен, ассистентка. Настоящая, а не та, что лестницу держит.",
-                 "Perfekte Landung. Die Hecke ist ausgewichen. Ich bin Wren, die Assistentin. Eine echte – keine, die bloß die Leiter hält.",
-                 "Ha sido un aterrizaje perfecto. El seto se ha movido. Soy Wren, la asistente. La de verdad, no la que sujeta la escalera.",
-                 "C'était un atterrissage parfait. La haie a bougé. Je suis Wren, l'assistante. La vraie, pas celle qui tient l'échelle.")),
+                 "That was a perfect landing. The hedge moved.",
+                 "Это была идеальная посадка. Просто куст подвинулся.",
+                 "Das war eine perfekte Landung. Die Hecke ist ausgewichen.",
+                 "Ha sido un aterrizaje perfecto. El seto se ha movido.",
+                 "C'était un atterrissage parfait. La haie a bougé.")),
+             ("Player", "Joy", T(
+                 "Of course it did. Hedges are like that.",
+                 "Конечно, подвинулся. Кусты — они такие.",
+                 "Natürlich ist sie das. So sind Hecken eben.",
+                 "Claro que sí. Los setos son así.",
+                 "Bien sûr qu'elle a bougé. Les haies sont comme ça.")),
+             ("Wren", "Talk", T(
+                 "I'm Wren, the assistant. The real one, not the one who holds the ladder.",
+                 "Я Рен, ассистентка. Настоящая, а не та, что лестницу держит.",
+                 "Ich bin Wren, die Assistentin. Eine echte, keine, die bloß die Leiter hält.",
+                 "Soy Wren, la asistente. La de verdad, no la que sujeta la escalera.",
+                 "Je suis Wren, l'assistante. La vraie, pas celle qui tient l'échelle.")),
              ("Player", "Joy", T(
                  "Then, real assistant, where does this path go under all that grass?",
                  "Тогда, настоящая ассистентка, куда ведёт эта дорожка под всей этой травой?",
@@ -776,23 +916,55 @@ def write(chapter, story):
                  "Entonces, asistente de verdad, ¿adónde va este sendero bajo tanta hierba?",
                  "Alors, vraie assistante, où mène cette allée sous toute cette herbe ?")),
              ("Wren", "Joy", T(
-                 "Straight to the front door. I've swept it a hundred times in my head.",
-                 "Прямо к парадной двери. Я уже сто раз подмела эту дорожку в мыслях.",
-                 "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt.",
-                 "Directo a la puerta principal. Lo he barrido cien veces en mi cabeza.",
-                 "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête.")),
-         ], "CastEasy", ("Wren", "Joy", T("Now it's swept for real!", "А теперь подметено по-настоящему!", "Jetzt ist er richtig gefegt!",
-                                          "¡Ahora sí que está barrido!", "Et maintenant, balayée pour de vrai !")),
+                 "Straight to the front door. I've swept it a hundred times in my head. Let me help!",
+                 "Прямо к парадной двери. Я сто раз подмела её в мыслях. Дай помогу!",
+                 "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt. Lass mich helfen!",
+                 "Directo a la puerta principal. Lo he barrido cien veces en mi cabeza. ¡Deja que te ayude!",
+                 "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête. Laisse-moi t'aider !")),
+         ], "CastEasy", ("Wren", "Joy", T("See? Teamwork!", "Видишь? Командная работа!", "Siehst du? Teamarbeit!",
+                                          "¿Ves? ¡Trabajo en equipo!", "Tu vois ? Le travail d'équipe !")),
+                              then=wren_blows, after=write_it_down, coming=("Wren",),
                               before=wren_lands,
                               # The path's nearest cell is Tilly's own place in the garden, to which her practice
                               # brings her back: the hero stands on its other side, where nobody comes between them.
-                              places=[(garden, (-6, -3)), (garden, (-5, -5))])),
+                              places=[(garden, (-6, -3)), (garden, (-5, -5))]))),
     ])
 
     def tilly_waves_her_wand(s):
         # Together, as they said: Tilly lights her wand and waves it at the lantern as the hero's spell begins.
         s.marker("Tilly", "SetTrigger", "WaveWand")
         s.wait(1.0)
+
+    def tea_mid_spell(s):
+        # She has raised her staff, the light already gathering, when Bertram steps up with his tray.
+        s.marker("Player", "PlayAnimation", "StartCastLong")
+        s.sound("hero_cast_long", 2.0, 0.6)
+        s.wait(1.0)
+        s.marker("Bertram", "SetTrigger", "Stir")
+        say(s, "Bertram", "Talk", T("Madam. Tea. I thought the moment called for it.",
+                                    "Сударыня. Чай. Мне показалось, момент того требует.",
+                                    "Gnädige Frau. Tee. Ich dachte, der Augenblick verlangt danach.",
+                                    "Señora. Té. Me pareció que el momento lo pedía.",
+                                    "Madame. Du thé. J'ai pensé que le moment s'y prêtait."))
+        say(s, "Player", "Surprise", T("Bertram, I'm in the middle of a spell!", "Бертрам, я же колдую!",
+                                       "Bertram, ich bin mitten in einem Zauber!", "¡Bertram, estoy en pleno hechizo!",
+                                       "Bertram, je suis en plein sort !"))
+        say(s, "Bertram", "Sad", T("Then I shall hold the tray very still, madam.",
+                                   "Тогда я буду держать поднос очень ровно, сударыня.",
+                                   "Dann halte ich das Tablett ganz still, gnädige Frau.",
+                                   "Entonces sostendré la bandeja muy quieta, señora.",
+                                   "Alors je tiendrai le plateau bien immobile, madame."))
+        s.marker("Player", "PlayAnimation", "EndCastLong")
+
+    def tea_gone_cold(s):
+        # Nobody has taken the cup, and a steward never lets good tea go to waste.
+        s.marker("Bertram", "SetTrigger", "Drink")
+        s.wait(1.6)
+        say(s, "Bertram", "Joy", T("It would have been a shame to let it go cold.",
+                                   "Было бы жаль, если б он остыл.",
+                                   "Es wäre doch schade gewesen, ihn kalt werden zu lassen.",
+                                   "Habría sido una pena dejar que se enfriara.",
+                                   "Ç'aurait été dommage de le laisser refroidir."))
 
     chapter.task(day2, "GardenLanterns", 107, garden, "01_area/garden_lantern_gate_v1_icon", [
         (T("Light the lantern by the gate", "Зажечь фонарь у ворот", "Die Laterne am Tor anzünden",
@@ -813,23 +985,19 @@ def write(chapter, story):
         (T("Light the lantern by the house", "Зажечь фонарь у дома", "Die Laterne am Haus anzünden",
            "Encender el farol junto a la casa", "Allumer la lanterne de la maison"), 1,
          lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
-             ("Bertram", "Talk", T("Madam. Tea. I thought the moment called for it.",
-                                   "Сударыня. Чай. Мне показалось, момент того требует.",
-                                   "Gnädige Frau. Tee. Ich dachte, der Augenblick verlangt danach.",
-                                   "Señora. Té. Me pareció que el momento lo pedía.",
-                                   "Madame. Du thé. J'ai pensé que le moment s'y prêtait.")),
-             ("Player", "Surprise", T("Bertram, I'm in the middle of a spell!",
-                                      "Бертрам, я же колдую!",
-                                      "Bertram, ich bin mitten in einem Zauber!",
-                                      "¡Bertram, estoy en pleno hechizo!",
-                                      "Bertram, je suis en plein sort !")),
-             ("Bertram", "Sad", T("Then I shall hold the tray very still, madam.",
-                                  "Тогда я буду держать поднос очень ровно, сударыня.",
-                                  "Dann halte ich das Tablett ganz still, gnädige Frau.",
-                                  "Entonces sostendré la bandeja muy quieta, señora.",
-                                  "Alors je tiendrai le plateau bien immobile, madame.")),
-         ], "CastLight", ("Bertram", "Joy", T("The tea is warm too.", "И чай тёплый.", "Der Tee ist auch warm.",
-                                              "Y el té sigue caliente.", "Et le thé est encore chaud.")))),
+             ("Tilly", "Talk", T("This one is the house's own lantern. It's been waiting the longest.",
+                                 "Это фонарь самого дома. Он ждал дольше всех.",
+                                 "Das ist die eigene Laterne des Hauses. Sie hat am längsten gewartet.",
+                                 "Este es el farol de la propia casa. Es el que más ha esperado.",
+                                 "C'est la lanterne de la maison elle-même. C'est elle qui attend depuis le plus longtemps.")),
+             ("Player", "Joy", T("Then it gets our very best spell. Ready, Tilly?",
+                                 "Тогда ему — наше самое лучшее заклинание. Готова, Тилли?",
+                                 "Dann bekommt sie unseren allerbesten Zauber. Bereit, Tilly?",
+                                 "Entonces se merece nuestro mejor hechizo. ¿Lista, Tilly?",
+                                 "Alors elle aura notre plus beau sort. Prête, Tilly ?")),
+         ], "CastLight", ("Tilly", "Joy", T("Even the tea is glowing!", "Даже чай светится!", "Sogar der Tee leuchtet!",
+                                            "¡Hasta el té brilla!", "Même le thé brille !")),
+                              then=tea_mid_spell, after=tea_gone_cold)),
     ])
 
     chapter.task(day2, "Beds", 108, garden, "01_area/garden_bed_west_v1_icon", [
@@ -1159,6 +1327,22 @@ def write(chapter, story):
                                     "Die sauberste Veranda im ganzen Tal.", "Es el porche más limpio del valle.",
                                     "C'est le perron le plus propre de la vallée."), seconds=2.8)
         s.wait(3.0)
+        # The broom sets her down where it likes, and she makes the best of it.
+        s.sound("assistant_fly", 1.6, 0.8)
+        s.walk("Wren", garden, (-3, -3))
+        s.wait(1.2)
+        s.face("Wren", story.world(garden, (-2, -4)))
+        say(s, "Wren", "Joy", T("And... a perfect landing! You saw that, didn't you?",
+                                "И... идеальная посадка! Ты же видела?",
+                                "Und... eine perfekte Landung! Das hast du gesehen, oder?",
+                                "Y... ¡un aterrizaje perfecto! Lo has visto, ¿verdad?",
+                                "Et... un atterrissage parfait ! Tu as vu, hein ?"))
+        say(s, "Player", "Joy", T("I saw. So did the flower bed.", "Видела. И клумба тоже видела.",
+                                  "Hab ich. Das Blumenbeet auch.", "Lo he visto. Y el parterre también.",
+                                  "J'ai vu. Le massif de fleurs aussi."))
+        say(s, "Wren", "Sad", T("The flower bed can keep that to itself.", "Клумба могла бы и помолчать.",
+                                "Das Blumenbeet kann das für sich behalten.", "El parterre se lo puede callar.",
+                                "Le massif peut garder ça pour lui."))
 
     chapter.task(day3, "Porch", 113, garden, "chapter1/task_path", [
         (T("Sweep the porch with Wren", "Подмести крыльцо вместе с Рен", "Mit Wren die Veranda fegen",

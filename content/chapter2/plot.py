@@ -8,7 +8,7 @@ _first = importlib.util.spec_from_file_location("plot1", os.path.join(os.path.di
 plot1 = importlib.util.module_from_spec(_first)
 _first.loader.exec_module(plot1)
 T, story_beat = plot1.T, plot1.story_beat
-musing, errand = plot1.musing, plot1.errand
+musing, errand, say = plot1.musing, plot1.errand, plot1.say
 
 renovation, gathering = plot1.renovation, plot1.gathering
 
@@ -209,13 +209,40 @@ def write(chapter, story):
     day = chapter.day(4, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                       opening, "day4_title")
 
+    def lantern_held_up(s):
+        # Tilly lights her wand and waves it at the dark lantern as the hero's spell begins, to cheer it on.
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        s.wait(1.0)
+
     def two_lanterns(s):
         # Tilly's bubble grows up and to the right from her head, over the lantern that has just been lit: she speaks
         # once the player has seen it shine.
-        s.bubble("Tilly", "Joy", T("Two lanterns! Now nobody's scared.", "Два фонаря! Теперь никому не страшно.",
-                                   "Zwei Laternen! Jetzt hat keiner mehr Angst.", "¡Dos faroles! Ya nadie tiene miedo.",
-                                   "Deux lanternes ! Plus personne n'a peur."), seconds=3.0)
-        s.wait(3.2)
+        say(s, "Tilly", "Joy", T("Two lanterns! Now nobody's scared.", "Два фонаря! Теперь никому не страшно.",
+                                 "Zwei Laternen! Jetzt hat keiner mehr Angst.", "¡Dos faroles! Ya nadie tiene miedo.",
+                                 "Deux lanternes ! Plus personne n'a peur."), seconds=3.0)
+        s.face("Tilly", story.world(court, (0, -1)))
+        say(s, "Tilly", "Surprise", T("Look, mine is flickering back at it. They're talking!",
+                                      "Смотри, мой ему подмигивает. Они разговаривают!",
+                                      "Schau, meine flackert zurück. Die beiden unterhalten sich!",
+                                      "¡Mira, el mío le parpadea! ¡Están hablando!",
+                                      "Regarde, la mienne lui fait des clins d'œil. Elles se parlent !"))
+        say(s, "Player", "Joy", T("What are they saying?", "О чём же?", "Was sagen sie denn?", "¿Y qué se dicen?",
+                                  "Et que se disent-elles ?"))
+        say(s, "Tilly", "Joy", T("Lantern things. You wouldn't understand.", "О своём, о фонарном. Тебе не понять.",
+                                 "Laternensachen. Das verstehst du nicht.", "Cosas de faroles. No lo entenderías.",
+                                 "Des histoires de lanternes. Tu ne comprendrais pas."))
+
+    def not_crying(s):
+        # The lantern he polished for eleven years lights at last: Bertram has turned away to the pond to say so, and
+        # turns back to her once she has let him have his pond.
+        say(s, "Player", "Joy", T("Of course, Bertram. Ponds do that.", "Конечно, Бертрам. Пруды — они такие.",
+                                  "Natürlich, Bertram. Teiche machen so etwas.", "Claro, Bertram. Los estanques son así.",
+                                  "Bien sûr, Bertram. Les étangs font ça."))
+        s.face("Bertram", story.world(court, (-8, -4)))
+        say(s, "Bertram", "Joy", T("Thank you, madam. It is a very damp pond.", "Благодарю, сударыня. Очень уж он мокрый, этот пруд.",
+                                   "Danke, gnädige Frau. Es ist ein sehr feuchter Teich.",
+                                   "Gracias, señora. Es un estanque muy húmedo.",
+                                   "Merci, madame. C'est un étang très humide."))
 
     chapter.task(day, "Lanterns", 201, court, "05_pond/courtyard_lantern_v1_icon", [
         (T("Light the courtyard lantern", "Зажечь фонарь во дворе", "Die Laterne im Hof anzünden",
@@ -230,7 +257,12 @@ def write(chapter, story):
              ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
                                  "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
                                  "Alors trouvons une amie à ta lanterne.")),
-         ], "CastLight", None, after=two_lanterns, lift=0.9, zoom=34)),
+             ("Tilly", "Joy", T("I'll wave my wand at it too. Lanterns like to be cheered on.",
+                                "А я помашу ему палочкой. Фонари любят, когда их подбадривают.",
+                                "Ich winke ihr mit meinem Zauberstab zu. Laternen mögen es, wenn man sie anfeuert.",
+                                "Yo le haré señas con mi varita. A los faroles les gusta que los animen.",
+                                "Moi, je lui fais signe avec ma baguette. Les lanternes aiment qu'on les encourage.")),
+         ], "CastLight", None, then=lantern_held_up, after=two_lanterns, lift=0.9, zoom=34)),
         (T("Light the lantern by the pond", "Зажечь фонарь у пруда", "Die Laterne am Teich anzünden",
            "Encender el farol del estanque", "Allumer la lanterne près de l'étang"), 1,
          # Orrin, who greeted the day on the path between the pond and the fountain, stands in the hero's way to the
@@ -248,6 +280,9 @@ def write(chapter, story):
                                               "Ich weine nicht, gnädige Frau. Das ist der Teich.",
                                               "No estoy llorando, señora. Es el estanque.",
                                               "Je ne pleure pas, madame. C'est l'étang.")),
+                                              then=lambda s: s.face("Bertram", story.world(court, (-2, -2)),
+                                                                    at=s.time + 3.0),
+                                              after=not_crying,
                                               # The hero comes along the pond past Bertram's side: she stands on
                                               # it, he on the far one, a step in from the fence, which would hide
                                               # him to the shoulders.
@@ -348,10 +383,17 @@ def write(chapter, story):
             "ne font pas un foyer. Je passerai au solstice avec mes démolisseurs et une très grande plume."),
             T("Another green seal", "Снова зелёная печать", "Wieder ein grünes Siegel", "Otro sello verde",
               "Encore un sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
-        s.bubble("Wren", "Angry", T("A home? We'll show him a home.", "Не дом? Мы ему покажем дом.",
-                                    "Kein Zuhause? Dem zeigen wir ein Zuhause.", "¿Un hogar? Ya le enseñaremos un hogar.",
-                                    "Pas un foyer ? On va lui en montrer un."), seconds=2.8)
-        s.wait(3.0)
+        say(s, "Wren", "Angry", T("A home? We'll show him a home.", "Не дом? Мы ему покажем дом.",
+                                  "Kein Zuhause? Dem zeigen wir ein Zuhause.", "¿Un hogar? Ya le enseñaremos un hogar.",
+                                  "Pas un foyer ? On va lui en montrer un."), seconds=2.8)
+        say(s, "Bertram", "Talk", T("Shall I file the letter, madam?", "Подшить письмо к делам, сударыня?",
+                                    "Soll ich den Brief ablegen, gnädige Frau?", "¿Archivo la carta, señora?",
+                                    "Dois-je classer la lettre, madame ?"))
+        say(s, "Player", "Joy", T("Yes, please. Under the wobbly leg of the kitchen table.",
+                                  "Да, пожалуйста. Под шаткую ножку кухонного стола.",
+                                  "Ja, bitte. Unter das wackelige Bein des Küchentischs.",
+                                  "Sí, por favor. Debajo de la pata coja de la mesa de la cocina.",
+                                  "Oui, s'il vous plaît. Sous le pied bancal de la table de la cuisine."))
         # Glimmer waits in her greenhouse, and as its fog parts her light swells, as it does with every room.
         s.arrive("Glimmer", longest=plot1.COMING_UP)
         opens(story, glass, (-3, -3), ("Orrin", "Talk", T(
@@ -512,10 +554,32 @@ def write(chapter, story):
                               places=[(glass, (-6, -4)), (glass, (-6, -1))])),
     ])
 
+    def something_kind(s):
+        # Wren said to say something kind to it: the hero does, and Orrin cannot help adding to it.
+        s.face("Player", story.world(glass, (-1, -2)))
+        say(s, "Player", "Joy", T("Hello, little moon. Everyone here is happy now. Even Bertram, a bit.",
+                                  "Здравствуй, лунный цветочек. Здесь теперь все счастливы. Даже Бертрам, чуть-чуть.",
+                                  "Hallo, kleiner Mond. Hier sind jetzt alle glücklich. Sogar Bertram, ein bisschen.",
+                                  "Hola, lunita. Aquí ahora todos son felices. Hasta Bertram, un poquito.",
+                                  "Bonjour, petite lune. Tout le monde est heureux ici, maintenant. Même Bertram, un peu."))
+        say(s, "Orrin", "Joy", T("Especially Bertram. He just keeps it in the pond.",
+                                 "Особенно Бертрам. Просто он прячет это в пруду.",
+                                 "Vor allem Bertram. Er versteckt es nur im Teich.",
+                                 "Sobre todo Bertram. Solo que lo esconde en el estanque.",
+                                 "Surtout Bertram. Il le cache simplement dans l'étang."))
+
     def moonflower_blooms(s):
-        opens(story, hall, (-3, -3), ("Wren", "Joy", T(
-            "It's glowing! Like a little moon!", "Он светится! Как маленькая луна!", "Sie leuchtet! Wie ein kleiner Mond!",
-            "¡Brilla! ¡Como una lunita!", "Elle brille ! Comme une petite lune !")))(s)
+        # It blooms for Wren, who has waited since she was small, and she has a pond of her own now.
+        s.face("Wren", story.world(glass, (-1, -3)))
+        say(s, "Wren", "Sad", T("I'm not crying. It's the... greenhouse.", "Я не плачу. Это... оранжерея.",
+                                "Ich weine nicht. Das ist das... Gewächshaus.", "No estoy llorando. Es el... invernadero.",
+                                "Je ne pleure pas. C'est la... serre."))
+        opens(story, hall, (-3, -3), ("Orrin", "Joy", T(
+            "Greenhouses do that, Wren. And listen: the hall is waking.",
+            "Оранжереи — они такие, Рен. Слышишь? Просыпается холл.",
+            "Gewächshäuser machen so etwas, Wren. Horch: Die Halle erwacht.",
+            "Los invernaderos son así, Wren. Escucha: el vestíbulo despierta.",
+            "Les serres font ça, Wren. Écoute : le hall se réveille.")))(s)
 
     chapter.task(day5, "Plant", 208, glass, "06_laboratory/greenhouse_plant_v1_icon", [
         (T("Hear Wren's wish", "Выслушать желание Рен", "Wrens Wunsch anhören", "Escuchar el deseo de Wren",
@@ -549,7 +613,10 @@ def write(chapter, story):
                                 "Direkt an die Wurzeln. Und sag ihr etwas Liebes. Das mache ich immer.",
                                 "Justo en las raíces. Y dile algo bonito. Yo siempre lo hago.",
                                 "Juste aux racines. Et dis-lui quelque chose de gentil. Je le fais toujours.")),
-         ], "CastWater", None, after=moonflower_blooms,
+         ], "CastWater", ("Wren", "Surprise", T("It's glowing! Like a little moon!", "Он светится! Как маленькая луна!",
+                                                "Sie leuchtet! Wie ein kleiner Mond!", "¡Brilla! ¡Como una lunita!",
+                                                "Elle brille ! Comme une petite lune !")),
+             then=something_kind, after=moonflower_blooms,
              # The three stay where they heard Wren's wish: the nearest cells would send the hero and Wren across each
              # other's way, and Orrin onto Wren's cell before she has left it.
              places=[(glass, (-1, -3)), (glass, (-2, -1)), (glass, (-4, -1))])),
@@ -579,6 +646,22 @@ def write(chapter, story):
     day6 = chapter.day(6, [("Coins", 400), ("Booster3", 1), ("Crystals", 1)], [[("Mortar", 1), ("Booster1", 2)]],
                        opening, "day6_title")
 
+    def good_evening_portraits(s):
+        # In the new light Bertram turns to the family on the walls, and greets them as a steward should.
+        s.face("Bertram", story.world(hall, (0, -6)))
+        say(s, "Bertram", "Talk", T("Good evening, madam. Sir. Cousin Algernon. I trust you slept well.",
+                                    "Добрый вечер, сударыня. Сударь. Кузен Алджернон. Надеюсь, хорошо спалось.",
+                                    "Guten Abend, gnädige Frau. Mein Herr. Vetter Algernon. Ich hoffe, Sie haben gut geschlafen.",
+                                    "Buenas noches, señora. Señor. Primo Algernon. Espero que hayan dormido bien.",
+                                    "Bonsoir, madame. Monsieur. Cousin Algernon. J'espère que vous avez bien dormi."))
+        say(s, "Tilly", "Surprise", T("Bertram, you say hello to paintings?", "Бертрам, вы здороваетесь с картинами?",
+                                      "Bertram, Sie sagen Bildern Hallo?", "Bertram, ¿usted saluda a los cuadros?",
+                                      "Bertram, vous dites bonjour aux tableaux ?"))
+        s.face("Bertram", story.world(hall, (-2, -2)))
+        say(s, "Bertram", "Sad", T("They have been very patient in the dark, miss.", "Они очень терпеливо ждали в темноте, барышня.",
+                                   "Sie waren im Dunkeln sehr geduldig, Fräulein.", "Han sido muy pacientes en la oscuridad, señorita.",
+                                   "Ils ont été très patients dans le noir, mademoiselle."))
+
     chapter.task(day6, "HallLight", 209, hall, "02_hall/hall_lamp_v1_icon", [
         (T("Light the hall lamp", "Зажечь лампу в холле", "Die Lampe in der Halle anzünden",
            "Encender la lámpara del vestíbulo", "Allumer la lampe du hall"), 1,
@@ -592,7 +675,7 @@ def write(chapter, story):
                                  "Alors éclairons une pièce rien que pour elle.")),
          ], "CastLight", ("Bertram", "Surprise", T("I can see the portraits again.", "Я снова вижу портреты.",
                                                    "Ich kann die Porträts wieder sehen.", "Vuelvo a ver los retratos.",
-                                                   "Je revois les portraits.")))),
+                                                   "Je revois les portraits.")), after=good_evening_portraits)),
         (T("Light the candles", "Зажечь свечи", "Die Kerzen anzünden", "Encender las velas", "Allumer les bougies"), 1,
          lambda s: renovation(s, story, "hall_candles", ["Tilly"], [
              ("Tilly", "Talk", T("I can do candles! I've done a hundred candles! Watch!", "Свечи я умею! Я зажгла сто свечей! Смотри!",
@@ -634,14 +717,24 @@ def write(chapter, story):
                                            "Perfecto para una siesta.", "Parfait pour une sieste.")))),
     ])
 
+    def pendulum(s):
+        # Wren knows a thief's work when she sees it.
+        say(s, "Wren", "Joy", T("Round and shiny. I think we all know whose doing that is.",
+                                "Круглое и блестящее. По-моему, все знают, чьих это лап дело.",
+                                "Rund und glänzend. Ich glaube, wir wissen alle, wer dahintersteckt.",
+                                "Redondo y brillante. Creo que todos sabemos de quién es obra.",
+                                "Rond et brillant. Je crois qu'on sait tous qui est derrière ça."))
+
     def monocle(s):
-        s.bubble("Bertram", "Surprise", T("My monocle! I thought I'd lost it in nineteen... in some year.",
-                                          "Мой монокль! Я думал, потерял его в тысяча девятьсот... в каком-то году.",
-                                          "Mein Monokel! Ich dachte, ich hätte es neunzehnhundert... irgendwann verloren.",
-                                          "¡Mi monóculo! Creía que lo había perdido en mil novecientos... y tantos.",
-                                          "Mon monocle ! Je croyais l'avoir perdu en mille neuf cent... et quelques."),
-                 seconds=3.0)
-        s.wait(3.2)
+        # He puts it in and looks about the hall with it, for the first time since the lights went out.
+        s.face("Bertram", story.world(hall, (-3, -3)))
+        say(s, "Bertram", "Sad", T("Ah. Now I can see how dusty everything is.", "Ах. Теперь я вижу, как тут всё запылилось.",
+                                   "Ah. Jetzt sehe ich, wie staubig hier alles ist.", "Ah. Ahora veo el polvo que hay en todo.",
+                                   "Ah. Maintenant, je vois combien tout est poussiéreux."))
+        say(s, "Wren", "Joy", T("Was it better without it?", "Без него было лучше?", "War es ohne besser?", "¿Estaba mejor sin él?",
+                                "C'était mieux sans ?"))
+        say(s, "Bertram", "Sad", T("Much better, miss.", "Гораздо лучше, барышня.", "Viel besser, Fräulein.", "Mucho mejor, señorita.",
+                                   "Bien mieux, mademoiselle."))
 
     chapter.task(day6, "Clock", 211, hall, "02_hall/hall_clock_v1_icon", [
         (T("Wind the stopped clock", "Завести вставшие часы", "Die stehende Uhr aufziehen",
@@ -657,7 +750,12 @@ def write(chapter, story):
                                     "Im Pendel klemmt etwas. Etwas Rundes, Glänzendes.",
                                     "Hay algo atascado en el péndulo. Algo redondo y brillante.",
                                     "Quelque chose coince le balancier. Quelque chose de rond et brillant.")),
-         ], "CastStar", None, after=monocle,
+         ], "CastStar", ("Bertram", "Surprise", T("My monocle! I thought I'd lost it in nineteen... in some year.",
+                                                  "Мой монокль! Я думал, потерял его в тысяча девятьсот... в каком-то году.",
+                                                  "Mein Monokel! Ich dachte, ich hätte es neunzehnhundert... irgendwann verloren.",
+                                                  "¡Mi monóculo! Creía que lo había perdido en mil novecientos... y tantos.",
+                                                  "Mon monocle ! Je croyais l'avoir perdu en mille neuf cent... et quelques.")),
+             then=pendulum, after=monocle,
              # The nearest cells put Bertram behind the lamp: he stands beside it on the clock's right, in its light
              # rather than in the dark corner by the wall, and Wren, who comes up from the hall's door, before the
              # armchair, clear of the wall's doorway, so that she never stops on her way in before him. The hero
@@ -666,14 +764,25 @@ def write(chapter, story):
              places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))], lift=1.0)),
     ])
 
-    def library_opens(s):
-        # Orrin waits for his books in the library: Bertram, who laid the carpet with them, says so for him.
-        opens(story, library, (-3, -3), ("Bertram", "Joy", T(
-            "And now the library, madam. Master Orrin has missed his books terribly.",
-            "А теперь библиотека, сударыня. Мастер Оррин ужасно скучал по своим книгам.",
-            "Und jetzt die Bibliothek, gnädige Frau. Meister Orrin hat seine Bücher schrecklich vermisst.",
-            "Y ahora, la biblioteca, señora. El maestro Orrin ha echado muchísimo de menos sus libros.",
-            "Et maintenant, la bibliothèque, madame. Ses livres ont terriblement manqué à maître Orrin.")))(s)
+    def guests_at_last(s):
+        # The round table is mended and the hall is lit: Bertram takes his tray over to the table that has waited for
+        # guests all these years, and finds that it has some: the household around him.
+        s.sound("object_carpet_lay", 2.0, 0.7, at=s.time - 3.6)
+        s.walk("Bertram", hall, (-4, -5))
+        s.wait(1.2)
+        s.face("Bertram", story.world(hall, (-4, -6)))
+        say(s, "Bertram", "Joy", T("There. A lit hall, a round table and tea ready. Now it only wants guests.",
+                                   "Вот. Светлый холл, круглый стол, чай готов. Не хватает только гостей.",
+                                   "So. Eine helle Halle, ein runder Tisch, der Tee ist fertig. Jetzt fehlen nur noch Gäste.",
+                                   "Ya está. Un vestíbulo con luz, una mesa redonda y el té listo. Solo faltan invitados.",
+                                   "Voilà. Un hall éclairé, une table ronde, le thé prêt. Il ne manque plus que des invités."))
+        say(s, "Wren", "Joy", T("And what are we, then?", "А мы тогда кто?", "Und was sind wir?", "¿Y nosotros qué somos?",
+                                "Et nous, alors ?"))
+        s.face("Bertram", story.world(hall, (-3, -3)))
+        say(s, "Bertram", "Sad", T("Guests... Why, so you are, miss.", "Гости... А ведь и правда, барышня.", "Gäste... Das sind Sie ja, Fräulein.",
+                                   "Invitados... Pues es verdad, señorita.", "Des invités... Mais c'est vrai, mademoiselle."))
+        # The library behind the hall opens on his words: the fog parting on Orrin's books says the rest.
+        opens(story, library, (-3, -3))(s)
 
     def top_shelf(s):
         # Bertram, who dusts everything, asks the hero to try the one shelf he cannot reach; the stage goes on in a level.
@@ -728,8 +837,16 @@ def write(chapter, story):
                                 "Prêts ? Un, deux... Bertram, posez ce plateau !")),
              ("Bertram", "Angry", T("Never, miss.", "Ни за что, барышня.", "Niemals, Fräulein.", "Jamás, señorita.",
                                     "Jamais, mademoiselle.")),
+             ("Tilly", "Surprise", T("Why not? It's only a tray.", "Почему? Это же просто поднос.",
+                                     "Warum nicht? Das ist doch nur ein Tablett.", "¿Por qué no? Solo es una bandeja.",
+                                     "Pourquoi ? Ce n'est qu'un plateau.")),
+             ("Bertram", "Sad", T("A steward without his tray, miss, is just a tall man standing in a hall.",
+                                  "Управляющий без подноса, барышня, — просто длинный человек посреди холла.",
+                                  "Ein Verwalter ohne sein Tablett, Fräulein, ist nur ein langer Mann, der in einer Halle steht.",
+                                  "Un mayordomo sin su bandeja, señorita, es solo un hombre alto de pie en un vestíbulo.",
+                                  "Un intendant sans son plateau, mademoiselle, n'est qu'un grand monsieur planté dans un hall.")),
          ], "RainbowCast", ("Tilly", "Joy", T("It's so soft!", "Какой мягкий!", "Der ist so weich!", "¡Qué suave!",
-                                              "Qu'il est doux !")), after=library_opens)),
+                                              "Qu'il est doux !")), after=guests_at_last)),
     ])
     chapter.link(day6, ("HallLight", "Hearth"), ("HallLight", "Clock"), ("Hearth", "Dust"), ("Clock", "Dust"))
 
@@ -752,6 +869,19 @@ def write(chapter, story):
     day7 = chapter.day(7, [("Coins", 500), ("InfinityLives", 1), ("Crystals", 1)], [[("Booster3", 2), ("Mortar", 2)]],
                        opening, "day7_title")
 
+    def blue_spine(s):
+        # He finds it at once, on the shelf that is in order again, and is seven years younger for a moment.
+        s.face("Orrin", story.world(library, (0, -1)))
+        say(s, "Orrin", "Joy", T("And there it is. \"The Lamplighter's Daughter\". You always made me read the end twice.",
+                                 "Вот и она. «Дочь фонарщика». Ты всегда просила прочитать конец два раза.",
+                                 "Da ist es ja. „Die Tochter des Laternenanzünders“. Das Ende musste ich dir immer zweimal vorlesen.",
+                                 "Y aquí está. «La hija del farolero». Siempre me hacías leer el final dos veces.",
+                                 "Le voilà. « La Fille de l'allumeur de réverbères ». Tu me faisais toujours lire la fin deux fois."))
+        s.face("Player", story.world(library, (-1, -3)))
+        say(s, "Player", "Joy", T("Because it ended with every lantern lit.", "Потому что в конце горели все фонари.",
+                                  "Weil am Ende alle Laternen brannten.", "Porque terminaba con todos los faroles encendidos.",
+                                  "Parce qu'à la fin, toutes les lanternes étaient allumées."))
+
     chapter.task(day7, "Books", 213, library, "03_directors_office/library_shelf_west_v1_icon", [
         (T("Sort the poetry shelf", "Разобрать полку со стихами", "Das Gedichtregal ordnen", "Ordenar la estantería de poesía",
            "Ranger l'étagère de poésie"), 1,
@@ -759,8 +889,26 @@ def write(chapter, story):
              ("Orrin", "Joy", T("Poems on the left, always. They like the morning light.", "Стихи всегда слева. Они любят утренний свет.",
                                 "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
                                 "La poésie toujours à gauche. Elle aime la lumière du matin.")),
+             ("Player", "Talk", T("You remember where every book goes?", "Вы помните, где стоит каждая книга?",
+                                  "Sie wissen noch, wo jedes Buch hingehört?", "¿Recuerda dónde va cada libro?",
+                                  "Vous vous rappelez la place de chaque livre ?")),
+             ("Orrin", "Joy", T("Every book, every page. Third shelf, blue spine: the one I read to you when you were seven.",
+                                "Каждую книгу, каждую страницу. Третья полка, синий корешок — эту книгу я читал тебе, когда тебе было семь.",
+                                "Jedes Buch, jede Seite. Drittes Brett, blauer Rücken: das habe ich dir vorgelesen, als du sieben warst.",
+                                "Cada libro, cada página. Tercer estante, lomo azul: el que te leía cuando tenías siete años.",
+                                "Chaque livre, chaque page. Troisième rayon, dos bleu : celui que je te lisais quand tu avais sept ans.")),
+             ("Player", "Surprise", T("You remember that? On the first day you forgot my name!",
+                                      "Вы это помните? А в первый день забыли, как меня зовут!",
+                                      "Das wissen Sie noch? Am ersten Tag hatten Sie meinen Namen vergessen!",
+                                      "¿Se acuerda de eso? ¡El primer día olvidó mi nombre!",
+                                      "Vous vous en souvenez ? Le premier jour, vous aviez oublié mon prénom !")),
+             ("Orrin", "Sad", T("Names are slippery things, my dear. Stories stay.",
+                                "Имена — скользкая штука, дорогая. А истории остаются.",
+                                "Namen sind glitschige Dinger, meine Liebe. Geschichten bleiben.",
+                                "Los nombres resbalan, querida. Las historias se quedan.",
+                                "Les noms, ça glisse, ma chère. Les histoires, elles, restent.")),
          ], "CastEasy", ("Orrin", "Joy", T("Hello, old friends.", "Здравствуйте, старые друзья.", "Hallo, alte Freunde.",
-                                           "Hola, viejos amigos.", "Bonjour, mes vieux amis.")),
+                                           "Hola, viejos amigos.", "Bonjour, mes vieux amis.")), after=blue_spine,
                               # The gap between the two shelves that is nearest is just behind the middle one: Orrin
                               # stands before that shelf instead, the poetry shelf between him and the hero.
                               places=[(library, (-1, -1)), (library, (-1, -3))])),
@@ -878,6 +1026,16 @@ def write(chapter, story):
                                 "An diesem Tisch habe ich dir meinen Brief geschrieben. Im Schein einer einzigen Kerze, mehr hatten wir nicht mehr.",
                                 "En este escritorio te escribí mi carta. A la luz de una vela, la única que nos quedaba.",
                                 "C'est à ce bureau que je t'ai écrit ma lettre. À la lueur d'une bougie, la dernière qui nous restait.")),
+             ("Player", "Joy", T("\"Come quickly, and bring your wand.\" I read it all the way here. Over and over.",
+                                 "«Приезжай скорее и не забудь палочку». Я перечитывала его всю дорогу.",
+                                 "„Komm schnell und bring deinen Zauberstab mit.“ Ich habe ihn den ganzen Weg über gelesen. Immer wieder.",
+                                 "«Ven pronto y trae tu varita». La leí durante todo el camino. Una y otra vez.",
+                                 "« Viens vite et apporte ta baguette. » Je l'ai relue pendant tout le voyage. Encore et encore.")),
+             ("Orrin", "Surprise", T("Oh dear. Were there many spelling mistakes?", "Ох. И много там было ошибок?",
+                                     "Oje. Waren viele Rechtschreibfehler drin?", "Ay, vaya. ¿Tenía muchas faltas de ortografía?",
+                                     "Oh là là. Il y avait beaucoup de fautes d'orthographe ?")),
+             ("Player", "Joy", T("Three. I loved every one of them.", "Три. И я любила каждую.", "Drei. Ich habe jeden einzelnen geliebt.",
+                                 "Tres. Y me encantaron todas.", "Trois. Et je les ai toutes adorées.")),
          ], "CastEasy", ("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
                                            "Теперь света хватит на сотню писем.", "Jetzt reicht das Licht für hundert Briefe.",
                                            "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres.")),
