@@ -226,7 +226,7 @@ void GlDevice::FindPlacedBatches(const DrawList& list, Vec2i pictureSize)
             !state.texture || state.maskTexture)
             continue;
         const auto* copy = static_cast<const GlTexture*>(state.texture->onDevice.get());
-        if (!copy || copy->released != released || !copy->levelled || copy->levels < 2)
+        if (!copy || copy->released != released || !copy->levelled)
             continue;
         const Vec2 texels(glm::max(copy->size >> copy->firstLevel, 1));
         const auto reach = UprightReachOf(list, drawn, toPixels, texels);
@@ -235,15 +235,17 @@ void GlDevice::FindPlacedBatches(const DrawList& list, Vec2i pictureSize)
         // Where the bias leaves a pixel minified with room to spare, and how far a measure may stray from a bound.
         const float minified = std::exp2(0.6f);
         constexpr float nearABound = 1.002f;
-        const std::array<float, 2>& bounds = LevelBounds();
+        // Only the bounds up to the copy's last level count: past it, filtering keeps to the last.
+        const std::span bounds = std::span(LevelBounds()).first(static_cast<std::size_t>(copy->levels - 1));
         const auto levelAt = [&bounds](float texelsToAPixel) {
-            return texelsToAPixel < bounds[0] ? 0 : texelsToAPixel < bounds[1] ? 1 : 2;
+            return static_cast<int>(
+                std::ranges::count_if(bounds, [texelsToAPixel](float bound) { return texelsToAPixel >= bound; }));
         };
         const bool nearBound = std::ranges::any_of(
             bounds, [&reach](float bound) { return reach->first < bound * nearABound && reach->second > bound / nearABound; });
         if (reach->first < minified || nearBound || levelAt(reach->first) != levelAt(reach->second))
             continue;
-        const int level = std::min(levelAt(reach->first), copy->levels - 1);
+        const int level = levelAt(reach->first);
         // Minified within the first level, or at the level itself.
         levels[batch] = level == 0 ? 0.25f : static_cast<float>(level);
     }
