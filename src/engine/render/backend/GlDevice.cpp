@@ -127,9 +127,10 @@ std::optional<Vec4> RectangleOf(const DrawList& list, const DrawList::Batch& bat
 }
 
 /// The texels to a pixel along each axis of a sprite batch whose every triangle is laid upright (turned by quarter turns or
-/// mirrored at most), at the least and the most; none for a batch of any other.
+/// mirrored at most), at the least and the most; none for a batch of any other. With `turnedByLength`, a triangle turned
+/// otherwise but scaled alike both ways counts too, at the length of a pixel's step.
 std::optional<std::pair<float, float>> UprightReachOf(const DrawList& list, const DrawList::Batch& batch, Vec2 toPixels,
-                                                      Vec2 texels)
+                                                      Vec2 texels, bool turnedByLength)
 {
     // Far less than a turn that would change a pixel's reach as the rasteriser measures it.
     constexpr float upright = 1e-4f;
@@ -157,10 +158,13 @@ std::optional<std::pair<float, float>> UprightReachOf(const DrawList& list, cons
         const float reach = std::max({perX.x, perX.y, perY.x, perY.y});
         const bool alongAxes = perX.y <= upright * reach && perY.x <= upright * reach;
         const bool acrossAxes = perX.x <= upright * reach && perY.y <= upright * reach;
-        if (!(reach > 0.0f) || !std::isfinite(reach) || (!alongAxes && !acrossAxes))
+        const float step = glm::length(perX);
+        const bool turnedAlike = turnedByLength && std::abs(step - glm::length(perY)) <= upright * step;
+        if (!(reach > 0.0f) || !std::isfinite(reach) || (!alongAxes && !acrossAxes && !turnedAlike))
             return std::nullopt;
-        least = std::min(least, reach);
-        most = std::max(most, reach);
+        const float measured = alongAxes || acrossAxes ? reach : step;
+        least = std::min(least, measured);
+        most = std::max(most, measured);
     }
     if (!(most > 0.0f))
         return std::nullopt;
@@ -226,24 +230,27 @@ void GlDevice::FindPlacedBatches(const DrawList& list, Vec2i pictureSize)
             !state.texture || state.maskTexture)
             continue;
         const auto* copy = static_cast<const GlTexture*>(state.texture->onDevice.get());
-        if (!copy || copy->released != released || !copy->levelled || copy->levels < 2)
+        if (!copy || copy->released != released || !copy->levelled)
             continue;
         const Vec2 texels(glm::max(copy->size >> copy->firstLevel, 1));
-        const auto reach = UprightReachOf(list, drawn, toPixels, texels);
+        const std::array<float, 2>& allBounds = LevelBounds();
+        const auto reach = UprightReachOf(list, drawn, toPixels, texels, turnedReachIsLength);
         if (!reach)
             continue;
         // Where the bias leaves a pixel minified with room to spare, and how far a measure may stray from a bound.
         const float minified = std::exp2(0.6f);
         constexpr float nearABound = 1.002f;
-        const std::array<float, 2>& bounds = LevelBounds();
+        // Only the bounds up to the copy's last level count: past it, filtering keeps to the last.
+        const std::span bounds = std::span(allBounds).first(static_cast<std::size_t>(copy->levels - 1));
         const auto levelAt = [&bounds](float texelsToAPixel) {
-            return texelsToAPixel < bounds[0] ? 0 : texelsToAPixel < bounds[1] ? 1 : 2;
+            return static_cast<int>(
+                std::ranges::count_if(bounds, [texelsToAPixel](float bound) { return texelsToAPixel >= bound; }));
         };
         const bool nearBound = std::ranges::any_of(
             bounds, [&reach](float bound) { return reach->first < bound * nearABound && reach->second > bound / nearABound; });
         if (reach->first < minified || nearBound || levelAt(reach->first) != levelAt(reach->second))
             continue;
-        const int level = std::min(levelAt(reach->first), copy->levels - 1);
+        const int level = levelAt(reach->first);
         // Minified within the first level, or at the level itself.
         levels[batch] = level == 0 ? 0.25f : static_cast<float>(level);
     }
@@ -386,13 +393,13 @@ const std::array<float, 2>& GlDevice::LevelBounds()
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     programs.Use(DrawList::Program::Sprite, {});
-    const auto levelAt = [&](float texelsToAPixel) {
+    const auto levelAt = [&](float texelsToAPixel, float turn = 0.0f) {
         DrawList quad;
         quad.SetView(Rect{0, 0, square, square});
         Mesh mesh;
         const float reach = texelsToAPixel * square / side;
-        mesh.AddQuad({0, 0, square, square}, {0, 0, reach, reach});
-        quad.Add(mesh, Mat4(1), {});
+        mesh.AddQuad({-square / 2, -square / 2, square, square}, {0, 0, reach, reach});
+        quad.Add(mesh, glm::rotate(glm::translate(Mat4(1), Vec3(square / 2, square / 2, 0)), turn, Vec3(0, 0, 1)), {});
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
         UploadList(quad);
         glBindTexture(GL_TEXTURE_2D, levelled);
@@ -415,6 +422,19 @@ const std::array<float, 2>& GlDevice::LevelBounds()
         }
         bounds[static_cast<std::size_t>(level - 1)] = above;
     }
+    // Turned by an eighth of a turn and by less, a sprite turns to the second level at the same length of a pixel's step
+    // where the rasteriser measures a turned reach by that length.
+    turnedReachIsLength = std::ranges::all_of(std::array{glm::radians(45.0f), glm::radians(20.0f)}, [&](float turn) {
+        float below = 1.0f;
+        float above = 4.0f;
+        for (int halving = 0; halving < 24; ++halving)
+        {
+            const float middle = (below + above) * 0.5f;
+            (levelAt(middle, turn) >= 1 ? above : below) = middle;
+        }
+        constexpr float alike = 1.0005f;
+        return above < bounds[0] * alike && above > bounds[0] / alike;
+    });
     glEnable(GL_BLEND);
     released->push_back(picture);
     released->push_back(levelled);

@@ -197,6 +197,9 @@ private:
     /// one level to the next. Found once, by drawing a texture whose levels differ in colour at reaches either side.
     const std::array<float, 2>& LevelBounds();
     std::optional<std::array<float, 2>> levelBounds;
+    /// Whether the rasteriser measures the reach of a pixel of a turned sprite, scaled alike both ways, by the length of its
+    /// step, as `LevelBounds` finds: then such a sprite is read at one level too.
+    bool turnedReachIsLength = false;
     /// Whether this driver's blending rounds what is left of a pixel beneath as `PlacedOver` does, which is tried once: else
     /// pairs are drawn one over the other.
     bool BlendsAsPairsDo();

@@ -257,7 +257,7 @@ TEST(TextureLevels, APictureThatTheDeviceDrawsOnTheWayLeavesTheTexturesOfTheList
     EXPECT_EQ(DrawOnAFreshDevice(shown).bytes, wanted.bytes);
 }
 
-TEST(TextureLevels, ASpriteLaidUprightIsReadAtTheOneLevelThatEachOfItsPixelsReads)
+TEST(TextureLevels, ASpriteUprightOrTurnedIsReadAtTheOneLevelThatEachOfItsPixelsReads)
 {
     Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
     int loads = 0;
@@ -268,29 +268,33 @@ TEST(TextureLevels, ASpriteLaidUprightIsReadAtTheOneLevelThatEachOfItsPixelsRead
     const struct
     {
         float width;
+        float turn;
         bool atOneLevel;
     } cases[] = {
-        {120, true},  // the whole page, minified
-        {80, true},   // its half
-        {40, true},   // its quarter
-        {280, false}, // magnified
-        {150, false}, // minified by too little to be sure of it
+        {120, 0, true},   // the whole page, minified
+        {80, 0, true},    // its half
+        {40, 0, true},    // its quarter
+        {80, 0.3f, true}, // its half, turned
+        {280, 0, false},  // magnified
+        {150, 0, false},  // minified by too little to be sure of it
     };
-    for (const auto& [width, atOneLevel] : cases)
+    for (const auto& [width, turn, atOneLevel] : cases)
     {
         // Beside it, apart from it, the page at about its size and a little turned, which keeps every level of it. In the
         // same batch, each of its pixels is measured.
-        const auto drawn = [&, width = width](bool inOneBatch, std::uint64_t& atOne) {
+        const auto drawn = [&, width = width, turn = turn](bool inOneBatch, std::uint64_t& atOne) {
             const auto list = std::make_shared<DrawList>();
             list->SetView(Rect{0, 0, pictureSide, pictureSide});
             Mesh upright;
-            upright.AddQuad({3.3f, 7.7f, width, width}, part);
+            upright.AddQuad({-width / 2, -width / 2, width, width}, part);
+            const Mat4 uprightPlace =
+                glm::rotate(glm::translate(Mat4(1), Vec3(3.3f + width / 2, 7.7f + width / 2, 0)), turn, Vec3(0, 0, 1));
             Mesh turned;
             turned.AddQuad({-100, -100, 200, 200}, part);
             const Mat4 place = glm::rotate(glm::translate(Mat4(1), Vec3(400, 400, 0)), 0.05f, Vec3(0, 0, 1));
             Mesh between;
             between.AddQuad({3, 500, 4, 4}, {0, 0, 1, 1});
-            list->Add(upright, Mat4(1), {.texture = page.get()});
+            list->Add(upright, uprightPlace, {.texture = page.get()});
             if (inOneBatch)
                 list->Add(turned, place, {.texture = page.get()});
             list->Add(between, Mat4(1), {.texture = mote.get()});
