@@ -361,7 +361,7 @@ def write(chapter, story):
             "Als Nächstes das Gewächshaus. Darauf hat Wren am längsten gewartet.",
             "Ahora el invernadero. Wren es quien más lo ha esperado.",
             "Ensuite la serre. C'est Wren qui l'attend depuis le plus longtemps.")), then=("Glimmer", "Joy", T(
-            "Fzzt! Another room awake... and I'm brighter again!", "Фссь! Ещё одна комната проснулась... и я снова ярче!",
+            "Fzzt! Another room awake... and I'm brighter again!", "Пшшш! Ещё одна комната проснулась... и я снова ярче!",
             "Fzzt! Noch ein Zimmer wach... und ich leuchte wieder heller!",
             "¡Fzzt! Otra sala despierta... ¡y yo vuelvo a brillar más!",
             "Fzzt ! Encore une pièce réveillée... et je brille encore plus fort !")), then_at=GLIMMER_AT_HOME)(s)
