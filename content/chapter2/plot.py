@@ -46,9 +46,9 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, lines, places
     return s.save()
 
 
-def opens(story, area, cell, words=None, then=None):
+def opens(story, area, cell, words=None, then=None, then_at=None):
     """The end of a stage that opens the next area: the camera goes there and the fog parts. words: a bubble before,
-    then: one said there once the fog has gone."""
+    then: one said there once the fog has gone, by one standing at the cell then_at, whom the view comes closer on."""
     def write(s):
         if words:
             who, emoji, texts = words
@@ -58,14 +58,16 @@ def opens(story, area, cell, words=None, then=None):
         view = story.WIDE_ZOOM
         if area in story.WHOLE_ROOMS:
             centre, view = story.room_middle(area), story.ROOM_ZOOM
-        # The view stays there for the line said once the fog has gone.
-        s.camera(centre, view, 4.6 + (3.0 if then else 0.0), blend_in=1.2, blend_out=1.0)
+        # The view stays there for the line said once the fog has gone, or until it has come closer on its speaker.
+        s.camera(centre, view, 4.6 + (1.2 if then_at else 3.0 if then else 0.0), blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(area, centre)
         s.sound("fog_dispel", 2.5, 0.9)
         s.wait(3.8)
         if then:
             who, emoji, texts = then
+            if then_at:
+                s.camera(story.world(area, then_at), story.CLOSE_ZOOM, 3.4, blend_in=1.0, blend_out=1.0)
             s.bubble(who, emoji, texts, seconds=2.8)
             s.wait(3.0)
     return write
@@ -401,10 +403,10 @@ def write(chapter, story):
             "Als Nächstes das Gewächshaus. Darauf hat Wren am längsten gewartet.",
             "Ahora el invernadero. Wren es quien más lo ha esperado.",
             "Ensuite la serre. C'est Wren qui l'attend depuis le plus longtemps.")), then=("Glimmer", "Joy", T(
-            "Fzzt! Another room awake... and I'm brighter again!", "Фссь! Ещё одна комната проснулась... и я снова ярче!",
+            "Fzzt! Another room awake... and I'm brighter again!", "Пшшш! Ещё одна комната проснулась... и я снова ярче!",
             "Fzzt! Noch ein Zimmer wach... und ich leuchte wieder heller!",
             "¡Fzzt! Otra sala despierta... ¡y yo vuelvo a brillar más!",
-            "Fzzt ! Encore une pièce réveillée... et je brille encore plus fort !")))(s)
+            "Fzzt ! Encore une pièce réveillée... et je brille encore plus fort !")), then_at=GLIMMER_AT_HOME)(s)
 
     chapter.task(day, "Statue", 204, court, "05_pond/courtyard_statue_v1_icon", [
         (T("Mend the broken statue", "Починить разбитую статую", "Die zerbrochene Statue reparieren",

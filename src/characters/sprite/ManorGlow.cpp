@@ -4,6 +4,7 @@
 #include "engine/describe/Description.h"
 #include "engine/math/Math.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "map/LocationMapController.h"
@@ -139,9 +140,12 @@ void ManorGlow::Show(float brightness)
     }
     if (core)
     {
+        // A picture that glows already (a costume that draws it additive) has its light in it: laid over it again, it
+        // would burn to white.
+        const bool glowing = seen && picture->material && picture->material->shader == Shader::Additive;
         core->sprite = seen ? picture->sprite : AssetRef<Sprite>();
         core->flipX = seen && picture->flipX;
-        core->color = Lit(coreColor, std::max(0.0f, look.coreBrightness) * wavering, alpha);
+        core->color = Lit(coreColor, glowing ? 0.0f : std::max(0.0f, look.coreBrightness) * wavering, alpha);
     }
     if (light)
     {
