@@ -197,6 +197,12 @@ def say(s, who, emoji, texts, seconds=None, pause=0.2):
     s.wait(seconds + pause)
 
 
+def calls_out(s, who, emoji, texts):
+    """Whoever waits at the spot says something as the scene opens, while the others are still on their way to it: the
+    scene holds on their walk, and the words stay up with it until they have come."""
+    s.bubble(who, emoji, texts, seconds=2.4, at=0.8)
+
+
 def musing(s, who, lines):
     """An ambient scene where somebody thinks aloud wherever they stand: (emoji, texts) bubbles, one after another."""
     s.wait(0.3)
