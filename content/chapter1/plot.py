@@ -521,7 +521,7 @@ def write(chapter, story):
         s.walk("owl", street, OWL_LANDS, longest=3.0)
         s.wait(1.2)
         s.face("Bertram", story.world(street, OWL_LANDS))
-        say(s, "Player", "Joy", T("And there is your thief.", "А вот и ваш воришка.", "Und da ist Ihr Dieb.",
+        say(s, "Player", "Joy", T("And there is your thief.", "А вот и ваша воришка.", "Und da ist Ihr Dieb.",
                                   "Y ahí tiene a su ladrón.", "Et voilà votre voleur."))
         say(s, "owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
         say(s, "Bertram", "Angry", T("Button! Put that spoon back this instant.", "Пуговка! Сию минуту положи ложку на место.",
@@ -532,7 +532,7 @@ def write(chapter, story):
         s.wait(1.2)
         s.face("Bertram", story.world(street, (-6, -19)))
         say(s, "Bertram", "Sad", T("He collects them, madam. That is much worse than eating them.",
-                                   "Он их собирает, сударыня. Это куда хуже, чем если бы он их ел.",
+                                   "Она их собирает, сударыня. Это куда хуже, чем если бы она их ела.",
                                    "Er sammelt sie, gnädige Frau. Das ist viel schlimmer, als wenn er sie äße.",
                                    "Las colecciona, señora. Eso es mucho peor que comérselas.",
                                    "Il les collectionne, madame. C'est bien pire que s'il les mangeait."))
