@@ -194,6 +194,12 @@ def say(s, who, emoji, texts, seconds=None, pause=0.2):
     s.wait(seconds + pause)
 
 
+def calls_out(s, who, emoji, texts):
+    """Whoever waits at the spot says something as the scene opens, while the others are still on their way to it: the
+    scene holds on their walk, and the words stay up with it until they have come."""
+    s.bubble(who, emoji, texts, seconds=2.4, at=0.8)
+
+
 def musing(s, who, lines):
     """An ambient scene where somebody thinks aloud wherever they stand: (emoji, texts) bubbles, one after another."""
     s.wait(0.3)
@@ -546,7 +552,7 @@ def write(chapter, story):
         s.walk("owl", street, OWL_LANDS, longest=3.0)
         s.wait(1.2)
         s.face("Bertram", story.world(street, OWL_LANDS))
-        say(s, "Player", "Joy", T("And there is your thief.", "А вот и ваш воришка.", "Und da ist Ihr Dieb.",
+        say(s, "Player", "Joy", T("And there is your thief.", "А вот и ваша воришка.", "Und da ist Ihr Dieb.",
                                   "Y ahí tiene a su ladrón.", "Et voilà votre voleur."))
         say(s, "owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
         say(s, "Bertram", "Angry", T("Button! Put that spoon back this instant.", "Пуговка! Сию минуту положи ложку на место.",
@@ -557,7 +563,7 @@ def write(chapter, story):
         s.wait(1.2)
         s.face("Bertram", story.world(street, (-6, -19)))
         say(s, "Bertram", "Sad", T("He collects them, madam. That is much worse than eating them.",
-                                   "Он их собирает, сударыня. Это куда хуже, чем если бы он их ел.",
+                                   "Она их собирает, сударыня. Это куда хуже, чем если бы она их ела.",
                                    "Er sammelt sie, gnädige Frau. Das ist viel schlimmer, als wenn er sie äße.",
                                    "Las colecciona, señora. Eso es mucho peor que comérselas.",
                                    "Il les collectionne, madame. C'est bien pire que s'il les mangeait."))

@@ -8,7 +8,7 @@ _first = importlib.util.spec_from_file_location("plot1", os.path.join(os.path.di
 plot1 = importlib.util.module_from_spec(_first)
 _first.loader.exec_module(plot1)
 T, story_beat = plot1.T, plot1.story_beat
-musing, errand, say = plot1.musing, plot1.errand, plot1.say
+musing, errand, say, calls_out = plot1.musing, plot1.errand, plot1.say, plot1.calls_out
 
 renovation, gathering = plot1.renovation, plot1.gathering
 
@@ -667,7 +667,12 @@ def write(chapter, story):
     chapter.task(day6, "HallLight", 209, hall, "02_hall/hall_lamp_v1_icon", [
         (T("Light the hall lamp", "Зажечь лампу в холле", "Die Lampe in der Halle anzünden",
            "Encender la lámpara del vestíbulo", "Allumer la lampe du hall"), 1,
-         lambda s: renovation(s, story, "hall_lamp", ["Bertram", "Tilly"], [
+         lambda s: (calls_out(s, "Tilly", "Surprise", T("It's so dark in here, even my lantern is whispering.",
+                                                        "Тут так темно, что даже мой фонарь шепчет.",
+                                                        "Hier ist es so dunkel, dass sogar meine Laterne flüstert.",
+                                                        "Aquí está tan oscuro que hasta mi farol habla en susurros.",
+                                                        "Il fait si noir ici que même ma lanterne chuchote.")),
+                    renovation(s, story, "hall_lamp", ["Bertram", "Tilly"], [
              ("Tilly", "Talk", T("Glimmer is hiding in my lantern. She's shy indoors.", "Искорка прячется в моём фонаре. В доме она стесняется.",
                                  "Glimmer versteckt sich in meiner Laterne. Drinnen ist sie schüchtern.",
                                  "Destello se esconde en mi farol. Dentro de casa le da vergüenza.",
@@ -677,7 +682,7 @@ def write(chapter, story):
                                  "Alors éclairons une pièce rien que pour elle.")),
          ], "CastLight", ("Bertram", "Surprise", T("I can see the portraits again.", "Я снова вижу портреты.",
                                                    "Ich kann die Porträts wieder sehen.", "Vuelvo a ver los retratos.",
-                                                   "Je revois les portraits.")), after=good_evening_portraits)),
+                                                   "Je revois les portraits.")), after=good_evening_portraits))),
         (T("Light the candles", "Зажечь свечи", "Die Kerzen anzünden", "Encender las velas", "Allumer les bougies"), 1,
          lambda s: renovation(s, story, "hall_candles", ["Tilly"], [
              ("Tilly", "Talk", T("I can do candles! I've done a hundred candles! Watch!", "Свечи я умею! Я зажгла сто свечей! Смотри!",
@@ -741,7 +746,12 @@ def write(chapter, story):
     chapter.task(day6, "Clock", 211, hall, "02_hall/hall_clock_v1_icon", [
         (T("Wind the stopped clock", "Завести вставшие часы", "Die stehende Uhr aufziehen",
            "Dar cuerda al reloj parado", "Remonter l'horloge arrêtée"), 1,
-         lambda s: renovation(s, story, "hall_clock", ["Bertram", "Wren"], [
+         lambda s: (calls_out(s, "Bertram", "Sad", T("Listen, madam. Nothing. It has not ticked in eleven years.",
+                                                     "Прислушайтесь, сударыня. Тишина. Одиннадцать лет не тикают.",
+                                                     "Hören Sie, gnädige Frau. Nichts. Seit elf Jahren tickt sie nicht mehr.",
+                                                     "Escuche, señora. Nada. Lleva once años sin hacer tictac.",
+                                                     "Écoutez, madame. Rien. Elle ne fait plus tic-tac depuis onze ans.")),
+                    renovation(s, story, "hall_clock", ["Bertram", "Wren"], [
              ("Bertram", "Sad", T("It stopped at a quarter to eight, the night the lights went out.",
                                   "Часы встали без четверти восемь, в ту ночь, когда погас свет.",
                                   "Die Uhr blieb um Viertel vor acht stehen, in der Nacht, als die Lichter ausgingen.",
@@ -763,7 +773,7 @@ def write(chapter, story):
              # armchair, clear of the wall's doorway, so that she never stops on her way in before him. The hero
              # stays where the armchair left her, beside it rather than behind it. The view looks a little higher,
              # so that the clock's face, at the top of its tall case, stays on a narrow screen.
-             places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))], lift=1.0)),
+             places=[(hall, (-4, -1)), (hall, (-1, -2)), (hall, (-4, -2))], lift=1.0))),
     ])
 
     def guests_at_last(s):
@@ -832,7 +842,12 @@ def write(chapter, story):
                               places=[(hall, (-6, -5)), (hall, (-4, -7)), (hall, (-4, -5))])),
         (T("Lay the long carpet", "Расстелить длинный ковёр", "Den langen Teppich ausrollen",
            "Extender la alfombra larga", "Dérouler le long tapis"), 2,
-         lambda s: renovation(s, story, "hall_carpet", ["Bertram", "Wren", "Tilly"], [
+         lambda s: (calls_out(s, "Wren", "Joy", T("Everybody take an end! Bertram, that means you too.",
+                                                 "Все берёмся за край! Бертрам, вас это тоже касается.",
+                                                 "Alle ein Ende nehmen! Bertram, Sie auch.",
+                                                 "¡Todos a coger un extremo! Bertram, usted también.",
+                                                 "Tout le monde prend un bout ! Bertram, vous aussi.")),
+                    renovation(s, story, "hall_carpet", ["Bertram", "Wren", "Tilly"], [
              ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставьте поднос!",
                                 "Fertig? Eins, zwei... Bertram, stellen Sie das Tablett ab!",
                                 "¿Listos? A la una, a las dos... ¡Bertram, deje la bandeja!",
@@ -848,7 +863,7 @@ def write(chapter, story):
                                   "Un mayordomo sin su bandeja, señorita, es solo un hombre alto de pie en un vestíbulo.",
                                   "Un intendant sans son plateau, mademoiselle, n'est qu'un grand monsieur planté dans un hall.")),
          ], "RainbowCast", ("Tilly", "Joy", T("It's so soft!", "Какой мягкий!", "Der ist so weich!", "¡Qué suave!",
-                                              "Qu'il est doux !")), after=guests_at_last)),
+                                              "Qu'il est doux !")), after=guests_at_last))),
     ])
     chapter.link(day6, ("HallLight", "Hearth"), ("HallLight", "Clock"), ("Hearth", "Dust"), ("Clock", "Dust"))
 
@@ -887,7 +902,12 @@ def write(chapter, story):
     chapter.task(day7, "Books", 213, library, "03_directors_office/library_shelf_west_v1_icon", [
         (T("Sort the poetry shelf", "Разобрать полку со стихами", "Das Gedichtregal ordnen", "Ordenar la estantería de poesía",
            "Ranger l'étagère de poésie"), 1,
-         lambda s: renovation(s, story, "library_shelf_west", ["Orrin"], [
+         lambda s: (calls_out(s, "Orrin", "Joy", T("Ah, there you are! Come and meet some very old friends of mine.",
+                                                  "А, вот и ты! Иди знакомься с моими очень старыми друзьями.",
+                                                  "Ah, da bist du ja! Komm, lern ein paar sehr alte Freunde von mir kennen.",
+                                                  "¡Ah, ahí estás! Ven a conocer a unos viejísimos amigos míos.",
+                                                  "Ah, te voilà ! Viens faire la connaissance de très vieux amis à moi.")),
+                    renovation(s, story, "library_shelf_west", ["Orrin"], [
              ("Orrin", "Joy", T("Poems on the left, always. They like the morning light.", "Стихи всегда слева. Они любят утренний свет.",
                                 "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
                                 "La poésie toujours à gauche. Elle aime la lumière du matin.")),
@@ -913,7 +933,7 @@ def write(chapter, story):
                                            "Hola, viejos amigos.", "Bonjour, mes vieux amis.")), after=blue_spine,
                               # The gap between the two shelves that is nearest is just behind the middle one: Orrin
                               # stands before that shelf instead, the poetry shelf between him and the hero.
-                              places=[(library, (-1, -1)), (library, (-1, -3))])),
+                              places=[(library, (-1, -1)), (library, (-1, -3))]))),
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
          lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
