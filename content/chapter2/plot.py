@@ -250,7 +250,9 @@ def write(chapter, story):
         (T("Light the courtyard lantern", "Зажечь фонарь во дворе", "Die Laterne im Hof anzünden",
            "Encender el farol del patio", "Allumer la lanterne de la cour"), 1,
          # The lantern stands tall on the courtyard's corner, its two watchers at its foot: the view is of the lantern.
-         lambda s: renovation(s, story, "courtyard_lantern", ["Tilly"], [
+         # Tilly comes from the far side of the courtyard, and sets off as the camera turns to the lantern, so that she
+         # is at its foot when she speaks.
+         lambda s: (s.send("Tilly", court, (-1, 0), at=0.0), renovation(s, story, "courtyard_lantern", ["Tilly"], [
              ("Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
                                  "Здесь темнее. Мой фонарь говорит, что ему не страшно. И мне не страшно. Почти.",
                                  "Hier hinten ist es dunkler. Meine Laterne sagt, sie hat keine Angst. Ich auch nicht. Fast nicht.",
@@ -264,7 +266,7 @@ def write(chapter, story):
                                 "Ich winke ihr mit meinem Zauberstab zu. Laternen mögen es, wenn man sie anfeuert.",
                                 "Yo le haré señas con mi varita. A los faroles les gusta que los animen.",
                                 "Moi, je lui fais signe avec ma baguette. Les lanternes aiment qu'on les encourage.")),
-         ], "CastLight", None, then=lantern_held_up, after=two_lanterns, lift=0.9, zoom=34)),
+         ], "CastLight", None, then=lantern_held_up, after=two_lanterns, lift=0.9, zoom=34))),
         (T("Light the lantern by the pond", "Зажечь фонарь у пруда", "Die Laterne am Teich anzünden",
            "Encender el farol del estanque", "Allumer la lanterne près de l'étang"), 1,
          # Orrin, who greeted the day on the path between the pond and the fountain, stands in the hero's way to the
