@@ -52,6 +52,10 @@ void GemController::OnDisable()
 
 void GemController::OnDestroy()
 {
+    // One taken off the board directly, as a booster does with the gem it replaces, gives its cell back as it goes,
+    // unless a successor holds it by then.
+    if (const auto cell = board ? myCell() : nullptr; cell && cell->GetHost() == this)
+        cell->SetBusy(false, this);
     // An object that was never set up, such as the picture in a portal, is no news to the level.
     if (flagsInitialized && SceneController::IsReady())
         OnDestroyActions();

@@ -211,6 +211,32 @@ TEST_F(Falling, AnObjectAddedOffTheBoardIsDestroyed)
     EXPECT_FALSE(gem);
 }
 
+TEST_F(Falling, AGemTakenOffTheBoardDirectlyGivesItsCellBackUnlessAnotherHasTakenIt)
+{
+    // As a booster does with the gem it replaces: the gem counts as destroyed and leaves the board's map, and goes at
+    // the end of the step, by when its successor may already hold the cell. A falling gem holds the cell it moves into.
+    for (const bool taken : {false, true})
+    {
+        SCOPED_TRACE(taken ? "taken by a successor" : "left empty");
+        const auto gem = Put(taken ? 1 : 0, 7);
+        gem->GoDown();
+        Loop::Step(4);
+        ASSERT_TRUE(gem->isMove);
+        const auto cell = gem->myCell();
+        ASSERT_EQ(cell->GetHost(), gem);
+
+        gem->SetDestroyed(true);
+        board->SetGem(cell, nullptr);
+        Destroy(gem->OwnerRef());
+        const auto successor = taken ? Put(0, 0) : nullptr;
+        if (successor)
+            cell->SetBusy(true, successor);
+        Loop::Step();
+        EXPECT_EQ(cell->busy(), taken);
+        EXPECT_EQ(cell->GetHost(), successor);
+    }
+}
+
 TEST(Landing, BouncesOnlyOffWhatHoldsItUpInTheWayOfItsGravity)
 {
     using enum Direction;
