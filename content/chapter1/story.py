@@ -529,9 +529,10 @@ class Scene:
                                           "blendOut": seconds / 3, "brightness": value})
 
     def open_area(self, area, centre):
+        """The area opens: its fog parts in a circle from the centre and its dimness lifts to full light with it."""
         self.activate.append(area)
         self.clip(area, "Fog", {"start": self.time, "end": self.time + 3.0, "circle": True, "center": centre,
-                                "circleSpeed": 1})
+                                "circleSpeed": 1, "withDarkness": True})
 
     def letter(self, tag, texts, label, sign, coins=0):
         """A letter over the scene; whoever signs it with wax of their own (SEALS) seals it so."""

@@ -4,6 +4,7 @@
 #include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/dialogs/Dialog.h"
 #include "cutscenes/timeline/TimelineController.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "map/areas/PartMapController.h"
@@ -100,6 +101,44 @@ TEST_F(StoryCutscene, AnInstantRewindSettlesWhatTheTracksWouldHaveDoneAndLightsT
     support::StepSeconds(0.1f);
     EXPECT_EQ(lamp->GetIdle(), "Flicker");
     EXPECT_FLOAT_EQ(GameState::GetFloatGlobalVariable("01_Area_color").value_or(0), 1) << "full brightness, whatever the clips'";
+}
+
+TEST_F(StoryCutscene, AFogClipThatOpensARoomLeavesItLitHoweverTheSceneEnds)
+{
+    const auto wall = SceneObject::Create("Wall", area->OwnerRef())->AddComponent<SpriteRenderer>();
+    constexpr const char* opening = R"({ "name": "01_Area", "kind": "Fog",
+        "clips": [ { "start": 1, "end": 4, "circle": true, "circleSpeed": 1, "withDarkness": true } ] },
+        { "name": "Flags", "kind": "GameState", "clips": [ { "start": 5.5, "end": 6, "parameter": "Late", "value": true } ] })";
+    enum class End
+    {
+        Played,
+        CutShort,
+        InstantRewind
+    };
+    for (const End end : {End::Played, End::CutShort, End::InstantRewind})
+    {
+        const int at = static_cast<int>(end);
+        GameState::SetFloatGlobalVariable("01_Area_color", 0.65f);
+        wall->color = {0.65f, 0.65f, 0.65f, 1.0f};
+        auto settings = std::make_shared<RewindSettings>();
+        settings->isInstantlyRewindActive = end == End::InstantRewind;
+        LuaController::SetRewindSettings(end == End::InstantRewind ? settings : nullptr);
+        const auto controller = Copy(opening, end != End::InstantRewind);
+        if (end == End::Played)
+        {
+            support::StepSeconds(2.0f);
+            EXPECT_GT(wall->color.r, 0.65f) << "the light comes up as the fog parts";
+            EXPECT_LT(wall->color.r, 1.0f) << "over the fog's seconds, not at once";
+            ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 10));
+        }
+        else if (end == End::CutShort)
+            support::StepSeconds(0.5f);
+        engine::Destroy(controller->OwnerRef());
+        support::StepSeconds(2.5f);
+        EXPECT_EQ(wall->color, (Color{1.0f, 1.0f, 1.0f, 1.0f})) << "end " << at;
+        EXPECT_FLOAT_EQ(GameState::GetFloatGlobalVariable("01_Area_color").value_or(0), 1) << "end " << at;
+        EXPECT_TRUE(GameState::GetGlobalVariable("01_Area_fog_disable")) << "end " << at;
+    }
 }
 
 TEST_F(StoryCutscene, ADialogHoldsTheSceneInItsLastSecondUntilItIsRead)

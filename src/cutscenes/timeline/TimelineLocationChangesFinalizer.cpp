@@ -173,7 +173,7 @@ void TimelineLocationChangesFinalizer::ProcessFogTrack(const Track& track)
             if (fog->action == FogClip::Action::Form)
                 area->FormEffects(false, true, false);
             else
-                area->EnableFog(false, true);
+                area->DispelEffects(fog->withDarkness, true, true);
             return;
         }
 }

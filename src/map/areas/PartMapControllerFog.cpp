@@ -14,6 +14,7 @@
 #include "state/GameState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game
 {
@@ -320,8 +321,13 @@ Routine PartMapController::SetDark(float darkValue, float time)
 
 void PartMapController::SetColor()
 {
-    if (const auto saved = GameState::GetFloatGlobalVariable(Owner().Name() + colorSuffix))
+    if (auto saved = GameState::GetFloatGlobalVariable(Owner().Name() + colorSuffix))
     {
+        // Older games opened a room by parting its fog alone and kept it at the closed dimness: an open room clear of
+        // its fog at that dimness takes its light.
+        if (isLoad && std::abs(*saved - closedAreaBrightness) < 0.001f &&
+            GameState::GetGlobalVariable(Owner().Name() + fogDisableSuffix))
+            saved = 1.0f;
         StartCoroutine(SetDark(*saved, -1.0f));
         colorValue = *saved;
     }

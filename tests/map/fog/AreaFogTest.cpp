@@ -277,6 +277,32 @@ TEST_F(AreaFog, DarknessGreysWhatTheAreaShowsAndIsSaved)
     EXPECT_EQ(GameState::GetFloatGlobalVariable("92_closed_test_color"), 0.65f);
 }
 
+TEST_F(AreaFog, ARoomAnOlderGameOpenedAtTheClosedDimnessLoadsLit)
+{
+    struct Case
+    {
+        const char* name;
+        bool open;
+        bool fogGone;
+        float saved;
+        float loads;
+    };
+    for (const Case& c : {Case{"93_opened_test", true, true, 0.65f, 1.0f}, Case{"94_fogged_test", true, false, 0.65f, 0.65f},
+                          Case{"95_shut_test", false, true, 0.65f, 0.65f}, Case{"96_dark_test", true, true, 0.5f, 0.5f}})
+    {
+        GameState::SetFloatGlobalVariable(std::string(c.name) + "_color", c.saved);
+        GameState::SetGlobalVariable(std::string(c.name) + "_fog_disable", c.fogGone);
+        const auto room = MakeArea(c.name);
+        const auto wall = SceneObject::Create("Wall", room->OwnerRef())->AddComponent<SpriteRenderer>();
+        room->isLoad = c.open;
+        room->Init();
+        room->SetColor();
+        Wait(2);
+        EXPECT_EQ(wall->color, (Color{c.loads, c.loads, c.loads, 1.0f})) << c.name;
+        EXPECT_EQ(GameState::GetFloatGlobalVariable(std::string(c.name) + "_color"), c.loads) << c.name;
+    }
+}
+
 }
 
 namespace

@@ -11,6 +11,8 @@ namespace
 void Change(PartMapController& area, const FogClip& clip)
 {
     const Vec3 from(clip.center, 0.0f);
+    if (clip.action == FogClip::Action::Dispel && clip.withDarkness)
+        area.DispelEffects(true, false, clip.instantly);
     if (clip.action == FogClip::Action::Form)
         area.FormEffects(false, true, false);
     else if (clip.circle && clip.dispelInRadius)
@@ -45,6 +47,7 @@ void FogClip::Describe(Description<FogClip>& d)
     d.Field("circle", &FogClip::circle);
     d.Field("circleSpeed", &FogClip::circleSpeed);
     d.Field("instantly", &FogClip::instantly);
+    d.Field("withDarkness", &FogClip::withDarkness);
 }
 
 void FogMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> inputs)
@@ -80,7 +83,7 @@ void FogMixerBehaviour::OnDestroy(const MixerContext& context)
             if (clip->action == FogClip::Action::Form)
                 area->FormEffects(false, true, true);
             else
-                area->EnableFog(false, true);
+                area->DispelEffects(clip->withDarkness, true, true);
             return;
         }
 }

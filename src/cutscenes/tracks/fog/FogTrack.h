@@ -12,7 +12,7 @@ namespace game
 {
 class PartMapController;
 
-/// Dispels or forms the fog of the bound area over the clip's length.
+/// Dispels or forms the fog of the bound area over the clip's length; a dispel may light the area as well.
 class FogTrack final : public Track
 {
 public:
@@ -44,6 +44,8 @@ public:
     int circleSpeed = 1;
     /// Without the dissolve.
     bool instantly = false;
+    /// A dispel lifts the area's darkness too, fading it to full light as the fog parts.
+    bool withDarkness = false;
 };
 
 /// Starts each clip's change once.
