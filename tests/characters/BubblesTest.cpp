@@ -6,6 +6,7 @@
 #include "core/services/EventManager.h"
 #include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/render/Camera.h"
+#include "engine/routine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -746,6 +747,96 @@ TEST(Bubbles, AGoingBubbleFadesWithItsWordsAndItsPicture)
             2.0f);
         EXPECT_GT(shownFrames, 5) << "it fades over some frames";
         support::StepSeconds(0.3f);
+    }
+    StageDirector::forceDisableBehaviours = false;
+}
+
+}
+
+namespace game
+{
+
+TEST(Bubbles, TwoFiguresSideBySideGivenLinesAtOnceNeverShowOneBubbleOverTheOther)
+{
+    // Bertram and Wren a step apart, their lines said in the same frame, as the garden's scenes hand them out: at the
+    // screen's middle, by its edges, and with one walking past the other, no frame shows both bubbles crossing.
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    StageDirector::forceDisableBehaviours = true;
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+    ASSERT_TRUE(camera);
+    const Vec3 view = camera->Owner().Position();
+    const float height = 2 * camera->orthographicSize;
+    std::vector<Ref<CharacterBaseScriptController>> speakers;
+    for (const char* name : {"Bertram", "Wren"})
+    {
+        const auto figure = Controllers::stageDirector->GetCharacter(name);
+        ASSERT_TRUE(figure) << name;
+        figure->StopAllBehaviours();
+        figure->StopAllAction(false, true, "Idle");
+        figure->SetScriptPriority(ScriptsPriority::Free);
+        speakers.push_back(figure);
+    }
+    const auto seen = [](const Ref<CharacterBaseScriptController>& figure) {
+        if (!figure->sayDialog)
+            return false;
+        float alpha = 1.0f;
+        for (const auto& group : figure->sayDialog->Owner().GetComponents<CanvasGroup>())
+            if (group->Enabled())
+                alpha *= group->alpha;
+        return alpha > 0.01f;
+    };
+    const auto box = [](const Ref<CharacterBaseScriptController>& figure) {
+        const auto rect = figure->sayDialog->Owner().GetComponent<RectTransform>();
+        return std::pair{rect->anchoredPosition() - rect->pivot() * rect->size(), rect->size()};
+    };
+    struct Case
+    {
+        const char* what;
+        Vec2 bertramAt;
+        Vec2 wrenAt;
+        /// How far Wren walks a second, in screen heights.
+        float wrenWalks;
+    };
+    const Case cases[] = {{"at the middle", {0.0f, -0.2f}, {0.1f, -0.2f}, 0.0f},
+                          {"by the right edge", {0.7f, -0.2f}, {0.8f, -0.2f}, 0.0f},
+                          {"by the left edge", {-0.8f, -0.2f}, {-0.7f, -0.2f}, 0.0f},
+                          {"under the top bar", {0.0f, 0.42f}, {0.1f, 0.42f}, 0.0f},
+                          {"one at the right edge, one free beside", {0.55f, -0.2f}, {0.85f, -0.2f}, 0.0f},
+                          {"she walks past him", {0.0f, -0.2f}, {-0.6f, -0.2f}, 0.3f}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto stand = [&](const Ref<CharacterBaseScriptController>& figure, Vec2 at) {
+            figure->Owner().SetPosition(Vec3(view.x + at.x * height, view.y + at.y * height, figure->Owner().Position().z));
+        };
+        stand(speakers[0], c.bertramAt);
+        stand(speakers[1], c.wrenAt);
+        speakers[0]->Talk("Now where did I leave my spectacles?", "", false, false);
+        speakers[1]->Talk("Look, my lantern found a firefly!", "", false, false);
+        Vec2 wren = c.wrenAt;
+        int crossings = 0;
+        int framesBoth = 0;
+        support::StepUntil(
+            [&] {
+                wren.x += c.wrenWalks * Time::Delta();
+                stand(speakers[1], wren);
+                if (!seen(speakers[0]) || !seen(speakers[1]))
+                    return false;
+                ++framesBoth;
+                const auto [a, aSize] = box(speakers[0]);
+                const auto [b, bSize] = box(speakers[1]);
+                if (a.x < b.x + bSize.x && b.x < a.x + aSize.x && a.y < b.y + bSize.y && b.y < a.y + aSize.y)
+                    ++crossings;
+                return false;
+            },
+            4.0f);
+        EXPECT_EQ(crossings, 0) << "of " << framesBoth << " frames showing both";
+        EXPECT_TRUE(seen(speakers[0]) || seen(speakers[1])) << "one of them still speaks";
+        for (const auto& figure : speakers)
+            if (figure->sayDialog)
+                figure->sayDialog->Destroy();
+        support::StepSeconds(0.5f);
     }
     StageDirector::forceDisableBehaviours = false;
 }

@@ -563,6 +563,10 @@ void TalkWindowController::SetPosition()
         SetPointerPosition();
         PlaceLowerLeftAt(Q);
     }
+    // Wherever the edges, the panels and the faces left it, a line that would still lie over one said before it waits
+    // unseen, its reading time held, until the way is clear.
+    if (!heldBack && KeepsClearOfOthers() && InTheWayOfEarlierBubble(LowerLeft(), w))
+        heldBack = true;
     // Just beyond an edge (walking in, say) the speaker is pointed at from there; further off, every such bubble would
     // come to rest on the same stretch of the edge, one over the other, pointing at nobody in sight.
     const Vec2 reach = w + Vec2(static_cast<float>(framePadding));
