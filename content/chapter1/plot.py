@@ -649,7 +649,7 @@ def write(chapter, story):
              ("Tilly", "Talk", T(
                  "The signpost points to the manor, to the village and to \"Nowhere in Particular\".",
                  "Указатель показывает на усадьбу, на деревню и на «Куда-нибудь».",
-                 "Der Wegweiser zeigt zum Herrenhaus, zum Dorf und nach „Nirgendwo Bestimmtes“.",
+                 "Der Wegweiser zeigt zum Herrenhaus, zum Dorf und nach „Irgendwo“.",
                  "El poste señala a la mansión, al pueblo y a «Ningún Sitio en Concreto».",
                  "Le panneau indique le manoir, le village et « Nulle Part en Particulier ».")),
              ("Player", "Joy", T(
@@ -659,7 +659,7 @@ def write(chapter, story):
                  "Entonces que los viajeros puedan leer al menos los dos primeros.",
                  "Alors faisons en sorte que les voyageurs puissent lire les deux premiers.")),
          ], "CastEasy", ("Tilly", "Joy", T("Nowhere in Particular looks nice too.", "А в «Куда-нибудь», наверное, тоже красиво.",
-                                           "Nirgendwo Bestimmtes sieht auch hübsch aus.", "Ningún Sitio en Concreto también parece bonito.",
+                                           "In Irgendwo ist es bestimmt auch hübsch.", "Ningún Sitio en Concreto también parece bonito.",
                                            "Nulle Part en Particulier a l'air joli aussi.")))),
     ])
 
@@ -749,14 +749,14 @@ def write(chapter, story):
                                  "Y detrás, el jardín. Lleva dormido aún más tiempo que yo.",
                                  "Et derrière, le jardin. Il dort depuis plus longtemps encore que moi."))
         say(s, "Player", "Joy", T("Tomorrow, then. Tonight the street has its lights.",
-                                  "Значит, завтра. А сегодня у улицы есть свет.",
+                                  "Значит, завтра. Зато сегодня на улице светло.",
                                   "Dann morgen. Heute Abend hat die Straße ihre Lichter.",
                                   "Mañana, entonces. Esta noche la calle ya tiene sus luces.",
                                   "Demain, alors. Ce soir, la rue a ses lumières."))
         s.face("Bertram", story.world(street, (-1, -13)))
         say(s, "Bertram", "Joy", T("I shall put the kettle on, madam. A guest in the house. Fancy that.",
                                    "Пойду поставлю чайник, сударыня. Гостья в доме. Подумать только.",
-                                   "Ich setze den Kessel auf, gnädige Frau. Ein Gast im Haus. Stellen Sie sich das vor.",
+                                   "Ich setze den Kessel auf, gnädige Frau. Ein Gast im Haus. Wer hätte das gedacht.",
                                    "Pondré el hervidor, señora. Una invitada en casa. Quién lo diría.",
                                    "Je vais mettre la bouilloire, madame. Une invitée dans la maison. Qui l'eût cru."))
 
@@ -781,7 +781,7 @@ def write(chapter, story):
                  "Chirrió «Cumpleaños feliz» toda la noche. Desafinado, pero con mucho sentimiento.",
                  "Il a grincé « Joyeux anniversaire » toute la soirée. Faux, mais avec cœur.")),
              ("Player", "Joy", T("Then it's time it said hello instead.", "Значит, пора им поздороваться.",
-                                 "Dann wird es Zeit, dass es lieber Hallo sagt.", "Pues ya es hora de que salude.",
+                                 "Dann wird es Zeit, dass es einfach mal Hallo sagt.", "Pues ya es hora de que salude.",
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
                                                   "Ni un chirrido.", "Pas un seul grincement.")),
