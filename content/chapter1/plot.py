@@ -519,8 +519,8 @@ def write(chapter, story):
         # the picture, to come back and show it off.
         s.send("owl", street, OWL_PERCH, at=0.2)
         s.idle("street_crate", "Wobble")
-        s.sound("object_hammer_knock", 1.4, 0.6, at=1.4)
-        s.sound("object_hammer_knock", 1.4, 0.5, at=3.6)
+        s.sound("object_hammer_knock", 1.4, 0.6, at=0.3)
+        s.sound("object_hammer_knock", 1.4, 0.5, at=1.0)
         stage(s)
 
     def crate_answers(s):
@@ -724,13 +724,12 @@ def write(chapter, story):
         # The evening wind tries the rusty gate while the hero and Orrin come up the street to it, and it complains each
         # time; Bertram, who waits by it, calls them over. The scene holds on their walk, and his words with it, until
         # they have come; his next line follows them.
-        s.sound("object_metal_scratch", 1.6, 0.6, at=1.2)
+        s.sound("object_metal_scratch", 1.6, 0.6, at=0.5)
         s.bubble("Bertram", "Talk", T("This way, madam! You will hear the gate before you see it.",
                                       "Сюда, сударыня! Ворота вы сперва услышите, а потом уж увидите.",
                                       "Hier entlang, gnädige Frau! Das Tor hört man, bevor man es sieht.",
                                       "¡Por aquí, señora! La verja se oye antes de verse.",
-                                      "Par ici, madame ! Le portail, on l'entend avant de le voir."), seconds=2.4, at=0.8)
-        s.sound("object_metal_scratch", 1.6, 0.5, at=5.4)
+                                      "Par ici, madame ! Le portail, on l'entend avant de le voir."), seconds=1.1, at=0.3)
         stage(s)
 
     def gate_creaks(s):
