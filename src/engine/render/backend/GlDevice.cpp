@@ -136,24 +136,12 @@ std::optional<std::pair<float, float>> UprightReachOf(const DrawList& list, cons
     constexpr float upright = 1e-4f;
     float least = std::numeric_limits<float>::infinity();
     float most = 0;
-    const auto& points = list.points();
-    const auto& indices = list.indices();
     for (std::uint32_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3)
     {
-        const DrawList::Point& a = points[indices[index]];
-        const DrawList::Point& b = points[indices[index + 1]];
-        const DrawList::Point& c = points[indices[index + 2]];
-        const Vec2 across = (b.position - a.position) * toPixels;
-        const Vec2 up = (c.position - a.position) * toPixels;
-        const float area = across.x * up.y - across.y * up.x;
-        // A triangle of no area covers no pixel.
-        if (std::abs(area) < 1e-6f)
+        const auto steps = TexelStepsOf(list, index, toPixels, texels);
+        if (!steps)
             continue;
-        const Vec2 alongAcross = (b.uv - a.uv) * texels;
-        const Vec2 alongUp = (c.uv - a.uv) * texels;
-        // The texels that one pixel to the right and one up move over, as a quad of pixels measures them.
-        const Vec2 perX = glm::abs((alongAcross * up.y - alongUp * across.y) / area);
-        const Vec2 perY = glm::abs((alongUp * across.x - alongAcross * up.x) / area);
+        const auto& [perX, perY] = *steps;
         // Along the axes, or across them by a quarter turn.
         const float reach = std::max({perX.x, perX.y, perY.x, perY.y});
         const bool alongAxes = perX.y <= upright * reach && perY.x <= upright * reach;

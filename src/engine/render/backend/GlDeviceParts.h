@@ -4,8 +4,10 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,27 @@ inline bool IsEmpty(const glm::ivec4& box)
 inline glm::ivec4 Within(const glm::ivec4& box, const glm::ivec4& bounds)
 {
     return {std::max(box.x, bounds.x), std::max(box.y, bounds.y), std::min(box.z, bounds.z), std::min(box.w, bounds.w)};
+}
+
+/// The texels that one pixel to the right and one up move over in a triangle of a list, as a quad of pixels measures them
+/// (each as its size along the texture's axes); none for a triangle of no area, which covers no pixel.
+inline std::optional<std::pair<glm::vec2, glm::vec2>> TexelStepsOf(const DrawList& list, std::uint32_t firstIndex,
+                                                                   glm::vec2 toPixels, glm::vec2 toTexels)
+{
+    const auto& points = list.points();
+    const auto& indices = list.indices();
+    const DrawList::Point& a = points[indices[firstIndex]];
+    const DrawList::Point& b = points[indices[firstIndex + 1]];
+    const DrawList::Point& c = points[indices[firstIndex + 2]];
+    const glm::vec2 across = (b.position - a.position) * toPixels;
+    const glm::vec2 up = (c.position - a.position) * toPixels;
+    const float area = across.x * up.y - across.y * up.x;
+    if (std::abs(area) < 1e-6f)
+        return std::nullopt;
+    const glm::vec2 alongAcross = (b.uv - a.uv) * toTexels;
+    const glm::vec2 alongUp = (c.uv - a.uv) * toTexels;
+    return std::pair(glm::abs((alongAcross * up.y - alongUp * across.y) / area),
+                     glm::abs((alongUp * across.x - alongAcross * up.x) / area));
 }
 
 /// Squares of a picture marked as the boxes that cover them come: the tiles drawn again, or those under something that is

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GlDevice.h"
+#include "engine/render/backend/GlDeviceParts.h"
 #include "engine/render/backend/GlTexture.h"
 
 #include <GLES3/gl3.h>
@@ -104,8 +105,6 @@ std::vector<std::pair<const Texture*, GlDevice::TextureUse>> GlDevice::UsesOf(co
         return found != reaches.end() ? found->second : reaches.emplace_back(texture, Reach{}).second;
     };
 
-    const auto& points = list.points();
-    const auto& indices = list.indices();
     const Vec2 toPixels = Vec2(pictureSize) * 0.5f;
     for (const DrawList::Batch& batch : list.batches())
     {
@@ -119,22 +118,11 @@ std::vector<std::pair<const Texture*, GlDevice::TextureUse>> GlDevice::UsesOf(co
         const Vec2 toTexels(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
         for (std::uint32_t index = batch.firstIndex; index + 2 < batch.firstIndex + batch.indexCount; index += 3)
         {
-            const DrawList::Point& a = points[indices[index]];
-            const DrawList::Point& b = points[indices[index + 1]];
-            const DrawList::Point& c = points[indices[index + 2]];
-            const Vec2 across = (b.position - a.position) * toPixels;
-            const Vec2 up = (c.position - a.position) * toPixels;
-            const float area = across.x * up.y - across.y * up.x;
-            // A triangle of no area covers no pixel.
-            if (std::abs(area) < 1e-6f)
+            const auto steps = TexelStepsOf(list, index, toPixels, toTexels);
+            if (!steps)
                 continue;
-            const Vec2 alongAcross = (b.uv - a.uv) * toTexels;
-            const Vec2 alongUp = (c.uv - a.uv) * toTexels;
-            // The texels that one pixel to the right and one up move over, as a quad of pixels measures them.
-            const Vec2 perX = (alongAcross * up.y - alongUp * across.y) / area;
-            const Vec2 perY = (alongUp * across.x - alongAcross * up.x) / area;
-            reach.fewest =
-                std::min(reach.fewest, std::max({std::abs(perX.x), std::abs(perX.y), std::abs(perY.x), std::abs(perY.y)}));
+            const auto& [perX, perY] = *steps;
+            reach.fewest = std::min(reach.fewest, std::max({perX.x, perX.y, perY.x, perY.y}));
             reach.most = std::max({reach.most, glm::length(perX), glm::length(perY)});
         }
     }
