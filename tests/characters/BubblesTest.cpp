@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,20 @@ public:
 
     std::vector<std::pair<std::string, bool>> flags;
 };
+
+/// The figures named, stopped where they stand and free to talk, in that order.
+void StandStill(std::initializer_list<const char*> names, std::vector<Ref<CharacterBaseScriptController>>& speakers)
+{
+    for (const char* name : names)
+    {
+        const auto figure = Controllers::stageDirector->GetCharacter(name);
+        ASSERT_TRUE(figure) << name;
+        figure->StopAllBehaviours();
+        figure->StopAllAction(false, true, "Idle");
+        figure->SetScriptPriority(ScriptsPriority::Free);
+        speakers.push_back(figure);
+    }
+}
 
 }
 
@@ -246,15 +261,7 @@ TEST(Bubbles, TwoBubblesHeldAtTheSameStretchOfAnEdgeLieSideBySide)
     const Vec3 view = camera->Owner().Position();
     const float height = 2 * camera->orthographicSize;
     std::vector<Ref<CharacterBaseScriptController>> speakers;
-    for (const char* name : {"Bertram", "Wren"})
-    {
-        const auto figure = Controllers::stageDirector->GetCharacter(name);
-        ASSERT_TRUE(figure) << name;
-        figure->StopAllBehaviours();
-        figure->StopAllAction(false, true, "Idle");
-        figure->SetScriptPriority(ScriptsPriority::Free);
-        speakers.push_back(figure);
-    }
+    ASSERT_NO_FATAL_FAILURE(StandStill({"Bertram", "Wren"}, speakers));
     for (const float edge : {0.45f, -0.62f})
     {
         SCOPED_TRACE(edge > 0 ? "top" : "bottom");
@@ -303,15 +310,7 @@ TEST(Bubbles, BubblesSaidAtOnceInTheManorKeepClearOfOneAnother)
     ASSERT_TRUE(camera);
     const Vec3 view = camera->Owner().Position();
     std::vector<Ref<CharacterBaseScriptController>> speakers;
-    for (const char* name : {"Bertram", "Wren"})
-    {
-        const auto figure = Controllers::stageDirector->GetCharacter(name);
-        ASSERT_TRUE(figure) << name;
-        figure->StopAllBehaviours();
-        figure->StopAllAction(false, true, "Idle");
-        figure->SetScriptPriority(ScriptsPriority::Free);
-        speakers.push_back(figure);
-    }
+    ASSERT_NO_FATAL_FAILURE(StandStill({"Bertram", "Wren"}, speakers));
     const auto& bertram = speakers[0];
     const auto& wren = speakers[1];
     const auto seen = [](const Ref<CharacterBaseScriptController>& figure) {
@@ -768,15 +767,7 @@ TEST(Bubbles, TwoFiguresSideBySideGivenLinesAtOnceNeverShowOneBubbleOverTheOther
     const Vec3 view = camera->Owner().Position();
     const float height = 2 * camera->orthographicSize;
     std::vector<Ref<CharacterBaseScriptController>> speakers;
-    for (const char* name : {"Bertram", "Wren"})
-    {
-        const auto figure = Controllers::stageDirector->GetCharacter(name);
-        ASSERT_TRUE(figure) << name;
-        figure->StopAllBehaviours();
-        figure->StopAllAction(false, true, "Idle");
-        figure->SetScriptPriority(ScriptsPriority::Free);
-        speakers.push_back(figure);
-    }
+    ASSERT_NO_FATAL_FAILURE(StandStill({"Bertram", "Wren"}, speakers));
     const auto seen = [](const Ref<CharacterBaseScriptController>& figure) {
         if (!figure->sayDialog)
             return false;
