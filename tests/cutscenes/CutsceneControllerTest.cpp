@@ -129,6 +129,8 @@ TEST_F(StoryCutscene, AFogClipThatOpensARoomLeavesItLitHoweverTheSceneEnds)
             support::StepSeconds(2.0f);
             EXPECT_GT(wall->color.r, 0.65f) << "the light comes up as the fog parts";
             EXPECT_LT(wall->color.r, 1.0f) << "over the fog's seconds, not at once";
+            support::StepSeconds(1.5f);
+            EXPECT_LT(wall->color.r, 1.0f) << "still coming up while the fog's last wisps part";
             ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 10));
         }
         else if (end == End::CutShort)

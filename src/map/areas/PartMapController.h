@@ -112,6 +112,8 @@ public:
 
     /// Fades the area to grey (enable) or back to white.
     void EnableDark(bool enable, bool instantly);
+    /// The same over a time of the caller's: a room that opens lights up as long as its fog takes to part.
+    void FadeDark(bool enable, float seconds);
     void SetDark(float darkValue);
     void SetDark(float darkValue, const std::vector<Ref<SpriteRenderer>>& sprites, const std::vector<Ref<Renderer>>& meshes,
                  const std::vector<Ref<CharacterBaseScriptController>>& characters);

@@ -238,10 +238,15 @@ void PartMapController::FormEffects(bool useDark, bool useFog, bool instantly)
 
 void PartMapController::EnableDark(bool enable, bool instantly)
 {
+    FadeDark(enable, instantly ? 0.0f : darkFadeSeconds);
+}
+
+void PartMapController::FadeDark(bool enable, float seconds)
+{
     const Color target = enable ? Grey(darkGrey) : areaWhite;
     colorValue = enable ? darkGrey : 1.0f;
     GameState::SetFloatGlobalVariable(Owner().Name() + colorSuffix, colorValue);
-    const float time = instantly ? 0.0f : darkFadeSeconds;
+    const float time = std::max(seconds, 0.0f);
 
     std::vector<Tint> tints;
     Color lastSprite = enable ? areaWhite : Grey(darkGrey);

@@ -12,7 +12,7 @@ void Change(PartMapController& area, const FogClip& clip)
 {
     const Vec3 from(clip.center, 0.0f);
     if (clip.action == FogClip::Action::Dispel && clip.withDarkness)
-        area.DispelEffects(true, false, clip.instantly);
+        area.FadeDark(false, clip.instantly ? 0.0f : clip.length());
     if (clip.action == FogClip::Action::Form)
         area.FormEffects(false, true, false);
     else if (clip.circle && clip.dispelInRadius)
