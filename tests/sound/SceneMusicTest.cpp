@@ -188,29 +188,45 @@ TEST(SceneMusic, AStagesPieceHandsTheMusicBackToTheMap)
     }
 }
 
-/// The chapter's window and the black-out on which the story ends have a piece of their own, which takes the map's
-/// music's place after the day's view and gives it back once the story's last card has gone.
-TEST(SceneMusic, TheStorysEndPlaysTheChaptersPieceAndThenTheMapsMusic)
+/// A chapter's window (and, after the last, the black-out on which the story ends) has a piece of its own, which takes the
+/// map's music's place after the day's view and gives it back before the new day's opening takes the source, so that the
+/// opening gives back the map's music and not the chapter's.
+TEST(SceneMusic, AChaptersEndPlaysItsPieceAndThenTheMapsMusic)
 {
-    playtest::Script script;
-    RewindToMission(script, 217);
-    if (HasFatalFailure())
-        return;
-    Listener listener;
-    std::string lines = "wait 30\nclosewindows\n";
-    // The heart of the manor is the last of the task's three stages.
-    for (int stage = 0; stage < 3; ++stage)
-        lines += "task 217\nplaythrough Ada\nwait 60\n";
-    ASSERT_TRUE(script.Run(lines + "closewindows\nwait 120\nclosewindows\nwait 1200")) << script.error();
-    ASSERT_TRUE(MissionList::StoryIsOver());
-    EXPECT_THAT(listener.order, testing::IsSupersetOf({"chapter_window_music"}));
-    const auto window = std::ranges::find(listener.order, "chapter_window_music");
-    ASSERT_NE(window, listener.order.end());
-    EXPECT_THAT(std::vector(window, listener.order.end()), ElementsAre("chapter_window_music", "background_Location"));
-    EXPECT_LT(listener.entering[window - listener.order.begin()], 0.1f) << "the chapter's piece cuts in";
-    EXPECT_EQ(listener.pieces["chapter_window_music"].silent, 0);
-    EXPECT_TRUE(listener.alongside.empty()) << *listener.alongside.begin() << " plays beside the music";
-    const auto sound = SoundManager::instance();
-    EXPECT_TRUE(sound->music->isPlaying());
-    EXPECT_NEAR(sound->music->volume(), sound->musicVolume, 0.01f);
+    const auto map = testing::StartsWith("background_Location");
+    struct Case
+    {
+        int mission;
+        int stages;
+        std::vector<testing::Matcher<std::string>> after;
+    };
+    for (const auto& [mission, stages, after] :
+         {Case{114, 1, {"chapter_window_music", map, "story_scene_music", map}}, Case{217, 3, {"chapter_window_music", map}}})
+    {
+        SCOPED_TRACE("the chapter that ends with the mission " + std::to_string(mission));
+        playtest::Script script;
+        RewindToMission(script, mission);
+        if (HasFatalFailure())
+            return;
+        const int chapter = MissionList::GetChapter();
+        Listener listener;
+        std::string lines = "wait 30\nclosewindows\n";
+        for (int stage = 0; stage < stages; ++stage)
+            lines += "task " + std::to_string(mission) + "\nplaythrough Ada\nwait 60\n";
+        ASSERT_TRUE(script.Run(lines + "closewindows\nwait 120\nclosewindows\nwait 1200")) << script.error();
+        ASSERT_TRUE(MissionList::StoryIsOver() || MissionList::GetChapter() == chapter + 1);
+        const auto window = std::ranges::find(listener.order, "chapter_window_music");
+        ASSERT_NE(window, listener.order.end());
+        EXPECT_THAT(std::vector(window, listener.order.end()), testing::ElementsAreArray(after));
+        const auto at = window - listener.order.begin();
+        EXPECT_LT(listener.entering[at], 0.1f) << "the chapter's piece cuts in";
+        EXPECT_LT(listener.entering[at + 1], 0.1f) << "the map's music cuts in after the chapter's piece";
+        // The window stays until it is closed, and the story's last card for some seconds more.
+        EXPECT_GT(listener.pieces["chapter_window_music"].frames, 2 * engine::Time::stepsPerSecond);
+        EXPECT_EQ(listener.pieces["chapter_window_music"].silent, 0);
+        EXPECT_TRUE(listener.alongside.empty()) << *listener.alongside.begin() << " plays beside the music";
+        const auto sound = SoundManager::instance();
+        EXPECT_TRUE(sound->music->isPlaying());
+        EXPECT_NEAR(sound->music->volume(), sound->musicVolume, 0.01f);
+    }
 }
