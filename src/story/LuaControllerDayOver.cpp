@@ -142,6 +142,8 @@ Routine LuaController::DayOver(int finishedDayNumber)
         co_return;
     }
     bool chapterEnds = false;
+    // The chapter's piece comes in as its window opens; the map's music comes back only once it has.
+    RoutineHandle chapterPiece;
     if (!fastRun)
     {
         // The day's rewards are owed from here on, whatever happens before the player collects them. An earlier day
@@ -165,12 +167,14 @@ Routine LuaController::DayOver(int finishedDayNumber)
         GameState::PayUnpaidDayIfNeed();
         chapterEnds = GameState::GetFinishedChapter() != -1;
         if (chapterEnds)
-            co_await ChangeMusic(chapterMusic);
+            chapterPiece = StartCoroutine(ChangeMusic(chapterMusic));
         co_await FinishChapterIfNeed();
     }
     // The chapter's piece goes on under the black-out on which the story ends; before a new day, whose passage may play
     // a scene with music of its own, the map's music has come back.
     const bool storyEnds = chapterEnds && MissionList::StoryIsOver() && MissionList::GetDay() == finishedDayNumber;
+    if (chapterPiece)
+        co_await chapterPiece;
     if (chapterEnds && !storyEnds)
         co_await ChangeMusic("");
 
