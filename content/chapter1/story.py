@@ -24,6 +24,22 @@ STEP_X, STEP_Y = 1.28, 0.64
 # A scene's music is as loud as the map's music, whose source it plays on
 # (content/resources/Common/Prefabs/Sound.template.json).
 MUSIC_VOLUME = 0.5
+# The stages that play as scenes of their own carry a piece (content/sounds/music) in place of the map's music: one of
+# feeling, a comic one, or a hushed one for the mysteries. It plays from the scene's start, fading in and out over
+# SCENE_MUSIC_FADE seconds, loops while the scene waits for its reader, and ends where the scene's own piece begins (the
+# chapters' last stages end on theirs). Only scenes written to last SCENE_MUSIC_SHORTEST seconds or more have one, which
+# their lines make some twenty seconds and more in play: a piece that came for a few seconds and went would be worse than
+# the map's music going on. Task openings, purchase scenes and the manor's own scenes are short and keep the map's.
+TENDER, COMIC, HUSHED = "story_tender_music", "story_comic_music", "story_hush_music"
+SCENE_MUSIC = {
+    "S101_0": TENDER, "S102_1": COMIC, "S104_0": TENDER, "S105_0": TENDER, "S106_0": COMIC, "S107_1": COMIC,
+    "S110_0": TENDER, "S111_0": COMIC, "S113_0": COMIC, "S114_0": HUSHED,
+    "S201_0": COMIC, "S201_1": TENDER, "S204_0": HUSHED, "S205_0": COMIC, "S208_1": TENDER, "S209_0": COMIC,
+    "S211_0": HUSHED, "S212_2": COMIC, "S213_0": HUSHED, "S214_0": TENDER, "S216_0": HUSHED, "S217_0": COMIC,
+    "S217_2": TENDER,
+}
+SCENE_MUSIC_SHORTEST = 16.0
+SCENE_MUSIC_FADE = 1.5
 # The table of area names that tasks and walks store by index.
 MAPS = ["00_Left", "00_Right", "00_Up", "01_Area", "01_Street", "02_hall", "03_directors_office", "04_Fireplace_room",
         "05_pond", "06_laboratory", "07_Hall_2nd_floor", "09X_12", "09X_13", "09X_14", "09X_15", "09X_16",
@@ -633,6 +649,20 @@ class Scene:
         self.clip("Hint", "TutorialHint", {"start": self.time, "end": self.time + seconds, "showRemark": True,
                                            "remark": {"tag": tag, "position": position, "actionType": "none"}})
 
+    def score(self, name, duration):
+        """The scene's piece from the table, laid under it from its start to its end or to the scene's own piece."""
+        if duration < SCENE_MUSIC_SHORTEST:
+            raise SystemExit("%s lasts %.1f s: too short for a piece of its own" % (self.name, duration))
+        own = [clip["start"] for clip in self.tracks.get(("Music", "Audio"), {"clips": []})["clips"]]
+        end = min(own, default=duration)
+        if end < 2 * SCENE_MUSIC_FADE:
+            raise SystemExit("%s has a piece of its own from its start: the table gives it another" % self.name)
+        self.music(name, end, at=0.0, loop=True)
+        clips = self.tracks[("Music", "Audio")]["clips"]
+        clips.insert(0, clips.pop())
+        clips[0]["blendIn"] = SCENE_MUSIC_FADE
+        clips[0]["blendOut"] = SCENE_MUSIC_FADE
+
     def save(self, template=True, block=True, controller="TimelineController"):
         """Without block, the scene leaves the interface and the camera to whoever plays it (the ambient scenes that the
         manor's people play by themselves)."""
@@ -643,6 +673,8 @@ class Scene:
             if late:
                 raise SystemExit("%s leaves for its level before %s: nothing after a level is seen" % (
                     self.name, ", ".join(late)))
+        if self.name in SCENE_MUSIC:
+            self.score(SCENE_MUSIC[self.name], duration)
         tracks = [track("Block", "BlockInterface", [{"start": 0, "end": duration, "useBlockInterface": True,
                                                       "blockInterfaceBehaviour": "Block",
                                                       "cameraLockBehaviour": "Lock"}])] if block else []

@@ -5,6 +5,7 @@
 #include "map/LocationMapCanvasController.h"
 #include "map/LocationMapController.h"
 #include "maphud/book/MenuTasksController.h"
+#include "sound/SoundManager.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
@@ -28,6 +29,9 @@ constexpr const char* storyEndTitle = "story_end_title";
 constexpr float storyEndHoldSeconds = 4.0f;
 /// Frames of quiet, with nothing open or loading, after which the task book is taken not to come.
 constexpr int framesToWaitForBook = 30;
+/// The piece that takes the map's music's place under a chapter's window, and under the black-out on which the story
+/// ends; it loops for as long as they stay.
+constexpr const char* chapterMusic = "chapter_window_music";
 
 bool anyWindow()
 {
@@ -87,6 +91,25 @@ Routine OpenBookForNewDay()
         co_await While(bookBusy);
 }
 
+/// The music in play fades out and `name` fades in on the music's source, or the map's own music without a name. The
+/// routine lasts until the new piece is as loud as the music is set to be, so that a scene that takes the source next
+/// finds it settled and gives it back so.
+Routine ChangeMusic(std::string name)
+{
+    if (!SoundManager::instantiated())
+        co_return;
+    auto sound = SoundManager::instance();
+    co_await sound->FadeOutMusic();
+    if (!SoundManager::instantiated())
+        co_return;
+    sound->StopMusic();
+    if (name.empty())
+        sound->StartMusic();
+    else
+        sound->PlayMusic(SoundManager::locationDirectory + name, SoundManager::bundle, name);
+    co_await sound->FadeInMusic();
+}
+
 /// For the testers' list: the HUD leaves, the window shows, the HUD comes back.
 Routine WithoutInterface(Routine shown)
 {
@@ -118,6 +141,9 @@ Routine LuaController::DayOver(int finishedDayNumber)
         GameState::SaveSync(true);
         co_return;
     }
+    bool chapterEnds = false;
+    // The chapter's piece comes in as its window opens; the map's music comes back only once it has.
+    RoutineHandle chapterPiece;
     if (!fastRun)
     {
         // The day's rewards are owed from here on, whatever happens before the player collects them. An earlier day
@@ -139,14 +165,26 @@ Routine LuaController::DayOver(int finishedDayNumber)
         co_await ShowFinishDayScreen(finishedDayNumber);
         // Rewards the view could not hand out are paid now rather than lost.
         GameState::PayUnpaidDayIfNeed();
+        chapterEnds = GameState::GetFinishedChapter() != -1;
+        if (chapterEnds)
+            chapterPiece = StartCoroutine(ChangeMusic(chapterMusic));
         co_await FinishChapterIfNeed();
     }
+    // The chapter's piece goes on under the black-out on which the story ends; before a new day, whose passage may play
+    // a scene with music of its own, the map's music has come back.
+    const bool storyEnds = chapterEnds && MissionList::StoryIsOver() && MissionList::GetDay() == finishedDayNumber;
+    if (chapterPiece)
+        co_await chapterPiece;
+    if (chapterEnds && !storyEnds)
+        co_await ChangeMusic("");
 
     const bool wasEnded = isEnded();
     if (const auto transition = StartMakeTransitionToNextDayIfNeed(finishedDayNumber))
         co_await *transition;
     else if (!fastRun && MissionList::GetDay() == finishedDayNumber)
         co_await ShowBlackout(MissionList::StoryIsOver() ? storyEndTitle : "");
+    if (storyEnds)
+        co_await ChangeMusic("");
     // The passage into the day leaves the flag as it found it; only the end of the day's end sets it.
     SetIsEnded(wasEnded);
     if (fastRun)

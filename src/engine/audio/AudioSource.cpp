@@ -27,6 +27,13 @@ void AudioSource::OnEnable()
 
 void AudioSource::OnUpdate()
 {
+    if (risePerSecond > 0.0f)
+    {
+        loudness = std::min(riseTarget, loudness + risePerSecond * static_cast<float>(Time::UnscaledDelta()));
+        if (loudness >= riseTarget)
+            risePerSecond = 0.0f;
+        ApplyVolume();
+    }
     for (Playing& sound : playing)
     {
         if (sound.paused)
@@ -106,8 +113,17 @@ bool AudioSource::isPlaying() const
 
 void AudioSource::SetVolume(float value)
 {
+    risePerSecond = 0.0f;
     loudness = std::clamp(value, 0.0f, 1.0f);
     ApplyVolume();
+}
+
+void AudioSource::RiseTo(float value, float seconds)
+{
+    SetVolume(seconds > 0.0f ? 0.0f : value);
+    riseTarget = std::clamp(value, 0.0f, 1.0f);
+    if (seconds > 0.0f && riseTarget > 0.0f)
+        risePerSecond = riseTarget / seconds;
 }
 
 void AudioSource::SetMute(bool value)

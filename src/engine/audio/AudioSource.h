@@ -31,7 +31,10 @@ public:
     bool isPlaying() const;
 
     float volume() const { return loudness; }
+    /// Ends a rise.
     void SetVolume(float value);
+    /// The volume rises from silence to `value` over that many seconds as the source plays.
+    void RiseTo(float value, float seconds);
     bool mute() const { return muted; }
     void SetMute(bool value);
 
@@ -59,6 +62,9 @@ private:
 
     float loudness = 1.0f;
     bool muted = false;
+    /// Where a rise ends, and by how much a second it climbs there; no rise without the climb.
+    float riseTarget = 0.0f;
+    float risePerSecond = 0.0f;
     std::vector<Playing> playing;
 };
 }

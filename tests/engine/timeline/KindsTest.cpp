@@ -225,10 +225,13 @@ TEST(TimelineKinds, AudioPlaysOnTheBoundSourceOrOnOneOfTheDirectorsOwnAndEndsWit
     support::StepSeconds(2);
     EXPECT_EQ(radio->clip->name, "hush") << "the radio plays its own sound again";
     EXPECT_TRUE(radio->isPlaying());
-    EXPECT_EQ(radio->volume(), 1);
+    // Half a second after the clip's end, its own sound has risen halfway back from silence.
+    EXPECT_NEAR(radio->volume(), 0.5f, 0.05f) << "the radio's sound cuts in again";
     EXPECT_EQ(director->state(), PlayableDirector::State::Stopped);
     Loop::Step();
     EXPECT_FALSE(stage->GetComponent<AudioSource>());
+    support::StepSeconds(1);
+    EXPECT_EQ(radio->volume(), 1);
 }
 
 TEST(TimelineKinds, AudioEnteredPartWayIsHeardFromAsFarIntoItsSoundAsTheTimeIsIntoItsClip)

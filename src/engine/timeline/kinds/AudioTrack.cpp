@@ -49,6 +49,8 @@ namespace
 constexpr float fastestHeard = 2.0f;
 /// How far a sound may drift from its scene before it is moved to where the scene is.
 constexpr double mostDrift = 0.25;
+/// What a bound source played before the track took it comes back rising over this long, rather than cutting in.
+constexpr float handBackSeconds = 1.0f;
 }
 
 void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const ClipInput> inputs)
@@ -56,8 +58,11 @@ void AudioMixerBehaviour::Evaluate(const MixerContext& context, std::span<const 
     const AudioClip* heaviest = nullptr;
     float weight = 0;
     float intoClip = 0;
+    // A clip at the first instant of its fade in weighs nothing yet but is the one that plays: a scene held at its start
+    // (the time set back to 0 while it waits to begin) keeps its piece rather than giving the source back every frame.
     for (const ClipInput& input : inputs)
-        if (const auto* clip = input.As<AudioClip>(); clip && clip->audio && input.weight > weight)
+        if (const auto* clip = input.As<AudioClip>(); clip && clip->audio && input.localTime >= 0 &&
+                                                      input.localTime < clip->length() && (!heaviest || input.weight > weight))
         {
             heaviest = clip;
             weight = input.weight;
@@ -140,7 +145,10 @@ void AudioMixerBehaviour::Release(const Ref<AudioSource>& source)
     source->loop = before->loop;
     source->SetVolume(before->volume);
     if (before->wasPlaying)
+    {
         source->Play();
+        source->RiseTo(before->volume, handBackSeconds);
+    }
     before.reset();
 }
 

@@ -13,8 +13,8 @@ class AudioSource;
 namespace engine::tracks
 {
 
-/// Plays sounds on the bound object's AudioSource, which it gives back as it found it, or on a source of the director's
-/// own when it is unbound.
+/// Plays sounds on the bound object's AudioSource, which it gives back as it found it (what played there rising again
+/// from silence), or on a source of the director's own when it is unbound.
 class AudioTrack final : public Track
 {
 public:
