@@ -239,11 +239,12 @@ def ambient_scenes(chapter, story):
 
     chapter.ambient("AmbButtonTakesASpoon", (street, garden, hall, court), "The owl takes another spoon from Bertram's tray.",
                     lambda s: (
-                        s.bubble("Bertram", "Angry", T("Button! Put that teaspoon back this instant.",
-                                                       "Пуговка! Немедленно положи ложку на место.",
-                                                       "Knopf! Leg sofort den Teelöffel zurück.",
-                                                       "¡Botón! Deja esa cucharilla en su sitio ahora mismo.",
-                                                       "Bouton ! Repose cette cuillère immédiatement."), seconds=3.0, at=0.3),
+                        s.bubble("Bertram", "Angry", T("Button! Not the teaspoons. Anything but the teaspoons.",
+                                                       "Пуговка! Только не чайные ложки. Что угодно, только не ложки.",
+                                                       "Knopf! Nicht die Teelöffel. Alles, nur nicht die Teelöffel.",
+                                                       "¡Botón! Las cucharillas no. Cualquier cosa menos las cucharillas.",
+                                                       "Bouton ! Pas les petites cuillères. Tout, mais pas les petites cuillères."),
+                                 seconds=3.0, at=0.3),
                         s.bubble("owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.8, at=3.5),
                         s.sound("assistant_fly", 1.6, 0.5, at=4.0),
                         s.bubble("Bertram", "Sad", T("Five. That makes five.", "Пятая. Уже пятая.",
@@ -293,6 +294,24 @@ def ambient_scenes(chapter, story):
                                   "Orrin aimera le seize. Il aime toujours le dernier.")),
                     ]), start=106, end=110)
 
+    # Once the owl has let go of the door key, Bertram keeps it, and polishes it for the door.
+    chapter.ambient("AmbBertramPolishesTheKey", garden, "Bertram polishes the front door key by the door it opens.",
+                    lambda s: errand(s, story, "Bertram", "facade_door", [
+                        ("Talk", T("Forty years on a hook, and one morning in an owl. A key wants a good polish after that.",
+                                   "Сорок лет на крючке и одно утро в клюве у совы. После такого ключ надо начистить.",
+                                   "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Danach gehört ein Schlüssel "
+                                   "ordentlich poliert.",
+                                   "Cuarenta años en un gancho y una mañana en el pico de una lechuza. Esta llave pide "
+                                   "un buen pulido.",
+                                   "Quarante ans à un crochet, et une matinée dans un bec de chouette. Cette clé mérite "
+                                   "un bon coup de chiffon.")),
+                        ("Joy", T("There. Once. If the door cannot see its face in it, I shall do it again.",
+                                  "Вот. Один раз. Если дверь в нём не увидит своего отражения, начищу ещё.",
+                                  "So. Einmal. Wenn sich die Tür nicht darin spiegeln kann, poliere ich ihn noch einmal.",
+                                  "Listo. Una vez. Si la puerta no se ve reflejada en ella, la vuelvo a pulir.",
+                                  "Voilà. Une fois. Si la porte ne s'y voit pas, je recommence.")),
+                    ], colour="#ffe6b8"), end=114, after_flag="FrontDoorKeyFound")
+
     chapter.ambient("AmbWrensLanding", street, "Wren comes down from a broom ride, nearly on her feet.",
                     lambda s: (s.sound("assistant_fly", 2.0, 0.7, at=0.2),
                                musing(s, "Wren", [
@@ -308,15 +327,16 @@ def write(chapter, story):
     street, garden = "01_Street", "01_Area"
     ambient_scenes(chapter, story)
 
+    # The far lantern flickers by itself as the two come up to it: something in its glass is awake.
     chapter.openings[104] = lambda s: gathering(s, story, "street_lantern_west", ["Orrin"], [
-        ("Orrin", "Joy", T("The road is clear and the bench is mended. One lantern left, at the far end.",
-                           "Дорога свободна, скамейка починена. Остался один фонарь, в самом конце улицы.",
-                           "Die Straße ist frei, die Bank ist repariert. Eine Laterne fehlt noch, ganz hinten.",
-                           "El camino está despejado y el banco arreglado. Queda un farol, allá al fondo.",
-                           "La route est dégagée et le banc réparé. Il reste une lanterne, tout au bout.")),
-        ("Player", "Surprise", T("Is something flickering in it already?", "В нём уже что-то мерцает?",
-                                 "Flackert da schon etwas drin?", "¿Ya parpadea algo dentro?",
-                                 "Quelque chose y scintille déjà ?")),
+        ("Orrin", "Surprise", T("There! Did you see? The far lantern flickered, and nobody has lit it for years.",
+                                "Вот! Видела? Дальний фонарь мигнул, а ведь его годами никто не зажигал.",
+                                "Da! Hast du das gesehen? Die hintere Laterne hat geflackert, dabei hat sie seit Jahren "
+                                "niemand angezündet.",
+                                "¡Ahí! ¿Lo has visto? El farol del fondo ha parpadeado, y hace años que nadie lo enciende.",
+                                "Là ! Tu as vu ? La lanterne du bout a clignoté, et personne ne l'a allumée depuis des années.")),
+        ("Player", "Surprise", T("Then who is in there?", "Тогда кто же там внутри?", "Wer sitzt denn dann da drin?",
+                                 "Entonces, ¿quién hay ahí dentro?", "Alors, qui est là-dedans ?")),
     ])
     # The cells by the hedge lie one behind another against the house, and the flower bed stands among the next: the
     # hedge's scenes stand the hero, Bertram and Wren side by side on the open grass before them instead, the hero at
@@ -324,28 +344,30 @@ def write(chapter, story):
     # beds, never have to pass before her.
     by_the_hedge = [(-5, -7), (-4, -8), (-3, -9)]
     # Bertram says the longer line: he stands on the hero's far side from the hedge, so that his bubble keeps off it.
-    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"],
-                                                places=[by_the_hedge[1], by_the_hedge[0]], lines=[
-        ("Bertram", "Talk", T("The lanterns are lit and the beds are weeded. That leaves the hedge, madam.",
-                              "Фонари горят, клумбы прополоты. Осталась изгородь, сударыня.",
-                              "Die Laternen brennen, die Beete sind gejätet. Bleibt die Hecke, gnädige Frau.",
-                              "Los faroles encendidos, los parterres sin malas hierbas. Queda el seto, señora.",
-                              "Les lanternes sont allumées, les massifs désherbés. Reste la haie, madame.")),
-        ("Player", "Joy", T("Why does it look so... clean?", "А почему она такая... чистая?",
-                            "Warum sieht sie so... sauber aus?", "¿Por qué parece tan... limpio?",
-                            "Pourquoi a-t-elle l'air si... propre ?")),
-    ])
-    chapter.openings[114] = lambda s: gathering(s, story, "facade_door", ["Bertram", "Wren"], [
-        ("Wren", "Joy", T("The windows are open and the porch is swept. Only the door is left!",
-                          "Окна открыты, крыльцо подметено. Осталась только дверь!",
-                          "Die Fenster sind offen, die Veranda ist gefegt. Nur noch die Tür!",
-                          "Las ventanas abiertas, el porche barrido. ¡Solo falta la puerta!",
-                          "Les fenêtres sont ouvertes, le perron balayé. Il ne reste que la porte !")),
+    # Bertram is still at the hedge with his duster as the hero comes over; she hears him before she sees him.
+    chapter.openings[109] = lambda s: (s.sound("object_broom_sweep", 2.0, 0.6, at=0.3), gathering(
+        s, story, "garden_hedge", ["Bertram"], places=[by_the_hedge[1], by_the_hedge[0]], lines=[
+            ("Bertram", "Talk", T("One moment, madam. I have very nearly got the dust off the top of it.",
+                                  "Одну минуту, сударыня. Я почти смахнул пыль с верхушки.",
+                                  "Einen Augenblick, gnädige Frau. Oben ist sie schon fast staubfrei.",
+                                  "Un momento, señora. Ya casi le he quitado el polvo de arriba.",
+                                  "Un instant, madame. J'ai presque fini d'en épousseter le haut.")),
+            ("Player", "Surprise", T("Bertram... it's a hedge.", "Бертрам... это же живая изгородь.",
+                                     "Bertram... das ist eine Hecke.", "Bertram... es un seto.", "Bertram... c'est une haie.")),
+        ]))
+    # Wren knocks on the front door as the three come over to it, as she does every morning, in case.
+    chapter.openings[114] = lambda s: (s.sound("object_hammer_knock", 1.4, 0.7, at=0.4), gathering(
+        s, story, "facade_door", ["Bertram", "Wren"], [
+        ("Wren", "Joy", T("I knock every morning, just in case. It has never once said \"come in\".",
+                          "Я стучу каждое утро, на всякий случай. Она ни разу не сказала «войдите».",
+                          "Ich klopfe jeden Morgen, nur für den Fall. Sie hat noch nie „Herein“ gesagt.",
+                          "Llamo todas las mañanas, por si acaso. Nunca me ha dicho «adelante».",
+                          "Je frappe tous les matins, au cas où. Elle n'a jamais répondu « entrez ».")),
         ("Bertram", "Sad", T("After all these years. I may need a moment, madam.", "После стольких лет. Дайте мне минутку, сударыня.",
                              "Nach all den Jahren. Ich brauche vielleicht einen Moment, gnädige Frau.",
                              "Después de tantos años. Puede que necesite un momento, señora.",
                              "Après toutes ces années. J'ai peut-être besoin d'un instant, madame.")),
-    ])
+    ]))
 
     # The new game's opening: dusk over the street, every lantern out. She steps up the road out of the dark, looks for
     # the house of the letter and calls for her old master; the first lantern sputters as if it heard her, and goes out
@@ -1201,13 +1223,18 @@ def write(chapter, story):
             s.change_sprite(window, "facade_window_broken_r")
             s.wait(0.7)
         s.wait(0.4)
-        s.bubble("Orrin", "Surprise", T("Broken glass behind every one. Well, that is what a witch is for.",
-                                        "За каждой — битое стекло. Что ж, на то у нас и ведьма.",
-                                        "Hinter jedem Brett nur Scherben. Na, dafür gibt es ja Hexen.",
-                                        "Cristales rotos detrás de todas. Bueno, para eso están las brujas.",
-                                        "Du verre brisé derrière chacune. Eh bien, c'est à ça que sert une sorcière."),
-                 seconds=3.0)
-        s.wait(3.2)
+        # Her words of the first night, which Orrin, who forgets names but never a good line, finishes for her.
+        say(s, "Orrin", "Surprise", T("Broken glass behind every one.", "За каждой — битое стекло.",
+                                      "Hinter jedem Brett nur Scherben.", "Cristales rotos detrás de todas.",
+                                      "Du verre brisé derrière chacune."))
+        say(s, "Player", "Joy", T("Well, that is what a witch...", "Что ж, на то я и...", "Na gut, dafür gibt es ja...",
+                                  "Bueno, para eso estamos...", "Bon, c'est à ça que sert..."), seconds=2.2)
+        say(s, "Orrin", "Joy", T("...is for. I know, my dear. You said so on the first night. I wrote it down.",
+                                 "...ведьма. Знаю, знаю. Ты сказала это в первый же вечер. Я записал.",
+                                 "...Hexen. Ich weiß, meine Liebe. Das hast du am ersten Abend gesagt. Ich habe es mir "
+                                 "aufgeschrieben.",
+                                 "...las brujas. Ya lo sé, querida. Lo dijiste la primera noche. Lo apunté.",
+                                 "...une sorcière. Je sais, ma chère. Tu l'as dit le premier soir. Je l'ai noté."))
 
     chapter.task(day3, "Windows", 111, garden, "01_area/facade_window_west_v1_icon", [
         (T("Unboard the windows", "Снять доски с окон", "Die Bretter von den Fenstern nehmen",
