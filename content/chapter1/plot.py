@@ -331,7 +331,7 @@ def write(chapter, story):
     chapter.openings[104] = lambda s: gathering(s, story, "street_lantern_west", ["Orrin"], [
         ("Orrin", "Surprise", T("There! Did you see? The far lantern flickered, and nobody has lit it for years.",
                                 "Вот! Видела? Дальний фонарь мигнул, а ведь его годами никто не зажигал.",
-                                "Da! Hast du das gesehen? Die hintere Laterne hat geflackert, dabei hat sie seit Jahren "
+                                "Da! Hast du das gesehen? Die Laterne da hinten hat geflackert, dabei hat sie seit Jahren "
                                 "niemand angezündet.",
                                 "¡Ahí! ¿Lo has visto? El farol del fondo ha parpadeado, y hace años que nadie lo enciende.",
                                 "Là ! Tu as vu ? La lanterne du bout a clignoté, et personne ne l'a allumée depuis des années.")),
@@ -645,10 +645,10 @@ def write(chapter, story):
                  "Alors il y a là-dedans quelqu'un de très mal élevé. Quelqu'un de rond, avec des plumes et une cuillère.")),
              ("Bertram", "Sad", T(
                  "Button. Of course. That owl has the manners of a magpie and the conscience of a pudding.",
-                 "Пуговка. Ну конечно. У этой совы манеры сороки и совесть пудинга.",
-                 "Knopf. Natürlich. Diese Eule hat die Manieren einer Elster und das Gewissen eines Puddings.",
+                 "Пуговка. Ну конечно. Повадки у этой совы сорочьи, а совести ни на грош.",
+                 "Knopf. Natürlich. Diese Eule hat die Manieren einer Elster und kein bisschen schlechtes Gewissen.",
                  "Botón. Cómo no. Esa lechuza tiene los modales de una urraca y la conciencia de un flan.",
-                 "Bouton. Évidemment. Cette chouette a les manières d'une pie et la conscience d'un pudding.")),
+                 "Bouton. Évidemment. Cette chouette est voleuse comme une pie, et sans le moindre remords.")),
          ], "CastEasy", ("Bertram", "Sad", T("The fourth spoon this week. The fourth!",
                                              "Четвёртая ложка за неделю. Четвёртая!",
                                              "Der vierte Löffel diese Woche. Der vierte!",
@@ -1012,7 +1012,7 @@ def write(chapter, story):
                  "Alors, vraie assistante, où mène cette allée sous toute cette herbe ?")),
              ("Wren", "Joy", T(
                  "Straight to the front door. I've swept it a hundred times in my head. Let me help!",
-                 "Прямо к парадной двери. Я сто раз подмела её в мыслях. Дай помогу!",
+                 "Прямо к парадной двери. Я сто раз подметала эту дорожку в мыслях. Дай помогу!",
                  "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt. Lass mich helfen!",
                  "Directo a la puerta principal. Lo he barrido cien veces en mi cabeza. ¡Deja que te ayude!",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête. Laisse-moi t'aider !")),
