@@ -239,11 +239,12 @@ def ambient_scenes(chapter, story):
 
     chapter.ambient("AmbButtonTakesASpoon", (street, garden, hall, court), "The owl takes another spoon from Bertram's tray.",
                     lambda s: (
-                        s.bubble("Bertram", "Angry", T("Button! Put that teaspoon back this instant.",
-                                                       "Пуговка! Немедленно положи ложку на место.",
-                                                       "Knopf! Leg sofort den Teelöffel zurück.",
-                                                       "¡Botón! Deja esa cucharilla en su sitio ahora mismo.",
-                                                       "Bouton ! Repose cette cuillère immédiatement."), seconds=3.0, at=0.3),
+                        s.bubble("Bertram", "Angry", T("Button! Not the teaspoons. Anything but the teaspoons.",
+                                                       "Пуговка! Только не чайные ложки. Что угодно, только не ложки.",
+                                                       "Knopf! Nicht die Teelöffel. Alles, nur nicht die Teelöffel.",
+                                                       "¡Botón! Las cucharillas no. Cualquier cosa menos las cucharillas.",
+                                                       "Bouton ! Pas les petites cuillères. Tout, mais pas les petites cuillères."),
+                                 seconds=3.0, at=0.3),
                         s.bubble("owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.8, at=3.5),
                         s.sound("assistant_fly", 1.6, 0.5, at=4.0),
                         s.bubble("Bertram", "Sad", T("Five. That makes five.", "Пятая. Уже пятая.",
@@ -293,6 +294,24 @@ def ambient_scenes(chapter, story):
                                   "Orrin aimera le seize. Il aime toujours le dernier.")),
                     ]), start=106, end=110)
 
+    # Once the owl has let go of the door key, Bertram keeps it, and polishes it for the door.
+    chapter.ambient("AmbBertramPolishesTheKey", garden, "Bertram polishes the front door key by the door it opens.",
+                    lambda s: errand(s, story, "Bertram", "facade_door", [
+                        ("Talk", T("Forty years on a hook, and one morning in an owl. A key wants a good polish after that.",
+                                   "Сорок лет на крючке и одно утро в клюве у совы. После такого ключ надо начистить.",
+                                   "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Danach gehört ein Schlüssel "
+                                   "ordentlich poliert.",
+                                   "Cuarenta años en un gancho y una mañana en el pico de una lechuza. Esta llave pide "
+                                   "un buen pulido.",
+                                   "Quarante ans à un crochet, et une matinée dans un bec de chouette. Cette clé mérite "
+                                   "un bon coup de chiffon.")),
+                        ("Joy", T("There. Once. If the door cannot see its face in it, I shall do it again.",
+                                  "Вот. Один раз. Если дверь в нём не увидит своего отражения, начищу ещё.",
+                                  "So. Einmal. Wenn sich die Tür nicht darin spiegeln kann, poliere ich ihn noch einmal.",
+                                  "Listo. Una vez. Si la puerta no se ve reflejada en ella, la vuelvo a pulir.",
+                                  "Voilà. Une fois. Si la porte ne s'y voit pas, je recommence.")),
+                    ], colour="#ffe6b8"), end=114, after_flag="FrontDoorKeyFound")
+
     chapter.ambient("AmbWrensLanding", street, "Wren comes down from a broom ride, nearly on her feet.",
                     lambda s: (s.sound("assistant_fly", 2.0, 0.7, at=0.2),
                                musing(s, "Wren", [
@@ -308,15 +327,16 @@ def write(chapter, story):
     street, garden = "01_Street", "01_Area"
     ambient_scenes(chapter, story)
 
+    # The far lantern flickers by itself as the two come up to it: something in its glass is awake.
     chapter.openings[104] = lambda s: gathering(s, story, "street_lantern_west", ["Orrin"], [
-        ("Orrin", "Joy", T("The road is clear and the bench is mended. One lantern left, at the far end.",
-                           "Дорога свободна, скамейка починена. Остался один фонарь, в самом конце улицы.",
-                           "Die Straße ist frei, die Bank ist repariert. Eine Laterne fehlt noch, ganz hinten.",
-                           "El camino está despejado y el banco arreglado. Queda un farol, allá al fondo.",
-                           "La route est dégagée et le banc réparé. Il reste une lanterne, tout au bout.")),
-        ("Player", "Surprise", T("Is something flickering in it already?", "В нём уже что-то мерцает?",
-                                 "Flackert da schon etwas drin?", "¿Ya parpadea algo dentro?",
-                                 "Quelque chose y scintille déjà ?")),
+        ("Orrin", "Surprise", T("There! Did you see? The far lantern flickered, and nobody has lit it for years.",
+                                "Вот! Видела? Дальний фонарь мигнул, а ведь его годами никто не зажигал.",
+                                "Da! Hast du das gesehen? Die Laterne da hinten hat geflackert, dabei hat sie seit Jahren "
+                                "niemand angezündet.",
+                                "¡Ahí! ¿Lo has visto? El farol del fondo ha parpadeado, y hace años que nadie lo enciende.",
+                                "Là ! Tu as vu ? La lanterne du bout a clignoté, et personne ne l'a allumée depuis des années.")),
+        ("Player", "Surprise", T("Then who is in there?", "Тогда кто же там внутри?", "Wer sitzt denn dann da drin?",
+                                 "Entonces, ¿quién hay ahí dentro?", "Alors, qui est là-dedans ?")),
     ])
     # The cells by the hedge lie one behind another against the house, and the flower bed stands among the next: the
     # hedge's scenes stand the hero, Bertram and Wren side by side on the open grass before them instead, the hero at
@@ -324,28 +344,30 @@ def write(chapter, story):
     # beds, never have to pass before her.
     by_the_hedge = [(-5, -7), (-4, -8), (-3, -9)]
     # Bertram says the longer line: he stands on the hero's far side from the hedge, so that his bubble keeps off it.
-    chapter.openings[109] = lambda s: gathering(s, story, "garden_hedge", ["Bertram"],
-                                                places=[by_the_hedge[1], by_the_hedge[0]], lines=[
-        ("Bertram", "Talk", T("The lanterns are lit and the beds are weeded. That leaves the hedge, madam.",
-                              "Фонари горят, клумбы прополоты. Осталась изгородь, сударыня.",
-                              "Die Laternen brennen, die Beete sind gejätet. Bleibt die Hecke, gnädige Frau.",
-                              "Los faroles encendidos, los parterres sin malas hierbas. Queda el seto, señora.",
-                              "Les lanternes sont allumées, les massifs désherbés. Reste la haie, madame.")),
-        ("Player", "Joy", T("Why does it look so... clean?", "А почему она такая... чистая?",
-                            "Warum sieht sie so... sauber aus?", "¿Por qué parece tan... limpio?",
-                            "Pourquoi a-t-elle l'air si... propre ?")),
-    ])
-    chapter.openings[114] = lambda s: gathering(s, story, "facade_door", ["Bertram", "Wren"], [
-        ("Wren", "Joy", T("The windows are open and the porch is swept. Only the door is left!",
-                          "Окна открыты, крыльцо подметено. Осталась только дверь!",
-                          "Die Fenster sind offen, die Veranda ist gefegt. Nur noch die Tür!",
-                          "Las ventanas abiertas, el porche barrido. ¡Solo falta la puerta!",
-                          "Les fenêtres sont ouvertes, le perron balayé. Il ne reste que la porte !")),
+    # Bertram is still at the hedge with his duster as the hero comes over; she hears him before she sees him.
+    chapter.openings[109] = lambda s: (s.sound("object_broom_sweep", 2.0, 0.6, at=0.3), gathering(
+        s, story, "garden_hedge", ["Bertram"], places=[by_the_hedge[1], by_the_hedge[0]], lines=[
+            ("Bertram", "Talk", T("One moment, madam. I have very nearly got the dust off the top of it.",
+                                  "Одну минуту, сударыня. Я почти смахнул пыль с верхушки.",
+                                  "Einen Augenblick, gnädige Frau. Oben ist sie schon fast staubfrei.",
+                                  "Un momento, señora. Ya casi le he quitado el polvo de arriba.",
+                                  "Un instant, madame. J'ai presque fini d'en épousseter le haut.")),
+            ("Player", "Surprise", T("Bertram... it's a hedge.", "Бертрам... это же живая изгородь.",
+                                     "Bertram... das ist eine Hecke.", "Bertram... es un seto.", "Bertram... c'est une haie.")),
+        ]))
+    # Wren knocks on the front door as the three come over to it, as she does every morning, in case.
+    chapter.openings[114] = lambda s: (s.sound("object_hammer_knock", 1.4, 0.7, at=0.4), gathering(
+        s, story, "facade_door", ["Bertram", "Wren"], [
+        ("Wren", "Joy", T("I knock every morning, just in case. It has never once said \"come in\".",
+                          "Я стучу каждое утро, на всякий случай. Она ни разу не сказала «войдите».",
+                          "Ich klopfe jeden Morgen, nur für den Fall. Sie hat noch nie „Herein“ gesagt.",
+                          "Llamo todas las mañanas, por si acaso. Nunca me ha dicho «adelante».",
+                          "Je frappe tous les matins, au cas où. Elle n'a jamais répondu « entrez ».")),
         ("Bertram", "Sad", T("After all these years. I may need a moment, madam.", "После стольких лет. Дайте мне минутку, сударыня.",
                              "Nach all den Jahren. Ich brauche vielleicht einen Moment, gnädige Frau.",
                              "Después de tantos años. Puede que necesite un momento, señora.",
                              "Après toutes ces années. J'ai peut-être besoin d'un instant, madame.")),
-    ])
+    ]))
 
     # The new game's opening: dusk over the street, every lantern out. She steps up the road out of the dark, looks for
     # the house of the letter and calls for her old master; the first lantern sputters as if it heard her, and goes out
@@ -509,6 +531,24 @@ def write(chapter, story):
             "carte quand tu veux, et je lui donnerai un autre style."),
             2.0)
 
+    def crates_creak(s):
+        # The stack creaks under its own weight as the two stand by it; the steward does not let it interrupt him.
+        s.sound("object_wooden_crack", 1.2, 0.6, at=0.4)
+        s.sound("object_wooden_crack", 1.2, 0.5, at=s.time + 0.1)
+
+    def one_more_crate(s):
+        # The tea went cold a good while ago; Bertram turns up the road, where the last crate waits, and sets off for it.
+        say(s, "Bertram", "Sad", T("It was, madam. In the spring.", "Был, сударыня. Весной.",
+                                   "Das war er, gnädige Frau. Im Frühling.", "Lo estaba, señora. En primavera.",
+                                   "Il l'était, madame. Au printemps."))
+        s.face("Bertram", story.world(street, (-6, -20)))
+        say(s, "Bertram", "Talk", T("There is one more crate up the road, madam. It has been making noises.",
+                                    "Дальше по дороге ещё один ящик, сударыня. Из него доносятся какие-то звуки.",
+                                    "Weiter oben an der Straße steht noch eine Kiste, gnädige Frau. Sie macht Geräusche.",
+                                    "Queda otra caja camino arriba, señora. Hace ruidos.",
+                                    "Il reste une caisse plus haut sur la route, madame. Elle fait des bruits."))
+        s.send("Bertram", street, (-6, -19), at=s.time - 0.6)
+
     # Where the owl waits with the fourth spoon, up the road beyond the last crate's picture, and where he lands by
     # the two to show it off.
     OWL_PERCH, OWL_LANDS = (-7, -14), (-6, -22)
@@ -590,8 +630,10 @@ def write(chapter, story):
                  "Haltung, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
                  "Hay que guardar las formas, señora. Las cajas llegaron en primavera. De qué año, no sabría decirle.",
                  "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire.")),
-         ], "CastEasy", ("Bertram", "Joy", T("Most satisfactory.", "Весьма удовлетворительно.", "Höchst zufriedenstellend.",
-                                             "Muy satisfactorio.", "Tout à fait satisfaisant.")), during=later_looks)),
+         ], "CastEasy", ("Player", "Joy", T("Now, about that tea. Is it still warm?", "Так что там с чаем? Он ещё тёплый?",
+                                            "Und jetzt zum Tee. Ist er noch warm?", "Y ahora, ese té. ¿Sigue caliente?",
+                                            "Bon, et ce thé ? Il est encore chaud ?")),
+                              before=crates_creak, during=later_looks, after=one_more_crate)),
         (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste wegschieben",
            "Apartar la última caja", "Pousser la dernière caisse"), 2,
          lambda s: crate_hoots(s, lambda s: renovation(s, story, "street_crate", ["Bertram"], [
@@ -603,10 +645,10 @@ def write(chapter, story):
                  "Alors il y a là-dedans quelqu'un de très mal élevé. Quelqu'un de rond, avec des plumes et une cuillère.")),
              ("Bertram", "Sad", T(
                  "Button. Of course. That owl has the manners of a magpie and the conscience of a pudding.",
-                 "Пуговка. Ну конечно. У этой совы манеры сороки и совесть пудинга.",
-                 "Knopf. Natürlich. Diese Eule hat die Manieren einer Elster und das Gewissen eines Puddings.",
+                 "Пуговка. Ну конечно. Повадки у этой совы сорочьи, а совести ни на грош.",
+                 "Knopf. Natürlich. Diese Eule hat die Manieren einer Elster und kein bisschen schlechtes Gewissen.",
                  "Botón. Cómo no. Esa lechuza tiene los modales de una urraca y la conciencia de un flan.",
-                 "Bouton. Évidemment. Cette chouette a les manières d'une pie et la conscience d'un pudding.")),
+                 "Bouton. Évidemment. Cette chouette est voleuse comme une pie, et sans le moindre remords.")),
          ], "CastEasy", ("Bertram", "Sad", T("The fourth spoon this week. The fourth!",
                                              "Четвёртая ложка за неделю. Четвёртая!",
                                              "Der vierte Löffel diese Woche. Der vierte!",
@@ -618,6 +660,40 @@ def write(chapter, story):
                               # other, and she stands clear of the tree before the road's end.
                               places=[(street, (-6, -19)), (street, (-6, -21))]))),
     ])
+
+    def tillys_sparkle(s):
+        # The mending was not the sparkly part: Tilly will not wait for that, and gives the bench a sparkle of her own.
+        say(s, "Tilly", "Talk", T("Was that the sparkly part?", "А это была блестящая часть?", "War das der funkelnde Teil?",
+                                  "¿Esa era la parte con chispas?", "C'était ça, la partie qui brille ?"))
+        say(s, "Player", "Joy", T("That was the mending part. The sparkles come later.",
+                                  "Это была починка. Блёстки будут потом.",
+                                  "Das war das Reparieren. Das Funkeln kommt später.",
+                                  "Esa era la parte de arreglar. Las chispas vienen después.",
+                                  "Ça, c'était la réparation. Les étincelles viendront plus tard."))
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        s.sound("object_magic", 1.4, 0.5, at=s.time + 0.4)
+        s.wait(0.6)
+        s.glow("street_bench", "#ffb0d8", 2.0)
+        s.wait(0.6)
+        say(s, "Tilly", "Joy", T("I can't wait that long. There. Now it sparkles.",
+                                 "Я столько ждать не могу. Вот. Теперь она блестит.",
+                                 "So lange kann ich nicht warten. So. Jetzt funkelt sie.",
+                                 "No puedo esperar tanto. Ya está. Ahora tiene chispas.",
+                                 "Je ne peux pas attendre si longtemps. Voilà. Maintenant, il brille."))
+
+    def sign_creaks(s):
+        # The old signpost leans and creaks in the evening wind as the two come up to it.
+        s.sound("object_wooden_crack", 1.2, 0.5, at=0.4)
+        s.sound("object_wooden_crack", 1.2, 0.4, at=1.3)
+
+    def which_way(s):
+        # Straight again, its third arm still points to nowhere in particular, and Tilly has asked which way that is.
+        say(s, "Player", "Joy", T("Any way you like. That's the trouble with it.", "В какую захочешь. В этом-то и беда.",
+                                  "In jede, die du willst. Das ist ja das Dumme daran.",
+                                  "Hacia donde quieras. Ese es el problema.", "Par où tu veux. C'est bien le problème."))
+        say(s, "Tilly", "Surprise", T("Then I've been there lots of times!", "Значит, я там сто раз была!",
+                                      "Dann war ich da schon ganz oft!", "¡Entonces he estado allí un montón de veces!",
+                                      "Alors j'y suis allée plein de fois !"))
 
     chapter.task(day, "Bench", 103, street, "01_street/street_bench_v1_icon", [
         (T("Mend the bench by the road", "Починить скамейку у дороги", "Die Bank am Weg reparieren",
@@ -642,7 +718,7 @@ def write(chapter, story):
                  "Pues mira bien. Todo hechizo con chispas empieza por arreglar algo.",
                  "Alors regarde bien. Tous les sorts qui brillent commencent par une réparation.")),
          ], "CastStar", ("Tilly", "Surprise", T("It's not wobbly any more!", "Больше не шатается!", "Sie wackelt gar nicht mehr!",
-                                                "¡Ya no se tambalea!", "Il ne bouge plus du tout !")))),
+                                                "¡Ya no se tambalea!", "Il ne bouge plus du tout !")), after=tillys_sparkle)),
         (T("Straighten the old signpost", "Выпрямить старый указатель", "Den alten Wegweiser aufrichten",
            "Enderezar el viejo poste indicador", "Redresser le vieux panneau"), 1,
          lambda s: renovation(s, story, "street_sign", ["Tilly"], [
@@ -658,9 +734,11 @@ def write(chapter, story):
                  "Dann sorgen wir dafür, dass Reisende wenigstens die ersten beiden lesen können.",
                  "Entonces que los viajeros puedan leer al menos los dos primeros.",
                  "Alors faisons en sorte que les voyageurs puissent lire les deux premiers.")),
-         ], "CastEasy", ("Tilly", "Joy", T("Nowhere in Particular looks nice too.", "А в «Куда-нибудь», наверное, тоже красиво.",
-                                           "In Irgendwo ist es bestimmt auch hübsch.", "Ningún Sitio en Concreto también parece bonito.",
-                                           "Nulle Part en Particulier a l'air joli aussi.")))),
+         ], "CastEasy", ("Tilly", "Talk", T("Which way is Nowhere in Particular?", "А в какую сторону «Куда-нибудь»?",
+                                            "In welche Richtung liegt Irgendwo?",
+                                            "¿Hacia dónde queda Ningún Sitio en Concreto?",
+                                            "C'est par où, Nulle Part en Particulier ?")),
+                              before=sign_creaks, after=which_way)),
     ])
 
     def make_way(s, stage):
@@ -721,23 +799,32 @@ def write(chapter, story):
     ])
 
     def gate_in_the_wind(s, stage):
-        # The evening wind tries the rusty gate while the hero and Orrin come up the street to it, and it complains each
-        # time; Bertram, who waits by it, calls them over. The scene holds on their walk, and his words with it, until
-        # they have come; his next line follows them.
+        # The evening wind tries the rusty gate as the scene opens, and it complains.
         s.sound("object_metal_scratch", 1.6, 0.6, at=0.5)
-        s.bubble("Bertram", "Talk", T("This way, madam! You will hear the gate before you see it.",
-                                      "Сюда, сударыня! Ворота вы сперва услышите, а потом уж увидите.",
-                                      "Hier entlang, gnädige Frau! Das Tor hört man, bevor man es sieht.",
-                                      "¡Por aquí, señora! La verja se oye antes de verse.",
-                                      "Par ici, madame ! Le portail, on l'entend avant de le voir."), seconds=1.1, at=0.3)
         stage(s)
 
     def gate_creaks(s):
-        # It complains once more as they stand before it, and Bertram answers it as he would a rude guest.
+        # Bertram waits by the gate and calls the two over while they come down the street from the far lantern; it
+        # complains again, and he answers it as he would a rude guest. They have come by the time he turns back.
+        s.face("Bertram", story.world(street, (-2, -4)))
+        say(s, "Bertram", "Talk", T("This way, madam! You will hear the gate before you see it.",
+                                    "Сюда, сударыня! Ворота вы сперва услышите, а потом уж увидите.",
+                                    "Hier entlang, gnädige Frau! Das Tor hört man, bevor man es sieht.",
+                                    "¡Por aquí, señora! La verja se oye antes de verse.",
+                                    "Par ici, madame ! Le portail, on l'entend avant de le voir."))
         s.sound("object_metal_scratch", 1.6, 0.8)
         s.face("Bertram", story.world(garden, (-9, -3)))
         say(s, "Bertram", "Angry", T("Yes, yes. We heard you.", "Слышим мы тебя, слышим.", "Ja, ja. Wir haben dich gehört.",
                                      "Sí, sí. Ya te hemos oído.", "Oui, oui. On t'a entendu."))
+        s.face("Bertram", story.world(street, (-2, -4)))
+        say(s, "Bertram", "Joy", T("It has been waiting for you all day, madam. So, I confess, have I.",
+                                   "Они ждали вас весь день, сударыня. Признаться, я тоже.",
+                                   "Es hat den ganzen Tag auf Sie gewartet, gnädige Frau. Ich gestehe, ich auch.",
+                                   "Lleva todo el día esperándola, señora. Y yo también, lo confieso.",
+                                   "Il vous attend depuis ce matin, madame. Et moi aussi, je l'avoue."))
+        s.arrive("Player", "Orrin", longest=6.0)
+        for who in ("Player", "Orrin", "Bertram"):
+            s.face(who, story.world(garden, (-9, -3)))
 
     def gate_opens(s):
         # The gate swings open on the dark garden; Orrin looks in, and Bertram already has a guest in mind.
@@ -759,10 +846,12 @@ def write(chapter, story):
                                    "Pondré el hervidor, señora. Una invitada en casa. Quién lo diría.",
                                    "Je vais mettre la bouilloire, madame. Une invitée dans la maison. Qui l'eût cru."))
 
-    # Out in the street before the gate, clear of the crates: the cells beside it lie in the fence, and those within
-    # stand behind it. The first day leaves the hero there. Orrin, who comes down the street from the far lantern with
-    # her, stops on her near side, and Bertram, who waits by the gate, steps to her far side: nobody crosses before her.
-    before_the_gate = [(street, (-1, -13)), (street, (-2, -12)), (street, (-1, -15))]
+    # Out in the street before the gate, clear of the planters: the cells beside it lie in the fence, and those within
+    # stand behind it. The first day leaves the hero there, right before the gate, a step down the road from it, so
+    # that she passes before the planters rather than behind them. Orrin, who comes down the street from the far
+    # lantern with her, stops on her near side, and Bertram waits on her far side, before the gate's other post, in
+    # the gate's picture as he calls to them and scolds it.
+    before_the_gate = [(street, (-2, -13)), (street, (-3, -12)), (street, (-1, -14))]
     chapter.task(day, "Gate", 105, garden, "01_area/garden_gate_v1_icon", [
         (T("Open the rusty gate", "Открыть ржавые ворота", "Das rostige Tor öffnen", "Abrir la verja oxidada",
            "Ouvrir le portail rouillé"), 1,
@@ -784,7 +873,8 @@ def write(chapter, story):
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
                                                   "Ni un chirrido.", "Pas un seul grincement.")),
-                              before=gate_creaks, after=gate_opens, places=before_the_gate, zoom=44))),
+                              before=gate_creaks, after=gate_opens, places=before_the_gate, zoom=44,
+                              coming=("Player", "Orrin")))),
     ])
     chapter.link(day, ("Lantern", "Road"), ("Lantern", "Bench"), ("Road", "FarLantern"), ("Bench", "FarLantern"),
                  ("FarLantern", "Gate"))
@@ -922,7 +1012,7 @@ def write(chapter, story):
                  "Alors, vraie assistante, où mène cette allée sous toute cette herbe ?")),
              ("Wren", "Joy", T(
                  "Straight to the front door. I've swept it a hundred times in my head. Let me help!",
-                 "Прямо к парадной двери. Я сто раз подмела её в мыслях. Дай помогу!",
+                 "Прямо к парадной двери. Я сто раз подметала эту дорожку в мыслях. Дай помогу!",
                  "Direkt zur Haustür. In Gedanken habe ich ihn hundertmal gefegt. Lass mich helfen!",
                  "Directo a la puerta principal. Lo he barrido cien veces en mi cabeza. ¡Deja que te ayude!",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête. Laisse-moi t'aider !")),
@@ -939,6 +1029,25 @@ def write(chapter, story):
         # Together, as they said: Tilly lights her wand and waves it at the lantern as the hero's spell begins.
         s.marker("Tilly", "SetTrigger", "WaveWand")
         s.wait(1.0)
+
+    def practising(s, stage):
+        # Tilly has been trying the gate's lantern on her own before they come: it fizzes pink and goes out again.
+        s.sound("object_magic", 1.4, 0.5, at=0.3)
+        s.clip("garden_lantern_gate", "ObjectColor", {"start": 0.3, "end": 1.8, "blendIn": 0.4, "blendOut": 0.8,
+                                                       "color": "#ffb0d8"})
+        stage(s)
+
+    def all_of_it(s):
+        # The lantern burns, and Tilly would like to know how much of it was hers.
+        say(s, "Tilly", "Surprise", T("Did I do any of it?", "А я что-нибудь сделала?", "Habe ich etwas davon gemacht?",
+                                      "¿He hecho yo algo?", "Est-ce que j'en ai fait un peu ?"))
+        say(s, "Player", "Joy", T("The brightest bit, right at the top.", "Самую яркую часть, на самом верху.",
+                                  "Das hellste Stück, ganz oben.", "La parte más brillante, la de arriba del todo.",
+                                  "Le plus brillant, tout en haut."))
+        say(s, "Tilly", "Joy", T("I'm telling Orrin I did all of it.", "Скажу Оррину, что всё сделала я!",
+                                 "Ich erzähle Orrin, dass ich alles gemacht habe.",
+                                 "Le diré a Orrin que lo he hecho todo yo.",
+                                 "Je vais dire à Orrin que c'est moi qui ai tout fait."))
 
     def tea_mid_spell(s):
         # She has raised her staff, the light already gathering, when Bertram steps up with his tray.
@@ -974,7 +1083,7 @@ def write(chapter, story):
     chapter.task(day2, "GardenLanterns", 107, garden, "01_area/garden_lantern_gate_v1_icon", [
         (T("Light the lantern by the gate", "Зажечь фонарь у ворот", "Die Laterne am Tor anzünden",
            "Encender el farol junto a la verja", "Allumer la lanterne près du portail"), 1,
-         lambda s: renovation(s, story, "garden_lantern_gate", ["Tilly"], [
+         lambda s: practising(s, lambda s: renovation(s, story, "garden_lantern_gate", ["Tilly"], [
              ("Tilly", "Talk", T("Can I light this one? Please? I've practised on candles. Mostly on candles.",
                                  "Можно я зажгу? Ну пожалуйста! Я тренировалась на свечках. В основном на свечках.",
                                  "Darf ich die anzünden? Bitte? Ich habe an Kerzen geübt. Meistens an Kerzen.",
@@ -986,7 +1095,8 @@ def write(chapter, story):
                                  "Levanta tu farol. Lo haremos juntas.",
                                  "Lève ta lanterne. On va le faire ensemble.")),
          ], "CastLight", ("Tilly", "Joy", T("We did it!", "У нас получилось!", "Wir haben es geschafft!",
-                                            "¡Lo hemos hecho!", "On a réussi !")), then=tilly_waves_her_wand)),
+                                            "¡Lo hemos hecho!", "On a réussi !")),
+                              then=tilly_waves_her_wand, after=all_of_it))),
         (T("Light the lantern by the house", "Зажечь фонарь у дома", "Die Laterne am Haus anzünden",
            "Encender el farol junto a la casa", "Allumer la lanterne de la maison"), 1,
          lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
@@ -1005,23 +1115,72 @@ def write(chapter, story):
                               then=tea_mid_spell, after=tea_gone_cold)),
     ])
 
+    def first_half(s):
+        # Tilly tries the half of a weed spell that she knows, and it comes out as a sneeze, in petals.
+        say(s, "Tilly", "Talk", T("I know the first half of a weed spell! Watch!",
+                                  "Я знаю первую половинку заклинания от сорняков! Смотри!",
+                                  "Ich kenne die erste Hälfte von einem Unkrautzauber! Pass auf!",
+                                  "¡Me sé la primera mitad de un hechizo contra las malas hierbas! ¡Mira!",
+                                  "Je connais la première moitié d'un sort contre les mauvaises herbes ! Regarde !"))
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        s.wait(0.8)
+        s.bubble("Tilly", "Surprise", T("Ahh... ahh... ATCHOO!", "А... а... АПЧХИ!", "Hah... hah... HATSCHI!",
+                                        "Aa... aa... ¡ACHÍS!", "Ah... ah... ATCHOUM !"), seconds=2.2)
+        s.wait(1.0)
+        s.sound("object_magic", 1.4, 0.6)
+        s.glow("garden_bed_west", "#ffb0d8", 2.2)
+        s.burst("garden_bed_west", seconds=1.4)
+        s.wait(1.4)
+        say(s, "Player", "Joy", T("Petals everywhere. That's a sneezing spell, Tilly.",
+                                  "Повсюду лепестки. Это чихательное заклинание, Тилли.",
+                                  "Überall Blütenblätter. Das ist ein Niesezauber, Tilly.",
+                                  "Pétalos por todas partes. Eso es un hechizo de estornudo, Tilly.",
+                                  "Des pétales partout. C'est un sort d'éternuement, Tilly."))
+        say(s, "Tilly", "Sad", T("It's the first half. Is the second half the weeding?",
+                                 "Это первая половинка. А вторая — это прополка?",
+                                 "Das ist die erste Hälfte. Ist die zweite das Jäten?",
+                                 "Es la primera mitad. ¿La segunda es la de quitar hierbas?",
+                                 "C'est la première moitié. La deuxième, c'est le désherbage ?"))
+        say(s, "Player", "Joy", T("It is. Let me do the second half.", "Она самая. Вторую половинку сделаю я.",
+                                  "Genau. Die zweite Hälfte übernehme ich.", "Esa misma. La segunda mitad la hago yo.",
+                                  "Exactement. La deuxième moitié, je m'en charge."))
+
+    def false_alarm(s):
+        # The spell is over, and the sneeze that was in it very nearly comes back.
+        say(s, "Tilly", "Surprise", T("Ahh... ahh...", "А... а...", "Hah... hah...", "Aa... aa...", "Ah... ah..."), seconds=2.2)
+        say(s, "Tilly", "Joy", T("No. False alarm.", "Нет. Ложная тревога.", "Nein. Falscher Alarm.", "No. Falsa alarma.",
+                                 "Non. Fausse alerte."), seconds=2.2)
+
+    def talking_to_seeds(s):
+        # Wren is telling her seeds where they go when the hero comes over, and does not stop for her at once.
+        say(s, "Wren", "Talk", T("...and you lot go at the back, because you'll be tall.",
+                                 "...а вы, ребята, назад: вы же вырастете высокими.",
+                                 "...und ihr da kommt nach hinten, ihr werdet nämlich groß.",
+                                 "...y vosotras, al fondo, que vais a ser altas.",
+                                 "... et vous, derrière, parce que vous serez grandes."))
+        say(s, "Player", "Surprise", T("Wren, are you talking to the seeds?", "Рен, ты разговариваешь с семенами?",
+                                       "Wren, redest du mit den Samen?", "Wren, ¿estás hablando con las semillas?",
+                                       "Wren, tu parles aux graines ?"))
+        say(s, "Wren", "Joy", T("They listen better than Bertram.", "Они слушают получше Бертрама.",
+                                "Die hören besser zu als Bertram.", "Escuchan mejor que Bertram.",
+                                "Elles écoutent mieux que Bertram."))
+
+    def best_part(s):
+        say(s, "Player", "Joy", T("What will they be?", "А что из них вырастет?", "Was wird denn daraus?",
+                                  "¿Y qué saldrá?", "Et qu'est-ce que ça va donner ?"))
+        say(s, "Wren", "Joy", T("No idea! That's the best part of seeds.", "Понятия не имею! В этом вся прелесть семян.",
+                                "Keine Ahnung! Das ist ja das Schöne an Samen.", "¡Ni idea! Eso es lo mejor de las semillas.",
+                                "Aucune idée ! C'est ça, le meilleur, avec les graines."))
+
     chapter.task(day2, "Beds", 108, garden, "01_area/garden_bed_west_v1_icon", [
         (T("Weed the bed by the wall", "Прополоть клумбу у стены", "Das Beet an der Mauer jäten",
            "Desherbar el parterre del muro", "Désherber le massif près du mur"), 1,
-         lambda s: renovation(s, story, "garden_bed_west", ["Tilly"], [
-             ("Tilly", "Talk", T("I know a weed spell! Ahh... ahh... ATCHOO!",
-                                 "Я знаю заклинание от сорняков! А... а... АПЧХИ!",
-                                 "Ich kenne einen Unkrautzauber! Hah... hah... HATSCHI!",
-                                 "¡Me sé un hechizo contra las malas hierbas! Aa... aa... ¡ACHÍS!",
-                                 "Je connais un sort contre les mauvaises herbes ! Ah... ah... ATCHOUM !")),
-             ("Player", "Joy", T("Petals everywhere. That's a sneezing spell, Tilly. Let me help.",
-                                 "Лепестки повсюду. Это было чихательное заклинание, Тилли. Давай помогу.",
-                                 "Überall Blütenblätter. Das war ein Niesezauber, Tilly. Lass mich helfen.",
-                                 "Pétalos por todas partes. Eso era un hechizo de estornudo, Tilly. Deja que te ayude.",
-                                 "Des pétales partout. C'était un sort d'éternuement, Tilly. Laisse-moi t'aider.")),
-         ], "CastStar", ("Tilly", "Joy", T("Sneezing spells are pretty too.", "Чихательные тоже красивые.",
-                                           "Niesezauber sind auch hübsch.", "Los hechizos de estornudo también son bonitos.",
-                                           "Les sorts d'éternuement sont jolis aussi.")))),
+         lambda s: renovation(s, story, "garden_bed_west", ["Tilly"], None, "CastStar",
+                              ("Tilly", "Joy", T("Sneezing spells are pretty too.", "Чихательные тоже красивые.",
+                                                 "Niesezauber sind auch hübsch.",
+                                                 "Los hechizos de estornudo también son bonitos.",
+                                                 "Les sorts d'éternuement sont jolis aussi.")),
+                              before=first_half, after=false_alarm)),
         (T("Plant the bed by the hedge", "Засадить клумбу у живой изгороди", "Das Beet an der Hecke bepflanzen",
            "Plantar el parterre del seto", "Planter le massif près de la haie"), 1,
          lambda s: renovation(s, story, "garden_bed_east", ["Wren"], [
@@ -1034,7 +1193,8 @@ def write(chapter, story):
                                  "Ich frage jetzt. Zeig mir, wo.", "Te lo pregunto ahora. Enséñame dónde.",
                                  "Je te le demande maintenant. Montre-moi où.")),
          ], "CastWater", ("Wren", "Joy", T("They like it here.", "Им здесь нравится.", "Sie mögen es hier.",
-                                           "Aquí les gusta.", "Elles se plaisent ici.")))),
+                                           "Aquí les gusta.", "Elles se plaisent ici.")),
+                              before=talking_to_seeds, after=best_part)),
     ])
 
     def bramble_knot(s):
@@ -1050,6 +1210,35 @@ def write(chapter, story):
                                     "Überlass das mir. Geh lieber ein Stück zurück, Wren.", "Déjamelo a mí. Apártate bien, Wren.",
                                     "Laisse-moi faire. Recule bien, Wren."), seconds=2.6)
         s.wait(2.8)
+
+    # Where the owl watches the planter from, behind Wren on the lawn, and where he comes down beside her.
+    OWL_WATCHES, OWL_COMES_DOWN, OWL_HOME = (-2, 0), (-4, -2), (-2, -4)
+
+    def button_watches(s, stage):
+        s.send("owl", garden, OWL_WATCHES, at=0.2)
+        stage(s)
+
+    def not_shiny(s):
+        # The thief comes down to see what is new in the planter, and Wren will not have him near her roses.
+        s.sound("assistant_fly", 1.4, 0.7)
+        s.walk("owl", garden, OWL_COMES_DOWN, longest=3.0)
+        s.wait(0.8)
+        s.face("Wren", story.world(garden, OWL_COMES_DOWN))
+        say(s, "Wren", "Angry", T("Don't even look at them, Button. Roses aren't shiny.",
+                                  "Даже не смотри на них, Пуговка. Розы не блестят.",
+                                  "Schau sie nicht mal an, Knopf. Rosen glänzen nicht.",
+                                  "Ni las mires, Botón. Las rosas no brillan.",
+                                  "Ne les regarde même pas, Bouton. Les roses, ça ne brille pas."))
+        say(s, "owl", "Sad", T("Hoo...", "Угу...", "Huu...", "Uh...", "Hou..."), seconds=1.6)
+        # He sulks off home to the street, out of everybody's way.
+        s.sound("assistant_fly", 1.4, 0.7)
+        s.send("owl", street, OWL_HOME)
+        s.wait(0.6)
+        say(s, "Wren", "Joy", T("He'll be back for the watering can. It has a brass spout.",
+                                "Она ещё вернётся за лейкой. У лейки латунный носик.",
+                                "Er kommt wieder, wegen der Gießkanne. Die hat eine Messingtülle.",
+                                "Volverá por la regadera. Tiene el pitorro de latón.",
+                                "Il reviendra pour l'arrosoir. Il a un bec en laiton."))
 
     chapter.task(day2, "Hedge", 109, garden, "01_area/garden_hedge_v1_icon", [
         (T("Trim the wild hedge", "Подстричь дикую изгородь", "Die wilde Hecke schneiden",
@@ -1070,7 +1259,7 @@ def write(chapter, story):
                               places=[(garden, place) for place in (by_the_hedge[0], by_the_hedge[2], by_the_hedge[1])])),
         (T("Fill the empty planter", "Наполнить пустую кадку", "Den leeren Pflanzkübel füllen",
            "Llenar la jardinera vacía", "Remplir la jardinière vide"), 1,
-         lambda s: renovation(s, story, "garden_planter", ["Wren"], [
+         lambda s: button_watches(s, lambda s: renovation(s, story, "garden_planter", ["Wren"], [
              ("Wren", "Talk", T("This planter had roses once. The owl took the little brass label.",
                                 "Когда-то в этой кадке росли розы. Сова утащила латунную табличку.",
                                 "In diesem Kübel wuchsen einmal Rosen. Die Eule hat das kleine Messingschild geklaut.",
@@ -1086,7 +1275,7 @@ def write(chapter, story):
                               # The hero comes from the hedge and stands on the planter's near side; Wren, beyond
                               # the planter on the house's side, where the bush at the garden's edge no longer hides
                               # her to the waist.
-                              places=[(garden, (-6, -1)), (garden, (-4, -1))])),
+                              places=[(garden, (-6, -1)), (garden, (-4, -1))], after=not_shiny))),
     ])
 
     def wrens_plans(s):
@@ -1201,13 +1390,18 @@ def write(chapter, story):
             s.change_sprite(window, "facade_window_broken_r")
             s.wait(0.7)
         s.wait(0.4)
-        s.bubble("Orrin", "Surprise", T("Broken glass behind every one. Well, that is what a witch is for.",
-                                        "За каждой — битое стекло. Что ж, на то у нас и ведьма.",
-                                        "Hinter jedem Brett nur Scherben. Na, dafür gibt es ja Hexen.",
-                                        "Cristales rotos detrás de todas. Bueno, para eso están las brujas.",
-                                        "Du verre brisé derrière chacune. Eh bien, c'est à ça que sert une sorcière."),
-                 seconds=3.0)
-        s.wait(3.2)
+        # Her words of the first night, which Orrin, who forgets names but never a good line, finishes for her.
+        say(s, "Orrin", "Surprise", T("Broken glass behind every one.", "За каждой — битое стекло.",
+                                      "Hinter jedem Brett nur Scherben.", "Cristales rotos detrás de todas.",
+                                      "Du verre brisé derrière chacune."))
+        say(s, "Player", "Joy", T("Well, that is what a witch...", "Что ж, на то я и...", "Na gut, dafür gibt es ja...",
+                                  "Bueno, para eso estamos...", "Bon, c'est à ça que sert..."), seconds=2.2)
+        say(s, "Orrin", "Joy", T("...is for. I know, my dear. You said so on the first night. I wrote it down.",
+                                 "...ведьма. Знаю, знаю. Ты сказала это в первый же вечер. Я записал.",
+                                 "...Hexen. Ich weiß, meine Liebe. Das hast du am ersten Abend gesagt. Ich habe es mir "
+                                 "aufgeschrieben.",
+                                 "...las brujas. Ya lo sé, querida. Lo dijiste la primera noche. Lo apunté.",
+                                 "...une sorcière. Je sais, ma chère. Tu l'as dit le premier soir. Je l'ai noté."))
 
     chapter.task(day3, "Windows", 111, garden, "01_area/facade_window_west_v1_icon", [
         (T("Unboard the windows", "Снять доски с окон", "Die Bretter von den Fenstern nehmen",
@@ -1252,14 +1446,21 @@ def write(chapter, story):
         middle = story.framing(garden, [perch] + meeting)
         view = story.fitting(view_of(story, garden), middle, story.world(garden, perch),
                              [story.world(garden, place) for place in meeting])
-        s.camera(middle, view, 4.4, blend_in=0.8, blend_out=0.8)
+        s.camera(middle, view, blend_in=0.8)
         owl_flies(s, perch)
         s.wait(1.2)
-        s.bubble("Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
-                                         "Knopf! Ist das ein Schlüssel in deinem Schnabel?",
-                                         "¡Botón! ¿Eso que llevas en el pico es una llave?",
-                                         "Bouton ! C'est une clé que tu as dans le bec ?"), seconds=2.8)
-        s.wait(3.0)
+        say(s, "Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
+                                       "Knopf! Ist das ein Schlüssel in deinem Schnabel?",
+                                       "¡Botón! ¿Eso que llevas en el pico es una llave?",
+                                       "Bouton ! C'est une clé que tu as dans le bec ?"), seconds=2.8)
+        say(s, "owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
+        s.face("Bertram", story.world(garden, perch))
+        say(s, "Bertram", "Angry", T("Button. That is not a spoon.", "Пуговка. Это не ложка.", "Knopf. Das ist kein Löffel.",
+                                     "Botón. Eso no es una cucharilla.", "Bouton. Ceci n'est pas une cuillère."))
+        say(s, "Bertram", "Sad", T("He knows, madam. That is what worries me.", "Она это знает, сударыня. Это-то меня и тревожит.",
+                                   "Das weiß er, gnädige Frau. Genau das macht mir Sorgen.",
+                                   "Lo sabe, señora. Eso es lo que me preocupa.",
+                                   "Il le sait, madame. C'est bien ce qui m'inquiète."))
 
     # When the owl's bow has brought the key down to the hero's hand.
     KEY_SET_DOWN = 0.45
@@ -1275,19 +1476,32 @@ def write(chapter, story):
         # Button swaps the key for the star: he bows and sets it down before the hero, and she picks it up.
         s.marker("owl", "PlayAnimation", "setDown 0.3")
         s.carry("owl", "DoorKey", s.time + KEY_SET_DOWN, at=0.0)
-        s.carry("Player", "DoorKey", None, at=s.time + KEY_SET_DOWN)
-        s.bubble("Bertram", "Joy", T("The front door key! And my second-best spoon.",
-                                     "Ключ от парадной двери! И моя почти самая лучшая ложка.",
-                                     "Der Haustürschlüssel! Und mein zweitbester Löffel.",
-                                     "¡La llave de la puerta! Y mi segunda mejor cucharilla.",
-                                     "La clé de la porte ! Et ma deuxième meilleure cuillère."), seconds=3.0)
+        picked_up = s.time + KEY_SET_DOWN
+        say(s, "Bertram", "Joy", T("The front door key! And my second-best spoon.",
+                                   "Ключ от парадной двери! И моя почти самая лучшая ложка.",
+                                   "Der Haustürschlüssel! Und mein zweitbester Löffel.",
+                                   "¡La llave de la puerta! Y mi segunda mejor cucharilla.",
+                                   "La clé de la porte ! Et ma deuxième meilleure cuillère."), seconds=3.0)
         s.flag("FrontDoorKeyFound")
-        s.wait(3.2)
+        say(s, "Tilly", "Surprise", T("What will Button do with a star?", "А что Пуговка будет делать со звездой?",
+                                      "Was macht Knopf denn mit einem Stern?", "¿Qué hará Botón con una estrella?",
+                                      "Qu'est-ce que Bouton va faire d'une étoile ?"))
+        say(s, "Player", "Joy", T("Put it in his museum, I expect.", "Положит в свой музей, наверное.",
+                                  "Er stellt ihn in sein Museum, schätze ich.", "Ponerla en su museo, supongo.",
+                                  "La mettre dans son musée, j'imagine."))
+        # She hands the key to Bertram, who keeps it from now on, and means to see to it before it meets its door.
+        s.carry("Player", "DoorKey", s.time - picked_up, at=picked_up)
+        s.carry("Bertram", "DoorKey", None)
+        say(s, "Bertram", "Talk", T("Allow me, madam. A key like that deserves a proper polish.",
+                                    "Позвольте, сударыня. Такой ключ заслуживает хорошей полировки.",
+                                    "Gestatten Sie, gnädige Frau. So ein Schlüssel verdient eine ordentliche Politur.",
+                                    "Permítame, señora. Una llave así merece un buen pulido.",
+                                    "Permettez, madame. Une clé pareille mérite un bon coup de chiffon."))
 
     chapter.task(day3, "Key", 112, garden, "chapter1/task_door", [
         (T("Ask Bertram for the door key", "Спросить у Бертрама ключ", "Bertram nach dem Schlüssel fragen",
            "Pedir a Bertram la llave", "Demander la clé à Bertram"), 1,
-         lambda s: story_beat(s, story, garden, (-1, -5), ["Bertram"], [
+         lambda s: (s.sound("object_metal_scratch", 1.2, 0.6, at=0.4), story_beat(s, story, garden, (-1, -5), ["Bertram"], [
              ("Player", "Talk", T("Bertram, the front door is locked. Where is the key?",
                                   "Бертрам, парадная дверь заперта. Где ключ?",
                                   "Bertram, die Haustür ist verschlossen. Wo ist der Schlüssel?",
@@ -1298,7 +1512,7 @@ def write(chapter, story):
                                   "An seinem Haken, gnädige Frau, wo er seit vierzig Jahren hängt. Bis heute Morgen.",
                                   "En su gancho, señora, donde ha colgado cuarenta años. Hasta esta mañana.",
                                   "À son crochet, madame, où elle pend depuis quarante ans. Jusqu'à ce matin.")),
-         ], after=key_first)),
+         ], after=key_first))),
         (T("Coax the key from the owl", "Выманить ключ у совы", "Der Eule den Schlüssel abschwatzen",
            "Sacarle la llave a la lechuza", "Amadouer la chouette pour la clé"), 1,
          lambda s: story_beat(s, story, garden, (-1, -8), ["Bertram", "Tilly"], [

@@ -63,6 +63,9 @@ FACING_DEPTH = 2.5
 FLAT = {"Glimmer"}
 # The wax of those who seal their letters with their own, by how they sign them; the manor's friends use its own.
 SEALS = {"S. Varnish": "firstrun_ui/letter_seal_green"}
+# The flags of the save that the story's stages set, which ambient scenes wait on: the door key out of the owl's beak,
+# the old deed found in her hoard, the manor saved.
+FLAGS = {"FrontDoorKeyFound", "LumenfoldDeedFound", "LumenfoldSaved"}
 # A walk that the scene waits on holds its clip's last moments until its walker has come, and the time runs on from
 # wherever in the clip it held: a short clip leaves little of it to play once they stand still. A walker counts as come
 # once still for ARRIVED_STILL seconds (and, watched again where it stands, for STILL_THERE), and the scene goes on
@@ -569,6 +572,8 @@ class Scene:
         self.time += 0.8
 
     def flag(self, name, value=True):
+        if name not in FLAGS:
+            raise SystemExit("%s sets the flag %s, which is not among the story's FLAGS" % (self.name, name))
         self.clip("Flags", "GameState", {"start": self.time, "end": self.time + 0.3, "parameter": name, "value": value})
 
     def iris(self, opening=True, seconds=1.5):
@@ -727,10 +732,12 @@ class Chapter:
     def scene(self, name, area, comment):
         return Scene(self, name, area, comment)
 
-    def ambient(self, name, areas, comment, write_scene, start=None, end=None, chance="Medium"):
+    def ambient(self, name, areas, comment, write_scene, start=None, end=None, chance="Medium", after_flag=None,
+                until_flag=None):
         """A scene that the manor's people play by themselves in an area (or in each of a list), between the story's
-        tasks: offered once the task start is done and no more once the task end is done. It holds neither the camera
-        nor the interface."""
+        tasks: offered once the task start is done and no more once the task end is done; after_flag and until_flag
+        are flags of the save that a stage sets (FLAGS), the first of which the scene waits for and the second ends
+        it. It holds neither the camera nor the interface."""
         areas = [areas] if isinstance(areas, str) else list(areas)
         scene = Scene(self, name, areas[0], comment, folder="ambient")
         scene.lasting = True
@@ -742,6 +749,11 @@ class Chapter:
             entry["startMission"] = {"missionId": start}
         if end is not None:
             entry["endMission"] = {"missionId": end}
+        for field, flag in (("startFlag", after_flag), ("endFlag", until_flag)):
+            if flag is not None:
+                if flag not in FLAGS:
+                    raise SystemExit("%s waits on the flag %s, which no stage sets" % (name, flag))
+                entry[field] = flag
         for area in areas:
             self.ambients.setdefault(area, []).append(dict(entry))
 

@@ -77,16 +77,19 @@ def ambient_scenes(chapter, story):
     """What the manor's people do by themselves between the tasks of the second chapter."""
     court, glass, hall, library = "05_pond", "06_laboratory", "02_hall", "03_directors_office"
 
-    chapter.ambient("AmbBertramByThePond", court, "Bertram stands by the pond and is not crying.",
+    chapter.ambient("AmbBertramByThePond", court, "Bertram stands by the pond with the fish, and his handkerchief.",
                     lambda s: errand(s, story, "Bertram", "pond_bench", [
-                        ("Sad", T("The old lady used to feed the fish from this very spot.",
-                                  "Старая хозяйка кормила рыбок прямо отсюда.",
-                                  "Genau von hier aus hat die alte Dame die Fische gefüttert.",
-                                  "La señora daba de comer a los peces desde aquí mismo.",
-                                  "La vieille dame nourrissait les poissons d'ici même.")),
-                        ("Talk", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
-                                   "Ich weine nicht, gnädige Frau. Das ist der Teich.", "No estoy llorando, señora. Es el estanque.",
-                                   "Je ne pleure pas, madame. C'est l'étang.")),
+                        ("Sad", T("The fish are back. They come up to this bench as if someone still had bread for them.",
+                                  "Рыбки вернулись. Подплывают к скамейке, будто у кого-то ещё найдётся для них хлеб.",
+                                  "Die Fische sind wieder da. Sie kommen zur Bank, als hätte hier noch jemand Brot für sie.",
+                                  "Los peces han vuelto. Se acercan al banco como si alguien aún tuviera pan para ellos.",
+                                  "Les poissons sont revenus. Ils viennent au banc comme si quelqu'un avait encore du pain "
+                                  "pour eux.")),
+                        ("Talk", T("I have no bread, fish. Only a handkerchief, and it is rather busy just now.",
+                                   "Хлеба нет, рыбки. Есть только платок, и он сейчас очень занят.",
+                                   "Ich habe kein Brot, ihr Fische. Nur ein Taschentuch, und das hat gerade viel zu tun.",
+                                   "No tengo pan, peces. Solo un pañuelo, y ahora mismo está muy ocupado.",
+                                   "Je n'ai pas de pain, les poissons. Rien qu'un mouchoir, et il est fort occupé en ce moment.")),
                     ]), start=203)
 
     chapter.ambient("AmbWrenTalksToTheMoonflower", glass, "Wren talks to the moonflower, which has not bloomed yet.",
@@ -136,6 +139,37 @@ def ambient_scenes(chapter, story):
                                    "Capítulo nueve... ¿o era el diez? Da igual. El libro se acuerda.",
                                    "Chapitre neuf... ou dix ? Peu importe. Le livre s'en souvient.")),
                     ]), start=213)
+
+    # Between the deed's finding and the great lantern, Orrin keeps going back to the chest to read it once more.
+    chapter.ambient("AmbOrrinReadsTheDeed", "07_Secret_room", "Orrin reads the old deed again, to be sure.",
+                    lambda s: errand(s, story, "Orrin", "secret_chest", [
+                        ("Joy", T("\"Whoever keeps its light.\" I have read it seven times, and it says so every time.",
+                                  "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и написано.",
+                                  "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht es noch da.",
+                                  "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
+                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et c'est écrit à chaque fois.")),
+                        ("Talk", T("Good. I should hate a deed that changed its mind.",
+                                   "Вот и хорошо. Не люблю бумаги, которые передумывают.",
+                                   "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
+                                   "Mejor. No soportaría una escritura que cambiara de opinión.",
+                                   "Tant mieux. Je détesterais un acte qui change d'avis.")),
+                    ], colour="#fff2c8"), end=217, after_flag="LumenfoldDeedFound", until_flag="LumenfoldSaved")
+
+    # Once the manor is saved, the steward has what he wanted most: guests again. He waits for them at the garden's
+    # gate, which squeaked at the last ones.
+    chapter.ambient("AmbBertramAwaitsTheGuests", "01_Area", "Bertram sees to the gate for the guests who come now.",
+                    lambda s: errand(s, story, "Bertram", "garden_gate", [
+                        ("Joy", T("Guests on Sunday, madam. Real ones, with hats. The gate has promised not to squeak.",
+                                  "В воскресенье гости, сударыня. Настоящие, в шляпах. Ворота обещали не скрипеть.",
+                                  "Am Sonntag kommen Gäste, gnädige Frau. Echte, mit Hüten. Das Tor will nicht quietschen.",
+                                  "El domingo hay invitados, señora. De verdad, con sombrero. La verja promete no chirriar.",
+                                  "Des invités dimanche, madame. Des vrais, avec des chapeaux. Le portail a promis de se taire.")),
+                        ("Talk", T("Forty spoons, all home again. I have counted them twice. Button, I am watching you.",
+                                   "Сорок ложек, и все дома. Я пересчитал дважды. Пуговка, я за тобой слежу.",
+                                   "Vierzig Löffel, alle wieder daheim. Zweimal gezählt. Knopf, ich habe dich im Auge.",
+                                   "Cuarenta cucharillas, todas en casa. Las he contado dos veces. Botón, te estoy vigilando.",
+                                   "Quarante cuillères, toutes rentrées. Je les ai comptées deux fois. Bouton, je t'ai à l'œil.")),
+                    ], sound="object_metal_scratch"), after_flag="LumenfoldSaved")
 
 
 def write(chapter, story):

@@ -29,6 +29,8 @@ void BackgroundBehaviour::Describe(Description<BackgroundBehaviour>& d)
 {
     d.Field("startMission", &BackgroundBehaviour::startMission);
     d.Field("endMission", &BackgroundBehaviour::endMission);
+    d.Field("startFlag", &BackgroundBehaviour::startFlag);
+    d.Field("endFlag", &BackgroundBehaviour::endFlag);
     d.Field("isOverrideOtherBehaviours", &BackgroundBehaviour::isOverrideOtherBehaviours);
     d.Field("behaviourGaps", &BackgroundBehaviour::behaviourGaps);
     d.Field("chanceOfExecution", &BackgroundBehaviour::chanceOfExecution);

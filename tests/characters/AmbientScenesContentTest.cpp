@@ -7,6 +7,7 @@
 #include "core/util/StringFunctions.h"
 #include "engine/tilemap/TiledMap.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "state/GameState.h"
 #include "support/Support.h"
 
 #include <set>
@@ -85,6 +86,42 @@ TEST(AmbientScenes, EveryAreaHasWalksToCellsOneMayStandOnAndTwoScenesOfItsOwnFor
             EXPECT_TRUE(scene->timelinePrefab->Get<PlayableDirector>()) << name << " has a timeline to play";
         }
         EXPECT_GE(own, 2) << "scenes of its own, not only walks and tap reactions";
+    }
+}
+
+TEST(AmbientScenes, EachFlagTheStorySetsOpensAScenePlayedOnlyOnceItIsSet)
+{
+    // The door key out of the owl's beak, the deed found in her hoard, the manor saved: each stage that sets one of
+    // these changes what the manor's people do afterwards.
+    const struct
+    {
+        const char* flag;
+        const char* area;
+        const char* scene;
+    } cases[] = {{"FrontDoorKeyFound", "01_Area", "AmbBertramPolishesTheKey"},
+                 {"LumenfoldDeedFound", "07_Secret_room", "AmbOrrinReadsTheDeed"},
+                 {"LumenfoldSaved", "01_Area", "AmbBertramAwaitsTheGuests"}};
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(each.flag);
+        GameState::RemoveGlobalVariable(each.flag);
+        const auto scenes = Assets::Find<BehavioursContainer>(std::string(StageDirector::ambientBundle) + "/" +
+                                                              StageDirector::ambientPrefix + each.area);
+        ASSERT_TRUE(scenes);
+        const auto found = std::ranges::find_if(scenes->timelineBehaviours, [&each](const auto& scene) {
+            return scene && scene->GetTimelinePrefabName().value_or("").ends_with(each.scene);
+        });
+        ASSERT_NE(found, scenes->timelineBehaviours.end()) << each.scene;
+        const auto& scene = **found;
+        EXPECT_EQ(scene.startFlag, each.flag);
+        // Whatever its tasks allow (those of this run's other tests among them), the scene waits for its flag.
+        MoveToBehaviour open;
+        open.startFlag = scene.startFlag;
+        open.endFlag = scene.endFlag;
+        EXPECT_FALSE(scenes->IsBehaviourRelevant(open));
+        GameState::SetGlobalVariable(each.flag, true);
+        EXPECT_TRUE(scenes->IsBehaviourRelevant(open));
+        GameState::RemoveGlobalVariable(each.flag);
     }
 }
 

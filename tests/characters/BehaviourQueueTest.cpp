@@ -1,5 +1,6 @@
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/behaviours/BaseBehaviour.h"
+#include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "engine/scene/SceneObject.h"
 #include "state/GameState.h"
@@ -215,6 +216,28 @@ TEST(MissionGap, OpensFromTheStartMissionUntilTheEndMissionIsComplete)
         EXPECT_FALSE(halfSet.InGap());
     complete(end);
     EXPECT_FALSE(gap.InGap());
+}
+
+TEST(StoryFlags, ASceneWaitsForTheFlagTheStorySetsAndStopsAtTheFlagThatEndsIt)
+{
+    const std::string found = "TestKeyFound";
+    const std::string saved = "TestManorSaved";
+    GameState::RemoveGlobalVariable(found);
+    GameState::RemoveGlobalVariable(saved);
+    BehavioursContainer area;
+    MoveToBehaviour scene;
+    scene.startFlag = found;
+    scene.endFlag = saved;
+    EXPECT_FALSE(area.IsBehaviourRelevant(scene)) << "before the story sets its flag";
+    GameState::SetGlobalVariable(found, true);
+    EXPECT_TRUE(area.IsBehaviourRelevant(scene));
+    scene.startMission = {90001};
+    EXPECT_FALSE(area.IsBehaviourRelevant(scene)) << "the flag is asked besides the task, not in its place";
+    scene.startMission = {};
+    GameState::SetGlobalVariable(saved, true);
+    EXPECT_FALSE(area.IsBehaviourRelevant(scene)) << "once the flag that ends it is set";
+    GameState::RemoveGlobalVariable(found);
+    GameState::RemoveGlobalVariable(saved);
 }
 
 }

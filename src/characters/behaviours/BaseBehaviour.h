@@ -78,6 +78,10 @@ public:
 
     MissionNodeIdHolder startMission;
     MissionNodeIdHolder endMission;
+    /// A flag of the save that the story sets (a key found, a deed read): the scene is offered only once it is set.
+    std::string startFlag;
+    /// A flag of the save after which the scene is no longer offered.
+    std::string endFlag;
     /// Where a figure has scenes with this flag, only those are offered to it.
     bool isOverrideOtherBehaviours = false;
     std::vector<GapInfo> behaviourGaps;

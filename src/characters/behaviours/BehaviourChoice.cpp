@@ -73,7 +73,9 @@ bool BehavioursContainer::IsBehaviourRelevant(const BackgroundBehaviour& behavio
 {
     const bool started = !HasMission(behaviour.startMission) || IsCompleted(behaviour.startMission);
     const bool notEnded = !HasMission(behaviour.endMission) || !IsCompleted(behaviour.endMission);
-    return started && notEnded && std::ranges::none_of(behaviour.behaviourGaps, &GapInfo::InGap);
+    const bool flagSet = behaviour.startFlag.empty() || GameState::GetGlobalVariable(behaviour.startFlag);
+    const bool endFlagUnset = behaviour.endFlag.empty() || !GameState::GetGlobalVariable(behaviour.endFlag);
+    return started && notEnded && flagSet && endFlagUnset && std::ranges::none_of(behaviour.behaviourGaps, &GapInfo::InGap);
 }
 
 bool BehavioursContainer::ContainsBehaviour(const BaseBehaviour* behaviour) const
