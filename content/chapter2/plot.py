@@ -331,8 +331,9 @@ def write(chapter, story):
                                   "Es exactamente así, Wren. La que desafina es la fuente.",
                                   "C'est exactement l'air, Wren. C'est la fontaine qui chante faux."))
 
-    # Where Button waits above the courtyard's far corner, out of the pond's picture, and where he lands on its bank.
-    OWL_OVER_THE_COURT, OWL_BY_THE_POND = (0, -8), (0, -3)
+    # Where Button waits at the courtyard's far corner, out of the pond's picture, and where he lands: on the pond's
+    # near bank, a step from the hero, where the spoon in his beak shows.
+    OWL_OVER_THE_COURT, OWL_BY_THE_POND = (0, -8), (-5, -3)
 
     def owl_waits(s):
         s.send("owl", court, OWL_OVER_THE_COURT, at=0.2)
@@ -387,7 +388,11 @@ def write(chapter, story):
                                 "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement. Je lui fredonnerai l'air.")),
          ], "CastWater", ("Orrin", "Joy", T("Listen. It's singing again.", "Слышишь? Он снова поёт.",
                                             "Hör mal. Er singt wieder.", "Escucha. Vuelve a cantar.",
-                                            "Écoute. Elle chante à nouveau.")), after=fountain_tune))),
+                                            "Écoute. Elle chante à nouveau.")), after=fountain_tune,
+             # The nearest cells stood Orrin behind the fountain's bowl, where its new jet hid him as he hummed: he
+             # keeps the place by the garden's gate where he came to look at it, with the hero beside him before the
+             # bowl's right side, and Wren on its left, all three on the open flagstones.
+             places=[(court, (-5, -8)), (court, (-4, -8)), (court, (-6, -6))]))),
         (T("Clear the murky pond", "Очистить мутный пруд", "Den trüben Teich klären", "Limpiar el estanque turbio",
            "Nettoyer l'étang trouble"), 1,
          lambda s: (owl_waits(s), renovation(s, story, "pond_water", ["Wren"], [
@@ -525,11 +530,13 @@ def write(chapter, story):
                                   "Oui, s'il vous plaît. Sous le pied bancal de la table de la cuisine."))
         # Glimmer waits in her greenhouse, and as its fog parts her light swells, as it does with every room.
         s.arrive("Glimmer", longest=plot1.COMING_UP)
-        opens(story, glass, (-3, -3), ("Orrin", "Talk", T(
-            "The greenhouse is next. Wren has waited longest for that.", "Теперь оранжерея. Рен ждала её дольше всех.",
-            "Als Nächstes das Gewächshaus. Darauf hat Wren am längsten gewartet.",
-            "Ahora el invernadero. Wren es quien más lo ha esperado.",
-            "Ensuite la serre. C'est Wren qui l'attend depuis le plus longtemps.")), then=("Glimmer", "Joy", T(
+        # Wren is the first to see a light where nobody has gone in for years: the view goes with her to it.
+        opens(story, glass, (-3, -3), ("Wren", "Surprise", T(
+            "Look! There's a light in the greenhouse. Nobody's been in there for years!",
+            "Смотрите! В оранжерее свет. Туда же годами никто не заходил!",
+            "Schaut! Im Gewächshaus ist Licht. Da war seit Jahren keiner drin!",
+            "¡Mirad! Hay luz en el invernadero. ¡Hace años que nadie entra ahí!",
+            "Regardez ! Il y a de la lumière dans la serre. Personne n'y est entré depuis des années !")), then=("Glimmer", "Joy", T(
             "Fzzt! Another room awake... and I'm brighter again!", "Пшшш! Ещё одна комната проснулась... и я снова ярче!",
             "Fzzt! Noch ein Zimmer wach... und ich leuchte wieder heller!",
             "¡Fzzt! Otra sala despierta... ¡y yo vuelvo a brillar más!",
@@ -841,7 +848,7 @@ def write(chapter, story):
              ("Wren", "Talk", T("Water, warm glass, and someone who listens to her. I do the listening.",
                                 "Вода, тёплое стекло и чтобы его кто-нибудь слушал. Слушаю его я.",
                                 "Wasser, warmes Glas und jemanden, der ihr zuhört. Das Zuhören mache ich.",
-                                "Agua, cristal calentito y alguien que la escuche. Yo me encargo de escucharla.",
+                                "Agua, cristales calentitos y alguien que la escuche. Yo me encargo de escucharla.",
                                 "De l'eau, des vitres chaudes et quelqu'un qui l'écoute. L'écouter, c'est mon travail.")),
              ("Orrin", "Joy", T("Then she has two of the three, Wren: the glass, and you. That leaves the water.",
                                 "Значит, два из трёх у него уже есть, Рен: стекло и ты. Осталась вода.",
