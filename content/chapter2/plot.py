@@ -423,7 +423,7 @@ def write(chapter, story):
     ])
 
     def duck_bread(s):
-        # Orrin has an errand now: he sets off for the kitchen, and calls his reason over his shoulder as he goes.
+        # Orrin has an errand now: he says what else he will fetch, and sets off for the kitchen.
         s.face("Orrin", story.world(court, (-7, -1)))
         say(s, "Orrin", "Joy", T("And a plaster, in case it's a Tuesday.", "И пластырь — вдруг сегодня вторник.",
                                  "Und ein Pflaster, falls heute Dienstag ist.", "Y una tirita, por si hoy es martes.",
@@ -440,7 +440,7 @@ def write(chapter, story):
                                   "Poussez, petites fleurs, tout doucebedt..."))
 
     def one_sneeze(s):
-        # She lets go of her nose too soon, and the planter takes one flower more.
+        # She lets go of her nose, and sneezes: the planter takes one flower more.
         say(s, "Player", "Joy", T("You can let go of your nose now, Tilly.", "Можешь отпустить нос, Тилли.",
                                   "Du kannst die Nase jetzt loslassen, Tilly.", "Ya puedes soltarte la nariz, Tilly.",
                                   "Tu peux lâcher ton nez, Tilly."))
@@ -706,8 +706,8 @@ def write(chapter, story):
                                    "Alors nous le garderons pour les invités."))
 
     def breeze_plan(s):
-        # Plan two follows plan one at once: Wren calls up a breeze to blow the soil off the mended bench, and the
-        # soil goes where soil blown by Wren goes.
+        # Plan two follows plan one at once: Wren calls up a breeze to blow the dust off the mended bench, and the
+        # dust goes where dust blown by Wren goes.
         say(s, "Wren", "Joy", T("Plan two: blow the dust off!", "План второй: сдуть пыль!", "Plan zwei: den Staub wegpusten!",
                                 "¡Plano dos: soplar el polvo!", "Plan numéro deux : souffler la poussière !"))
         s.marker("Wren", "PlayAnimation", "StartWind")
@@ -791,7 +791,7 @@ def write(chapter, story):
     ])
 
     def gardeners_orders(s):
-        # Orrin is quicker: out comes his old flask. The head gardener gives her first order, and it is not to him.
+        # Orrin is quicker: out comes his old flask. The head gardener gives her first order, and it is a no.
         s.marker("Orrin", "SetTrigger", "Brew")
         s.wait(1.2)
         s.face("Wren", story.world(glass, (-4, -1)))
