@@ -177,20 +177,34 @@ def write(chapter, story):
     chapter.illustration = "chapter2/Hall_and_Library_illustration"
     ambient_scenes(chapter, story)
 
+    # The statue's task opens on a piece of her, underfoot on the flagstones, before anybody has said whose.
     chapter.openings[204] = lambda s: gathering(s, story, "courtyard_statue", ["Orrin"], [
-        ("Orrin", "Sad", T("The fountain sings and the pond is clear. Only she is still in pieces.",
-                           "Фонтан поёт, пруд чист. Только она всё ещё в осколках.",
-                           "Der Brunnen singt, der Teich ist klar. Nur sie liegt noch in Stücken.",
-                           "La fuente canta y el estanque está limpio. Solo ella sigue hecha pedazos.",
-                           "La fontaine chante et l'étang est clair. Il n'y a plus qu'elle, encore en morceaux.")),
-        ("Player", "Talk", T("Who was she?", "Кто она была?", "Wer war sie?", "¿Quién era?", "Qui était-elle ?")),
+        ("Orrin", "Surprise", T("Careful, my dear! You're standing on somebody's nose.",
+                                "Осторожно, дорогая! Ты стоишь на чьём-то носу.",
+                                "Vorsicht, meine Liebe! Du stehst auf jemandes Nase.",
+                                "¡Cuidado, querida! Estás pisando la nariz de alguien.",
+                                "Attention, ma chère ! Tu marches sur le nez de quelqu'un.")),
+        ("Player", "Surprise", T("Somebody's what?!", "На чьём?!", "Auf wessen was?!", "¿La nariz de quién?",
+                                 "Le nez de qui ?!")),
+        ("Orrin", "Joy", T("Hers. Come, I'll introduce you to the rest of her.",
+                           "Её. Идём, познакомлю тебя с тем, что от неё осталось.",
+                           "Ihrer. Komm, ich stelle dich dem Rest von ihr vor.",
+                           "De ella. Ven, te presento al resto.",
+                           "À elle. Viens, je vais te présenter le reste.")),
     ])
+    # Wren calls the hero over in a whisper: something has stirred in the pot she has watched for eleven years.
     chapter.openings[208] = lambda s: gathering(s, story, "greenhouse_plant", ["Wren"], [
-        ("Wren", "Joy", T("New glass, tidy tables. Now it's her turn. My moonflower.",
-                          "Новые стёкла, чистые столы. Теперь её очередь. Мой лунный цветок.",
-                          "Neues Glas, ordentliche Tische. Jetzt ist sie dran. Meine Mondblume.",
-                          "Cristales nuevos, mesas ordenadas. Ahora le toca a ella. Mi flor de luna.",
-                          "Des vitres neuves, des tables rangées. À elle maintenant. Ma fleur de lune.")),
+        ("Wren", "Joy", T("Psst! Not a sound. I think she moved a leaf.",
+                          "Тсс! Ни звука. По-моему, он шевельнул листком.",
+                          "Psst! Ganz leise. Ich glaube, sie hat ein Blatt bewegt.",
+                          "¡Chist! Ni un ruido. Creo que ha movido una hoja.",
+                          "Chut ! Pas un bruit. Je crois qu'elle a bougé une feuille.")),
+        ("Player", "Surprise", T("Who did?", "Кто?", "Wer denn?", "¿Quién?", "Qui ça ?")),
+        ("Wren", "Joy", T("My moonflower. Eleven years asleep, and this morning she stretched.",
+                          "Мой лунный цветок. Одиннадцать лет спал, а сегодня утром потянулся.",
+                          "Meine Mondblume. Elf Jahre hat sie geschlafen, und heute Morgen hat sie sich gestreckt.",
+                          "Mi flor de luna. Once años dormida, y esta mañana se ha estirado.",
+                          "Ma fleur de lune. Onze ans endormie, et ce matin elle s'est étirée.")),
     ])
     chapter.openings[212] = lambda s: gathering(s, story, "hall_carpet", ["Bertram"], [
         ("Bertram", "Talk", T("The hearth is warm and the clock is going. Now, madam, the dust.",
@@ -327,25 +341,95 @@ def write(chapter, story):
                                               places=[(court, (-8, -4)), (court, (-8, -2))]))),
     ])
 
+    def pipes_gurgle(s):
+        # The scene opens on the fountain's dry pipes, gurgling to themselves, and Wren, who has been at them, warns the
+        # two as they come.
+        s.sound("object_boiler_simmer", 2.2, 0.6, at=0.2)
+        s.sound("object_metal_scratch", 1.2, 0.5, at=1.4)
+        calls_out(s, "Wren", "Angry", T("Hear that? It gurgles, but it won't sing.", "Слышите? Булькает, а петь не хочет.",
+                                        "Hört ihr das? Er gluckert, aber singen will er nicht.",
+                                        "¿Lo oís? Gorgotea, pero no quiere cantar.",
+                                        "Vous entendez ? Elle gargouille, mais elle ne veut pas chanter."))
+
+    def fountain_tune(s):
+        # Orrin, who forgets names and never a song, hums along with the water, and the two do not agree on the tune.
+        s.face("Orrin", story.world(court, (-5, -7)))
+        say(s, "Orrin", "Joy", T("Dum, de-dum, de-diddle-dum...", "Там-там, тарам-пам-пам...", "Dum, di-dum, di-dideldum...",
+                                 "Tara, tarí, tarará...", "Tam, ta-dam, ta-di-da-dam..."), seconds=2.6)
+        say(s, "Wren", "Surprise", T("That's not how it goes.", "Это не тот мотив.", "So geht die Melodie aber nicht.",
+                                     "Así no es la canción.", "Ce n'est pas l'air, ça."))
+        s.face("Orrin", story.world(court, (-4, -4)))
+        say(s, "Orrin", "Talk", T("It is exactly how it goes, Wren. The fountain is out of tune.",
+                                  "Именно так и поётся, Рен. Это фонтан фальшивит.",
+                                  "Genau so geht sie, Wren. Der Brunnen singt falsch.",
+                                  "Es exactamente así, Wren. La que desafina es la fuente.",
+                                  "C'est exactement l'air, Wren. C'est la fontaine qui chante faux."))
+
+    # Where Button waits at the courtyard's far corner, out of the pond's picture, and where he lands: on the pond's
+    # near bank, a step from the hero, where the spoon in his beak shows.
+    OWL_OVER_THE_COURT, OWL_BY_THE_POND = (0, -8), (-5, -3)
+
+    def owl_waits(s):
+        s.send("owl", court, OWL_OVER_THE_COURT, at=0.2)
+
+    def spoon_fished_out(s):
+        # The spoon that they meant to leave for Bertram does not stay at the bottom long: Button has seen it too. He
+        # swoops down to the bank, the view widening to take him in, and is off with it.
+        s.props["PondSpoon"] = {"children": {"Picture": {"position": [0, 0.62], "scale": 0.3, "components": {
+            "SpriteRenderer": {"sprite": "all/thought_spoon", "sortingLayer": "Effects", "sortingOrder": 2,
+                               "color": "#ffffff00"},
+            "Animation": {"playAutomatically": True, "clip": {"length": 0.5, "tracks": {"alpha": [[0, 0], [0.2, 0], [0.5, 1]]}}}}}}}
+        people = [(-5, -4), (-4, -5)]
+        middle = story.framing(court, [OWL_BY_THE_POND] + people)
+        view = story.fitting(story.CLOSE_ZOOM, middle, story.world(court, OWL_BY_THE_POND),
+                             [story.world(court, place) for place in people])
+        s.camera(middle, view, blend_in=0.8)
+        s.sound("assistant_fly", 1.6, 0.7)
+        s.walk("owl", court, OWL_BY_THE_POND, longest=3.0)
+        s.wait(0.6)
+        s.face("Wren", story.world(court, OWL_BY_THE_POND))
+        s.face("Player", story.world(court, OWL_BY_THE_POND))
+        s.carry("owl", "PondSpoon", None)
+        s.sound("object_magic", 1.0, 0.4)
+        s.wait(0.6)
+        say(s, "owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
+        s.send("owl", court, OWL_OVER_THE_COURT)
+        s.sound("assistant_fly", 1.6, 0.6)
+        s.wait(0.8)
+        s.face("Wren", story.world(court, (-5, -4)))
+        say(s, "Wren", "Sad", T("...Or we could just not tell him at all.", "...Или можно вообще ему не говорить.",
+                                "...Oder wir sagen ihm einfach gar nichts.", "...O mejor no le decimos nada.",
+                                "...Ou alors, on ne lui dit rien du tout."))
+        say(s, "Player", "Joy", T("Tell him what? I saw nothing.", "О чём? Я ничего не видела.",
+                                  "Was denn sagen? Ich habe nichts gesehen.", "¿Decirle qué? Yo no he visto nada.",
+                                  "Lui dire quoi ? Je n'ai rien vu."))
+
     chapter.task(day, "Fountain", 202, court, "05_pond/courtyard_fountain_v1_icon", [
         (T("Wake the dry fountain", "Разбудить сухой фонтан", "Den trockenen Brunnen wecken",
            "Despertar la fuente seca", "Réveiller la fontaine à sec"), 1,
-         lambda s: renovation(s, story, "courtyard_fountain", ["Orrin", "Wren"], [
+         lambda s: (pipes_gurgle(s), renovation(s, story, "courtyard_fountain", ["Orrin", "Wren"], [
+             ("Player", "Surprise", T("Wren, what did you do to it?", "Рен, что ты с ним сделала?",
+                                      "Wren, was hast du mit ihm gemacht?", "Wren, ¿qué le has hecho?",
+                                      "Wren, qu'est-ce que tu lui as fait ?")),
              ("Wren", "Talk", T("I tried the pipes with my broom. The broom won.", "Я прочищала трубы метлой. Метла победила.",
                                 "Ich wollte die Rohre mit dem Besen freimachen. Der Besen hat gewonnen.",
                                 "Intenté desatascar las tuberías con la escoba. Ganó la escoba.",
                                 "J'ai voulu déboucher les tuyaux avec mon balai. Le balai a gagné.")),
-             ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently.",
-                                "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни.",
-                                "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran.",
-                                "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad.",
-                                "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement.")),
+             ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently. I'll hum it the tune.",
+                                "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни. А я напою мотив.",
+                                "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran. Ich summe ihm die Melodie vor.",
+                                "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad. Yo le tararearé la melodía.",
+                                "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement. Je lui fredonnerai l'air.")),
          ], "CastWater", ("Orrin", "Joy", T("Listen. It's singing again.", "Слышишь? Он снова поёт.",
                                             "Hör mal. Er singt wieder.", "Escucha. Vuelve a cantar.",
-                                            "Écoute. Elle chante à nouveau.")))),
+                                            "Écoute. Elle chante à nouveau.")), after=fountain_tune,
+             # The nearest cells stood Orrin behind the fountain's bowl, where its new jet hid him as he hummed: he
+             # keeps the place by the garden's gate where he came to look at it, with the hero beside him before the
+             # bowl's right side, and Wren on its left, all three on the open flagstones.
+             places=[(court, (-5, -8)), (court, (-4, -8)), (court, (-6, -6))]))),
         (T("Clear the murky pond", "Очистить мутный пруд", "Den trüben Teich klären", "Limpiar el estanque turbio",
            "Nettoyer l'étang trouble"), 1,
-         lambda s: renovation(s, story, "pond_water", ["Wren"], [
+         lambda s: (owl_waits(s), renovation(s, story, "pond_water", ["Wren"], [
              ("Wren", "Surprise", T("Something's glinting at the bottom. Is that... a spoon?",
                                     "На дне что-то блестит. Это что... ложка?",
                                     "Da unten glitzert etwas. Ist das... ein Löffel?",
@@ -361,12 +445,50 @@ def write(chapter, story):
                                "Soll er ihn selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
                                "Que la encuentre él. Estará tan contento que pulirá el estanque.",
                                "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
-         ], "CastWater", ("Wren", "Joy", T("Clear as glass!", "Прозрачный, как стекло!", "Klar wie Glas!",
-                                           "¡Claro como el cristal!", "Clair comme de l'eau de roche !")),
+         ], "CastWater", ("Wren", "Joy", T("Clear as glass! You can see the spoon on the bottom.",
+                                           "Прозрачный, как стекло! Вон и ложка на дне.",
+                                           "Klar wie Glas! Man sieht sogar den Löffel am Grund.",
+                                           "¡Claro como el cristal! Se ve la cuchara en el fondo.",
+                                           "Clair comme de l'eau de roche ! On voit la cuillère au fond.")),
+                              after=spoon_fished_out,
                               # The two talk side by side at the pond's near corner, close up; the view widens to
                               # the whole pond as it clears.
-                              places=[(court, (-5, -4)), (court, (-4, -5))])),
+                              places=[(court, (-5, -4)), (court, (-4, -5))]))),
     ])
+
+    def duck_bread(s):
+        # Orrin has an errand now: he says what else he will fetch, and sets off for the kitchen.
+        s.face("Orrin", story.world(court, (-7, -1)))
+        say(s, "Orrin", "Joy", T("And a plaster, in case it's a Tuesday.", "И пластырь — вдруг сегодня вторник.",
+                                 "Und ein Pflaster, falls heute Dienstag ist.", "Y una tirita, por si hoy es martes.",
+                                 "Et un pansement, au cas où on serait mardi."))
+        s.send("Orrin", court, (-2, -6))
+        s.wait(1.0)
+
+    def nose_held(s):
+        # Tilly says the spell with the hero, nose held tight, and waves her wand at the planter for good measure.
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        say(s, "Tilly", "Talk", T("Grow, liddle flowers, slowly ad gedtly...", "Цветите, цветочки, бедледдо и дежно...",
+                                  "Wachst, ihr Blubed, gadz ladgsab ud sachte...",
+                                  "Creced, florecillas, despacito y cod cariño...",
+                                  "Poussez, petites fleurs, tout doucebedt..."))
+
+    def one_sneeze(s):
+        # She lets go of her nose, and sneezes: the planter takes one flower more.
+        say(s, "Player", "Joy", T("You can let go of your nose now, Tilly.", "Можешь отпустить нос, Тилли.",
+                                  "Du kannst die Nase jetzt loslassen, Tilly.", "Ya puedes soltarte la nariz, Tilly.",
+                                  "Tu peux lâcher ton nez, Tilly."))
+        say(s, "Tilly", "Surprise", T("Aaa... atchoo!", "А... апчхи!", "Ha... hatschi!", "¡Aaa... achís!", "Aaa... atchoum !"),
+            seconds=1.8)
+        s.burst("courtyard_planter", at=s.time - 0.6)
+        s.sound("object_magic", 1.4, 0.6, at=s.time - 0.5)
+        s.glow("courtyard_planter", "#ffb0d8", 2.0)
+        s.wait(0.6)
+        say(s, "Tilly", "Joy", T("Oops. Just one sneeze one. It can stay, it's pink.",
+                                 "Ой. Всего один чихательный. Пусть растёт, он розовый.",
+                                 "Hoppla. Nur eine Niesblume. Die darf bleiben, sie ist rosa.",
+                                 "Uy. Solo una de estornudo. Se puede quedar, es rosa.",
+                                 "Oups. Juste une fleur à éternuer. Elle peut rester, elle est rose."))
 
     chapter.task(day, "PondBench", 203, court, "05_pond/pond_bench_v1_icon", [
         (T("Mend the bench by the pond", "Починить скамейку у пруда", "Die Bank am Teich reparieren",
@@ -377,9 +499,16 @@ def write(chapter, story):
                                 "Die alte Dame hat von dieser Bank aus die Enten gefüttert. Jetzt gibt es keine Enten. Vielleicht kommen sie wieder.",
                                 "La señora daba de comer a los patos desde este banco. Ya no hay patos. Puede que vuelvan.",
                                 "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Ils reviendront peut-être.")),
+             ("Player", "Talk", T("Were there many ducks?", "А уток было много?", "Waren es viele Enten?",
+                                  "¿Había muchos patos?", "Il y avait beaucoup de canards ?")),
+             ("Orrin", "Joy", T("Seven. One of them bit me every Tuesday. I was very fond of her.",
+                                "Семь. Одна щипала меня каждый вторник. Я её очень любил.",
+                                "Sieben. Eine hat mich jeden Dienstag gezwickt. Ich hatte sie sehr gern.",
+                                "Siete. Una me picaba todos los martes. Le tenía mucho cariño.",
+                                "Sept. L'une d'elles me pinçait tous les mardis. Je l'aimais beaucoup.")),
          ], "CastFire", ("Orrin", "Joy", T("I'll bring bread, just in case.", "На всякий случай принесу хлеба.",
                                            "Ich bringe Brot mit, für alle Fälle.", "Traeré pan, por si acaso.",
-                                           "J'apporterai du pain, au cas où.")),
+                                           "J'apporterai du pain, au cas où.")), after=duck_bread,
                               # The cell nearest the bench on its left is just behind the lantern, and the one on its
                               # right by the sparkle on the path: the hero stands on the grass beyond the lantern and
                               # Orrin behind the bench, by the water.
@@ -398,6 +527,7 @@ def write(chapter, story):
          ], "CastStar", ("Tilly", "Surprise", T("Flowers! Real ones! Not sneeze ones!", "Цветы! Настоящие! Не чихательные!",
                                                 "Blumen! Echte! Keine Niesblumen!", "¡Flores! ¡De verdad! ¡No de estornudo!",
                                                 "Des fleurs ! Des vraies ! Pas des fleurs à éternuer !")),
+                              then=nose_held, after=one_sneeze,
                               # Tilly, who comes ahead for this, waited on the cell just before the fountain, in
                               # its basin to the eye, while the fountain was woken and the bench mended: she waits
                               # up the path on the planter's left instead, and the hero stands by the planter.
@@ -434,11 +564,13 @@ def write(chapter, story):
                                   "Oui, s'il vous plaît. Sous le pied bancal de la table de la cuisine."))
         # Glimmer waits in her greenhouse, and as its fog parts her light swells, as it does with every room.
         s.arrive("Glimmer", longest=plot1.COMING_UP)
-        opens(story, glass, (-3, -3), ("Orrin", "Talk", T(
-            "The greenhouse is next. Wren has waited longest for that.", "Теперь оранжерея. Рен ждала её дольше всех.",
-            "Als Nächstes das Gewächshaus. Darauf hat Wren am längsten gewartet.",
-            "Ahora el invernadero. Wren es quien más lo ha esperado.",
-            "Ensuite la serre. C'est Wren qui l'attend depuis le plus longtemps.")), then=("Glimmer", "Joy", T(
+        # Wren is the first to see a light where nobody has gone in for years: the view goes with her to it.
+        opens(story, glass, (-3, -3), ("Wren", "Surprise", T(
+            "Look! There's a light in the greenhouse. Nobody's been in there for years!",
+            "Смотрите! В оранжерее свет. Туда же годами никто не заходил!",
+            "Schaut! Im Gewächshaus ist Licht. Da war seit Jahren keiner drin!",
+            "¡Mirad! Hay luz en el invernadero. ¡Hace años que nadie entra ahí!",
+            "Regardez ! Il y a de la lumière dans la serre. Personne n'y est entré depuis des années !")), then=("Glimmer", "Joy", T(
             "Fzzt! Another room awake... and I'm brighter again!", "Пшшш! Ещё одна комната проснулась... и я снова ярче!",
             "Fzzt! Noch ein Zimmer wach... und ich leuchte wieder heller!",
             "¡Fzzt! Otra sala despierta... ¡y yo vuelvo a brillar más!",
@@ -524,10 +656,33 @@ def write(chapter, story):
                               places=[(glass, (0, -3)), (glass, (-1, -1))])),
     ])
 
+    def draught(s):
+        # The scene opens on the wind whistling through the broken panes, and Glimmer, whose home it is, shivering in it.
+        s.sound("assistant_breeze", 2.6, 0.6, at=0.1)
+        calls_out(s, "Glimmer", "Sad", T("Brrr. Every draught blows me a little thinner.",
+                                         "Брррр. Каждый сквозняк меня чуточку задувает.",
+                                         "Brrr. Jeder Luftzug bläst mich ein bisschen dünner.",
+                                         "Brrr. Cada corriente me apaga un poquito.",
+                                         "Brrr. Chaque courant d'air me souffle un peu plus."))
+
+    def warm_glass(s):
+        # Out of the draught, Glimmer's flame stands up tall for a while, and settles back as the two talk.
+        s.costume("Glimmer", "Kindled")
+        s.wait(0.8)
+        s.face("Tilly", story.world(glass, (-1, -1)))
+        say(s, "Tilly", "Joy", T("Listen! The owl with a cold has gone.", "Слушайте! Простуженная сова улетела.",
+                                 "Hört mal! Die erkältete Eule ist weg.", "¡Escuchad! La lechuza resfriada se ha ido.",
+                                 "Écoutez ! La chouette enrhumée est partie."))
+        s.face("Wren", story.world(glass, (-3, -1)))
+        say(s, "Wren", "Joy", T("Good. She was frightening the seedlings.", "Вот и хорошо. Она пугала рассаду.",
+                                "Gut so. Sie hat die Setzlinge erschreckt.", "Mejor. Asustaba a los plantones.",
+                                "Tant mieux. Elle faisait peur aux semis."))
+        s.costume("Glimmer", "Everyday")
+
     chapter.task(day5, "Glass", 206, glass, "06_laboratory/greenhouse_pane_north_v1_icon", [
         (T("Mend the broken glass", "Починить разбитое стекло", "Das zerbrochene Glas reparieren",
            "Reparar los cristales rotos", "Réparer les vitres cassées"), 1,
-         lambda s: renovation(s, story, "greenhouse_pane_north", ["Wren", "Tilly", "Glimmer"], [
+         lambda s: (draught(s), renovation(s, story, "greenhouse_pane_north", ["Wren", "Tilly", "Glimmer"], [
              ("Tilly", "Talk", T("The wind whistles through the holes. Like an owl with a cold.",
                                  "Ветер так и свистит в дырах. Как простуженная сова.",
                                  "Der Wind pfeift durch die Löcher. Wie eine erkältete Eule.",
@@ -536,8 +691,15 @@ def write(chapter, story):
              ("Wren", "Joy", T("Plants hate draughts. So do I.", "Растения не любят сквозняков. И я тоже.",
                                "Pflanzen hassen Zugluft. Ich auch.", "Las plantas odian las corrientes. Yo también.",
                                "Les plantes détestent les courants d'air. Moi aussi.")),
-         ], "CastStar", ("Tilly", "Joy", T("It's warm in here now!", "Теперь тут тепло!", "Jetzt ist es hier warm!",
-                                           "¡Ahora aquí hace calor!", "Il fait chaud ici maintenant !")),
+             ("Player", "Joy", T("And Glimmer most of all. Hold on, little light.", "А Искорка — больше всех. Держись, огонёк.",
+                                 "Und Glimmer am allermeisten. Halt durch, kleines Licht.",
+                                 "Y Destello, más que nadie. Aguanta, lucecita.",
+                                 "Et Lueur plus que tout le monde. Tiens bon, petite lumière.")),
+         ], "CastStar", ("Glimmer", "Joy", T("Fzzt! No more wind! Now watch me stand up tall!",
+                                             "Пшшш! Ветра нет! Смотрите, как я сейчас выпрямлюсь!",
+                                             "Fzzt! Kein Wind mehr! Jetzt passt auf, wie groß ich werde!",
+                                             "¡Fzzt! ¡Se acabó el viento! ¡Mirad qué alta me pongo!",
+                                             "Fzzt ! Plus de vent ! Regardez-moi me redresser !")), after=warm_glass,
                               # The hero comes from the door and Wren from beside the pot: each stays a step from where
                               # the door left her, so that neither crosses the other's way and stops before her. The
                               # cells along the glass on this side stand inside its frame, where a mullion crosses the
@@ -546,20 +708,76 @@ def write(chapter, story):
                               # so that the view takes in all four at 4:3 as at 16:9. The view looks a little higher,
                               # at the tall pane.
                               places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-3, -1)), (glass, (-3, -2))],
-                              lift=1.0)),
+                              lift=1.0))),
     ])
+
+    def tea_stirred(s):
+        # Bertram has followed her in with his tray, and stirs the tea as he offers it.
+        s.marker("Bertram", "SetTrigger", "Stir")
+        say(s, "Bertram", "Talk", T("Madam. Tea, and a biscuit. The biscuit is from before the dark. I would not bite it.",
+                                    "Сударыня. Чай и печенье. Печенье ещё из тех времён, когда было светло. Я бы не стал его кусать.",
+                                    "Gnädige Frau. Tee und ein Keks. Der Keks ist noch aus der Zeit vor der Dunkelheit. Ich würde nicht hineinbeißen.",
+                                    "Señora. Té y una galleta. La galleta es de antes de la oscuridad. Yo no la mordería.",
+                                    "Madame. Du thé et un biscuit. Le biscuit date d'avant l'obscurité. Je ne le croquerais pas."))
+
+    def biscuit_knocks(s):
+        # On the clean table the hero tries the biscuit against the boards; it answers like a door, and Bertram will
+        # not have that from a biscuit any more than from a crate.
+        s.sound("object_hammer_knock", 1.2, 0.6, at=s.time - 1.4)
+        s.sound("object_hammer_knock", 1.2, 0.5, at=s.time - 0.8)
+        say(s, "Player", "Surprise", T("Bertram... your biscuit knocks.", "Бертрам... ваше печенье стучит.",
+                                       "Bertram... Ihr Keks klopft.", "Bertram... su galleta hace toc, toc.",
+                                       "Bertram... votre biscuit fait toc-toc."))
+        say(s, "Bertram", "Angry", T("Biscuits do not knock, madam. It is not done.",
+                                     "Печенье не стучит, сударыня. Так не принято.",
+                                     "Kekse klopfen nicht, gnädige Frau. Das gehört sich nicht.",
+                                     "Las galletas no hacen toc, toc, señora. No está bien visto.",
+                                     "Les biscuits ne font pas toc-toc, madame. Cela ne se fait pas."))
+        s.sound("object_hammer_knock", 1.2, 0.5)
+        s.wait(0.8)
+        say(s, "Bertram", "Sad", T("We shall save it for the guests, then.", "Тогда прибережём его для гостей.",
+                                   "Dann heben wir ihn für die Gäste auf.", "Entonces la guardaremos para los invitados.",
+                                   "Alors nous le garderons pour les invités."))
+
+    def breeze_plan(s):
+        # Plan two follows plan one at once: Wren calls up a breeze to blow the dust off the mended bench, and the
+        # dust goes where dust blown by Wren goes.
+        say(s, "Wren", "Joy", T("Plan two: blow the dust off!", "План второй: сдуть пыль!", "Plan zwei: den Staub wegpusten!",
+                                "¡Plano dos: soplar el polvo!", "Plan numéro deux : souffler la poussière !"))
+        s.marker("Wren", "PlayAnimation", "StartWind")
+        s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 2.2)
+        s.wait(2.6)
+        s.face("Player", story.world(glass, (-5, -3)))
+        say(s, "Player", "Surprise", T("And plan three: get it out of my hair?", "А план третий — вытрясти её у меня из волос?",
+                                       "Und Plan drei: ihn aus meinen Haaren holen?", "¿Y el plano tres: sacármelo del pelo?",
+                                       "Et le plan trois : me l'enlever des cheveux ?"))
+        s.face("Wren", story.world(glass, (-6, -1)))
+        say(s, "Wren", "Joy", T("That's plan fifteen. I'll write it down.", "Это план пятнадцатый. Сейчас запишу.",
+                                "Das ist Plan fünfzehn. Ich schreibe ihn gleich auf.", "Ese es el plano quince. Ahora lo apunto.",
+                                "Ça, c'est le plan quinze. Je le note tout de suite."))
+
+    def buttons_in_rows(s):
+        # Tilly has tidied the thief's nest as she would like her own things tidied.
+        s.face("Tilly", story.world(glass, (-6, -4)))
+        say(s, "Player", "Surprise", T("By size? He'll be furious.", "По размеру? Она будет в ярости.",
+                                       "Nach Größe? Der wird toben.", "¿Por tamaños? Se pondrá furioso.",
+                                       "Par taille ? Il va être furieux."))
+        say(s, "Tilly", "Joy", T("He'll be tidy. Like Bertram, but with feathers.", "Она станет аккуратной. Как Бертрам, только в перьях.",
+                                 "Er wird ordentlich. Wie Bertram, nur mit Federn.", "Será ordenado. Como Bertram, pero con plumas.",
+                                 "Il sera bien rangé. Comme Bertram, mais avec des plumes."))
 
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
         (T("Clean the potting table", "Очистить стол для рассады", "Den Pflanztisch säubern",
            "Limpiar la mesa de trasplantes", "Nettoyer la table de rempotage"), 1,
          lambda s: renovation(s, story, "greenhouse_table", ["Bertram"], [
-             ("Bertram", "Talk", T("Madam. Tea, and a biscuit. The biscuit is from before the dark. I would not bite it.",
-                                   "Сударыня. Чай и печенье. Печенье ещё из тех времён, когда было светло. Я бы не стал его кусать.",
-                                   "Gnädige Frau. Tee und ein Keks. Der Keks ist noch aus der Zeit vor der Dunkelheit. Ich würde nicht hineinbeißen.",
-                                   "Señora. Té y una galleta. La galleta es de antes de la oscuridad. Yo no la mordería.",
-                                   "Madame. Du thé et un biscuit. Le biscuit date d'avant l'obscurité. Je ne le croquerais pas.")),
-         ], "CastEasy", ("Bertram", "Joy", T("A table fit for tea.", "Стол, достойный чаепития.", "Ein Tisch wie gemacht für Tee.",
-                                             "Una mesa digna de un buen té.", "Une table digne d'un bon thé.")))),
+             ("Player", "Surprise", T("Then why bring it?", "Зачем же вы его принесли?", "Warum bringen Sie ihn dann?",
+                                      "¿Y entonces para qué la trae?", "Alors pourquoi l'apporter ?")),
+             ("Bertram", "Sad", T("A tray looks bare without a biscuit, madam. This one has been on it for eleven years.",
+                                  "Без печенья поднос выглядит сиротливо, сударыня. Это лежит на нём уже одиннадцать лет.",
+                                  "Ein Tablett ohne Keks sieht so kahl aus, gnädige Frau. Dieser liegt schon seit elf Jahren darauf.",
+                                  "Una bandeja sin galleta parece desnuda, señora. Esta lleva once años en ella.",
+                                  "Un plateau sans biscuit a l'air tout nu, madame. Celui-ci y est depuis onze ans.")),
+         ], "CastEasy", None, before=tea_stirred, after=biscuit_knocks)),
         (T("Mend the long bench", "Починить длинную скамью", "Die lange Bank reparieren", "Arreglar el banco largo",
            "Réparer le long établi"), 1,
          lambda s: renovation(s, story, "greenhouse_bench", ["Wren"], [
@@ -568,8 +786,15 @@ def write(chapter, story):
                                 "Hierher, ans Licht, kommen die Setzlinge. Ich habe einen Plan gezeichnet. Eigentlich vierzehn.",
                                 "Los plantones van aquí, junto a la luz. He dibujado un plano. Catorce planos, en realidad.",
                                 "Les semis vont ici, près de la lumière. J'ai dessiné un plan. Quatorze plans, en fait.")),
-         ], "CastFire", ("Wren", "Joy", T("Plan number one!", "План номер один!", "Plan Nummer eins!", "¡Plano número uno!",
-                                          "Plan numéro un !")),
+             ("Player", "Talk", T("Which one shall I use?", "Какой же мне взять?", "Welchen soll ich nehmen?",
+                                  "¿Cuál uso?", "Lequel je prends ?")),
+             ("Wren", "Joy", T("All of them. In order. Plan one: mend the bench.",
+                               "Все. По порядку. План первый: починить скамью.",
+                               "Alle. Der Reihe nach. Plan eins: die Bank reparieren.",
+                               "Todos. Por orden. Plano uno: arreglar el banco.",
+                               "Tous. Dans l'ordre. Plan numéro un : réparer l'établi.")),
+         ], "CastFire", ("Wren", "Joy", T("Plan one: done!", "План первый: готово!", "Plan eins: erledigt!",
+                                          "¡Plano uno: hecho!", "Plan numéro un : fait !")), after=breeze_plan,
                               # The nearest cell on the bench's right is just behind the stack of crates, which hid
                               # Wren whole as she spoke: she stands beside them, clear of the stack.
                               places=[(glass, (-6, -1)), (glass, (-5, -3))])),
@@ -584,13 +809,37 @@ def write(chapter, story):
              ("Player", "Joy", T("An owl named Button, collecting buttons. Of course.", "Сова по имени Пуговка собирает пуговицы. Ну конечно.",
                                  "Eine Eule namens Knopf sammelt Knöpfe. Natürlich.", "Una lechuza llamada Botón que colecciona botones. Cómo no.",
                                  "Une chouette nommée Bouton qui collectionne les boutons. Évidemment.")),
-         ], "CastEasy", ("Tilly", "Joy", T("I'll keep the thimble for him.", "Напёрсток я ей сохраню.",
-                                           "Den Fingerhut hebe ich für ihn auf.", "Le guardaré el dedal.",
-                                           "Je lui garde le dé à coudre.")),
+             ("Tilly", "Surprise", T("Do you think he'll want them back?", "Думаешь, она захочет их обратно?",
+                                     "Meinst du, er will sie zurück?", "¿Crees que los querrá de vuelta?",
+                                     "Tu crois qu'il voudra les récupérer ?")),
+             ("Player", "Joy", T("Every single one. He counts them at night.", "Все до единой. Она пересчитывает их по ночам.",
+                                 "Jeden einzelnen. Er zählt sie nachts.", "Hasta el último. Los cuenta por las noches.",
+                                 "Jusqu'au dernier. Il les compte la nuit.")),
+         ], "CastEasy", ("Tilly", "Joy", T("I've put them all back. In rows, by size!", "Я всё сложила обратно. Рядами, по размеру!",
+                                           "Ich habe alle zurückgelegt. In Reihen, nach Größe!",
+                                           "Los he vuelto a poner todos. ¡En filas, por tamaños!",
+                                           "Je les ai tous remis. En rangées, par taille !")), after=buttons_in_rows,
                               # The nearest cell on the stack's left pressed Tilly against its boards: she stands a
                               # step further out, by the table's corner, with room between her and the crates.
                               places=[(glass, (-6, -4)), (glass, (-6, -1))])),
     ])
+
+    def gardeners_orders(s):
+        # Orrin is quicker: out comes his old flask. The head gardener gives her first order, and it is a no.
+        s.marker("Orrin", "SetTrigger", "Brew")
+        s.wait(1.2)
+        s.face("Wren", story.world(glass, (-4, -1)))
+        say(s, "Wren", "Angry", T("Not from that flask, Orrin! It smells of tea.", "Только не из этой фляжки, Оррин! Она пахнет чаем.",
+                                  "Nicht aus dieser Flasche, Orrin! Die riecht nach Tee.", "¡Con esa cantimplora no, Orrin! Huele a té.",
+                                  "Pas avec ta gourde, Orrin ! Elle sent le thé."))
+        say(s, "Orrin", "Sad", T("It is a very good tea, Wren.", "Это очень хороший чай, Рен.", "Es ist ein sehr guter Tee, Wren.",
+                                 "Es un té muy bueno, Wren.", "C'est un très bon thé, Wren."))
+        s.face("Wren", story.world(glass, (-1, -3)))
+        say(s, "Wren", "Joy", T("Moonflowers drink rainwater. Head gardener's orders.",
+                                "Лунные цветы пьют дождевую воду. Приказ главной садовницы.",
+                                "Mondblumen trinken Regenwasser. Befehl der Obergärtnerin.",
+                                "Las flores de luna beben agua de lluvia. Órdenes de la jardinera jefa.",
+                                "Les fleurs de lune boivent de l'eau de pluie. Ordre de la jardinière en chef."))
 
     def something_kind(s):
         # Wren said to say something kind to it: the hero does, and Orrin cannot help adding to it.
@@ -628,15 +877,22 @@ def write(chapter, story):
                                "Das ist eine Mondblume. Sie blüht nur, wenn ein Haus glücklich ist. Seit ich klein war, hat sie nicht geblüht.",
                                "Es una flor de luna. Solo florece cuando una casa es feliz. No florece desde que yo era pequeña.",
                                "C'est une fleur de lune. Elle ne fleurit que quand une maison est heureuse. Elle n'a pas fleuri depuis mon enfance.")),
-             ("Orrin", "Talk", T("Then it is not a spell it needs, Wren. It needs you to be taken seriously. And a little water.",
-                                 "Значит, ему нужно не заклинание, Рен. Ему нужно, чтобы тебя принимали всерьёз. И немного воды.",
-                                 "Dann braucht sie keinen Zauber, Wren. Ihr fehlt nur, dass man dich endlich ernst nimmt. Und ein bisschen Wasser.",
-                                 "Entonces no necesita un hechizo, Wren. Necesita que te tomen en serio. Y un poco de agua.",
-                                 "Alors ce n'est pas d'un sort qu'elle a besoin, Wren. Il faut qu'on te prenne au sérieux. Et un peu d'eau.")),
+             ("Player", "Talk", T("What does she need?", "Что ему нужно?", "Was braucht sie?", "¿Qué necesita?",
+                                  "De quoi a-t-elle besoin ?")),
+             ("Wren", "Talk", T("Water, warm glass, and someone who listens to her. I do the listening.",
+                                "Вода, тёплое стекло и чтобы его кто-нибудь слушал. Слушаю его я.",
+                                "Wasser, warmes Glas und jemanden, der ihr zuhört. Das Zuhören mache ich.",
+                                "Agua, cristales calentitos y alguien que la escuche. Yo me encargo de escucharla.",
+                                "De l'eau, des vitres chaudes et quelqu'un qui l'écoute. L'écouter, c'est mon travail.")),
+             ("Orrin", "Joy", T("Then she has two of the three, Wren: the glass, and you. That leaves the water.",
+                                "Значит, два из трёх у него уже есть, Рен: стекло и ты. Осталась вода.",
+                                "Dann hat sie schon zwei von dreien, Wren: das Glas und dich. Fehlt nur das Wasser.",
+                                "Entonces ya tiene dos de tres, Wren: el cristal y tú. Solo falta el agua.",
+                                "Alors elle en a déjà deux sur trois, Wren : les vitres, et toi. Reste l'eau.")),
              ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
                                  "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
                                  "Jardinière en chef, où dois-je arroser ?")),
-         ],
+         ], after=gardeners_orders,
                               # The cell nearest the pot on its left is just behind the crate, the one before the
                               # pot on its right just behind the little table, and the one beyond the hero on the
                               # right stands in the glass wall: the hero stays on the pot's right, and Wren and Orrin
