@@ -158,17 +158,19 @@ def write(chapter, story):
                           "Cristales nuevos, mesas ordenadas. Ahora le toca a ella. Mi flor de luna.",
                           "Des vitres neuves, des tables rangées. À elle maintenant. Ma fleur de lune.")),
     ])
-    chapter.openings[212] = lambda s: gathering(s, story, "hall_carpet", ["Bertram"], [
-        ("Bertram", "Talk", T("The hearth is warm and the clock is going. Now, madam, the dust.",
-                              "Камин тёплый, часы идут. А теперь, сударыня, пыль.",
-                              "Der Kamin ist warm, die Uhr geht. Und nun, gnädige Frau, der Staub.",
-                              "La chimenea calienta y el reloj anda. Y ahora, señora, el polvo.",
-                              "L'âtre est chaud et l'horloge marche. À présent, madame, la poussière.")),
-        ("Player", "Joy", T("You could put the tray down for this one.", "Поднос можно и поставить.",
-                            "Dafür könnten Sie das Tablett ruhig mal abstellen.", "Para esto podría dejar la bandeja.",
-                            "Vous pourriez poser le plateau, pour une fois.")),
-        ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
-    ])
+    # It opens on Bertram beating the rolled-up carpet, before anybody has said a word.
+    chapter.openings[212] = lambda s: (s.sound("object_broom_sweep", 2.2, 0.8, at=0.3), gathering(s, story, "hall_carpet", ["Bertram"], [
+        ("Bertram", "Angry", T("Out! Out, I say! Forty years of dust in one carpet, madam. I have counted every speck.",
+                               "Вон! Вон, кому говорят! Сорок лет пыли в одном ковре, сударыня. Я пересчитал каждую пылинку.",
+                               "Raus! Raus, sage ich! Vierzig Jahre Staub in einem Teppich, gnädige Frau. Ich habe jedes Körnchen gezählt.",
+                               "¡Fuera! ¡Fuera he dicho! Cuarenta años de polvo en una alfombra, señora. He contado cada mota.",
+                               "Dehors ! Dehors, j'ai dit ! Quarante ans de poussière dans un seul tapis, madame. J'ai compté chaque grain.")),
+        ("Player", "Surprise", T("You counted the dust?", "Вы считали пыль?", "Sie haben den Staub gezählt?", "¿Ha contado el polvo?",
+                                 "Vous avez compté la poussière ?")),
+        ("Bertram", "Sad", T("There were no guests to count, madam.", "Гостей-то считать не приходилось, сударыня.",
+                             "Gäste gab es ja keine zu zählen, gnädige Frau.", "No había invitados que contar, señora.",
+                             "Il n'y avait pas d'invités à compter, madame.")),
+    ]))
     # The nearest cell on the middle shelf's right stands in the wall, and those along the back of the room just before
     # the shelf or behind the desk: the hero stands between the shelves, Orrin on the floor before them and Tilly by
     # the hearth, where each bubble rises clear of the others' faces.
@@ -666,6 +668,25 @@ def write(chapter, story):
                                    "Sie waren im Dunkeln sehr geduldig, Fräulein.", "Han sido muy pacientes en la oscuridad, señorita.",
                                    "Ils ont été très patients dans le noir, mademoiselle."))
 
+    def tilly_helps(s):
+        # Tilly will not stand by while candles are lit: out comes her wand, and she waves it at them with the hero.
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        s.wait(1.0)
+
+    def no_blowing(s):
+        # Candles, to Tilly, are for birthdays: she fills her cheeks to blow them out, and the hero sees it coming.
+        s.face("Tilly", story.world(hall, story.AREAS[hall]["spots"]["hall_candles"]))
+        say(s, "Tilly", "Surprise", T("Candles mean a wish. Can I blow them out? Only a little?",
+                                      "Свечи — это желание. Можно я их задую? Чуть-чуть?",
+                                      "Kerzen heißt, man darf sich was wünschen. Darf ich sie auspusten? Nur ein bisschen?",
+                                      "Las velas son para pedir un deseo. ¿Puedo soplarlas? ¿Solo un poquito?",
+                                      "Des bougies, ça veut dire un vœu. Je peux les souffler ? Juste un peu ?"))
+        say(s, "Player", "Angry", T("Don't you dare.", "Даже не думай.", "Untersteh dich.", "Ni se te ocurra.",
+                                    "N'y pense même pas."))
+        s.face("Tilly", story.world(hall, (-6, -1)))
+        say(s, "Tilly", "Joy", T("I was only breathing!", "Я просто дышу!", "Ich hab doch nur geatmet!",
+                                 "¡Solo estaba respirando!", "Je respirais, c'est tout !"))
+
     chapter.task(day6, "HallLight", 209, hall, "02_hall/hall_lamp_v1_icon", [
         (T("Light the hall lamp", "Зажечь лампу в холле", "Die Lampe in der Halle anzünden",
            "Encender la lámpara del vestíbulo", "Allumer la lampe du hall"), 1,
@@ -691,17 +712,64 @@ def write(chapter, story):
                                  "Kerzen kann ich! Ich habe schon hundert Kerzen angezündet! Schau!",
                                  "¡Las velas se me dan bien! ¡He encendido cien velas! ¡Mira!",
                                  "Les bougies, je sais ! J'en ai allumé cent ! Regarde !")),
+             ("Player", "Surprise", T("A hundred? Who counted?", "Сто? А кто считал?", "Hundert? Wer hat gezählt?",
+                                      "¿Cien? ¿Y quién las contó?", "Cent ? Et qui a compté ?")),
+             ("Tilly", "Joy", T("Bertram. He counts everything. Spoons, mostly.", "Бертрам. Он всё считает. Больше всего ложки.",
+                                "Bertram. Der zählt alles. Meistens Löffel.", "Bertram. Lo cuenta todo. Sobre todo cucharas.",
+                                "Bertram. Il compte tout. Surtout les cuillères.")),
          ], "CastFire", ("Tilly", "Joy", T("One hundred and one!", "Сто одна!", "Hundertundeins!", "¡Y van ciento una!",
-                                           "Et de cent une !")),
+                                           "Et de cent une !")), then=tilly_helps, after=no_blowing,
                               # The nearest cells put Tilly against the west wall, half inside it: she stands a
                               # column further in, beside and a little behind the hero.
                               places=[(hall, (-7, -2)), (hall, (-5, -1))])),
     ])
 
+    def hot_tea(s):
+        # Bertram has a pot on his tray, as ever: he stirs it by the new fire, and for once it will be hot.
+        s.marker("Bertram", "SetTrigger", "Stir")
+        say(s, "Bertram", "Joy", T("Then tonight, sir, for the first time in eleven years, the tea will be hot.",
+                                   "Значит, сегодня, сударь, впервые за одиннадцать лет чай будет горячим.",
+                                   "Dann ist der Tee heute Abend, mein Herr, zum ersten Mal seit elf Jahren heiß.",
+                                   "Entonces esta noche, señor, por primera vez en once años, el té estará caliente.",
+                                   "Alors ce soir, monsieur, pour la première fois en onze ans, le thé sera chaud."))
+        s.face("Orrin", story.world(hall, (-1, -5)))
+        say(s, "Orrin", "Surprise", T("You have served cold tea for eleven years?", "Вы одиннадцать лет подавали холодный чай?",
+                                      "Sie servieren seit elf Jahren kalten Tee?", "¿Lleva once años sirviendo té frío?",
+                                      "Vous servez du thé froid depuis onze ans ?"))
+        say(s, "Bertram", "Talk", T("Nobody complained, sir.", "Никто не жаловался, сударь.", "Es hat sich niemand beschwert, mein Herr.",
+                                    "Nadie se ha quejado, señor.", "Personne ne s'est plaint, monsieur."))
+        say(s, "Orrin", "Sad", T("Nobody came, Bertram.", "Никто и не приходил, Бертрам.", "Es kam ja auch niemand, Bertram.",
+                                 "Es que no venía nadie, Bertram.", "Personne ne venait, Bertram."))
+        say(s, "Bertram", "Sad", T("Quite, sir.", "Именно, сударь.", "Eben, mein Herr.", "Exacto, señor.", "Justement, monsieur."))
+
+    def dusty_armchair(s):
+        # Orrin pats his old chair, and eleven years of dust come up out of it in a cloud.
+        s.sound("object_broom_sweep", 1.6, 0.7)
+        s.glow("hall_armchair", "#b9ad98", 1.8)
+        say(s, "Orrin", "Surprise", T("Goodness. That's not an armchair, it's a cloud of dust with arms.",
+                                      "Батюшки. Это не кресло, а облако пыли с подлокотниками.",
+                                      "Du meine Güte. Das ist kein Sessel, das ist eine Staubwolke mit Armlehnen.",
+                                      "Madre mía. Esto no es un sillón, es una nube de polvo con brazos.",
+                                      "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
+
+    def resting_his_eyes(s):
+        # He opens his book to prove it, and is asleep before the page is turned.
+        s.marker("Orrin", "SetTrigger", "ReadBook")
+        s.wait(1.6)
+        say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
+        s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Pensativamente.", "Avec réflexion."))
+
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
            "Encender la chimenea fría", "Allumer la cheminée froide"), 1,
-         lambda s: renovation(s, story, "hall_fireplace", ["Orrin", "Bertram"], [
+         lambda s: (s.sound("assistant_breeze", 2.4, 0.6, at=0.4),
+                    calls_out(s, "Orrin", "Sad", T("Brr. In this hall even the draughts have draughts.",
+                                                   "Бр-р. В этом холле даже сквозняку холодно.",
+                                                   "Brr. In dieser Halle friert sogar der Durchzug.",
+                                                   "Brr. En este vestíbulo hasta las corrientes tienen frío.",
+                                                   "Brr. Dans ce hall, même les courants d'air ont froid.")),
+                    renovation(s, story, "hall_fireplace", ["Orrin", "Bertram"], [
              ("Orrin", "Talk", T("A hearth is the heart of a hall. A cold one makes the whole house shiver.",
                                  "Камин — сердце холла. Холодный камин — и весь дом дрожит.",
                                  "Der Kamin ist das Herz einer Halle. Ist er kalt, fröstelt das ganze Haus.",
@@ -709,11 +777,17 @@ def write(chapter, story):
                                  "L'âtre est le cœur d'un hall. Froid, il fait frissonner toute la maison.")),
              ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сударь.", "Ich habe die Asche abgestaubt, mein Herr.",
                                   "Les quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
+             ("Orrin", "Surprise", T("Bertram. One does not dust ashes.", "Бертрам, с золы пыль не смахивают.",
+                                     "Bertram. Asche staubt man nicht ab.", "Bertram, a las cenizas no se les quita el polvo.",
+                                     "Bertram. On n'époussette pas des cendres.")),
+             ("Bertram", "Talk", T("In this house one does, sir.", "В этом доме смахивают, сударь.",
+                                   "In diesem Haus schon, mein Herr.", "En esta casa, sí, señor.",
+                                   "Dans cette maison, si, monsieur.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.",
-                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")),
+                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")), after=hot_tea,
                               # The nearest cell on the hearth's right lies in the wall, where Orrin stood half inside
                               # the panelling while he waited for his task: he stands a step out on the floor instead.
-                              places=[(hall, (-1, -3)), (hall, (-1, -5)), (hall, (-1, -2))])),
+                              places=[(hall, (-1, -3)), (hall, (-1, -5)), (hall, (-1, -2))]))),
         (T("Dust off the armchair", "Выбить пыль из кресла", "Den Sessel abklopfen", "Sacudir el sillón",
            "Dépoussiérer le fauteuil"), 1,
          lambda s: renovation(s, story, "hall_armchair", ["Orrin"], [
@@ -722,8 +796,17 @@ def write(chapter, story):
                                 "Jeder Kamin braucht einen Sessel, und jeder Sessel einen alten Zauberer.",
                                 "Toda chimenea necesita un sillón, y todo sillón, un viejo mago.",
                                 "Chaque cheminée a besoin d'un fauteuil, et chaque fauteuil d'un vieux magicien.")),
-         ], "CastEasy", ("Orrin", "Joy", T("Perfect for a nap.", "В самый раз, чтобы вздремнуть.", "Perfekt für ein Nickerchen.",
-                                           "Perfecto para una siesta.", "Parfait pour une sieste.")))),
+             ("Player", "Joy", T("For his naps?", "Чтобы в нём дремать?", "Für sein Nickerchen?", "¿Para sus siestas?",
+                                 "Pour ses siestes ?")),
+             ("Orrin", "Talk", T("I never nap, my dear. I rest my eyes. Thoughtfully.",
+                                 "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
+                                 "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
+                                 "Yo nunca duermo la siesta, querida. Descanso los ojos. Pensativamente.",
+                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Avec réflexion.")),
+         ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
+                                           "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
+                                           "L'endroit rêvé pour lire une page ou deux.")),
+                              before=dusty_armchair, after=resting_his_eyes)),
     ])
 
     def pendulum(s):
@@ -811,6 +894,28 @@ def write(chapter, story):
                                     "Une sorcière n'a jamais besoin d'échelle."), seconds=2.6)
         s.wait(2.8)
 
+    def nearly_put_down(s):
+        # The table shines like his tray: Bertram leans over it, the tray sinking toward it, and thinks better of it.
+        table = story.world(hall, story.AREAS[hall]["spots"]["hall_table"])
+        s.face("Bertram", table)
+        say(s, "Bertram", "Joy", T("Look at it shine, miss. A tray could be very happy on a table like that.",
+                                   "Посмотрите, как блестит, барышня. Подносу на таком столе было бы очень хорошо.",
+                                   "Sehen Sie nur, wie er glänzt, Fräulein. Ein Tablett wäre auf so einem Tisch sehr glücklich.",
+                                   "Mire cómo brilla, señorita. Una bandeja sería muy feliz en una mesa así.",
+                                   "Regardez comme elle brille, mademoiselle. Un plateau serait très heureux sur une table pareille."))
+        say(s, "Tilly", "Surprise", T("You're going to put it down!", "Вы его сейчас поставите!", "Sie stellen es gleich ab!",
+                                      "¡La va a dejar!", "Vous allez le poser !"))
+        s.face("Bertram", story.world(hall, (-6, -5)))
+        say(s, "Bertram", "Angry", T("Certainly not, miss. I was showing it the view.", "Ни в коем случае, барышня. Я показывал ему вид.",
+                                     "Keineswegs, Fräulein. Ich habe ihm nur die Aussicht gezeigt.",
+                                     "Ni hablar, señorita. Solo le enseñaba las vistas.",
+                                     "Certainement pas, mademoiselle. Je lui montrais la vue."))
+        say(s, "Tilly", "Joy", T("Then I'll come tomorrow as a guest. You'll have to put it down for a guest!",
+                                 "Тогда я приду завтра в гости. Ради гостьи придётся поставить!",
+                                 "Dann komme ich morgen als Gast. Für einen Gast müssen Sie es abstellen!",
+                                 "Pues mañana vengo de invitada. ¡Por una invitada tendrá que dejarla!",
+                                 "Alors je viens demain en invitée. Pour une invitée, il faudra bien le poser !"))
+
     chapter.task(day6, "Dust", 212, hall, "02_hall/hall_carpet_v1_icon", [
         (T("Dust the tall shelf", "Протереть высокий шкаф", "Das hohe Regal abstauben", "Quitar el polvo a la estantería",
            "Épousseter la grande étagère"), 1,
@@ -836,8 +941,7 @@ def write(chapter, story):
                                   "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
                                   "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
                                   "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt.")),
-         ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich komme als Gast! Morgen!",
-                                           "¡Yo seré la invitada! ¡Mañana!", "Je serai une invitée ! Demain !")),
+         ], "CastStar", None, after=nearly_put_down,
                               # The cells nearest the table lie behind the fern in the corner: the three stand on the
                               # table's open side, the hero left of it, Bertram at its right, and Tilly between
                               # them a step back, by the table's near corner, with room on either side of her.
@@ -901,6 +1005,38 @@ def write(chapter, story):
                                   "Weil am Ende alle Laternen brannten.", "Porque terminaba con todos los faroles encendidos.",
                                   "Parce qu'à la fin, toutes les lanternes étaient allumées."))
 
+    def book_growls(s):
+        # One of the spell books on the shelf rumbles and jumps as they come up, and Tilly jumps with it.
+        s.sound("object_wooden_crack", 1.2, 0.8)
+        s.glow("library_shelf_middle", "#c8d0ff", 1.4)
+        s.wait(0.8)
+
+    def lost_to_chapter_one(s):
+        # Tilly turns her back on them all with her book, and is gone into it.
+        s.face("Tilly", story.world(library, (-3, -7)))
+        say(s, "Tilly", "Talk", T("Chapter one. \"Lights.\" Shh, I'm reading.", "Глава первая. «Огоньки». Тс-с, я читаю.",
+                                  "Kapitel eins. „Lichter.“ Pst, ich lese.", "Capítulo uno. «Luces». Chis, que estoy leyendo.",
+                                  "Chapitre un. « Les lumières. » Chut, je lis."))
+        s.face("Orrin", story.world(library, (-1, -1)))
+        say(s, "Orrin", "Joy", T("We shan't hear another word from her till supper.", "Теперь до ужина мы от неё ни слова не услышим.",
+                                 "Bis zum Abendessen hören wir kein Wort mehr von ihr.", "Hasta la cena no le sacaremos ni una palabra.",
+                                 "On ne l'entendra plus jusqu'au dîner."))
+
+    def her_hand(s):
+        # Orrin knows the hand that drew the map, and something comes back to him, not quite all of it.
+        s.face("Orrin", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
+        say(s, "Orrin", "Sad", T("The old lady drew this. She showed me that room once, when I was a boy. I can't think how we got in.",
+                                 "Это рисовала старая хозяйка. Она однажды показала мне ту комнату, я был ещё мальчишкой. Не помню, как мы туда вошли.",
+                                 "Das hat die alte Dame gezeichnet. Sie hat mir den Raum einmal gezeigt, als ich ein Junge war. Wie wir hineinkamen, weiß ich nicht mehr.",
+                                 "Lo dibujó la señora. Una vez me enseñó esa habitación, cuando yo era niño. No recuerdo cómo entramos.",
+                                 "C'est la vieille dame qui l'a dessinée. Elle m'a montré cette pièce une fois, quand j'étais petit. Je ne sais plus comment on y entrait."))
+        s.face("Bertram", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
+        say(s, "Bertram", "Angry", T("Sixty years without a duster. I shall need a bigger one.",
+                                     "Шестьдесят лет без метёлки. Мне понадобится метёлка побольше.",
+                                     "Sechzig Jahre ohne Staubwedel. Da brauche ich einen größeren.",
+                                     "Sesenta años sin plumero. Voy a necesitar uno más grande.",
+                                     "Soixante ans sans plumeau. Il m'en faudra un plus grand."))
+
     chapter.task(day7, "Books", 213, library, "03_directors_office/library_shelf_west_v1_icon", [
         (T("Sort the poetry shelf", "Разобрать полку со стихами", "Das Gedichtregal ordnen", "Ordenar la estantería de poesía",
            "Ranger l'étagère de poésie"), 1,
@@ -939,6 +1075,14 @@ def write(chapter, story):
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
          lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
+             ("Tilly", "Surprise", T("Orrin! That book just growled at me!", "Оррин! Эта книга на меня зарычала!",
+                                     "Orrin! Das Buch hat mich gerade angeknurrt!", "¡Orrin! ¡Ese libro me ha gruñido!",
+                                     "Orrin ! Ce livre vient de me grogner dessus !")),
+             ("Orrin", "Talk", T("That is \"Thunder for Beginners\". It does that. Put it back gently.",
+                                 "Это «Гром для начинающих». С ней такое бывает. Поставь её на место, только бережно.",
+                                 "Das ist „Donner für Anfänger“. Das macht es öfter. Stell es vorsichtig zurück.",
+                                 "Es «Truenos para principiantes». Lo hace a menudo. Devuélvelo a su sitio con cuidado.",
+                                 "C'est « Le Tonnerre pour débutants ». Il fait toujours ça. Remets-le doucement.")),
              ("Tilly", "Surprise", T("Spell books! Real ones! Can I read one? Just one? Just the pictures?",
                                      "Книги заклинаний! Настоящие! Можно одну? Хоть одну? Хоть картинки?",
                                      "Zauberbücher! Echte! Darf ich eins lesen? Nur eins? Nur die Bilder?",
@@ -951,6 +1095,7 @@ def write(chapter, story):
                                 "Commence par celui-ci. Chapitre un : « Les lumières, et comment ne pas brûler son chapeau ».")),
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
                                            "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
+             before=book_growls, after=lost_to_chapter_one,
              # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
              # place, she stays where she sorted the poetry rather than stepping up just behind the desk, and Tilly
              # goes round the desk to the shelf's far side, a step out from the wall, in which the cell beside the
@@ -973,7 +1118,7 @@ def write(chapter, story):
               [216]),
          ], "CastEasy", ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
                                                   "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
-                                                  "Une pièce que je n'ai jamais époussetée ?")),
+                                                  "Une pièce que je n'ai jamais époussetée ?")), after=her_hand,
                               # The nearest cell left for Orrin lies just behind the desk, which hid him to the
                               # waist, and the open floor before the shelf lies where the card of the task he names
                               # shows, over his face: he stands at the hero's right, beside the poetry where she
