@@ -906,7 +906,7 @@ def write(chapter, story):
         say(s, "Tilly", "Surprise", T("You're going to put it down!", "Вы его сейчас поставите!", "Sie stellen es gleich ab!",
                                       "¡La va a dejar!", "Vous allez le poser !"))
         s.face("Bertram", story.world(hall, (-6, -5)))
-        say(s, "Bertram", "Angry", T("Certainly not, miss. I was showing it the view.", "Ни в коем случае, барышня. Я показывал ему вид.",
+        say(s, "Bertram", "Angry", T("Certainly not, miss. I was showing it the view.", "Ни в коем случае, барышня. Я показывал ему, какой отсюда вид.",
                                      "Keineswegs, Fräulein. Ich habe ihm nur die Aussicht gezeigt.",
                                      "Ni hablar, señorita. Solo le enseñaba las vistas.",
                                      "Certainement pas, mademoiselle. Je lui montrais la vue."))
@@ -925,7 +925,8 @@ def write(chapter, story):
                                   "Endlich, gnädige Frau, ein Abstauben, das etwas nützt. Erlauben Sie, dass ich die Aufsicht übernehme.",
                                   "Por fin, señora, una limpieza que sirve de algo. Permítame supervisar.",
                                   "Enfin, madame, un époussetage utile. Permettez-moi de superviser.")),
-         ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")),
+         ], "CastEasy", ("Bertram", "Sad", T("Spotless. Nearly.", "Ни пылинки. Почти.", "Makellos. Fast.", "Impecable. Casi.",
+                                             "Impeccable. Presque.")),
                               # The nearest cell on the shelf's right lies in the wall, where Bertram stood half
                               # inside the panelling: he stands on the shelf's left, beside the hero, his bubbles
                               # rising over the shelf.
@@ -1146,6 +1147,20 @@ def write(chapter, story):
                                 "Tes mains sur ma baguette ont fait un très bon sort de pluie, Tilly. Seulement, ce n'était pas le bon. Respire, et réessaie.")),
         ])
 
+    def tilly_helps_again(s):
+        # Tilly holds up her own wand with the hero's, as chapter two says.
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        s.wait(1.0)
+
+    def chapter_three(s):
+        say(s, "Tilly", "Surprise", T("What's chapter three?", "А что в третьей главе?", "Und was ist Kapitel drei?",
+                                      "¿Y qué hay en el capítulo tres?", "Et c'est quoi, le chapitre trois ?"))
+        s.face("Orrin", story.world(library, (-1, -3)))
+        say(s, "Orrin", "Surprise", T("Dragons. Chapter three can wait a year or two.", "Драконы. Третья глава подождёт годик-другой.",
+                                      "Drachen. Kapitel drei kann noch ein, zwei Jahre warten.",
+                                      "Dragones. El capítulo tres puede esperar un año o dos.",
+                                      "Les dragons. Le chapitre trois peut attendre un an ou deux."))
+
     def out_of_the_corner(s, stage):
         # The hero was left by the map shelf, in the corner between its bookcases, where Orrin and Wren stand in her way:
         # Wren goes off to the far end of the room as the scene opens, and lets her out; she waits before the hearth
@@ -1169,15 +1184,25 @@ def write(chapter, story):
         (T("Light the library fire", "Разжечь камин в библиотеке", "Das Feuer in der Bibliothek anzünden",
            "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
          lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
-             ("Orrin", "Joy", T("Well, Tilly. Shall we dry the books?", "Ну что, Тилли. Просушим книги?",
-                                "Nun, Tilly. Sollen wir die Bücher trocknen?", "Bueno, Tilly. ¿Secamos los libros?",
-                                "Eh bien, Tilly. On sèche les livres ?")),
-             ("Tilly", "Joy", T("With a real fire spell! Chapter two!", "Настоящим огненным заклинанием! Глава вторая!",
-                                "Mit einem echten Feuerzauber! Kapitel zwei!", "¡Con un hechizo de fuego de verdad! ¡Capítulo dos!",
-                                "Avec un vrai sort de feu ! Chapitre deux !")),
+             ("Orrin", "Sad", T("\"Lights, and how not to set your hat on fire.\" Soaked through, poor thing.",
+                                "«Огоньки, или Как не поджечь себе шляпу». Промокла насквозь, бедняжка.",
+                                "„Lichter – oder wie man sich nicht den Hut anzündet“. Völlig durchnässt, das arme Ding.",
+                                "«Luces, y cómo no quemarte el sombrero». Empapado, pobrecito.",
+                                "« Les lumières, et comment ne pas brûler son chapeau ». Trempé, le pauvre.")),
+             ("Tilly", "Sad", T("That was my rain. Sorry, book.", "Это мой дождь. Прости, книжка.", "Das war mein Regen. Entschuldige, Buch.",
+                                "Ha sido mi lluvia. Perdona, libro.", "C'était ma pluie. Pardon, livre.")),
+             ("Orrin", "Joy", T("Then let us dry it, Tilly. Chapter two is fire.", "Тогда давай её просушим, Тилли. Глава вторая — огонь.",
+                                "Dann trocknen wir es eben, Tilly. Kapitel zwei ist Feuer.",
+                                "Pues vamos a secarlo, Tilly. El capítulo dos es el fuego.",
+                                "Alors faisons-le sécher, Tilly. Le chapitre deux, c'est le feu.")),
+             ("Tilly", "Joy", T("A real fire spell! Hands on the wand, think warm, don't sneeze!",
+                                "Настоящее огненное заклинание! Руки на палочку, думать о тёплом, не чихать!",
+                                "Ein echter Feuerzauber! Hände an den Zauberstab, warm denken, nicht niesen!",
+                                "¡Un hechizo de fuego de verdad! Manos en la varita, pensar en calor, ¡no estornudar!",
+                                "Un vrai sort de feu ! Les mains sur la baguette, penser chaud, ne pas éternuer !")),
          ], "CastFire", ("Orrin", "Joy", T("A real witch in the making.", "Растёт настоящая ведьма.",
                                            "Da wächst eine echte Hexe heran.", "Aquí tenemos a una brujita de verdad.",
-                                           "Une vraie sorcière en herbe.")),
+                                           "Une vraie sorcière en herbe.")), then=tilly_helps_again, after=chapter_three,
                               # The fireplace's far side lies in the wall, where Orrin stood half inside the
                               # panelling, and the cells along the back of the room stand just before the middle shelf
                               # or behind the desk or the easel: the hero stands between the shelves, Orrin nearest the
@@ -1185,6 +1210,27 @@ def write(chapter, story):
                               # floor before them.
                               places=[(library, (-1, -3)), (library, (-2, -5)), (library, (-1, -5))])),
     ])
+
+    def one_last_fluff(s):
+        # Wren gives the cushion a breeze of her own to finish it, and blows Orrin's dent clean out of it.
+        s.marker("Wren", "PlayAnimation", "StartWind")
+        s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 1.8)
+        s.wait(2.0)
+        say(s, "Wren", "Surprise", T("Oh. Now it's Wren-shaped.", "Ой. Теперь оно по форме Рен.", "Oh. Jetzt ist er Wren-förmig.",
+                                     "Vaya. Ahora tiene forma de Wren.", "Oh. Maintenant, il est en forme de Wren."))
+        s.face("Player", story.world(library, story.AREAS[library]["spots"]["library_armchair"]))
+        say(s, "Player", "Joy", T("Don't tell Orrin.", "Только Оррину не говори.", "Sag's nicht Orrin.", "No se lo digas a Orrin.",
+                                  "Ne le dis pas à Orrin."))
+
+    def follow_the_feathers(s):
+        # The trail runs off across the floor, and Tilly is after it before anybody can stop her.
+        say(s, "Bertram", "Angry", T("And they lead to the map shelf. Button, you rascal.", "И ведут к полке с картами. Пуговка, негодница.",
+                                     "Und sie führen zum Kartenregal. Knopf, du Schlingel.", "Y llevan a la estantería de mapas. Botón, bribón.",
+                                     "Et elle mène à l'étagère des cartes. Bouton, petit chenapan."))
+        say(s, "Tilly", "Joy", T("Let's follow them!", "Пойдём по следу!", "Folgen wir ihnen!", "¡Sigámoslas!", "Suivons-les !"),
+            seconds=1.8)
+        s.send("Tilly", library, (-2, -2))
+        s.wait(1.0)
 
     chapter.task(day7, "Corner", 215, library, "03_directors_office/library_desk_v1_icon", [
         (T("Clear the old desk", "Разобрать старый стол", "Den alten Schreibtisch aufräumen",
@@ -1219,22 +1265,44 @@ def write(chapter, story):
              ("Wren", "Talk", T("This chair has a dent exactly the shape of Orrin.", "В этом кресле вмятина точь-в-точь по форме Оррина.",
                                 "Dieser Sessel hat eine Delle genau in Orrins Form.", "Este sillón tiene un hueco con la forma exacta de Orrin.",
                                 "Ce fauteuil a un creux exactement de la forme d'Orrin.")),
-         ], "CastFire", ("Wren", "Joy", T("Still Orrin-shaped. But comfier.", "Всё ещё по форме Оррина. Но мягче.",
+             ("Player", "Joy", T("He's read in it for fifty years.", "Он читает в нём уже пятьдесят лет.",
+                                 "Er liest seit fünfzig Jahren darin.", "Lleva cincuenta años leyendo en él.",
+                                 "Il y lit depuis cinquante ans.")),
+             ("Wren", "Joy", T("I could plant something in the dent. A little fern.", "Я бы посадила что-нибудь во вмятину. Маленький папоротник.",
+                               "Ich könnte etwas in die Delle pflanzen. Einen kleinen Farn.",
+                               "Podría plantar algo en el hueco. Un helecho pequeñito.",
+                               "Je pourrais planter quelque chose dans le creux. Une petite fougère.")),
+             ("Player", "Angry", T("Wren.", "Рен.", "Wren.", "Wren.", "Wren.")),
+             ("Wren", "Joy", T("A very small one!", "Совсем маленький!", "Einen ganz kleinen!", "¡Uno muy pequeñito!",
+                               "Une toute petite !")),
+         ], "CastStar", ("Wren", "Joy", T("Still Orrin-shaped. But comfier.", "Всё ещё по форме Оррина. Но мягче.",
                                           "Immer noch Orrin-förmig. Aber bequemer.", "Sigue con forma de Orrin. Pero más cómodo.",
-                                          "Toujours en forme d'Orrin. Mais plus confortable.")))),
+                                          "Toujours en forme d'Orrin. Mais plus confortable.")), after=one_last_fluff)),
         (T("Unroll the old rug", "Развернуть старый ковёр", "Den alten Teppich ausrollen",
            "Desenrollar la vieja alfombra", "Dérouler le vieux tapis"), 1,
-         lambda s: renovation(s, story, "library_rug", ["Tilly", "Bertram"], [
-             ("Tilly", "Surprise", T("Feathers! There's a trail of feathers under the rug. Owl feathers!",
-                                     "Перья! Под ковром дорожка из перьев. Совиных!",
-                                     "Federn! Unter dem Teppich ist eine Federspur. Eulenfedern!",
-                                     "¡Plumas! Hay un rastro de plumas bajo la alfombra. ¡De lechuza!",
-                                     "Des plumes ! Il y a une traînée de plumes sous le tapis. Des plumes de chouette !")),
-             ("Bertram", "Angry", T("And they lead to the map shelf. Button, you rascal.", "И ведут к полке с картами. Пуговка, негодница.",
-                                    "Und sie führen zum Kartenregal. Knopf, du Schlingel.", "Y llevan a la estantería de mapas. Botón, bribón.",
-                                    "Et elle mène à l'étagère des cartes. Bouton, petit chenapan.")),
-         ], "CastEasy", ("Tilly", "Joy", T("Let's follow them!", "Пойдём по следу!", "Folgen wir ihnen!",
-                                           "¡Sigámoslas!", "Suivons-les !")))),
+         lambda s: (calls_out(s, "Bertram", "Sad", T("Madam! A carriage with green wheels has stopped at the gate.",
+                                                     "Сударыня! У ворот остановилась карета с зелёными колёсами.",
+                                                     "Gnädige Frau! Am Tor hält eine Kutsche mit grünen Rädern.",
+                                                     "¡Señora! Un carruaje de ruedas verdes se ha parado en la verja.",
+                                                     "Madame ! Une calèche aux roues vertes s'est arrêtée au portail.")),
+                    renovation(s, story, "library_rug", ["Tilly", "Bertram"], [
+             ("Tilly", "Surprise", T("Is it the dragon?", "Это дракон?", "Ist es der Drache?", "¿Es el dragón?", "C'est le dragon ?")),
+             ("Bertram", "Sad", T("Worse, miss. It is Mr Varnish, with a measuring tape. He is measuring our front steps.",
+                                  "Хуже, барышня. Это господин Варниш с рулеткой. Он меряет наше крыльцо.",
+                                  "Schlimmer, Fräulein. Es ist Herr Varnish, mit einem Maßband. Er misst unsere Eingangsstufen aus.",
+                                  "Peor, señorita. Es el señor Varnish, con una cinta métrica. Está midiendo los escalones de la entrada.",
+                                  "Pire, mademoiselle. C'est M. Varnish, avec un mètre ruban. Il mesure notre perron.")),
+             ("Player", "Angry", T("Let him measure. We've a house to finish. Help me with this rug.",
+                                   "Пусть меряет. А нам надо дом доделать. Помогите-ка с ковром.",
+                                   "Soll er messen. Wir haben ein Haus fertig zu machen. Helft mir mit dem Teppich.",
+                                   "Que mida. Nosotros tenemos una casa que terminar. Ayudadme con la alfombra.",
+                                   "Qu'il mesure. Nous, on a une maison à finir. Aidez-moi avec ce tapis.")),
+         ], "CastEasy", ("Tilly", "Surprise", T("Feathers! A trail of owl feathers, under the rug!",
+                                                "Перья! Под ковром дорожка из совиных перьев!",
+                                                "Federn! Eine Spur aus Eulenfedern, unter dem Teppich!",
+                                                "¡Plumas! ¡Un rastro de plumas de lechuza bajo la alfombra!",
+                                                "Des plumes ! Une traînée de plumes de chouette, sous le tapis !")),
+             after=follow_the_feathers))),
     ])
 
     # The map shelf on the library's left wall, and the cell before it where Glimmer flickers.
@@ -1267,6 +1335,37 @@ def write(chapter, story):
         s.send("Glimmer", library, GLIMMER_AT_THE_SHELF, at=0.2)
         beat(s)
 
+    def the_dark_room(s):
+        # The room behind the shelf has had no light for sixty years: it darkens round them as they stand in it, and
+        # the candles bring it back.
+        s.brightness(secret, 0.6, 9.0)
+
+    def orrin_remembers(s):
+        # In the candlelight it all comes back to Orrin, and the hero gives him back his own words.
+        chest = story.world(secret, story.AREAS[secret]["spots"]["secret_chest"])
+        s.face("Orrin", chest)
+        # The view comes in on the two of them while he remembers, and goes back to the room as he jokes.
+        two = [story.world(*s.places[who]) for who in ("Player", "Orrin")]
+        middle = [round((two[0][0] + two[1][0]) / 2, 3), round((two[0][1] + two[1][1]) / 2, 3)]
+        s.camera(middle, story.fitting(28, middle, chest, two), 12.0, blend_in=1.2, blend_out=1.2)
+        say(s, "Orrin", "Sad", T("I have stood here before. I was a boy, no taller than Tilly.",
+                                 "Я уже стоял здесь. Мальчишкой, не выше Тилли.",
+                                 "Hier habe ich schon einmal gestanden. Als Junge, nicht größer als Tilly.",
+                                 "Ya había estado aquí. De niño, no más alto que Tilly.",
+                                 "Je suis déjà venu ici. J'étais un garçon, pas plus grand que Tilly."))
+        say(s, "Orrin", "Sad", T("She said, \"One day this lantern will need you, Orrin.\" And I forgot. All these years, I forgot.",
+                                 "Она сказала: «Однажды этот фонарь позовёт тебя, Оррин». А я забыл. Столько лет — и забыл.",
+                                 "Sie sagte: „Eines Tages wird diese Laterne dich brauchen, Orrin.“ Und ich habe es vergessen. All die Jahre.",
+                                 "Me dijo: «Un día este farol te necesitará, Orrin». Y lo olvidé. Todos estos años, lo olvidé.",
+                                 "Elle m'a dit : « Un jour, cette lanterne aura besoin de toi, Orrin. » Et j'ai oublié. Toutes ces années."))
+        s.face("Player", story.world(*s.places["Orrin"]))
+        say(s, "Player", "Joy", T("Names are slippery things. Stories stay.", "Имена — скользкая штука. А истории остаются.",
+                                  "Namen entwischen einem leicht. Geschichten bleiben.", "Los nombres resbalan. Las historias se quedan.",
+                                  "Les noms, ça glisse. Les histoires, elles, restent."))
+        say(s, "Orrin", "Joy", T("Did I say that? I'm cleverer than I look.", "Это я так сказал? Да я умнее, чем кажусь.",
+                                 "Habe ich das gesagt? Ich bin klüger, als ich aussehe.", "¿Eso lo dije yo? Soy más listo de lo que parezco.",
+                                 "J'ai dit ça, moi ? Je suis plus malin que j'en ai l'air."))
+
     chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
         (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
            "Hallar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
@@ -1294,9 +1393,15 @@ def write(chapter, story):
              ("Tilly", "Talk", T("It's all dusty and round and secret. I love it.", "Тут всё пыльное, круглое и тайное. Обожаю.",
                                  "Hier ist alles staubig und rund und geheim. Herrlich!", "Todo es polvoriento, redondo y secreto. Me encanta.",
                                  "Tout est poussiéreux, rond et secret. J'adore.")),
+             ("Tilly", "Surprise", T("And dark. Can we have the candles, please? Now?",
+                                     "И тёмное. А можно зажечь свечи? Прямо сейчас?",
+                                     "Und dunkel. Können wir bitte die Kerzen anmachen? Jetzt gleich?",
+                                     "Y oscuro. ¿Encendemos las velas, por favor? ¿Ya?",
+                                     "Et sombre. On peut avoir les bougies, s'il te plaît ? Tout de suite ?")),
          ], "CastFire", ("Orrin", "Surprise", T("The great lantern... it's still here.", "Великий фонарь... он всё ещё здесь.",
                                                 "Die große Laterne... sie ist noch da.", "El gran farol... sigue aquí.",
-                                                "La grande lanterne... elle est toujours là."))))),
+                                                "La grande lanterne... elle est toujours là.")),
+             before=the_dark_room, after=orrin_remembers))),
     ])
 
     def the_hoard(s):
@@ -1331,6 +1436,14 @@ def write(chapter, story):
                                 "Botón, ladronzuelo maravilloso. La has guardado todo este tiempo.",
                                 "Bouton, espèce de merveilleux voleur. Tu l'as gardé bien à l'abri tout ce temps.")),
         ])
+        # The thief takes the praise as his due, and Bertram forgives him nearly everything.
+        say(s, "owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
+        s.face("Bertram", story.world(secret, (-4, -1)))
+        say(s, "Bertram", "Joy", T("I shall never scold him again, madam. Except about the spoons.",
+                                   "Больше никогда не буду её ругать, сударыня. Разве что за ложки.",
+                                   "Ich werde ihn nie wieder schelten, gnädige Frau. Höchstens wegen der Löffel.",
+                                   "No volveré a regañarle nunca, señora. Salvo por las cucharas.",
+                                   "Je ne le gronderai plus jamais, madame. Sauf pour les cuillères."))
 
     # The great lantern's party, facing the player from the open floor before it, each a step at most from where they
     # stood at the shelf: the hero on the right, so that her bubble covers nobody, Wren and little Tilly in front,
@@ -1402,17 +1515,20 @@ def write(chapter, story):
                               "Habitada e iluminada. A ver qué dice a eso.", "Habité et éclairé. Qu'il vienne donc dire le contraire !")),
         ])
         s.letter("letter_varnish_leaves", T(
-            "To the lady of Lumenfold. I have read the deed. I have also seen the light from the road, and I confess I "
-            "stopped my carriage to look. I have torn up the bill of sale. Please keep the pen.",
-            "Хозяйке Люменфолда. Я прочёл дарственную. А ещё увидел свет с дороги и, признаюсь, остановил карету, чтобы "
-            "посмотреть. Купчую я разорвал. Ручку оставьте себе.",
-            "An die Herrin von Lumenfold. Ich habe die Urkunde gelesen. Ich habe auch das Licht von der Straße aus "
-            "gesehen und, ich gestehe, meine Kutsche angehalten, um es zu betrachten. Den Kaufvertrag habe ich zerrissen. "
-            "Behalten Sie den Füller.",
-            "A la señora de Lumenfold. He leído la escritura. También he visto la luz desde el camino y, lo confieso, "
-            "detuve mi carruaje para mirarla. He roto el contrato de venta. Quédese la pluma.",
-            "À la dame de Lumenfold. J'ai lu l'acte de propriété. J'ai aussi vu la lumière depuis la route et, je l'avoue, j'ai "
-            "arrêté ma calèche pour la regarder. J'ai déchiré le contrat de vente. Gardez la plume."),
+            "To the lady of Lumenfold. I came with my measuring tape to count your steps, and stayed in my carriage to "
+            "watch your windows light up, one by one. I have read the deed. I have torn up the bill of sale. Please keep "
+            "the pen.",
+            "Хозяйке Люменфолда. Я приехал с рулеткой мерить ваше крыльцо, а остался сидеть в карете и смотреть, как одно "
+            "за другим загораются ваши окна. Дарственную я прочёл. Купчую разорвал. Ручку оставьте себе.",
+            "An die Herrin von Lumenfold. Ich kam mit meinem Maßband, um Ihre Stufen auszumessen, und blieb in meiner "
+            "Kutsche sitzen, um zuzusehen, wie Ihre Fenster eines nach dem anderen hell wurden. Ich habe die Urkunde "
+            "gelesen. Den Kaufvertrag habe ich zerrissen. Behalten Sie den Füller.",
+            "A la señora de Lumenfold. Vine con mi cinta métrica a medir sus escalones y me quedé en el carruaje viendo "
+            "cómo se encendían sus ventanas, una tras otra. He leído la escritura. He roto el contrato de venta. Quédese "
+            "la pluma.",
+            "À la dame de Lumenfold. Je suis venu avec mon mètre ruban mesurer votre perron, et je suis resté dans ma "
+            "calèche à regarder vos fenêtres s'allumer, l'une après l'autre. J'ai lu l'acte de propriété. J'ai déchiré "
+            "le contrat de vente. Gardez la plume."),
             T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         # Bertram's pond, which was never to blame, has the last word on the story's tears.
