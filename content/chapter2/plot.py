@@ -1026,11 +1026,11 @@ def write(chapter, story):
     def her_hand(s):
         # Orrin knows the hand that drew the map, and something comes back to him, not quite all of it.
         s.face("Orrin", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
-        say(s, "Orrin", "Sad", T("The old lady drew this. She showed me that room once, when I was a boy. I can't think how we got in.",
-                                 "Это рисовала старая хозяйка. Она однажды показала мне ту комнату, я был ещё мальчишкой. Не помню, как мы туда вошли.",
-                                 "Das hat die alte Dame gezeichnet. Sie hat mir den Raum einmal gezeigt, als ich ein Junge war. Wie wir hineinkamen, weiß ich nicht mehr.",
-                                 "Lo dibujó la señora. Una vez me enseñó esa habitación, cuando yo era niño. No recuerdo cómo entramos.",
-                                 "C'est la vieille dame qui l'a dessinée. Elle m'a montré cette pièce une fois, quand j'étais petit. Je ne sais plus comment on y entrait."))
+        say(s, "Orrin", "Sad", T("The old lady drew this. She showed me that room when I was a boy. But how did we get in?",
+                                 "Это рисовала старая хозяйка. Она показала мне ту комнату, когда я был мальчишкой. Только как мы туда попали?",
+                                 "Das hat die alte Dame gezeichnet. Als Junge hat sie mir den Raum gezeigt. Nur wie kamen wir hinein?",
+                                 "Lo dibujó la señora. Me enseñó esa habitación cuando yo era niño. Pero ¿cómo entramos?",
+                                 "C'est la vieille dame qui l'a dessinée. Elle m'a montré cette pièce quand j'étais petit. Mais comment y entrait-on ?"))
         s.face("Bertram", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
         say(s, "Bertram", "Angry", T("Sixty years without a duster. I shall need a bigger one.",
                                      "Шестьдесят лет без метёлки. Мне понадобится метёлка побольше.",
@@ -1294,8 +1294,8 @@ def write(chapter, story):
                                   "Pire, mademoiselle. C'est M. Varnish, avec un mètre ruban. Il mesure notre perron.")),
              ("Player", "Angry", T("Let him measure. We've a house to finish. Help me with this rug.",
                                    "Пусть меряет. А нам надо дом доделать. Помогите-ка с ковром.",
-                                   "Soll er messen. Wir haben ein Haus fertig zu machen. Helft mir mit dem Teppich.",
-                                   "Que mida. Nosotros tenemos una casa que terminar. Ayudadme con la alfombra.",
+                                   "Soll er doch messen. Wir haben ein Haus fertigzumachen. Und jetzt der Teppich!",
+                                   "Que mida. Nosotros tenemos una casa que terminar. ¡Y ahora, la alfombra!",
                                    "Qu'il mesure. Nous, on a une maison à finir. Aidez-moi avec ce tapis.")),
          ], "CastEasy", ("Tilly", "Surprise", T("Feathers! A trail of owl feathers, under the rug!",
                                                 "Перья! Под ковром дорожка из совиных перьев!",
