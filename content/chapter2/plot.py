@@ -684,7 +684,7 @@ def write(chapter, story):
         say(s, "Player", "Angry", T("Don't you dare.", "Даже не думай.", "Untersteh dich.", "Ni se te ocurra.",
                                     "N'y pense même pas."))
         s.face("Tilly", story.world(hall, (-6, -1)))
-        say(s, "Tilly", "Joy", T("I was only breathing!", "Я просто дышу!", "Ich hab doch nur geatmet!",
+        say(s, "Tilly", "Joy", T("I was only breathing!", "Я просто дышала!", "Ich hab doch nur geatmet!",
                                  "¡Solo estaba respirando!", "Je respirais, c'est tout !"))
 
     chapter.task(day6, "HallLight", 209, hall, "02_hall/hall_lamp_v1_icon", [
@@ -740,7 +740,7 @@ def write(chapter, story):
                                     "Nadie se ha quejado, señor.", "Personne ne s'est plaint, monsieur."))
         say(s, "Orrin", "Sad", T("Nobody came, Bertram.", "Никто и не приходил, Бертрам.", "Es kam ja auch niemand, Bertram.",
                                  "Es que no venía nadie, Bertram.", "Personne ne venait, Bertram."))
-        say(s, "Bertram", "Sad", T("Quite, sir.", "Именно, сударь.", "Eben, mein Herr.", "Exacto, señor.", "Justement, monsieur."))
+        say(s, "Bertram", "Sad", T("Quite, sir.", "Вот именно, сударь.", "Eben, mein Herr.", "Exacto, señor.", "Justement, monsieur."))
 
     def dusty_armchair(s):
         # Orrin pats his old chair, and eleven years of dust come up out of it in a cloud.
@@ -1216,7 +1216,7 @@ def write(chapter, story):
         s.marker("Wren", "PlayAnimation", "StartWind")
         s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 1.8)
         s.wait(2.0)
-        say(s, "Wren", "Surprise", T("Oh. Now it's Wren-shaped.", "Ой. Теперь оно по форме Рен.", "Oh. Jetzt ist er Wren-förmig.",
+        say(s, "Wren", "Surprise", T("Oh. Now it's Wren-shaped.", "Ой. Теперь вмятина по форме Рен.", "Oh. Jetzt ist er Wren-förmig.",
                                      "Vaya. Ahora tiene forma de Wren.", "Oh. Maintenant, il est en forme de Wren."))
         s.face("Player", story.world(library, story.AREAS[library]["spots"]["library_armchair"]))
         say(s, "Player", "Joy", T("Don't tell Orrin.", "Только Оррину не говори.", "Sag's nicht Orrin.", "No se lo digas a Orrin.",
@@ -1539,7 +1539,7 @@ def write(chapter, story):
             ("Tilly", "Surprise", T("Bertram, there's no pond in here.", "Бертрам, тут же нет пруда.",
                                     "Bertram, hier drin gibt es doch gar keinen Teich.", "Bertram, aquí dentro no hay ningún estanque.",
                                     "Bertram, il n'y a pas d'étang ici.")),
-            ("Bertram", "Joy", T("Then I am crying, miss. A little. Tea, anyone?", "Тогда плачу, мисс. Самую малость. Кому чаю?",
+            ("Bertram", "Joy", T("Then I am crying, miss. A little. Tea, anyone?", "Тогда плачу, барышня. Самую малость. Кому чаю?",
                                  "Dann weine ich eben, kleines Fräulein. Ein bisschen. Tee, jemand?",
                                  "Entonces sí lloro, señorita. Un poquito. ¿Alguien quiere té?",
                                  "Alors je pleure, mademoiselle. Un peu. Du thé, quelqu'un ?")),
