@@ -160,7 +160,7 @@ def write(chapter, story):
     ])
     # It opens on Bertram beating the rolled-up carpet, before anybody has said a word.
     chapter.openings[212] = lambda s: (s.sound("object_broom_sweep", 2.2, 0.8, at=0.3), gathering(s, story, "hall_carpet", ["Bertram"], [
-        ("Bertram", "Angry", T("Out! Out, I say! Forty years of dust in one carpet, madam. I have counted every speck.",
+        ("Bertram", "Angry", T("Out! Out, I say! Forty years of dust in one carpet, madam. I have counted every bit of it.",
                                "Вон! Вон, кому говорят! Сорок лет пыли в одном ковре, сударыня. Я пересчитал каждую пылинку.",
                                "Raus! Raus, sage ich! Vierzig Jahre Staub in einem Teppich, gnädige Frau. Ich habe jedes Körnchen gezählt.",
                                "¡Fuera! ¡Fuera he dicho! Cuarenta años de polvo en una alfombra, señora. He contado cada mota.",
@@ -1028,7 +1028,7 @@ def write(chapter, story):
         s.face("Orrin", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
         say(s, "Orrin", "Sad", T("The old lady drew this. She showed me that room when I was a boy. But how did we get in?",
                                  "Это рисовала старая хозяйка. Она показала мне ту комнату, когда я был мальчишкой. Только как мы туда попали?",
-                                 "Das hat die alte Dame gezeichnet. Als Junge hat sie mir den Raum gezeigt. Nur wie kamen wir hinein?",
+                                 "Das hat die alte Dame gezeichnet. Sie zeigte mir den Raum, als ich klein war. Nur wie kamen wir hinein?",
                                  "Lo dibujó la señora. Me enseñó esa habitación cuando yo era niño. Pero ¿cómo entramos?",
                                  "C'est la vieille dame qui l'a dessinée. Elle m'a montré cette pièce quand j'étais petit. Mais comment y entrait-on ?"))
         s.face("Bertram", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
