@@ -206,17 +206,19 @@ def write(chapter, story):
                           "Mi flor de luna. Once años dormida, y esta mañana se ha estirado.",
                           "Ma fleur de lune. Onze ans endormie, et ce matin elle s'est étirée.")),
     ])
-    chapter.openings[212] = lambda s: gathering(s, story, "hall_carpet", ["Bertram"], [
-        ("Bertram", "Talk", T("The hearth is warm and the clock is going. Now, madam, the dust.",
-                              "Камин тёплый, часы идут. А теперь, сударыня, пыль.",
-                              "Der Kamin ist warm, die Uhr geht. Und nun, gnädige Frau, der Staub.",
-                              "La chimenea calienta y el reloj anda. Y ahora, señora, el polvo.",
-                              "L'âtre est chaud et l'horloge marche. À présent, madame, la poussière.")),
-        ("Player", "Joy", T("You could put the tray down for this one.", "Поднос можно и поставить.",
-                            "Dafür könnten Sie das Tablett ruhig mal abstellen.", "Para esto podría dejar la bandeja.",
-                            "Vous pourriez poser le plateau, pour une fois.")),
-        ("Bertram", "Surprise", T("Madam!", "Сударыня!", "Gnädige Frau!", "¡Señora!", "Madame !")),
-    ])
+    # It opens on Bertram beating the rolled-up carpet, before anybody has said a word.
+    chapter.openings[212] = lambda s: (s.sound("object_broom_sweep", 2.2, 0.8, at=0.3), gathering(s, story, "hall_carpet", ["Bertram"], [
+        ("Bertram", "Angry", T("Out! Out, I say! Forty years of dust in one carpet, madam. I have counted every bit of it.",
+                               "Вон! Вон, кому говорят! Сорок лет пыли в одном ковре, сударыня. Я пересчитал каждую пылинку.",
+                               "Raus! Raus, sage ich! Vierzig Jahre Staub in einem Teppich, gnädige Frau. Ich habe jedes Körnchen gezählt.",
+                               "¡Fuera! ¡Fuera he dicho! Cuarenta años de polvo en una alfombra, señora. He contado cada mota.",
+                               "Dehors ! Dehors, j'ai dit ! Quarante ans de poussière dans un seul tapis, madame. J'ai compté chaque grain.")),
+        ("Player", "Surprise", T("You counted the dust?", "Вы считали пыль?", "Sie haben den Staub gezählt?", "¿Ha contado el polvo?",
+                                 "Vous avez compté la poussière ?")),
+        ("Bertram", "Sad", T("There were no guests to count, madam.", "Гостей-то считать не приходилось, сударыня.",
+                             "Gäste gab es ja keine zu zählen, gnädige Frau.", "No había invitados que contar, señora.",
+                             "Il n'y avait pas d'invités à compter, madame.")),
+    ]))
     # The nearest cell on the middle shelf's right stands in the wall, and those along the back of the room just before
     # the shelf or behind the desk: the hero stands between the shelves, Orrin on the floor before them and Tilly by
     # the hearth, where each bubble rises clear of the others' faces.
@@ -956,6 +958,25 @@ def write(chapter, story):
                                    "Sie waren im Dunkeln sehr geduldig, Fräulein.", "Han sido muy pacientes en la oscuridad, señorita.",
                                    "Ils ont été très patients dans le noir, mademoiselle."))
 
+    def tilly_helps(s):
+        # Tilly will not stand by while candles are lit: out comes her wand, and she waves it at them with the hero.
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        s.wait(1.0)
+
+    def no_blowing(s):
+        # Candles, to Tilly, are for birthdays: she fills her cheeks to blow them out, and the hero sees it coming.
+        s.face("Tilly", story.world(hall, story.AREAS[hall]["spots"]["hall_candles"]))
+        say(s, "Tilly", "Surprise", T("Candles mean a wish. Can I blow them out? Only a little?",
+                                      "Свечи — это желание. Можно я их задую? Чуть-чуть?",
+                                      "Kerzen heißt, man darf sich was wünschen. Darf ich sie auspusten? Nur ein bisschen?",
+                                      "Las velas son para pedir un deseo. ¿Puedo soplarlas? ¿Solo un poquito?",
+                                      "Des bougies, ça veut dire un vœu. Je peux les souffler ? Juste un peu ?"))
+        say(s, "Player", "Angry", T("Don't you dare.", "Даже не думай.", "Untersteh dich.", "Ni se te ocurra.",
+                                    "N'y pense même pas."))
+        s.face("Tilly", story.world(hall, (-6, -1)))
+        say(s, "Tilly", "Joy", T("I was only breathing!", "Я просто дышала!", "Ich hab doch nur geatmet!",
+                                 "¡Solo estaba respirando!", "Je respirais, c'est tout !"))
+
     chapter.task(day6, "HallLight", 209, hall, "02_hall/hall_lamp_v1_icon", [
         (T("Light the hall lamp", "Зажечь лампу в холле", "Die Lampe in der Halle anzünden",
            "Encender la lámpara del vestíbulo", "Allumer la lampe du hall"), 1,
@@ -981,17 +1002,64 @@ def write(chapter, story):
                                  "Kerzen kann ich! Ich habe schon hundert Kerzen angezündet! Schau!",
                                  "¡Las velas se me dan bien! ¡He encendido cien velas! ¡Mira!",
                                  "Les bougies, je sais ! J'en ai allumé cent ! Regarde !")),
+             ("Player", "Surprise", T("A hundred? Who counted?", "Сто? А кто считал?", "Hundert? Wer hat gezählt?",
+                                      "¿Cien? ¿Y quién las contó?", "Cent ? Et qui a compté ?")),
+             ("Tilly", "Joy", T("Bertram. He counts everything. Spoons, mostly.", "Бертрам. Он всё считает. Больше всего ложки.",
+                                "Bertram. Der zählt alles. Meistens Löffel.", "Bertram. Lo cuenta todo. Sobre todo cucharas.",
+                                "Bertram. Il compte tout. Surtout les cuillères.")),
          ], "CastFire", ("Tilly", "Joy", T("One hundred and one!", "Сто одна!", "Hundertundeins!", "¡Y van ciento una!",
-                                           "Et de cent une !")),
+                                           "Et de cent une !")), then=tilly_helps, after=no_blowing,
                               # The nearest cells put Tilly against the west wall, half inside it: she stands a
                               # column further in, beside and a little behind the hero.
                               places=[(hall, (-7, -2)), (hall, (-5, -1))])),
     ])
 
+    def hot_tea(s):
+        # Bertram has a pot on his tray, as ever: he stirs it by the new fire, and for once it will be hot.
+        s.marker("Bertram", "SetTrigger", "Stir")
+        say(s, "Bertram", "Joy", T("Then tonight, sir, for the first time in eleven years, the tea will be hot.",
+                                   "Значит, сегодня, сударь, впервые за одиннадцать лет чай будет горячим.",
+                                   "Dann ist der Tee heute Abend, mein Herr, zum ersten Mal seit elf Jahren heiß.",
+                                   "Entonces esta noche, señor, por primera vez en once años, el té estará caliente.",
+                                   "Alors ce soir, monsieur, pour la première fois en onze ans, le thé sera chaud."))
+        s.face("Orrin", story.world(hall, (-1, -5)))
+        say(s, "Orrin", "Surprise", T("You have served cold tea for eleven years?", "Вы одиннадцать лет подавали холодный чай?",
+                                      "Sie servieren seit elf Jahren kalten Tee?", "¿Lleva once años sirviendo té frío?",
+                                      "Vous servez du thé froid depuis onze ans ?"))
+        say(s, "Bertram", "Talk", T("Nobody complained, sir.", "Никто не жаловался, сударь.", "Es hat sich niemand beschwert, mein Herr.",
+                                    "Nadie se ha quejado, señor.", "Personne ne s'est plaint, monsieur."))
+        say(s, "Orrin", "Sad", T("Nobody came, Bertram.", "Никто и не приходил, Бертрам.", "Es kam ja auch niemand, Bertram.",
+                                 "Es que no venía nadie, Bertram.", "Personne ne venait, Bertram."))
+        say(s, "Bertram", "Sad", T("Quite, sir.", "Вот именно, сударь.", "Eben, mein Herr.", "Exacto, señor.", "Justement, monsieur."))
+
+    def dusty_armchair(s):
+        # Orrin pats his old chair, and eleven years of dust come up out of it in a cloud.
+        s.sound("object_broom_sweep", 1.6, 0.7)
+        s.glow("hall_armchair", "#b9ad98", 1.8)
+        say(s, "Orrin", "Surprise", T("Goodness. That's not an armchair, it's a cloud of dust with arms.",
+                                      "Батюшки. Это не кресло, а облако пыли с подлокотниками.",
+                                      "Du meine Güte. Das ist kein Sessel, das ist eine Staubwolke mit Armlehnen.",
+                                      "Madre mía. Esto no es un sillón, es una nube de polvo con brazos.",
+                                      "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
+
+    def resting_his_eyes(s):
+        # He opens his book to prove it, and is asleep before the page is turned.
+        s.marker("Orrin", "SetTrigger", "ReadBook")
+        s.wait(1.6)
+        say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
+        s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Pensativamente.", "Avec réflexion."))
+
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
            "Encender la chimenea fría", "Allumer la cheminée froide"), 1,
-         lambda s: renovation(s, story, "hall_fireplace", ["Orrin", "Bertram"], [
+         lambda s: (s.sound("assistant_breeze", 2.4, 0.6, at=0.4),
+                    calls_out(s, "Orrin", "Sad", T("Brr. In this hall even the draughts have draughts.",
+                                                   "Бр-р. В этом холле даже сквозняку холодно.",
+                                                   "Brr. In dieser Halle friert sogar der Durchzug.",
+                                                   "Brr. En este vestíbulo hasta las corrientes tienen frío.",
+                                                   "Brr. Dans ce hall, même les courants d'air ont froid.")),
+                    renovation(s, story, "hall_fireplace", ["Orrin", "Bertram"], [
              ("Orrin", "Talk", T("A hearth is the heart of a hall. A cold one makes the whole house shiver.",
                                  "Камин — сердце холла. Холодный камин — и весь дом дрожит.",
                                  "Der Kamin ist das Herz einer Halle. Ist er kalt, fröstelt das ganze Haus.",
@@ -999,11 +1067,17 @@ def write(chapter, story):
                                  "L'âtre est le cœur d'un hall. Froid, il fait frissonner toute la maison.")),
              ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сударь.", "Ich habe die Asche abgestaubt, mein Herr.",
                                   "Les quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
+             ("Orrin", "Surprise", T("Bertram. One does not dust ashes.", "Бертрам, с золы пыль не смахивают.",
+                                     "Bertram. Asche staubt man nicht ab.", "Bertram, a las cenizas no se les quita el polvo.",
+                                     "Bertram. On n'époussette pas des cendres.")),
+             ("Bertram", "Talk", T("In this house one does, sir.", "В этом доме смахивают, сударь.",
+                                   "In diesem Haus schon, mein Herr.", "En esta casa, sí, señor.",
+                                   "Dans cette maison, si, monsieur.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.",
-                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")),
+                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")), after=hot_tea,
                               # The nearest cell on the hearth's right lies in the wall, where Orrin stood half inside
                               # the panelling while he waited for his task: he stands a step out on the floor instead.
-                              places=[(hall, (-1, -3)), (hall, (-1, -5)), (hall, (-1, -2))])),
+                              places=[(hall, (-1, -3)), (hall, (-1, -5)), (hall, (-1, -2))]))),
         (T("Dust off the armchair", "Выбить пыль из кресла", "Den Sessel abklopfen", "Sacudir el sillón",
            "Dépoussiérer le fauteuil"), 1,
          lambda s: renovation(s, story, "hall_armchair", ["Orrin"], [
@@ -1012,8 +1086,17 @@ def write(chapter, story):
                                 "Jeder Kamin braucht einen Sessel, und jeder Sessel einen alten Zauberer.",
                                 "Toda chimenea necesita un sillón, y todo sillón, un viejo mago.",
                                 "Chaque cheminée a besoin d'un fauteuil, et chaque fauteuil d'un vieux magicien.")),
-         ], "CastEasy", ("Orrin", "Joy", T("Perfect for a nap.", "В самый раз, чтобы вздремнуть.", "Perfekt für ein Nickerchen.",
-                                           "Perfecto para una siesta.", "Parfait pour une sieste.")))),
+             ("Player", "Joy", T("For his naps?", "Чтобы в нём дремать?", "Für sein Nickerchen?", "¿Para sus siestas?",
+                                 "Pour ses siestes ?")),
+             ("Orrin", "Talk", T("I never nap, my dear. I rest my eyes. Thoughtfully.",
+                                 "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
+                                 "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
+                                 "Yo nunca duermo la siesta, querida. Descanso los ojos. Pensativamente.",
+                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Avec réflexion.")),
+         ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
+                                           "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
+                                           "L'endroit rêvé pour lire une page ou deux.")),
+                              before=dusty_armchair, after=resting_his_eyes)),
     ])
 
     def pendulum(s):
@@ -1101,6 +1184,28 @@ def write(chapter, story):
                                     "Une sorcière n'a jamais besoin d'échelle."), seconds=2.6)
         s.wait(2.8)
 
+    def nearly_put_down(s):
+        # The table shines like his tray: Bertram leans over it, the tray sinking toward it, and thinks better of it.
+        table = story.world(hall, story.AREAS[hall]["spots"]["hall_table"])
+        s.face("Bertram", table)
+        say(s, "Bertram", "Joy", T("Look at it shine, miss. A tray could be very happy on a table like that.",
+                                   "Посмотрите, как блестит, барышня. Подносу на таком столе было бы очень хорошо.",
+                                   "Sehen Sie nur, wie er glänzt, Fräulein. Ein Tablett wäre auf so einem Tisch sehr glücklich.",
+                                   "Mire cómo brilla, señorita. Una bandeja sería muy feliz en una mesa así.",
+                                   "Regardez comme elle brille, mademoiselle. Un plateau serait très heureux sur une table pareille."))
+        say(s, "Tilly", "Surprise", T("You're going to put it down!", "Вы его сейчас поставите!", "Sie stellen es gleich ab!",
+                                      "¡La va a dejar!", "Vous allez le poser !"))
+        s.face("Bertram", story.world(hall, (-6, -5)))
+        say(s, "Bertram", "Angry", T("Certainly not, miss. I was showing it the view.", "Ни в коем случае, барышня. Я показывал ему, какой отсюда вид.",
+                                     "Keineswegs, Fräulein. Ich habe ihm nur die Aussicht gezeigt.",
+                                     "Ni hablar, señorita. Solo le enseñaba las vistas.",
+                                     "Certainement pas, mademoiselle. Je lui montrais la vue."))
+        say(s, "Tilly", "Joy", T("Then I'll come tomorrow as a guest. You'll have to put it down for a guest!",
+                                 "Тогда я приду завтра в гости. Ради гостьи придётся поставить!",
+                                 "Dann komme ich morgen als Gast. Für einen Gast müssen Sie es abstellen!",
+                                 "Pues mañana vengo de invitada. ¡Por una invitada tendrá que dejarla!",
+                                 "Alors je viens demain en invitée. Pour une invitée, il faudra bien le poser !"))
+
     chapter.task(day6, "Dust", 212, hall, "02_hall/hall_carpet_v1_icon", [
         (T("Dust the tall shelf", "Протереть высокий шкаф", "Das hohe Regal abstauben", "Quitar el polvo a la estantería",
            "Épousseter la grande étagère"), 1,
@@ -1110,7 +1215,8 @@ def write(chapter, story):
                                   "Endlich, gnädige Frau, ein Abstauben, das etwas nützt. Erlauben Sie, dass ich die Aufsicht übernehme.",
                                   "Por fin, señora, una limpieza que sirve de algo. Permítame supervisar.",
                                   "Enfin, madame, un époussetage utile. Permettez-moi de superviser.")),
-         ], "CastEasy", ("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable.")),
+         ], "CastEasy", ("Bertram", "Sad", T("Spotless. Nearly.", "Ни пылинки. Почти.", "Makellos. Fast.", "Impecable. Casi.",
+                                             "Impeccable. Presque.")),
                               # The nearest cell on the shelf's right lies in the wall, where Bertram stood half
                               # inside the panelling: he stands on the shelf's left, beside the hero, his bubbles
                               # rising over the shelf.
@@ -1126,8 +1232,7 @@ def write(chapter, story):
                                   "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
                                   "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
                                   "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt.")),
-         ], "CastStar", ("Tilly", "Joy", T("I'll be a guest! Tomorrow!", "Я буду гостьей! Завтра!", "Ich komme als Gast! Morgen!",
-                                           "¡Yo seré la invitada! ¡Mañana!", "Je serai une invitée ! Demain !")),
+         ], "CastStar", None, after=nearly_put_down,
                               # The cells nearest the table lie behind the fern in the corner: the three stand on the
                               # table's open side, the hero left of it, Bertram at its right, and Tilly between
                               # them a step back, by the table's near corner, with room on either side of her.
@@ -1191,6 +1296,38 @@ def write(chapter, story):
                                   "Weil am Ende alle Laternen brannten.", "Porque terminaba con todos los faroles encendidos.",
                                   "Parce qu'à la fin, toutes les lanternes étaient allumées."))
 
+    def book_growls(s):
+        # One of the spell books on the shelf rumbles and jumps as they come up, and Tilly jumps with it.
+        s.sound("object_wooden_crack", 1.2, 0.8)
+        s.glow("library_shelf_middle", "#c8d0ff", 1.4)
+        s.wait(0.8)
+
+    def lost_to_chapter_one(s):
+        # Tilly turns her back on them all with her book, and is gone into it.
+        s.face("Tilly", story.world(library, (-3, -7)))
+        say(s, "Tilly", "Talk", T("Chapter one. \"Lights.\" Shh, I'm reading.", "Глава первая. «Огоньки». Тс-с, я читаю.",
+                                  "Kapitel eins. „Lichter.“ Pst, ich lese.", "Capítulo uno. «Luces». Chis, que estoy leyendo.",
+                                  "Chapitre un. « Les lumières. » Chut, je lis."))
+        s.face("Orrin", story.world(library, (-1, -1)))
+        say(s, "Orrin", "Joy", T("We shan't hear another word from her till supper.", "Теперь до ужина мы от неё ни слова не услышим.",
+                                 "Bis zum Abendessen hören wir kein Wort mehr von ihr.", "Hasta la cena no le sacaremos ni una palabra.",
+                                 "On ne l'entendra plus jusqu'au dîner."))
+
+    def her_hand(s):
+        # Orrin knows the hand that drew the map, and something comes back to him, not quite all of it.
+        s.face("Orrin", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
+        say(s, "Orrin", "Sad", T("The old lady drew this. She showed me that room when I was a boy. But how did we get in?",
+                                 "Это рисовала старая хозяйка. Она показала мне ту комнату, когда я был мальчишкой. Только как мы туда попали?",
+                                 "Das hat die alte Dame gezeichnet. Sie zeigte mir den Raum, als ich klein war. Nur wie kamen wir hinein?",
+                                 "Lo dibujó la señora. Me enseñó esa habitación cuando yo era niño. Pero ¿cómo entramos?",
+                                 "C'est la vieille dame qui l'a dessinée. Elle m'a montré cette pièce quand j'étais petit. Mais comment y entrait-on ?"))
+        s.face("Bertram", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
+        say(s, "Bertram", "Angry", T("Sixty years without a duster. I shall need a bigger one.",
+                                     "Шестьдесят лет без метёлки. Мне понадобится метёлка побольше.",
+                                     "Sechzig Jahre ohne Staubwedel. Da brauche ich einen größeren.",
+                                     "Sesenta años sin plumero. Voy a necesitar uno más grande.",
+                                     "Soixante ans sans plumeau. Il m'en faudra un plus grand."))
+
     chapter.task(day7, "Books", 213, library, "03_directors_office/library_shelf_west_v1_icon", [
         (T("Sort the poetry shelf", "Разобрать полку со стихами", "Das Gedichtregal ordnen", "Ordenar la estantería de poesía",
            "Ranger l'étagère de poésie"), 1,
@@ -1229,6 +1366,14 @@ def write(chapter, story):
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
          lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
+             ("Tilly", "Surprise", T("Orrin! That book just growled at me!", "Оррин! Эта книга на меня зарычала!",
+                                     "Orrin! Das Buch hat mich gerade angeknurrt!", "¡Orrin! ¡Ese libro me ha gruñido!",
+                                     "Orrin ! Ce livre vient de me grogner dessus !")),
+             ("Orrin", "Talk", T("That is \"Thunder for Beginners\". It does that. Put it back gently.",
+                                 "Это «Гром для начинающих». С ней такое бывает. Поставь её на место, только бережно.",
+                                 "Das ist „Donner für Anfänger“. Das macht es öfter. Stell es vorsichtig zurück.",
+                                 "Es «Truenos para principiantes». Lo hace a menudo. Devuélvelo a su sitio con cuidado.",
+                                 "C'est « Le Tonnerre pour débutants ». Il fait toujours ça. Remets-le doucement.")),
              ("Tilly", "Surprise", T("Spell books! Real ones! Can I read one? Just one? Just the pictures?",
                                      "Книги заклинаний! Настоящие! Можно одну? Хоть одну? Хоть картинки?",
                                      "Zauberbücher! Echte! Darf ich eins lesen? Nur eins? Nur die Bilder?",
@@ -1241,6 +1386,7 @@ def write(chapter, story):
                                 "Commence par celui-ci. Chapitre un : « Les lumières, et comment ne pas brûler son chapeau ».")),
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
                                            "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
+             before=book_growls, after=lost_to_chapter_one,
              # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
              # place, she stays where she sorted the poetry rather than stepping up just behind the desk, and Tilly
              # goes round the desk to the shelf's far side, a step out from the wall, in which the cell beside the
@@ -1263,7 +1409,7 @@ def write(chapter, story):
               [216]),
          ], "CastEasy", ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
                                                   "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
-                                                  "Une pièce que je n'ai jamais époussetée ?")),
+                                                  "Une pièce que je n'ai jamais époussetée ?")), after=her_hand,
                               # The nearest cell left for Orrin lies just behind the desk, which hid him to the
                               # waist, and the open floor before the shelf lies where the card of the task he names
                               # shows, over his face: he stands at the hero's right, beside the poetry where she
@@ -1291,6 +1437,20 @@ def write(chapter, story):
                                 "Tes mains sur ma baguette ont fait un très bon sort de pluie, Tilly. Seulement, ce n'était pas le bon. Respire, et réessaie.")),
         ])
 
+    def tilly_helps_again(s):
+        # Tilly holds up her own wand with the hero's, as chapter two says.
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        s.wait(1.0)
+
+    def chapter_three(s):
+        say(s, "Tilly", "Surprise", T("What's chapter three?", "А что в третьей главе?", "Und was ist Kapitel drei?",
+                                      "¿Y qué hay en el capítulo tres?", "Et c'est quoi, le chapitre trois ?"))
+        s.face("Orrin", story.world(library, (-1, -3)))
+        say(s, "Orrin", "Surprise", T("Dragons. Chapter three can wait a year or two.", "Драконы. Третья глава подождёт годик-другой.",
+                                      "Drachen. Kapitel drei kann noch ein, zwei Jahre warten.",
+                                      "Dragones. El capítulo tres puede esperar un año o dos.",
+                                      "Les dragons. Le chapitre trois peut attendre un an ou deux."))
+
     def out_of_the_corner(s, stage):
         # The hero was left by the map shelf, in the corner between its bookcases, where Orrin and Wren stand in her way:
         # Wren goes off to the far end of the room as the scene opens, and lets her out; she waits before the hearth
@@ -1314,15 +1474,25 @@ def write(chapter, story):
         (T("Light the library fire", "Разжечь камин в библиотеке", "Das Feuer in der Bibliothek anzünden",
            "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
          lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
-             ("Orrin", "Joy", T("Well, Tilly. Shall we dry the books?", "Ну что, Тилли. Просушим книги?",
-                                "Nun, Tilly. Sollen wir die Bücher trocknen?", "Bueno, Tilly. ¿Secamos los libros?",
-                                "Eh bien, Tilly. On sèche les livres ?")),
-             ("Tilly", "Joy", T("With a real fire spell! Chapter two!", "Настоящим огненным заклинанием! Глава вторая!",
-                                "Mit einem echten Feuerzauber! Kapitel zwei!", "¡Con un hechizo de fuego de verdad! ¡Capítulo dos!",
-                                "Avec un vrai sort de feu ! Chapitre deux !")),
+             ("Orrin", "Sad", T("\"Lights, and how not to set your hat on fire.\" Soaked through, poor thing.",
+                                "«Огоньки, или Как не поджечь себе шляпу». Промокла насквозь, бедняжка.",
+                                "„Lichter – oder wie man sich nicht den Hut anzündet“. Völlig durchnässt, das arme Ding.",
+                                "«Luces, y cómo no quemarte el sombrero». Empapado, pobrecito.",
+                                "« Les lumières, et comment ne pas brûler son chapeau ». Trempé, le pauvre.")),
+             ("Tilly", "Sad", T("That was my rain. Sorry, book.", "Это мой дождь. Прости, книжка.", "Das war mein Regen. Entschuldige, Buch.",
+                                "Ha sido mi lluvia. Perdona, libro.", "C'était ma pluie. Pardon, livre.")),
+             ("Orrin", "Joy", T("Then let us dry it, Tilly. Chapter two is fire.", "Тогда давай её просушим, Тилли. Глава вторая — огонь.",
+                                "Dann trocknen wir es eben, Tilly. Kapitel zwei ist Feuer.",
+                                "Pues vamos a secarlo, Tilly. El capítulo dos es el fuego.",
+                                "Alors faisons-le sécher, Tilly. Le chapitre deux, c'est le feu.")),
+             ("Tilly", "Joy", T("A real fire spell! Hands on the wand, think warm, don't sneeze!",
+                                "Настоящее огненное заклинание! Руки на палочку, думать о тёплом, не чихать!",
+                                "Ein echter Feuerzauber! Hände an den Zauberstab, warm denken, nicht niesen!",
+                                "¡Un hechizo de fuego de verdad! Manos en la varita, pensar en calor, ¡no estornudar!",
+                                "Un vrai sort de feu ! Les mains sur la baguette, penser chaud, ne pas éternuer !")),
          ], "CastFire", ("Orrin", "Joy", T("A real witch in the making.", "Растёт настоящая ведьма.",
                                            "Da wächst eine echte Hexe heran.", "Aquí tenemos a una brujita de verdad.",
-                                           "Une vraie sorcière en herbe.")),
+                                           "Une vraie sorcière en herbe.")), then=tilly_helps_again, after=chapter_three,
                               # The fireplace's far side lies in the wall, where Orrin stood half inside the
                               # panelling, and the cells along the back of the room stand just before the middle shelf
                               # or behind the desk or the easel: the hero stands between the shelves, Orrin nearest the
@@ -1330,6 +1500,27 @@ def write(chapter, story):
                               # floor before them.
                               places=[(library, (-1, -3)), (library, (-2, -5)), (library, (-1, -5))])),
     ])
+
+    def one_last_fluff(s):
+        # Wren gives the cushion a breeze of her own to finish it, and blows Orrin's dent clean out of it.
+        s.marker("Wren", "PlayAnimation", "StartWind")
+        s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 1.8)
+        s.wait(2.0)
+        say(s, "Wren", "Surprise", T("Oh. Now it's Wren-shaped.", "Ой. Теперь вмятина по форме Рен.", "Oh. Jetzt ist er Wren-förmig.",
+                                     "Vaya. Ahora tiene forma de Wren.", "Oh. Maintenant, il est en forme de Wren."))
+        s.face("Player", story.world(library, story.AREAS[library]["spots"]["library_armchair"]))
+        say(s, "Player", "Joy", T("Don't tell Orrin.", "Только Оррину не говори.", "Sag's nicht Orrin.", "No se lo digas a Orrin.",
+                                  "Ne le dis pas à Orrin."))
+
+    def follow_the_feathers(s):
+        # The trail runs off across the floor, and Tilly is after it before anybody can stop her.
+        say(s, "Bertram", "Angry", T("And they lead to the map shelf. Button, you rascal.", "И ведут к полке с картами. Пуговка, негодница.",
+                                     "Und sie führen zum Kartenregal. Knopf, du Schlingel.", "Y llevan a la estantería de mapas. Botón, bribón.",
+                                     "Et elle mène à l'étagère des cartes. Bouton, petit chenapan."))
+        say(s, "Tilly", "Joy", T("Let's follow them!", "Пойдём по следу!", "Folgen wir ihnen!", "¡Sigámoslas!", "Suivons-les !"),
+            seconds=1.8)
+        s.send("Tilly", library, (-2, -2))
+        s.wait(1.0)
 
     chapter.task(day7, "Corner", 215, library, "03_directors_office/library_desk_v1_icon", [
         (T("Clear the old desk", "Разобрать старый стол", "Den alten Schreibtisch aufräumen",
@@ -1364,22 +1555,44 @@ def write(chapter, story):
              ("Wren", "Talk", T("This chair has a dent exactly the shape of Orrin.", "В этом кресле вмятина точь-в-точь по форме Оррина.",
                                 "Dieser Sessel hat eine Delle genau in Orrins Form.", "Este sillón tiene un hueco con la forma exacta de Orrin.",
                                 "Ce fauteuil a un creux exactement de la forme d'Orrin.")),
-         ], "CastFire", ("Wren", "Joy", T("Still Orrin-shaped. But comfier.", "Всё ещё по форме Оррина. Но мягче.",
+             ("Player", "Joy", T("He's read in it for fifty years.", "Он читает в нём уже пятьдесят лет.",
+                                 "Er liest seit fünfzig Jahren darin.", "Lleva cincuenta años leyendo en él.",
+                                 "Il y lit depuis cinquante ans.")),
+             ("Wren", "Joy", T("I could plant something in the dent. A little fern.", "Я бы посадила что-нибудь во вмятину. Маленький папоротник.",
+                               "Ich könnte etwas in die Delle pflanzen. Einen kleinen Farn.",
+                               "Podría plantar algo en el hueco. Un helecho pequeñito.",
+                               "Je pourrais planter quelque chose dans le creux. Une petite fougère.")),
+             ("Player", "Angry", T("Wren.", "Рен.", "Wren.", "Wren.", "Wren.")),
+             ("Wren", "Joy", T("A very small one!", "Совсем маленький!", "Einen ganz kleinen!", "¡Uno muy pequeñito!",
+                               "Une toute petite !")),
+         ], "CastStar", ("Wren", "Joy", T("Still Orrin-shaped. But comfier.", "Всё ещё по форме Оррина. Но мягче.",
                                           "Immer noch Orrin-förmig. Aber bequemer.", "Sigue con forma de Orrin. Pero más cómodo.",
-                                          "Toujours en forme d'Orrin. Mais plus confortable.")))),
+                                          "Toujours en forme d'Orrin. Mais plus confortable.")), after=one_last_fluff)),
         (T("Unroll the old rug", "Развернуть старый ковёр", "Den alten Teppich ausrollen",
            "Desenrollar la vieja alfombra", "Dérouler le vieux tapis"), 1,
-         lambda s: renovation(s, story, "library_rug", ["Tilly", "Bertram"], [
-             ("Tilly", "Surprise", T("Feathers! There's a trail of feathers under the rug. Owl feathers!",
-                                     "Перья! Под ковром дорожка из перьев. Совиных!",
-                                     "Federn! Unter dem Teppich ist eine Federspur. Eulenfedern!",
-                                     "¡Plumas! Hay un rastro de plumas bajo la alfombra. ¡De lechuza!",
-                                     "Des plumes ! Il y a une traînée de plumes sous le tapis. Des plumes de chouette !")),
-             ("Bertram", "Angry", T("And they lead to the map shelf. Button, you rascal.", "И ведут к полке с картами. Пуговка, негодница.",
-                                    "Und sie führen zum Kartenregal. Knopf, du Schlingel.", "Y llevan a la estantería de mapas. Botón, bribón.",
-                                    "Et elle mène à l'étagère des cartes. Bouton, petit chenapan.")),
-         ], "CastEasy", ("Tilly", "Joy", T("Let's follow them!", "Пойдём по следу!", "Folgen wir ihnen!",
-                                           "¡Sigámoslas!", "Suivons-les !")))),
+         lambda s: (calls_out(s, "Bertram", "Sad", T("Madam! A carriage with green wheels has stopped at the gate.",
+                                                     "Сударыня! У ворот остановилась карета с зелёными колёсами.",
+                                                     "Gnädige Frau! Am Tor hält eine Kutsche mit grünen Rädern.",
+                                                     "¡Señora! Un carruaje de ruedas verdes se ha parado en la verja.",
+                                                     "Madame ! Une calèche aux roues vertes s'est arrêtée au portail.")),
+                    renovation(s, story, "library_rug", ["Tilly", "Bertram"], [
+             ("Tilly", "Surprise", T("Is it the dragon?", "Это дракон?", "Ist es der Drache?", "¿Es el dragón?", "C'est le dragon ?")),
+             ("Bertram", "Sad", T("Worse, miss. It is Mr Varnish, with a measuring tape. He is measuring our front steps.",
+                                  "Хуже, барышня. Это господин Варниш с рулеткой. Он меряет наше крыльцо.",
+                                  "Schlimmer, Fräulein. Es ist Herr Varnish, mit einem Maßband. Er misst unsere Eingangsstufen aus.",
+                                  "Peor, señorita. Es el señor Varnish, con una cinta métrica. Está midiendo los escalones de la entrada.",
+                                  "Pire, mademoiselle. C'est M. Varnish, avec un mètre ruban. Il mesure notre perron.")),
+             ("Player", "Angry", T("Let him measure. We've a house to finish. Help me with this rug.",
+                                   "Пусть меряет. А нам надо дом доделать. Помогите-ка с ковром.",
+                                   "Soll er doch messen. Wir haben ein Haus fertigzumachen. Und jetzt der Teppich!",
+                                   "Que mida. Nosotros tenemos una casa que terminar. ¡Y ahora, la alfombra!",
+                                   "Qu'il mesure. Nous, on a une maison à finir. Aidez-moi avec ce tapis.")),
+         ], "CastEasy", ("Tilly", "Surprise", T("Feathers! A trail of owl feathers, under the rug!",
+                                                "Перья! Под ковром дорожка из совиных перьев!",
+                                                "Federn! Eine Spur aus Eulenfedern, unter dem Teppich!",
+                                                "¡Plumas! ¡Un rastro de plumas de lechuza bajo la alfombra!",
+                                                "Des plumes ! Une traînée de plumes de chouette, sous le tapis !")),
+             after=follow_the_feathers))),
     ])
 
     # The map shelf on the library's left wall, and the cell before it where Glimmer flickers.
@@ -1412,6 +1625,37 @@ def write(chapter, story):
         s.send("Glimmer", library, GLIMMER_AT_THE_SHELF, at=0.2)
         beat(s)
 
+    def the_dark_room(s):
+        # The room behind the shelf has had no light for sixty years: it darkens round them as they stand in it, and
+        # the candles bring it back.
+        s.brightness(secret, 0.6, 9.0)
+
+    def orrin_remembers(s):
+        # In the candlelight it all comes back to Orrin, and the hero gives him back his own words.
+        chest = story.world(secret, story.AREAS[secret]["spots"]["secret_chest"])
+        s.face("Orrin", chest)
+        # The view comes in on the two of them while he remembers, and goes back to the room as he jokes.
+        two = [story.world(*s.places[who]) for who in ("Player", "Orrin")]
+        middle = [round((two[0][0] + two[1][0]) / 2, 3), round((two[0][1] + two[1][1]) / 2, 3)]
+        s.camera(middle, story.fitting(28, middle, chest, two), 12.0, blend_in=1.2, blend_out=1.2)
+        say(s, "Orrin", "Sad", T("I have stood here before. I was a boy, no taller than Tilly.",
+                                 "Я уже стоял здесь. Мальчишкой, не выше Тилли.",
+                                 "Hier habe ich schon einmal gestanden. Als Junge, nicht größer als Tilly.",
+                                 "Ya había estado aquí. De niño, no más alto que Tilly.",
+                                 "Je suis déjà venu ici. J'étais un garçon, pas plus grand que Tilly."))
+        say(s, "Orrin", "Sad", T("She said, \"One day this lantern will need you, Orrin.\" And I forgot. All these years, I forgot.",
+                                 "Она сказала: «Однажды этот фонарь позовёт тебя, Оррин». А я забыл. Столько лет — и забыл.",
+                                 "Sie sagte: „Eines Tages wird diese Laterne dich brauchen, Orrin.“ Und ich habe es vergessen. All die Jahre.",
+                                 "Me dijo: «Un día este farol te necesitará, Orrin». Y lo olvidé. Todos estos años, lo olvidé.",
+                                 "Elle m'a dit : « Un jour, cette lanterne aura besoin de toi, Orrin. » Et j'ai oublié. Toutes ces années."))
+        s.face("Player", story.world(*s.places["Orrin"]))
+        say(s, "Player", "Joy", T("Names are slippery things. Stories stay.", "Имена — скользкая штука. А истории остаются.",
+                                  "Namen entwischen einem leicht. Geschichten bleiben.", "Los nombres resbalan. Las historias se quedan.",
+                                  "Les noms, ça glisse. Les histoires, elles, restent."))
+        say(s, "Orrin", "Joy", T("Did I say that? I'm cleverer than I look.", "Это я так сказал? Да я умнее, чем кажусь.",
+                                 "Habe ich das gesagt? Ich bin klüger, als ich aussehe.", "¿Eso lo dije yo? Soy más listo de lo que parezco.",
+                                 "J'ai dit ça, moi ? Je suis plus malin que j'en ai l'air."))
+
     chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
         (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
            "Hallar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
@@ -1439,9 +1683,15 @@ def write(chapter, story):
              ("Tilly", "Talk", T("It's all dusty and round and secret. I love it.", "Тут всё пыльное, круглое и тайное. Обожаю.",
                                  "Hier ist alles staubig und rund und geheim. Herrlich!", "Todo es polvoriento, redondo y secreto. Me encanta.",
                                  "Tout est poussiéreux, rond et secret. J'adore.")),
+             ("Tilly", "Surprise", T("And dark. Can we have the candles, please? Now?",
+                                     "И тёмное. А можно зажечь свечи? Прямо сейчас?",
+                                     "Und dunkel. Können wir bitte die Kerzen anmachen? Jetzt gleich?",
+                                     "Y oscuro. ¿Encendemos las velas, por favor? ¿Ya?",
+                                     "Et sombre. On peut avoir les bougies, s'il te plaît ? Tout de suite ?")),
          ], "CastFire", ("Orrin", "Surprise", T("The great lantern... it's still here.", "Великий фонарь... он всё ещё здесь.",
                                                 "Die große Laterne... sie ist noch da.", "El gran farol... sigue aquí.",
-                                                "La grande lanterne... elle est toujours là."))))),
+                                                "La grande lanterne... elle est toujours là.")),
+             before=the_dark_room, after=orrin_remembers))),
     ])
 
     def the_hoard(s):
@@ -1476,6 +1726,14 @@ def write(chapter, story):
                                 "Botón, ladronzuelo maravilloso. La has guardado todo este tiempo.",
                                 "Bouton, espèce de merveilleux voleur. Tu l'as gardé bien à l'abri tout ce temps.")),
         ])
+        # The thief takes the praise as his due, and Bertram forgives him nearly everything.
+        say(s, "owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
+        s.face("Bertram", story.world(secret, (-4, -1)))
+        say(s, "Bertram", "Joy", T("I shall never scold him again, madam. Except about the spoons.",
+                                   "Больше никогда не буду её ругать, сударыня. Разве что за ложки.",
+                                   "Ich werde ihn nie wieder schelten, gnädige Frau. Höchstens wegen der Löffel.",
+                                   "No volveré a regañarle nunca, señora. Salvo por las cucharas.",
+                                   "Je ne le gronderai plus jamais, madame. Sauf pour les cuillères."))
 
     # The great lantern's party, facing the player from the open floor before it, each a step at most from where they
     # stood at the shelf: the hero on the right, so that her bubble covers nobody, Wren and little Tilly in front,
@@ -1547,17 +1805,20 @@ def write(chapter, story):
                               "Habitada e iluminada. A ver qué dice a eso.", "Habité et éclairé. Qu'il vienne donc dire le contraire !")),
         ])
         s.letter("letter_varnish_leaves", T(
-            "To the lady of Lumenfold. I have read the deed. I have also seen the light from the road, and I confess I "
-            "stopped my carriage to look. I have torn up the bill of sale. Please keep the pen.",
-            "Хозяйке Люменфолда. Я прочёл дарственную. А ещё увидел свет с дороги и, признаюсь, остановил карету, чтобы "
-            "посмотреть. Купчую я разорвал. Ручку оставьте себе.",
-            "An die Herrin von Lumenfold. Ich habe die Urkunde gelesen. Ich habe auch das Licht von der Straße aus "
-            "gesehen und, ich gestehe, meine Kutsche angehalten, um es zu betrachten. Den Kaufvertrag habe ich zerrissen. "
-            "Behalten Sie den Füller.",
-            "A la señora de Lumenfold. He leído la escritura. También he visto la luz desde el camino y, lo confieso, "
-            "detuve mi carruaje para mirarla. He roto el contrato de venta. Quédese la pluma.",
-            "À la dame de Lumenfold. J'ai lu l'acte de propriété. J'ai aussi vu la lumière depuis la route et, je l'avoue, j'ai "
-            "arrêté ma calèche pour la regarder. J'ai déchiré le contrat de vente. Gardez la plume."),
+            "To the lady of Lumenfold. I came with my measuring tape to count your steps, and stayed in my carriage to "
+            "watch your windows light up, one by one. I have read the deed. I have torn up the bill of sale. Please keep "
+            "the pen.",
+            "Хозяйке Люменфолда. Я приехал с рулеткой мерить ваше крыльцо, а остался сидеть в карете и смотреть, как одно "
+            "за другим загораются ваши окна. Дарственную я прочёл. Купчую разорвал. Ручку оставьте себе.",
+            "An die Herrin von Lumenfold. Ich kam mit meinem Maßband, um Ihre Stufen auszumessen, und blieb in meiner "
+            "Kutsche sitzen, um zuzusehen, wie Ihre Fenster eines nach dem anderen hell wurden. Ich habe die Urkunde "
+            "gelesen. Den Kaufvertrag habe ich zerrissen. Behalten Sie den Füller.",
+            "A la señora de Lumenfold. Vine con mi cinta métrica a medir sus escalones y me quedé en el carruaje viendo "
+            "cómo se encendían sus ventanas, una tras otra. He leído la escritura. He roto el contrato de venta. Quédese "
+            "la pluma.",
+            "À la dame de Lumenfold. Je suis venu avec mon mètre ruban mesurer votre perron, et je suis resté dans ma "
+            "calèche à regarder vos fenêtres s'allumer, l'une après l'autre. J'ai lu l'acte de propriété. J'ai déchiré "
+            "le contrat de vente. Gardez la plume."),
             T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         # Bertram's pond, which was never to blame, has the last word on the story's tears.
@@ -1568,7 +1829,7 @@ def write(chapter, story):
             ("Tilly", "Surprise", T("Bertram, there's no pond in here.", "Бертрам, тут же нет пруда.",
                                     "Bertram, hier drin gibt es doch gar keinen Teich.", "Bertram, aquí dentro no hay ningún estanque.",
                                     "Bertram, il n'y a pas d'étang ici.")),
-            ("Bertram", "Joy", T("Then I am crying, miss. A little. Tea, anyone?", "Тогда плачу, мисс. Самую малость. Кому чаю?",
+            ("Bertram", "Joy", T("Then I am crying, miss. A little. Tea, anyone?", "Тогда плачу, барышня. Самую малость. Кому чаю?",
                                  "Dann weine ich eben, kleines Fräulein. Ein bisschen. Tee, jemand?",
                                  "Entonces sí lloro, señorita. Un poquito. ¿Alguien quiere té?",
                                  "Alors je pleure, mademoiselle. Un peu. Du thé, quelqu'un ?")),
