@@ -911,10 +911,10 @@ def main():
     left, right = min(p[0] for p in corners), max(p[0] for p in corners)
     bottom, top = min(p[1] for p in corners), max(p[1] for p in corners) + WALL_REACH
     backdrop = draw_backdrop(AREAS, world_of, (left, bottom, right, top))
-    # Every child of the manor is an area, which the map builds from the Tiled map of its name; the backdrop is the
-    # manor's own picture.
+    # Every bare child of the manor is an area, which the map builds from the Tiled map of its name; the backdrop's tiles
+    # come first, as scenery behind them all.
     children["SecretCourt"] = write_court(court)
-    manor = {"components": backdrop, "children": children}
+    manor = {"children": {**backdrop, **children}}
     # Its camera frames every area, the tallest pictures included, on a screen as narrow as 4:3.
     size = max((top - bottom) / 2, (right - left) / 2 / NARROWEST_SCREEN) * 1.04
     templates = {"Manor": manor, "ManorView": view((left + right) / 2, (bottom + top) / 2, size)}

@@ -3,6 +3,7 @@
 It is drawn in the manor's own units (100 pixels to the unit) from where the areas lie, painted at a quarter of the
 resolution, since all of it is soft and far away.
 """
+import json
 import math
 import os
 
@@ -13,6 +14,18 @@ MARGIN = 9.0
 # Wide enough that the whole manor's view on a screen as wide as 2.4:1 still stands on the backdrop.
 SIDE_MARGIN = 32.0
 SKY_HEIGHT = 16.0
+# The picture is drawn in tiles, columns by rows, so that only those near the view are held; each is grown by a reach of
+# the drawing round it, for its seams to filter as the whole picture does, and they overlap by a texel on either side of
+# a seam, so that no line of pixels falls between two.
+TILES = (4, 2)
+REACH = 4
+# Tiles begin on this grid of texels, so that their smaller levels average the very texels that the whole picture's do.
+GRID = 4
+
+
+def texels(length):
+    """What the packer makes of a length of the drawing: rounded half away from zero, as it rounds."""
+    return math.floor(length * SCALE + 0.5)
 
 
 def draw_backdrop(areas, world_of, bounds):
@@ -59,7 +72,9 @@ def draw_backdrop(areas, world_of, bounds):
     top_edge = [p for p in meadow if p[1] <= centre_y(meadow)]
     high = min(y for _, y in meadow)
     rand = Rand(17)
-    out = [f'<rect width="{w:.0f}" height="{h:.0f}" fill="url(#bd-sky)"/>']
+    # The sky runs on over the rows that round the picture's height up.
+    frame = picture_frame(float(f"{w:.0f}"), float(f"{h:.0f}"))
+    out = [f'<rect width="{w:.0f}" height="{frame["top"] + frame["height"]!r}" fill="url(#bd-sky)"/>']
     sky_base = high
     # The horizon slopes with the manor's far side: the sky, the hills and the forest follow it.
     ground_line = lambda x: horizon_at(meadow, min(max(x, 1), w - 1))
@@ -125,15 +140,60 @@ def draw_backdrop(areas, world_of, bounds):
   <radialGradient id="bd-vignette" cx=".5" cy=".5" r=".72"><stop offset=".7" stop-color="#140a30" stop-opacity="0"/><stop offset="1" stop-color="#140a30" stop-opacity=".55"/></radialGradient>
   <filter id="bd-soft" x="-20%" y="-60%" width="140%" height="220%"><feGaussianBlur stdDeviation="22"/></filter>
 </defs>"""
-    # The picture hangs on the manor's own origin: its pivot is where the origin falls in it.
-    pivot = ((0 - left) / (right - left), (0 - bottom) / (top - bottom))
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:.0f}" height="{h:.0f}" data-scale="{SCALE}" '
-           f'data-pivot="{pivot[0]:.5f} {pivot[1]:.5f}">\n'
+    # The picture hangs on the manor's own origin: its pivot is where the origin falls in it, counted in the texels of a
+    # picture whose height the frame rounds up by the rows it adds below.
+    high, wide = texels(float(f"{h:.0f}")), texels(float(f"{w:.0f}"))
+    pivot = (float(f"{(0 - left) / (right - left):.5f}"), float(f"{(0 - bottom) / (top - bottom):.5f}"))
+    pivot = (pivot[0], (pivot[1] * high + frame["texels"] - high) / frame["texels"])
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{frame["width"]!r}" height="{frame["height"]!r}" '
+           f'viewBox="{frame["left"]!r} {frame["top"]!r} {frame["width"]!r} {frame["height"]!r}" data-scale="{SCALE}" '
+           f'data-pivot="{pivot[0]!r} {pivot[1]!r}">\n'
            "  <title>The dusk round the manor: sky, hills, the forest's edge and the meadow</title>\n"
            + defs + "\n" + "\n".join(out) + "\n</svg>\n")
     with open("content/map/manor_backdrop.svg", "w") as file:
         file.write(svg)
-    return {"SpriteRenderer": {"sprite": "map/manor_backdrop", "sortingLayer": "Background"}}
+    rows, renderers = tiles(wide, frame["texels"], pivot)
+    with open("content/map/manor_backdrop.variants.json", "w") as file:
+        file.write("// The whole dusk, for the testers' pages, and the tiles that the map draws of it.\n"
+                   + json.dumps(rows, indent=2) + "\n")
+    return renderers
+
+
+def picture_frame(w, h):
+    """The drawing's frame, its height rounded up to the grid by rows below it, placed exactly as the drawing of w by h
+    was: the packer draws the frame at twice its texels and fits it in, so the scale and the centring on the tighter
+    axis are the same."""
+    wide, high = texels(w), texels(h)
+    rounded = -(-high // GRID) * GRID
+    if wide / w <= high / h:
+        fit = 2 * wide / w
+        top = -(2 * high - fit * h) / 2 / fit
+        return {"left": 0.0, "top": top, "width": w, "height": 2 * rounded / fit, "texels": rounded}
+    fit = 2 * high / h
+    return {"left": -(2 * wide - fit * w) / 2 / fit, "top": 0.0, "width": 2 * wide / fit, "height": h + (rounded - high) * 2 / fit,
+            "texels": rounded}
+
+
+def tiles(wide, high, pivot):
+    """The variants' rows (the whole picture and its tiles) and the map's renderers of the tiles, each hung so that it
+    lies where its part of the whole would."""
+    def bounds(length, count):
+        return [0] + [round(length * k / count / GRID) * GRID for k in range(1, count)] + [length]
+    columns, lines = bounds(wide, TILES[0]), bounds(high, TILES[1])
+    origin = (pivot[0] * wide, high - pivot[1] * high)
+    rows, renderers = {"manor_backdrop": {}}, {}
+    for row in range(TILES[1]):
+        for column in range(TILES[0]):
+            x0 = columns[column] - (column > 0)
+            x1 = columns[column + 1] + (column + 1 < TILES[0])
+            y0 = lines[row] - (row > 0)
+            y1 = lines[row + 1] + (row + 1 < TILES[1])
+            name = f"manor_backdrop_{row}_{column}"
+            rows[name] = {"cut": [x0 / SCALE, y0 / SCALE, (x1 - x0) / SCALE, (y1 - y0) / SCALE], "reach": REACH,
+                          "pivot": [(origin[0] - x0) / (x1 - x0), (y1 - origin[1]) / (y1 - y0)]}
+            renderers[f"Backdrop_{row}_{column}"] = {
+                "components": {"SpriteRenderer": {"sprite": f"map/{name}", "sortingLayer": "Background"}}}
+    return rows, renderers
 
 
 def convex_hull(points):

@@ -119,6 +119,25 @@ TEST_F(Packer, OneDrawingMakesItsVariantsOnOnePage)
     EXPECT_EQ(Assets::Find<SpriteAtlas>("gems/Tiles")->GetSprite("green"), sprites[1]);
 }
 
+TEST_F(Packer, ACutGrownByItsReachHoldsTheDrawingRoundIt)
+{
+    Write("gems/Tiles/square.variants.json", R"({"right": {"cut": [20, 0, 20, 20], "reach": 3}})");
+    EXPECT_THAT(Pack(), HasSubstr("sprite \"right\": the reach must be a multiple of 4 texels"));
+
+    Write("gems/Tiles/square.variants.json", R"({"right": {"cut": [20, 0, 20, 20], "reach": 4}})");
+    ASSERT_EQ(Pack(), "");
+    const auto right = Assets::Find<SpriteAtlas>("gems/square")->GetSprite("right");
+    EXPECT_EQ(right->rect().Size(), Vec2(40, 40));
+    // The sprite shows the blue half alone; filtering past its left edge reads the red half beside it, not its own edge.
+    const Bitmap page = right->texture()->ReadPixels();
+    const auto at = [&](int x) {
+        return page.GetPixel(static_cast<int>(right->rect().x) + x, static_cast<int>(right->rect().y) + 20);
+    };
+    EXPECT_EQ(at(0), Color(0, 0, 1));
+    EXPECT_EQ(at(-1), Color(1, 0, 0));
+    EXPECT_EQ(at(-4), Color(1, 0, 0));
+}
+
 TEST_F(Packer, TextsAndLevelsAreWhereTheGameLooksForThem)
 {
     Write("texts/menu.xml", TextsOf("play"));

@@ -26,6 +26,11 @@ bool NeedsOwnPage(const PixelRect& cut)
 }
 }
 
+PixelRect Placement::Shown() const
+{
+    return {rect.x + sprite.shown.x, rect.y + sprite.shown.y, sprite.shown.width, sprite.shown.height};
+}
+
 std::string Page::key() const
 {
     std::string text = fmt::format("page {} {} {}", width, height, extrusion);

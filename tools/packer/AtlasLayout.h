@@ -7,7 +7,11 @@ namespace packer
 struct Placement
 {
     SpriteSource sprite;
+    /// Where the sprite's cut lies on the page.
     PixelRect rect;
+
+    /// Where the sprite's own part lies on the page, without the reach round it.
+    PixelRect Shown() const;
 };
 
 /// One texture and the sprites on it.

@@ -14,6 +14,23 @@ namespace
 constexpr double drawingPixelsPerUnit = 100.0;
 constexpr int largestTextureSide = 4096;
 
+/// A reach is grown out to this grid, so that each smaller level of a cut averages the very texels that the same level of
+/// the whole drawing does.
+constexpr int reachGrid = 4;
+
+/// The part with as much of the drawing round it as the reach asks, out to the grid, within the drawing.
+PixelRect Grown(const PixelRect& part, int reach, std::array<int, 2> drawing)
+{
+    if (reach == 0)
+        return part;
+    const auto down = [](int at) { return at / reachGrid * reachGrid; };
+    const int left = down(std::max(0, part.x - reach));
+    const int top = down(std::max(0, part.y - reach));
+    const int right = std::min(drawing[0], down(part.x + part.width + reach + reachGrid - 1));
+    const int bottom = std::min(drawing[1], down(part.y + part.height + reach + reachGrid - 1));
+    return {left, top, right - left, bottom - top};
+}
+
 void ForEachElement(pugi::xml_node element, const std::function<void(pugi::xml_node)>& visit)
 {
     visit(element);
@@ -101,7 +118,7 @@ std::array<double, Count> NumbersOf(pugi::xml_attribute attribute, std::array<do
 SpriteSource ReadVariant(const std::string& name, const std::string& text, const nlohmann::ordered_json& row,
                          const SharedDefinitions& shared)
 {
-    const std::set<std::string> known = {"replace", "show", "hide", "cut", "pivot", "border", "scale", "outline"};
+    const std::set<std::string> known = {"replace", "show", "hide", "cut", "reach", "pivot", "border", "scale", "outline"};
     for (const auto& [key, value] : row.items())
         if (!known.contains(key))
             throw std::runtime_error(fmt::format("unknown key \"{}\"", key));
@@ -132,9 +149,14 @@ SpriteSource ReadVariant(const std::string& name, const std::string& text, const
     sprite.outlineTolerance = row.value("outline", NumbersOf<1>(svg.attribute("data-outline"), {0.0})[0]) * scale;
 
     const auto [x, y, cutWidth, cutHeight] = row.value("cut", std::array{0.0, 0.0, width, height});
-    sprite.cut = {pixels(x), pixels(y), pixels(x + cutWidth) - pixels(x), pixels(y + cutHeight) - pixels(y)};
-    if (x < 0 || y < 0 || x + cutWidth > width || y + cutHeight > height || sprite.cut.width < 1 || sprite.cut.height < 1)
+    const PixelRect part{pixels(x), pixels(y), pixels(x + cutWidth) - pixels(x), pixels(y + cutHeight) - pixels(y)};
+    if (x < 0 || y < 0 || x + cutWidth > width || y + cutHeight > height || part.width < 1 || part.height < 1)
         throw std::runtime_error("the cut does not lie within the drawing");
+    const int reach = row.value("reach", 0);
+    if (reach < 0 || reach % reachGrid != 0)
+        throw std::runtime_error(fmt::format("the reach must be a multiple of {} texels", reachGrid));
+    sprite.cut = Grown(part, reach, {pixels(width), pixels(height)});
+    sprite.shown = {part.x - sprite.cut.x, part.y - sprite.cut.y, part.width, part.height};
 
     std::ostringstream finished;
     svg.print(finished, "", pugi::format_raw);

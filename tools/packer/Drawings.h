@@ -32,7 +32,11 @@ struct SpriteSource
 {
     std::string name;
     Drawing drawing;
+    /// What is painted of the drawing: the sprite's part, grown by its reach.
     PixelRect cut;
+    /// The sprite's own part within the cut. The rest is the drawing round it, there for filtering to read: a picture cut
+    /// into tiles then filters across their seams as it would across the whole.
+    PixelRect shown;
     std::array<double, 2> pivot{};
     std::array<double, 4> border{};
     double pixelsPerUnit = 0.0;

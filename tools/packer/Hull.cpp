@@ -159,8 +159,10 @@ void AddHulls(const Page& page, const std::string& png, Entries& entries)
     if (png.empty())
         return;
     const engine::Bitmap pixels = engine::Bitmap::Decode(png);
-    for (const auto& [sprite, rect] : page.placements)
+    for (const Placement& placed : page.placements)
     {
+        const SpriteSource& sprite = placed.sprite;
+        const PixelRect rect = placed.Shown();
         // The page counts rows from the top; the bitmap and the hull from the bottom.
         const int bottom = pixels.height - (rect.y + rect.height);
         const auto shows = [&](int x, int y) { return pixels.GetPixel(rect.x + x, bottom + y).a > 0; };

@@ -119,8 +119,10 @@ void AddOutlines(const Page& page, const std::string& png, Entries& entries)
     if (png.empty() || std::ranges::none_of(page.placements, [](const Placement& p) { return p.sprite.outlineTolerance > 0; }))
         return;
     const engine::Bitmap pixels = engine::Bitmap::Decode(png);
-    for (const auto& [sprite, rect] : page.placements)
+    for (const Placement& placed : page.placements)
     {
+        const SpriteSource& sprite = placed.sprite;
+        const PixelRect rect = placed.Shown();
         if (!(sprite.outlineTolerance > 0))
             continue;
         // The page counts rows from the top; the bitmap and the outline from the bottom.

@@ -182,13 +182,17 @@ void PackPlan::DescribePages()
     {
         const std::string texture = fmt::format("{}_page{}", name, pages.size());
         entries[texture + ".texture.json"] = nlohmann::json::object({{"size", {page.width, page.height}}}).dump();
-        for (const auto& [sprite, rect] : page.placements)
+        for (const Placement& placed : page.placements)
+        {
+            const PixelRect rect = placed.Shown();
+            const SpriteSource& sprite = placed.sprite;
             entries[sprite.name + ".sprite.json"] = nlohmann::json::object({{"texture", texture},
                                                                             {"rect", {rect.x, rect.y, rect.width, rect.height}},
                                                                             {"pivot", sprite.pivot},
                                                                             {"border", sprite.border},
                                                                             {"pixelsPerUnit", sprite.pixelsPerUnit}})
                                                         .dump();
+        }
         pages[texture + ".png"] = std::move(page);
     }
 }

@@ -1,6 +1,9 @@
 #include "boot/loading/Controllers.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GlDevice.h"
 #include "engine/scene/Loop.h"
@@ -39,6 +42,21 @@ void DrawSeconds(int seconds)
     DrawUntil([] { return false; }, seconds * 60);
 }
 
+/// The pages of the backdrop's tiles that the map's view overlaps, and those of the rest.
+std::pair<std::vector<const Texture*>, std::vector<const Texture*>> BackdropInAndOutOfView()
+{
+    std::pair<std::vector<const Texture*>, std::vector<const Texture*>> pages;
+    const Rect view = Camera::main()->viewRect();
+    for (const auto& tile : FindObject("Map")->Children())
+        if (const auto renderer = tile->GetComponent<SpriteRenderer>(); renderer && tile->Name().starts_with("Backdrop"))
+        {
+            const Rect area = renderer->bounds();
+            const bool seen = area.x < view.Max().x && view.x < area.Max().x && area.y < view.Max().y && view.y < area.Max().y;
+            (seen ? pages.first : pages.second).push_back(renderer->sprite->texture().get());
+        }
+    return pages;
+}
+
 TEST(SceneTextures, TheManorsPagesAreLetGoWhileALevelRunsAndLoadedAgainOnTheWayBack)
 {
     std::ostringstream output;
@@ -47,12 +65,20 @@ TEST(SceneTextures, TheManorsPagesAreLetGoWhileALevelRunsAndLoadedAgainOnTheWayB
     Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
     GlDevice device;
     GraphicsDevice::SetCurrent(&device);
-    const auto manor = Assets::Find<Texture>("map/map_page0");
     const auto board = Assets::Find<Texture>("level_prefabs/level_prefabs_page3");
-    ASSERT_TRUE(manor && board);
+    ASSERT_TRUE(board);
 
     DrawSeconds(3);
-    EXPECT_TRUE(device.Holds(*manor));
+    // The dusk behind the manor is held only as the tiles that the view shows.
+    const auto [seen, unseen] = BackdropInAndOutOfView();
+    ASSERT_FALSE(seen.empty());
+    ASSERT_FALSE(unseen.empty());
+    const Texture& manor = *seen.front();
+    for (const Texture* page : seen)
+        EXPECT_TRUE(device.Holds(*page));
+    for (const Texture* page : unseen)
+        EXPECT_FALSE(device.Holds(*page)) << "a tile of the backdrop out of view";
+    EXPECT_FALSE(device.Holds(*Assets::Find<Sprite>("map/manor_backdrop")->texture())) << "the backdrop drawn whole";
     const std::size_t onTheMap = device.TextureBytes();
 
     // Into the next level as a player goes, by the play button and its window.
@@ -70,7 +96,7 @@ TEST(SceneTextures, TheManorsPagesAreLetGoWhileALevelRunsAndLoadedAgainOnTheWayB
         return level && level->status && level->status->isReady();
     }));
     DrawSeconds(3);
-    EXPECT_FALSE(device.Holds(*manor)) << "the manor is hidden behind the level";
+    EXPECT_FALSE(device.Holds(manor)) << "the manor is hidden behind the level";
     EXPECT_TRUE(device.Holds(*board));
 
     SceneController::instance()->BackToLocation(false, true, false);
@@ -78,7 +104,7 @@ TEST(SceneTextures, TheManorsPagesAreLetGoWhileALevelRunsAndLoadedAgainOnTheWayB
         const auto& map = Controllers::locationMap();
         return map && map->isReady && !SceneController::instance();
     }));
-    EXPECT_TRUE(device.Holds(*manor));
+    EXPECT_TRUE(device.Holds(manor));
     DrawSeconds(12);
     EXPECT_FALSE(device.Holds(*board)) << "the level's pages are let go on the map";
     EXPECT_LT(device.TextureBytes(), onTheMap * 2) << "the level's and the first look's copies are not kept beside the map's";
