@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/backend/GraphicsDevice.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -95,6 +96,28 @@ void Texture::ReadPixels(Bitmap& picture) const
 void Texture::Invalidate()
 {
     onDevice.reset();
+}
+
+void Texture::LoadRowsWith(std::function<Bitmap(int first, int count)> rows)
+{
+    loadRows = std::move(rows);
+}
+
+void Texture::ChangeRows(int first, int count)
+{
+    if (!loadRows)
+    {
+        Invalidate();
+        return;
+    }
+    first = std::clamp(first, 0, size.y);
+    const int last = std::clamp(first + count, first, size.y);
+    if (last == first)
+        return;
+    const bool noneBefore = lastRowChanged <= firstRowChanged;
+    firstRowChanged = noneBefore ? first : std::min(firstRowChanged, first);
+    lastRowChanged = noneBefore ? last : std::max(lastRowChanged, last);
+    ++revision;
 }
 
 Vec2i Texture::shownSize() const

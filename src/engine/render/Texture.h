@@ -48,6 +48,12 @@ public:
     bool isOpaque() const { return opaque; }
     /// The pixels have changed: they are loaded anew at the next drawing.
     void Invalidate();
+    /// How a texture whose pixels change a band of rows at a time comes by such a band: a picture of its width and `count`
+    /// rows from `first` up.
+    void LoadRowsWith(std::function<Bitmap(int first, int count)> loadRows);
+    /// Rows `first` to `first + count` have changed and the others not (a font's atlas takes each new glyph so): the device
+    /// keeps its copy and takes only the rows that changed at the next drawing. Without a way to load rows, as `Invalidate`.
+    void ChangeRows(int first, int count);
     /// For a streamed texture: takes the next picture, of the same size, and gives back the one it replaces, so that its
     /// memory serves again.
     Bitmap Replace(Bitmap pixels);
@@ -65,10 +71,15 @@ private:
     Kind textureKind = Kind::Color;
     bool followsScreen = false;
     bool isStreamed = false;
-    /// Counts the pictures of a streamed texture, so that the device knows when its copy is old.
+    /// Counts the pictures of a streamed texture, and the changes of rows of one that loads rows, so that the device knows
+    /// when its copy is old.
     std::uint64_t revision = 0;
     Bitmap streamedPixels;
     std::function<Bitmap()> load;
+    std::function<Bitmap(int first, int count)> loadRows;
+    /// The rows changed since the device's copy last took its pixels, from the first up to but not including the last.
+    mutable int firstRowChanged = 0;
+    mutable int lastRowChanged = 0;
     std::shared_ptr<const DrawList> drawList;
     mutable std::unique_ptr<DeviceTexture> onDevice;
     mutable bool opaque = false;

@@ -638,23 +638,13 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
 unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse& use)
 {
     auto* known = static_cast<GlTexture*>(texture.onDevice.get());
-    if (known && known->released == released && known->size == size && known->Serves(use))
-    {
-        // A movie's next picture goes into the storage that its first one made.
-        if (known->revision != texture.revision)
-        {
-            const Bitmap& pixels = texture.streamedPixels;
-            glBindTexture(GL_TEXTURE_2D, known->name);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, FormatOf(pixels), GL_UNSIGNED_BYTE,
-                            pixels.bytes.data());
-            known->revision = texture.revision;
-        }
+    if (known && known->released == released && known->size == size && known->Serves(use) &&
+        (known->revision == texture.revision || TakeChanges(texture, *known)))
         return known->name;
-    }
 
     // A copy that lacks only its smaller copies makes them from what it holds.
     const bool isOnDevice = known && known->released == released && known->size == size;
-    if (isOnDevice && known->levelled && known->firstLevel == 0)
+    if (isOnDevice && known->levelled && known->firstLevel == 0 && known->revision == texture.revision)
     {
         glBindTexture(GL_TEXTURE_2D, known->name);
         SetTextureSampling(true);
@@ -667,6 +657,7 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse&
     made->serial = ++texturesMade;
     made->size = size;
     made->revision = texture.revision;
+    texture.firstRowChanged = texture.lastRowChanged = 0;
     const GLuint name = made->name;
     if (texture.drawing())
     {
@@ -689,6 +680,36 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse&
         }))
         onDevice.push_back(std::move(held));
     return name;
+}
+
+bool GlDevice::TakeChanges(const Texture& texture, GlTexture& copy)
+{
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (texture.isStreamed)
+    {
+        // A movie's next picture goes into the storage that its first one made.
+        const Bitmap& pixels = texture.streamedPixels;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, FormatOf(pixels), GL_UNSIGNED_BYTE,
+                        pixels.bytes.data());
+    }
+    else
+    {
+        // Rows that changed (a font's new glyphs) go into the copy in place: it stays the same texture, which spares making
+        // and filling a new one, and the frames that wait while textures come and go.
+        const int first = texture.firstRowChanged;
+        const int count = texture.lastRowChanged - first;
+        if (!texture.loadRows || count <= 0 || copy.firstLevel != 0)
+            return false;
+        const Bitmap rows = texture.loadRows(first, count);
+        if (rows.width != texture.width() || rows.height != count || rows.channels != copy.bytesPerPixel)
+            return false;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, rows.width, rows.height, FormatOf(rows), GL_UNSIGNED_BYTE, rows.bytes.data());
+        if (copy.levels > 1)
+            glGenerateMipmap(GL_TEXTURE_2D);
+        texture.firstRowChanged = texture.lastRowChanged = 0;
+    }
+    copy.revision = texture.revision;
+    return true;
 }
 
 void GlDevice::ReleaseWhatTheLastSceneShowed()

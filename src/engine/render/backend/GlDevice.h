@@ -98,6 +98,9 @@ private:
     unsigned Realise(const Texture& texture, Vec2i size);
     /// The same, with a copy that holds the levels that `use` samples.
     unsigned Realise(const Texture& texture, Vec2i size, const TextureUse& use);
+    /// Brings a copy whose texture has changed since up to date in place where it can: a movie's next picture, or the rows
+    /// that changed. False when the copy must be made anew.
+    static bool TakeChanges(const Texture& texture, GlTexture& copy);
     /// Brings the textures of a list drawn into a picture of this size up to date, each with the levels that it samples.
     void RealiseTexturesOf(const DrawList& list, Vec2i pictureSize);
     /// What each texture of the list is sampled at in a picture of this size.

@@ -72,7 +72,15 @@ public:
         FT_Property_Set(opened, "bsdf", "spread", &spread);
     }
 
-    Glyph Measure(char32_t code)
+    /// A glyph, and the rows of the atlas that its cell takes, none for a blank.
+    struct Measured
+    {
+        Glyph glyph;
+        int firstRow = 0;
+        int rows = 0;
+    };
+
+    Measured Measure(char32_t code)
     {
         const auto blank = BlankWidth(code);
         const FT_UInt index = FT_Get_Char_Index(face, blank ? U' ' : code);
@@ -80,7 +88,7 @@ public:
             return {};
         const float advance = static_cast<float>(face->glyph->advance.x) / subpixels / pixelsPerEm;
         if (blank || face->glyph->outline.n_points == 0)
-            return {advance * blank.value_or(1)};
+            return {{advance * blank.value_or(1)}};
 
         FT_BBox box;
         FT_Outline_Get_CBox(&face->glyph->outline, &box);
@@ -88,13 +96,13 @@ public:
         const Vec2i size = Vec2i(glm::ceil(Vec2(box.xMax, box.yMax) / subpixels)) + spread - low;
         const auto place = Reserve(size);
         if (!place)
-            return {advance};
+            return {{advance}};
 
         waiting.push_back({index, *place, low, size});
         const auto divided = [](Vec2 corner, Vec2 extent, float by) {
             return Rect{corner.x / by, corner.y / by, extent.x / by, extent.y / by};
         };
-        return {advance, divided(low, size, pixelsPerEm), divided(*place, size, atlasSize)};
+        return {{advance, divided(low, size, pixelsPerEm), divided(*place, size, atlasSize)}, place->y, size.y};
     }
 
     float Kerning(char32_t left, char32_t right) const
@@ -109,13 +117,22 @@ public:
     /// empty: a few hundred kilobytes rather than four megabytes.
     Bitmap Rasterise()
     {
-        painted.resize(static_cast<std::size_t>(shelfTop) * atlasSize);
-        for (const Cell& cell : waiting)
-            Paint(cell);
-        waiting.clear();
-        painted.shrink_to_fit();
+        PaintWaiting();
         Bitmap pixels(atlasSize, atlasSize, 1);
         std::ranges::copy(painted, pixels.bytes.begin());
+        return pixels;
+    }
+
+    /// The atlas's rows from `first` up, `count` of them, with the glyphs measured since painted: what the device's copy
+    /// takes of new glyphs, in place of the whole.
+    Bitmap RasteriseRows(int first, int count)
+    {
+        PaintWaiting();
+        Bitmap pixels(atlasSize, count, 1);
+        const auto row = [this](int at) {
+            return painted.begin() + static_cast<std::ptrdiff_t>(std::clamp(at, 0, shelfTop)) * atlasSize;
+        };
+        std::copy(row(first), row(first + count), pixels.bytes.begin());
         return pixels;
     }
 
@@ -141,6 +158,15 @@ private:
         shelf.x += size.x;
         shelfTop = std::max(shelfTop, shelf.y + size.y);
         return place;
+    }
+
+    void PaintWaiting()
+    {
+        painted.resize(static_cast<std::size_t>(shelfTop) * atlasSize);
+        for (const Cell& cell : waiting)
+            Paint(cell);
+        waiting.clear();
+        painted.shrink_to_fit();
     }
 
     // The field is taken from the filled glyph, not its outline, whose overlapping strokes would leave seams.
@@ -176,6 +202,7 @@ Font::Font(std::string bytes)
       atlas(std::make_shared<Texture>(
           atlasSize, atlasSize, [face = face] { return face->Rasterise(); }, Texture::Kind::DistanceField))
 {
+    atlas->LoadRowsWith([face = face](int first, int count) { return face->RasteriseRows(first, count); });
 }
 
 Font::~Font() = default;
@@ -204,8 +231,11 @@ const Font::Glyph& Font::GlyphOf(char32_t code)
     auto found = glyphs.find(code);
     if (found == glyphs.end())
     {
-        found = glyphs.emplace(code, face->Measure(code)).first;
-        atlas->Invalidate();
+        const auto measured = face->Measure(code);
+        found = glyphs.emplace(code, measured.glyph).first;
+        // The device keeps its copy of the atlas and takes only the rows of the new glyph's cell.
+        if (measured.rows > 0)
+            atlas->ChangeRows(measured.firstRow, measured.rows);
     }
     return found->second;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GlDevice.h"
@@ -52,6 +53,51 @@ TEST_F(StillPart, WhatStandsStillIsDrawnFromItsCopyToTheSamePixelsAndAChangeUnde
     walker->Owner().SetLocalPosition({0, 0, 0});
     Screen::Capture();
     EXPECT_EQ(Screen::Capture().bytes, first.bytes);
+}
+
+TEST_F(StillPart, RowsOfATextureThatChangeShowAtOnceWhereTheFloorStoodStillAndTheRestIsNotLoadedAgain)
+{
+    // The floor draws from a texture that changes a band of rows at a time, as a font's atlas takes new glyphs.
+    // Of 24 pixels, a quarter of a unit: each square shows it at its size.
+    constexpr int side = 24;
+    std::vector<Color> rows(side, red);
+    int wholeLoads = 0;
+    int rowLoads = 0;
+    const auto band = [&rows](int first, int count) {
+        Bitmap pixels(side, count);
+        for (int y = 0; y < count; ++y)
+            for (int x = 0; x < side; ++x)
+                pixels.SetPixel(x, y, rows[first + y]);
+        return pixels;
+    };
+    const auto texture = std::make_shared<Texture>(side, side, [&] {
+        ++wholeLoads;
+        return band(0, side);
+    });
+    texture->LoadRowsWith([&](int first, int count) {
+        ++rowLoads;
+        return band(first, count);
+    });
+    // Each square shows the texture's lower half or its upper half.
+    for (std::size_t tile = 0; tile < floor.size(); ++tile)
+    {
+        floor[tile]->sprite = Sprite::Create(texture, {0, tile % 2 ? side / 2.0f : 0.0f, side, side / 2.0f});
+        floor[tile]->color = white;
+        floor[tile]->Owner().SetLocalScale(Vec3(1));
+    }
+    for (int frame = 1; frame <= 4; ++frame)
+    {
+        walker->Owner().SetLocalPosition({0.1f * static_cast<float>(frame), 0, 0});
+        Screen::Capture();
+    }
+
+    std::fill(rows.begin() + side / 2, rows.end(), green);
+    texture->ChangeRows(side / 2, side / 2);
+    walker->Owner().SetLocalPosition({0.5f, 0, 0});
+    EXPECT_THAT(At(-0.875f, -0.625f), Shows(green)) << "the upper half has turned green";
+    EXPECT_THAT(At(-0.875f, -0.875f), Shows(red)) << "the lower half stays red";
+    EXPECT_EQ(wholeLoads, 1) << "the texture was loaded whole again";
+    EXPECT_EQ(rowLoads, 1);
 }
 
 TEST_F(StillPart, AFloorThatMovesAsOneIsScrolledWhileItMovesAndDrawnExactlyOnceItStops)

@@ -1,9 +1,13 @@
+#include "engine/assets/Archive.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GlDevice.h"
+#include "engine/render/text/Font.h"
+#include "engine/render/text/TextMesh.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "support/Support.h"
@@ -125,6 +129,64 @@ TEST(TextureRelease, ATextureWhosePixelsChangeIsCountedOnceAndLetGoOnce)
     }
     EXPECT_FALSE(device.Holds(*atlas));
     EXPECT_EQ(device.TextureBytes(), std::size_t{0});
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+TEST(TextureRelease, AGlyphThatFirstShowsGoesIntoTheAtlasWhereItIsAndTheFramesQueueAsBefore)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    Screen::SetSize(320, 120);
+    Scenes::LoadEmpty("Text");
+    SceneObject::Create("Camera")->AddComponent<Camera>()->orthographicSize = 0.6f;
+    // A font of its own, so that no glyph of it has shown before.
+    const auto font = std::make_shared<Font>(Assets::Pack(Assets::resources)->Files()->Read("Fonts/Comfortaa-Bold.ttf"));
+    const auto text = [&font](float y) {
+        const auto object = SceneObject::Create("Text");
+        object->SetLocalPosition({-1.4f, y, 0});
+        const auto mesh = object->AddComponent<TextMesh>();
+        mesh->font = font;
+        mesh->fontSize = 40;
+        mesh->alignment = TextAnchor::MiddleLeft;
+        mesh->text = "Lumen";
+        return mesh;
+    };
+    // One text stays as it is, and one takes new glyphs.
+    text(0.25f);
+    const auto growing = text(-0.25f);
+    // Something moves beside the text, so that every picture is drawn in part from the copy of what stands still.
+    const auto spark = SceneObject::Create("Spark");
+    spark->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(Texture::White(), {0, 0, 1, 1});
+    spark->SetLocalScale(Vec3(0.1f, 0.1f, 1));
+    int frames = 0;
+    const auto show = [&](int count) {
+        Bitmap shown;
+        for (int frame = 0; frame < count; ++frame)
+        {
+            spark->SetLocalPosition({1.2f, static_cast<float>(++frames % 40) * 0.02f - 0.4f, 0});
+            shown = Screen::Capture();
+        }
+        return shown;
+    };
+    // Long enough for the frames to queue again once the atlas and the pictures were made.
+    const Bitmap before = show(700);
+    const std::uint64_t finished = device.FramesFinished();
+    const std::size_t bytes = device.TextureBytes();
+
+    growing->text = "Lumenfold";
+    const Bitmap grown = show(3);
+    EXPECT_EQ(device.FramesFinished(), finished) << "the atlas was made anew, and the frames waited for the rasteriser";
+    EXPECT_EQ(device.TextureBytes(), bytes);
+    EXPECT_NE(grown.bytes, before.bytes);
+    device.SetReadingsDrawnWhole(true);
+    const Bitmap whole = Screen::Capture();
+    EXPECT_EQ(grown.bytes, whole.bytes) << "the new glyphs or the text kept still show otherwise than drawn anew";
+
+    // A fresh device, which loads the whole atlas, draws the very same pixels.
+    GlDevice fresh;
+    GraphicsDevice::SetCurrent(&fresh);
+    EXPECT_EQ(Screen::Capture().bytes, whole.bytes) << "the rows taken differ from the atlas loaded whole";
     GraphicsDevice::SetCurrent(nullptr);
 }
 
