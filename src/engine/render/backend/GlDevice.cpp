@@ -575,6 +575,7 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
         glClearColor(0, 0, 0, 1);
         Play(list, viewport, windowPicture);
         windowHasPicture = true;
+        changedInTheWindow = repainted;
         return;
     }
     if (paintedWindow.target == windowPicture)
@@ -595,9 +596,24 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (!fills)
-        glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + size.x, y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    changedInTheWindow.clear();
+    if (windowKeepsPicture && windowHasPicture)
+    {
+        // The window still holds the last frame and its black edges: only what was drawn again is copied.
+        for (const glm::ivec4& r : repainted)
+        {
+            const glm::ivec4 there = r + glm::ivec4(x, y, x, y);
+            glBlitFramebuffer(r.x, r.y, r.z, r.w, there.x, there.y, there.z, there.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            changedInTheWindow.push_back(there);
+        }
+    }
+    else
+    {
+        if (!fills)
+            glClear(GL_COLOR_BUFFER_BIT);
+        glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + size.x, y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        changedInTheWindow.assign(1, {0, 0, windowSize.x, windowSize.y});
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     windowHasPicture = true;
 }

@@ -69,6 +69,10 @@ public:
     /// Whether the last frame shown was drawn into the window's back buffer itself, again only where it changed (then
     /// `RepaintedLast` tells where), rather than into a picture of the device's own copied to it whole.
     bool ShowedInTheWindow() const { return showedInTheWindow; }
+    /// The rectangles of the window's pixels that the last frame shown changed, in the window's own pixels: what must reach
+    /// the screen. A window that keeps its frame gets only what was drawn again, beside black edges too, which it keeps
+    /// from the first frame on; any other gets the whole window.
+    const std::vector<glm::ivec4>& ChangedInTheWindowLast() const { return changedInTheWindow; }
     /// The system has lost the window's picture: the next frame is copied to it whole.
     void ForgetWindowPicture() { windowHasPicture = false; }
     void SetReadingsDrawnWhole(bool whole) override { readingsDrawnWhole = whole; }
@@ -331,6 +335,7 @@ private:
     Vec2i windowSize{};
     bool windowKeepsPicture = false;
     bool windowHasPicture = false;
+    std::vector<glm::ivec4> changedInTheWindow;
     /// Stands for the window's own picture among the lasting ones, when it keeps its frame from one to the next.
     static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
