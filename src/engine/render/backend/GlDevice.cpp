@@ -838,7 +838,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
     {
         const DrawList::Batch& drawn = list.batches()[batch];
-        const auto& [state, firstIndex, indexCount, coversBehind] = drawn;
+        const auto& [state, firstIndex, indexCount, coversBehind, opaqueReach] = drawn;
         // Of the first batches, only what the kept still part does not hold.
         const auto [first, count] = batch < plan.rest.size() ? plan.rest[batch] : std::pair(firstIndex, indexCount);
         if (batch < plan.rest.size() && count == 0)
@@ -899,7 +899,7 @@ void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i
     glDisable(GL_STENCIL_TEST);
     for (const DrawList::Batch& batch : std::span(list.batches()).first(batches))
     {
-        const auto& [state, firstIndex, indexCount, coversBehind] = batch;
+        const auto& [state, firstIndex, indexCount, coversBehind, opaqueReach] = batch;
         ApplyScissor(state.clip, area);
         if (state.action == DrawList::Action::Fill)
         {
@@ -918,6 +918,24 @@ void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(ground.r, ground.g, ground.b, ground.a);
+}
+
+bool GlDevice::Blends(const DrawList::Batch& batch)
+{
+    // What covers wholly gives the same pixels without blending, and saves reading what lies beneath: a page whose pixels
+    // are all opaque (known once it is realised), or sprites opaque as far round them as the copy's coarsest level reaches,
+    // each smaller level reading twice as far.
+    using enum DrawList::Program;
+    const DrawList::State& state = batch.state;
+    if (!batch.coversBehind || (state.program != Sprite && state.program != Grayscale) || state.maskTexture || !state.texture)
+        return true;
+    if (state.texture->isOpaque())
+        return false;
+    const auto* copy = static_cast<const GlTexture*>(state.texture->onDevice.get());
+    if (!copy || batch.opaqueReach <= 0)
+        return true;
+    const int coarsest = copy->levelled ? copy->firstLevel + copy->levels - 1 : 0;
+    return batch.opaqueReach < (2 << coarsest) - 1;
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only,
@@ -950,14 +968,12 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex,
         glActiveTexture(GL_TEXTURE0);
     }
     glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
-    // What covers wholly gives the same pixels without blending, and saves reading what lies beneath. Its pixels are
-    // known once it is realised.
-    const bool blends = !(batch.coversBehind && (state.program == Sprite || state.program == Grayscale) &&
-                          state.texture->isOpaque() && !state.maskTexture);
+    const bool blends = Blends(batch);
     if (!blends)
     {
         glDisable(GL_BLEND);
         ++opaqueBatchesDrawn;
+        opaqueSpriteBatchesDrawn += state.texture->isOpaque() ? 0 : 1;
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));
     if (!blends)

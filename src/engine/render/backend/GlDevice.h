@@ -46,6 +46,12 @@ public:
     int StillCopiesHeld() const;
     /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
     std::uint64_t OpaqueBatchesDrawn() const { return opaqueBatchesDrawn; }
+    /// How many of those lay on a page that is not opaque throughout: sprites that the packer found opaque as far round them
+    /// as filtering reads.
+    std::uint64_t OpaqueSpriteBatchesDrawn() const { return opaqueSpriteBatchesDrawn; }
+    /// Whether the device draws the batch with blending, as it stands now: it draws one that covers wholly, from a picture
+    /// opaque wherever the batch reads it, without.
+    static bool Blends(const DrawList::Batch& batch);
     /// How many batches of pictures that the device drew have been read texel for texel rather than filtered, each texel
     /// lying on a pixel.
     std::uint64_t PlacedBatchesDrawn() const { return placedBatchesDrawn; }
@@ -342,6 +348,7 @@ private:
     bool readingsDrawnWhole = false;
     std::uint64_t stillPartsKept = 0;
     std::uint64_t opaqueBatchesDrawn = 0;
+    std::uint64_t opaqueSpriteBatchesDrawn = 0;
     std::uint64_t placedBatchesDrawn = 0;
     /// The batches of the list given to `FindPlacedBatches` until it has been drawn, and how far the texel under each pixel
     /// lies from it for each.
