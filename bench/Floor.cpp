@@ -3,6 +3,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/backend/GlDevice.h"
 #include "engine/scene/Loop.h"
 
 #include <GLES3/gl3.h>
@@ -302,6 +303,15 @@ double ScreensCovered(const engine::DrawList& list)
 {
     const std::vector<double> screens = ScreensOfEachBatch(list);
     return std::accumulate(screens.begin(), screens.end(), 0.0);
+}
+
+double ScreensBlended(const engine::DrawList& list)
+{
+    const std::vector<double> screens = ScreensOfEachBatch(list);
+    double blended = 0;
+    for (std::size_t batch = 0; batch < screens.size(); ++batch)
+        blended += engine::GlDevice::Blends(list.batches()[batch]) ? screens[batch] : 0.0;
+    return blended;
 }
 
 int FullScreenLayers(const engine::DrawList& list)

@@ -47,6 +47,9 @@ private:
 
 /// How many screens of pixels the recording's triangles cover, one over another: the overdraw of a frame drawn whole.
 double ScreensCovered(const engine::DrawList& list);
+/// How many of those screens are blended with what lies beneath, as the device draws the recording now: all but those of
+/// batches that cover wholly and read only opaque texels of their pictures' copies.
+double ScreensBlended(const engine::DrawList& list);
 /// How many layers of the recording each cover the whole screen by themselves: a quad or two of a backdrop or a veil.
 int FullScreenLayers(const engine::DrawList& list);
 

@@ -248,6 +248,7 @@ void FrameOfALevel(benchmark::State& state)
     constexpr int mostFullScreenLayers = 2;
     int drawCalls = 0;
     double covered = 0.0;
+    double blended = 0.0;
     int fullScreenLayers = 0;
     int skipped = 0;
     for (int level = 1; level <= StoryLevels(); ++level)
@@ -259,14 +260,18 @@ void FrameOfALevel(benchmark::State& state)
         }
         engine::DrawList list;
         engine::Screen::Record(list);
+        // Drawn once, so that what its pictures' copies hold is known.
+        engine::Screen::Capture();
         drawCalls = std::max(drawCalls, list.drawCalls());
         covered = std::max(covered, bench::ScreensCovered(list));
+        blended = std::max(blended, bench::ScreensBlended(list));
         fullScreenLayers = std::max(fullScreenLayers, bench::FullScreenLayers(list));
     }
     bench::Figures figures(state);
     figures.Add("draw_calls", drawCalls, 50);
     figures.Add("levels_skipped", skipped, 0);
     figures.Add("screens_covered_most", covered, mostScreensCovered);
+    figures.Add("screens_blended_most", blended);
     figures.Add("full_screen_layers_most", fullScreenLayers, mostFullScreenLayers);
     const std::vector<int> atRest = {1, 8, 20, 30, 45, StoryLevels()};
     const int framesEach = bench::framesMeasured / static_cast<int>(atRest.size());

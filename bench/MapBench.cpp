@@ -175,6 +175,8 @@ void MeasureTheManor(benchmark::State& state, bool panning)
         figures.Add("triangles", static_cast<double>(list.indices().size() / 3));
         // The overdraw of the manor drawn whole: its backdrop, the ground and what stands on it.
         figures.Add("screens_covered", bench::ScreensCovered(list), mostScreensCovered);
+        Screen::Capture();
+        figures.Add("screens_blended", bench::ScreensBlended(list));
         figures.Add("full_screen_layers", bench::FullScreenLayers(list), mostFullScreenLayers);
         bench::MeasureAgainstFloor(
             state, figures,

@@ -66,6 +66,8 @@ double Megabytes(const std::string& field = "VmRSS:")
 }
 
 constexpr int stepsASecond = 60;
+/// The first level of the story that teaches nothing: the nine before it each hold a lesson, a hint over a dimmed board.
+constexpr int ordinaryLevel = 10;
 constexpr int secondsMeasured = 3;
 /// Long enough for the device to let go of what the scene before showed, and of what the scene drew only at its start.
 constexpr int settleSeconds = 6;
@@ -211,7 +213,8 @@ std::vector<double> MegabytesWithoutAWindow()
     return held;
 }
 
-/// The title, the manor, a level entered from it and the manor once the level is left, each left alone. Each budget of
+/// The title, the manor, the lesson that a new game enters from it, the manor once the lesson is left, and an ordinary level,
+/// each left alone. Each budget of
 /// processor time is half the ratio to the floor that the scene had before the game drew only what changed: 3.5 cores on
 /// the title and the map, 6.4 in a level, beside the floor's 2.5.
 void RestOfTheGame(benchmark::State& state)
@@ -257,7 +260,8 @@ void RestOfTheGame(benchmark::State& state)
         double budgetMegabytes;
     } scenes[] = {{"title", [&] { run("size 1280 720\ntitle\n"); }, 0.7, 250},
                   {"map", [&] { run("start\n"); }, 0.7, 250},
-                  {"level", [&] { EnterTheLevel(script); }, 1.28, 300},
+                  // A new game's next level is the first lesson: a hint over the dimmed board.
+                  {"lesson", [&] { EnterTheLevel(script); }, 1.28, 300},
                   {"map_after_level", [&] { figures.Add("back_to_map_seconds", BackToTheMap(script, window)); }, 0.7, 250},
                   // Two more rounds into the level and back: what the map holds after them is what it held after the first.
                   {"map_after_three_levels",
@@ -270,41 +274,45 @@ void RestOfTheGame(benchmark::State& state)
                    },
                    0.7, 250}};
     std::map<std::string, double> held;
+    // Opens the scene and measures it left alone; false once it did not open, and the run has failed.
+    const auto measure = [&](const char* name, const std::function<void()>& open, double budgetToFloor, double budgetMegabytes) {
+        try
+        {
+            open();
+        }
+        catch (const std::exception& error)
+        {
+            state.SkipWithError((std::string("the ") + name + " did not open: " + error.what() + output.str()).c_str());
+            return false;
+        }
+        double drawn = 0;
+        // The floor just before and just after, since the load of a shared machine wanders within seconds.
+        const double floorBefore = CoresOfTheFloor();
+        const double cores = CoresAtRest(window, drawn);
+        const std::string prefix = std::string(name) + "_";
+        // Without what the floor holds of its own: the benchmark's, not the game's.
+        double floorHeld = 0;
+        TheFloor(&floorHeld);
+        held[name] = Megabytes() - floorHeld;
+        figures.Add(prefix + "rss_mb", held[name], budgetMegabytes);
+        figures.Add(prefix + "textures_mb", static_cast<double>(GraphicsDevice::current().TextureBytes()) / (1 << 20));
+        figures.Add(prefix + "files_mb", Megabytes("RssFile:"));
+        // The heap split: what is allocated (the game's and the driver's alike), and what is free but still kept, as the
+        // rasteriser's blocks of frames drawn and given back leave it.
+        const auto heap = mallinfo2();
+        held[prefix + "heap"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+        figures.Add(prefix + "heap_in_use_mb", held[prefix + "heap"]);
+        figures.Add(prefix + "heap_free_kept_mb", static_cast<double>(heap.fordblks) / (1 << 20));
+        const double floorNear = (floorBefore + CoresOfTheFloor()) / 2;
+        figures.Add(prefix + "cores", cores);
+        figures.Add(prefix + "frames_drawn_a_second", drawn);
+        figures.Add(prefix + "ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
+        return true;
+    };
     for ([[maybe_unused]] auto _ : state)
         for (const auto& [name, open, budgetToFloor, budgetMegabytes] : scenes)
-        {
-            try
-            {
-                open();
-            }
-            catch (const std::exception& error)
-            {
-                state.SkipWithError((std::string("the ") + name + " did not open: " + error.what() + output.str()).c_str());
+            if (!measure(name, open, budgetToFloor, budgetMegabytes))
                 return;
-            }
-            double drawn = 0;
-            // The floor just before and just after, since the load of a shared machine wanders within seconds.
-            const double floorBefore = CoresOfTheFloor();
-            const double cores = CoresAtRest(window, drawn);
-            const std::string prefix = std::string(name) + "_";
-            // Without what the floor holds of its own: the benchmark's, not the game's.
-            double floorHeld = 0;
-            TheFloor(&floorHeld);
-            held[name] = Megabytes() - floorHeld;
-            figures.Add(prefix + "rss_mb", held[name], budgetMegabytes);
-            figures.Add(prefix + "textures_mb", static_cast<double>(GraphicsDevice::current().TextureBytes()) / (1 << 20));
-            figures.Add(prefix + "files_mb", Megabytes("RssFile:"));
-            // The heap split: what is allocated (the game's and the driver's alike), and what is free but still kept, as
-            // the rasteriser's blocks of frames drawn and given back leave it.
-            const auto heap = mallinfo2();
-            held[prefix + "heap"] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-            figures.Add(prefix + "heap_in_use_mb", held[prefix + "heap"]);
-            figures.Add(prefix + "heap_free_kept_mb", static_cast<double>(heap.fordblks) / (1 << 20));
-            const double floorNear = (floorBefore + CoresOfTheFloor()) / 2;
-            figures.Add(prefix + "cores", cores);
-            figures.Add(prefix + "frames_drawn_a_second", drawn);
-            figures.Add(prefix + "ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
-        }
     // Two rounds more, the map left alone after each as above: what it holds after a level wanders by a megabyte or two
     // from one to the next, and its heap in use by several (the rasteriser's blocks of the frames in hand, taken and given
     // back as it draws), so the growth is judged on the median of the three maps after the third level and on.
@@ -339,6 +347,9 @@ void RestOfTheGame(benchmark::State& state)
     figures.Add("map_growth_after_first_level_mb", median(mapsAfter) - held["map_after_level"], 1);
     figures.Add("map_heap_growth_after_first_level_mb", median(heapsAfter) - held["map_after_level_heap"]);
     figures.Add("map_after_five_levels_rss_mb", mapsAfter.back());
+    // An ordinary level, no lesson in it, left alone: opened as the game opens a level, the manor put away behind it.
+    if (!state.error_occurred())
+        measure("level", [&] { run(fmt::format("level {}\n", ordinaryLevel).c_str()); }, 1.28, 300);
     figures.Add("peak_rss_mb", Megabytes("VmHWM:"));
 }
 BENCHMARK(RestOfTheGame)->Unit(benchmark::kMillisecond)->Iterations(1);

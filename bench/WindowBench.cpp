@@ -52,10 +52,13 @@ void OverdrawBehindAWindow(benchmark::State& state)
             }
             engine::DrawList list;
             engine::Screen::Record(list);
+            // Drawn once, so that what its pictures' copies hold is known.
+            engine::Screen::Capture();
             const int layers = bench::FullScreenLayers(list);
             const double screens = bench::ScreensCovered(list);
             figures.Add(std::string(name) + "_full_screen_layers", layers);
             figures.Add(std::string(name) + "_screens_covered", screens);
+            figures.Add(std::string(name) + "_screens_blended", bench::ScreensBlended(list));
             fullScreenLayers = std::max(fullScreenLayers, layers);
             covered = std::max(covered, screens);
         }

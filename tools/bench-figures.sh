@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 
 # The benchmarks, and of each the figures shown: those with a budget, and those that the budgets are read beside.
 benchmarks=(FrameOfALevel FrameOfALevelDrawnWhole FrameOfTheManor RestOfTheGame)
-shown='ratio_to_floor|_ms$|cores$|rss_mb$|without_window_mb$|growth'
+shown='ratio_to_floor|_ms$|cores$|rss_mb$|without_window_mb$|growth|frames_drawn_a_second$'
 
 failed=0
 for name in "${benchmarks[@]}"; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # window-figures.sh [BUILD_DIR]: the game itself in a real window under Xvfb at 1280x720, as a player runs it, left alone on
-# the title, the manor and in a level: the cores it takes and the memory it holds in each, beside their budgets. Under Xvfb
+# the title, the manor and in an ordinary level: the cores it takes and the memory it holds in each, beside their budgets. Under Xvfb
 # the device draws into a picture of its own and copies it to the window, which the benchmarks' offscreen window never
 # does, so only this shows what a real window costs. Prints "figure value budget" a line (as bench hands its figures
 # back), then a table, and exits with 1 when a figure is over its budget or a scene could not be reached.
@@ -27,9 +27,10 @@ fail() {
     exit 1
 }
 
-# A player's save past the first lessons, two levels won and the map's play button free: the game's own script player
-# makes it, so that the clicks below reach the title, the manor and the third level's opening.
-printf '%s\n' 'size 1280 720' start play 'task 101' skip play save |
+# A player's save past the lessons, the nine levels that teach each won and the map's play button free: the game's own
+# script player makes it, so that the clicks below reach the title, the manor and the opening of the tenth level, an
+# ordinary one, left alone as a player leaves a level to think.
+printf '%s\n' 'size 1280 720' start play 'task 101' skip play play play play play play play play save |
     "$build/playtest" --data "$home/lumenfold" script - >"$home/made-save" 2>&1 ||
     fail "the save could not be made: $(tail -n 5 "$home/made-save")"
 

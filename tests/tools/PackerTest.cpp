@@ -290,13 +290,22 @@ TEST_F(Packer, TheStorysRulesOfDialogsSpawnedObjectsAndNamesFailTheBuild)
 
 TEST_F(Packer, ASpriteOfMuchTransparencyGetsAHullThatHoldsAllItShows)
 {
-    // A tile's diamond, a dot in a corner of a wide empty picture, and the full square of the fixture.
+    // A tile's diamond, a dot in a corner of a wide empty picture, a pane half see-through, and the full square of the
+    // fixture.
     Write("gems/tile.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="128">
         <path d="M128 0 L256 64 L128 128 L0 64 Z" fill="#40a040"/></svg>)");
     Write("gems/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">
         <circle cx="40" cy="260" r="20" fill="#ffffff"/></svg>)");
+    Write("gems/pane.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+        <rect width="64" height="64" fill="#4060ff" fill-opacity="0.5"/></svg>)");
     ASSERT_EQ(Pack(), "");
-    EXPECT_TRUE(Assets::Find<Sprite>("gems/square")->hull().empty()) << "it fills its rectangle";
+    const auto square = Assets::Find<Sprite>("gems/square");
+    EXPECT_TRUE(square->hull().empty()) << "it fills its rectangle";
+    // Opaque, and so is what filtering reads round it on the page, which the others' transparency shares: it alone is
+    // drawn without blending.
+    EXPECT_GE(square->opaqueReach(), 1);
+    for (const char* seen : {"gems/tile", "gems/dot", "gems/pane"})
+        EXPECT_EQ(Assets::Find<Sprite>(seen)->opaqueReach(), 0) << seen;
 
     const auto area = [](const std::vector<Vec2>& hull) {
         float twice = 0;

@@ -154,6 +154,34 @@ Path TightHull(int width, int height, const std::function<bool(int x, int y)>& s
     return hull;
 }
 
+int OpaqueReach(const engine::Bitmap& pixels, int left, int bottom, int width, int height)
+{
+    // Ring by ring outwards, each within the page: filtering past its edge reads the edge's texels again.
+    const auto opaque = [&](int x0, int y0, int x1, int y1) {
+        for (int y = std::max(y0, 0); y < std::min(y1, pixels.height); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x1, pixels.width); ++x)
+                if (pixels.bytes[(std::size_t(y) * std::size_t(pixels.width) + std::size_t(x)) * 4 + 3] != 255)
+                    return false;
+        return true;
+    };
+    if (pixels.channels != 4 || !opaque(left, bottom, left + width, bottom + height))
+        return -1;
+    int reach = 0;
+    while (reach < mostOpaqueReach)
+    {
+        const int r = reach + 1;
+        const int x0 = left - r;
+        const int y0 = bottom - r;
+        const int x1 = left + width + r;
+        const int y1 = bottom + height + r;
+        if (!opaque(x0, y0, x1, y0 + 1) || !opaque(x0, y1 - 1, x1, y1) || !opaque(x0, y0, x0 + 1, y1) ||
+            !opaque(x1 - 1, y0, x1, y1))
+            break;
+        reach = r;
+    }
+    return reach;
+}
+
 void AddHulls(const Page& page, const std::string& png, Entries& entries)
 {
     if (png.empty())
@@ -165,16 +193,22 @@ void AddHulls(const Page& page, const std::string& png, Entries& entries)
         const PixelRect rect = placed.Shown();
         // The page counts rows from the top; the bitmap and the hull from the bottom.
         const int bottom = pixels.height - (rect.y + rect.height);
+        const int reach = OpaqueReach(pixels, rect.x, bottom, rect.width, rect.height);
         const auto shows = [&](int x, int y) { return pixels.GetPixel(rect.x + x, bottom + y).a > 0; };
-        const Path hull = TightHull(rect.width, rect.height, shows);
-        if (hull.empty())
+        const Path hull = reach >= 0 ? Path{} : TightHull(rect.width, rect.height, shows);
+        if (hull.empty() && reach < 1)
             continue;
-        auto corners = nlohmann::json::array();
-        for (const auto& [x, y] : hull)
-            corners.push_back({x / rect.width, y / rect.height});
         std::string& file = entries[sprite.name + ".sprite.json"];
         auto described = nlohmann::json::parse(file);
-        described["hull"] = std::move(corners);
+        if (reach >= 1)
+            described["opaqueReach"] = reach;
+        if (!hull.empty())
+        {
+            auto corners = nlohmann::json::array();
+            for (const auto& [x, y] : hull)
+                corners.push_back({x / rect.width, y / rect.height});
+            described["hull"] = std::move(corners);
+        }
         file = described.dump();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Outline.h"
+#include "engine/render/Bitmap.h"
 
 namespace packer
 {
@@ -9,7 +10,14 @@ namespace packer
 /// well.
 Path TightHull(int width, int height, const std::function<bool(int x, int y)>& shows);
 
+/// How many texels round the rectangle (left, bottom, width, height) of the picture, itself wholly opaque, are opaque too,
+/// up to `mostOpaqueReach`: what filtering may read of a sprite drawn there. -1 when the rectangle itself is not, 0 when
+/// only it is.
+constexpr int mostOpaqueReach = 16;
+int OpaqueReach(const engine::Bitmap& pixels, int left, int bottom, int width, int height);
+
 /// Gives the sprite files of the page the hulls of what they show, as fractions of their rectangles, for drawing fewer
-/// transparent pixels.
+/// transparent pixels; and, to a sprite opaque as far as filtering reaches round it, that reach (`opaqueReach`), so that
+/// it is drawn without blending whatever else its page holds.
 void AddHulls(const Page& page, const std::string& png, Entries& entries);
 }

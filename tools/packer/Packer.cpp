@@ -25,7 +25,7 @@ namespace packer
 namespace
 {
 /// Raise it when the same content is to give other output.
-constexpr std::string_view outputRevision = "7";
+constexpr std::string_view outputRevision = "8";
 const std::string sharedFolder = "_shared";
 const std::string textsFolder = "texts";
 const std::string levelsFolder = "levels";

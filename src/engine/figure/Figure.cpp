@@ -328,7 +328,9 @@ void Figure::Draw(DrawList& list)
             }
             else
                 AddSprite(mesh, *part.sprite, {.area = PartArea(part), .tight = KeepsToWhatShows(material.get())});
-            into.Add(mesh, toWorld, {part.sprite->texture().get(), material.get(), tint.WithAlpha(tint.a * alpha), grayscale});
+            into.Add(mesh, toWorld,
+                     {part.sprite->texture().get(), material.get(), tint.WithAlpha(tint.a * alpha), grayscale,
+                      part.sprite->opaqueReach()});
         });
     };
     if (opaque)

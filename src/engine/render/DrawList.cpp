@@ -132,7 +132,9 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint)
 
     const float cover = material.shader == Shader::Additive ? 0.0f : 1.0f;
     Batch& batch = batchList.back();
-    bool covers = cover == 1.0f && (batch.indexCount == mesh.indices.size() || batch.coversBehind);
+    const bool first = batch.indexCount == mesh.indices.size();
+    bool covers = cover == 1.0f && (first || batch.coversBehind);
+    batch.opaqueReach = first ? paint.opaqueReach : std::min(batch.opaqueReach, paint.opaqueReach);
     for (const Vertex& vertex : mesh.vertices)
     {
         const Vec4 color = ChannelsOf(vertex.color) * tint;

@@ -25,6 +25,9 @@ struct Paint
     Color tint{1, 1, 1, 1};
     /// How far the colours go towards their grey, from 0 to 1; a greyscale material goes all the way unless it says less.
     float grayscale = 0;
+    /// How many texels round what the mesh reads of the texture are opaque, what it reads all opaque too (a sprite's
+    /// `opaqueReach`); 0 when that is not known.
+    int opaqueReach = 0;
 };
 
 /// A picture as a recording: meshes in the order they are drawn, neighbours that look alike merged into one draw call.
@@ -104,6 +107,9 @@ public:
         /// Whether every point of the batch covers what lies behind it wholly (opaque, and no added light): with a picture
         /// that does so too, the batch needs no blending.
         bool coversBehind = false;
+        /// The least `Paint::opaqueReach` of its meshes: with a copy of the texture that reads no further, and points that
+        /// cover, the batch needs no blending even on a page that is not opaque throughout.
+        int opaqueReach = 0;
     };
 
     /// Empties the list and keeps its memory: it is as a new one.

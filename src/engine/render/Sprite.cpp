@@ -23,6 +23,7 @@ AssetRef<Sprite> Sprite::Load(const AssetFile& file)
     data.ReadIfPresent("pixelsPerUnit", sprite->density);
     data.ReadIfPresent("outline", sprite->outlinePaths);
     data.ReadIfPresent("hull", sprite->hullCorners);
+    data.ReadIfPresent("opaqueReach", sprite->reach);
     if (sprite->density <= 0 || sprite->area.width <= 0 || sprite->area.height <= 0)
         data.Fail("a sprite needs a size");
     return sprite;

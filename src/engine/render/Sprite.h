@@ -49,6 +49,11 @@ public:
     /// from its bottom left. Empty when the packer found the whole rectangle no worse.
     const std::vector<Vec2>& hull() const { return hullCorners; }
     void SetHull(std::vector<Vec2> corners) { hullCorners = std::move(corners); }
+    /// How many texels round `rect` are opaque, the rectangle itself all opaque too, as the packer found them; 0 when the
+    /// sprite is not known to be so. Filtering reads a texel past the edge, and each smaller level of the page twice as far,
+    /// so a sprite whose reach covers what its page's copy reads is drawn without blending, whatever else the page holds.
+    int opaqueReach() const { return reach; }
+    void SetOpaqueReach(int texels) { reach = texels; }
 
 private:
     AssetRef<Texture> page;
@@ -58,6 +63,7 @@ private:
     float density = artPixelsPerUnit;
     std::vector<std::vector<Vec2>> outlinePaths;
     std::vector<Vec2> hullCorners;
+    int reach = 0;
 };
 
 }

@@ -25,7 +25,7 @@ void SpriteRenderer::Draw(DrawList& list)
     Mesh& mesh = list.ScratchMesh();
     AddSprite(mesh, *sprite,
               {.area = LocalArea(), .mode = drawMode, .tight = list.tightSprites && KeepsToWhatShows(material.get())});
-    list.Add(mesh, ToWorld(), {sprite->texture().get(), material.get(), color, grayscale});
+    list.Add(mesh, ToWorld(), {sprite->texture().get(), material.get(), color, grayscale, sprite->opaqueReach()});
 }
 
 Rect SpriteRenderer::bounds() const

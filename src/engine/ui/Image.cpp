@@ -159,7 +159,8 @@ const Mesh& Image::BuildMesh() const
 void Image::Draw(DrawList& list, const CanvasLook& look)
 {
     if (color.a > 0.0f)
-        list.Add(BuildMesh(), look.ToWorld(Owner()), {texture(), material.get(), color * look.tint, grayscale});
+        list.Add(BuildMesh(), look.ToWorld(Owner()),
+                 {texture(), material.get(), color * look.tint, grayscale, sprite ? sprite->opaqueReach() : 0});
 }
 
 }

@@ -141,15 +141,8 @@ bool Window::Present()
         SDL_GL_SwapWindow(context.window());
         swappedInParts = inParts;
     }
-    else if (device.ShowedInTheWindow())
-        context.ShowParts(device.RepaintedLast());
     else
-    {
-        // Drawn beside black edges, in a picture of the device's own, and copied whole.
-        glm::ivec2 pixels{};
-        SDL_GL_GetDrawableSize(context.window(), &pixels.x, &pixels.y);
-        context.ShowParts({{0, 0, pixels.x, pixels.y}});
-    }
+        context.ShowParts(device.ChangedInTheWindowLast());
     WaitForTheFrameBefore();
     Screen::CountShownFrame();
     return true;

@@ -1,9 +1,12 @@
+#include "engine/render/Damage.h"
 #include "engine/render/Stage.h"
+#include "engine/render/backend/GlDevice.h"
 #include "engine/window/Window.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine
@@ -146,6 +149,76 @@ TEST_F(ShownFrames, AWindowDrawnAgainOnlyWhereItChangedShowsTheVeryPixelsOfTheSc
         const Bitmap shown = WindowPixels();
         ASSERT_EQ(shown.bytes, Screen::Capture().bytes) << "frame " << frame;
     }
+}
+
+}
+}
+
+namespace engine
+{
+namespace
+{
+
+/// The window's drawable at this size, its pixels as the window shows them.
+Bitmap WindowPixels(Vec2i size)
+{
+    Bitmap pixels(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    return pixels;
+}
+
+void ResizeTo(Window& window, Vec2i size)
+{
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    SDL_PushEvent(&event);
+    window.PollEvents();
+}
+
+TEST_F(ShownFrames, AWindowBetweenBarsCopiesOnlyWhatChangedAndShowsTheVeryPixelsOfTheScene)
+{
+    // Wider than the widest picture: it stands between bars left and right.
+    const Vec2i size{1280, 480};
+    const int bar = (size.x - size.y * 12 / 5) / 2;
+    ResizeTo(window, size);
+    ASSERT_EQ(Screen::width(), size.x - 2 * bar);
+    for (int x = 0; x < 4; ++x)
+        Add<SpriteRenderer>({-0.75f + 0.5f * x, 0.5f, 0.5f})->sprite = Stripes({red, white, blue, green});
+    const auto& device = dynamic_cast<const GlDevice&>(GraphicsDevice::current());
+
+    for (int frame = 0; frame < 8; ++frame)
+    {
+        walker->Owner().SetLocalPosition({0.037f * static_cast<float>(frame) - 0.2f, 0.011f * static_cast<float>(frame), -0.5f});
+        ASSERT_TRUE(window.Present()) << "frame " << frame;
+        const Bitmap shown = WindowPixels(size);
+        const Bitmap scene = Screen::Capture();
+        // Row by row: black in the bars, and the scene's very bytes between them.
+        const std::vector<std::uint8_t> barBytes = Bitmap(bar, 1, Color{0, 0, 0, 1}).bytes;
+        for (int y = 0; y < size.y; ++y)
+        {
+            const auto row = shown.bytes.begin() + std::ptrdiff_t(y) * size.x * 4;
+            const auto sceneRow = scene.bytes.begin() + std::ptrdiff_t(y) * scene.width * 4;
+            ASSERT_TRUE(std::equal(barBytes.begin(), barBytes.end(), row)) << "frame " << frame << ", left bar, row " << y;
+            ASSERT_TRUE(std::equal(sceneRow, sceneRow + scene.width * 4, row + bar * 4)) << "frame " << frame << ", row " << y;
+            ASSERT_TRUE(std::equal(barBytes.begin(), barBytes.end(), row + (size.x - bar) * 4))
+                << "frame " << frame << ", right bar, row " << y;
+        }
+
+        const auto& changed = device.ChangedInTheWindowLast();
+        if (frame == 0)
+        {
+            EXPECT_THAT(changed, testing::ElementsAre(glm::ivec4(0, 0, size.x, size.y))) << "the first frame, with its bars";
+            continue;
+        }
+        ASSERT_FALSE(changed.empty()) << "frame " << frame;
+        for (const glm::ivec4& r : changed)
+            EXPECT_TRUE(r.x >= bar && r.z <= size.x - bar && r.y >= 0 && r.w <= size.y) << "frame " << frame << ": in a bar";
+        EXPECT_LT(Damage::AreaOf(changed), Screen::width() * size.y / 4) << "frame " << frame << ": only round the walker";
+    }
+    ResizeTo(window, {Screen::firstWidth, Screen::firstHeight});
 }
 
 }

@@ -575,6 +575,7 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
         glClearColor(0, 0, 0, 1);
         Play(list, viewport, windowPicture);
         windowHasPicture = true;
+        changedInTheWindow = repainted;
         return;
     }
     if (paintedWindow.target == windowPicture)
@@ -595,9 +596,24 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (!fills)
-        glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + size.x, y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    changedInTheWindow.clear();
+    if (windowKeepsPicture && windowHasPicture)
+    {
+        // The window still holds the last frame and its black edges: only what was drawn again is copied.
+        for (const glm::ivec4& r : repainted)
+        {
+            const glm::ivec4 there = r + glm::ivec4(x, y, x, y);
+            glBlitFramebuffer(r.x, r.y, r.z, r.w, there.x, there.y, there.z, there.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            changedInTheWindow.push_back(there);
+        }
+    }
+    else
+    {
+        if (!fills)
+            glClear(GL_COLOR_BUFFER_BIT);
+        glBlitFramebuffer(0, 0, size.x, size.y, x, y, x + size.x, y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        changedInTheWindow.assign(1, {0, 0, windowSize.x, windowSize.y});
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     windowHasPicture = true;
 }
@@ -843,7 +859,7 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
     for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
     {
         const DrawList::Batch& drawn = list.batches()[batch];
-        const auto& [state, firstIndex, indexCount, coversBehind] = drawn;
+        const auto& [state, firstIndex, indexCount, coversBehind, opaqueReach] = drawn;
         // Of the first batches, only what the kept still part does not hold.
         const auto [first, count] = batch < plan.rest.size() ? plan.rest[batch] : std::pair(firstIndex, indexCount);
         if (batch < plan.rest.size() && count == 0)
@@ -904,7 +920,7 @@ void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i
     glDisable(GL_STENCIL_TEST);
     for (const DrawList::Batch& batch : std::span(list.batches()).first(batches))
     {
-        const auto& [state, firstIndex, indexCount, coversBehind] = batch;
+        const auto& [state, firstIndex, indexCount, coversBehind, opaqueReach] = batch;
         ApplyScissor(state.clip, area);
         if (state.action == DrawList::Action::Fill)
         {
@@ -923,6 +939,24 @@ void GlDevice::DrawStillBatches(const DrawList& list, std::size_t batches, Vec2i
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(ground.r, ground.g, ground.b, ground.a);
+}
+
+bool GlDevice::Blends(const DrawList::Batch& batch)
+{
+    // What covers wholly gives the same pixels without blending, and saves reading what lies beneath: a page whose pixels
+    // are all opaque (known once it is realised), or sprites opaque as far round them as the copy's coarsest level reaches,
+    // each smaller level reading twice as far.
+    using enum DrawList::Program;
+    const DrawList::State& state = batch.state;
+    if (!batch.coversBehind || (state.program != Sprite && state.program != Grayscale) || state.maskTexture || !state.texture)
+        return true;
+    if (state.texture->isOpaque())
+        return false;
+    const auto* copy = static_cast<const GlTexture*>(state.texture->onDevice.get());
+    if (!copy || batch.opaqueReach <= 0)
+        return true;
+    const int coarsest = copy->levelled ? copy->firstLevel + copy->levels - 1 : 0;
+    return batch.opaqueReach < (2 << coarsest) - 1;
 }
 
 void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex, std::uint32_t indexCount, unsigned only,
@@ -955,14 +989,12 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, std::uint32_t firstIndex,
         glActiveTexture(GL_TEXTURE0);
     }
     glBindTexture(GL_TEXTURE_2D, Realise(*state.texture));
-    // What covers wholly gives the same pixels without blending, and saves reading what lies beneath. Its pixels are
-    // known once it is realised.
-    const bool blends = !(batch.coversBehind && (state.program == Sprite || state.program == Grayscale) &&
-                          state.texture->isOpaque() && !state.maskTexture);
+    const bool blends = Blends(batch);
     if (!blends)
     {
         glDisable(GL_BLEND);
         ++opaqueBatchesDrawn;
+        opaqueSpriteBatchesDrawn += state.texture->isOpaque() ? 0 : 1;
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(GLuint)));
     if (!blends)

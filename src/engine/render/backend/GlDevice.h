@@ -46,6 +46,12 @@ public:
     int StillCopiesHeld() const;
     /// How many batches have been drawn without blending, their pictures and colours wholly opaque.
     std::uint64_t OpaqueBatchesDrawn() const { return opaqueBatchesDrawn; }
+    /// How many of those lay on a page that is not opaque throughout: sprites that the packer found opaque as far round them
+    /// as filtering reads.
+    std::uint64_t OpaqueSpriteBatchesDrawn() const { return opaqueSpriteBatchesDrawn; }
+    /// Whether the device draws the batch with blending, as it stands now: it draws one that covers wholly, from a picture
+    /// opaque wherever the batch reads it, without.
+    static bool Blends(const DrawList::Batch& batch);
     /// How many batches of pictures that the device drew have been read texel for texel rather than filtered, each texel
     /// lying on a pixel.
     std::uint64_t PlacedBatchesDrawn() const { return placedBatchesDrawn; }
@@ -69,6 +75,10 @@ public:
     /// Whether the last frame shown was drawn into the window's back buffer itself, again only where it changed (then
     /// `RepaintedLast` tells where), rather than into a picture of the device's own copied to it whole.
     bool ShowedInTheWindow() const { return showedInTheWindow; }
+    /// The rectangles of the window's pixels that the last frame shown changed, in the window's own pixels: what must reach
+    /// the screen. A window that keeps its frame gets only what was drawn again, beside black edges too, which it keeps
+    /// from the first frame on; any other gets the whole window.
+    const std::vector<glm::ivec4>& ChangedInTheWindowLast() const { return changedInTheWindow; }
     /// The system has lost the window's picture: the next frame is copied to it whole.
     void ForgetWindowPicture() { windowHasPicture = false; }
     void SetReadingsDrawnWhole(bool whole) override { readingsDrawnWhole = whole; }
@@ -334,12 +344,14 @@ private:
     Vec2i windowSize{};
     bool windowKeepsPicture = false;
     bool windowHasPicture = false;
+    std::vector<glm::ivec4> changedInTheWindow;
     /// Stands for the window's own picture among the lasting ones, when it keeps its frame from one to the next.
     static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
     bool readingsDrawnWhole = false;
     std::uint64_t stillPartsKept = 0;
     std::uint64_t opaqueBatchesDrawn = 0;
+    std::uint64_t opaqueSpriteBatchesDrawn = 0;
     std::uint64_t placedBatchesDrawn = 0;
     /// The batches of the list given to `FindPlacedBatches` until it has been drawn, and how far the texel under each pixel
     /// lies from it for each.

@@ -64,6 +64,47 @@ TEST_F(Blending, AnOpaquePictureCoversWithoutBlendingAndATranslucentTintOrAddedL
     }
 }
 
+TEST_F(Blending, AnOpaqueSpriteOnAPageWithTranslucentPixelsCoversWithoutBlendingWhereFilteringReadsNoFurtherThanItsReach)
+{
+    // Stripes, opaque, and a translucent band at the page's right, eight texels past the sprite's rectangle.
+    Bitmap pixels(128, 112);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.SetPixel(x, y, x >= 112 ? Color{0.2f, 0.4f, 1, 0.5f} : (x / 3 + y / 5) % 2 ? Color{1, 0.6f, 0, 1} : green);
+    const auto sprite = Sprite::Create(Texture::FromBitmap(pixels), {4, 4, 100, 100});
+    Square(red, {0, 0, 1});
+    const auto over = Square(white);
+    over->sprite = sprite;
+    over->Owner().SetLocalPosition({0.13f, 0.07f, 0});
+    over->Owner().SetLocalEuler({0, 0, 17});
+
+    struct Case
+    {
+        const char* what;
+        float scale;
+        int reach;
+        std::uint64_t opaqueBatches;
+    };
+    const Case cases[] = {
+        {"not known to be opaque", 1, 0, 1},
+        {"at its size, filtering reads a texel past its edge", 1, 4, 2},
+        {"at a third of its size the copy holds smaller levels, which read past its reach", 0.3f, 4, 1},
+        {"a reach as far as those levels read", 0.3f, 16, 2},
+    };
+    for (const auto& [what, scale, reach, opaqueBatches] : cases)
+    {
+        over->Owner().SetLocalScale(Vec3(scale));
+        sprite->SetOpaqueReach(0);
+        ASSERT_EQ(OpaqueBatchesOfAPicture(), 1u) << what << ": only the red square is drawn without blending";
+        const Bitmap blended = picture;
+        sprite->SetOpaqueReach(reach);
+        EXPECT_EQ(OpaqueBatchesOfAPicture(), opaqueBatches) << what;
+        EXPECT_EQ(picture.bytes, blended.bytes) << what << ": the same pixels either way";
+    }
+    over->color = white.WithAlpha(0.5f);
+    EXPECT_EQ(OpaqueBatchesOfAPicture(), 1u) << "a translucent tint blends whatever the sprite's reach";
+}
+
 TEST_F(Blending, APictureWithASingleTransparentPixelIsBlendedWherever)
 {
     Bitmap pixels(100, 100, Color::White());
