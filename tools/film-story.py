@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 """Films the game as a player sees it, with playtest, from a new game in a data directory of its own.
 
-    tools/film-story.py story   LANG WIDTHxHEIGHT FOLDER   every stage of the story, played through by taps, to its end
-    tools/film-story.py windows LANG WIDTHxHEIGHT FOLDER   the story's windows, the book, the offers and the menus
-    tools/film-story.py areas   LANG WIDTHxHEIGHT FOLDER   every area before renovation and in each look of its spots
-    tools/film-story.py all     LANG WIDTHxHEIGHT FOLDER   the three, each in a subfolder
+    tools/film-story.py story   LANG WIDTHxHEIGHT FOLDER [--earn]   every stage of the story, played through by taps, to its end
+    tools/film-story.py windows LANG WIDTHxHEIGHT FOLDER            the story's windows, the book, the offers and the menus
+    tools/film-story.py areas   LANG WIDTHxHEIGHT FOLDER            every area before renovation and in each look of its spots
+    tools/film-story.py all     LANG WIDTHxHEIGHT FOLDER [--earn]   the three, each in a subfolder
 
 The story is played stage by stage through the task book's cards: the first open task's next stage is paid, its
 cutscene is tapped through at a reader's pace with a picture before each tap (FOLDER/NN_TASK_STAGE/NNN.png), and a
 level that the stage leaves for is played by the bot. Each stage also gets a picture of the map before and after it
 (NN_TASK_STAGE_map.png, _after.png, _back.png after a level), and each new day the task book (book_cNdN.png). Crystals
-are topped up before each stage, so that the levels stay out of the way; the economy is the whole-story test's. Run it
-from the checkout's root, with the game built in build/release (or PLAYTEST=path); each run prints where it stands.
+are topped up before each stage, so that the levels stay out of the way; the economy is the whole-story test's. With
+--earn they are not: whenever the next stage costs more crystals than the player has, the bot plays the next levels
+until it has them, as a player would (a picture of the map after each, levels/NNN_won.png or _lost.png); a lost level is
+played again once the calendar has given a life back, and one lost so often that the bot will not win it is won by a
+crystal given in its place, which the run counts. Run it from the checkout's root, with the game built in build/release
+(or PLAYTEST=path); each run prints where it stands, and an earned run how the crystals came.
 """
 
 import ast
@@ -27,6 +31,8 @@ NAME = "Hazel"
 AREAS = ["01_Street", "01_Area", "02_hall", "03_directors_office", "05_pond", "06_laboratory", "07_Secret_room"]
 LOOKS = ["v1", "v2", "v3"]
 MOST_STAGES = 120
+# A level lost so many times in a row is given up: its crystal is given, as the whole-story test gives it.
+TRIES_OF_A_LEVEL = 12
 
 
 class Playtest:
@@ -68,27 +74,78 @@ class Playtest:
             raise SystemExit(f"playtest failed (exit {code}); see {self.log.name}")
 
 
-def begin(language: str, size: str, folder: Path) -> Playtest:
+def begin(language: str, size: str, folder: Path, crystals: bool = True) -> Playtest:
     width, height = size.lower().split("x")
     folder.mkdir(parents=True, exist_ok=True)
     data = folder / "data"
     if data.exists():
         raise SystemExit(f"{data} exists: a film starts from a new game")
     run = Playtest(data, folder / "log.txt")
-    for line in (f"size {width} {height}", "start", f"language {language}", "set Crystal 9999", "closewindows"):
+    for line in (f"size {width} {height}", "start", f"language {language}"):
         run.send(line)
+    if crystals:
+        run.send("set Crystal 9999")
+    run.send("closewindows")
     return run
 
 
-def film_story(language: str, size: str, folder: Path):
-    run = begin(language, size, folder)
+class Earnings:
+    """What the levels played for the crystals came to: levels won, the bot's runs, and crystals given for a level
+    given up."""
+
+    def __init__(self, folder: Path):
+        self.folder = folder / "levels"
+        self.folder.mkdir(exist_ok=True)
+        self.won = self.runs = self.given = self.tries = 0
+
+    def earn(self, run: Playtest, price: int) -> dict:
+        """Plays the next levels until the player has the price in crystals; answers the story then."""
+        story = run.story()
+        while story["crystals"] < price:
+            run.send("play")
+            played = run.answer("level")
+            self.runs += 1
+            won = played["result"] == "won"
+            run.send("wait 60")
+            run.send(f"shot {self.folder}/{self.runs:03}_{played['level']}_{played['result']}.png")
+            print(f"   level {played['level']} {played['result']}", flush=True)
+            if won:
+                self.won += 1
+                self.tries = 0
+            else:
+                self.tries += 1
+                # The calendar moved by half an hour gives a life back, as the wait would.
+                for line in ("clock 1800", "wait 30", "closewindows"):
+                    run.send(line)
+                if self.tries == TRIES_OF_A_LEVEL:
+                    story = run.story()
+                    run.send(f"set Crystal {story['crystals'] + 1}")
+                    self.given += 1
+                    self.tries = 0
+                    print(f"   level {played['level']} given up after {TRIES_OF_A_LEVEL} tries: a crystal given", flush=True)
+            story = run.story()
+        return story
+
+    def __str__(self):
+        return f"crystals earned: {self.won} levels won in {self.runs} runs of the bot, {self.given} crystals given"
+
+
+def film_story(language: str, size: str, folder: Path, earn: bool = False):
+    run = begin(language, size, folder, crystals=not earn)
+    earnings = Earnings(folder) if earn else None
     days = set()
     for number in range(1, MOST_STAGES + 1):
-        run.send("set Crystal 9999")
+        if not earn:
+            run.send("set Crystal 9999")
         run.send("closewindows")
         story = run.story()
+        if earn and story["missions"]:
+            first = story["missions"][0]
+            story = earnings.earn(run, first["prices"][first["stage"]])
         if not story["missions"]:
             print(f"the story's end: chapter {story['chapter']}, day {story['day']}, {number - 1} stages", flush=True)
+            if earnings:
+                print(earnings, f"; {story['crystals']} left", flush=True)
             break
         day = (story["chapter"], story["day"])
         if day not in days:
@@ -168,10 +225,15 @@ def film_areas(language: str, size: str, folder: Path):
 
 
 def main():
-    if len(sys.argv) != 5 or sys.argv[1] not in ("story", "windows", "areas", "all"):
+    arguments = sys.argv[1:]
+    earn = "--earn" in arguments
+    if earn:
+        arguments.remove("--earn")
+    if len(arguments) != 4 or arguments[0] not in ("story", "windows", "areas", "all") or (
+            earn and arguments[0] not in ("story", "all")):
         raise SystemExit(__doc__)
-    what, language, size, folder = sys.argv[1], sys.argv[2], sys.argv[3], Path(sys.argv[4]).absolute()
-    films = {"story": film_story, "windows": film_windows, "areas": film_areas}
+    what, language, size, folder = arguments[0], arguments[1], arguments[2], Path(arguments[3]).absolute()
+    films = {"story": lambda *where: film_story(*where, earn=earn), "windows": film_windows, "areas": film_areas}
     if what == "all":
         for name, film in films.items():
             film(language, size, folder / name)
