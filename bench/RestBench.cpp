@@ -113,6 +113,18 @@ bench::Floor& TheFloor(double* ownMegabytes = nullptr)
     return floor;
 }
 
+/// A scene's cost for each frame that it drew against the floor's for each of its sixty: a machine too loaded to draw every
+/// frame would otherwise flatter a scene by its frames dropped. A scene that draws under a frame a second is judged on its
+/// cores.
+double RatioPerFrame(double cores, double framesDrawnASecond, double floorCores)
+{
+    if (floorCores <= 0)
+        return 0.0;
+    if (framesDrawnASecond < 1)
+        return cores / floorCores;
+    return cores / framesDrawnASecond / (floorCores / stepsASecond);
+}
+
 /// The cores that the floor takes to draw sixty frames a second.
 double CoresOfTheFloor()
 {
@@ -216,7 +228,7 @@ std::vector<double> MegabytesWithoutAWindow()
 /// The title, the manor, the lesson that a new game enters from it, the manor once the lesson is left, and an ordinary level,
 /// each left alone. Each budget of
 /// processor time is half the ratio to the floor that the scene had before the game drew only what changed: 3.5 cores on
-/// the title and the map, 6.4 in a level, beside the floor's 2.5.
+/// the title and the map, 6.4 in a level, beside the floor's 2.5; it is judged for each frame drawn.
 void RestOfTheGame(benchmark::State& state)
 {
     // What the process holds is the game's alone in a process of its own.
@@ -306,7 +318,8 @@ void RestOfTheGame(benchmark::State& state)
         const double floorNear = (floorBefore + CoresOfTheFloor()) / 2;
         figures.Add(prefix + "cores", cores);
         figures.Add(prefix + "frames_drawn_a_second", drawn);
-        figures.Add(prefix + "ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0, budgetToFloor);
+        figures.Add(prefix + "cores_ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0);
+        figures.Add(prefix + "ratio_to_floor", RatioPerFrame(cores, drawn, floorNear), budgetToFloor);
         return true;
     };
     for ([[maybe_unused]] auto _ : state)
