@@ -435,7 +435,7 @@ def write(chapter, story):
              ("Wren", "Surprise", T("Something's glinting at the bottom. Is that... a spoon?",
                                     "На дне что-то блестит. Это что... ложка?",
                                     "Da unten glitzert etwas. Ist das... ein Löffel?",
-                                    "Algo brilla en el fondo. ¿Eso es... una cuchara?",
+                                    "Algo brilla en el fondo. ¿Eso es... una cucharilla?",
                                     "Quelque chose brille au fond. C'est... une cuillère ?")),
              ("Player", "Joy", T("Button must have dropped it. Shall we tell Bertram?",
                                  "Пуговка, видно, обронила. Скажем Бертраму?",
@@ -450,7 +450,7 @@ def write(chapter, story):
          ], "CastWater", ("Wren", "Joy", T("Clear as glass! You can see the spoon on the bottom.",
                                            "Прозрачный, как стекло! Вон и ложка на дне.",
                                            "Klar wie Glas! Man sieht sogar den Löffel am Grund.",
-                                           "¡Claro como el cristal! Se ve la cuchara en el fondo.",
+                                           "¡Claro como el cristal! Se ve la cucharilla en el fondo.",
                                            "Clair comme de l'eau de roche ! On voit la cuillère au fond.")),
                               after=spoon_fished_out,
                               # The two talk side by side at the pond's near corner, close up; the view widens to
@@ -1005,7 +1005,7 @@ def write(chapter, story):
              ("Player", "Surprise", T("A hundred? Who counted?", "Сто? А кто считал?", "Hundert? Wer hat gezählt?",
                                       "¿Cien? ¿Y quién las contó?", "Cent ? Et qui a compté ?")),
              ("Tilly", "Joy", T("Bertram. He counts everything. Spoons, mostly.", "Бертрам. Он всё считает. Больше всего ложки.",
-                                "Bertram. Der zählt alles. Meistens Löffel.", "Bertram. Lo cuenta todo. Sobre todo cucharas.",
+                                "Bertram. Der zählt alles. Meistens Löffel.", "Bertram. Lo cuenta todo. Sobre todo cucharillas.",
                                 "Bertram. Il compte tout. Surtout les cuillères.")),
          ], "CastFire", ("Tilly", "Joy", T("One hundred and one!", "Сто одна!", "Hundertundeins!", "¡Y van ciento una!",
                                            "Et de cent une !")), then=tilly_helps, after=no_blowing,
@@ -1517,7 +1517,7 @@ def write(chapter, story):
         say(s, "Bertram", "Angry", T("And they lead to the map shelf. Button, you rascal.", "И ведут к полке с картами. Пуговка, негодница.",
                                      "Und sie führen zum Kartenregal. Knopf, du Schlingel.", "Y llevan a la estantería de mapas. Botón, bribón.",
                                      "Et elle mène à l'étagère des cartes. Bouton, petit chenapan."))
-        say(s, "Tilly", "Joy", T("Let's follow them!", "Пойдём по следу!", "Folgen wir ihnen!", "¡Sigámoslas!", "Suivons-les !"),
+        say(s, "Tilly", "Joy", T("Let's follow them!", "Пойдём по следу!", "Folgen wir ihnen!", "¡Sigámoslas!", "Suivons-la !"),
             seconds=1.8)
         s.send("Tilly", library, (-2, -2))
         s.wait(1.0)
@@ -1654,7 +1654,7 @@ def write(chapter, story):
                                   "Les noms, ça glisse. Les histoires, elles, restent."))
         say(s, "Orrin", "Joy", T("Did I say that? I'm cleverer than I look.", "Это я так сказал? Да я умнее, чем кажусь.",
                                  "Habe ich das gesagt? Ich bin klüger, als ich aussehe.", "¿Eso lo dije yo? Soy más listo de lo que parezco.",
-                                 "J'ai dit ça, moi ? Je suis plus malin que j'en ai l'air."))
+                                 "J'ai dit ça, moi ? Je suis plus malin que je n'en ai l'air."))
 
     chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
         (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
@@ -1701,7 +1701,7 @@ def write(chapter, story):
         s.bubble("Bertram", "Surprise", T("Spoons. Forty spoons. And every key of the house. And... the portrait's nose?",
                                           "Ложки. Сорок ложек. И все ключи от дома. И... нос с портрета?",
                                           "Löffel. Vierzig Löffel. Und alle Schlüssel des Hauses. Und... die Nase vom Porträt?",
-                                          "Cucharas. Cuarenta cucharas. Y todas las llaves de la casa. ¿Y... la nariz del retrato?",
+                                          "Cucharillas. Cuarenta cucharillas. Y todas las llaves de la casa. ¿Y... la nariz del retrato?",
                                           "Des cuillères. Quarante cuillères. Et toutes les clés de la maison. Et... le nez du portrait ?"),
                  seconds=3.4)
         s.wait(3.6)
@@ -1732,7 +1732,7 @@ def write(chapter, story):
         say(s, "Bertram", "Joy", T("I shall never scold him again, madam. Except about the spoons.",
                                    "Больше никогда не буду её ругать, сударыня. Разве что за ложки.",
                                    "Ich werde ihn nie wieder schelten, gnädige Frau. Höchstens wegen der Löffel.",
-                                   "No volveré a regañarle nunca, señora. Salvo por las cucharas.",
+                                   "No volveré a regañarle nunca, señora. Salvo por las cucharillas.",
                                    "Je ne le gronderai plus jamais, madame. Sauf pour les cuillères."))
 
     # The great lantern's party, facing the player from the open floor before it, each a step at most from where they
@@ -1861,7 +1861,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "secret_shelf", ["Orrin", "Bertram"], [
              ("Bertram", "Talk", T("Under the spoons, sir, there's a roll of paper with a red ribbon.",
                                    "Под ложками, сударь, свиток с красной лентой.", "Unter den Löffeln, mein Herr, liegt eine Papierrolle mit rotem Band.",
-                                   "Debajo de las cucharas, señor, hay un rollo de papel con una cinta roja.",
+                                   "Debajo de las cucharillas, señor, hay un rollo de papel con una cinta roja.",
                                    "Sous les cuillères, monsieur, il y a un rouleau de papier avec un ruban rouge.")),
          ], "CastStar", None, after=the_deed,
                               # Orrin stays where he waits for the great lantern, and Bertram by the crates, where the
