@@ -196,7 +196,7 @@ def say(s, who, emoji, texts, seconds=None, pause=0.2):
 
 def calls_out(s, who, emoji, texts):
     """Whoever waits at the spot says something as the scene opens, while the others are still on their way to it: the
-    scene holds on their walk, and the words stay up with it until they have come."""
+    scene holds on their walk, and the words stay up with it until they have come, and end as the talk's window opens."""
     s.bubble(who, emoji, texts, seconds=2.4, at=0.8)
 
 

@@ -499,6 +499,13 @@ class Scene:
         if background:
             record["backgroundName"] = background
         asset = self.asset("dialogs", "Dialog", record)
+        # Whatever somebody called out while the others came up has been read over their walk: it ends as the window
+        # opens, rather than hang over it.
+        for (who, kind), value in self.tracks.items():
+            if kind == "Talk":
+                for clip in value["clips"]:
+                    if clip["start"] < self.time < clip["end"]:
+                        clip["end"] = self.time
         seconds = 2.0
         self.clip("Talk", "Dialog", {"start": self.time, "end": self.time + seconds, "dialog": asset})
         self.time += seconds + 0.2
@@ -678,6 +685,13 @@ class Scene:
             if late:
                 raise SystemExit("%s leaves for its level before %s: nothing after a level is seen" % (
                     self.name, ", ".join(late)))
+        windows = self.tracks.get(("Talk", "Dialog"), {"clips": []})["clips"]
+        for (who, kind), value in self.tracks.items():
+            for clip in value["clips"] if kind == "Talk" else []:
+                for window in windows:
+                    if clip["start"] < window["end"] and (clip["end"] is None or clip["end"] > window["start"]):
+                        raise SystemExit("%s: %s's bubble at %.1f s is up while the dialog window at %.1f s is open" % (
+                            self.name, who, clip["start"], window["start"]))
         if self.name in SCENE_MUSIC:
             self.score(SCENE_MUSIC[self.name], duration)
         tracks = [track("Block", "BlockInterface", [{"start": 0, "end": duration, "useBlockInterface": True,

@@ -32,7 +32,7 @@
 
 // Whoever says a line in the story's scenes stands on the screen while it shows, on a wide screen and on a narrow one:
 // the scenes are played from a new game to the story's end, and every talk bubble and every line of a dialog window is
-// watched frame by frame against the camera's view.
+// watched frame by frame against the camera's view. No bubble stays up over an open dialog window.
 
 using namespace game;
 
@@ -154,6 +154,8 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
 
     // Each line by its scene, its speaker and its words (a dialog's by its scene and its number there).
     std::map<std::string, WatchedLine> lines;
+    // The seconds for which a bubble showed while a dialog window was open, by the bubble's key among the lines.
+    std::map<std::string, float> overTheWindow;
     const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
         const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
         if (!camera || !Controllers::locationMap())
@@ -187,12 +189,16 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
                     ++line.seen[k];
             }
         };
+        const auto dialogs = engine::FindComponents<CharacterDialog>();
         for (const auto& bubble : engine::FindComponents<TalkWindowController>())
             // The dots over one who speaks in the dialog window go with the window's line.
             if (bubble->speaker() && bubble->Owner().ActiveInHierarchy() && !bubble->line().empty() && bubble->line() != "...")
-                note(scene + " / " + bubble->speaker()->Owner().Name() + " / " + bubble->line(),
-                     bubble->speaker()->Owner().Name(), bubble->line());
-        const auto dialogs = engine::FindComponents<CharacterDialog>();
+            {
+                const std::string key = scene + " / " + bubble->speaker()->Owner().Name() + " / " + bubble->line();
+                note(key, bubble->speaker()->Owner().Name(), bubble->line());
+                if (!dialogs.empty())
+                    overTheWindow[key] += Time::Delta();
+            }
         if (dialogs.empty())
             listener->speaker.clear();
         else if (!listener->speaker.empty())
@@ -232,6 +238,10 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
     std::printf("lines watched: %zu, of them in dialog windows %td\n", lines.size(), dialogLines);
     EXPECT_GT(dialogLines, 50) << "the dialog windows' lines were watched";
     EXPECT_GT(lines.size(), 200u) << "the story's lines were watched";
+    // Two texts at once are read as neither: a bubble goes as the window opens (its shrinking takes a moment).
+    constexpr float bubbleGoing = 0.3f;
+    for (const auto& [key, seconds] : overTheWindow)
+        EXPECT_LE(seconds, bubbleGoing) << key << " showed for " << seconds << " s over a dialog window";
     for (const auto& [key, line] : lines)
         for (std::size_t k = 0; k < std::size(screenShapes); ++k)
             EXPECT_GE(2 * line.seen[k], line.frames)
