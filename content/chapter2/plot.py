@@ -706,10 +706,10 @@ def write(chapter, story):
                               # the door left her, so that neither crosses the other's way and stops before her. The
                               # cells along the glass on this side stand inside its frame, where a mullion crosses the
                               # face of whoever stands there: Tilly stands a step out from the glass on Wren's left,
-                              # and Glimmer, whose greenhouse it is, flickers in front between them, clear of the crate,
-                              # so that the view takes in all four at 4:3 as at 16:9. The view looks a little higher,
-                              # at the tall pane.
-                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-3, -1)), (glass, (-3, -2))],
+                              # and Glimmer, whose greenhouse it is, flickers between the two at the glass, where the
+                              # draught comes in, a head higher than in front of them by the crate, where a 4:3 view
+                              # left her small at the screen's foot. The view looks a little higher, at the tall pane.
+                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-3, -1)), (glass, (-1, 0))],
                               lift=1.0))),
     ])
 
@@ -1411,10 +1411,11 @@ def write(chapter, story):
                                                   "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
                                                   "Une pièce que je n'ai jamais époussetée ?")), after=her_hand,
                               # The nearest cell left for Orrin lies just behind the desk, which hid him to the
-                              # waist, and the open floor before the shelf lies where the card of the task he names
-                              # shows, over his face: he stands at the hero's right, beside the poetry where she
-                              # sorted it, and Bertram on the shelf's other side, clear of the card too.
-                              places=[(library, (-1, -1)), (library, (0, -2)), (library, (-4, -1))])),
+                              # waist, and the niche by the poetry on the hero's right put him small at the screen's
+                              # right edge at 4:3, half behind a bookcase; the open floor below the map shelf lies
+                              # under the card of the task he names: he stands on the open floor before her left,
+                              # a step from Bertram by the armchair.
+                              places=[(library, (-1, -1)), (library, (-4, -2)), (library, (-4, -1))])),
     ])
 
     def spell_goes_wrong(s):
