@@ -167,7 +167,9 @@ def gathering(s, story, spot, companions, lines, places=None):
         whole = story.framed(view, middle, story.world(area, cell), people, story.spot_box(area, spot))
         close = story.fitting(view, middle, story.world(area, cell), people)
         middle, view = whole if whole[1] <= close + WHOLE_PIECE_WIDER else (middle, close)
-    s.camera(middle, view, blend_in=0.01)
+    # A cut, whole from the scene's first moment: the walks below hold the scene there until everyone has come, and a
+    # view that blended in would show where the player left the map for as long as they walk.
+    s.camera(middle, view, blend_in=0)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
         s.walk(who, area, place)

@@ -5,6 +5,7 @@
 #include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/frames/BlackOutController.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Time.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
@@ -25,7 +26,7 @@
 #include <vector>
 
 // How the story's own scenes play on the map: what the player sees of the people while a lantern flares, when a day's
-// opening sends the hero on, and when a stage's talk begins.
+// opening sends the hero on, when a stage's talk begins, and what a task's opening shows while its people come up.
 
 using namespace game;
 
@@ -171,4 +172,32 @@ TEST(StoryScenes, AStagesTalkBeginsAsTheLastOfItsPeopleComesUp)
     // A beat: the last walker stands still a moment to count as come, is watched once more where it stands, and the
     // dialog window opens (it used to be some three seconds).
     EXPECT_LE(waited, 1.75f) << "the talk begins a beat after the last of them comes up";
+}
+
+/// A task's opening looks at its spot from its first frame, while its people are still on their way to it: the wait for
+/// them holds the scene at its start, and the view must not stay where the player left it until they are there.
+TEST(StoryScenes, ATasksOpeningShowsItsSpotWhileItsPeopleComeUp)
+{
+    playtest::Script script;
+    // The hero and Bertram stand out in the street, far from the front door that the opening looks at.
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nsend Bertram 01_Street -1 -9\nwait 900\nhero 01_Street -4 -10\nwait 30"))
+        << script.error();
+    const auto& camera = Controllers::mainCamera;
+    ASSERT_TRUE(camera);
+    const Vec2 left(camera->Owner().Position());
+    // Where the camera looks on every frame of the opening's first seconds, while they walk up.
+    std::vector<Vec2> views;
+    const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe(
+        [&] { views.push_back(Vec2(camera->Owner().Position())); });
+    ASSERT_TRUE(script.Run("scene chapter1/Open114 01_Area\nwait 180")) << script.error();
+    ASSERT_GT(views.size(), 120u);
+    // The opening cuts to its view and stays on it.
+    constexpr std::size_t cut = 2;
+    constexpr float still = 0.2f;
+    EXPECT_GT(glm::distance(views[cut], left), 1.0f) << "the opening looks at the front door, not where the map was";
+    std::size_t moved = 0;
+    for (std::size_t frame = cut; frame < views.size(); ++frame)
+        if (glm::distance(views[frame], views[cut]) > still)
+            ++moved;
+    EXPECT_EQ(moved, 0u) << "frames of " << views.size() << " whose view is not the opening's";
 }
