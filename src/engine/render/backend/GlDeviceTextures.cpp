@@ -219,12 +219,10 @@ void GlDevice::RealiseAside(const Texture& texture, const TextureUse& use, const
         Realise(texture, texture.shownSize(), wanted, &pixels);
         return;
     }
-    // Within a quarter of the reach at which the copy stops serving, and nearer than the list before drew it; a copy just
-    // made has no list before, as at a scene's opening, where pages come to rest at their size.
+    // Within a quarter of the reach at which the copy stops serving, and nearer than the list before drew it.
     constexpr float nearTheBound = 1.25f;
     const float bound = FirstLevelBound(copy.firstLevel) * levelMargin;
-    const bool swells = use.fewestTexels < bound * nearTheBound && use.fewestTexels < copy.fewestTexelsDrawn &&
-                        std::isfinite(copy.fewestTexelsDrawn);
+    const bool swells = use.fewestTexels < bound * nearTheBound && use.fewestTexels < copy.fewestTexelsDrawn;
     copy.fewestTexelsDrawn = use.fewestTexels;
     if (auto held = texture.weak_from_this(); swells && aside == decodingAside.end() && !held.expired())
     {

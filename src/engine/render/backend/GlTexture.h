@@ -52,8 +52,7 @@ public:
     /// How often the texture's copy has been made coarser: each time, it waits twice as long before it is made so again, so
     /// that a page drawn larger now and then (an icon drawn at its size for a moment) is not loaded anew for each time.
     int timesMadeCoarser = 0;
-    /// The fewest texels to a pixel that the last list drawing it drew, none before the first: a page that a list draws
-    /// nearer its size than that swells.
+    /// The fewest texels to a pixel that the last list drawing it drew: a page that a list draws nearer its size swells.
     float fewestTexelsDrawn = std::numeric_limits<float>::infinity();
     /// Whether filtering may read smaller copies of it at all: not of a picture that the device draws, a movie or glyphs.
     bool levelled = false;

@@ -192,7 +192,6 @@ TEST(TextureLevels, APageThatSwellsPastItsCopyIsDecodedAsideBeforeTheFrameThatNe
     GlDevice again;
     GraphicsDevice::SetCurrent(&again);
     draw(40);
-    draw(60);
     draw(75);
     EXPECT_EQ(again.PicturesDecodedAside(), 1u);
     for (int list = 0; list < 80; ++list)
