@@ -21,22 +21,6 @@ Texture::Texture(int width, int height, std::function<Bitmap()> load, Kind kind)
 {
 }
 
-Texture::Texture(int width, int height, std::function<std::string()> read, std::string label)
-    : size(width, height), readFile(std::move(read))
-{
-    load = [read = readFile, label = std::move(label)] {
-        try
-        {
-            return Bitmap::Decode(read());
-        }
-        catch (const std::exception& error)
-        {
-            Console::Error(label + ": " + error.what());
-            return Bitmap(1, 1);
-        }
-    };
-}
-
 Texture::Texture(int width, int height, std::shared_ptr<const DrawList> drawing)
     : size(width, height), drawList(std::move(drawing))
 {
@@ -52,8 +36,17 @@ AssetRef<Texture> Texture::Load(const AssetFile& file)
         data["size"].Fail("a texture cannot be empty");
 
     const std::string path = file.path.substr(0, file.path.rfind(suffix)) + ".png";
-    return std::make_shared<Texture>(
-        size.x, size.y, [files = file.pack.Files(), path] { return files->Read(path); }, file.pack.Name() + "/" + path);
+    return std::make_shared<Texture>(size.x, size.y, [files = file.pack.Files(), path, packName = file.pack.Name()] {
+        try
+        {
+            return Bitmap::Decode(files->Read(path));
+        }
+        catch (const std::exception& error)
+        {
+            Console::Error(packName + "/" + path + ": " + error.what());
+            return Bitmap(1, 1);
+        }
+    });
 }
 
 AssetRef<Texture> Texture::FromBitmap(Bitmap bitmap)
@@ -132,52 +125,17 @@ Vec2i Texture::shownSize() const
     return followsScreen ? glm::max(size * Screen::height() / size.y, 1) : size;
 }
 
-namespace
-{
-
-bool Covers(const Bitmap& pixels)
-{
-    constexpr std::uint8_t wholly = 255;
-    bool covers = pixels.channels == 4 && !pixels.bytes.empty();
-    for (std::size_t alpha = 3; covers && alpha < pixels.bytes.size(); alpha += 4)
-        covers = pixels.bytes[alpha] == wholly;
-    return covers;
-}
-
-}
-
 Bitmap Texture::LoadBitmap() const
 {
     if (isStreamed)
         return streamedPixels;
     Bitmap pixels = load();
-    opaque = Covers(pixels);
+    constexpr std::uint8_t wholly = 255;
+    bool covers = pixels.channels == 4 && !pixels.bytes.empty();
+    for (std::size_t alpha = 3; covers && alpha < pixels.bytes.size(); alpha += 4)
+        covers = pixels.bytes[alpha] == wholly;
+    opaque = covers;
     return pixels;
-}
-
-std::function<std::pair<Bitmap, bool>()> Texture::DecoderAside() const
-{
-    std::string bytes;
-    try
-    {
-        bytes = readFile();
-    }
-    catch (const std::exception&)
-    {
-        // Left empty: the pixels are loaded where they are drawn, which tells of the fault.
-    }
-    return [bytes = std::move(bytes)]() -> std::pair<Bitmap, bool> {
-        try
-        {
-            Bitmap pixels = Bitmap::Decode(bytes);
-            const bool covers = Covers(pixels);
-            return {std::move(pixels), covers};
-        }
-        catch (const std::exception&)
-        {
-            return {Bitmap(), false};
-        }
-    };
 }
 
 }

@@ -5,8 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <utility>
 
 namespace engine
 {
@@ -26,9 +24,6 @@ public:
     };
 
     Texture(int width, int height, std::function<Bitmap()> load, Kind kind = Kind::Color);
-    /// A picture decoded from the bytes of a PNG or JPEG file, which `read` gives; `label` names it when they are damaged.
-    /// Its decoding may be done away from the thread that draws.
-    Texture(int width, int height, std::function<std::string()> read, std::string label);
     /// What the list draws on a transparent ground.
     Texture(int width, int height, std::shared_ptr<const DrawList> drawing);
     ~Texture() override;
@@ -51,11 +46,6 @@ public:
     /// Whether every pixel of the picture covers what lies behind it wholly, as its pixels showed when they were last
     /// loaded: false until then, and for a drawing or a streamed picture, whose pixels come and go.
     bool isOpaque() const { return opaque; }
-    /// Whether the pixels can be decoded on another thread: those of a file.
-    bool DecodesAside() const { return static_cast<bool>(readFile); }
-    /// Reads the file's bytes now and gives what decodes them, on any thread: the pixels, and whether they are all opaque.
-    /// Empty pixels for a damaged file, which `ReadPixels` tells of.
-    std::function<std::pair<Bitmap, bool>()> DecoderAside() const;
     /// The pixels have changed: they are loaded anew at the next drawing.
     void Invalidate();
     /// How a texture whose pixels change a band of rows at a time comes by such a band: a picture of its width and `count`
@@ -75,8 +65,6 @@ private:
 
     const DrawList* drawing() const { return drawList.get(); }
     Bitmap LoadBitmap() const;
-    /// Pixels decoded aside, which the device takes in place of loading them.
-    void TakeOpaqueness(bool covers) const { opaque = covers; }
     Vec2i shownSize() const;
 
     Vec2i size;
@@ -88,7 +76,6 @@ private:
     std::uint64_t revision = 0;
     Bitmap streamedPixels;
     std::function<Bitmap()> load;
-    std::function<std::string()> readFile;
     std::function<Bitmap(int first, int count)> loadRows;
     /// The rows changed since the device's copy last took its pixels, from the first up to but not including the last.
     mutable int firstRowChanged = 0;

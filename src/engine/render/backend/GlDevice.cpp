@@ -651,7 +651,7 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size)
     return Realise(texture, size, isOnDevice ? TextureUse{known->firstLevel, known->firstLevel} : TextureUse{});
 }
 
-unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse& use, Bitmap* decoded)
+unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse& use)
 {
     auto* known = static_cast<GlTexture*>(texture.onDevice.get());
     if (known && known->released == released && known->size == size && known->Serves(use) &&
@@ -682,7 +682,7 @@ unsigned GlDevice::Realise(const Texture& texture, Vec2i size, const TextureUse&
         texture.opaque = PaintsOpaque(*texture.drawing(), size);
     }
     else
-        Upload(*made, texture, use, decoded);
+        Upload(*made, texture, use);
     made->lastUsed = listsRealised;
     made->wantedSince = listsRealised;
     if (isOnDevice)

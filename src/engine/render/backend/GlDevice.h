@@ -1,11 +1,6 @@
 #pragma once
 
 #include <array>
-#include <future>
-#include <limits>
-#include <memory>
-#include <utility>
-#include <vector>
 
 #include "engine/base/Signal.h"
 #include "engine/render/DrawList.h"
@@ -69,9 +64,6 @@ public:
     std::uint64_t FramesCycled() const { return framesCycled; }
     /// How many frames have been finished before the next was recorded, as they are while textures come and go.
     std::uint64_t FramesFinished() const { return framesFinished; }
-    /// How many pictures that a list drew finer than their copies held have been decoded beside the drawing, on a thread of
-    /// their own, rather than in the way of the frame.
-    std::uint64_t PicturesDecodedAside() const { return picturesDecodedAside; }
     /// The window's drawable size in pixels, round the viewports that `Show` is given: what they leave is shown black.
     void SetWindowSize(Vec2i size)
     {
@@ -110,15 +102,12 @@ private:
     {
         int finestLevel = 0;
         int coarsestLevel = 2;
-        /// The fewest texels to a pixel along an axis, over the triangles that sample it.
-        float fewestTexels = std::numeric_limits<float>::infinity();
     };
     /// The texture's name in the context, once it is up to date there; any copy of it will do.
     unsigned Realise(const Texture& texture);
     unsigned Realise(const Texture& texture, Vec2i size);
     /// The same, with a copy that holds the levels that `use` samples.
-    /// With `decoded`, the texture's pixels, which it takes in place of loading them.
-    unsigned Realise(const Texture& texture, Vec2i size, const TextureUse& use, Bitmap* decoded = nullptr);
+    unsigned Realise(const Texture& texture, Vec2i size, const TextureUse& use);
     /// Brings a copy whose texture has changed since up to date in place where it can: a movie's next picture, or the rows
     /// that changed. False when the copy must be made anew.
     static bool TakeChanges(const Texture& texture, GlTexture& copy);
@@ -127,13 +116,7 @@ private:
     /// What each texture of the list is sampled at in a picture of this size.
     static std::vector<std::pair<const Texture*, TextureUse>> UsesOf(const DrawList& list, Vec2i pictureSize);
     /// Gives the copy the pixels of the texture: those levels that `use` asks for, from `firstLevel` on.
-    void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use, Bitmap* decoded = nullptr);
-    /// Brings the copy of a page held as its smaller copies up to date for a list that draws it so: when the list draws it
-    /// larger than the copy holds, from the pixels decoded aside if they are, and when it swells towards that, has them
-    /// decoded aside.
-    void RealiseAside(const Texture& texture, const TextureUse& use, const TextureUse& wanted);
-    /// Lets go of pixels decoded aside that no list has needed for a while.
-    void LetGoOfWhatWasDecodedAside();
+    void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use);
     /// Counts what the copy has been sampled at, and loads it again with less once it has held more than it was sampled
     /// at for some lists.
     void MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use);
@@ -410,18 +393,6 @@ private:
     unsigned cyclePixel = 0;
     std::uint64_t framesCycled = 0;
     std::uint64_t framesFinished = 0;
-    /// A page that swells towards a size at which its copy no longer serves, and its pixels, decoded on a thread of their
-    /// own from the list at which it began to.
-    struct DecodingAside
-    {
-        std::weak_ptr<const Texture> texture;
-        std::uint64_t since;
-        std::future<std::pair<Bitmap, bool>> pixels;
-    };
-    std::vector<DecodingAside> decodingAside;
-    /// Lists after which pixels decoded aside that none has needed are let go.
-    static constexpr std::uint64_t listsDecodedAsideKept = 60;
-    std::uint64_t picturesDecodedAside = 0;
     /// Names of textures that have gone, deleted at the next drawing. Shared, for textures may outlive the device.
     std::shared_ptr<std::vector<unsigned>> released = std::make_shared<std::vector<unsigned>>();
 };

@@ -133,7 +133,7 @@ std::vector<std::pair<const Texture*, GlDevice::TextureUse>> GlDevice::UsesOf(co
     {
         const bool levelled = HasLevels(*texture) && !texture->drawing() && !texture->isStreamed;
         const int finest = levelled ? FirstLevelFor(reach.fewest, texture->size) : 0;
-        uses.emplace_back(texture, TextureUse{finest, levelled ? CoarsestLevelFor(reach.most, finest) : 0, reach.fewest});
+        uses.emplace_back(texture, TextureUse{finest, levelled ? CoarsestLevelFor(reach.most, finest) : 0});
     }
     return uses;
 }
@@ -164,7 +164,6 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
     }
 
     ++listsRealised;
-    LetGoOfWhatWasDecodedAside();
     // A texture that the device draws realises the textures of its own list on the way, so the uses are this call's own.
     const auto uses = UsesOf(list, pictureSize);
     for (const auto& [texture, use] : uses)
@@ -172,16 +171,12 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
         // A copy that holds finer or coarser levels than this list needs serves it as well, and one loaded again keeps them.
         const auto* known = static_cast<const GlTexture*>(texture->onDevice.get());
         TextureUse wanted = use;
-        const bool isOnDevice = known && known->released == released && known->size == texture->shownSize();
-        if (isOnDevice)
+        if (known && known->released == released && known->size == texture->shownSize())
         {
             wanted.finestLevel = std::min(wanted.finestLevel, known->firstLevel);
             wanted.coarsestLevel = std::max(wanted.coarsestLevel, known->firstLevel + known->levels - 1);
         }
-        if (isOnDevice && known->levelled && known->firstLevel > 0 && texture->DecodesAside())
-            RealiseAside(*texture, use, wanted);
-        else
-            Realise(*texture, texture->shownSize(), wanted);
+        Realise(*texture, texture->shownSize(), wanted);
         auto& copy = *static_cast<GlTexture*>(texture->onDevice.get());
         copy.lastUsed = listsRealised;
         MakeCoarserIfItStaysSo(*texture, copy, use);
@@ -189,57 +184,6 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
     ReleaseWhatTheLastSceneShowed();
     LetGoOfStillCopiesNotDrawn();
     FindPlacedBatches(list, pictureSize);
-}
-
-void GlDevice::RealiseAside(const Texture& texture, const TextureUse& use, const TextureUse& wanted)
-{
-    // A page held as its smaller copies that a sprite of it swells past (a goal's icon as a gem reaches it) would be decoded
-    // again in the way of the frame that first draws it larger. Its pixels are decoded on a thread of their own as soon as
-    // the sprite swells towards that size, and that frame takes them, waiting only for what is left of the decoding: the
-    // very pixels, and no more memory than before while the page is drawn small.
-    auto& copy = *static_cast<GlTexture*>(texture.onDevice.get());
-    const auto aside = std::ranges::find_if(
-        decodingAside, [&texture](const DecodingAside& decoding) { return decoding.texture.lock().get() == &texture; });
-    if (use.finestLevel < copy.firstLevel)
-    {
-        if (aside == decodingAside.end())
-        {
-            Realise(texture, texture.shownSize(), wanted);
-            return;
-        }
-        auto [pixels, covers] = aside->pixels.get();
-        decodingAside.erase(aside);
-        // A damaged file is loaded as any other, which tells of it.
-        if (pixels.bytes.empty() || Vec2i(pixels.width, pixels.height) != texture.size)
-        {
-            Realise(texture, texture.shownSize(), wanted);
-            return;
-        }
-        texture.TakeOpaqueness(covers);
-        Realise(texture, texture.shownSize(), wanted, &pixels);
-        return;
-    }
-    // Within a quarter of the reach at which the copy stops serving, and nearer than the list before drew it.
-    constexpr float nearTheBound = 1.25f;
-    const float bound = FirstLevelBound(copy.firstLevel) * levelMargin;
-    const bool swells = use.fewestTexels < bound * nearTheBound && use.fewestTexels < copy.fewestTexelsDrawn;
-    copy.fewestTexelsDrawn = use.fewestTexels;
-    if (auto held = texture.weak_from_this(); swells && aside == decodingAside.end() && !held.expired())
-    {
-        decodingAside.push_back({std::move(held), listsRealised, std::async(std::launch::async, texture.DecoderAside())});
-        ++picturesDecodedAside;
-    }
-    Realise(texture, texture.shownSize(), wanted);
-}
-
-void GlDevice::LetGoOfWhatWasDecodedAside()
-{
-    std::erase_if(decodingAside, [this](DecodingAside& aside) {
-        if (listsRealised - aside.since < listsDecodedAsideKept && !aside.texture.expired())
-            return false;
-        aside.pixels.wait();
-        return true;
-    });
 }
 
 void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use)
@@ -332,11 +276,11 @@ std::size_t GlDevice::TextureBytes() const
     return bytes;
 }
 
-void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse& use, Bitmap* decoded)
+void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse& use)
 {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     // A streamed picture is shown about its own size, and smaller copies of it would be made anew for every frame.
-    Bitmap pixels = texture.isStreamed ? texture.streamedPixels : decoded ? std::move(*decoded) : texture.LoadBitmap();
+    Bitmap pixels = texture.isStreamed ? texture.streamedPixels : texture.LoadBitmap();
     const bool coloured = pixels.channels == 4;
     const GLenum format = coloured ? GL_RGBA : GL_RED;
     const bool levelled = HasLevels(texture, &pixels) && !texture.isStreamed;

@@ -2,7 +2,6 @@
 
 #include "engine/render/backend/GlDevice.h"
 
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -52,8 +51,6 @@ public:
     /// How often the texture's copy has been made coarser: each time, it waits twice as long before it is made so again, so
     /// that a page drawn larger now and then (an icon drawn at its size for a moment) is not loaded anew for each time.
     int timesMadeCoarser = 0;
-    /// The fewest texels to a pixel that the last list drawing it drew: a page that a list draws nearer its size swells.
-    float fewestTexelsDrawn = std::numeric_limits<float>::infinity();
     /// Whether filtering may read smaller copies of it at all: not of a picture that the device draws, a movie or glyphs.
     bool levelled = false;
     std::uint64_t revision = 0;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 namespace engine
 {
@@ -149,55 +148,6 @@ TEST(TextureLevels, APageDrawnLargerThanItsCopyHoldsIsLoadedAgainWhole)
     EXPECT_EQ(drawn.bytes, wanted.bytes);
     Texture(pictureSide, pictureSide, LevelDrawing(*page, {60})).ReadPixels();
     EXPECT_EQ(loads, 3) << "the whole serves a smaller drawing too";
-    GraphicsDevice::SetCurrent(nullptr);
-}
-
-TEST(TextureLevels, APageThatSwellsPastItsCopyIsDecodedAsideBeforeTheFrameThatNeedsItWhole)
-{
-    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
-    int loads = 0;
-    const std::string file = Page(loads)->ReadPixels().EncodeToPng();
-    // A page read from its file, as the game's are.
-    int reads = 0;
-    const auto page = std::make_shared<Texture>(
-        pageSide, pageSide,
-        [&] {
-            ++reads;
-            return file;
-        },
-        "page.png");
-    const Bitmap wanted = DrawOnAFreshDevice(LevelDrawing(*page, {100}));
-    ASSERT_EQ(reads, 1);
-
-    GlDevice device;
-    GraphicsDevice::SetCurrent(&device);
-    const auto draw = [&](float width) { return Texture(pictureSide, pictureSide, LevelDrawing(*page, {width})).ReadPixels(); };
-    // The quads show 358 texels of the page's width: held as its quarter, which serves up to 86 pixels (4.12 texels to a
-    // pixel). Swelling towards that, from 70 pixels on, it is decoded aside, and the copy on the device stays the quarter.
-    draw(40);
-    const std::size_t quarter = device.TextureBytes();
-    draw(60);
-    EXPECT_EQ(device.PicturesDecodedAside(), 0u) << "decoded aside far from where the copy stops serving";
-    draw(75);
-    draw(80);
-    EXPECT_EQ(device.PicturesDecodedAside(), 1u);
-    EXPECT_EQ(device.TextureBytes(), quarter);
-    EXPECT_EQ(reads, 3);
-    // The frame that needs more takes the pixels decoded aside: the very pixels, and the file is not read again.
-    EXPECT_EQ(draw(100).bytes, wanted.bytes);
-    EXPECT_GT(device.TextureBytes(), quarter);
-    EXPECT_EQ(reads, 3);
-
-    // Back to its quarter, and swelling once more, but only for a moment: what was decoded aside is let go again.
-    GlDevice again;
-    GraphicsDevice::SetCurrent(&again);
-    draw(40);
-    draw(75);
-    EXPECT_EQ(again.PicturesDecodedAside(), 1u);
-    for (int list = 0; list < 80; ++list)
-        draw(40);
-    EXPECT_EQ(draw(100).bytes, wanted.bytes);
-    EXPECT_EQ(reads, 6) << "pixels decoded aside long ago served a frame";
     GraphicsDevice::SetCurrent(nullptr);
 }
 
