@@ -299,8 +299,8 @@ def ambient_scenes(chapter, story):
                     lambda s: errand(s, story, "Bertram", "facade_door", [
                         ("Talk", T("Forty years on a hook, and one morning in an owl. A key wants a good polish after that.",
                                    "Сорок лет на крючке и одно утро в клюве у совы. После такого ключ надо начистить.",
-                                   "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Danach gehört ein Schlüssel "
-                                   "ordentlich poliert.",
+                                   "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Danach muss ein Schlüssel "
+                                   "ordentlich poliert werden.",
                                    "Cuarenta años en un gancho y una mañana en el pico de una lechuza. Esta llave pide "
                                    "un buen pulido.",
                                    "Quarante ans à un crochet, et une matinée dans un bec de chouette. Cette clé mérite "
