@@ -331,7 +331,7 @@ def write(chapter, story):
     chapter.openings[104] = lambda s: gathering(s, story, "street_lantern_west", ["Orrin"], [
         ("Orrin", "Surprise", T("There! Did you see? The far lantern flickered, and nobody has lit it for years.",
                                 "Вот! Видела? Дальний фонарь мигнул, а ведь его годами никто не зажигал.",
-                                "Da! Hast du das gesehen? Die Laterne da hinten hat geflackert, dabei hat sie seit Jahren "
+                                "Da! Hast du das gesehen? Die ferne Laterne hat geflackert, dabei hat sie seit Jahren "
                                 "niemand angezündet.",
                                 "¡Ahí! ¿Lo has visto? El farol del fondo ha parpadeado, y hace años que nadie lo enciende.",
                                 "Là ! Tu as vu ? La lanterne du bout a clignoté, et personne ne l'a allumée depuis des années.")),
