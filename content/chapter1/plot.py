@@ -301,8 +301,8 @@ def ambient_scenes(chapter, story):
                     lambda s: errand(s, story, "Bertram", "facade_door", [
                         ("Talk", T("Forty years on a hook, and one morning in an owl. A key wants a good polish after that.",
                                    "Сорок лет на крючке и одно утро в клюве у совы. После такого ключ надо начистить.",
-                                   "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Danach gehört ein Schlüssel "
-                                   "ordentlich poliert.",
+                                   "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Danach muss ein Schlüssel "
+                                   "ordentlich poliert werden.",
                                    "Cuarenta años en un gancho y una mañana en el pico de una lechuza. Esta llave pide "
                                    "un buen pulido.",
                                    "Quarante ans à un crochet, et une matinée dans un bec de chouette. Cette clé mérite "
@@ -333,7 +333,7 @@ def write(chapter, story):
     chapter.openings[104] = lambda s: gathering(s, story, "street_lantern_west", ["Orrin"], [
         ("Orrin", "Surprise", T("There! Did you see? The far lantern flickered, and nobody has lit it for years.",
                                 "Вот! Видела? Дальний фонарь мигнул, а ведь его годами никто не зажигал.",
-                                "Da! Hast du das gesehen? Die Laterne da hinten hat geflackert, dabei hat sie seit Jahren "
+                                "Da! Hast du das gesehen? Die ferne Laterne hat geflackert, dabei hat sie seit Jahren "
                                 "niemand angezündet.",
                                 "¡Ahí! ¿Lo has visto? El farol del fondo ha parpadeado, y hace años que nadie lo enciende.",
                                 "Là ! Tu as vu ? La lanterne du bout a clignoté, et personne ne l'a allumée depuis des années.")),

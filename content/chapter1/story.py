@@ -74,6 +74,10 @@ HELD_CLIP = 0.2
 ARRIVED_STILL = 0.4
 STILL_THERE = 0.3
 ARRIVED_BEAT = 0.1
+# A walk that is sent is watched after a pause on setting off (the game's own, 1 s) and its delay; its clip must end
+# SENT_MARGIN later than the watch, or more, for the clip's last moments would hold the scene and play its end again.
+SET_OFF_PAUSE = 1.0
+SENT_MARGIN = 0.3
 
 
 def write(path, text):
@@ -378,6 +382,8 @@ class Scene:
         # count when it was made): the walks made since the last other clip are the group that arrive() can wait on.
         self.others = 0
         self.held_walks = []
+        # The walks that are sent, which never hold the scene.
+        self.sent = []
         WRITING[0] = self
 
     def clip(self, name, kind, clip, **more):
@@ -446,6 +452,7 @@ class Scene:
         """The figure sets off for a cell and the scene goes on without waiting: the clip outlasts the watch of the
         walk, so it never holds the scene, and the figure walks on until the scene ends."""
         self.walk(who, area, cell, seconds=3.2, longest=1.2, delay=0.4, at=at, holds=False)
+        self.sent.append(self.tracks[(who, "MoveToTile")]["clips"][-1])
 
     def arrive(self, *walkers, longest=25.0):
         """The scene waits until the walkers sent earlier have come to their places, before they say anything aloud,
@@ -705,6 +712,15 @@ class Scene:
                 for field in ("start", "end"):
                     clip[field] = round(min(clip[field], duration), 2)
             tracks.append(value)
+        for clip in self.sent:
+            # A walk sent near the scene's end is cut short by it: its watch is shortened to fit what is left, so that
+            # the scene ends while the figure walks on, and never holds its last seconds (the camera's glide back, the
+            # last words) to play them again.
+            left = clip["end"] - clip["start"] - SET_OFF_PAUSE - clip["DelayToStartWait"] - SENT_MARGIN
+            if left < 0:
+                raise SystemExit("%s sends a walk at %.1f, too near its end at %.1f to go on without holding it" % (
+                    self.name, clip["start"], duration))
+            clip["SecondsLeftToTimeout"] = round(min(clip["SecondsLeftToTimeout"], left), 2)
         folder = os.path.join(ROOT, "chapter%d" % self.chapter.number, self.folder)
         write_json(os.path.join(folder, self.name + ".timeline.json"), {"duration": duration, "tracks": tracks},
                    self.comment)

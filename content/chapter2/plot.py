@@ -161,7 +161,7 @@ def ambient_scenes(chapter, story):
                     lambda s: errand(s, story, "Bertram", "garden_gate", [
                         ("Joy", T("Guests on Sunday, madam. Real ones, with hats. The gate has promised not to squeak.",
                                   "В воскресенье гости, сударыня. Настоящие, в шляпах. Ворота обещали не скрипеть.",
-                                  "Am Sonntag kommen Gäste, gnädige Frau. Echte, mit Hüten. Das Tor will nicht quietschen.",
+                                  "Am Sonntag kommen Gäste, gnädige Frau. Echte, mit Hüten. Das Tor hat versprochen, nicht zu quietschen.",
                                   "El domingo hay invitados, señora. De verdad, con sombrero. La verja promete no chirriar.",
                                   "Des invités dimanche, madame. Des vrais, avec des chapeaux. Le portail a promis de se taire.")),
                         ("Talk", T("Forty spoons, all home again. I have counted them twice. Button, I am watching you.",
@@ -775,7 +775,7 @@ def write(chapter, story):
              ("Player", "Surprise", T("Then why bring it?", "Зачем же вы его принесли?", "Warum bringen Sie ihn dann?",
                                       "¿Y entonces para qué la trae?", "Alors pourquoi l'apporter ?")),
              ("Bertram", "Sad", T("A tray looks bare without a biscuit, madam. This one has been on it for eleven years.",
-                                  "Без печенья поднос выглядит сиротливо, сударыня. Это лежит на нём уже одиннадцать лет.",
+                                  "Без печенья поднос выглядит сиротливо, сударыня. Это печенье лежит на нём уже одиннадцать лет.",
                                   "Ein Tablett ohne Keks sieht so kahl aus, gnädige Frau. Dieser liegt schon seit elf Jahren darauf.",
                                   "Una bandeja sin galleta parece desnuda, señora. Esta lleva once años en ella.",
                                   "Un plateau sans biscuit a l'air tout nu, madame. Celui-ci y est depuis onze ans.")),
@@ -951,7 +951,7 @@ def write(chapter, story):
                                     "Buenas noches, señora. Señor. Primo Algernon. Espero que hayan dormido bien.",
                                     "Bonsoir, madame. Monsieur. Cousin Algernon. J'espère que vous avez bien dormi."))
         say(s, "Tilly", "Surprise", T("Bertram, you say hello to paintings?", "Бертрам, вы здороваетесь с картинами?",
-                                      "Bertram, Sie sagen Bildern Hallo?", "Bertram, ¿usted saluda a los cuadros?",
+                                      "Bertram, Sie begrüßen Bilder?", "Bertram, ¿usted saluda a los cuadros?",
                                       "Bertram, vous dites bonjour aux tableaux ?"))
         s.face("Bertram", story.world(hall, (-2, -2)))
         say(s, "Bertram", "Sad", T("They have been very patient in the dark, miss.", "Они очень терпеливо ждали в темноте, барышня.",
@@ -1163,7 +1163,7 @@ def write(chapter, story):
                                    "So. Eine helle Halle, ein runder Tisch, der Tee ist fertig. Jetzt fehlen nur noch Gäste.",
                                    "Ya está. Un vestíbulo con luz, una mesa redonda y el té listo. Solo faltan invitados.",
                                    "Voilà. Un hall éclairé, une table ronde, le thé prêt. Il ne manque plus que des invités."))
-        say(s, "Wren", "Joy", T("And what are we, then?", "А мы тогда кто?", "Und was sind wir?", "¿Y nosotros qué somos?",
+        say(s, "Wren", "Joy", T("And what are we, then?", "А мы тогда кто?", "Und was sind wir dann?", "¿Y nosotros qué somos?",
                                 "Et nous, alors ?"))
         s.face("Bertram", story.world(hall, (-3, -3)))
         say(s, "Bertram", "Sad", T("Guests... Why, so you are, miss.", "Гости... А ведь и правда, барышня.", "Gäste... Das sind Sie ja, Fräulein.",
@@ -1432,8 +1432,8 @@ def write(chapter, story):
         s.dialog([
             # Only the hero's wand casts, so the spell is Tilly's through it: her hands on it, both times.
             ("Player", "Joy", T("Your hands on my wand made a very good rain spell, Tilly. Just not the one we wanted. Breathe, and try again.",
-                                "Твои руки на моей палочке сотворили отличный дождь, Тилли. Просто не то. Вдохни и попробуй снова.",
-                                "Mit deinen Händen an meinem Zauberstab war das ein sehr guter Regenzauber, Tilly. Nur nicht der, den wir wollten.",
+                                "Твои руки на моей палочке сотворили отличный дождь, Тилли. Только нам был нужен не он. Вдохни и попробуй ещё раз.",
+                                "Mit deinen Händen an meinem Zauberstab war das ein sehr guter Regenzauber, Tilly. Nur nicht der richtige. Atme durch, und noch einmal.",
                                 "Con tus manos en mi varita ha salido una lluvia buenísima, Tilly. Solo que no era lo que queríamos. Respira y otra vez.",
                                 "Tes mains sur ma baguette ont fait un très bon sort de pluie, Tilly. Seulement, ce n'était pas le bon. Respire, et réessaie.")),
         ])
@@ -1831,7 +1831,7 @@ def write(chapter, story):
                                     "Bertram, hier drin gibt es doch gar keinen Teich.", "Bertram, aquí dentro no hay ningún estanque.",
                                     "Bertram, il n'y a pas d'étang ici.")),
             ("Bertram", "Joy", T("Then I am crying, miss. A little. Tea, anyone?", "Тогда плачу, барышня. Самую малость. Кому чаю?",
-                                 "Dann weine ich eben, kleines Fräulein. Ein bisschen. Tee, jemand?",
+                                 "Dann weine ich eben, kleines Fräulein. Ein bisschen. Möchte jemand Tee?",
                                  "Entonces sí lloro, señorita. Un poquito. ¿Alguien quiere té?",
                                  "Alors je pleure, mademoiselle. Un peu. Du thé, quelqu'un ?")),
         ])

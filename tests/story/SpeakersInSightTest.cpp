@@ -27,12 +27,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fmt/format.h>
 #include <map>
 #include <sstream>
 
 // Whoever says a line in the story's scenes stands on the screen while it shows, on a wide screen and on a narrow one:
 // the scenes are played from a new game to the story's end, and every talk bubble and every line of a dialog window is
-// watched frame by frame against the camera's view. No bubble stays up over an open dialog window.
+// watched frame by frame against the camera's view. No bubble stays up over an open dialog window, and none comes back
+// once the scene's time has passed it.
 
 using namespace game;
 
@@ -79,6 +81,13 @@ struct WatchedLine
     std::string words;
     int frames = 0;
     int seen[std::size(screenShapes)] = {};
+    /// How many times it came back after the scene's time had passed it: a clip that held the time and took it back over
+    /// the line played it again.
+    int replays = 0;
+    long long lastFrame = -2;
+    float lastTime = 0.0f;
+    /// The scene's times at which it came back, and where it had last shown before.
+    std::string times;
     /// Where the speaker's head and the view's middle were when it last showed, or was last missed.
     Vec2 head{0.0f};
     /// Who stood before the speaker, when somebody did.
@@ -156,6 +165,7 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
     std::map<std::string, WatchedLine> lines;
     // The seconds for which a bubble showed while a dialog window was open, by the bubble's key among the lines.
     std::map<std::string, float> overTheWindow;
+    long long frame = 0;
     const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
         const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
         if (!camera || !Controllers::locationMap())
@@ -165,9 +175,18 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
         if (!cutscene)
             return;
         const std::string scene = PlayingSceneName();
+        ++frame;
         const auto note = [&](const std::string& key, const std::string& speaker, const std::string& words) {
             const auto figure = SpeakerFigure(speaker);
             auto& line = lines[key];
+            const float now = cutscene->time();
+            if (line.lastFrame >= 0 && line.lastFrame != frame - 1 && now < line.lastTime)
+            {
+                ++line.replays;
+                line.times += fmt::format("{}{:.1f} s after {:.1f} s", line.times.empty() ? "" : ", ", now, line.lastTime);
+            }
+            line.lastFrame = frame;
+            line.lastTime = now;
             line.scene = scene;
             line.speaker = speaker;
             line.words = words;
@@ -243,6 +262,9 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
     for (const auto& [key, seconds] : overTheWindow)
         EXPECT_LE(seconds, bubbleGoing) << key << " showed for " << seconds << " s over a dialog window";
     for (const auto& [key, line] : lines)
+    {
+        EXPECT_EQ(line.replays, 0) << line.scene << ": " << line.speaker << "'s \"" << line.words
+                                   << "\" came back when the time was taken back over it, at " << line.times;
         for (std::size_t k = 0; k < std::size(screenShapes); ++k)
             EXPECT_GE(2 * line.seen[k], line.frames)
                 << line.scene << ": " << line.speaker << " is out of sight at " << screenShapes[k].name << " for "
@@ -250,4 +272,5 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
                 << "\" (the head from " << line.from.x << ", " << line.from.y << " to " << line.head.x << ", " << line.head.y
                 << "; the view about " << line.view.x << ", " << line.view.y << ", half its height " << line.view.z << ")"
                 << (line.coveredBy.empty() ? "" : "; " + line.coveredBy + " stood before the speaker");
+    }
 }
