@@ -894,7 +894,7 @@ def write(chapter, story):
     way_in = [story.world(*before_the_gate[0]), story.world(garden, (-8, -3)), story.world(garden, on_the_path)]
     middle = [round(sum(p[0] for p in way_in) / 3, 3), round(sum(p[1] for p in way_in) / 3, 3)]
     s.camera(middle, story.fitting(story.CLOSE_ZOOM + 12, middle, way_in[1], [way_in[0], way_in[2]]), blend_in=0.01)
-    s.music("story_scene_music", 8.7, at=0.2, loop=True)
+    s.music("story_scene_music", None, at=0.2, loop=True)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
     s.after_title()
     # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive, and
@@ -1351,7 +1351,7 @@ def write(chapter, story):
     places = story.stands_near(garden, (-2, -4), 2)
     front = story.framing(garden, [(-2, -4)] + places)
     s.camera(front, story.WIDE_ZOOM - 8, blend_in=0.01)
-    s.music("story_scene_music", 8.7, at=0.2, loop=True)
+    s.music("story_scene_music", None, at=0.2, loop=True)
     s.after_title()
     s.walk("Player", garden, places[0])
     s.walk("Orrin", garden, places[1])

@@ -32,11 +32,16 @@ MUSIC_VOLUME = 0.5
 # the map's music going on. Task openings, purchase scenes and the manor's own scenes are short and keep the map's.
 TENDER, COMIC, HUSHED = "story_tender_music", "story_comic_music", "story_hush_music"
 SCENE_MUSIC = {
-    "S101_0": TENDER, "S102_1": COMIC, "S104_0": TENDER, "S105_0": TENDER, "S106_0": COMIC, "S107_1": COMIC,
-    "S110_0": TENDER, "S111_0": COMIC, "S113_0": COMIC, "S114_0": HUSHED,
-    "S201_0": COMIC, "S201_1": TENDER, "S204_0": HUSHED, "S205_0": COMIC, "S208_1": TENDER, "S209_0": COMIC,
-    "S211_0": HUSHED, "S212_2": COMIC, "S213_0": HUSHED, "S214_0": TENDER, "S216_0": HUSHED, "S217_0": COMIC,
-    "S217_2": TENDER,
+    "S101_0": TENDER, "S102_0": COMIC, "S102_1": COMIC, "S103_0": TENDER, "S103_1": COMIC, "S104_0": TENDER,
+    "S105_0": TENDER, "S106_0": COMIC, "S107_0": COMIC, "S107_1": COMIC, "S108_0": COMIC, "S108_1": TENDER,
+    "S109_0": COMIC, "S109_1": COMIC, "S110_0": TENDER, "S111_0": COMIC, "S112_0": HUSHED, "S112_1": TENDER,
+    "S113_0": COMIC, "S114_0": HUSHED,
+    "S201_0": COMIC, "S201_1": TENDER, "S202_0": COMIC, "S202_1": COMIC, "S203_1": COMIC, "S204_0": HUSHED,
+    "S205_0": COMIC, "S206_0": TENDER, "S207_0": COMIC, "S207_1": COMIC, "S207_2": TENDER, "S208_0": COMIC,
+    "S208_1": TENDER, "S209_0": COMIC, "S209_1": COMIC, "S210_0": TENDER, "S210_1": COMIC, "S211_0": HUSHED,
+    "S212_0": COMIC, "S212_1": COMIC, "S212_2": COMIC, "S213_0": HUSHED, "S213_1": COMIC, "S213_2": HUSHED,
+    "S214_0": TENDER, "S214_1": TENDER, "S215_1": COMIC, "S215_2": HUSHED, "S216_0": HUSHED, "S216_1": HUSHED,
+    "S217_0": COMIC, "S217_1": TENDER, "S217_2": TENDER,
 }
 SCENE_MUSIC_SHORTEST = 16.0
 SCENE_MUSIC_FADE = 1.5
@@ -423,7 +428,9 @@ class Scene:
         map's music while it plays. A piece that loops goes on for as long as the scene waits for its reader or its
         walkers, which hold the clip's end back."""
         start = self.time if at is None else at
-        played = {"start": start, "end": start + seconds, "blendOut": 1.0, "audio": "sounds/" + name, "volume": volume}
+        # Without seconds, the piece plays to the scene's end (its last words included) and fades out with it.
+        played = {"start": start, "end": None if seconds is None else start + seconds, "blendOut": 1.0,
+                  "audio": "sounds/" + name, "volume": volume}
         if loop:
             played["loop"] = True
         self.clip("Music", "Audio", played, unbound=True)

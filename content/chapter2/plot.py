@@ -23,7 +23,7 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, lines, places
     places = places or story.stands_near(area, cell, 2)
     middle = story.framing(area, [cell] + places)
     s.camera(middle, story.CLOSE_ZOOM + 12, blend_in=0.01)
-    s.music("story_scene_music", 8.7, at=0.2, loop=True)
+    s.music("story_scene_music", None, at=0.2, loop=True)
     s.after_title()
     # The one who greets the day and the hero meet where the day begins.
     walkers = ["Player", who] if who != "Player" else ["Player"]
