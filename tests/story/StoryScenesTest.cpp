@@ -187,8 +187,8 @@ TEST(StoryScenes, ATasksOpeningShowsItsSpotWhileItsPeopleComeUp)
     const Vec2 left(camera->Owner().Position());
     // Where the camera looks on every frame of the opening's first seconds, while they walk up.
     std::vector<Vec2> views;
-    const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe(
-        [&] { views.push_back(Vec2(camera->Owner().Position())); });
+    const Subscription watch =
+        engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] { views.push_back(Vec2(camera->Owner().Position())); });
     ASSERT_TRUE(script.Run("scene chapter1/Open114 01_Area\nwait 180")) << script.error();
     ASSERT_GT(views.size(), 120u);
     // The opening cuts to its view and stays on it.
