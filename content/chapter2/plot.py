@@ -1624,6 +1624,10 @@ def write(chapter, story):
 
     def find_the_shelf(s, beat):
         s.send("Glimmer", library, GLIMMER_AT_THE_SHELF, at=0.2)
+        # Glimmer darts off across the library, and the hero calls after her as they follow.
+        calls_out(s, "Player", "Surprise", T("Glimmer? Where are you off to in such a hurry?",
+                                             "Искорка? Куда это ты так спешишь?", "Glimmer? Wohin denn so eilig?",
+                                             "¿Destello? ¿Adónde vas con tanta prisa?", "Lueur ? Où files-tu si vite ?"))
         beat(s)
 
     def the_dark_room(s):
