@@ -1624,6 +1624,10 @@ def write(chapter, story):
 
     def find_the_shelf(s, beat):
         s.send("Glimmer", library, GLIMMER_AT_THE_SHELF, at=0.2)
+        # Glimmer darts off across the library, and the hero calls after her as they follow.
+        calls_out(s, "Player", "Surprise", T("Glimmer? Where are you off to in such a hurry?",
+                                             "Искорка? Куда это ты так спешишь?", "Glimmer? Wohin denn so eilig?",
+                                             "¿Destello? ¿Adónde vas con tanta prisa?", "Lueur ? Où files-tu si vite ?"))
         beat(s)
 
     def the_dark_room(s):
@@ -1790,6 +1794,9 @@ def write(chapter, story):
         s.wait(0.5)
         s.costume("Player", "Dusk")
         s.wait(0.9)
+        # The view draws back to the whole party as she changes, and stands still before the scene waits on them to
+        # step up: a walk that holds the scene holds a glide where it is.
+        stepping_up = s.time - 1.0
         for who, cell in finale_party:
             s.walk(who, secret, cell)
         s.wait(1.2)
@@ -1836,16 +1843,19 @@ def write(chapter, story):
                                  "Alors je pleure, mademoiselle. Un peu. Du thé, quelqu'un ?")),
         ])
         s.flag("LumenfoldSaved")
-        s.camera(talk_view, talk_zoom, s.time - gathered, blend_in=1.0, blend_out=1.0, at=gathered - 1.0)
+        s.camera(talk_view, talk_zoom, s.time - stepping_up, blend_in=1.0, blend_out=1.0, at=stepping_up)
+        # The chapter's last piece rises over the lit house and ends with the hero's last words: the story closes on
+        # them, not on the party standing about.
+        home = 3.0
+        s.music("chapter_end_music", 8.9, at=s.time + 2.1)
         for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):
             s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
             s.wait(3.0)
-        s.camera(finale_view, finale_zoom, 10.0, blend_in=1.0, blend_out=1.0)
+        s.camera(finale_view, finale_zoom, 1.0 + home + 1.0, blend_in=1.0, blend_out=1.0)
         s.wait(1.0)
-        s.music("chapter_end_music", 8.9)
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
-                                    "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."), seconds=3.0)
-        s.wait(8.9)
+                                    "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."), seconds=home)
+        s.wait(home + 1.0)
 
     chapter.task(day7, "Heart", 217, secret, "07_secret_room/secret_chest_v1_icon", [
         (T("Open the owl's hoard", "Открыть совиный клад", "Den Schatz der Eule öffnen", "Abrir el tesoro de la lechuza",
