@@ -239,20 +239,34 @@ def ambient_scenes(chapter, story):
                                   "Ne bougez pas, monsieur. J'ai presque fini.")),
                     ], sound="object_broom_sweep"), start=106, end=109)
 
-    chapter.ambient("AmbButtonTakesASpoon", (street, garden, hall, court), "The owl takes another spoon from Bertram's tray.",
-                    lambda s: (
-                        s.bubble("Bertram", "Angry", T("Button! Not the teaspoons. Anything but the teaspoons.",
-                                                       "Пуговка! Только не чайные ложки. Что угодно, только не ложки.",
-                                                       "Knopf! Nicht die Teelöffel. Alles, nur nicht die Teelöffel.",
-                                                       "¡Botón! Las cucharillas no. Cualquier cosa menos las cucharillas.",
-                                                       "Bouton ! Pas les petites cuillères. Tout, mais pas les petites cuillères."),
-                                 seconds=3.0, at=0.3),
-                        s.bubble("owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.8, at=3.5),
-                        s.sound("assistant_fly", 1.6, 0.5, at=4.0),
-                        s.bubble("Bertram", "Sad", T("Five. That makes five.", "Пятая. Уже пятая.",
-                                                     "Der fünfte. Schon der fünfte.", "Cinco. Ya van cinco.",
-                                                     "Cinq. Ça fait cinq."), seconds=2.6, at=5.6),
-                        s.wait(8.4)), start=102, end=217, chance="Low")
+    # Bertram keeps count of the spoons the owl takes, and the count grows with the story, up to the forty of the hoard.
+    spoon_counts = [
+        ("AmbButtonTakesASpoon", 102, 108, T("Five. That makes five.", "Пятая. Уже пятая.", "Der fünfte. Schon der fünfte.",
+                                              "Cinco. Ya van cinco.", "Cinq. Ça fait cinq.")),
+        ("AmbButtonTakesASpoonAgain", 108, 204, T("Seventeen. I keep a list, you know.",
+                                                  "Семнадцатая. Я, между прочим, веду список.",
+                                                  "Der siebzehnte. Ich führe übrigens Buch.",
+                                                  "Diecisiete. Que lo sepas, llevo una lista.",
+                                                  "Dix-sept. Je tiens une liste, figure-toi.")),
+        ("AmbButtonTakesASpoonYetAgain", 204, 217, T("Thirty-two. I have run out of list.",
+                                                     "Тридцать вторая. У меня кончился список.",
+                                                     "Der zweiunddreißigste. Mein Buch ist voll.",
+                                                     "Treinta y dos. Se me ha acabado la lista.",
+                                                     "Trente-deux. Ma liste est pleine.")),
+    ]
+    for name, first, last, count in spoon_counts:
+        chapter.ambient(name, (street, garden, hall, court), "The owl takes another spoon from Bertram's tray.",
+                        lambda s, count=count: (
+                            s.bubble("Bertram", "Angry", T("Button! Not the teaspoons. Anything but the teaspoons.",
+                                                           "Пуговка! Только не чайные ложки. Что угодно, только не ложки.",
+                                                           "Knopf! Nicht die Teelöffel. Alles, nur nicht die Teelöffel.",
+                                                           "¡Botón! Las cucharillas no. Cualquier cosa menos las cucharillas.",
+                                                           "Bouton ! Pas les petites cuillères. Tout, mais pas les petites cuillères."),
+                                     seconds=3.0, at=0.3),
+                            s.bubble("owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.8, at=3.5),
+                            s.sound("assistant_fly", 1.6, 0.5, at=4.0),
+                            s.bubble("Bertram", "Sad", count, seconds=2.6, at=5.6),
+                            s.wait(8.4)), start=first, end=last, chance="Low")
 
     chapter.ambient("AmbOrrinsSpectacles", (street, garden), "Orrin looks for the spectacles on his nose.",
                     lambda s: musing(s, "Orrin", [
@@ -1131,7 +1145,7 @@ def write(chapter, story):
         s.wait(1.0)
         s.sound("object_magic", 1.4, 0.6)
         s.glow("garden_bed_west", "#ffb0d8", 2.2)
-        s.burst("garden_bed_west", seconds=1.4)
+        s.spawn("garden_bed_west", "PetalBurst", 3.6)
         s.wait(1.4)
         say(s, "Player", "Joy", T("Petals everywhere. That's a sneezing spell, Tilly.",
                                   "Повсюду лепестки. Это чихательное заклинание, Тилли.",

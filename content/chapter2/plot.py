@@ -1425,17 +1425,17 @@ def write(chapter, story):
         # The hero, whom Tilly and the two by the desk held up on her way to the lamp, comes up to it now that Tilly has
         # gone ahead.
         s.arrive("Player", "Tilly", longest=6.0)
+        s.spawn("library_lamp", "RainCloud", 4.0)
         s.bubble("Tilly", "Sad", T("Oh no. It's raining. Indoors. On the books.", "Ой. Пошёл дождь. В доме. На книги.",
                                    "Oh nein. Es regnet. Drinnen. Auf die Bücher.", "Oh, no. Está lloviendo. Dentro. Sobre los libros.",
                                    "Oh non. Il pleut. Dedans. Sur les livres."), seconds=3.0)
         s.wait(3.2)
         s.dialog([
-            # Only the hero's wand casts, so the spell is Tilly's through it: her hands on it, both times.
-            ("Player", "Joy", T("Your hands on my wand made a very good rain spell, Tilly. Just not the one we wanted. Breathe, and try again.",
-                                "Твои руки на моей палочке сотворили отличный дождь, Тилли. Только нам был нужен не он. Вдохни и попробуй ещё раз.",
-                                "Mit deinen Händen an meinem Zauberstab war das ein sehr guter Regenzauber, Tilly. Nur nicht der richtige. Atme durch, und noch einmal.",
-                                "Con tus manos en mi varita ha salido una lluvia buenísima, Tilly. Solo que no era lo que queríamos. Respira y otra vez.",
-                                "Tes mains sur ma baguette ont fait un très bon sort de pluie, Tilly. Seulement, ce n'était pas le bon. Respire, et réessaie.")),
+            ("Player", "Joy", T("What a lovely little rain cloud, Tilly! Wrong spell, fine cloud. Breathe, and try again.",
+                                "Какая славная тучка, Тилли! Заклинание не то, зато тучка что надо. Вдохни и попробуй ещё раз.",
+                                "Was für eine hübsche kleine Regenwolke, Tilly! Falscher Zauber, feine Wolke. Tief durchatmen, und noch mal.",
+                                "¡Qué nubecita tan bonita, Tilly! El hechizo no era, pero vaya nube. Respira y prueba otra vez.",
+                                "Quel joli petit nuage, Tilly ! Mauvais sort, beau nuage. Respire, et recommence.")),
         ])
 
     def tilly_helps_again(s):
@@ -1701,15 +1701,25 @@ def write(chapter, story):
 
     def the_hoard(s):
         # Button comes down beside Bertram rather than just behind him, where he would seem to sit on his head.
+        # The crates spill over as the owl lands by them: spoons and keys tumble out and glint on the floor.
         s.walk("owl", secret, (-4, -1))
+        s.spawn("secret_crates", "SpoonSpill", 3.4)
+        s.sound("hero_get_object", 1.5, 0.8)
         s.wait(1.2)
-        s.bubble("Bertram", "Surprise", T("Spoons. Forty spoons. And every key of the house. And... the portrait's nose?",
-                                          "Ложки. Сорок ложек. И все ключи от дома. И... нос с портрета?",
-                                          "Löffel. Vierzig Löffel. Und alle Schlüssel des Hauses. Und... die Nase vom Porträt?",
-                                          "Cucharillas. Cuarenta cucharillas. Y todas las llaves de la casa. ¿Y... la nariz del retrato?",
-                                          "Des cuillères. Quarante cuillères. Et toutes les clés de la maison. Et... le nez du portrait ?"),
+        s.bubble("Bertram", "Surprise", T("Spoons. Forty spoons. And every key of the house. And... the statue's nose?",
+                                          "Ложки. Сорок ложек. И все ключи от дома. И... нос статуи?",
+                                          "Löffel. Vierzig Löffel. Und alle Schlüssel des Hauses. Und... die Nase der Statue?",
+                                          "Cucharillas. Cuarenta cucharillas. Y todas las llaves de la casa. ¿Y... la nariz de la estatua?",
+                                          "Des cuillères. Quarante cuillères. Et toutes les clés de la maison. Et... le nez de la statue ?"),
                  seconds=3.4)
         s.wait(3.6)
+        s.bubble("owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
+        s.wait(1.6)
+        say(s, "Wren", "Joy", T("She wasn't stealing them, Bertram. She was saving them up.",
+                                "Она их не воровала, Бертрам. Она их копила.",
+                                "Sie hat sie nicht gestohlen, Bertram. Sie hat sie gesammelt.",
+                                "No las robaba, Bertram. Las estaba ahorrando.",
+                                "Elle ne les volait pas, Bertram. Elle les mettait de côté."))
 
     def the_deed(s):
         s.flag("LumenfoldDeedFound")
