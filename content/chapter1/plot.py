@@ -9,8 +9,11 @@ def T(en, ru, de, es, fr):
 # The view of a scene glides back to the map in its last second; whatever is said last is over before that, so that no
 # bubble is left hanging at the screen's edge while the manor slides away under it.
 LAST_WORDS_CLEAR = 1.2
-# How long a stage waits at most for its companions to come up before the talk begins.
-COMING_UP = 3.0
+# How long a stage waits at most for its companions to come up, once they are near, before the talk begins.
+COMING_UP = 1.0
+# A stage's people come up from where the map left them: they set off as it opens and the talk waits for them from
+# this time on, by when a call-out (calls_out) has begun.
+WALKED_UP = 1.2
 # How long the hero holds up a long cast, as long as the spell's sound.
 LONG_CAST_SECONDS = 2.0
 
@@ -79,16 +82,10 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
             whole_view = whole
         else:
             middle, view = whole
-    s.camera(middle, view if whole_view is None else close, blend_in=1.0)
-    s.wait(1.0)
-    for who, stand in zip(walkers, stands):
-        if who in coming:
-            s.send(who, *stand)
-        else:
-            s.walk(who, *stand)
-    # Nobody talks to one who is not there yet: whoever the manor's own doings took a little way off comes up first; the
-    # scene waits a few seconds more only, so that one held up far away never leaves it standing on an empty view. The
-    # talk begins as the last of them comes up.
+    walk_up(s, story, view if whole_view is None else close, middle, walkers, stands)
+    # Nobody talks to one who is not there yet: the scene waits for them a moment more only, so that one held up on the
+    # way never leaves it standing. The talk begins as the last of them comes up; those who come from farther (coming)
+    # join the others during it.
     s.arrive(*[who for who in walkers if who not in coming], longest=COMING_UP)
     for who in walkers:
         if who not in coming:
@@ -124,6 +121,15 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     closing(s, level)
 
 
+def walk_up(s, story, zoom, middle, walkers, stands):
+    """How a stage opens: the view cuts to its spot, where its people come up the last steps (whoever was far off is set
+    down a few steps away under the cut), while the scene goes on to WALKED_UP, and there waits for them to arrive."""
+    s.camera(middle, zoom, blend_in=0)
+    for who, stand in zip(walkers, stands):
+        s.send(who, *stand, at=0.0, near=story.WAITS_THERE if who in s.callers else story.WALK_UP)
+    s.wait(WALKED_UP)
+
+
 def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None, places=None):
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on. places: the
     cells of the area where the hero and her companions stand, when the nearest show them badly (behind a piece of
@@ -136,10 +142,7 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     view = zoom or view_of(story, area)
     if area not in story.WHOLE_ROOMS:
         view = story.fitting(view, middle, story.world(area, cell), [story.world(area, place) for place in places])
-    s.camera(middle, view, blend_in=1.0)
-    s.wait(1.0)
-    for who, place in zip(walkers, places):
-        s.walk(who, area, place)
+    walk_up(s, story, view, middle, walkers, [(area, place) for place in places])
     s.arrive(*walkers, longest=COMING_UP)
     for who in walkers:
         s.face(who, story.world(area, cell))
@@ -167,13 +170,14 @@ def gathering(s, story, spot, companions, lines, places=None):
         whole = story.framed(view, middle, story.world(area, cell), people, story.spot_box(area, spot))
         close = story.fitting(view, middle, story.world(area, cell), people)
         middle, view = whole if whole[1] <= close + WHOLE_PIECE_WIDER else (middle, close)
-    # A cut, whole from the scene's first moment: the walks below hold the scene there until everyone has come, and a
-    # view that blended in would show where the player left the map for as long as they walk.
+    # A cut, whole from the scene's first moment, under which whoever was far off is set down a few steps away; the
+    # scene waits for them as the task's chime plays.
     s.camera(middle, view, blend_in=0)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
     for who, place in zip(walkers, places):
-        s.walk(who, area, place)
-    s.arrive(*walkers)
+        s.send(who, area, place, at=0.0, near=story.WALK_UP)
+    s.wait(0.4)
+    s.arrive(*walkers, longest=COMING_UP)
     for who in walkers:
         s.face(who, story.world(area, cell))
     s.glow(spot, "#fff2c8", 2.0)
@@ -199,6 +203,7 @@ def say(s, who, emoji, texts, seconds=None, pause=0.2):
 def calls_out(s, who, emoji, texts):
     """Whoever waits at the spot says something as the scene opens, while the others are still on their way to it: the
     scene holds on their walk, and the words stay up with it until they have come, and end as the talk's window opens."""
+    s.callers.add(who)
     s.bubble(who, emoji, texts, seconds=2.4, at=0.8)
 
 
@@ -899,8 +904,7 @@ def write(chapter, story):
     chapter.label("day2_title", T("Day 2. The sleeping garden", "День 2. Спящий сад", "Tag 2. Der schlafende Garten",
                                   "Día 2. El\u00a0jardín\u00a0dormido", "Jour 2. Le\u00a0jardin\u00a0endormi"))
     s = chapter.scene("Day2Opening", garden, "The second day opens: morning mist over the garden.")
-    # The view takes in the street before the gate, where the first day left her, the gate and her place on the path,
-    # so that she walks in whole, in sight from the first step, rather than along the screen's corner.
+    # The view takes in the street before the gate, the gate and her place on the path, where she comes up to Tilly.
     # Orrin and Bertram, who set off from the gate for their next places as the day opens, cross the garden along its
     # fence below the path: she stands a step up the path from the lantern, clear of their way, so that nobody
     # passes before her while she speaks.
@@ -910,18 +914,15 @@ def write(chapter, story):
     s.camera(middle, story.fitting(story.CLOSE_ZOOM + 12, middle, way_in[1], [way_in[0], way_in[2]]), blend_in=0.01)
     s.music("story_scene_music", None, at=0.2, loop=True)
     s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
-    s.after_title()
-    # She may come from the far end of the street, where day 1 leaves her: the scene waits for her to arrive, and
-    # through a moment at the gate, which lets one through at a time (Orrin and Bertram, who set off from there, may
-    # be in it): a short standstill there, or a watch shorter than her way up the street, would end the wait while she
-    # is still on her way, and she would speak with her back to the player.
-    s.walk("Player", garden, on_the_path, longest=14.0, cooldown=2.0)
-    # Tilly, who lives by the path, comes up it to meet her and stops on her right, above the way along the fence.
+    # She may have been at the far end of the street, where day 1 leaves her: she sets off as the day's title goes, a
+    # few steps down the path from her place, and comes up them as the map shows again. Tilly, who lives by the path,
+    # comes up it to meet her and stops on her right, above the way along the fence.
     by_the_path = (-4, -3)
-    s.walk("Tilly", garden, by_the_path)
-    # She comes up the path with her back to the player: she turns round to the garden before she speaks.
-    s.wait(1.0)
-    s.arrive("Tilly")
+    s.send("Player", garden, on_the_path, at=story.DAY_IRIS, near=story.DAY_WALK_UP)
+    s.send("Tilly", garden, by_the_path, at=story.DAY_IRIS, near=story.DAY_WALK_UP)
+    s.after_title()
+    # They come up the path with their backs to the player: they turn round to the garden before she speaks.
+    s.arrive("Player", "Tilly", longest=COMING_UP)
     garden_beds = story.world(garden, (-6, -5))
     s.face("Player", garden_beds)
     s.face("Tilly", garden_beds)
@@ -929,7 +930,7 @@ def write(chapter, story):
     people = [story.world(garden, place) for place in (on_the_path, by_the_path)]
     close_by = story.framing(garden, [on_the_path, by_the_path])
     s.camera(close_by, story.fitting(story.CLOSE_ZOOM + 2, close_by, people[0], people), blend_in=2.4)
-    s.wait(0.8)
+    s.wait(0.3)
     for speaker, emoji, texts in [
         ("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                             "Теперь сад. Я прямо слышу, как растут сорняки.",
@@ -1366,11 +1367,11 @@ def write(chapter, story):
     front = story.framing(garden, [(-2, -4)] + places)
     s.camera(front, story.WIDE_ZOOM - 8, blend_in=0.01)
     s.music("story_scene_music", None, at=0.2, loop=True)
+    # They set off as the day's title goes, from a few steps off, and come the last of them as the map shows again.
+    s.send("Player", garden, places[0], at=story.DAY_IRIS, near=story.DAY_WALK_UP)
+    s.send("Orrin", garden, places[1], at=story.DAY_IRIS, near=story.DAY_WALK_UP)
     s.after_title()
-    s.walk("Player", garden, places[0])
-    s.walk("Orrin", garden, places[1])
-    s.wait(1.2)
-    s.arrive("Orrin")
+    s.arrive("Player", "Orrin", longest=COMING_UP)
     # The view leaves the dark front for the two of them as they talk of it.
     s.camera(front, story.fitting(story.CLOSE_ZOOM + 4, front, story.world(garden, (-2, -4)),
                                   [story.world(garden, place) for place in places]), blend_in=2.4)

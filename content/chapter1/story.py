@@ -83,6 +83,15 @@ ARRIVED_BEAT = 0.1
 # SENT_MARGIN later than the watch, or more, for the clip's last moments would hold the scene and play its end again.
 SET_OFF_PAUSE = 1.0
 SENT_MARGIN = 0.3
+# A scene that cuts to its spot as it opens sets down whoever has farther than this to come (in world units along their
+# way, some two seconds at a walk) this far before their place: the cut hides the step, and the player sees them come
+# the last steps rather than cross the map while the scene stands.
+WALK_UP = 1.4
+# A day's people set off as its title goes, from this far before their places, and come the last steps as the map shows
+# again.
+DAY_WALK_UP = 1.6
+# One who calls out as such a scene opens waits at the spot: set down a step from their place, in sight.
+WAITS_THERE = 0.1
 
 
 def write(path, text):
@@ -389,6 +398,8 @@ class Scene:
         self.held_walks = []
         # The walks that are sent, which never hold the scene.
         self.sent = []
+        # Who calls out as the scene opens, and so waits at its spot rather than coming up to it.
+        self.callers = set()
         WRITING[0] = self
 
     def clip(self, name, kind, clip, **more):
@@ -435,10 +446,11 @@ class Scene:
             played["loop"] = True
         self.clip("Music", "Audio", played, unbound=True)
 
-    def walk(self, who, area, cell, seconds=1.0, longest=4.0, delay=0.5, at=None, cooldown=0.6, holds=True):
+    def walk(self, who, area, cell, seconds=1.0, longest=4.0, delay=0.5, at=None, cooldown=0.6, holds=True, near=0.0):
         """The scene waits for the walker to arrive, but no longer than longest seconds: one who comes from far away
         (brought on at the screen's edge, running) goes on while the scene goes on, and joins the others during their
-        talk. holds: whether the clip holds the scene while the walk is watched (a walk that is sent does not)."""
+        talk. holds: whether the clip holds the scene while the walk is watched (a walk that is sent does not); near:
+        how far before the cell one with farther to come is set down as the walk begins (WALK_UP, under a cut)."""
         self.places[who] = (area, cell)
         self.stands.append((who, area, tuple(cell)))
         self.needs.setdefault(who, (area, cell))
@@ -447,6 +459,8 @@ class Scene:
                                              "TargetPoint": list(cell)})
         clip = {"start": start, "end": start + seconds, "targetPoints": [point], "DelayToStartWait": delay,
                 "SecondsLeftToTimeout": longest, "CooldownTime": cooldown}
+        if near:
+            clip["BringNear"] = near
         self.clip(who, "MoveToTile", clip)
         if holds:
             self.held_walks.append((who, clip, self.others))
@@ -455,10 +469,10 @@ class Scene:
         """A day's opening goes on from here once the day's title has gone and the map shows again."""
         self.time = max(self.time, DAY_TITLE_CLEAR)
 
-    def send(self, who, area, cell, at=None):
+    def send(self, who, area, cell, at=None, near=0.0):
         """The figure sets off for a cell and the scene goes on without waiting: the clip outlasts the watch of the
         walk, so it never holds the scene, and the figure walks on until the scene ends."""
-        self.walk(who, area, cell, seconds=3.2, longest=1.2, delay=0.4, at=at, holds=False)
+        self.walk(who, area, cell, seconds=3.2, longest=1.2, delay=0.4, at=at, holds=False, near=near)
         self.sent.append(self.tracks[(who, "MoveToTile")]["clips"][-1])
 
     def arrive(self, *walkers, longest=25.0):

@@ -24,14 +24,14 @@ def day_opening(chapter, story, name, area, cell, tag, title, who, lines, places
     middle = story.framing(area, [cell] + places)
     s.camera(middle, story.CLOSE_ZOOM + 12, blend_in=0.01)
     s.music("story_scene_music", None, at=0.2, loop=True)
-    s.after_title()
-    # The one who greets the day and the hero meet where the day begins.
+    # The one who greets the day and the hero meet where the day begins: they set off as the day's title goes, a few
+    # steps off wherever the night left them (set down there while the iris is still shut), and come the last of them
+    # as the map shows again.
     walkers = ["Player", who] if who != "Player" else ["Player"]
     for walker, place in zip(walkers, places):
-        s.walk(walker, area, place)
-    s.wait(1.2)
-    if who != "Player":
-        s.arrive(who)
+        s.send(walker, area, place, at=story.DAY_IRIS, near=story.DAY_WALK_UP)
+    s.after_title()
+    s.arrive(*walkers, longest=plot1.COMING_UP)
     for walker in walkers:
         s.face(walker, story.world(area, cell))
     # As they begin to talk the view glides in on them, as close as shows both whole, with their bubbles.

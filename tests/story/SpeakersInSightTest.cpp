@@ -34,7 +34,8 @@
 // Whoever says a line in the story's scenes stands on the screen while it shows, on a wide screen and on a narrow one:
 // the scenes are played from a new game to the story's end, and every talk bubble and every line of a dialog window is
 // watched frame by frame against the camera's view. No bubble stays up over an open dialog window, and none comes back
-// once the scene's time has passed it.
+// once the scene's time has passed it. No scene of the story keeps the player waiting for its first words: a line or a
+// call-out shows within a few seconds of the game's clock from the scene's start, whoever has to walk up to it.
 
 using namespace game;
 
@@ -135,6 +136,26 @@ std::string CoveredBy(const CharacterBaseScriptController& figure)
     return {};
 }
 
+/// The longest that a scene of the story may show before its first words, in the game's seconds: the walk-ups, a
+/// camera's glide, a day's title fading. A call-out said while the walkers come counts as words. The scenes' people
+/// come the last steps in some three seconds, and a walk that is held up on the way holds a scene some four at most.
+constexpr float longestSilentStart = 4.5f;
+
+/// The scenes that the story plays in its order and that open on people talking: the stages, the days' and the tasks'
+/// openings. A purchase scene shows what was bought and may say nothing.
+bool OpensOnWords(const std::string& scene)
+{
+    return scene.starts_with("S1") || scene.starts_with("S2") || scene.starts_with("Open") ||
+           (scene.starts_with("Day") && scene.ends_with("Opening"));
+}
+
+/// How long a scene showed before its first words.
+struct SilentStart
+{
+    float seconds = 0.0f;
+    bool said = false;
+};
+
 std::string PlayingSceneName()
 {
     const auto cutscene = Controllers::lua ? Controllers::lua->currentInstantiatedCutscene() : nullptr;
@@ -165,6 +186,8 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
     std::map<std::string, WatchedLine> lines;
     // The seconds for which a bubble showed while a dialog window was open, by the bubble's key among the lines.
     std::map<std::string, float> overTheWindow;
+    // The game's seconds from each scene's start to its first words, by the scene.
+    std::map<std::string, SilentStart> silentStarts;
     long long frame = 0;
     const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
         const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
@@ -176,8 +199,12 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
             return;
         const std::string scene = PlayingSceneName();
         ++frame;
+        auto& silentStart = silentStarts[scene];
+        if (!silentStart.said)
+            silentStart.seconds += Time::Delta();
         const auto note = [&](const std::string& key, const std::string& speaker, const std::string& words) {
             const auto figure = SpeakerFigure(speaker);
+            silentStart.said = true;
             auto& line = lines[key];
             const float now = cutscene->time();
             if (line.lastFrame >= 0 && line.lastFrame != frame - 1 && now < line.lastTime)
@@ -261,6 +288,14 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
     constexpr float bubbleGoing = 0.3f;
     for (const auto& [key, seconds] : overTheWindow)
         EXPECT_LE(seconds, bubbleGoing) << key << " showed for " << seconds << " s over a dialog window";
+    for (const auto& [scene, start] : silentStarts)
+    {
+        std::printf("first words of %s after %.1f s%s\n", scene.c_str(), start.seconds, start.said ? "" : " (none)");
+        if (OpensOnWords(scene))
+            EXPECT_LE(start.seconds, longestSilentStart)
+                << scene << " shows " << start.seconds << " s of the game's clock before anybody says a word"
+                << (start.said ? "" : " (and nobody ever does)");
+    }
     for (const auto& [key, line] : lines)
     {
         EXPECT_EQ(line.replays, 0) << line.scene << ": " << line.speaker << "'s \"" << line.words

@@ -83,8 +83,8 @@ TEST(StoryScenes, EveryoneStaysInSightWhileALanternsBurstOfLightPlays)
                                 << (hidden.empty() ? "" : hidden.front());
 }
 
-/// The passage into the second day cuts to the garden under the day's title; the hero sets off only once the map shows
-/// again, and is on her way a few seconds later.
+/// The passage into the second day cuts to the garden under the day's title; the hero, set down a few steps from her
+/// place under it, sets off only once the map shows again, and is on her way a few seconds later.
 TEST(StoryScenes, ADaysOpeningSendsTheHeroOnOnlyOnceItsTitleHasGone)
 {
     playtest::Script script;
@@ -102,7 +102,9 @@ TEST(StoryScenes, ADaysOpeningSendsTheHeroOnOnlyOnceItsTitleHasGone)
 
     // Frames are counted, not seconds: while the day's title shows, and after it.
     std::optional<Vec2> underTitle;
-    float movedUnderTitle = 0.0f;
+    // Her steps while it shows, and the times she was set down elsewhere at once, unseen under the black-out.
+    float walkedUnderTitle = 0.0f;
+    int setDownUnderTitle = 0;
     int framesAfter = 0;
     std::optional<int> setOffAfter;
     const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
@@ -112,9 +114,17 @@ TEST(StoryScenes, ADaysOpeningSendsTheHeroOnOnlyOnceItsTitleHasGone)
         const Vec2 feet = Feet(*hero);
         if (TitleShows() && framesAfter == 0)
         {
-            if (!underTitle)
-                underTitle = feet;
-            movedUnderTitle = std::max(movedUnderTitle, glm::distance(feet, *underTitle));
+            // A walk's step in a frame is a few hundredths of a unit; a figure set down goes more than one at once.
+            constexpr float setDown = 0.5f;
+            if (underTitle)
+            {
+                const float moved = glm::distance(feet, *underTitle);
+                if (moved > setDown)
+                    ++setDownUnderTitle;
+                else
+                    walkedUnderTitle += moved;
+            }
+            underTitle = feet;
             return;
         }
         if (!underTitle || setOffAfter)
@@ -126,7 +136,8 @@ TEST(StoryScenes, ADaysOpeningSendsTheHeroOnOnlyOnceItsTitleHasGone)
     play("wait 30\nclosewindows\ntask " + std::to_string(day.back()->GetID()) + "\nplaythrough Ada\nwait 600");
     ASSERT_EQ(MissionList::GetDay(), next);
     ASSERT_TRUE(underTitle) << "the day opens under its title";
-    EXPECT_LT(movedUnderTitle, 0.05f) << "she stands while the title shows";
+    EXPECT_LT(walkedUnderTitle, 0.05f) << "she does not walk while the title shows";
+    EXPECT_LE(setDownUnderTitle, 1) << "she is set down a few steps from her place once at most, unseen";
     ASSERT_TRUE(setOffAfter) << "she never set off";
     EXPECT_LE(*setOffAfter, 10 * engine::Time::stepsPerSecond) << "on her way within ten seconds of the map showing again";
 }

@@ -36,6 +36,13 @@ bool InSight(const Rect& view, Vec3 feet)
            feet.y > view.y - figureHeightRoom && feet.y < view.y + view.height + figureTopRoom;
 }
 
+/// Whether all of a figure shows, its hat and the bubble over it too.
+bool WhollyInSight(const Rect& view, Vec3 feet)
+{
+    return feet.x > view.x + figureSideRoom && feet.x < view.x + view.width - figureSideRoom && feet.y > view.y &&
+           feet.y + figureHeightRoom < view.y + view.height;
+}
+
 } // namespace
 
 std::optional<PointInArray> MoveToTileMixerBehaviour::EntryOutOfSight(const CharacterBaseScriptController& walker,
@@ -68,6 +75,41 @@ std::optional<PointInArray> MoveToTileMixerBehaviour::EntryOutOfSight(const Char
     if ((across ? shortestWayToCut : 0.0f) + Length(way, shown) < shortestWayToCut)
         return std::nullopt;
     return shown == way.size() ? cell : LocationMapController::GetPointInArray(area, entry, false);
+}
+
+std::optional<PointInArray> MoveToTileMixerBehaviour::EntryNear(const CharacterBaseScriptController& walker,
+                                                                const std::string& area, PointInArray cell, float near)
+{
+    if (walker.isFlying || !LocationMapController::GetPartMapToMove(area, false))
+        return std::nullopt;
+    const bool across = walker.currentMapName != area;
+    const PointInArray start =
+        across ? LocationMapController::GetOutMapPosition(area, walker.currentMapName) : walker.currentPoint;
+    if (!across && start == cell)
+        return std::nullopt;
+    const auto way = start.isZero() || start == cell ? std::vector<PathNodePart*>{}
+                                                     : LocationMapController::PathWaveFinder(area, start, cell, false, true);
+    // No way found (one who stood on the cell as the scene opened has only just left it) is no way the walk would
+    // find either: the walker is simply there.
+    if (way.empty())
+        return cell;
+    if (!across && Length(way, way.size()) <= near)
+        return std::nullopt;
+    // Back from the cell along the way, to the first step that lies near or farther.
+    float back = 0.0f;
+    std::size_t step = way.size() - 1;
+    while (step > 0 && back < near)
+    {
+        back += glm::distance(Vec2(way[step - 1]->Position()), Vec2(way[step]->Position()));
+        --step;
+    }
+    // Set down where the screen shows them whole, when it shows their cell so: one who calls out as the scene opens
+    // is seen saying it.
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+    if (camera && WhollyInSight(camera->viewRect(), way.back()->Position()))
+        while (step + 1 < way.size() && !WhollyInSight(camera->viewRect(), way[step]->Position()))
+            ++step;
+    return LocationMapController::GetPointInArray(area, way[step]->Position(), false);
 }
 
 void MoveToTileMixerBehaviour::BringIn(const Ref<CharacterBaseScriptController>& walker, const std::string& area,

@@ -54,12 +54,15 @@ void MoveToTileClip::Describe(Description<MoveToTileClip>& d)
     d.Field("DelayToStartWait", &MoveToTileClip::DelayToStartWait);
     d.Field("SecondsLeftToTimeout", &MoveToTileClip::SecondsLeftToTimeout);
     d.Field("CooldownTime", &MoveToTileClip::CooldownTime);
+    d.Field("BringNear", &MoveToTileClip::BringNear);
 }
 
 void MoveToTileClip::CheckContent() const
 {
     if (targetPoints.empty())
         throw ContentError("a walk needs at least one target point");
+    if (BringNear < 0.0f)
+        throw ContentError("a walk cannot set its walker down farther than its cell");
     for (const auto& point : targetPoints)
         if (!point || point->GetTargetMapString().empty())
             throw ContentError("a walk's target point lies in no area of the map");
@@ -125,6 +128,10 @@ Routine MoveToTileMixerBehaviour::Move(Ref<CharacterBaseScriptController> walker
     flags->isStarted[index] = true;
     if (const auto animator = HeldAnimator(walker))
         animator->SetEnabled(false);
+    // One who has far to come, in a scene that opens on its spot, is there but for a few steps as it opens.
+    if (clip->BringNear > 0.0f)
+        if (const auto near = EntryNear(*walker, area, cell, clip->BringNear))
+            BringIn(walker, area, *near);
     // One who is called from far away and out of sight comes on where the screen begins: the scene shows the end
     // of the walk and does not stand on an empty spot while the rest of it goes by unseen. A long way on the screen
     // is run.
@@ -132,10 +139,12 @@ Routine MoveToTileMixerBehaviour::Move(Ref<CharacterBaseScriptController> walker
         BringIn(walker, area, *entry);
     if (WayLength(*walker, area, cell) > longestWalk)
         Hurry(walker, true);
-    // One who stands on the cell already has no way to set off on: the watch begins at once.
+    // One who stands on the cell already has no way to set off on, and one who walks there already (sent earlier in
+    // the scene) has set off: for them the watch begins at once.
     const bool standsThere = walker->currentMapName == area && walker->currentPoint == cell && !walker->IsPathNotEmpty();
+    const bool onTheWay = walker->IsPathNotEmpty();
     walker->ChangeMapAndMoveToPoint(cell, area, 0, std::nullopt, ScriptsPriority::Main);
-    if (!standsThere)
+    if (!standsThere && !onTheWay)
         co_await Seconds(pauseBeforeWatching);
     co_await Controllers::lua->WaitInPoint_New(area, walker, cell.x, cell.y, clip->DelayToStartWait, clip->SecondsLeftToTimeout,
                                                clip->CooldownTime);

@@ -43,6 +43,10 @@ public:
     float SecondsLeftToTimeout = defaultTimeout;
     /// How long the character must stand still to count as arrived.
     float CooldownTime = defaultCooldown;
+    /// How far along its way, in world units, a walker is set down before its cell as the walk begins, when it has
+    /// farther to come: a scene that cuts to its spot opens with its people a few steps off, and does not stand while
+    /// they cross the map. 0 walks the whole way.
+    float BringNear = 0.0f;
 };
 
 /// Starts each clip's walk on the story runner and holds the time until it has arrived; the walk is stopped when the cutscene
@@ -63,6 +67,11 @@ public:
     /// that is not found.
     static std::optional<PointInArray> EntryOutOfSight(const CharacterBaseScriptController& walker, const std::string& area,
                                                        PointInArray cell);
+    /// Where a walker with farther than near to come to a cell of an area is set down: the step of its way (from the
+    /// area's door, for one of another area) that lies near before the cell (in sight, when its cell is), or the cell when no way
+    /// is found. None for a flier and one that is near already.
+    static std::optional<PointInArray> EntryNear(const CharacterBaseScriptController& walker, const std::string& area,
+                                                 PointInArray cell, float near);
     /// Sets the walker down on a cell of an area at once, as it stands out of sight.
     static void BringIn(const Ref<CharacterBaseScriptController>& walker, const std::string& area, PointInArray cell);
     /// How far a walker of the area has to go to a cell of it, in world units along its way; 0 from another area or
