@@ -552,10 +552,23 @@ def write(chapter, story):
             "carte quand tu veux, et je lui donnerai un autre style."),
             2.0)
 
-    def crates_creak(s):
-        # The stack creaks under its own weight as the two stand by it; the steward does not let it interrupt him.
+    def tea_on_the_road(s):
+        # The stack creaks under its own weight as she answers him; the steward does not let it interrupt him.
         s.sound("object_wooden_crack", 1.2, 0.6, at=0.4)
-        s.sound("object_wooden_crack", 1.2, 0.5, at=s.time + 0.1)
+        s.time = max(s.time, 3.2)
+        say(s, "Player", "Surprise", T(
+            "You brought a tray of tea into the middle of the road?",
+            "Вы вынесли поднос с чаем прямо на дорогу?",
+            "Sie tragen ein Teetablett mitten auf die Straße?",
+            "¿Ha traído una bandeja de té hasta el medio del camino?",
+            "Vous apportez un plateau de thé au milieu de la route ?"))
+        s.sound("object_wooden_crack", 1.2, 0.5)
+        say(s, "Bertram", "Sad", T(
+            "Standards, madam. The crates were delivered in spring. Of which year, I could not say.",
+            "Порядок есть порядок, сударыня. Ящики привезли весной. Какого года — не скажу.",
+            "Haltung, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
+            "Hay que guardar las formas, señora. Las cajas llegaron en primavera. De qué año, no sabría decirle.",
+            "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire."))
 
     def one_more_crate(s):
         # The tea went cold a good while ago; Bertram turns up the road, where the last crate waits, and sets off for it.
@@ -632,29 +645,18 @@ def write(chapter, story):
     chapter.task(day, "Road", 102, street, "01_street/street_crates_v1_icon", [
         (T("Clear the crates from the road", "Убрать ящики с дороги", "Die Kisten von der Straße räumen",
            "Quitar las cajas del camino", "Dégager les caisses de la route"), 1,
-         lambda s: renovation(s, story, "street_crates", ["Bertram"], [
-             ("Bertram", "Talk", T(
-                 "Bertram, madam, steward of Lumenfold. Tea? I'm afraid the tray is all that is left of the silver.",
-                 "Бертрам, сударыня, управляющий Люменфолда. Чаю? Боюсь, от серебра остался один поднос.",
-                 "Bertram, gnädige Frau, Verwalter von Lumenfold. Tee? Vom Silber ist leider nur das Tablett geblieben.",
-                 "Bertram, señora, mayordomo de Lumenfold. ¿Té? Me temo que de la plata solo queda la bandeja.",
-                 "Bertram, madame, intendant de Lumenfold. Du thé ? Je crains que le plateau ne soit tout ce qui reste de l'argenterie.")),
-             ("Player", "Surprise", T(
-                 "You brought a tray of tea into the middle of the road?",
-                 "Вы вынесли поднос с чаем прямо на дорогу?",
-                 "Sie tragen ein Teetablett mitten auf die Straße?",
-                 "¿Ha traído una bandeja de té hasta el medio del camino?",
-                 "Vous apportez un plateau de thé au milieu de la route ?")),
-             ("Bertram", "Sad", T(
-                 "Standards, madam. The crates were delivered in spring. Of which year, I could not say.",
-                 "Порядок есть порядок, сударыня. Ящики привезли весной. Какого года — не скажу.",
-                 "Haltung, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
-                 "Hay que guardar las formas, señora. Las cajas llegaron en primavera. De qué año, no sabría decirle.",
-                 "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire.")),
-         ], "CastEasy", ("Player", "Joy", T("Now, about that tea. Is it still warm?", "Так что там с чаем? Он ещё тёплый?",
-                                            "Und jetzt zum Tee. Ist er noch warm?", "Y ahora, ese té. ¿Sigue caliente?",
-                                            "Bon, et ce thé ? Il est encore chaud ?")),
-                              before=crates_creak, during=later_looks, after=one_more_crate)),
+         # The steward is talking before she has reached him, tray in hand: nobody needs a window for this.
+         lambda s: (calls_out(s, "Bertram", "Talk", T("Bertram, madam, steward of Lumenfold. Tea?",
+                                                      "Бертрам, сударыня, управляющий Люменфолда. Чаю?",
+                                                      "Bertram, gnädige Frau, Verwalter von Lumenfold. Tee?",
+                                                      "Bertram, señora, mayordomo de Lumenfold. ¿Té?",
+                                                      "Bertram, madame, intendant de Lumenfold. Du thé ?")),
+                    renovation(s, story, "street_crates", ["Bertram"], None, "CastEasy",
+                               ("Player", "Joy", T("Now, about that tea. Is it still warm?",
+                                                   "Так что там с чаем? Он ещё тёплый?",
+                                                   "Und jetzt zum Tee. Ist er noch warm?", "Y ahora, ese té. ¿Sigue caliente?",
+                                                   "Bon, et ce thé ? Il est encore chaud ?")),
+                               before=tea_on_the_road, during=later_looks, after=one_more_crate))),
         (T("Move the last crate aside", "Отодвинуть последний ящик", "Die letzte Kiste wegschieben",
            "Apartar la última caja", "Pousser la dernière caisse"), 2,
          lambda s: crate_hoots(s, lambda s: renovation(s, story, "street_crate", ["Bertram"], [
@@ -702,24 +704,53 @@ def write(chapter, story):
                                  "No puedo esperar tanto. Ya está. Ahora tiene chispas.",
                                  "Je ne peux pas attendre si longtemps. Voilà. Maintenant, il brille."))
 
+    def tilly_tries_first(s, stage):
+        # The scene opens on Tilly at the wobbly bench, already trying a mending spell of her own on it as the hero
+        # comes down the road: her wand only makes it sparkle, and it wobbles on.
+        s.marker("Tilly", "SetTrigger", "WaveWand", at=0.2)
+        s.sound("object_magic", 1.4, 0.45, at=0.5)
+        s.wait(0.6)
+        s.glow("street_bench", "#ffb0d8", 1.8)
+        s.time = 0.0
+        s.sound("object_wooden_crack", 1.0, 0.45, at=1.6)
+        calls_out(s, "Tilly", "Joy", T("Mend, bench! Mend!", "Чинись, скамейка! Чинись!", "Bank, sei wieder heil!",
+                                       "¡Arréglate, banco! ¡Arréglate!", "Répare-toi, banc ! Répare-toi !"))
+        stage(s)
+
+    def only_sparkles(s):
+        s.time = max(s.time, 3.2)
+        say(s, "Tilly", "Sad", T("Oh, bother. It only sparkles.", "Ну вот. Только блестит.", "Och, Mist. Sie funkelt nur.",
+                                 "Jo. Solo echa chispas.", "Zut. Il ne fait que briller."))
+
     def sign_creaks(s):
         # The old signpost leans and creaks in the evening wind as the two come up to it.
         s.sound("object_wooden_crack", 1.2, 0.5, at=0.4)
         s.sound("object_wooden_crack", 1.2, 0.4, at=1.3)
 
     def which_way(s):
-        # Straight again, its third arm still points to nowhere in particular, and Tilly has asked which way that is.
+        # Straight again, it can be read: Tilly reads it out, and its third arm still points to nowhere in particular.
+        s.face("Tilly", story.world(street, story.AREAS[street]["spots"]["street_sign"]))
+        say(s, "Tilly", "Talk", T(
+            "It points to the manor, to the village and to \"Nowhere in Particular\".",
+            "Он показывает на усадьбу, на деревню и на «Куда-нибудь».",
+            "Er zeigt zum Herrenhaus, zum Dorf und nach „Irgendwo“.",
+            "Señala a la mansión, al pueblo y a «Ningún Sitio en Concreto».",
+            "Il indique le manoir, le village et « Nulle Part en Particulier »."))
+        say(s, "Tilly", "Surprise", T("Which way is Nowhere in Particular?", "А в какую сторону «Куда-нибудь»?",
+                                      "In welche Richtung liegt Irgendwo?",
+                                      "¿Hacia dónde queda Ningún Sitio en Concreto?",
+                                      "C'est par où, Nulle Part en Particulier ?"))
         say(s, "Player", "Joy", T("Any way you like. That's the trouble with it.", "В какую захочешь. В этом-то и беда.",
                                   "In jede, die du willst. Das ist ja das Dumme daran.",
                                   "Hacia donde quieras. Ese es el problema.", "Par où tu veux. C'est bien le problème."))
-        say(s, "Tilly", "Surprise", T("Then I've been there lots of times!", "Значит, я там сто раз была!",
-                                      "Dann war ich da schon ganz oft!", "¡Entonces he estado allí un montón de veces!",
-                                      "Alors j'y suis allée plein de fois !"))
+        say(s, "Tilly", "Joy", T("Then I've been there lots of times!", "Значит, я там сто раз была!",
+                                 "Dann war ich da schon ganz oft!", "¡Entonces he estado allí un montón de veces!",
+                                 "Alors j'y suis allée plein de fois !"))
 
     chapter.task(day, "Bench", 103, street, "01_street/street_bench_v1_icon", [
         (T("Mend the bench by the road", "Починить скамейку у дороги", "Die Bank am Weg reparieren",
            "Arreglar el banco del camino", "Réparer le banc au bord de la route"), 1,
-         lambda s: renovation(s, story, "street_bench", ["Tilly"], [
+         lambda s: tilly_tries_first(s, lambda s: renovation(s, story, "street_bench", ["Tilly"], [
              ("Tilly", "Joy", T(
                  "Hello! I'm Tilly, and this is my lantern. It's bigger than my head, but I'm growing.",
                  "Привет! Я Тилли, а это мой фонарь. Он больше моей головы, но я ещё расту.",
@@ -739,27 +770,19 @@ def write(chapter, story):
                  "Pues mira bien. Todo hechizo con chispas empieza por arreglar algo.",
                  "Alors regarde bien. Tous les sorts qui brillent commencent par une réparation.")),
          ], "CastStar", ("Tilly", "Surprise", T("It's not wobbly any more!", "Больше не шатается!", "Sie wackelt gar nicht mehr!",
-                                                "¡Ya no se tambalea!", "Il ne bouge plus du tout !")), after=tillys_sparkle)),
+                                                "¡Ya no se tambalea!", "Il ne bouge plus du tout !")),
+                              before=only_sparkles, after=tillys_sparkle))),
         (T("Straighten the old signpost", "Выпрямить старый указатель", "Den alten Wegweiser aufrichten",
            "Enderezar el viejo poste indicador", "Redresser le vieux panneau"), 1,
-         lambda s: renovation(s, story, "street_sign", ["Tilly"], [
-             ("Tilly", "Talk", T(
-                 "The signpost points to the manor, to the village and to \"Nowhere in Particular\".",
-                 "Указатель показывает на усадьбу, на деревню и на «Куда-нибудь».",
-                 "Der Wegweiser zeigt zum Herrenhaus, zum Dorf und nach „Irgendwo“.",
-                 "El poste señala a la mansión, al pueblo y a «Ningún Sitio en Concreto».",
-                 "Le panneau indique le manoir, le village et « Nulle Part en Particulier ».")),
-             ("Player", "Joy", T(
-                 "Then let's make sure travellers can read the first two.",
-                 "Тогда пусть путники хотя бы первые два прочтут.",
-                 "Dann sorgen wir dafür, dass Reisende wenigstens die ersten beiden lesen können.",
-                 "Entonces que los viajeros puedan leer al menos los dos primeros.",
-                 "Alors faisons en sorte que les voyageurs puissent lire les deux premiers.")),
-         ], "CastEasy", ("Tilly", "Talk", T("Which way is Nowhere in Particular?", "А в какую сторону «Куда-нибудь»?",
-                                            "In welche Richtung liegt Irgendwo?",
-                                            "¿Hacia dónde queda Ningún Sitio en Concreto?",
-                                            "C'est par où, Nulle Part en Particulier ?")),
-                              before=sign_creaks, after=which_way)),
+         # The old signpost is about to go over in the wind as they come up: the hero straightens it before anyone has
+         # read it, and only then does Tilly read out where it points.
+         lambda s: (calls_out(s, "Tilly", "Surprise", T("It's going to fall over!", "Он сейчас упадёт!",
+                                                        "Gleich fällt er um!", "¡Se va a caer!", "Il va tomber !")),
+                    renovation(s, story, "street_sign", ["Tilly"], None, "CastEasy",
+                               ("Player", "Joy", T("There. Straight as a broom.", "Вот так. Прямой, как струнка.",
+                                                   "So. Kerzengerade.", "Ya está. Derecho como una vela.",
+                                                   "Voilà. Droit comme un i.")),
+                               before=sign_creaks, after=which_way))),
     ])
 
     def make_way(s, stage):
@@ -768,47 +791,71 @@ def write(chapter, story):
         s.send("Bertram", street, story.cells_near(street, (-2, -12), 1)[0], at=0.2)
         stage(s)
 
+    def tilly_knocks(s, stage):
+        # The scene opens on Tilly on tiptoe at the far lantern, knocking on its glass with her own, while the two come up
+        # the street: she saw the flicker too.
+        s.sound("object_hammer_knock", 1.0, 0.35, at=0.3)
+        s.sound("object_hammer_knock", 1.0, 0.3, at=1.0)
+        calls_out(s, "Tilly", "Surprise", T("Knock, knock! Is anybody in there?", "Тук-тук! Есть там кто-нибудь?",
+                                           "Klopf, klopf! Ist da jemand drin?", "¡Toc, toc! ¿Hay alguien ahí dentro?",
+                                           "Toc, toc ! Il y a quelqu'un là-dedans ?"))
+        stage(s)
+
+    def knocks_her_way(s):
+        # Once Tilly's knock has gone unanswered, the hero knocks her own way.
+        s.time = max(s.time, 3.2)
+        say(s, "Player", "Joy", T("Let me try. Witches knock like this.", "Дай-ка я. Ведьмы стучатся вот так.",
+                                  "Lass mich mal. Hexen klopfen so.", "Déjame a mí. Las brujas llaman así.",
+                                  "Laisse-moi faire. Les sorcières frappent comme ça."))
+
     def glimmer_peeks(s):
-        # Once the far lantern burns, Glimmer herself peeks out of its glass, bobs over the new light and slips away
-        # into the dark house, where the rooms to come will find her.
+        # Lit before anyone has explained anything, the far lantern answers Tilly's knock: Glimmer herself peeks out of
+        # its glass, bobs over the new light and slips away into the dark house, where the rooms to come will find her.
+        # Only then does Orrin say who she is, and the hero makes her a promise.
         s.spawn("street_lantern_west", "GlimmerInTheGlass", 4.6)
         s.sound("object_magic", 1.6, 0.5)
-        s.wait(1.0)
-        s.bubble("Tilly", "Surprise", T("There she is! She waved at me!", "Вот она! Она мне помахала!",
-                                        "Da ist sie! Sie hat mir gewinkt!", "¡Ahí está! ¡Me ha saludado!",
-                                        "La voilà ! Elle m'a fait coucou !"), seconds=2.8)
-        s.wait(3.0)
-        s.bubble("Orrin", "Joy", T("Off she goes, to wait for us inside. She never did like the cold.",
-                                   "Полетела ждать нас в доме. Она никогда не любила холод.",
-                                   "Schon fliegt sie ins Haus, um dort auf uns zu warten. Kälte mochte sie noch nie.",
-                                   "Allá va, a esperarnos dentro. Nunca le gustó el frío.",
-                                   "La voilà partie nous attendre à l'intérieur. Elle n'a jamais aimé le froid."),
-                 seconds=3.0)
-        s.wait(3.2)
+        s.wait(0.6)
+        say(s, "Tilly", "Surprise", T("There she is! She waved at me!", "Вот она! Она мне помахала!",
+                                      "Da ist sie! Sie hat mir gewinkt!", "¡Ahí está! ¡Me ha saludado!",
+                                      "La voilà ! Elle m'a fait coucou !"))
+        say(s, "Orrin", "Joy", T("Off she goes, to wait for us inside. She never did like the cold.",
+                                 "Полетела ждать нас в доме. Она никогда не любила холод.",
+                                 "Schon fliegt sie ins Haus, um dort auf uns zu warten. Kälte mochte sie noch nie.",
+                                 "Allá va, a esperarnos dentro. Nunca le gustó el frío.",
+                                 "La voilà partie nous attendre à l'intérieur. Elle n'a jamais aimé le froid."))
+        s.dialog([
+            ("Orrin", "Talk", T(
+                "That was Glimmer. She is the manor's last light, and every room you bring back makes her a little "
+                "brighter.",
+                "Это была Искорка. Она — последний свет усадьбы, и каждая ожившая комната делает её чуточку ярче.",
+                "Das war Glimmer. Sie ist das letzte Licht des Herrenhauses, und jeder Raum, den du zurückholst, macht "
+                "sie ein bisschen heller.",
+                "Esa era Destello. Es la última luz de la mansión, y cada estancia que recuperas la hace un poco más "
+                "brillante.",
+                "C'était Lueur. C'est la dernière lumière du manoir, et chaque pièce que tu ranimes la rend un peu plus "
+                "vive.")),
+            ("Player", "Joy", T("Then I'll bring back every room, until she's too bright to look at.",
+                                "Тогда я верну к жизни все комнаты, пока на неё не станет больно смотреть.",
+                                "Dann hole ich jeden Raum zurück, bis sie so hell ist, dass man kaum noch hinsehen kann.",
+                                "Entonces recuperaré todas las estancias, hasta que brille tanto que no se la pueda mirar.",
+                                "Alors je ranimerai toutes les pièces, jusqu'à ce qu'elle brille trop pour qu'on la regarde.")),
+            ("Tilly", "Joy", T("And she can borrow my lantern for the dark bits!",
+                               "А в тёмных местах я дам ей свой фонарь!",
+                               "Und für die dunklen Ecken leihe ich ihr meine Laterne!",
+                               "¡Y para los rincones oscuros le presto mi farol!",
+                               "Et pour les coins sombres, je lui prêterai ma lanterne !"), "thought_lantern"),
+        ])
 
     chapter.task(day, "FarLantern", 104, street, "01_street/street_lantern_west_v1_icon", [
         (T("Light the far lantern", "Зажечь дальний фонарь", "Die ferne Laterne anzünden", "Encender el farol lejano",
            "Allumer la lanterne du bout"), 1,
-         lambda s: make_way(s, lambda s: renovation(s, story, "street_lantern_west", ["Orrin", "Tilly"], [
-             ("Orrin", "Talk", T(
-                 "Look there, in the glass. Do you see that little flicker? That is Glimmer.",
-                 "Смотри, там, в стекле. Видишь огонёк? Это Искорка.",
-                 "Schau dort, im Glas. Siehst du das kleine Flackern? Das ist Glimmer.",
-                 "Mira ahí, en el cristal. ¿Ves ese parpadeo? Es Destello.",
-                 "Regarde là, dans le verre. Tu vois ce petit scintillement ? C'est Lueur.")),
-             ("Orrin", "Sad", T(
-                 "She is the manor's last light. Every room you bring back makes her a little brighter.",
-                 "Она — последний свет усадьбы. Каждая ожившая комната делает её чуточку ярче.",
-                 "Sie ist das letzte Licht des Herrenhauses. Jeder Raum, den du zurückholst, macht sie ein bisschen heller.",
-                 "Es la última luz de la mansión. Cada estancia que recuperas la hace un poco más brillante.",
-                 "C'est la dernière lumière du manoir. Chaque pièce que tu ranimes la rend un peu plus vive.")),
-             ("Tilly", "Joy", T("Hello, Glimmer! I'll share my lantern with you!",
-                                "Привет, Искорка! Я поделюсь с тобой фонарём!",
-                                "Hallo, Glimmer! Ich teile meine Laterne mit dir!",
-                                "¡Hola, Destello! ¡Te presto mi farol!",
-                                "Bonjour, Lueur ! Je te prête ma lanterne !"), "thought_lantern"),
-         ], "CastLight", ("Orrin", "Joy", T("The street is awake.", "Улица проснулась.", "Die Straße ist aufgewacht.",
-                                            "La calle ha despertado.", "La rue s'est réveillée.")),
+         # Nobody explains first: the hero answers Tilly's knock with the spell as she comes up, and the lantern
+         # answers back.
+         lambda s: make_way(s, lambda s: tilly_knocks(s, lambda s: renovation(
+             s, story, "street_lantern_west", ["Orrin", "Tilly"], None, "CastLight",
+             ("Orrin", "Surprise", T("Well, well. Somebody is at home.", "Так-так. Кто-то дома.",
+                                     "Sieh an. Da ist jemand zu Hause.", "Vaya, vaya. Hay alguien en casa.",
+                                     "Tiens, tiens. Il y a quelqu'un.")),
                                                   # Tilly comes up from the crates past the hero's place: she takes
                                                   # the nearer one, on the crates' side, and does not cross before
                                                   # Orrin while he speaks; he stands in front of the hero's right.
@@ -816,7 +863,8 @@ def write(chapter, story):
                                                   # Glimmer flickers in the lantern's glass while Orrin points her
                                                   # out: the view stands back and looks up enough to keep the glass
                                                   # below the letterbox, their heads above the dialog's table.
-                                                  zoom=42, lift=0.5, long_cast=True, after=glimmer_peeks))),
+                                                  zoom=42, lift=0.5, long_cast=True, before=knocks_her_way,
+                                                  after=glimmer_peeks)))),
     ])
 
     def gate_in_the_wind(s, stage):
@@ -1596,9 +1644,21 @@ def write(chapter, story):
     ])
 
     def polished_key(s):
-        # Bertram has kept the key since the owl let go of it, and brings it to the door himself.
+        # Bertram has kept the key since the owl let go of it, and brings it to the door himself. The hero takes it,
+        # and turns to Wren, who has knocked on this door every morning for years.
         door_key(s)
         s.carry("Bertram", "DoorKey", None, at=0.0)
+        say(s, "Bertram", "Talk", T("The key, madam. I polished it. Twice.", "Ключ, сударыня. Я его начистил. Дважды.",
+                                    "Der Schlüssel, gnädige Frau. Ich habe ihn poliert. Zweimal.",
+                                    "La llave, señora. La he pulido. Dos veces.", "La clé, madame. Je l'ai polie. Deux fois."))
+        s.face("Player", story.world(garden, (-2, -3)))
+        say(s, "Player", "Joy", T("This time it will say \"come in\", Wren.", "На этот раз она скажет «войдите», Рен.",
+                                  "Diesmal sagt sie „Herein“, Wren.", "Esta vez dirá «adelante», Wren.",
+                                  "Cette fois, elle répondra « entrez », Wren."))
+        say(s, "Wren", "Joy", T("I'll knock anyway. Just in case.", "Я всё равно постучу. На всякий случай.",
+                                "Ich klopfe trotzdem. Nur für den Fall.", "Yo llamaré igual. Por si acaso.",
+                                "Je frapperai quand même. Au cas où."))
+        s.sound("object_hammer_knock", 1.4, 0.6, at=s.time - 1.2)
 
     def front_door_turn(s):
         s.wait(0.4)
@@ -1667,17 +1727,16 @@ def write(chapter, story):
     chapter.task(day3, "Door", 114, garden, "01_area/facade_door_v1_icon", [
         (T("Open the front door", "Открыть парадную дверь", "Die Haustür öffnen", "Abrir la puerta principal",
            "Ouvrir la porte d'entrée"), 2,
-         lambda s: renovation(s, story, "facade_door", ["Orrin", "Bertram", "Wren", "Tilly"], [
-             ("Bertram", "Talk", T("The key, madam. I polished it. Twice.", "Ключ, сударыня. Я его начистил. Дважды.",
-                                   "Der Schlüssel, gnädige Frau. Ich habe ihn poliert. Zweimal.",
-                                   "La llave, señora. La he pulido. Dos veces.", "La clé, madame. Je l'ai polie. Deux fois.")),
-         ], "CastLight", ("Tilly", "Surprise", T("It's so dark inside...", "Внутри так темно...", "Drinnen ist es so dunkel...",
-                                                 "Qué oscuro está dentro...", "Il fait si noir dedans...")),
+         # No window: Bertram holds out the key, and the hero answers the door that Wren knocks on every morning.
+         lambda s: (renovation(s, story, "facade_door", ["Orrin", "Bertram", "Wren", "Tilly"], None, "CastLight",
+                               ("Tilly", "Surprise", T("It's so dark inside...", "Внутри так темно...",
+                                                       "Drinnen ist es so dunkel...", "Qué oscuro está dentro...",
+                                                       "Il fait si noir dedans...")),
                               before=polished_key, after=front_door_turn,
                               # The hero, Bertram and Wren stay where they gathered at the door; Tilly, who comes
                               # from the garden's west side, stands on that side of them, and Orrin before the
                               # door's right-hand flower bed, where the lawn's edge hides nobody's legs.
-                              places=[(garden, place) for place in ((-1, -4), (-1, -6), (-1, -3), (-2, -3), (-2, -2))])),
+                              places=[(garden, place) for place in ((-1, -4), (-1, -6), (-1, -3), (-2, -3), (-2, -2))]))),
     ])
     chapter.link(day3, ("Windows", "Key"), ("Windows", "Porch"), ("Key", "Door"), ("Porch", "Door"))
 

@@ -146,11 +146,12 @@ TEST(StoryScenes, ADaysOpeningSendsTheHeroOnOnlyOnceItsTitleHasGone)
 TEST(StoryScenes, AStagesTalkBeginsAsTheLastOfItsPeopleComesUp)
 {
     playtest::Script script;
-    // The hero and Bertram stand a few steps from their places by the crates, as the stage before leaves them.
-    ASSERT_TRUE(script.Run("size 1280 720\nstart\nsend Bertram 01_Street -1 -9\nwait 900\nhero 01_Street -4 -10\nwait 30\n"
-                           "scene chapter1/S102_0 01_Street"))
+    // The hero and Bertram stand a few steps from their places by the garden's lantern, as the hedge's stages leave
+    // them.
+    ASSERT_TRUE(script.Run("size 1280 720\nstart\nsend Bertram 01_Area -5 -7\nwait 900\nhero 01_Area -4 -8\nwait 30\n"
+                           "scene chapter1/S112_0 01_Area"))
         << script.error();
-    // They walk up to the crates: where each stood on every frame until the dialog window opened.
+    // They walk up to the lantern: where each stood on every frame until the dialog window opened.
     const Ref<CharacterBaseScriptController> walkers[] = {
         Controllers::Player, Controllers::stageDirector ? Controllers::stageDirector->GetCharacter("Bertram") : nullptr};
     for (const auto& walker : walkers)
