@@ -1861,11 +1861,12 @@ def write(chapter, story):
         for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):
             s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
             s.wait(3.0)
-        s.camera(finale_view, finale_zoom, 1.0 + home + 1.0, blend_in=1.0, blend_out=1.0)
+        # The view holds on them to the scene's end, and glides back to the map the moment her words have gone.
+        s.camera(finale_view, finale_zoom, blend_in=1.0, blend_out=1.0)
         s.wait(1.0)
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
                                     "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."), seconds=home)
-        s.wait(home + 1.0)
+        s.wait(home + 0.2)
 
     chapter.task(day7, "Heart", 217, secret, "07_secret_room/secret_chest_v1_icon", [
         (T("Open the owl's hoard", "Открыть совиный клад", "Den Schatz der Eule öffnen", "Abrir el tesoro de la lechuza",
