@@ -351,16 +351,19 @@ def write(chapter, story):
         s.send("Orrin", court, here[1], at=0.0)
         # Bertram makes his way round to his own lantern by the pond meanwhile, to be at it when the next stage opens.
         s.send("Bertram", court, (-8, -2), at=0.0)
-        s.camera(story.framing(court, here), story.fitting(plot1.view_of(story, court), story.framing(court, here),
-                                                          story.world(court, here[0]), [story.world(court, here[1])]),
-                 blend_in=0.6)
+        # The view takes in the whole of the hero's way, from the fountain at its foot to the dark lantern at its head,
+        # so that she is seen all the way up to it, and comes closer on the lantern as she gets there.
+        lantern = [(0, -2), (-1, 0)]
+        way = story.framing(court, here + lantern + [story.AREAS[court]["spots"]["courtyard_lantern"]])
+        s.camera(way, story.fitting(plot1.view_of(story, court), way, story.world(court, (0, -1)),
+                                    [story.world(court, cell) for cell in here + lantern]), blend_in=0.6)
         s.wait(0.8)
         say(s, "Player", "Talk", T("\"Inhabited and lit,\" he wrote. Then let's light it.",
                                    "«Обитаема и освещена», — написал он. Ну так осветим!",
                                    "„Bewohnt und beleuchtet“, schreibt er. Dann mal Licht an.",
                                    "«Habitada e iluminada», escribió. Pues a iluminarla.",
                                    "« Habité et éclairé », a-t-il écrit. Alors, éclairons-le."))
-        # She sets off as Orrin sends her on her way, and the view goes after her once he has said it.
+        # She sets off as Orrin sends her on her way, and calls ahead for Tilly as she goes.
         s.face("Orrin", story.world(court, (0, -1)))
         s.send("Player", court, (0, -2))
         say(s, "Orrin", "Joy", T("Start in the darkest corner, my dear. Tilly's already on her way.",
@@ -368,19 +371,15 @@ def write(chapter, story):
                                  "Fang in der dunkelsten Ecke an, meine Liebe. Tilly ist schon unterwegs.",
                                  "Empieza por el rincón más oscuro, querida. Tilly ya va para allá.",
                                  "Commence par le coin le plus sombre, ma chère. Tilly y court déjà."))
-        # The lantern stands tall on the courtyard's corner, its two watchers at its foot: the view is of the lantern.
-        view, _ = spot_view("courtyard_lantern", [(court, (0, -2)), (court, (-1, 0))], lift=0.9, zoom=34)
-        s.camera(*view, blend_in=2.0)
-        s.wait(1.2)
-        # The hero is at the lantern first, and calls into the dark for the one who said she would be there; Tilly,
-        # who has come the long way round from the front of the house, comes up with her lantern as she calls.
-        joined(s, "courtyard_lantern", "Player")
+        view, _ = spot_view("courtyard_lantern", [(court, cell) for cell in lantern], lift=0.9, zoom=34)
+        s.camera(*view, blend_in=3.0)
         say(s, "Player", "Surprise", T("Tilly? Where's that brave lantern of yours?",
                                        "Тилли? Где же твой храбрый фонарь?",
                                        "Tilly? Wo ist denn deine mutige Laterne?",
                                        "¿Tilly? ¿Dónde está ese farol tan valiente?",
                                        "Tilly ? Où est donc ta lanterne si courageuse ?"), seconds=2.6)
-        joined(s, "courtyard_lantern", "Tilly", longest=8.0)
+        joined(s, "courtyard_lantern", "Player")
+        joined(s, "courtyard_lantern", "Tilly", longest=6.0)
         say(s, "Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
                                   "Здесь темнее. Мой фонарь говорит, что ему не страшно. И мне не страшно. Почти.",
                                   "Hier hinten ist es dunkler. Meine Laterne sagt, sie hat keine Angst. Ich auch nicht. Fast nicht.",
