@@ -261,6 +261,55 @@ def write(chapter, story):
     day = chapter.day(4, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                       opening, "day4_title")
 
+    # The second chapter's courtyard and greenhouse stages are each staged in their own way; these lay out what they
+    # share: where the view looks, who comes over while who is already talking, and the spell that mends the spot.
+
+    def spot_view(spot, stands, lift=0.0, zoom=None):
+        """The view of a spot and the people round it, as (middle, zoom), and the wider view of a large piece as its
+        look goes on (or None): stands as (area, cell)."""
+        area = story.area_of_spot(spot)
+        points = [story.world(area, story.AREAS[area]["spots"][spot])] + [story.world(*stand) for stand in stands]
+        middle = [round(sum(p[0] for p in points) / len(points), 3),
+                  round(sum(p[1] for p in points) / len(points) + lift, 3)]
+        view = zoom or plot1.view_of(story, area)
+        whole = story.framed(view, middle, points[0], points[1:], story.spot_box(area, spot))
+        close = story.fitting(view, middle, points[0], points[1:])
+        if whole[1] > close + plot1.WHOLE_PIECE_WIDER:
+            return (middle, close), whole
+        return whole, None
+
+    def coming_over(s, spot, stands, lift=0.0, zoom=None, blend_in=0.8):
+        """The view comes to a spot at once, and everyone sets off for their place there without the scene waiting for
+        them: whoever is there already can speak while the others come up. stands: who and their (area, cell).
+        Returns the wider view of a large piece, for mended()."""
+        view, whole = spot_view(spot, [stand for _, stand in stands], lift, zoom)
+        s.camera(*view, blend_in=blend_in)
+        for order, (who, stand) in enumerate(stands):
+            s.send(who, *stand, at=s.time + 0.1 * order)
+        return whole
+
+    def joined(s, spot, *walkers, longest=plot1.COMING_UP):
+        """The talk goes on once the walkers stand in their places, turned to the spot; one still far away comes on
+        after a few seconds at most."""
+        s.arrive(*walkers, longest=longest)
+        area = story.area_of_spot(spot)
+        for who in walkers:
+            s.face(who, story.world(area, story.AREAS[area]["spots"][spot]))
+
+    def mended(s, spot, spell, whole=None, colour="#ffe6b8"):
+        """The hero casts, the player picks the spot's look, and the new look glows; a light that is lit flares."""
+        s.cast(spell)
+        s.sound("hero_cast_long", 2.0)
+        s.wait(0.8)
+        if whole:
+            s.camera(*whole, blend_in=1.0)
+        s.renovate(spot)
+        s.sound("object_magic", 1.8, 0.8)
+        s.glow(spot, colour)
+        if any(word in spot for word in ("lantern", "lamp")):
+            s.burst(spot, at=s.time - 0.4)
+            s.sound("object_firework", 1.6, 0.5, at=s.time - 0.3)
+
     def lantern_held_up(s):
         # Tilly lights her wand and waves it at the dark lantern as the hero's spell begins, to cheer it on.
         s.marker("Tilly", "SetTrigger", "WaveWand")
@@ -269,9 +318,6 @@ def write(chapter, story):
     def two_lanterns(s):
         # Tilly's bubble grows up and to the right from her head, over the lantern that has just been lit: she speaks
         # once the player has seen it shine.
-        say(s, "Tilly", "Joy", T("Two lanterns! Now nobody's scared.", "Два фонаря! Теперь никому не страшно.",
-                                 "Zwei Laternen! Jetzt hat keiner mehr Angst.", "¡Dos faroles! Ya nadie tiene miedo.",
-                                 "Deux lanternes ! Plus personne n'a peur."), seconds=3.0)
         s.face("Tilly", story.world(court, (0, -1)))
         say(s, "Tilly", "Surprise", T("Look, mine is flickering back at it. They're talking!",
                                       "Смотри, мой ему подмигивает. Они разговаривают!",
@@ -296,62 +342,122 @@ def write(chapter, story):
                                    "Gracias, señora. Es un estanque muy húmedo.",
                                    "Merci, madame. C'est un étang très humide."))
 
+    def courtyard_lantern(s):
+        # The day's first stage opens where its opening left the hero and Orrin, by the dry fountain, on the words of
+        # the letter that ended the first chapter; then the view and the hero go over to the dark corner, where Tilly,
+        # who set off from the far side of the courtyard as the scene began, waits with her lantern.
+        s.send("Tilly", court, (-1, 0), at=0.0)
+        here = [(-8, -6), (-4, -8)]
+        s.send("Orrin", court, here[1], at=0.0)
+        # Bertram makes his way round to his own lantern by the pond meanwhile, to be at it when the next stage opens.
+        s.send("Bertram", court, (-8, -2), at=0.0)
+        # The view takes in the whole of the hero's way, from the fountain at its foot to the dark lantern at its head,
+        # so that she is seen all the way up to it, and comes closer on the lantern as she gets there.
+        lantern = [(0, -2), (-1, 0)]
+        way = story.framing(court, here + lantern + [story.AREAS[court]["spots"]["courtyard_lantern"]])
+        s.camera(way, story.fitting(plot1.view_of(story, court), way, story.world(court, (0, -1)),
+                                    [story.world(court, cell) for cell in here + lantern]), blend_in=0.6)
+        s.wait(0.8)
+        say(s, "Player", "Talk", T("\"Inhabited and lit,\" he wrote. Then let's light it.",
+                                   "«Обитаема и освещена», — написал он. Ну так осветим!",
+                                   "„Bewohnt und beleuchtet“, schreibt er. Dann mal Licht an.",
+                                   "«Habitada e iluminada», escribió. Pues a iluminarla.",
+                                   "« Habité et éclairé », a-t-il écrit. Alors, éclairons-le."))
+        # She sets off as Orrin sends her on her way, and calls ahead for Tilly as she goes.
+        s.face("Orrin", story.world(court, (0, -1)))
+        s.send("Player", court, (0, -2))
+        say(s, "Orrin", "Joy", T("Start in the darkest corner, my dear. Tilly's already on her way.",
+                                 "Начни с самого тёмного угла, дорогая. Тилли уже бежит туда.",
+                                 "Fang in der dunkelsten Ecke an, meine Liebe. Tilly ist schon unterwegs.",
+                                 "Empieza por el rincón más oscuro, querida. Tilly ya va para allá.",
+                                 "Commence par le coin le plus sombre, ma chère. Tilly y court déjà."))
+        view, _ = spot_view("courtyard_lantern", [(court, cell) for cell in lantern], lift=0.9, zoom=34)
+        s.camera(*view, blend_in=3.0)
+        say(s, "Player", "Surprise", T("Tilly? Where's that brave lantern of yours?",
+                                       "Тилли? Где же твой храбрый фонарь?",
+                                       "Tilly? Wo ist denn deine mutige Laterne?",
+                                       "¿Tilly? ¿Dónde está ese farol tan valiente?",
+                                       "Tilly ? Où est donc ta lanterne si courageuse ?"), seconds=2.6)
+        joined(s, "courtyard_lantern", "Player")
+        joined(s, "courtyard_lantern", "Tilly", longest=6.0)
+        say(s, "Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
+                                  "Здесь темнее. Мой фонарь говорит, что ему не страшно. И мне не страшно. Почти.",
+                                  "Hier hinten ist es dunkler. Meine Laterne sagt, sie hat keine Angst. Ich auch nicht. Fast nicht.",
+                                  "Aquí atrás está más oscuro. Mi farol dice que no tiene miedo. Yo tampoco. Casi.",
+                                  "Il fait plus sombre par ici. Ma lanterne dit qu'elle n'a pas peur. Moi non plus. Presque."))
+        s.dialog([
+            ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
+                                "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
+                                "Alors trouvons une amie à ta lanterne.")),
+            ("Tilly", "Joy", T("I'll wave my wand at it too. Lanterns like to be cheered on.",
+                               "А я помашу ему палочкой. Фонари любят, когда их подбадривают.",
+                               "Ich winke ihr mit meinem Zauberstab zu. Laternen mögen es, wenn man sie anfeuert.",
+                               "Yo le haré señas con mi varita. A los faroles les gusta que los animen.",
+                               "Moi, je lui fais signe avec ma baguette. Les lanternes aiment qu'on les encourage.")),
+        ])
+        lantern_held_up(s)
+        mended(s, "courtyard_lantern", "CastLight")
+        s.wait(1.0)
+        two_lanterns(s)
+        plot1.closing(s)
+
+    def sunday_lantern(s):
+        # Bertram is at his lantern by the pond already, polishing it as he has every Sunday, and has noticed what the
+        # corner's new light is doing to it. The hero comes along the pond past his side: she stands on it, he on the
+        # far one, a step in from the fence, which would hide him to the shoulders. Orrin, who greeted the day on the
+        # path between the pond and the fountain, stands in her way: he goes to look at the dry fountain, the next task.
+        s.send("Orrin", court, (-4, -8), at=0.2)
+        coming_over(s, "pond_lantern", [("Bertram", (court, (-8, -2))), ("Player", (court, (-8, -4)))])
+        s.sound("object_metal_scratch", 1.0, 0.4, at=0.3)
+        s.sound("object_metal_scratch", 1.0, 0.4, at=1.8)
+        s.wait(0.8)
+        say(s, "Bertram", "Talk", T("Polish the glass, polish the brass. Every Sunday.",
+                                    "Натереть стекло, натереть медь. Каждое воскресенье.",
+                                    "Glas polieren, Messing polieren. Jeden Sonntag.",
+                                    "Pulir el cristal, pulir el latón. Cada domingo.",
+                                    "Astiquer le verre, astiquer le laiton. Tous les dimanches."), seconds=2.8)
+        say(s, "Bertram", "Surprise", T("Madam. The lantern in the corner has been winking at mine. I do not approve.",
+                                        "Сударыня. Тот фонарь в углу подмигивает моему. Я этого не одобряю.",
+                                        "Gnädige Frau. Die Laterne in der Ecke zwinkert meiner zu. Das billige ich nicht.",
+                                        "Señora. El farol del rincón le está guiñando al mío. No me parece bien.",
+                                        "Madame. La lanterne du coin fait des clins d'œil à la mienne. Je n'approuve pas."))
+        joined(s, "pond_lantern", "Player", "Bertram")
+        s.dialog([
+            ("Bertram", "Talk", T("I polished this lantern every Sunday for eleven years, madam. It never once lit.",
+                                  "Одиннадцать лет я по воскресеньям чистил этот фонарь, сударыня. Он так ни разу и не зажёгся.",
+                                  "Elf Jahre lang habe ich diese Laterne jeden Sonntag poliert, gnädige Frau. Sie hat nie gebrannt.",
+                                  "Pulí este farol cada domingo durante once años, señora. Nunca se encendió.",
+                                  "J'ai astiqué cette lanterne chaque dimanche pendant onze ans, madame. Elle ne s'est jamais allumée.")),
+            ("Player", "Joy", T("It was waiting for the right Sunday.", "Он ждал подходящего воскресенья.",
+                                "Sie hat auf den richtigen Sonntag gewartet.", "Esperaba el domingo adecuado.",
+                                "Elle attendait le bon dimanche.")),
+            ("Bertram", "Sad", T("It is Thursday, madam.", "Сегодня четверг, сударыня.", "Heute ist Donnerstag, gnädige Frau.",
+                                 "Hoy es jueves, señora.", "Nous sommes jeudi, madame.")),
+            ("Player", "Joy", T("Then it has waited long enough.", "Значит, он ждал достаточно.",
+                                "Dann hat sie lange genug gewartet.", "Entonces ya ha esperado bastante.",
+                                "Alors elle a assez attendu.")),
+        ])
+        mended(s, "pond_lantern", "CastLight")
+        s.wait(0.4)
+        # The lantern he polished for eleven years lights at last, and he turns away to the pond to say what he says.
+        s.face("Bertram", story.world(court, (-2, -2)), at=s.time + 1.2)
+        say(s, "Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
+                                   "Ich weine nicht, gnädige Frau. Das ist der Teich.",
+                                   "No estoy llorando, señora. Es el estanque.",
+                                   "Je ne pleure pas, madame. C'est l'étang."), seconds=3.0)
+        not_crying(s)
+        # And he goes back to what he was doing when she came: the lantern has been lit, but it is still his to polish.
+        s.sound("object_metal_scratch", 1.0, 0.4)
+        plot1.closing(s)
+
     chapter.task(day, "Lanterns", 201, court, "05_pond/courtyard_lantern_v1_icon", [
         (T("Light the courtyard lantern", "Зажечь фонарь во дворе", "Die Laterne im Hof anzünden",
            "Encender el farol del patio", "Allumer la lanterne de la cour"), 1,
-         # The lantern stands tall on the courtyard's corner, its two watchers at its foot: the view is of the lantern.
-         # Tilly comes from the far side of the courtyard, and sets off as the camera turns to the lantern, so that she
-         # is at its foot when she speaks.
-         lambda s: (s.send("Tilly", court, (-1, 0), at=0.0), renovation(s, story, "courtyard_lantern", ["Tilly"], [
-             ("Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
-                                 "Здесь темнее. Мой фонарь говорит, что ему не страшно. И мне не страшно. Почти.",
-                                 "Hier hinten ist es dunkler. Meine Laterne sagt, sie hat keine Angst. Ich auch nicht. Fast nicht.",
-                                 "Aquí atrás está más oscuro. Mi farol dice que no tiene miedo. Yo tampoco. Casi.",
-                                 "Il fait plus sombre par ici. Ma lanterne dit qu'elle n'a pas peur. Moi non plus. Presque.")),
-             ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
-                                 "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
-                                 "Alors trouvons une amie à ta lanterne.")),
-             ("Tilly", "Joy", T("I'll wave my wand at it too. Lanterns like to be cheered on.",
-                                "А я помашу ему палочкой. Фонари любят, когда их подбадривают.",
-                                "Ich winke ihr mit meinem Zauberstab zu. Laternen mögen es, wenn man sie anfeuert.",
-                                "Yo le haré señas con mi varita. A los faroles les gusta que los animen.",
-                                "Moi, je lui fais signe avec ma baguette. Les lanternes aiment qu'on les encourage.")),
-         ], "CastLight", None, then=lantern_held_up, after=two_lanterns, lift=0.9, zoom=34))),
+         courtyard_lantern),
         (T("Light the lantern by the pond", "Зажечь фонарь у пруда", "Die Laterne am Teich anzünden",
            "Encender el farol del estanque", "Allumer la lanterne près de l'étang"), 1,
-         # Orrin, who greeted the day on the path between the pond and the fountain, stands in the hero's way to the
-         # pond's far lantern: he goes to look at the dry fountain, the next task, as the scene opens.
-         lambda s: (s.send("Orrin", court, (-4, -8), at=0.2), renovation(s, story, "pond_lantern", ["Bertram"], [
-             ("Bertram", "Talk", T("I polished this lantern every Sunday for eleven years, madam. It never once lit.",
-                                   "Одиннадцать лет я по воскресеньям чистил этот фонарь, сударыня. Он так ни разу и не зажёгся.",
-                                   "Elf Jahre lang habe ich diese Laterne jeden Sonntag poliert, gnädige Frau. Sie hat nie gebrannt.",
-                                   "Pulí este farol cada domingo durante once años, señora. Nunca se encendió.",
-                                   "J'ai astiqué cette lanterne chaque dimanche pendant onze ans, madame. Elle ne s'est jamais allumée.")),
-             ("Player", "Joy", T("It was waiting for the right Sunday.", "Он ждал подходящего воскресенья.",
-                                 "Sie hat auf den richtigen Sonntag gewartet.", "Esperaba el domingo adecuado.",
-                                 "Elle attendait le bon dimanche.")),
-         ], "CastLight", ("Bertram", "Sad", T("I am not crying, madam. It is the pond.", "Я не плачу, сударыня. Это пруд.",
-                                              "Ich weine nicht, gnädige Frau. Das ist der Teich.",
-                                              "No estoy llorando, señora. Es el estanque.",
-                                              "Je ne pleure pas, madame. C'est l'étang.")),
-                                              then=lambda s: s.face("Bertram", story.world(court, (-2, -2)),
-                                                                    at=s.time + 3.0),
-                                              after=not_crying,
-                                              # The hero comes along the pond past Bertram's side: she stands on
-                                              # it, he on the far one, a step in from the fence, which would hide
-                                              # him to the shoulders.
-                                              places=[(court, (-8, -4)), (court, (-8, -2))]))),
+         sunday_lantern),
     ])
-
-    def pipes_gurgle(s):
-        # The scene opens on the fountain's dry pipes, gurgling to themselves, and Wren, who has been at them, warns the
-        # two as they come.
-        s.sound("object_boiler_simmer", 2.2, 0.6, at=0.2)
-        s.sound("object_metal_scratch", 1.2, 0.5, at=1.4)
-        calls_out(s, "Wren", "Angry", T("Hear that? It gurgles, but it won't sing.", "Слышите? Булькает, а петь не хочет.",
-                                        "Hört ihr das? Er gluckert, aber singen will er nicht.",
-                                        "¿Lo oís? Gorgotea, pero no quiere cantar.",
-                                        "Vous entendez ? Elle gargouille, mais elle ne veut pas chanter."))
 
     def fountain_tune(s):
         # Orrin, who forgets names and never a song, hums along with the water, and the two do not agree on the tune.
@@ -406,66 +512,155 @@ def write(chapter, story):
                                   "Was denn sagen? Ich habe nichts gesehen.", "¿Decirle qué? Yo no he visto nada.",
                                   "Lui dire quoi ? Je n'ai rien vu."))
 
+    def dry_fountain(s):
+        # Orrin, who went to look at the dry fountain as the pond's lantern was lit, is humming its old song to it when
+        # the scene opens, and its pipes gurgle back; Wren, who has been at them with her broom, says what they do.
+        # The nearest cells stood Orrin behind the fountain's bowl, where its new jet hid him as he hummed: he keeps
+        # the place by the garden's gate where he came to look at it, with the hero beside him before the bowl's right
+        # side, and Wren on its left, all three on the open flagstones.
+        coming_over(s, "courtyard_fountain", [("Orrin", (court, (-4, -8))), ("Wren", (court, (-6, -6))),
+                                              ("Player", (court, (-5, -8)))])
+        s.wait(0.5)
+        say(s, "Orrin", "Joy", T("La, la-la... Come on, old friend. You know this one.",
+                                 "Ла, ла-ла... Ну же, старина. Ты же знаешь эту песню.",
+                                 "La, la-la... Na komm, alter Freund. Das Lied kennst du doch.",
+                                 "La, la-la... Vamos, vieja amiga. Esta te la sabes.",
+                                 "La, la-la... Allez, vieille amie. Tu la connais, celle-là."), seconds=3.0)
+        s.sound("object_boiler_simmer", 2.2, 0.6)
+        s.sound("object_metal_scratch", 1.2, 0.5, at=s.time + 1.0)
+        s.wait(0.6)
+        say(s, "Wren", "Angry", T("Hear that? It gurgles, but it won't sing.", "Слышите? Булькает, а петь не хочет.",
+                                  "Hört ihr das? Er gluckert, aber singen will er nicht.",
+                                  "¿Lo oís? Gorgotea, pero no quiere cantar.",
+                                  "Vous entendez ? Elle gargouille, mais elle ne veut pas chanter."), seconds=2.8)
+        joined(s, "courtyard_fountain", "Player", "Orrin", "Wren")
+        s.dialog([
+            ("Player", "Surprise", T("Wren, what did you do to it?", "Рен, что ты с ним сделала?",
+                                     "Wren, was hast du mit ihm gemacht?", "Wren, ¿qué le has hecho?",
+                                     "Wren, qu'est-ce que tu lui as fait ?")),
+            ("Wren", "Talk", T("I tried the pipes with my broom. The broom won.", "Я прочищала трубы метлой. Метла победила.",
+                               "Ich wollte die Rohre mit dem Besen freimachen. Der Besen hat gewonnen.",
+                               "Intenté desatascar las tuberías con la escoba. Ganó la escoba.",
+                               "J'ai voulu déboucher les tuyaux avec mon balai. Le balai a gagné.")),
+            ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently. I'll hum it the tune.",
+                               "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни. А я напою мотив.",
+                               "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran. Ich summe ihm die Melodie vor.",
+                               "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad. Yo le tararearé la melodía.",
+                               "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement. Je lui fredonnerai l'air.")),
+        ])
+        mended(s, "courtyard_fountain", "CastWater")
+        s.wait(0.4)
+        say(s, "Orrin", "Joy", T("Listen. It's singing again.", "Слышишь? Он снова поёт.", "Hör mal. Er singt wieder.",
+                                 "Escucha. Vuelve a cantar.", "Écoute. Elle chante à nouveau."), seconds=2.6)
+        fountain_tune(s)
+        # The fountain has the last word, in the only voice its pipes had before.
+        s.sound("object_boiler_simmer", 1.6, 0.6)
+        s.wait(0.6)
+        s.face("Wren", story.world(court, (-5, -7)))
+        say(s, "Wren", "Surprise", T("...It heard you.", "...Он всё слышал.", "...Er hat dich gehört.", "...Te ha oído.",
+                                     "...Elle t'a entendu."), seconds=2.2)
+        plot1.closing(s)
+
+    def murky_pond(s):
+        # Wren has a go at the murky pond before the hero comes, with her broom's wind, and the pond gives it back; the
+        # hero clears it without a word more, and only then does anyone see what lies at the bottom. The two stand
+        # side by side at the pond's near corner, close up; the view widens to the whole pond as it clears.
+        owl_waits(s)
+        whole = coming_over(s, "pond_water", [("Wren", (court, (-4, -5))), ("Player", (court, (-5, -4)))])
+        s.wait(0.8)
+        say(s, "Wren", "Joy", T("I've got a plan: blow the muck to the far end!",
+                                "У меня план: сдуть всю тину на тот конец!",
+                                "Ich habe einen Plan: den Schlamm ans andere Ende pusten!",
+                                "Tengo un plano: ¡soplar el lodo hasta el otro lado!",
+                                "J'ai un plan : souffler la vase à l'autre bout !"), seconds=2.6)
+        s.marker("Wren", "PlayAnimation", "StartWind")
+        s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 1.8)
+        s.sound("assistant_breeze", 2.0, 0.6)
+        s.wait(2.2)
+        say(s, "Wren", "Angry", T("It blew it back. Ponds have no manners.", "А он надул её обратно. Никаких манер у этого пруда.",
+                                  "Er hat ihn zurückgepustet. Teiche haben kein Benehmen.",
+                                  "Me lo ha devuelto. Los estanques no tienen modales.",
+                                  "Il me l'a renvoyée. Les étangs n'ont aucune éducation."), seconds=2.8)
+        joined(s, "pond_water", "Player", "Wren")
+        say(s, "Player", "Joy", T("My turn, then.", "Тогда моя очередь.", "Dann bin ich dran.", "Pues me toca a mí.",
+                                  "Alors, à moi."), seconds=2.0)
+        mended(s, "pond_water", "CastWater", whole)
+        s.wait(0.6)
+        s.face("Wren", story.world(court, (-2, -2)))
+        say(s, "Wren", "Surprise", T("Something's glinting at the bottom. Is that... a spoon?",
+                                     "На дне что-то блестит. Это что... ложка?",
+                                     "Da unten glitzert etwas. Ist das... ein Löffel?",
+                                     "Algo brilla en el fondo. ¿Eso es... una cucharilla?",
+                                     "Quelque chose brille au fond. C'est... une cuillère ?"))
+        s.dialog([
+            ("Player", "Joy", T("Button must have dropped it. Shall we tell Bertram?",
+                                "Пуговка, видно, обронила. Скажем Бертраму?",
+                                "Knopf muss ihn fallen gelassen haben. Sagen wir es Bertram?",
+                                "Botón debió de dejarla caer. ¿Se lo decimos a Bertram?",
+                                "Bouton a dû la laisser tomber. On le dit à Bertram ?")),
+            ("Wren", "Joy", T("Let's let him find it. He'll be so happy he'll polish the pond.",
+                              "Пусть сам найдёт. Он так обрадуется, что начистит весь пруд.",
+                              "Soll er ihn selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
+                              "Que la encuentre él. Estará tan contento que pulirá el estanque.",
+                              "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
+        ])
+        spoon_fished_out(s)
+        plot1.closing(s)
+
     chapter.task(day, "Fountain", 202, court, "05_pond/courtyard_fountain_v1_icon", [
         (T("Wake the dry fountain", "Разбудить сухой фонтан", "Den trockenen Brunnen wecken",
            "Despertar la fuente seca", "Réveiller la fontaine à sec"), 1,
-         lambda s: (pipes_gurgle(s), renovation(s, story, "courtyard_fountain", ["Orrin", "Wren"], [
-             ("Player", "Surprise", T("Wren, what did you do to it?", "Рен, что ты с ним сделала?",
-                                      "Wren, was hast du mit ihm gemacht?", "Wren, ¿qué le has hecho?",
-                                      "Wren, qu'est-ce que tu lui as fait ?")),
-             ("Wren", "Talk", T("I tried the pipes with my broom. The broom won.", "Я прочищала трубы метлой. Метла победила.",
-                                "Ich wollte die Rohre mit dem Besen freimachen. Der Besen hat gewonnen.",
-                                "Intenté desatascar las tuberías con la escoba. Ganó la escoba.",
-                                "J'ai voulu déboucher les tuyaux avec mon balai. Le balai a gagné.")),
-             ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently. I'll hum it the tune.",
-                                "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни. А я напою мотив.",
-                                "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran. Ich summe ihm die Melodie vor.",
-                                "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad. Yo le tararearé la melodía.",
-                                "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement. Je lui fredonnerai l'air.")),
-         ], "CastWater", ("Orrin", "Joy", T("Listen. It's singing again.", "Слышишь? Он снова поёт.",
-                                            "Hör mal. Er singt wieder.", "Escucha. Vuelve a cantar.",
-                                            "Écoute. Elle chante à nouveau.")), after=fountain_tune,
-             # The nearest cells stood Orrin behind the fountain's bowl, where its new jet hid him as he hummed: he
-             # keeps the place by the garden's gate where he came to look at it, with the hero beside him before the
-             # bowl's right side, and Wren on its left, all three on the open flagstones.
-             places=[(court, (-5, -8)), (court, (-4, -8)), (court, (-6, -6))]))),
+         dry_fountain),
         (T("Clear the murky pond", "Очистить мутный пруд", "Den trüben Teich klären", "Limpiar el estanque turbio",
            "Nettoyer l'étang trouble"), 1,
-         lambda s: (owl_waits(s), renovation(s, story, "pond_water", ["Wren"], [
-             ("Wren", "Surprise", T("Something's glinting at the bottom. Is that... a spoon?",
-                                    "На дне что-то блестит. Это что... ложка?",
-                                    "Da unten glitzert etwas. Ist das... ein Löffel?",
-                                    "Algo brilla en el fondo. ¿Eso es... una cucharilla?",
-                                    "Quelque chose brille au fond. C'est... une cuillère ?")),
-             ("Player", "Joy", T("Button must have dropped it. Shall we tell Bertram?",
-                                 "Пуговка, видно, обронила. Скажем Бертраму?",
-                                 "Knopf muss ihn fallen gelassen haben. Sagen wir es Bertram?",
-                                 "Botón debió de dejarla caer. ¿Se lo decimos a Bertram?",
-                                 "Bouton a dû la laisser tomber. On le dit à Bertram ?")),
-             ("Wren", "Joy", T("Let's let him find it. He'll be so happy he'll polish the pond.",
-                               "Пусть сам найдёт. Он так обрадуется, что начистит весь пруд.",
-                               "Soll er ihn selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
-                               "Que la encuentre él. Estará tan contento que pulirá el estanque.",
-                               "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
-         ], "CastWater", ("Wren", "Joy", T("Clear as glass! You can see the spoon on the bottom.",
-                                           "Прозрачный, как стекло! Вон и ложка на дне.",
-                                           "Klar wie Glas! Man sieht sogar den Löffel am Grund.",
-                                           "¡Claro como el cristal! Se ve la cucharilla en el fondo.",
-                                           "Clair comme de l'eau de roche ! On voit la cuillère au fond.")),
-                              after=spoon_fished_out,
-                              # The two talk side by side at the pond's near corner, close up; the view widens to
-                              # the whole pond as it clears.
-                              places=[(court, (-5, -4)), (court, (-4, -5))]))),
+         murky_pond),
     ])
 
-    def duck_bread(s):
-        # Orrin has an errand now: he says what else he will fetch, and sets off for the kitchen.
+    def pond_bench(s):
+        # The stage opens on Orrin, already by the broken bench at the water, calling ducks that have not come for
+        # eleven years; the hero comes over as he calls. The bench is mended on his memory of them, and he sets off on
+        # an errand for ducks that may come again.
+        coming_over(s, "pond_bench", [("Orrin", (court, (-5, -2))), ("Player", (court, (-7, -1)))])
+        s.wait(0.9)
+        say(s, "Orrin", "Joy", T("Here, ducks! Duck, duck, duck...", "Утя-утя-утя! Где вы, утки?",
+                                 "Enten! Kommt, kommt, kommt...", "¡Patitos! Venid, venid, venid...",
+                                 "Petits canards ! Venez, venez, venez..."), seconds=2.4)
+        say(s, "Orrin", "Surprise", T("Ah, [Player]. Eleven years, and I still call them every morning.",
+                                      "А, [Player]. Одиннадцать лет прошло, а я всё зову их по утрам.",
+                                      "Ah, [Player]. Elf Jahre, und ich rufe sie noch jeden Morgen.",
+                                      "Ah, [Player]. Once años, y todavía los llamo cada mañana.",
+                                      "Ah, [Player]. Onze ans, et je les appelle encore chaque matin."))
+        joined(s, "pond_bench", "Player", "Orrin")
+        s.dialog([
+            ("Orrin", "Sad", T("The old lady fed the ducks from this bench. There are no ducks now. There may be ducks again.",
+                               "Старая хозяйка кормила уток с этой скамейки. Теперь уток нет. Может, ещё вернутся.",
+                               "Die alte Dame hat von dieser Bank aus die Enten gefüttert. Jetzt gibt es keine Enten. Vielleicht kommen sie wieder.",
+                               "La señora daba de comer a los patos desde este banco. Ya no hay patos. Puede que vuelvan.",
+                               "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Ils reviendront peut-être.")),
+            ("Player", "Talk", T("Were there many ducks?", "А уток было много?", "Waren es viele Enten?",
+                                 "¿Había muchos patos?", "Il y avait beaucoup de canards ?")),
+            ("Orrin", "Joy", T("Seven. One of them bit me every Tuesday. I was very fond of her.",
+                               "Семь. Одна щипала меня каждый вторник. Я её очень любил.",
+                               "Sieben. Eine hat mich jeden Dienstag gezwickt. Ich hatte sie sehr gern.",
+                               "Siete. Una me picaba todos los martes. Le tenía mucho cariño.",
+                               "Sept. L'une d'elles me pinçait tous les mardis. Je l'aimais beaucoup.")),
+        ])
+        mended(s, "pond_bench", "CastFire")
+        s.wait(0.4)
+        say(s, "Orrin", "Joy", T("I'll bring bread, just in case.", "На всякий случай принесу хлеба.",
+                                 "Ich bringe Brot mit, für alle Fälle.", "Traeré pan, por si acaso.",
+                                 "J'apporterai du pain, au cas où."), seconds=2.6)
+        # He has an errand now, and says what else he will fetch as he turns to go to the kitchen.
         s.face("Orrin", story.world(court, (-7, -1)))
         say(s, "Orrin", "Joy", T("And a plaster, in case it's a Tuesday.", "И пластырь — вдруг сегодня вторник.",
                                  "Und ein Pflaster, falls heute Dienstag ist.", "Y una tirita, por si hoy es martes.",
                                  "Et un pansement, au cas où on serait mardi."))
         s.send("Orrin", court, (-2, -6))
-        s.wait(1.0)
+        s.wait(0.6)
+        # The hero, left by the bench, knows what day it is, and lets him go all the same.
+        say(s, "Player", "Joy", T("It's Thursday, Orrin.", "Сегодня четверг, Оррин.", "Heute ist Donnerstag, Orrin.",
+                                  "Hoy es jueves, Orrin.", "On est jeudi, Orrin."), seconds=2.4)
+        plot1.closing(s)
 
     def nose_held(s):
         # Tilly says the spell with the hero, nose held tight, and waves her wand at the planter for good measure.
@@ -495,26 +690,7 @@ def write(chapter, story):
     chapter.task(day, "PondBench", 203, court, "05_pond/pond_bench_v1_icon", [
         (T("Mend the bench by the pond", "Починить скамейку у пруда", "Die Bank am Teich reparieren",
            "Arreglar el banco del estanque", "Réparer le banc de l'étang"), 1,
-         lambda s: renovation(s, story, "pond_bench", ["Orrin"], [
-             ("Orrin", "Sad", T("The old lady fed the ducks from this bench. There are no ducks now. There may be ducks again.",
-                                "Старая хозяйка кормила уток с этой скамейки. Теперь уток нет. Может, ещё вернутся.",
-                                "Die alte Dame hat von dieser Bank aus die Enten gefüttert. Jetzt gibt es keine Enten. Vielleicht kommen sie wieder.",
-                                "La señora daba de comer a los patos desde este banco. Ya no hay patos. Puede que vuelvan.",
-                                "La vieille dame nourrissait les canards depuis ce banc. Il n'y a plus de canards. Ils reviendront peut-être.")),
-             ("Player", "Talk", T("Were there many ducks?", "А уток было много?", "Waren es viele Enten?",
-                                  "¿Había muchos patos?", "Il y avait beaucoup de canards ?")),
-             ("Orrin", "Joy", T("Seven. One of them bit me every Tuesday. I was very fond of her.",
-                                "Семь. Одна щипала меня каждый вторник. Я её очень любил.",
-                                "Sieben. Eine hat mich jeden Dienstag gezwickt. Ich hatte sie sehr gern.",
-                                "Siete. Una me picaba todos los martes. Le tenía mucho cariño.",
-                                "Sept. L'une d'elles me pinçait tous les mardis. Je l'aimais beaucoup.")),
-         ], "CastFire", ("Orrin", "Joy", T("I'll bring bread, just in case.", "На всякий случай принесу хлеба.",
-                                           "Ich bringe Brot mit, für alle Fälle.", "Traeré pan, por si acaso.",
-                                           "J'apporterai du pain, au cas où.")), after=duck_bread,
-                              # The cell nearest the bench on its left is just behind the lantern, and the one on its
-                              # right by the sparkle on the path: the hero stands on the grass beyond the lantern and
-                              # Orrin behind the bench, by the water.
-                              places=[(court, (-7, -1)), (court, (-5, -2))])),
+         pond_bench),
         (T("Fill the courtyard planter", "Наполнить кадку во дворе", "Den Pflanzkübel im Hof füllen",
            "Llenar la jardinera del patio", "Remplir la jardinière de la cour"), 1,
          lambda s: renovation(s, story, "courtyard_planter", ["Tilly"], [
@@ -578,29 +754,46 @@ def write(chapter, story):
             "¡Fzzt! Otra sala despierta... ¡y yo vuelvo a brillar más!",
             "Fzzt ! Encore une pièce réveillée... et je brille encore plus fort !")), then_at=GLIMMER_AT_HOME)(s)
 
+    def broken_statue(s):
+        # Bertram is still at the pieces when the two come over, counting as he dusts: the hero stands furthest left,
+        # Orrin between her and the statue, Bertram before the gazebo and Wren on the path in front, so that each
+        # bubble rises into the open. The view looks a little higher, at the statue's raised lantern. Glimmer goes
+        # home to her greenhouse meanwhile, where its fog will part.
+        s.send("Glimmer", glass, GLIMMER_AT_HOME, at=0.2)
+        coming_over(s, "courtyard_statue", [("Bertram", (court, (-1, -8))), ("Orrin", (court, (-2, -6))),
+                                            ("Wren", (court, (-3, -8))), ("Player", (court, (-3, -6)))], lift=1.0)
+        s.sound("object_broom_sweep", 2.4, 0.6, at=0.3)
+        s.wait(0.8)
+        say(s, "Bertram", "Talk", T("Forty. Forty-one. Forty-two. All dusted, madam. Not one of them is any better for it.",
+                                    "Сорок. Сорок один. Сорок два. Все протёрты, сударыня. Ни одному из них лучше не стало.",
+                                    "Vierzig. Einundvierzig. Zweiundvierzig. Alle abgestaubt, gnädige Frau. Keinem geht es davon besser.",
+                                    "Cuarenta. Cuarenta y uno. Cuarenta y dos. Todos sin polvo, señora. Ninguno ha mejorado.",
+                                    "Quarante. Quarante et un. Quarante-deux. Tous époussetés, madame. Aucun ne s'en porte mieux."))
+        joined(s, "courtyard_statue", "Player", "Orrin", "Bertram", "Wren")
+        s.dialog([
+            ("Orrin", "Talk", T("The lady of the lantern, who built this house. Her lantern fell in a storm.",
+                                "Дама с фонарём, что построила этот дом. Её фонарь упал в бурю.",
+                                "Die Dame mit der Laterne, die dieses Haus gebaut hat. Bei einem Sturm ist ihre Laterne heruntergefallen.",
+                                "La dama del farol, que construyó esta casa. Su farol cayó en una tormenta.",
+                                "La dame à la lanterne, qui a bâti cette maison. Sa lanterne est tombée pendant un orage.")),
+            ("Player", "Joy", T("Then let's give it back to her.", "Тогда вернём ей фонарь.", "Dann geben wir sie ihr zurück.",
+                                "Pues devolvámoselo.", "Alors rendons-la-lui.")),
+        ])
+        # Forty-two pieces take a long spell: she holds it up with her staff in a swirl of light.
+        s.marker("Player", "PlayAnimation", "StartCastLong")
+        s.marker("Player", "PlayAnimation", "EndCastLong", at=s.time + plot1.LONG_CAST_SECONDS)
+        mended(s, "courtyard_statue", "RainbowCast")
+        s.wait(0.4)
+        say(s, "Bertram", "Joy", T("She looks pleased with us.", "Кажется, она нами довольна.",
+                                   "Sie sieht zufrieden mit uns aus.", "Parece contenta con nosotros.",
+                                   "Elle a l'air contente de nous."), seconds=2.6)
+        second_letter(s)
+        plot1.closing(s)
+
     chapter.task(day, "Statue", 204, court, "05_pond/courtyard_statue_v1_icon", [
         (T("Mend the broken statue", "Починить разбитую статую", "Die zerbrochene Statue reparieren",
            "Reparar la estatua rota", "Réparer la statue brisée"), 2,
-         lambda s: (s.send("Glimmer", glass, GLIMMER_AT_HOME, at=0.2), renovation(s, story, "courtyard_statue", ["Orrin", "Bertram", "Wren"], [
-             ("Orrin", "Talk", T("The lady of the lantern, who built this house. Her lantern fell in a storm.",
-                                 "Дама с фонарём, что построила этот дом. Её фонарь упал в бурю.",
-                                 "Die Dame mit der Laterne, die dieses Haus gebaut hat. Bei einem Sturm ist ihre Laterne heruntergefallen.",
-                                 "La dama del farol, que construyó esta casa. Su farol cayó en una tormenta.",
-                                 "La dame à la lanterne, qui a bâti cette maison. Sa lanterne est tombée pendant un orage.")),
-             ("Bertram", "Sad", T("I dusted the pieces, madam. All forty-two.", "Я смахнул пыль со всех осколков, сударыня. Со всех сорока двух.",
-                                  "Ich habe die Stücke abgestaubt, gnädige Frau. Alle zweiundvierzig.",
-                                  "Les quité el polvo a los pedazos, señora. A los cuarenta y dos.",
-                                  "J'ai épousseté les morceaux, madame. Les quarante-deux.")),
-         ], "RainbowCast", ("Bertram", "Joy", T("She looks pleased with us.", "Кажется, она нами довольна.",
-                                                "Sie sieht zufrieden mit uns aus.", "Parece contenta con nosotros.",
-                                                "Elle a l'air contente de nous.")),
-                              # The nearest cells put Orrin behind the garden's lantern by the house, and Bertram
-                              # just left of the hero, where his bubble, which grows up and to the right, covered her
-                              # face: the hero stands furthest left, Orrin between her and the statue, Bertram before
-                              # the gazebo and Wren on the path in front, so that each bubble rises into the open. The
-                              # view looks a little higher, at the statue's raised lantern.
-                              places=[(court, (-3, -6)), (court, (-2, -6)), (court, (-1, -8)), (court, (-3, -8))],
-                              lift=1.0, after=second_letter))),
+         broken_statue),
     ])
     chapter.link(day, ("Lanterns", "Fountain"), ("Lanterns", "PondBench"), ("Fountain", "Statue"),
                  ("PondBench", "Statue"))
@@ -623,49 +816,68 @@ def write(chapter, story):
     day5 = chapter.day(5, [("Coins", 350), ("Booster1", 2), ("Crystals", 1)], [[("Booster2", 2), ("InfinityLives", 1)]],
                        opening, "day5_title")
 
-    def head_gardener(s):
-        # Wren takes her new title seriously at once: a spin, a puff of light, and the apron of a head gardener.
+    def greenhouse_door(s):
+        # Wren gets to the door before the hero, as she has every spring, and knocks on it, as she always has. The
+        # door is opened without waiting for an answer, and only then is she told what she is now. She stands before
+        # the door, and the hero a step aside of the pot, on its left, so that neither stops before the other on her
+        # way.
+        coming_over(s, "greenhouse_door", [("Wren", (glass, (0, -3))), ("Player", (glass, (-1, -1)))])
+        s.wait(0.8)
+        say(s, "Wren", "Surprise", T("Wait, wait! Let me knock first. I always knock.",
+                                     "Стой, стой! Дай я сначала постучу. Я всегда стучу.",
+                                     "Warte, warte! Lass mich zuerst klopfen. Ich klopfe immer.",
+                                     "¡Espera, espera! Déjame llamar primero. Siempre llamo.",
+                                     "Attends, attends ! Laisse-moi frapper d'abord. Je frappe toujours."), seconds=2.6)
+        joined(s, "greenhouse_door", "Wren")
+        for knock in range(3):
+            s.sound("object_hammer_knock", 0.8, 0.7, at=s.time + 0.5 * knock)
+        s.wait(1.6)
+        say(s, "Wren", "Sad", T("Nobody ever answers.", "Никто никогда не открывает.", "Es macht nie jemand auf.",
+                                "Nunca contesta nadie.", "Personne ne répond jamais."), seconds=2.2)
+        joined(s, "greenhouse_door", "Player")
+        say(s, "Player", "Joy", T("Then let's not wait for an answer.", "Тогда не будем ждать ответа.",
+                                  "Dann warten wir eben nicht auf eine Antwort.", "Pues no esperemos respuesta.",
+                                  "Alors n'attendons pas de réponse."), seconds=2.4)
+        mended(s, "greenhouse_door", "CastEasy")
+        s.sound("door_open", 1.2, 0.7, at=s.time - 1.4)
+        s.face("Wren", story.world(glass, (-1, -1)))
+        s.wait(1.8)
+        s.dialog([
+            ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
+                               "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
+                               "Niemand ließ mich hier rein. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
+                               "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
+                               "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
+            ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
+                                "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
+                                "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
+            ("Wren", "Surprise", T("Head gardener?!", "Главная садовница?!", "Obergärtnerin?!", "¿¡Jardinera jefa!?",
+                                   "Jardinière en chef ?!")),
+        ])
+        # She takes her new title seriously at once: a spin, a puff of light, and the apron of a head gardener.
         s.burst("Wren")
         s.sound("object_magic", 1.4, 0.7)
         s.wait(0.5)
         s.costume("Wren", "Apron")
         s.wait(0.9)
-        s.bubble("Wren", "Joy", T("A head gardener needs a proper apron. With pockets for seeds.",
-                                  "Главной садовнице нужен настоящий фартук. С карманами для семян.",
-                                  "Eine Obergärtnerin braucht eine richtige Schürze. Mit Taschen für Samen.",
-                                  "Una jardinera jefa necesita un delantal de verdad. Con bolsillos para semillas.",
-                                  "Une jardinière en chef a besoin d'un vrai tablier. Avec des poches pour les graines."),
-                 seconds=3.2)
-        s.wait(3.4)
+        say(s, "Wren", "Joy", T("A head gardener needs a proper apron. With pockets for seeds.",
+                                "Главной садовнице нужен настоящий фартук. С карманами для семян.",
+                                "Eine Obergärtnerin braucht eine richtige Schürze. Mit Taschen für Samen.",
+                                "Una jardinera jefa necesita un delantal de verdad. Con bolsillos para semillas.",
+                                "Une jardinière en chef a besoin d'un vrai tablier. Avec des poches pour les graines."),
+            seconds=3.2)
+        say(s, "Wren", "Joy", T("Nobody's ever called me head anything. Bertram only ever says \"Mind your head, miss.\"",
+                                "Меня ещё никто не называл главной. Бертрам только и говорит: «Берегите голову, барышня».",
+                                "Mich hat noch nie jemand Ober-irgendwas genannt. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
+                                "Nadie me había llamado jefa de nada. Bertram solo me dice: «Cuidado con la cabeza, señorita».",
+                                "Personne ne m'avait jamais appelée « en chef ». Bertram me dit seulement : « Attention à la tête, mademoiselle. »"))
+        plot1.closing(s)
 
     chapter.task(day5, "Door", 205, glass, "06_laboratory/greenhouse_door_v1_icon", [
         (T("Open the greenhouse door", "Открыть дверь оранжереи", "Die Tür des Gewächshauses öffnen",
            "Abrir la puerta del invernadero", "Ouvrir la porte de la serre"), 1,
-         lambda s: renovation(s, story, "greenhouse_door", ["Wren"], [
-             ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
-                                "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
-                                "Niemand ließ mich hier rein. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
-                                "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
-                                "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
-             ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
-                                 "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
-                                 "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
-         ], "CastEasy", ("Wren", "Surprise", T("Head gardener?!", "Главная садовница?!", "Obergärtnerin?!",
-                                               "¿¡Jardinera jefa!?", "Jardinière en chef ?!")), after=head_gardener,
-                              # The cell beside the door on the other side is just behind the plant pot, and those
-                              # along the glass on this side stand inside its frame: Wren stands a step aside of the
-                              # pot instead, on its left, so that she never stops before the hero on her way.
-                              places=[(glass, (0, -3)), (glass, (-1, -1))])),
+         greenhouse_door),
     ])
-
-    def draught(s):
-        # The scene opens on the wind whistling through the broken panes, and Glimmer, whose home it is, shivering in it.
-        s.sound("assistant_breeze", 2.6, 0.6, at=0.1)
-        calls_out(s, "Glimmer", "Sad", T("Brrr. Every draught blows me a little thinner.",
-                                         "Брррр. Каждый сквозняк меня чуточку задувает.",
-                                         "Brrr. Jeder Luftzug bläst mich ein bisschen dünner.",
-                                         "Brrr. Cada corriente me apaga un poquito.",
-                                         "Brrr. Chaque courant d'air me souffle un peu plus."))
 
     def warm_glass(s):
         # Out of the draught, Glimmer's flame stands up tall for a while, and settles back as the two talk.
@@ -681,36 +893,54 @@ def write(chapter, story):
                                 "Tant mieux. Elle faisait peur aux semis."))
         s.costume("Glimmer", "Everyday")
 
+    def broken_glass(s):
+        # The scene opens on the wind in the broken panes and Tilly, who has been listening to it; Glimmer, whose home
+        # the greenhouse is, drifts over to the glass where the draught comes in, shivering. Wren comes from the door
+        # and the hero from beside the pot: each stays a step from where the door left her, so that neither crosses
+        # the other's way. The cells along the glass on this side stand inside its frame, where a mullion crosses the face
+        # of whoever stands there: Tilly stands a step out from the glass on Wren's left, and Glimmer flickers between
+        # the two at the glass, a head higher than in front of them by the crate, where a 4:3 view left her small at
+        # the screen's foot. The view looks a little higher, at the tall pane.
+        coming_over(s, "greenhouse_pane_north", [("Tilly", (glass, (-3, -1))), ("Wren", (glass, (0, -2))),
+                                                 ("Player", (glass, (-1, -1))), ("Glimmer", (glass, (-1, 0)))], lift=1.0)
+        s.sound("assistant_breeze", 2.6, 0.6, at=0.1)
+        s.wait(0.8)
+        say(s, "Tilly", "Talk", T("The wind whistles through the holes. Like an owl with a cold.",
+                                  "Ветер так и свистит в дырах. Как простуженная сова.",
+                                  "Der Wind pfeift durch die Löcher. Wie eine erkältete Eule.",
+                                  "El viento silba por los agujeros. Como una lechuza resfriada.",
+                                  "Le vent siffle par les trous. Comme une chouette enrhumée."))
+        joined(s, "greenhouse_pane_north", "Glimmer")
+        s.sound("assistant_breeze", 2.0, 0.5)
+        say(s, "Glimmer", "Sad", T("Brrr. Every draught blows me a little thinner.",
+                                   "Брррр. Каждый сквозняк меня чуточку задувает.",
+                                   "Brrr. Jeder Luftzug bläst mich ein bisschen dünner.",
+                                   "Brrr. Cada corriente me apaga un poquito.",
+                                   "Brrr. Chaque courant d'air me souffle un peu plus."), seconds=2.8)
+        joined(s, "greenhouse_pane_north", "Player", "Wren", "Tilly")
+        s.dialog([
+            ("Wren", "Joy", T("Plants hate draughts. So do I.", "Растения не любят сквозняков. И я тоже.",
+                              "Pflanzen hassen Zugluft. Ich auch.", "Las plantas odian las corrientes. Yo también.",
+                              "Les plantes détestent les courants d'air. Moi aussi.")),
+            ("Player", "Joy", T("And Glimmer most of all. Hold on, little light.", "А Искорка — больше всех. Держись, огонёк.",
+                                "Und Glimmer am allermeisten. Halt durch, kleines Licht.",
+                                "Y Destello, más que nadie. Aguanta, lucecita.",
+                                "Et Lueur plus que tout le monde. Tiens bon, petite lumière.")),
+        ])
+        mended(s, "greenhouse_pane_north", "CastStar")
+        s.wait(0.4)
+        say(s, "Glimmer", "Joy", T("Fzzt! No more wind! Now watch me stand up tall!",
+                                   "Пшшш! Ветра нет! Смотрите, как я сейчас выпрямлюсь!",
+                                   "Fzzt! Kein Wind mehr! Jetzt passt auf, wie groß ich werde!",
+                                   "¡Fzzt! ¡Se acabó el viento! ¡Mirad qué alta me pongo!",
+                                   "Fzzt ! Plus de vent ! Regardez-moi me redresser !"), seconds=3.0)
+        warm_glass(s)
+        plot1.closing(s)
+
     chapter.task(day5, "Glass", 206, glass, "06_laboratory/greenhouse_pane_north_v1_icon", [
         (T("Mend the broken glass", "Починить разбитое стекло", "Das zerbrochene Glas reparieren",
            "Reparar los cristales rotos", "Réparer les vitres cassées"), 1,
-         lambda s: (draught(s), renovation(s, story, "greenhouse_pane_north", ["Wren", "Tilly", "Glimmer"], [
-             ("Tilly", "Talk", T("The wind whistles through the holes. Like an owl with a cold.",
-                                 "Ветер так и свистит в дырах. Как простуженная сова.",
-                                 "Der Wind pfeift durch die Löcher. Wie eine erkältete Eule.",
-                                 "El viento silba por los agujeros. Como una lechuza resfriada.",
-                                 "Le vent siffle par les trous. Comme une chouette enrhumée.")),
-             ("Wren", "Joy", T("Plants hate draughts. So do I.", "Растения не любят сквозняков. И я тоже.",
-                               "Pflanzen hassen Zugluft. Ich auch.", "Las plantas odian las corrientes. Yo también.",
-                               "Les plantes détestent les courants d'air. Moi aussi.")),
-             ("Player", "Joy", T("And Glimmer most of all. Hold on, little light.", "А Искорка — больше всех. Держись, огонёк.",
-                                 "Und Glimmer am allermeisten. Halt durch, kleines Licht.",
-                                 "Y Destello, más que nadie. Aguanta, lucecita.",
-                                 "Et Lueur plus que tout le monde. Tiens bon, petite lumière.")),
-         ], "CastStar", ("Glimmer", "Joy", T("Fzzt! No more wind! Now watch me stand up tall!",
-                                             "Пшшш! Ветра нет! Смотрите, как я сейчас выпрямлюсь!",
-                                             "Fzzt! Kein Wind mehr! Jetzt passt auf, wie groß ich werde!",
-                                             "¡Fzzt! ¡Se acabó el viento! ¡Mirad qué alta me pongo!",
-                                             "Fzzt ! Plus de vent ! Regardez-moi me redresser !")), after=warm_glass,
-                              # The hero comes from the door and Wren from beside the pot: each stays a step from where
-                              # the door left her, so that neither crosses the other's way and stops before her. The
-                              # cells along the glass on this side stand inside its frame, where a mullion crosses the
-                              # face of whoever stands there: Tilly stands a step out from the glass on Wren's left,
-                              # and Glimmer, whose greenhouse it is, flickers between the two at the glass, where the
-                              # draught comes in, a head higher than in front of them by the crate, where a 4:3 view
-                              # left her small at the screen's foot. The view looks a little higher, at the tall pane.
-                              places=[(glass, (0, -2)), (glass, (-1, -1)), (glass, (-3, -1)), (glass, (-1, 0))],
-                              lift=1.0))),
+         broken_glass),
     ])
 
     def tea_stirred(s):
@@ -768,6 +998,95 @@ def write(chapter, story):
                                  "Er wird ordentlich. Wie Bertram, nur mit Federn.", "Será ordenado. Como Bertram, pero con plumas.",
                                  "Il sera bien rangé. Comme Bertram, mais avec des plumes."))
 
+    def long_bench(s):
+        # Wren is at the bench already, laying her plans out on it, and the old boards creak under the paper: she has
+        # her say before the hero has come over. After the dust of plan two she is off on her broom to write plan
+        # fifteen down, and lands as she lands.
+        coming_over(s, "greenhouse_bench", [("Wren", (glass, (-5, -3))), ("Player", (glass, (-6, -1)))])
+        s.sound("object_wooden_crack", 1.2, 0.6, at=0.4)
+        s.wait(0.8)
+        say(s, "Wren", "Surprise", T("Careful, bench! That's only plan one. Thirteen more to go.",
+                                     "Осторожно, скамья! Это только план первый. Впереди ещё тринадцать.",
+                                     "Vorsicht, Bank! Das ist erst Plan eins. Dreizehn kommen noch.",
+                                     "¡Cuidado, banco! Solo es el plano uno. Faltan trece.",
+                                     "Attention, l'établi ! Ce n'est que le plan numéro un. Il en reste treize."), seconds=2.8)
+        say(s, "Wren", "Talk", T("Seedlings go here, by the light. I've drawn a plan. Fourteen plans, actually.",
+                                 "Сюда, к свету, — рассаду. Я нарисовала план. Вообще-то четырнадцать планов.",
+                                 "Hierher, ans Licht, kommen die Setzlinge. Ich habe einen Plan gezeichnet. Eigentlich vierzehn.",
+                                 "Los plantones van aquí, junto a la luz. He dibujado un plano. Catorce planos, en realidad.",
+                                 "Les semis vont ici, près de la lumière. J'ai dessiné un plan. Quatorze plans, en fait."))
+        joined(s, "greenhouse_bench", "Player", "Wren")
+        s.dialog([
+            ("Player", "Talk", T("Which one shall I use?", "Какой же мне взять?", "Welchen soll ich nehmen?",
+                                 "¿Cuál uso?", "Lequel je prends ?")),
+            ("Wren", "Joy", T("All of them. In order. Plan one: mend the bench.",
+                              "Все. По порядку. План первый: починить скамью.",
+                              "Alle. Der Reihe nach. Plan eins: die Bank reparieren.",
+                              "Todos. Por orden. Plano uno: arreglar el banco.",
+                              "Tous. Dans l'ordre. Plan numéro un : réparer l'établi.")),
+        ])
+        mended(s, "greenhouse_bench", "CastFire")
+        s.wait(0.4)
+        say(s, "Wren", "Joy", T("Plan one: done!", "План первый: готово!", "Plan eins: erledigt!", "¡Plano uno: hecho!",
+                                "Plan numéro un : fait !"), seconds=2.2)
+        breeze_plan(s)
+        s.sound("assistant_fly", 1.6, 0.7)
+        s.send("Wren", glass, (-4, -5))
+        s.sound("object_wooden_crack", 1.2, 0.7, at=s.time + 2.0)
+        s.wait(2.4)
+        s.face("Player", story.world(glass, (-4, -5)))
+        say(s, "Player", "Joy", T("A perfect landing, Wren. Nobody look at the table.",
+                                  "Идеальная посадка, Рен. Только на стол не смотрите.",
+                                  "Eine perfekte Landung, Wren. Bitte nicht auf den Tisch schauen.",
+                                  "Un aterrizaje perfecto, Wren. Que nadie mire la mesa.",
+                                  "Un atterrissage parfait, Wren. Que personne ne regarde la table."))
+        plot1.closing(s)
+
+    def old_crates(s):
+        # The stage opens on the crate beside the hero knocking from inside, a day after the biscuit did; Tilly runs
+        # over and opens it, and keeps one thing from the owl's nest for herself.
+        coming_over(s, "greenhouse_crates", [("Player", (glass, (-6, -4))), ("Tilly", (glass, (-6, -1)))])
+        s.sound("object_hammer_knock", 0.8, 0.5, at=0.3)
+        s.sound("object_hammer_knock", 0.8, 0.5, at=0.8)
+        s.wait(1.0)
+        say(s, "Player", "Surprise", T("Tilly, come and listen! First a biscuit, and now a crate that knocks.",
+                                       "Тилли, иди послушай! Сначала печенье, теперь ещё и ящик стучит.",
+                                       "Tilly, komm und hör mal! Erst ein Keks, und jetzt klopft auch noch eine Kiste.",
+                                       "¡Tilly, ven a escuchar! Primero una galleta, y ahora una caja que hace toc, toc.",
+                                       "Tilly, viens écouter ! D'abord un biscuit, et maintenant une caisse qui fait toc-toc."))
+        joined(s, "greenhouse_crates", "Player", "Tilly")
+        s.sound("object_wooden_crack", 1.0, 0.6)
+        s.wait(0.6)
+        say(s, "Tilly", "Surprise", T("There's a nest in this one! No birds in it. Just buttons, lots of them, and a thimble.",
+                                      "А в этом гнездо! Птенцов нет. Одни пуговицы, целая куча, и напёрсток.",
+                                      "In der hier ist ein Nest! Keine Vögel drin. Nur Knöpfe, ganz viele, und ein Fingerhut.",
+                                      "¡Aquí hay un nido! Sin pájaros. Solo botones, montones, y un dedal.",
+                                      "Il y a un nid dans celle-ci ! Pas d'oiseaux. Rien que des boutons, des tas, et un dé à coudre."))
+        s.dialog([
+            ("Player", "Joy", T("An owl named Button, collecting buttons. Of course.", "Сова по имени Пуговка собирает пуговицы. Ну конечно.",
+                                "Eine Eule namens Knopf sammelt Knöpfe. Natürlich.", "Una lechuza llamada Botón que colecciona botones. Cómo no.",
+                                "Une chouette nommée Bouton qui collectionne les boutons. Évidemment.")),
+            ("Tilly", "Surprise", T("Do you think he'll want them back?", "Думаешь, она захочет их обратно?",
+                                    "Meinst du, er will sie zurück?", "¿Crees que los querrá de vuelta?",
+                                    "Tu crois qu'il voudra les récupérer ?")),
+            ("Player", "Joy", T("Every single one. He counts them at night.", "Все до единой. Она пересчитывает их по ночам.",
+                                "Jeden einzelnen. Er zählt sie nachts.", "Hasta el último. Los cuenta por las noches.",
+                                "Jusqu'au dernier. Il les compte la nuit.")),
+        ])
+        mended(s, "greenhouse_crates", "CastEasy")
+        s.wait(0.4)
+        say(s, "Tilly", "Joy", T("I've put them all back. In rows, by size!", "Я всё сложила обратно. Рядами, по размеру!",
+                                 "Ich habe alle zurückgelegt. In Reihen, nach Größe!",
+                                 "Los he vuelto a poner todos. ¡En filas, por tamaños!",
+                                 "Je les ai tous remis. En rangées, par taille !"), seconds=2.8)
+        buttons_in_rows(s)
+        say(s, "Tilly", "Joy", T("But I'm keeping the thimble. For my lantern. It's a hat.",
+                                 "А напёрсток я оставлю себе. Для фонаря. Это будет шляпка.",
+                                 "Aber den Fingerhut behalte ich. Für meine Laterne. Als Hut.",
+                                 "Pero el dedal me lo quedo. Para mi farol. Es un sombrero.",
+                                 "Mais le dé à coudre, je le garde. Pour ma lanterne. Ça lui fera un chapeau."))
+        plot1.closing(s)
+
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
         (T("Clean the potting table", "Очистить стол для рассады", "Den Pflanztisch säubern",
            "Limpiar la mesa de trasplantes", "Nettoyer la table de rempotage"), 1,
@@ -782,48 +1101,10 @@ def write(chapter, story):
          ], "CastEasy", None, before=tea_stirred, after=biscuit_knocks)),
         (T("Mend the long bench", "Починить длинную скамью", "Die lange Bank reparieren", "Arreglar el banco largo",
            "Réparer le long établi"), 1,
-         lambda s: renovation(s, story, "greenhouse_bench", ["Wren"], [
-             ("Wren", "Talk", T("Seedlings go here, by the light. I've drawn a plan. Fourteen plans, actually.",
-                                "Сюда, к свету, — рассаду. Я нарисовала план. Вообще-то четырнадцать планов.",
-                                "Hierher, ans Licht, kommen die Setzlinge. Ich habe einen Plan gezeichnet. Eigentlich vierzehn.",
-                                "Los plantones van aquí, junto a la luz. He dibujado un plano. Catorce planos, en realidad.",
-                                "Les semis vont ici, près de la lumière. J'ai dessiné un plan. Quatorze plans, en fait.")),
-             ("Player", "Talk", T("Which one shall I use?", "Какой же мне взять?", "Welchen soll ich nehmen?",
-                                  "¿Cuál uso?", "Lequel je prends ?")),
-             ("Wren", "Joy", T("All of them. In order. Plan one: mend the bench.",
-                               "Все. По порядку. План первый: починить скамью.",
-                               "Alle. Der Reihe nach. Plan eins: die Bank reparieren.",
-                               "Todos. Por orden. Plano uno: arreglar el banco.",
-                               "Tous. Dans l'ordre. Plan numéro un : réparer l'établi.")),
-         ], "CastFire", ("Wren", "Joy", T("Plan one: done!", "План первый: готово!", "Plan eins: erledigt!",
-                                          "¡Plano uno: hecho!", "Plan numéro un : fait !")), after=breeze_plan,
-                              # The nearest cell on the bench's right is just behind the stack of crates, which hid
-                              # Wren whole as she spoke: she stands beside them, clear of the stack.
-                              places=[(glass, (-6, -1)), (glass, (-5, -3))])),
+         long_bench),
         (T("Sort the old crates", "Разобрать старые ящики", "Die alten Kisten sortieren", "Ordenar las cajas viejas",
            "Trier les vieilles caisses"), 1,
-         lambda s: renovation(s, story, "greenhouse_crates", ["Tilly"], [
-             ("Tilly", "Surprise", T("There's a nest in this one! No birds in it. Just buttons, lots of them, and a thimble.",
-                                     "А в этом гнездо! Птенцов нет. Одни пуговицы, целая куча, и напёрсток.",
-                                     "In der hier ist ein Nest! Keine Vögel drin. Nur Knöpfe, ganz viele, und ein Fingerhut.",
-                                     "¡Aquí hay un nido! Sin pájaros. Solo botones, montones, y un dedal.",
-                                     "Il y a un nid dans celle-ci ! Pas d'oiseaux. Rien que des boutons, des tas, et un dé à coudre.")),
-             ("Player", "Joy", T("An owl named Button, collecting buttons. Of course.", "Сова по имени Пуговка собирает пуговицы. Ну конечно.",
-                                 "Eine Eule namens Knopf sammelt Knöpfe. Natürlich.", "Una lechuza llamada Botón que colecciona botones. Cómo no.",
-                                 "Une chouette nommée Bouton qui collectionne les boutons. Évidemment.")),
-             ("Tilly", "Surprise", T("Do you think he'll want them back?", "Думаешь, она захочет их обратно?",
-                                     "Meinst du, er will sie zurück?", "¿Crees que los querrá de vuelta?",
-                                     "Tu crois qu'il voudra les récupérer ?")),
-             ("Player", "Joy", T("Every single one. He counts them at night.", "Все до единой. Она пересчитывает их по ночам.",
-                                 "Jeden einzelnen. Er zählt sie nachts.", "Hasta el último. Los cuenta por las noches.",
-                                 "Jusqu'au dernier. Il les compte la nuit.")),
-         ], "CastEasy", ("Tilly", "Joy", T("I've put them all back. In rows, by size!", "Я всё сложила обратно. Рядами, по размеру!",
-                                           "Ich habe alle zurückgelegt. In Reihen, nach Größe!",
-                                           "Los he vuelto a poner todos. ¡En filas, por tamaños!",
-                                           "Je les ai tous remis. En rangées, par taille !")), after=buttons_in_rows,
-                              # The nearest cell on the stack's left pressed Tilly against its boards: she stands a
-                              # step further out, by the table's corner, with room between her and the crates.
-                              places=[(glass, (-6, -4)), (glass, (-6, -1))])),
+         old_crates),
     ])
 
     def gardeners_orders(s):
