@@ -1117,14 +1117,15 @@ def write(chapter, story):
         say(s, "Bertram", "Joy", T("There. The cleanest ashes in the valley.", "Вот. Самая чистая зола во всей долине.",
                                    "So. Die sauberste Asche im ganzen Tal.", "Listo. Las cenizas más limpias del valle.",
                                    "Voilà. Les cendres les plus propres de la vallée."))
-        come_up(s, story, ["Player", "Bertram"], hearth)
-        say(s, "Player", "Surprise", T("Bertram... did you just dust the ashes?", "Бертрам... вы что, смахнули пыль с золы?",
-                                       "Bertram... haben Sie gerade die Asche abgestaubt?",
-                                       "Bertram... ¿le acaba de quitar el polvo a la ceniza?",
-                                       "Bertram... vous venez d'épousseter les cendres ?"))
+        s.sound("object_broom_sweep", 1.4, 0.6)
+        say(s, "Bertram", "Joy", T("And now the poker. A poker should be able to see its own face.",
+                                   "Теперь кочерга. Кочерга должна видеть в себе своё отражение.",
+                                   "Und nun der Schürhaken. Ein Schürhaken muss sich darin spiegeln können.",
+                                   "Y ahora el atizador. Un atizador tiene que poder verse la cara.",
+                                   "Et maintenant le tisonnier. Un tisonnier doit pouvoir s'y voir."))
         # Orrin, who comes from the greenhouse, is in from the cold by now, and the draught comes in with him.
         s.sound("assistant_breeze", 2.0, 0.6)
-        come_up(s, story, ["Orrin"], hearth, longest=4.0)
+        come_up(s, story, ["Player", "Bertram", "Orrin"], hearth, longest=4.0)
         say(s, "Orrin", "Sad", T("Brr. In this hall even the draughts have draughts.",
                                  "Бр-р. В этом холле даже сквозняку холодно.",
                                  "Brr. In dieser Halle friert sogar der Durchzug.",
@@ -1137,16 +1138,9 @@ def write(chapter, story):
         say(s, "Bertram", "Talk", T("In this house one does, sir.", "В этом доме смахивают, сударь.",
                                     "In diesem Haus schon, mein Herr.", "En esta casa, sí, señor.",
                                     "Dans cette maison, si, monsieur."), seconds=2.2)
-        s.face("Orrin", hearth)
-        say(s, "Orrin", "Talk", T("A hearth is the heart of a hall, [Player]. A cold one makes the whole house shiver.",
-                                  "Камин — сердце холла, [Player]. Холодный камин — и весь дом дрожит.",
-                                  "Der Kamin ist das Herz einer Halle, [Player]. Ist er kalt, fröstelt das ganze Haus.",
-                                  "La chimenea es el corazón del vestíbulo, [Player]. Si está fría, tiembla toda la casa.",
-                                  "L'âtre est le cœur d'un hall, [Player]. Froid, il fait frissonner toute la maison."))
+        # Enough said: she lights it.
         spell(s, story, "hall_fireplace", "CastFire")
-        s.bubble("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.", "Ah, por fin calor.",
-                                   "Ah, enfin de la chaleur."), seconds=2.4, at=s.time + 0.4)
-        s.wait(3.0)
+        s.wait(0.6)
         hot_tea(s)
         plot1.closing(s)
 
@@ -1267,9 +1261,8 @@ def write(chapter, story):
         # The round table is mended and the hall is lit: Bertram takes his tray over to the table that has waited for
         # guests all these years, and finds that it has some: the household around him.
         s.sound("object_carpet_lay", 2.0, 0.7, at=s.time - 3.6)
-        s.walk("Bertram", hall, (-4, -5))
-        s.wait(1.2)
-        s.face("Bertram", story.world(hall, (-4, -6)))
+        s.send("Bertram", hall, (-4, -5))
+        s.wait(0.4)
         say(s, "Bertram", "Joy", T("There. A lit hall, a round table and tea ready. Now it only wants guests.",
                                    "Вот. Светлый холл, круглый стол, чай готов. Не хватает только гостей.",
                                    "So. Eine helle Halle, ein runder Tisch, der Tee ist fertig. Jetzt fehlen nur noch Gäste.",
@@ -1840,7 +1833,7 @@ def write(chapter, story):
 
     def green_wheels(s):
         # Bertram brings the news from the window as the scene opens, by the hero where the reading chair left her; the
-        # view takes in the rug across the room, and closes on it as they go over to it.
+        # view takes in the rug across the room as they go over to it, and closes on them there.
         rug = story.world(library, story.AREAS[library]["spots"]["library_rug"])
         places = [("Player", (library, (-6, -5))), ("Tilly", (library, (-5, -6))), ("Bertram", (library, (-6, -4)))]
         window = [story.world(library, (-4, 0)), story.world(library, (-4, -1))]
@@ -1852,13 +1845,14 @@ def write(chapter, story):
                                    "Gnädige Frau! Am Tor hält eine Kutsche mit grünen Rädern.",
                                    "¡Señora! Un carruaje de ruedas verdes se ha parado en la verja.",
                                    "Madame ! Une calèche aux roues vertes s'est arrêtée au portail."))
+        set_off(s, places, at=s.time)
+        s.wait(0.4)
+        # The hero, who stood by him at the window, has her own idea as they go over to the rug.
         say(s, "Player", "Surprise", T("Green? Like the wax on his letters...", "Зелёными? Как сургуч на его письмах...",
                                        "Grün? Wie das Siegel auf seinen Briefen...", "¿Verdes? Como el lacre de sus cartas...",
                                        "Vertes ? Comme la cire de ses lettres..."))
-        spot_view(s, story, "library_rug", [place for _, place in places], blend_in=1.4, at=s.time)
-        set_off(s, places, at=s.time)
-        s.wait(1.6)
         come_up(s, story, [who for who, _ in places], rug)
+        spot_view(s, story, "library_rug", [place for _, place in places], blend_in=1.2, at=s.time)
         s.dialog([
             ("Tilly", "Surprise", T("Is it the dragon?", "Это дракон?", "Ist es der Drache?", "¿Es el dragón?", "C'est le dragon ?")),
             ("Bertram", "Sad", T("Worse, miss. It is Mr Varnish, with a measuring tape. He is measuring our front steps.",
@@ -1962,6 +1956,13 @@ def write(chapter, story):
                                  "Esa es la de poesía, Tilly. La poesía nunca guarda secretos. Se lo cuenta todo a todo el mundo.",
                                  "Celle-là, c'est la poésie, Tilly. La poésie ne garde jamais un secret. Elle raconte tout à tout le monde."))
         come_up(s, story, ["Player", "Orrin", "Tilly"], story.world(library, MAP_SHELF))
+        # Glimmer comes in from the greenhouse across the room, straight for the map shelf.
+        say(s, "Tilly", "Surprise", T("Look! Glimmer's coming! She's in a hurry.", "Смотрите! Искорка летит! Как она торопится.",
+                                      "Schaut! Da kommt Glimmer! Die hat es aber eilig.", "¡Mirad! ¡Viene Destello! Qué prisa lleva.",
+                                      "Regardez ! Voilà Lueur ! Elle est bien pressée."))
+        say(s, "Orrin", "Joy", T("She knows this house better than any of us, Tilly.", "Она знает этот дом лучше всех нас, Тилли.",
+                                 "Sie kennt dieses Haus besser als wir alle, Tilly.", "Conoce esta casa mejor que nadie, Tilly.",
+                                 "Elle connaît cette maison mieux que nous tous, Tilly."))
         # Glimmer has come by now, and flickers at the map shelf, brighter and brighter.
         come_up(s, story, ["Glimmer"], story.world(library, MAP_SHELF))
         s.glow("library_shelf_east", "#ffd98a", 2.0)
@@ -1994,10 +1995,10 @@ def write(chapter, story):
         say(s, "Bertram", "Talk", T("Four, miss. I have been counting.", "Четвёртый, барышня. Я считаю.",
                                     "Viermal, Fräulein. Ich zähle mit.", "Cuatro, señorita. Las llevo contadas.",
                                     "Quatre, mademoiselle. Je compte."), seconds=2.4)
+        say(s, "Wren", "Angry", T("I'm sure it moves when nobody's looking.", "По-моему, он переползает, когда никто не смотрит.",
+                                  "Ich glaube, die rückt weiter, wenn keiner hinsieht.", "Yo creo que se mueve cuando nadie mira.",
+                                  "Je suis sûre qu'elle bouge quand personne ne regarde."))
         come_up(s, story, ["Player", "Tilly", "Orrin"], story.world(secret, story.AREAS[secret]["spots"]["secret_candles"]))
-        say(s, "Tilly", "Talk", T("It's all dusty and round and secret. I love it.", "Тут всё пыльное, круглое и тайное. Обожаю.",
-                                  "Hier ist alles staubig und rund und geheim. Herrlich!", "Todo es polvoriento, redondo y secreto. Me encanta.",
-                                  "Tout est poussiéreux, rond et secret. J'adore."))
         say(s, "Tilly", "Surprise", T("And dark. Can we have the candles, please? Now?",
                                       "И тёмное. А можно зажечь свечи? Прямо сейчас?",
                                       "Und dunkel. Können wir bitte die Kerzen anmachen? Jetzt gleich?",
@@ -2206,6 +2207,10 @@ def write(chapter, story):
         say(s, "Bertram", "Angry", T("Button. What have you got in there?", "Пуговка. Что это у тебя там?",
                                      "Knopf. Was hast du da drin?", "Botón. ¿Qué tienes ahí dentro?",
                                      "Bouton. Qu'est-ce que tu caches là-dedans ?"), seconds=2.4)
+        say(s, "owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.6)
+        say(s, "Bertram", "Angry", T("Don't you \"hoo\" me, Button.", "Не «угукай» мне тут, Пуговка.",
+                                     "Komm mir nicht mit „Huh-huu“, Knopf.", "A mí no me vengas con «uh-uh», Botón.",
+                                     "Ne me fais pas « hou », Bouton."), seconds=2.4)
         come_up(s, story, ["Player", "Bertram", "Wren"], crates)
         say(s, "Wren", "Surprise", T("These crates are full of... everything that ever went missing!",
                                      "Эти ящики полны... всего, что когда-либо пропадало!",
