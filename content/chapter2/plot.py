@@ -1119,19 +1119,19 @@ def write(chapter, story):
                                    "Voilà. Les cendres les plus propres de la vallée."))
         s.sound("object_broom_sweep", 1.4, 0.6)
         say(s, "Bertram", "Joy", T("And now the poker. A poker should be able to see its own face.",
-                                   "Теперь кочерга. Кочерга должна видеть в себе своё отражение.",
-                                   "Und nun der Schürhaken. Ein Schürhaken muss sich darin spiegeln können.",
+                                   "Теперь кочерга. Порядочная кочерга должна глядеться в себя, как в зеркало.",
+                                   "Und nun der Schürhaken. Ein anständiger Schürhaken glänzt wie ein Spiegel.",
                                    "Y ahora el atizador. Un atizador tiene que poder verse la cara.",
-                                   "Et maintenant le tisonnier. Un tisonnier doit pouvoir s'y voir."))
-        # Orrin, who comes from the greenhouse, is in from the cold by now, and the draught comes in with him.
+                                   "Et maintenant le tisonnier. Un tisonnier digne de ce nom doit briller comme un miroir."))
+        come_up(s, story, ["Player", "Bertram"], hearth)
+        # Orrin comes in from the greenhouse, and the draught comes in with him; he has a word for it on his way over.
         s.sound("assistant_breeze", 2.0, 0.6)
-        come_up(s, story, ["Player", "Bertram", "Orrin"], hearth, longest=4.0)
         say(s, "Orrin", "Sad", T("Brr. In this hall even the draughts have draughts.",
                                  "Бр-р. В этом холле даже сквозняку холодно.",
                                  "Brr. In dieser Halle friert sogar der Durchzug.",
                                  "Brr. En este vestíbulo hasta las corrientes tienen frío.",
                                  "Brr. Dans ce hall, même les courants d'air ont froid."))
-        s.face("Orrin", story.world(*s.places["Bertram"]))
+        come_up(s, story, ["Orrin"], story.world(*s.places["Bertram"]))
         say(s, "Orrin", "Surprise", T("And Bertram. One does not dust ashes.", "И, Бертрам, с золы пыль не смахивают.",
                                       "Und, Bertram: Asche staubt man nicht ab.", "Y, Bertram, a las cenizas no se les quita el polvo.",
                                       "Et, Bertram : on n'époussette pas des cendres."))
@@ -1397,9 +1397,9 @@ def write(chapter, story):
                                  "Bertram! Es ist morgen! Fast. Ich komme als Gast.",
                                  "¡Bertram! ¡Ya es mañana! Casi. Vengo de invitada.",
                                  "Bertram ! C'est demain ! Presque. Je viens en invitée."))
-        say(s, "Bertram", "Talk", T("Not before the carpet, miss.", "Только не до ковра, барышня.",
-                                    "Nicht vor dem Teppich, Fräulein.", "Antes, la alfombra, señorita.",
-                                    "Pas avant le tapis, mademoiselle."), seconds=2.4)
+        say(s, "Bertram", "Talk", T("Not before the carpet, miss.", "Сначала ковёр, барышня.",
+                                    "Erst der Teppich, Fräulein.", "Antes, la alfombra, señorita.",
+                                    "D'abord le tapis, mademoiselle."), seconds=2.4)
         come_up(s, story, ["Player", "Bertram", "Tilly"], carpet)
         # Wren, who comes in from the greenhouse, is there by now, sleeves rolled up.
         come_up(s, story, ["Wren"], carpet)
@@ -1964,7 +1964,7 @@ def write(chapter, story):
                                  "Sie kennt dieses Haus besser als wir alle, Tilly.", "Conoce esta casa mejor que nadie, Tilly.",
                                  "Elle connaît cette maison mieux que nous tous, Tilly."))
         # Glimmer has come by now, and flickers at the map shelf, brighter and brighter.
-        come_up(s, story, ["Glimmer"], story.world(library, MAP_SHELF))
+        come_up(s, story, ["Glimmer"], story.world(library, MAP_SHELF), longest=1.5)
         s.glow("library_shelf_east", "#ffd98a", 2.0)
         s.dialog([
             ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
