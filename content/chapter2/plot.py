@@ -13,6 +13,64 @@ musing, errand, say, calls_out = plot1.musing, plot1.errand, plot1.say, plot1.ca
 renovation, gathering = plot1.renovation, plot1.gathering
 
 
+# The last stages are scenes of their own shape: each is laid out in its own order from the pieces below, rather than
+# in renovation()'s, and its people set off as it opens without holding it, so that whoever is already there has
+# something to say or do while the others come up.
+
+def spot_view(s, story, spot, stands, zoom=None, lift=0.0, blend_in=1.0, at=0.0):
+    """The camera on a spot and the places of its people, framed as renovation() frames them, from the moment at. For
+    a piece much larger than its people, the view that shows it whole is given back, for its change (else None)."""
+    area = story.area_of_spot(spot)
+    points = [story.world(area, story.AREAS[area]["spots"][spot])] + [story.world(*stand) for stand in stands]
+    middle = [round(sum(p[0] for p in points) / len(points), 3), round(sum(p[1] for p in points) / len(points), 3)]
+    view = zoom or plot1.view_of(story, area)
+    whole_view = None
+    if area in story.WHOLE_ROOMS:
+        middle = story.room_middle(area)
+    else:
+        middle[1] = round(middle[1] + lift, 3)
+        whole = story.framed(view, middle, points[0], points[1:], story.spot_box(area, spot))
+        close = story.fitting(view, middle, points[0], points[1:])
+        if whole[1] > close + plot1.WHOLE_PIECE_WIDER:
+            whole_view, view = whole, close
+        else:
+            middle, view = whole
+    s.camera(middle, view, blend_in=blend_in, at=at)
+    return whole_view
+
+
+def set_off(s, walkers, at=0.2):
+    """walkers: (who, (area, cell)). They set off for their places and the scene goes on at once."""
+    for who, stand in walkers:
+        s.send(who, *stand, at=at)
+
+
+def come_up(s, story, walkers, toward, longest=plot1.COMING_UP):
+    """The scene waits a moment for those who set off to stand in their places (one still far away comes on at the
+    screen's edge), and they turn to what they came to see."""
+    s.arrive(*walkers, longest=longest)
+    for who in walkers:
+        s.face(who, toward)
+
+
+def spell(s, story, spot, kind, whole_view=None, long_cast=False):
+    """The hero casts and the player picks the spot's look, which glows; a light that is lit flares."""
+    if long_cast:
+        s.marker("Player", "PlayAnimation", "StartCastLong")
+        s.marker("Player", "PlayAnimation", "EndCastLong", at=s.time + plot1.LONG_CAST_SECONDS)
+    s.cast(kind)
+    s.sound("hero_cast_long", 2.0)
+    s.wait(0.8)
+    if whole_view:
+        s.camera(*whole_view, blend_in=1.0)
+    s.renovate(spot)
+    s.sound("object_magic", 1.8, 0.8)
+    s.glow(spot)
+    if any(word in spot for word in ("lantern", "lamp", "candles")):
+        s.burst(spot, at=s.time - 0.4)
+        s.sound("object_firework", 1.6, 0.5, at=s.time - 0.3)
+
+
 def day_opening(chapter, story, name, area, cell, tag, title, who, lines, places=None):
     """A day opens on its area: the view takes in the whole of where it begins, the hero and the one who greets the day
     meet there, and the view comes closer on the two as they talk. lines: (speaker, emoji, texts) bubbles, said one
@@ -1258,25 +1316,55 @@ def write(chapter, story):
         say(s, "Tilly", "Joy", T("I was only breathing!", "Я просто дышала!", "Ich hab doch nur geatmet!",
                                  "¡Solo estaba respirando!", "Je respirais, c'est tout !"))
 
+    def lantern_whispering(s):
+        # The hall is dark as they come into it, and everybody talks in whispers, for Tilly's lantern does; the lamp
+        # brings the light back, and the portraits with it.
+        lamp = story.world(hall, story.AREAS[hall]["spots"]["hall_lamp"])
+        places = [("Player", (hall, (-3, -2))), ("Bertram", (hall, (-2, -3))), ("Tilly", (hall, (-1, -3)))]
+        spot_view(s, story, "hall_lamp", [place for _, place in places])
+        set_off(s, places)
+        s.wait(0.4)
+        say(s, "Tilly", "Surprise", T("It's so dark in here, even my lantern is whispering.",
+                                      "Тут так темно, что даже мой фонарь шепчет.",
+                                      "Hier ist es so dunkel, dass sogar meine Laterne flüstert.",
+                                      "Aquí está tan oscuro que hasta mi farol habla en susurros.",
+                                      "Il fait si noir ici que même ma lanterne chuchote."))
+        say(s, "Bertram", "Talk", T("Then we shall all whisper, miss. It is only polite.",
+                                    "Тогда и мы будем шептать, барышня. Так вежливее.",
+                                    "Dann flüstern wir eben alle, Fräulein. Das gebietet die Höflichkeit.",
+                                    "Entonces susurraremos todos, señorita. Es lo educado.",
+                                    "Alors chuchotons tous, mademoiselle. C'est la moindre des politesses."))
+        come_up(s, story, ["Player", "Bertram", "Tilly"], lamp)
+        say(s, "Tilly", "Talk", T("Glimmer is hiding in my lantern. She's shy indoors.",
+                                  "Искорка прячется в моём фонаре. В доме она стесняется.",
+                                  "Glimmer versteckt sich in meiner Laterne. Drinnen ist sie schüchtern.",
+                                  "Destello se esconde en mi farol. Dentro de casa le da vergüenza.",
+                                  "Lueur se cache dans ma lanterne. À l'intérieur, elle est timide."))
+        say(s, "Player", "Joy", T("Then we'll light her a room of her own.", "Тогда осветим для неё собственную комнату.",
+                                  "Dann machen wir ihr ein eigenes Zimmer hell.", "Pues iluminaremos una habitación solo para ella.",
+                                  "Alors éclairons une pièce rien que pour elle."), seconds=2.6)
+        spell(s, story, "hall_lamp", "CastLight")
+        # The hall was dark until the lamp came on, and comes back to its light as it glows.
+        s.clip(hall, "MapBrightness", {"start": 0.0, "end": s.time + 0.6, "blendIn": 0.6, "blendOut": 1.6,
+                                       "brightness": 0.6})
+        s.bubble("Bertram", "Surprise", T("I can see the portraits again.", "Я снова вижу портреты.",
+                                          "Ich kann die Porträts wieder sehen.", "Vuelvo a ver los retratos.",
+                                          "Je revois les portraits."), seconds=2.6, at=s.time + 0.4)
+        s.wait(3.2)
+        good_evening_portraits(s)
+        # Tilly takes the lesson in manners to heart.
+        s.face("Tilly", story.world(hall, (0, -6)))
+        say(s, "Tilly", "Joy", T("Good evening, Cousin Algernon! Sorry it was so dark.",
+                                 "Добрый вечер, кузен Алджернон! Простите, что было так темно.",
+                                 "Guten Abend, Vetter Algernon! Entschuldigung, dass es so dunkel war.",
+                                 "¡Buenas noches, primo Algernon! Perdone que estuviera tan oscuro.",
+                                 "Bonsoir, cousin Algernon ! Pardon, il faisait si noir."))
+        plot1.closing(s)
+
     chapter.task(day6, "HallLight", 209, hall, "02_hall/hall_lamp_v1_icon", [
         (T("Light the hall lamp", "Зажечь лампу в холле", "Die Lampe in der Halle anzünden",
            "Encender la lámpara del vestíbulo", "Allumer la lampe du hall"), 1,
-         lambda s: (calls_out(s, "Tilly", "Surprise", T("It's so dark in here, even my lantern is whispering.",
-                                                        "Тут так темно, что даже мой фонарь шепчет.",
-                                                        "Hier ist es so dunkel, dass sogar meine Laterne flüstert.",
-                                                        "Aquí está tan oscuro que hasta mi farol habla en susurros.",
-                                                        "Il fait si noir ici que même ma lanterne chuchote.")),
-                    renovation(s, story, "hall_lamp", ["Bertram", "Tilly"], [
-             ("Tilly", "Talk", T("Glimmer is hiding in my lantern. She's shy indoors.", "Искорка прячется в моём фонаре. В доме она стесняется.",
-                                 "Glimmer versteckt sich in meiner Laterne. Drinnen ist sie schüchtern.",
-                                 "Destello se esconde en mi farol. Dentro de casa le da vergüenza.",
-                                 "Lueur se cache dans ma lanterne. À l'intérieur, elle est timide.")),
-             ("Player", "Joy", T("Then we'll light her a room of her own.", "Тогда осветим для неё собственную комнату.",
-                                 "Dann machen wir ihr ein eigenes Zimmer hell.", "Pues iluminaremos una habitación solo para ella.",
-                                 "Alors éclairons une pièce rien que pour elle.")),
-         ], "CastLight", ("Bertram", "Surprise", T("I can see the portraits again.", "Я снова вижу портреты.",
-                                                   "Ich kann die Porträts wieder sehen.", "Vuelvo a ver los retratos.",
-                                                   "Je revois les portraits.")), after=good_evening_portraits))),
+         lambda s: lantern_whispering(s)),
         (T("Light the candles", "Зажечь свечи", "Die Kerzen anzünden", "Encender las velas", "Allumer les bougies"), 1,
          lambda s: renovation(s, story, "hall_candles", ["Tilly"], [
              ("Tilly", "Talk", T("I can do candles! I've done a hundred candles! Watch!", "Свечи я умею! Я зажгла сто свечей! Смотри!",
@@ -1294,6 +1382,48 @@ def write(chapter, story):
                               # column further in, beside and a little behind the hero.
                               places=[(hall, (-7, -2)), (hall, (-5, -1))])),
     ])
+
+    def cleanest_ashes(s):
+        # Bertram is at the cold hearth before anybody, dusting what is in it; Orrin comes in shivering from the
+        # greenhouse and has a word to say about that, and only then does anybody light it.
+        hearth = story.world(hall, story.AREAS[hall]["spots"]["hall_fireplace"])
+        # The nearest cell on the hearth's right lies in the wall, where Orrin stood half inside the panelling while he
+        # waited for his task: he stands a step out on the floor instead.
+        places = [("Player", (hall, (-1, -3))), ("Orrin", (hall, (-1, -5))), ("Bertram", (hall, (-1, -2)))]
+        spot_view(s, story, "hall_fireplace", [place for _, place in places])
+        set_off(s, places)
+        s.sound("object_broom_sweep", 2.0, 0.7, at=0.3)
+        s.glow("hall_fireplace", "#b9ad98", 2.0)
+        s.wait(0.4)
+        say(s, "Bertram", "Joy", T("There. The cleanest ashes in the valley.", "Вот. Самая чистая зола во всей долине.",
+                                   "So. Die sauberste Asche im ganzen Tal.", "Listo. Las cenizas más limpias del valle.",
+                                   "Voilà. Les cendres les plus propres de la vallée."))
+        s.sound("object_broom_sweep", 1.4, 0.6)
+        say(s, "Bertram", "Joy", T("And now the poker. A poker should be able to see its own face.",
+                                   "Теперь кочерга. Порядочная кочерга должна глядеться в себя, как в зеркало.",
+                                   "Und nun der Schürhaken. Ein anständiger Schürhaken glänzt wie ein Spiegel.",
+                                   "Y ahora el atizador. Un atizador tiene que poder verse la cara.",
+                                   "Et maintenant le tisonnier. Un tisonnier digne de ce nom doit briller comme un miroir."))
+        come_up(s, story, ["Player", "Bertram"], hearth)
+        # Orrin comes in from the greenhouse, and the draught comes in with him; he has a word for it on his way over.
+        s.sound("assistant_breeze", 2.0, 0.6)
+        say(s, "Orrin", "Sad", T("Brr. In this hall even the draughts have draughts.",
+                                 "Бр-р. В этом холле даже сквозняку холодно.",
+                                 "Brr. In dieser Halle friert sogar der Durchzug.",
+                                 "Brr. En este vestíbulo hasta las corrientes tienen frío.",
+                                 "Brr. Dans ce hall, même les courants d'air ont froid."))
+        come_up(s, story, ["Orrin"], story.world(*s.places["Bertram"]))
+        say(s, "Orrin", "Surprise", T("And Bertram. One does not dust ashes.", "И, Бертрам, с золы пыль не смахивают.",
+                                      "Und, Bertram: Asche staubt man nicht ab.", "Y, Bertram, a las cenizas no se les quita el polvo.",
+                                      "Et, Bertram : on n'époussette pas des cendres."))
+        say(s, "Bertram", "Talk", T("In this house one does, sir.", "В этом доме смахивают, сударь.",
+                                    "In diesem Haus schon, mein Herr.", "En esta casa, sí, señor.",
+                                    "Dans cette maison, si, monsieur."), seconds=2.2)
+        # Enough said: she lights it.
+        spell(s, story, "hall_fireplace", "CastFire")
+        s.wait(0.6)
+        hot_tea(s)
+        plot1.closing(s)
 
     def hot_tea(s):
         # Bertram has a pot on his tray, as ever: he stirs it by the new fire, and for once it will be hot.
@@ -1334,31 +1464,7 @@ def write(chapter, story):
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
            "Encender la chimenea fría", "Allumer la cheminée froide"), 1,
-         lambda s: (s.sound("assistant_breeze", 2.4, 0.6, at=0.4),
-                    calls_out(s, "Orrin", "Sad", T("Brr. In this hall even the draughts have draughts.",
-                                                   "Бр-р. В этом холле даже сквозняку холодно.",
-                                                   "Brr. In dieser Halle friert sogar der Durchzug.",
-                                                   "Brr. En este vestíbulo hasta las corrientes tienen frío.",
-                                                   "Brr. Dans ce hall, même les courants d'air ont froid.")),
-                    renovation(s, story, "hall_fireplace", ["Orrin", "Bertram"], [
-             ("Orrin", "Talk", T("A hearth is the heart of a hall. A cold one makes the whole house shiver.",
-                                 "Камин — сердце холла. Холодный камин — и весь дом дрожит.",
-                                 "Der Kamin ist das Herz einer Halle. Ist er kalt, fröstelt das ganze Haus.",
-                                 "La chimenea es el corazón del vestíbulo. Si está fría, tiembla toda la casa.",
-                                 "L'âtre est le cœur d'un hall. Froid, il fait frissonner toute la maison.")),
-             ("Bertram", "Sad", T("I dusted the ashes, sir.", "Я смахнул пыль с золы, сударь.", "Ich habe die Asche abgestaubt, mein Herr.",
-                                  "Les quité el polvo a las cenizas, señor.", "J'ai épousseté les cendres, monsieur.")),
-             ("Orrin", "Surprise", T("Bertram. One does not dust ashes.", "Бертрам, с золы пыль не смахивают.",
-                                     "Bertram. Asche staubt man nicht ab.", "Bertram, a las cenizas no se les quita el polvo.",
-                                     "Bertram. On n'époussette pas des cendres.")),
-             ("Bertram", "Talk", T("In this house one does, sir.", "В этом доме смахивают, сударь.",
-                                   "In diesem Haus schon, mein Herr.", "En esta casa, sí, señor.",
-                                   "Dans cette maison, si, monsieur.")),
-         ], "CastFire", ("Orrin", "Joy", T("Ah, warm at last.", "Ах, наконец тепло.", "Ah, endlich warm.",
-                                           "Ah, por fin calor.", "Ah, enfin de la chaleur.")), after=hot_tea,
-                              # The nearest cell on the hearth's right lies in the wall, where Orrin stood half inside
-                              # the panelling while he waited for his task: he stands a step out on the floor instead.
-                              places=[(hall, (-1, -3)), (hall, (-1, -5)), (hall, (-1, -2))]))),
+         lambda s: cleanest_ashes(s)),
         (T("Dust off the armchair", "Выбить пыль из кресла", "Den Sessel abklopfen", "Sacudir el sillón",
            "Dépoussiérer le fauteuil"), 1,
          lambda s: renovation(s, story, "hall_armchair", ["Orrin"], [
@@ -1436,9 +1542,8 @@ def write(chapter, story):
         # The round table is mended and the hall is lit: Bertram takes his tray over to the table that has waited for
         # guests all these years, and finds that it has some: the household around him.
         s.sound("object_carpet_lay", 2.0, 0.7, at=s.time - 3.6)
-        s.walk("Bertram", hall, (-4, -5))
-        s.wait(1.2)
-        s.face("Bertram", story.world(hall, (-4, -6)))
+        s.send("Bertram", hall, (-4, -5))
+        s.wait(0.4)
         say(s, "Bertram", "Joy", T("There. A lit hall, a round table and tea ready. Now it only wants guests.",
                                    "Вот. Светлый холл, круглый стол, чай готов. Не хватает только гостей.",
                                    "So. Eine helle Halle, ein runder Tisch, der Tee ist fertig. Jetzt fehlen nur noch Gäste.",
@@ -1465,6 +1570,42 @@ def write(chapter, story):
                                     "Une sorcière n'a jamais besoin d'échelle."), seconds=2.6)
         s.wait(2.8)
 
+    def saved_for_an_occasion(s):
+        # Bertram leads the way to the tall shelf with his duster up, talking as he goes; the hero has it clean before
+        # he has finished supervising, and he finds the one shelf left that needs her.
+        shelf = story.world(hall, story.AREAS[hall]["spots"]["hall_shelf"])
+        # The nearest cell on the shelf's right lies in the wall, where Bertram stood half inside the panelling: he
+        # stands on the shelf's left, beside the hero, his bubbles rising over the shelf.
+        places = [("Player", (hall, (-2, -7))), ("Bertram", (hall, (-2, -6)))]
+        spot_view(s, story, "hall_shelf", [place for _, place in places])
+        set_off(s, places)
+        s.sound("object_broom_sweep", 1.6, 0.6, at=0.3)
+        s.wait(0.4)
+        say(s, "Bertram", "Joy", T("The tall shelf, madam. I have been saving it for a special occasion.",
+                                   "Высокий шкаф, сударыня. Я берёг его для особого случая.",
+                                   "Das hohe Regal, gnädige Frau. Das habe ich mir für einen besonderen Anlass aufgehoben.",
+                                   "La estantería alta, señora. La tenía reservada para una ocasión especial.",
+                                   "La grande étagère, madame. Je la gardais pour une grande occasion."))
+        say(s, "Player", "Surprise", T("Dusting is a special occasion?", "Уборка — это особый случай?",
+                                       "Abstauben ist ein besonderer Anlass?", "¿Quitar el polvo es una ocasión especial?",
+                                       "Épousseter, c'est une grande occasion ?"))
+        come_up(s, story, ["Player", "Bertram"], shelf)
+        say(s, "Bertram", "Talk", T("This one is, madam. At last, a dusting that does some good. Allow me to supervise.",
+                                    "Эта — да, сударыня. Наконец-то уборка, от которой есть толк. Позвольте мне присмотреть.",
+                                    "Dieses schon, gnädige Frau. Endlich ein Abstauben, das etwas nützt. Erlauben Sie, dass ich die Aufsicht übernehme.",
+                                    "Esta sí, señora. Por fin una limpieza que sirve de algo. Permítame supervisar.",
+                                    "Celui-ci, oui, madame. Enfin un époussetage utile. Permettez-moi de superviser."))
+        spell(s, story, "hall_shelf", "CastEasy")
+        # He looks it up and down before he will say so, and then looks up once more.
+        s.bubble("Bertram", "Joy", T("Spotless.", "Ни пылинки.", "Makellos.", "Impecable.", "Impeccable."), seconds=1.8,
+                 at=s.time + 0.4)
+        s.wait(2.4)
+        s.face("Bertram", story.world(hall, (-1, -8)))
+        s.wait(0.4)
+        say(s, "Bertram", "Sad", T("Nearly.", "Почти.", "Fast.", "Casi.", "Presque."), seconds=1.6)
+        top_shelf(s)
+        plot1.closing(s, plot1.SHELF_LEVEL)
+
     def nearly_put_down(s):
         # The table shines like his tray: Bertram leans over it, the tray sinking toward it, and thinks better of it.
         table = story.world(hall, story.AREAS[hall]["spots"]["hall_table"])
@@ -1487,61 +1628,100 @@ def write(chapter, story):
                                  "Pues mañana vengo de invitada. ¡Por una invitada tendrá que dejarla!",
                                  "Alors je viens demain en invitée. Pour une invitée, il faudra bien le poser !"))
 
+    def sleeve_and_table(s):
+        # Bertram is at the round table as the scene opens, polishing it with his sleeve as he has for eleven years; the
+        # hero polishes it for him, and Tilly, who runs in from the street, has a question about the tray.
+        table = story.world(hall, story.AREAS[hall]["spots"]["hall_table"])
+        # The cells nearest the table lie behind the fern in the corner: the three stand on the table's open side, the
+        # hero left of it, Bertram at its right, and Tilly between them a step back, by the table's near corner, with
+        # room on either side of her.
+        places = [("Player", (hall, (-6, -5))), ("Bertram", (hall, (-4, -7))), ("Tilly", (hall, (-4, -5)))]
+        spot_view(s, story, "hall_table", [place for _, place in places])
+        set_off(s, places)
+        s.sound("object_broom_sweep", 1.8, 0.6, at=0.3)
+        s.wait(0.4)
+        say(s, "Bertram", "Sad", T("Eleven years I have polished it with my sleeve, madam, and it will not shine for me.",
+                                   "Одиннадцать лет я полирую его рукавом, сударыня, а он всё не блестит.",
+                                   "Elf Jahre poliere ich ihn mit dem Ärmel, gnädige Frau, und er will für mich nicht glänzen.",
+                                   "Once años sacándole brillo con la manga, señora, y no brilla para mí.",
+                                   "Onze ans que je la frotte avec ma manche, madame, et elle refuse de briller pour moi."))
+        come_up(s, story, ["Player", "Bertram"], table)
+        say(s, "Player", "Joy", T("Then let it shine for both of us.", "Тогда пусть заблестит для нас обоих.",
+                                  "Dann soll er für uns beide glänzen.", "Pues que brille para los dos.",
+                                  "Alors qu'elle brille pour nous deux."), seconds=2.4)
+        spell(s, story, "hall_table", "CastStar")
+        s.wait(0.6)
+        # Tilly, who was practising in the street, is in by now, at a run.
+        come_up(s, story, ["Tilly"], table)
+        say(s, "Tilly", "Talk", T("Bertram, why do you always carry the tray?", "Бертрам, а зачем вы всегда носите поднос?",
+                                  "Bertram, warum tragen Sie immer das Tablett?", "Bertram, ¿por qué lleva siempre la bandeja?",
+                                  "Bertram, pourquoi vous portez toujours le plateau ?"))
+        say(s, "Bertram", "Sad", T("Because one day, miss, this table will have guests again. And I shall be ready.",
+                                   "Потому что однажды, барышня, за этим столом снова будут гости. И я буду готов.",
+                                   "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
+                                   "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
+                                   "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt."))
+        nearly_put_down(s)
+        plot1.closing(s)
+
+    def guest_before_the_carpet(s):
+        # Tilly has come back as the guest she promised to be, and Bertram will not have guests before the carpet; Wren,
+        # in from the greenhouse, puts them all to work on it, and Bertram finds his guests were there all along.
+        carpet = story.world(hall, story.AREAS[hall]["spots"]["hall_carpet"])
+        places = [("Player", (hall, (-4, -3))), ("Bertram", (hall, (-3, -4))), ("Wren", (hall, (-4, -2))),
+                  ("Tilly", (hall, (-2, -4)))]
+        whole_view = spot_view(s, story, "hall_carpet", [place for _, place in places])
+        set_off(s, places)
+        s.wait(0.4)
+        say(s, "Tilly", "Joy", T("Bertram! It's tomorrow! Nearly. I've come as a guest.",
+                                 "Бертрам! Уже завтра! Почти. Я пришла в гости.",
+                                 "Bertram! Es ist morgen! Fast. Ich komme als Gast.",
+                                 "¡Bertram! ¡Ya es mañana! Casi. Vengo de invitada.",
+                                 "Bertram ! C'est demain ! Presque. Je viens en invitée."))
+        say(s, "Bertram", "Talk", T("Not before the carpet, miss.", "Сначала ковёр, барышня.",
+                                    "Erst der Teppich, Fräulein.", "Antes, la alfombra, señorita.",
+                                    "D'abord le tapis, mademoiselle."), seconds=2.4)
+        come_up(s, story, ["Player", "Bertram", "Tilly"], carpet)
+        # Wren, who comes in from the greenhouse, is there by now, sleeves rolled up.
+        come_up(s, story, ["Wren"], carpet)
+        say(s, "Wren", "Joy", T("Everybody take an end! Bertram, that means you too.",
+                                "Все берёмся за край! Бертрам, вас это тоже касается.",
+                                "Jeder nimmt ein Ende! Bertram, Sie auch.",
+                                "¡Todos a coger un extremo! Bertram, usted también.",
+                                "Tout le monde prend un bout ! Bertram, vous aussi."))
+        s.dialog([
+            ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставьте поднос!",
+                               "Fertig? Eins, zwei... Bertram, stellen Sie das Tablett ab!",
+                               "¿Listos? A la una, a las dos... ¡Bertram, deje la bandeja!",
+                               "Prêts ? Un, deux... Bertram, posez ce plateau !")),
+            ("Bertram", "Angry", T("Never, miss.", "Ни за что, барышня.", "Niemals, Fräulein.", "Jamás, señorita.",
+                                   "Jamais, mademoiselle.")),
+            ("Tilly", "Surprise", T("Why not? It's only a tray.", "Почему? Это же просто поднос.",
+                                    "Warum nicht? Das ist doch nur ein Tablett.", "¿Por qué no? Solo es una bandeja.",
+                                    "Pourquoi ? Ce n'est qu'un plateau.")),
+            ("Bertram", "Sad", T("A steward without his tray, miss, is just a tall man standing in a hall.",
+                                 "Управляющий без подноса, барышня, — просто длинный человек посреди холла.",
+                                 "Ein Verwalter ohne sein Tablett, Fräulein, ist nur ein langer Mann, der in einer Halle steht.",
+                                 "Un mayordomo sin su bandeja, señorita, es solo un hombre alto de pie en un vestíbulo.",
+                                 "Un intendant sans son plateau, mademoiselle, n'est qu'un grand monsieur planté dans un hall.")),
+        ])
+        spell(s, story, "hall_carpet", "RainbowCast", whole_view)
+        s.bubble("Tilly", "Joy", T("It's so soft!", "Какой мягкий!", "Der ist so weich!", "¡Qué suave!", "Qu'il est doux !"),
+                 seconds=2.2, at=s.time + 0.4)
+        s.wait(3.6)
+        guests_at_last(s)
+        plot1.closing(s)
+
     chapter.task(day6, "Dust", 212, hall, "02_hall/hall_carpet_v1_icon", [
         (T("Dust the tall shelf", "Протереть высокий шкаф", "Das hohe Regal abstauben", "Quitar el polvo a la estantería",
            "Épousseter la grande étagère"), 1,
-         lambda s: renovation(s, story, "hall_shelf", ["Bertram"], [
-             ("Bertram", "Joy", T("At last, madam, a dusting that does some good. Allow me to supervise.",
-                                  "Наконец-то, сударыня, уборка, от которой есть толк. Позвольте мне присмотреть.",
-                                  "Endlich, gnädige Frau, ein Abstauben, das etwas nützt. Erlauben Sie, dass ich die Aufsicht übernehme.",
-                                  "Por fin, señora, una limpieza que sirve de algo. Permítame supervisar.",
-                                  "Enfin, madame, un époussetage utile. Permettez-moi de superviser.")),
-         ], "CastEasy", ("Bertram", "Sad", T("Spotless. Nearly.", "Ни пылинки. Почти.", "Makellos. Fast.", "Impecable. Casi.",
-                                             "Impeccable. Presque.")),
-                              # The nearest cell on the shelf's right lies in the wall, where Bertram stood half
-                              # inside the panelling: he stands on the shelf's left, beside the hero, his bubbles
-                              # rising over the shelf.
-                              places=[(hall, (-2, -7)), (hall, (-2, -6))], after=top_shelf, level=plot1.SHELF_LEVEL)),
+         lambda s: saved_for_an_occasion(s)),
         (T("Polish the round table", "Отполировать круглый стол", "Den runden Tisch polieren", "Pulir la mesa redonda",
            "Cirer la table ronde"), 1,
-         lambda s: renovation(s, story, "hall_table", ["Bertram", "Tilly"], [
-             ("Tilly", "Talk", T("Bertram, why do you always carry the tray?", "Бертрам, а зачем вы всегда носите поднос?",
-                                 "Bertram, warum tragen Sie immer das Tablett?", "Bertram, ¿por qué lleva siempre la bandeja?",
-                                 "Bertram, pourquoi vous portez toujours le plateau ?")),
-             ("Bertram", "Sad", T("Because one day, miss, this table will have guests again. And I shall be ready.",
-                                  "Потому что однажды, барышня, за этим столом снова будут гости. И я буду готов.",
-                                  "Weil dieser Tisch eines Tages wieder Gäste haben wird, Fräulein. Und dann bin ich bereit.",
-                                  "Porque algún día, señorita, esta mesa volverá a tener invitados. Y yo estaré preparado.",
-                                  "Parce qu'un jour, mademoiselle, cette table aura de nouveau des invités. Et je serai prêt.")),
-         ], "CastStar", None, after=nearly_put_down,
-                              # The cells nearest the table lie behind the fern in the corner: the three stand on the
-                              # table's open side, the hero left of it, Bertram at its right, and Tilly between
-                              # them a step back, by the table's near corner, with room on either side of her.
-                              places=[(hall, (-6, -5)), (hall, (-4, -7)), (hall, (-4, -5))])),
+         lambda s: sleeve_and_table(s)),
         (T("Lay the long carpet", "Расстелить длинный ковёр", "Den langen Teppich ausrollen",
            "Extender la alfombra larga", "Dérouler le long tapis"), 2,
-         lambda s: (calls_out(s, "Wren", "Joy", T("Everybody take an end! Bertram, that means you too.",
-                                                 "Все берёмся за край! Бертрам, вас это тоже касается.",
-                                                 "Jeder nimmt ein Ende! Bertram, Sie auch.",
-                                                 "¡Todos a coger un extremo! Bertram, usted también.",
-                                                 "Tout le monde prend un bout ! Bertram, vous aussi.")),
-                    renovation(s, story, "hall_carpet", ["Bertram", "Wren", "Tilly"], [
-             ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставьте поднос!",
-                                "Fertig? Eins, zwei... Bertram, stellen Sie das Tablett ab!",
-                                "¿Listos? A la una, a las dos... ¡Bertram, deje la bandeja!",
-                                "Prêts ? Un, deux... Bertram, posez ce plateau !")),
-             ("Bertram", "Angry", T("Never, miss.", "Ни за что, барышня.", "Niemals, Fräulein.", "Jamás, señorita.",
-                                    "Jamais, mademoiselle.")),
-             ("Tilly", "Surprise", T("Why not? It's only a tray.", "Почему? Это же просто поднос.",
-                                     "Warum nicht? Das ist doch nur ein Tablett.", "¿Por qué no? Solo es una bandeja.",
-                                     "Pourquoi ? Ce n'est qu'un plateau.")),
-             ("Bertram", "Sad", T("A steward without his tray, miss, is just a tall man standing in a hall.",
-                                  "Управляющий без подноса, барышня, — просто длинный человек посреди холла.",
-                                  "Ein Verwalter ohne sein Tablett, Fräulein, ist nur ein langer Mann, der in einer Halle steht.",
-                                  "Un mayordomo sin su bandeja, señorita, es solo un hombre alto de pie en un vestíbulo.",
-                                  "Un intendant sans son plateau, mademoiselle, n'est qu'un grand monsieur planté dans un hall.")),
-         ], "RainbowCast", ("Tilly", "Joy", T("It's so soft!", "Какой мягкий!", "Der ist so weich!", "¡Qué suave!",
-                                              "Qu'il est doux !")), after=guests_at_last))),
+         lambda s: guest_before_the_carpet(s)),
     ])
     chapter.link(day6, ("HallLight", "Hearth"), ("HallLight", "Clock"), ("Hearth", "Dust"), ("Clock", "Dust"))
 
@@ -1609,41 +1789,92 @@ def write(chapter, story):
                                      "Sesenta años sin plumero. Voy a necesitar uno más grande.",
                                      "Soixante ans sans plumeau. Il m'en faudra un plus grand."))
 
+    def old_friends(s):
+        # Orrin is on his way to the poetry before her, greeting his books aloud; she sorts them, he finds the one he
+        # read her as a child, and she reminds him that he forgot her name.
+        shelf = story.world(library, story.AREAS[library]["spots"]["library_shelf_west"])
+        # The gap between the two shelves that is nearest is just behind the middle one: Orrin stands before that shelf
+        # instead, the poetry shelf between him and the hero.
+        places = [("Player", (library, (-1, -1))), ("Orrin", (library, (-1, -3)))]
+        spot_view(s, story, "library_shelf_west", [place for _, place in places])
+        set_off(s, places)
+        s.wait(0.4)
+        say(s, "Orrin", "Joy", T("Ah, there you are! Come and meet some very old friends of mine.",
+                                 "А, вот и ты! Иди знакомься с моими очень старыми друзьями.",
+                                 "Ah, da bist du ja! Komm, lern ein paar sehr alte Freunde von mir kennen.",
+                                 "¡Ah, ahí estás! Ven a conocer a unos viejísimos amigos míos.",
+                                 "Ah, te voilà ! Viens faire la connaissance de très vieux amis à moi."))
+        come_up(s, story, ["Player", "Orrin"], shelf)
+        say(s, "Orrin", "Joy", T("Hello, old friends.", "Здравствуйте, старые друзья.", "Hallo, alte Freunde.",
+                                 "Hola, viejos amigos.", "Bonjour, mes vieux amis."), seconds=2.2)
+        s.dialog([
+            ("Orrin", "Joy", T("Poems on the left, always. They like the morning light.", "Стихи всегда слева. Они любят утренний свет.",
+                               "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
+                               "La poésie toujours à gauche. Elle aime la lumière du matin.")),
+            ("Player", "Talk", T("You remember where every book goes?", "Вы помните, где стоит каждая книга?",
+                                 "Sie wissen noch, wo jedes Buch hingehört?", "¿Recuerda dónde va cada libro?",
+                                 "Vous vous rappelez la place de chaque livre ?")),
+            ("Orrin", "Joy", T("Every book, every page. Third shelf, blue spine: the one I read to you when you were seven.",
+                               "Каждую книгу, каждую страницу. Третья полка, синий корешок — эту книгу я читал тебе, когда тебе было семь.",
+                               "Jedes Buch, jede Seite. Drittes Brett, blauer Rücken: das habe ich dir vorgelesen, als du sieben warst.",
+                               "Cada libro, cada página. Tercer estante, lomo azul: el que te leía cuando tenías siete años.",
+                               "Chaque livre, chaque page. Troisième rayon, dos bleu : celui que je te lisais quand tu avais sept ans.")),
+        ])
+        spell(s, story, "library_shelf_west", "CastEasy")
+        s.wait(0.6)
+        blue_spine(s)
+        say(s, "Player", "Surprise", T("You remember that? On the first day you forgot my name!",
+                                       "Вы это помните? А в первый день забыли, как меня зовут!",
+                                       "Das wissen Sie noch? Am ersten Tag hatten Sie meinen Namen vergessen!",
+                                       "¿Se acuerda de eso? ¡El primer día olvidó mi nombre!",
+                                       "Vous vous en souvenez ? Le premier jour, vous aviez oublié mon prénom !"))
+        say(s, "Orrin", "Sad", T("Names are slippery things, my dear. Stories stay.",
+                                 "Имена — скользкая штука, дорогая. А истории остаются.",
+                                 "Namen entwischen einem leicht, meine Liebe. Geschichten bleiben.",
+                                 "Los nombres resbalan, querida. Las historias se quedan.",
+                                 "Les noms, ça glisse, ma chère. Les histoires, elles, restent."))
+        plot1.closing(s)
+
+    def map_of_the_house(s):
+        # Bertram has the map shelf open before anybody asks him to, and a map in his hands that he does not know; the
+        # hero sorts the shelf, and in its light Orrin reads what the map shows.
+        places = [("Player", (library, (-1, -1))), ("Orrin", (library, (-4, -2))), ("Bertram", (library, (-4, -1)))]
+        shelf = story.world(library, story.AREAS[library]["spots"]["library_shelf_east"])
+        spot_view(s, story, "library_shelf_east", [place for _, place in places])
+        set_off(s, places)
+        s.sound("hero_get_object", 1.2, 0.7, at=0.3)
+        s.glow("library_shelf_east", "#e8dcc0", 1.4)
+        s.wait(0.4)
+        say(s, "Bertram", "Talk", T("Maps of the valley, sir. And one of the house that I have never seen before.",
+                                    "Карты долины, сударь. И одна карта дома, которую я раньше не видел.",
+                                    "Karten des Tals, mein Herr. Und eine des Hauses, die ich noch nie gesehen habe.",
+                                    "Mapas del valle, señor. Y uno de la casa que nunca había visto.",
+                                    "Des cartes de la vallée, monsieur. Et une de la maison que je n'ai jamais vue."))
+        come_up(s, story, ["Player", "Orrin", "Bertram"], shelf)
+        say(s, "Player", "Joy", T("Let's see it in a better light.", "Давайте рассмотрим её при хорошем свете.",
+                                  "Sehen wir sie uns bei besserem Licht an.", "Veámoslo con mejor luz.",
+                                  "Regardons-la sous un meilleur jour."), seconds=2.2)
+        spell(s, story, "library_shelf_east", "CastEasy")
+        s.wait(0.8)
+        s.dialog([
+            ("Orrin", "Surprise", T("There's a room on it that isn't in the house. Behind this very wall.",
+                                    "На ней есть комната, которой нет в доме. Прямо за этой стеной.",
+                                    "Darauf ist ein Raum, den es im Haus nicht gibt. Genau hinter dieser Wand.",
+                                    "Tiene una habitación que no está en la casa. Justo detrás de esta pared.",
+                                    "Il y a une pièce dessus qui n'est pas dans la maison. Juste derrière ce mur."),
+             # The room behind the wall is the task of the shelf that moves, whose card shows beside his words.
+             [216]),
+            ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
+                                      "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
+                                      "Une pièce que je n'ai jamais époussetée ?")),
+        ])
+        her_hand(s)
+        plot1.closing(s)
+
     chapter.task(day7, "Books", 213, library, "03_directors_office/library_shelf_west_v1_icon", [
         (T("Sort the poetry shelf", "Разобрать полку со стихами", "Das Gedichtregal ordnen", "Ordenar la estantería de poesía",
            "Ranger l'étagère de poésie"), 1,
-         lambda s: (calls_out(s, "Orrin", "Joy", T("Ah, there you are! Come and meet some very old friends of mine.",
-                                                  "А, вот и ты! Иди знакомься с моими очень старыми друзьями.",
-                                                  "Ah, da bist du ja! Komm, lern ein paar sehr alte Freunde von mir kennen.",
-                                                  "¡Ah, ahí estás! Ven a conocer a unos viejísimos amigos míos.",
-                                                  "Ah, te voilà ! Viens faire la connaissance de très vieux amis à moi.")),
-                    renovation(s, story, "library_shelf_west", ["Orrin"], [
-             ("Orrin", "Joy", T("Poems on the left, always. They like the morning light.", "Стихи всегда слева. Они любят утренний свет.",
-                                "Gedichte immer links. Sie mögen das Morgenlicht.", "Los poemas, siempre a la izquierda. Les gusta la luz de la mañana.",
-                                "La poésie toujours à gauche. Elle aime la lumière du matin.")),
-             ("Player", "Talk", T("You remember where every book goes?", "Вы помните, где стоит каждая книга?",
-                                  "Sie wissen noch, wo jedes Buch hingehört?", "¿Recuerda dónde va cada libro?",
-                                  "Vous vous rappelez la place de chaque livre ?")),
-             ("Orrin", "Joy", T("Every book, every page. Third shelf, blue spine: the one I read to you when you were seven.",
-                                "Каждую книгу, каждую страницу. Третья полка, синий корешок — эту книгу я читал тебе, когда тебе было семь.",
-                                "Jedes Buch, jede Seite. Drittes Brett, blauer Rücken: das habe ich dir vorgelesen, als du sieben warst.",
-                                "Cada libro, cada página. Tercer estante, lomo azul: el que te leía cuando tenías siete años.",
-                                "Chaque livre, chaque page. Troisième rayon, dos bleu : celui que je te lisais quand tu avais sept ans.")),
-             ("Player", "Surprise", T("You remember that? On the first day you forgot my name!",
-                                      "Вы это помните? А в первый день забыли, как меня зовут!",
-                                      "Das wissen Sie noch? Am ersten Tag hatten Sie meinen Namen vergessen!",
-                                      "¿Se acuerda de eso? ¡El primer día olvidó mi nombre!",
-                                      "Vous vous en souvenez ? Le premier jour, vous aviez oublié mon prénom !")),
-             ("Orrin", "Sad", T("Names are slippery things, my dear. Stories stay.",
-                                "Имена — скользкая штука, дорогая. А истории остаются.",
-                                "Namen entwischen einem leicht, meine Liebe. Geschichten bleiben.",
-                                "Los nombres resbalan, querida. Las historias se quedan.",
-                                "Les noms, ça glisse, ma chère. Les histoires, elles, restent.")),
-         ], "CastEasy", ("Orrin", "Joy", T("Hello, old friends.", "Здравствуйте, старые друзья.", "Hallo, alte Freunde.",
-                                           "Hola, viejos amigos.", "Bonjour, mes vieux amis.")), after=blue_spine,
-                              # The gap between the two shelves that is nearest is just behind the middle one: Orrin
-                              # stands before that shelf instead, the poetry shelf between him and the hero.
-                              places=[(library, (-1, -1)), (library, (-1, -3))]))),
+         lambda s: old_friends(s)),
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
          lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
@@ -1675,28 +1906,7 @@ def write(chapter, story):
              places=[(library, (-1, -1)), (library, (-1, -3)), (library, (-1, -5))])),
         (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
            "Ranger l'étagère des cartes"), 1,
-         lambda s: renovation(s, story, "library_shelf_east", ["Orrin", "Bertram"], [
-             ("Bertram", "Talk", T("Maps of the valley, sir. And one of the house that I have never seen before.",
-                                   "Карты долины, сударь. И одна карта дома, которую я раньше не видел.",
-                                   "Karten des Tals, mein Herr. Und eine des Hauses, die ich noch nie gesehen habe.",
-                                   "Mapas del valle, señor. Y uno de la casa que nunca había visto.",
-                                   "Des cartes de la vallée, monsieur. Et une de la maison que je n'ai jamais vue.")),
-             ("Orrin", "Surprise", T("There's a room on it that isn't in the house. Behind this very wall.",
-                                     "На ней есть комната, которой нет в доме. Прямо за этой стеной.",
-                                     "Darauf ist ein Raum, den es im Haus nicht gibt. Genau hinter dieser Wand.",
-                                     "Tiene una habitación que no está en la casa. Justo detrás de esta pared.",
-                                     "Il y a une pièce dessus qui n'est pas dans la maison. Juste derrière ce mur."),
-              # The room behind the wall is the task of the shelf that moves, whose card shows beside his words.
-              [216]),
-         ], "CastEasy", ("Bertram", "Surprise", T("A room I have never dusted?", "Комната, где я ни разу не вытирал пыль?",
-                                                  "Ein Raum, den ich nie abgestaubt habe?", "¿Una habitación a la que nunca le he quitado el polvo?",
-                                                  "Une pièce que je n'ai jamais époussetée ?")), after=her_hand,
-                              # The nearest cell left for Orrin lies just behind the desk, which hid him to the
-                              # waist, and the niche by the poetry on the hero's right put him small at the screen's
-                              # right edge at 4:3, half behind a bookcase; the open floor below the map shelf lies
-                              # under the card of the task he names: he stands on the open floor before her left,
-                              # a step from Bertram by the armchair.
-                              places=[(library, (-1, -1)), (library, (-4, -2)), (library, (-4, -1))])),
+         lambda s: map_of_the_house(s)),
     ])
 
     def spell_goes_wrong(s):
@@ -1804,77 +2014,160 @@ def write(chapter, story):
         s.send("Tilly", library, (-2, -2))
         s.wait(1.0)
 
+    def three_mistakes(s):
+        # Orrin is at his old desk before her, hunting through it for ink; she clears it for him, and only then, in its
+        # light, do they speak of the letter that brought her here.
+        desk = story.world(library, story.AREAS[library]["spots"]["library_desk"])
+        # The hero comes in past Orrin's side of the desk: she stands on it, he on the far one; she stands beyond Tilly
+        # rather than a step before the desk, where the old photo's easel hid her to the waist, so that Orrin's bubble,
+        # which grows up and to the right, covers neither of them.
+        places = [("Player", (library, (-2, -6))), ("Orrin", (library, (-3, -3)))]
+        spot_view(s, story, "library_desk", [place for _, place in places])
+        set_off(s, places)
+        s.sound("object_wooden_crack", 1.0, 0.7, at=0.3)
+        s.glow("library_desk", "#c9b89a", 1.4)
+        s.wait(0.4)
+        say(s, "Orrin", "Surprise", T("Ink, ink... I had a whole pot of it somewhere. Ah. Dry as a biscuit.",
+                                      "Чернила, чернила... Где-то была целая чернильница. А. Сухая, как сухарь.",
+                                      "Tinte, Tinte... Irgendwo hatte ich doch ein ganzes Fass. Ah. Trocken wie ein Keks.",
+                                      "Tinta, tinta... Tenía un tintero entero por aquí. Ah. Seco como una galleta.",
+                                      "De l'encre, de l'encre... J'en avais tout un pot quelque part. Ah. Sec comme un biscuit."))
+        come_up(s, story, ["Player", "Orrin"], desk)
+        say(s, "Player", "Joy", T("Let me clear it for you.", "Давайте я тут всё разберу.", "Lassen Sie mich aufräumen.",
+                                  "Deje, que se lo despejo yo.", "Laissez-moi débarrasser tout ça."), seconds=2.2)
+        spell(s, story, "library_desk", "CastEasy")
+        s.bubble("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
+                                   "Теперь света хватит на сотню писем.", "Jetzt reicht das Licht für hundert Briefe.",
+                                   "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres."),
+                 seconds=3.0, at=s.time + 0.4)
+        s.wait(3.6)
+        s.dialog([
+            ("Orrin", "Sad", T("I wrote you my letter at this desk. By the light of one candle, which was all we had left.",
+                               "За этим столом я писал тебе письмо. При одной свече — всё, что у нас оставалось.",
+                               "An diesem Tisch habe ich dir meinen Brief geschrieben. Im Schein einer einzigen Kerze, mehr hatten wir nicht mehr.",
+                               "En este escritorio te escribí mi carta. A la luz de una vela, la única que nos quedaba.",
+                               "C'est à ce bureau que je t'ai écrit ma lettre. À la lueur d'une bougie, la dernière qui nous restait.")),
+            ("Player", "Joy", T("\"Come quickly, and bring your wand.\" I read it all the way here. Over and over.",
+                                "«Приезжай скорее и не забудь палочку». Я перечитывала его всю дорогу.",
+                                "„Komm schnell und bring deinen Zauberstab mit.“ Ich habe ihn den ganzen Weg über gelesen. Immer wieder.",
+                                "«Ven pronto y trae tu varita». La leí durante todo el camino. Una y otra vez.",
+                                "« Viens vite et apporte ta baguette. » Je l'ai relue pendant tout le voyage. Encore et encore.")),
+            ("Orrin", "Surprise", T("Oh dear. Were there many spelling mistakes?", "Ох. И много там было ошибок?",
+                                    "Oje. Waren viele Rechtschreibfehler drin?", "Ay, vaya. ¿Tenía muchas faltas de ortografía?",
+                                    "Oh là là. Il y avait beaucoup de fautes d'orthographe ?")),
+            ("Player", "Joy", T("Three. I loved every one of them.", "Три. И я любила каждую.", "Drei. Ich habe jeden einzelnen geliebt.",
+                                "Tres. Y me encantaron todas.", "Trois. Et je les ai toutes adorées.")),
+        ])
+        # He turns back to the desk, touched, and covers it as he does everything.
+        s.face("Orrin", desk)
+        say(s, "Orrin", "Joy", T("Then I shall write you another. With four.", "Тогда я напишу тебе ещё одно. С четырьмя.",
+                                 "Dann schreibe ich dir noch einen. Mit vier.", "Pues te escribiré otra. Con cuatro.",
+                                 "Alors je t'en écrirai une autre. Avec quatre."))
+        plot1.closing(s)
+
+    def dent_of_fifty_years(s):
+        # Orrin stands by his reading chair as they come, and has a word for it; Wren mends it, improves on it and blows
+        # his dent clean out of it, and he has heard the end of that.
+        chair = story.world(library, story.AREAS[library]["spots"]["library_armchair"])
+        # Orrin keeps the place he had at his desk, a step from the chair, in sight of it.
+        places = [("Player", (library, (-4, 0))), ("Wren", (library, (-3, -1))), ("Orrin", (library, (-3, -3)))]
+        spot_view(s, story, "library_armchair", [place for _, place in places])
+        set_off(s, places)
+        s.sound("object_wooden_crack", 1.0, 0.7, at=0.3)
+        s.wait(0.4)
+        say(s, "Orrin", "Joy", T("Careful with it. It creaks when I sit down, and I creak when I get up. We suit each other.",
+                                 "Осторожнее с ним. Оно скрипит, когда я сажусь, а я скриплю, когда встаю. Мы друг другу подходим.",
+                                 "Vorsicht damit. Er knarrt, wenn ich mich setze, und ich knarre, wenn ich aufstehe. Wir passen zueinander.",
+                                 "Cuidado con él. Cruje cuando me siento, y yo crujo cuando me levanto. Estamos hechos el uno para el otro.",
+                                 "Doucement avec lui. Il grince quand je m'assieds, et moi quand je me lève. Nous nous entendons bien."))
+        come_up(s, story, ["Player", "Wren"], chair)
+        s.dialog([
+            ("Wren", "Talk", T("This chair has a dent exactly the shape of Orrin.", "В этом кресле вмятина точь-в-точь по форме Оррина.",
+                               "Dieser Sessel hat eine Delle genau in Orrins Form.", "Este sillón tiene un hueco con la forma exacta de Orrin.",
+                               "Ce fauteuil a un creux exactement de la forme d'Orrin.")),
+            ("Player", "Joy", T("He's read in it for fifty years.", "Он читает в нём уже пятьдесят лет.",
+                                "Er liest seit fünfzig Jahren darin.", "Lleva cincuenta años leyendo en él.",
+                                "Il y lit depuis cinquante ans.")),
+        ])
+        spell(s, story, "library_armchair", "CastStar")
+        s.bubble("Wren", "Joy", T("Still Orrin-shaped. But comfier.", "Всё ещё по форме Оррина. Но мягче.",
+                                  "Immer noch Orrin-förmig. Aber bequemer.", "Sigue con forma de Orrin. Pero más cómodo.",
+                                  "Toujours en forme d'Orrin. Mais plus confortable."), seconds=2.6, at=s.time + 0.4)
+        s.wait(3.2)
+        say(s, "Wren", "Joy", T("I could plant something in the dent. A little fern.",
+                                "Я бы посадила что-нибудь во вмятину. Маленький папоротник.",
+                                "Ich könnte etwas in die Delle pflanzen. Einen kleinen Farn.",
+                                "Podría plantar algo en el hueco. Un helecho pequeñito.",
+                                "Je pourrais planter quelque chose dans le creux. Une petite fougère."))
+        s.face("Player", story.world(*s.places["Wren"]))
+        say(s, "Player", "Angry", T("Wren.", "Рен.", "Wren.", "Wren.", "Wren."), seconds=1.4)
+        say(s, "Wren", "Joy", T("A very small one!", "Совсем маленький!", "Einen ganz kleinen!", "¡Uno muy pequeñito!",
+                                "Une toute petite !"), seconds=1.8)
+        one_last_fluff(s)
+        # Orrin was there all along.
+        say(s, "Orrin", "Surprise", T("Tell Orrin what?", "Что не говорить Оррину?", "Was soll Orrin nicht erfahren?",
+                                      "¿Qué no hay que decirle a Orrin?", "Ne pas dire quoi à Orrin ?"), seconds=2.0)
+        s.face("Wren", story.world(library, (-3, -3)))
+        say(s, "Wren", "Surprise", T("Nothing! Lovely chair!", "Ничего! Чудесное кресло!", "Nichts! Schöner Sessel!",
+                                     "¡Nada! ¡Qué sillón tan bonito!", "Rien ! Joli fauteuil !"), seconds=1.8)
+        plot1.closing(s)
+
+    def green_wheels(s):
+        # Bertram brings the news from the window as the scene opens, by the hero where the reading chair left her; the
+        # view takes in the rug across the room as they go over to it, and closes on them there.
+        rug = story.world(library, story.AREAS[library]["spots"]["library_rug"])
+        places = [("Player", (library, (-6, -5))), ("Tilly", (library, (-5, -6))), ("Bertram", (library, (-6, -4)))]
+        window = [story.world(library, (-4, 0)), story.world(library, (-4, -1))]
+        middle = [round((rug[0] + window[0][0]) / 2, 3), round((rug[1] + window[0][1]) / 2, 3)]
+        s.camera(middle, story.fitting(44, middle, rug, window), blend_in=1.0, at=0.0)
+        s.wait(0.3)
+        say(s, "Bertram", "Sad", T("Madam! A carriage with green wheels has stopped at the gate.",
+                                   "Сударыня! У ворот остановилась карета с зелёными колёсами.",
+                                   "Gnädige Frau! Am Tor hält eine Kutsche mit grünen Rädern.",
+                                   "¡Señora! Un carruaje de ruedas verdes se ha parado en la verja.",
+                                   "Madame ! Une calèche aux roues vertes s'est arrêtée au portail."))
+        set_off(s, places, at=s.time)
+        s.wait(0.4)
+        # The hero, who stood by him at the window, has her own idea as they go over to the rug.
+        say(s, "Player", "Surprise", T("Green? Like the wax on his letters...", "Зелёными? Как сургуч на его письмах...",
+                                       "Grün? Wie das Siegel auf seinen Briefen...", "¿Verdes? Como el lacre de sus cartas...",
+                                       "Vertes ? Comme la cire de ses lettres..."))
+        come_up(s, story, [who for who, _ in places], rug)
+        spot_view(s, story, "library_rug", [place for _, place in places], blend_in=1.2, at=s.time)
+        s.dialog([
+            ("Tilly", "Surprise", T("Is it the dragon?", "Это дракон?", "Ist es der Drache?", "¿Es el dragón?", "C'est le dragon ?")),
+            ("Bertram", "Sad", T("Worse, miss. It is Mr Varnish, with a measuring tape. He is measuring our front steps.",
+                                 "Хуже, барышня. Это господин Варниш с рулеткой. Он меряет наше крыльцо.",
+                                 "Schlimmer, Fräulein. Es ist Herr Varnish, mit einem Maßband. Er misst unsere Eingangsstufen aus.",
+                                 "Peor, señorita. Es el señor Varnish, con una cinta métrica. Está midiendo los escalones de la entrada.",
+                                 "Pire, mademoiselle. C'est M. Varnish, avec un mètre ruban. Il mesure notre perron.")),
+            ("Player", "Angry", T("Let him measure. We've a house to finish. Help me with this rug.",
+                                  "Пусть меряет. А нам надо дом доделать. Помогите-ка с ковром.",
+                                  "Soll er doch messen. Wir haben ein Haus fertigzumachen. Und jetzt der Teppich!",
+                                  "Que mida. Nosotros tenemos una casa que terminar. ¡Y ahora, la alfombra!",
+                                  "Qu'il mesure. Nous, on a une maison à finir. Aidez-moi avec ce tapis.")),
+        ])
+        spell(s, story, "library_rug", "CastEasy")
+        s.bubble("Tilly", "Surprise", T("Feathers! A trail of owl feathers, under the rug!",
+                                        "Перья! Под ковром дорожка из совиных перьев!",
+                                        "Federn! Eine Spur aus Eulenfedern, unter dem Teppich!",
+                                        "¡Plumas! ¡Un rastro de plumas de lechuza bajo la alfombra!",
+                                        "Des plumes ! Une traînée de plumes de chouette, sous le tapis !"), seconds=3.0,
+                 at=s.time + 0.4)
+        s.wait(3.6)
+        follow_the_feathers(s)
+        plot1.closing(s)
+
     chapter.task(day7, "Corner", 215, library, "03_directors_office/library_desk_v1_icon", [
         (T("Clear the old desk", "Разобрать старый стол", "Den alten Schreibtisch aufräumen",
            "Despejar el viejo escritorio", "Débarrasser le vieux bureau"), 1,
-         lambda s: renovation(s, story, "library_desk", ["Orrin"], [
-             ("Orrin", "Sad", T("I wrote you my letter at this desk. By the light of one candle, which was all we had left.",
-                                "За этим столом я писал тебе письмо. При одной свече — всё, что у нас оставалось.",
-                                "An diesem Tisch habe ich dir meinen Brief geschrieben. Im Schein einer einzigen Kerze, mehr hatten wir nicht mehr.",
-                                "En este escritorio te escribí mi carta. A la luz de una vela, la única que nos quedaba.",
-                                "C'est à ce bureau que je t'ai écrit ma lettre. À la lueur d'une bougie, la dernière qui nous restait.")),
-             ("Player", "Joy", T("\"Come quickly, and bring your wand.\" I read it all the way here. Over and over.",
-                                 "«Приезжай скорее и не забудь палочку». Я перечитывала его всю дорогу.",
-                                 "„Komm schnell und bring deinen Zauberstab mit.“ Ich habe ihn den ganzen Weg über gelesen. Immer wieder.",
-                                 "«Ven pronto y trae tu varita». La leí durante todo el camino. Una y otra vez.",
-                                 "« Viens vite et apporte ta baguette. » Je l'ai relue pendant tout le voyage. Encore et encore.")),
-             ("Orrin", "Surprise", T("Oh dear. Were there many spelling mistakes?", "Ох. И много там было ошибок?",
-                                     "Oje. Waren viele Rechtschreibfehler drin?", "Ay, vaya. ¿Tenía muchas faltas de ortografía?",
-                                     "Oh là là. Il y avait beaucoup de fautes d'orthographe ?")),
-             ("Player", "Joy", T("Three. I loved every one of them.", "Три. И я любила каждую.", "Drei. Ich habe jeden einzelnen geliebt.",
-                                 "Tres. Y me encantaron todas.", "Trois. Et je les ai toutes adorées.")),
-         ], "CastEasy", ("Orrin", "Joy", T("Now there's light enough for a hundred letters.",
-                                           "Теперь света хватит на сотню писем.", "Jetzt reicht das Licht für hundert Briefe.",
-                                           "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres.")),
-                              # The hero comes in past Orrin's side of the desk: she stands on it, he on the far one;
-                              # she stands beyond Tilly rather than a step before the desk, where the old photo's easel
-                              # hid her to the waist, so that Orrin's bubble, which grows up and to the right, covers
-                              # neither of them.
-                              places=[(library, (-2, -6)), (library, (-3, -3))])),
+         lambda s: three_mistakes(s)),
         (T("Mend the reading chair", "Починить кресло для чтения", "Den Lesesessel reparieren",
            "Arreglar el sillón de lectura", "Réparer le fauteuil de lecture"), 1,
-         lambda s: renovation(s, story, "library_armchair", ["Wren"], [
-             ("Wren", "Talk", T("This chair has a dent exactly the shape of Orrin.", "В этом кресле вмятина точь-в-точь по форме Оррина.",
-                                "Dieser Sessel hat eine Delle genau in Orrins Form.", "Este sillón tiene un hueco con la forma exacta de Orrin.",
-                                "Ce fauteuil a un creux exactement de la forme d'Orrin.")),
-             ("Player", "Joy", T("He's read in it for fifty years.", "Он читает в нём уже пятьдесят лет.",
-                                 "Er liest seit fünfzig Jahren darin.", "Lleva cincuenta años leyendo en él.",
-                                 "Il y lit depuis cinquante ans.")),
-             ("Wren", "Joy", T("I could plant something in the dent. A little fern.", "Я бы посадила что-нибудь во вмятину. Маленький папоротник.",
-                               "Ich könnte etwas in die Delle pflanzen. Einen kleinen Farn.",
-                               "Podría plantar algo en el hueco. Un helecho pequeñito.",
-                               "Je pourrais planter quelque chose dans le creux. Une petite fougère.")),
-             ("Player", "Angry", T("Wren.", "Рен.", "Wren.", "Wren.", "Wren.")),
-             ("Wren", "Joy", T("A very small one!", "Совсем маленький!", "Einen ganz kleinen!", "¡Uno muy pequeñito!",
-                               "Une toute petite !")),
-         ], "CastStar", ("Wren", "Joy", T("Still Orrin-shaped. But comfier.", "Всё ещё по форме Оррина. Но мягче.",
-                                          "Immer noch Orrin-förmig. Aber bequemer.", "Sigue con forma de Orrin. Pero más cómodo.",
-                                          "Toujours en forme d'Orrin. Mais plus confortable.")), after=one_last_fluff)),
+         lambda s: dent_of_fifty_years(s)),
         (T("Unroll the old rug", "Развернуть старый ковёр", "Den alten Teppich ausrollen",
            "Desenrollar la vieja alfombra", "Dérouler le vieux tapis"), 1,
-         lambda s: (calls_out(s, "Bertram", "Sad", T("Madam! A carriage with green wheels has stopped at the gate.",
-                                                     "Сударыня! У ворот остановилась карета с зелёными колёсами.",
-                                                     "Gnädige Frau! Am Tor hält eine Kutsche mit grünen Rädern.",
-                                                     "¡Señora! Un carruaje de ruedas verdes se ha parado en la verja.",
-                                                     "Madame ! Une calèche aux roues vertes s'est arrêtée au portail.")),
-                    renovation(s, story, "library_rug", ["Tilly", "Bertram"], [
-             ("Tilly", "Surprise", T("Is it the dragon?", "Это дракон?", "Ist es der Drache?", "¿Es el dragón?", "C'est le dragon ?")),
-             ("Bertram", "Sad", T("Worse, miss. It is Mr Varnish, with a measuring tape. He is measuring our front steps.",
-                                  "Хуже, барышня. Это господин Варниш с рулеткой. Он меряет наше крыльцо.",
-                                  "Schlimmer, Fräulein. Es ist Herr Varnish, mit einem Maßband. Er misst unsere Eingangsstufen aus.",
-                                  "Peor, señorita. Es el señor Varnish, con una cinta métrica. Está midiendo los escalones de la entrada.",
-                                  "Pire, mademoiselle. C'est M. Varnish, avec un mètre ruban. Il mesure notre perron.")),
-             ("Player", "Angry", T("Let him measure. We've a house to finish. Help me with this rug.",
-                                   "Пусть меряет. А нам надо дом доделать. Помогите-ка с ковром.",
-                                   "Soll er doch messen. Wir haben ein Haus fertigzumachen. Und jetzt der Teppich!",
-                                   "Que mida. Nosotros tenemos una casa que terminar. ¡Y ahora, la alfombra!",
-                                   "Qu'il mesure. Nous, on a une maison à finir. Aidez-moi avec ce tapis.")),
-         ], "CastEasy", ("Tilly", "Surprise", T("Feathers! A trail of owl feathers, under the rug!",
-                                                "Перья! Под ковром дорожка из совиных перьев!",
-                                                "Federn! Eine Spur aus Eulenfedern, unter dem Teppich!",
-                                                "¡Plumas! ¡Un rastro de plumas de lechuza bajo la alfombra!",
-                                                "Des plumes ! Une traînée de plumes de chouette, sous le tapis !")),
-             after=follow_the_feathers))),
+         lambda s: green_wheels(s)),
     ])
 
     # The map shelf on the library's left wall, and the cell before it where Glimmer flickers.
@@ -1897,24 +2190,6 @@ def write(chapter, story):
         opens(story, secret, (-2, -2), ("Glimmer", "Joy", T(
             "Here! Here! This way!", "Сюда! Сюда! Вот здесь!", "Hier! Hier! Hier entlang!", "¡Aquí! ¡Aquí! ¡Por aquí!",
             "Ici ! Ici ! Par ici !")))(s)
-
-    def glimmer_at_the_shelf(s):
-        # Glimmer, who calls them through the shelf, flickers before it in sight of them all while they talk of her:
-        # she set off for it as the scene opened, and they wait a moment for her.
-        s.arrive("Glimmer", longest=plot1.COMING_UP)
-
-    def find_the_shelf(s, beat):
-        s.send("Glimmer", library, GLIMMER_AT_THE_SHELF, at=0.2)
-        # Glimmer darts off across the library, and the hero calls after her as they follow.
-        calls_out(s, "Player", "Surprise", T("Glimmer? Where are you off to in such a hurry?",
-                                             "Искорка? Куда это ты так спешишь?", "Glimmer? Wohin denn so eilig?",
-                                             "¿Destello? ¿Adónde vas con tanta prisa?", "Lueur ? Où files-tu si vite ?"))
-        beat(s)
-
-    def the_dark_room(s):
-        # The room behind the shelf has had no light for sixty years: it darkens round them as they stand in it, and
-        # the candles bring it back.
-        s.brightness(secret, 0.6, 9.0)
 
     def orrin_remembers(s):
         # In the candlelight it all comes back to Orrin, and the hero gives him back his own words.
@@ -1942,42 +2217,94 @@ def write(chapter, story):
                                  "Habe ich das gesagt? Ich bin klüger, als ich aussehe.", "¿Eso lo dije yo? Soy más listo de lo que parezco.",
                                  "J'ai dit ça, moi ? Je suis plus malin que je n'en ai l'air."))
 
+    def knock_knock(s):
+        # Tilly is knocking on the shelves for the secret one as the scene opens, and Orrin knows what each of them is;
+        # Glimmer, who comes in from the greenhouse, flickers at the one that moves.
+        places = [("Player", (library, (-2, -1))), ("Orrin", (library, (-1, -3))), ("Tilly", (library, (-3, -1)))]
+        spot_view(s, story, "library_shelf_east", [place for _, place in places] + [(library, GLIMMER_AT_THE_SHELF)])
+        set_off(s, places + [("Glimmer", (library, GLIMMER_AT_THE_SHELF))])
+        s.sound("object_hammer_knock", 1.0, 0.8, at=0.3)
+        s.glow("library_shelf_middle", "#c8d0ff", 1.2)
+        s.wait(0.4)
+        say(s, "Tilly", "Joy", T("Knock, knock. Hello, shelf? Are you the secret one?",
+                                 "Тук-тук. Здравствуй, шкаф. Это ты секретный?",
+                                 "Klopf, klopf. Hallo, Regal? Bist du das geheime?",
+                                 "Toc, toc. Hola, estantería. ¿Eres tú la secreta?",
+                                 "Toc, toc. Bonjour, l'étagère. C'est toi, la secrète ?"))
+        say(s, "Orrin", "Joy", T("That one is poetry, Tilly. Poetry never keeps a secret. It tells everybody everything.",
+                                 "Там стихи, Тилли. Стихи не умеют хранить секреты. Они всем всё рассказывают.",
+                                 "Das sind die Gedichte, Tilly. Gedichte behalten nie ein Geheimnis für sich. Sie erzählen allen alles.",
+                                 "Esa es la de poesía, Tilly. La poesía nunca guarda secretos. Se lo cuenta todo a todo el mundo.",
+                                 "Celle-là, c'est la poésie, Tilly. La poésie ne garde jamais un secret. Elle raconte tout à tout le monde."))
+        come_up(s, story, ["Player", "Orrin", "Tilly"], story.world(library, MAP_SHELF))
+        # Glimmer comes in from the greenhouse across the room, straight for the map shelf.
+        say(s, "Tilly", "Surprise", T("Look! Glimmer's coming! She's in a hurry.", "Смотрите! Искорка летит! Как она торопится.",
+                                      "Schaut! Da kommt Glimmer! Die hat es aber eilig.", "¡Mirad! ¡Viene Destello! Qué prisa lleva.",
+                                      "Regardez ! Voilà Lueur ! Elle est bien pressée."))
+        say(s, "Orrin", "Joy", T("She knows this house better than any of us, Tilly.", "Она знает этот дом лучше всех нас, Тилли.",
+                                 "Sie kennt dieses Haus besser als wir alle, Tilly.", "Conoce esta casa mejor que nadie, Tilly.",
+                                 "Elle connaît cette maison mieux que nous tous, Tilly."))
+        # Glimmer has come by now, and flickers at the map shelf, brighter and brighter.
+        come_up(s, story, ["Glimmer"], story.world(library, MAP_SHELF), longest=1.5)
+        s.glow("library_shelf_east", "#ffd98a", 2.0)
+        s.dialog([
+            ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
+                                 "Искорка мерцает у полки с картами. Ярче, ярче... она хочет, чтобы мы толкнули.",
+                                 "Glimmer flackert am Kartenregal. Heller, heller... sie will, dass wir schieben.",
+                                 "Destello parpadea junto a la estantería de mapas. Más, más... quiere que empujemos.",
+                                 "Lueur scintille près de l'étagère des cartes. Plus fort, plus fort... elle veut qu'on pousse.")),
+            ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
+                                    "Dann alle zusammen. Eins, zwei, drei!",
+                                    "Todos juntos, entonces. ¡A la una, a las dos y a las tres!",
+                                    "Tous ensemble, alors. Un, deux, trois !")),
+        ])
+        shelf_moves(s)
+        plot1.closing(s)
+
+    def four_times(s):
+        # Wren and Bertram, sent ahead to the room behind the shelf, are already in its dark as the others come in; the
+        # candles bring it back, and with them the great lantern and what Orrin had forgotten of it.
+        places = [("Player", (secret, (-3, 0))), ("Tilly", (secret, (-2, -1))), ("Orrin", (secret, (-1, -1))),
+                  ("Bertram", (secret, (-4, -2))), ("Wren", (secret, (-4, -4)))]
+        spot_view(s, story, "secret_candles", [place for _, place in places])
+        set_off(s, places + [("Glimmer", (secret, GLIMMER_BY_HER_SOURCE))])
+        s.sound("object_wooden_crack", 1.0, 0.8, at=0.3)
+        s.wait(0.4)
+        say(s, "Wren", "Sad", T("Ow. That crate again. That's three times.", "Ай. Опять этот ящик. Уже третий раз.",
+                                "Au. Schon wieder diese Kiste. Das dritte Mal.", "¡Ay! Otra vez la caja. Ya van tres.",
+                                "Aïe. Encore cette caisse. Ça fait trois fois."))
+        say(s, "Bertram", "Talk", T("Four, miss. I have been counting.", "Четвёртый, барышня. Я считаю.",
+                                    "Viermal, Fräulein. Ich zähle mit.", "Cuatro, señorita. Las llevo contadas.",
+                                    "Quatre, mademoiselle. Je compte."), seconds=2.4)
+        say(s, "Wren", "Angry", T("I'm sure it moves when nobody's looking.", "По-моему, он переползает, когда никто не смотрит.",
+                                  "Ich glaube, die rückt weiter, wenn keiner hinsieht.", "Yo creo que se mueve cuando nadie mira.",
+                                  "Je suis sûre qu'elle bouge quand personne ne regarde."))
+        come_up(s, story, ["Player", "Tilly", "Orrin"], story.world(secret, story.AREAS[secret]["spots"]["secret_candles"]))
+        say(s, "Tilly", "Surprise", T("And dark. Can we have the candles, please? Now?",
+                                      "И тёмное. А можно зажечь свечи? Прямо сейчас?",
+                                      "Und dunkel. Können wir bitte die Kerzen anmachen? Jetzt gleich?",
+                                      "Y oscuro. ¿Encendemos las velas, por favor? ¿Ya?",
+                                      "Et sombre. On peut avoir les bougies, s'il te plaît ? Tout de suite ?"))
+        spell(s, story, "secret_candles", "CastFire")
+        # The room has had no light for sixty years: it is dark round them until the candles are lit.
+        s.clip(secret, "MapBrightness", {"start": 0.0, "end": s.time + 0.6, "blendIn": 0.6, "blendOut": 1.6,
+                                         "brightness": 0.6})
+        s.bubble("Orrin", "Surprise", T("The great lantern... it's still here.", "Великий фонарь... он всё ещё здесь.",
+                                        "Die große Laterne... sie ist noch da.", "El gran farol... sigue aquí.",
+                                        "La grande lanterne... elle est toujours là."), seconds=2.8, at=s.time + 0.4)
+        s.wait(3.4)
+        orrin_remembers(s)
+        plot1.closing(s)
+
     chapter.task(day7, "Secret", 216, library, "chapter1/task_door", [
         (T("Find the shelf that moves", "Найти шкаф, который двигается", "Das Regal finden, das sich bewegt",
            "Hallar la estantería que se mueve", "Trouver l'étagère qui bouge"), 1,
-         lambda s: find_the_shelf(s, lambda s: story_beat(s, story, library, MAP_SHELF, ["Orrin", "Tilly"],
-                                                        before=glimmer_at_the_shelf, lines=[
-             ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
-                                  "Искорка мерцает у полки с картами. Ярче, ярче... она хочет, чтобы мы толкнули.",
-                                  "Glimmer flackert am Kartenregal. Heller, heller... sie will, dass wir schieben.",
-                                  "Destello parpadea junto a la estantería de mapas. Más, más... quiere que empujemos.",
-                                  "Lueur scintille près de l'étagère des cartes. Plus fort, plus fort... elle veut qu'on pousse.")),
-             ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
-                                     "Dann alle zusammen. Eins, zwei, drei!",
-                                     "Todos juntos, entonces. ¡A la una, a las dos y a las tres!",
-                                     "Tous ensemble, alors. Un, deux, trois !")),
-         ], after=shelf_moves,
-             # They come over to the map shelf and stand on the open floor before it, Glimmer between them and it:
-             # the hero a step before Glimmer's left, clear of the desk, Orrin beyond the desk on the right and Tilly
-             # on the left, clear of the armchair.
-             places=[(-2, -1), (-1, -3), (-3, -1)]))),
+         lambda s: knock_knock(s)),
         (T("Light the hidden candles", "Зажечь спрятанные свечи", "Die versteckten Kerzen anzünden",
            "Encender las velas escondidas", "Allumer les bougies cachées"), 1,
          # Glimmer, who called them through the shelf, flies on ahead into the room, to the place where she waits for
          # her great lantern to be lit.
-         lambda s: (s.send("Glimmer", secret, GLIMMER_BY_HER_SOURCE, at=0.2), renovation(s, story, "secret_candles", ["Tilly", "Orrin"], [
-             ("Tilly", "Talk", T("It's all dusty and round and secret. I love it.", "Тут всё пыльное, круглое и тайное. Обожаю.",
-                                 "Hier ist alles staubig und rund und geheim. Herrlich!", "Todo es polvoriento, redondo y secreto. Me encanta.",
-                                 "Tout est poussiéreux, rond et secret. J'adore.")),
-             ("Tilly", "Surprise", T("And dark. Can we have the candles, please? Now?",
-                                     "И тёмное. А можно зажечь свечи? Прямо сейчас?",
-                                     "Und dunkel. Können wir bitte die Kerzen anmachen? Jetzt gleich?",
-                                     "Y oscuro. ¿Encendemos las velas, por favor? ¿Ya?",
-                                     "Et sombre. On peut avoir les bougies, s'il te plaît ? Tout de suite ?")),
-         ], "CastFire", ("Orrin", "Surprise", T("The great lantern... it's still here.", "Великий фонарь... он всё ещё здесь.",
-                                                "Die große Laterne... sie ist noch da.", "El gran farol... sigue aquí.",
-                                                "La grande lanterne... elle est toujours là.")),
-             before=the_dark_room, after=orrin_remembers))),
+         lambda s: four_times(s)),
     ])
 
     def the_hoard(s):
@@ -2149,27 +2476,80 @@ def write(chapter, story):
                                     "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."), seconds=home)
         s.wait(home + 0.2)
 
+    def button_what_have_you(s):
+        # The owl's crates rattle as the scene opens, with the owl on guard beside them; once they are mended, they
+        # spill what is in them, and Bertram finds what lies under it all.
+        crates = story.world(secret, story.AREAS[secret]["spots"]["secret_crates"])
+        places = [("Player", (secret, (-4, -4))), ("Bertram", (secret, (-4, -2))), ("Wren", (secret, (-3, -4)))]
+        spot_view(s, story, "secret_crates", [place for _, place in places])
+        set_off(s, places)
+        s.sound("object_wooden_crack", 1.2, 0.8, at=0.3)
+        s.glow("secret_crates", "#d8c8a8", 1.4)
+        s.wait(0.4)
+        say(s, "Bertram", "Angry", T("Button. What have you got in there?", "Пуговка. Что это у тебя там?",
+                                     "Knopf. Was hast du da drin?", "Botón. ¿Qué tienes ahí dentro?",
+                                     "Bouton. Qu'est-ce que tu caches là-dedans ?"), seconds=2.4)
+        say(s, "owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.6)
+        say(s, "Bertram", "Angry", T("Don't you \"hoo\" me, Button.", "Не «угукай» мне тут, Пуговка.",
+                                     "Komm mir nicht mit „Huh-huu“, Knopf.", "A mí no me vengas con «uh-uh», Botón.",
+                                     "Ne me fais pas « hou », Bouton."), seconds=2.4)
+        come_up(s, story, ["Player", "Bertram", "Wren"], crates)
+        say(s, "Wren", "Surprise", T("These crates are full of... everything that ever went missing!",
+                                     "Эти ящики полны... всего, что когда-либо пропадало!",
+                                     "Diese Kisten sind voll mit... allem, was je verschwunden ist!",
+                                     "Estas cajas están llenas de... ¡todo lo que se ha perdido alguna vez!",
+                                     "Ces caisses sont pleines de... tout ce qui a disparu un jour !"))
+        spell(s, story, "secret_crates", "CastEasy")
+        s.wait(0.4)
+        the_hoard(s)
+        # He has a look at what lies under the spoons: the next stage's find.
+        s.face("Bertram", crates)
+        say(s, "Bertram", "Surprise", T("And under them, madam... a roll of paper. With a red ribbon.",
+                                        "А под ними, сударыня... свиток. С красной лентой.",
+                                        "Und darunter, gnädige Frau... eine Papierrolle. Mit einem roten Band.",
+                                        "Y debajo, señora... un rollo de papel. Con una cinta roja.",
+                                        "Et dessous, madame... un rouleau de papier. Avec un ruban rouge."))
+        plot1.closing(s)
+
+    def under_forty_spoons(s):
+        # Orrin has the roll in his hands as the scene opens, and knows the knot on it; the hero gives it the shelf it
+        # was meant for, and he reads it out: the deed. He turns then to what is left to do.
+        places = [("Player", (secret, (-1, -3))), ("Orrin", (secret, (-1, -1))), ("Bertram", (secret, (-4, -2)))]
+        shelf = story.world(secret, story.AREAS[secret]["spots"]["secret_shelf"])
+        spot_view(s, story, "secret_shelf", [place for _, place in places])
+        set_off(s, places)
+        s.sound("hero_get_object", 1.2, 0.8, at=0.3)
+        s.wait(0.4)
+        say(s, "Orrin", "Surprise", T("A red ribbon... I know this knot. She tied it, the old lady.",
+                                      "Красная лента... Я знаю этот узел. Его завязывала старая хозяйка.",
+                                      "Ein rotes Band... Diesen Knoten kenne ich. Den hat die alte Dame gebunden.",
+                                      "Una cinta roja... Conozco este nudo. Lo ató la señora.",
+                                      "Un ruban rouge... Je connais ce nœud. C'est la vieille dame qui l'a fait."))
+        say(s, "Bertram", "Talk", T("Under forty spoons, sir. It could hardly have been kept safer.",
+                                    "Под сорока ложками, сударь. Надёжнее и не спрячешь.",
+                                    "Unter vierzig Löffeln, mein Herr. Sicherer hätte man es kaum verwahren können.",
+                                    "Bajo cuarenta cucharillas, señor. Mejor guardado, imposible.",
+                                    "Sous quarante cuillères, monsieur. On ne pouvait guère le garder plus à l'abri."))
+        come_up(s, story, ["Player", "Orrin", "Bertram"], shelf)
+        spell(s, story, "secret_shelf", "CastStar")
+        s.wait(0.6)
+        the_deed(s)
+        # The deed is safe; the great lantern stands dark before them, the one thing left to do.
+        s.face("Orrin", story.world(secret, story.AREAS[secret]["spots"]["secret_chest"]))
+        say(s, "Orrin", "Joy", T("Then only one thing is left, my dear. Her great lantern.",
+                                 "Тогда осталось только одно, дорогая. Её великий фонарь.",
+                                 "Dann bleibt nur noch eins, meine Liebe. Ihre große Laterne.",
+                                 "Entonces solo queda una cosa, querida. Su gran farol.",
+                                 "Alors il ne reste qu'une chose, ma chère. Sa grande lanterne."))
+        plot1.closing(s)
+
     chapter.task(day7, "Heart", 217, secret, "07_secret_room/secret_chest_v1_icon", [
         (T("Open the owl's hoard", "Открыть совиный клад", "Den Schatz der Eule öffnen", "Abrir el tesoro de la lechuza",
            "Ouvrir le trésor de la chouette"), 1,
-         lambda s: renovation(s, story, "secret_crates", ["Bertram", "Wren"], [
-             ("Wren", "Surprise", T("These crates are full of... everything that ever went missing!",
-                                    "Эти ящики полны... всего, что когда-либо пропадало!",
-                                    "Diese Kisten sind voll mit... allem, was je verschwunden ist!",
-                                    "Estas cajas están llenas de... ¡todo lo que se ha perdido alguna vez!",
-                                    "Ces caisses sont pleines de... tout ce qui a disparu un jour !")),
-         ], "CastEasy", None, after=the_hoard)),
+         lambda s: button_what_have_you(s)),
         (T("Search the secret shelf", "Обыскать тайную полку", "Das geheime Regal durchsuchen",
            "Registrar la estantería secreta", "Fouiller l'étagère secrète"), 1,
-         lambda s: renovation(s, story, "secret_shelf", ["Orrin", "Bertram"], [
-             ("Bertram", "Talk", T("Under the spoons, sir, there's a roll of paper with a red ribbon.",
-                                   "Под ложками, сударь, свиток с красной лентой.", "Unter den Löffeln, mein Herr, liegt eine Papierrolle mit rotem Band.",
-                                   "Debajo de las cucharillas, señor, hay un rollo de papel con una cinta roja.",
-                                   "Sous les cuillères, monsieur, il y a un rouleau de papier avec un ruban rouge.")),
-         ], "CastStar", None, after=the_deed,
-                              # Orrin stays where he waits for the great lantern, and Bertram by the crates, where the
-                              # hoard left him: nobody walks in front of another on the way.
-                              places=[(secret, (-1, -3)), (secret, (-1, -1)), (secret, (-4, -2))])),
+         lambda s: under_forty_spoons(s)),
         (T("Relight the manor's heart", "Зажечь сердце усадьбы", "Das Herz des Hauses wieder entzünden",
            "Reavivar el corazón de la mansión", "Rallumer le cœur du manoir"), 3,
          # Glimmer, who waits where Wren is to stand, sets off for her source as the scene opens, before Wren comes up:
