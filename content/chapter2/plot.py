@@ -322,7 +322,7 @@ def write(chapter, story):
     # The second chapter's courtyard and greenhouse stages are each staged in their own way; these lay out what they
     # share: where the view looks, who comes over while who is already talking, and the spell that mends the spot.
 
-    def spot_view(spot, stands, lift=0.0, zoom=None):
+    def framing_of(spot, stands, lift=0.0, zoom=None):
         """The view of a spot and the people round it, as (middle, zoom), and the wider view of a large piece as its
         look goes on (or None): stands as (area, cell)."""
         area = story.area_of_spot(spot)
@@ -340,7 +340,7 @@ def write(chapter, story):
         """The view comes to a spot at once, and everyone sets off for their place there without the scene waiting for
         them: whoever is there already can speak while the others come up. stands: who and their (area, cell).
         Returns the wider view of a large piece, for mended()."""
-        view, whole = spot_view(spot, [stand for _, stand in stands], lift, zoom)
+        view, whole = framing_of(spot, [stand for _, stand in stands], lift, zoom)
         s.camera(*view, blend_in=blend_in)
         for order, (who, stand) in enumerate(stands):
             s.send(who, *stand, at=s.time + 0.1 * order)
@@ -429,7 +429,7 @@ def write(chapter, story):
                                  "Fang in der dunkelsten Ecke an, meine Liebe. Tilly ist schon unterwegs.",
                                  "Empieza por el rincón más oscuro, querida. Tilly ya va para allá.",
                                  "Commence par le coin le plus sombre, ma chère. Tilly y court déjà."))
-        view, _ = spot_view("courtyard_lantern", [(court, cell) for cell in lantern], lift=0.9, zoom=34)
+        view, _ = framing_of("courtyard_lantern", [(court, cell) for cell in lantern], lift=0.9, zoom=34)
         s.camera(*view, blend_in=3.0)
         say(s, "Player", "Surprise", T("Tilly? Where's that brave lantern of yours?",
                                        "Тилли? Где же твой храбрый фонарь?",
