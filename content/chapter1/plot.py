@@ -1127,6 +1127,9 @@ def write(chapter, story):
                                  "Alors elle aura notre plus beau sort. Prête, Tilly ?")),
          ], "CastLight", ("Tilly", "Joy", T("Even the tea is glowing!", "Даже чай светится!", "Sogar der Tee leuchtet!",
                                             "¡Hasta el té brilla!", "Même le thé brille !")),
+                              # All three stand on the lantern's near side, toward the garden, so that the view
+                              # keeps clear of the court's fog beyond it, a narrow screen's too.
+                              places=[(garden, (-3, -1)), (garden, (-2, -2)), (garden, (-1, -2))],
                               then=tea_mid_spell, after=tea_gone_cold)),
     ])
 
