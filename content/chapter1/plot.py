@@ -223,6 +223,24 @@ def errand(s, story, who, spot, lines, colour=None, sound=None):
     musing(s, who, lines)
 
 
+def plays(s, target, clip, seconds, at=None, blend=0.2):
+    """An object of the map plays one of the chapter's animations (content/chapter1/<clip>.clip.json) for a while, on
+    top of what it does by itself, and is left as the animation ends."""
+    start = s.time if at is None else at
+    s.clip(target, "Animation", {"start": round(start, 2), "end": round(start + seconds, 2), "blendIn": blend,
+                                 "clip": "chapter1/" + clip})
+
+
+def blinks(s, target, dark):
+    """A light of the map goes out for moments of the scene, dark: (from, to) in order, and is lit the rest of it, as it
+    was, once the scene is over."""
+    lit = 0.0
+    for start, end in dark:
+        s.clip(target, "Activation", {"start": round(lit, 2), "end": round(start, 2)}, endState="Revert")
+        lit = end
+    s.clip(target, "Activation", {"start": round(lit, 2), "end": None}, endState="Revert")
+
+
 def ambient_scenes(chapter, story):
     """What the manor's people do by themselves between the tasks of the first chapter, and on into the second."""
     street, garden, court, hall = "01_Street", "01_Area", "05_pond", "02_hall"
@@ -360,7 +378,8 @@ def write(chapter, story):
     # beds, never has to pass before her.
     at_the_hedge, beside_bertram, beyond_the_hero = (-1, -9), (-3, -9), (-4, -8)
     # Bertram is still at the hedge with his duster as the hero comes over; she hears him before she sees him.
-    chapter.openings[109] = lambda s: (s.sound("object_broom_sweep", 2.0, 0.6, at=0.3), gathering(
+    chapter.openings[109] = lambda s: (s.sound("object_broom_sweep", 2.0, 0.6, at=0.3),
+                                       plays(s, "garden_hedge", "HedgeRustles", 2.0, at=0.3), gathering(
         s, story, "garden_hedge", ["Bertram"], places=[beside_bertram, at_the_hedge], lines=[
             ("Bertram", "Talk", T("One moment, madam. I have very nearly got the dust off the top of it.",
                                   "Одну минуту, сударыня. Я почти смахнул пыль с верхушки.",
@@ -370,8 +389,10 @@ def write(chapter, story):
             ("Player", "Surprise", T("Bertram... it's a hedge.", "Бертрам... это же живая изгородь.",
                                      "Bertram... das ist eine Hecke.", "Bertram... es un seto.", "Bertram... c'est une haie.")),
         ]))
-    # Wren knocks on the front door as the three come over to it, as she does every morning, in case.
-    chapter.openings[114] = lambda s: (s.sound("object_hammer_knock", 1.4, 0.7, at=0.4), gathering(
+    # Wren knocks on the front door as the three come over to it, as she does every morning, in case; the lamp in the
+    # parlour window winks back twice, which she, facing the door, never sees.
+    chapter.openings[114] = lambda s: (s.sound("object_hammer_knock", 1.4, 0.7, at=0.4),
+                                       blinks(s, "HouseLights.Parlour", [(1.9, 2.2), (2.4, 2.7)]), gathering(
         s, story, "facade_door", ["Bertram", "Wren"], [
         ("Wren", "Joy", T("I knock every morning, just in case. It has never once said \"come in\".",
                           "Я стучу каждое утро, на всякий случай. Она ни разу не сказала «войдите».",
@@ -1218,6 +1239,7 @@ def write(chapter, story):
     def dusting_again(s):
         # Bertram is at the hedge with his duster before the others come over, and has started on it again from the top.
         s.sound("object_broom_sweep", 2.0, 0.6, at=0.3)
+        plays(s, "garden_hedge", "HedgeRustles", 2.4, at=0.3)
         calls_out(s, "Bertram", "Talk", T("Tuesday's dusting did not take, madam. I have begun again from the top.",
                                           "Вторничная чистка не помогла, сударыня. Я начал заново, с верхушки.",
                                           "Das Abstauben vom Dienstag hat nicht gehalten, gnädige Frau. Ich fange oben neu an.",
@@ -1457,6 +1479,15 @@ def write(chapter, story):
                                  "...las brujas. Ya lo sé, querida. Lo dijiste la primera noche. Lo apunté.",
                                  "...une sorcière. Je sais, ma chère. Tu l'as dit le premier soir. Je l'ai noté."))
 
+    def house_wakes(s):
+        # As the new panes go in, the lamps of the rooms behind them flare up one after another: the house can see again.
+        for number, lamp in enumerate(HOUSE_LAMPS_SEEN):
+            plays(s, lamp, "HouseLampWakes", 3.0, at=s.time + 2.0 + 0.4 * number)
+
+    # The lamps of the house that the windows' view takes in, from the ground up: the parlour's, by the door, and the two
+    # in the roof, above Orrin's words (the landing's is behind them).
+    HOUSE_LAMPS_SEEN = ("HouseLights.Parlour.Heart", "HouseLights.DormerWest.Heart", "HouseLights.DormerEast.Heart")
+
     chapter.task(day3, "Windows", 111, garden, "01_area/facade_window_west_v1_icon", [
         (T("Unboard the windows", "Снять доски с окон", "Die Bretter von den Fenstern nehmen",
            "Quitar las tablas de las ventanas", "Déclouer les fenêtres"), 1,
@@ -1473,7 +1504,7 @@ def write(chapter, story):
                                 "Bertram n'a jamais vu une sorcière pressée.")),
          ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
                                               "La casa vuelve a ver.", "La maison y voit de nouveau clair.")),
-                              then=boards_come_off,
+                              then=boards_come_off, during=house_wakes,
                               # She stands on the path before the west window and the hedge, between Orrin under
                               # that window and Wren under the middle one, so that her spell rises in the middle of
                               # the picture, against the wall she mends. The view takes in the three of them and the
