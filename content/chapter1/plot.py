@@ -228,6 +228,24 @@ def errand(s, story, who, spot, lines, colour=None, sound=None):
     musing(s, who, lines)
 
 
+def plays(s, target, clip, seconds, at=None, blend=0.2):
+    """An object of the map plays one of the chapter's animations (content/chapter1/<clip>.clip.json) for a while, on
+    top of what it does by itself, and is left as the animation ends."""
+    start = s.time if at is None else at
+    s.clip(target, "Animation", {"start": round(start, 2), "end": round(start + seconds, 2), "blendIn": blend,
+                                 "clip": "chapter1/" + clip})
+
+
+def blinks(s, target, dark):
+    """A light of the map goes out for moments of the scene, dark: (from, to) in order, and is lit the rest of it, as it
+    was, once the scene is over."""
+    lit = 0.0
+    for start, end in dark:
+        s.clip(target, "Activation", {"start": round(lit, 2), "end": round(start, 2)}, endState="Revert")
+        lit = end
+    s.clip(target, "Activation", {"start": round(lit, 2), "end": None}, endState="Revert")
+
+
 def ambient_scenes(chapter, story):
     """What the manor's people do by themselves between the tasks of the first chapter, and on into the second."""
     street, garden, court, hall = "01_Street", "01_Area", "05_pond", "02_hall"
@@ -360,14 +378,14 @@ def write(chapter, story):
                                  "Entonces, ¿quién hay ahí dentro?", "Alors, qui est là-dedans ?")),
     ])
     # The cells by the hedge lie one behind another against the house, and the flower bed stands among the next: the
-    # hedge's scenes stand the hero, Bertram and Wren side by side on the open grass before them instead, the hero at
-    # the row's end away from the hedge: Bertram, who dusts the hedge between its scenes, and Wren, who comes from the
-    # beds, never have to pass before her.
-    by_the_hedge = [(-5, -7), (-4, -8), (-3, -9)]
-    # Bertram says the longer line: he stands on the hero's far side from the hedge, so that his bubble keeps off it.
+    # hedge's scenes stand Bertram at its near end, on the one cell before it, where he dusts it between its scenes, and
+    # the hero and Wren in a row on the open grass beside him, the hero between them, so that Wren, who comes from the
+    # beds, never has to pass before her.
+    at_the_hedge, beside_bertram, beyond_the_hero = (-1, -9), (-3, -9), (-4, -8)
     # Bertram is still at the hedge with his duster as the hero comes over; she hears him before she sees him.
-    chapter.openings[109] = lambda s: (s.sound("object_broom_sweep", 2.0, 0.6, at=0.3), gathering(
-        s, story, "garden_hedge", ["Bertram"], places=[by_the_hedge[1], by_the_hedge[0]], lines=[
+    chapter.openings[109] = lambda s: (s.sound("object_broom_sweep", 2.0, 0.6, at=0.3),
+                                       plays(s, "garden_hedge", "HedgeRustles", 2.0, at=0.3), gathering(
+        s, story, "garden_hedge", ["Bertram"], places=[beside_bertram, at_the_hedge], lines=[
             ("Bertram", "Talk", T("One moment, madam. I have very nearly got the dust off the top of it.",
                                   "Одну минуту, сударыня. Я почти смахнул пыль с верхушки.",
                                   "Einen Augenblick, gnädige Frau. Oben ist sie schon fast staubfrei.",
@@ -376,8 +394,10 @@ def write(chapter, story):
             ("Player", "Surprise", T("Bertram... it's a hedge.", "Бертрам... это же живая изгородь.",
                                      "Bertram... das ist eine Hecke.", "Bertram... es un seto.", "Bertram... c'est une haie.")),
         ]))
-    # Wren knocks on the front door as the three come over to it, as she does every morning, in case.
-    chapter.openings[114] = lambda s: (s.sound("object_hammer_knock", 1.4, 0.7, at=0.4), gathering(
+    # Wren knocks on the front door as the three come over to it, as she does every morning, in case; the lamp in the
+    # parlour window winks back twice, which she, facing the door, never sees.
+    chapter.openings[114] = lambda s: (s.sound("object_hammer_knock", 1.4, 0.7, at=0.4),
+                                       blinks(s, "HouseLights.Parlour", [(1.9, 2.2), (2.4, 2.7)]), gathering(
         s, story, "facade_door", ["Bertram", "Wren"], [
         ("Wren", "Joy", T("I knock every morning, just in case. It has never once said \"come in\".",
                           "Я стучу каждое утро, на всякий случай. Она ни разу не сказала «войдите».",
@@ -1177,6 +1197,9 @@ def write(chapter, story):
                                  "Alors elle aura notre plus beau sort. Prête, Tilly ?")),
          ], "CastLight", ("Tilly", "Joy", T("Even the tea is glowing!", "Даже чай светится!", "Sogar der Tee leuchtet!",
                                             "¡Hasta el té brilla!", "Même le thé brille !")),
+                              # All three stand on the lantern's near side, toward the garden, so that the view
+                              # keeps clear of the court's fog beyond it, a narrow screen's too.
+                              places=[(garden, (-3, -1)), (garden, (-2, -2)), (garden, (-1, -2))],
                               then=tea_mid_spell, after=tea_gone_cold)),
     ])
 
@@ -1262,7 +1285,35 @@ def write(chapter, story):
                               before=talking_to_seeds, after=best_part)),
     ])
 
+    def dusting_again(s):
+        # Bertram is at the hedge with his duster before the others come over, and has started on it again from the top.
+        s.sound("object_broom_sweep", 2.0, 0.6, at=0.3)
+        plays(s, "garden_hedge", "HedgeRustles", 2.4, at=0.3)
+        calls_out(s, "Bertram", "Talk", T("Tuesday's dusting did not take, madam. I have begun again from the top.",
+                                          "Вторничная чистка не помогла, сударыня. Я начал заново, с верхушки.",
+                                          "Das Abstauben vom Dienstag hat nicht gehalten, gnädige Frau. Ich fange oben neu an.",
+                                          "El plumero del martes no sirvió, señora. He vuelto a empezar por arriba.",
+                                          "Le dépoussiérage de mardi n'a pas tenu, madame. J'ai recommencé par le haut."))
+
+    def one_does_what_one_can(s):
+        s.time = max(s.time, 3.4)
+        say(s, "Wren", "Joy", T("You dusted a hedge? Twice?", "Вы протирали изгородь? Дважды?",
+                                "Sie haben eine Hecke abgestaubt? Zweimal?", "¿Le ha quitado el polvo a un seto? ¿Dos veces?",
+                                "Vous avez épousseté une haie ? Deux fois ?"))
+        say(s, "Bertram", "Sad", T("One does what one can, Miss Wren.", "Что могу, то и делаю, мисс Рен.",
+                                   "Man tut, was man kann, Fräulein Wren.", "Uno hace lo que puede, señorita Wren.",
+                                   "On fait ce qu'on peut, mademoiselle Wren."))
+        say(s, "Player", "Joy", T("May I try something with more magic in it?", "Можно я попробую что-нибудь поволшебнее?",
+                                  "Darf ich es mit etwas mehr Zauber versuchen?", "¿Puedo probar algo con un poco más de magia?",
+                                  "Je peux essayer quelque chose d'un peu plus magique ?"))
+        # He tucks the duster away and steps back from the hedge, to give the spell its room.
+        s.walk("Bertram", garden, bertram_steps_back, seconds=0.8, longest=2.0, delay=0.1)
+        s.wait(0.8)
+        s.face("Bertram", story.world(garden, story.AREAS[garden]["spots"]["garden_hedge"]))
+
     def bramble_knot(s):
+        say(s, "Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
+                                     "¡Ahora tiene forma!", "Elle a enfin une forme !"), seconds=2.2)
         # Wren asks the hero to try the knot at the hedge's roots, and the stage goes on in a level.
         s.bubble("Wren", "Talk", T("The roots are still one big bramble knot. Will you untangle it? I'd only land in it.",
                                    "Корни всё ещё сплелись в колючий узел. Распутаешь? Я бы в него только приземлилась.",
@@ -1276,12 +1327,34 @@ def write(chapter, story):
                                     "Laisse-moi faire. Recule bien, Wren."), seconds=2.6)
         s.wait(2.8)
 
+    # Bertram's step back from the hedge, to the grass before it, clear of the hero's row.
+    bertram_steps_back = (-1, -8)
+
     # Where the owl watches the planter from, behind Wren on the lawn, and where he comes down beside her.
     OWL_WATCHES, OWL_COMES_DOWN, OWL_HOME = (-2, 0), (-4, -2), (-2, -4)
 
     def button_watches(s, stage):
+        s.sound("assistant_fly", 1.4, 0.6, at=0.2)
         s.send("owl", garden, OWL_WATCHES, at=0.2)
         stage(s)
+
+    def not_yet(s):
+        # Nobody says a word before the roses: the hero comes from the hedge with the spell still in her fingers.
+        s.wait(0.4)
+
+    def the_brass_label(s):
+        say(s, "Wren", "Talk", T("This planter had roses once. Then the owl took the little brass label.",
+                                 "Когда-то в этой кадке росли розы. А потом сова утащила латунную табличку.",
+                                 "In diesem Kübel wuchsen einmal Rosen. Dann hat die Eule das kleine Messingschild geklaut.",
+                                 "En esta jardinera hubo rosas. Luego la lechuza se llevó la plaquita de latón.",
+                                 "Autrefois, il y avait des roses dans cette jardinière. Puis la chouette a pris la petite "
+                                 "étiquette en laiton."))
+        say(s, "Player", "Joy", T("Button again? That owl must have a whole museum somewhere.",
+                                  "Опять Пуговка? У этой совы где-то целый музей.",
+                                  "Schon wieder Knopf? Diese Eule hat irgendwo ein ganzes Museum.",
+                                  "¿Otra vez Botón? Esa lechuza debe de tener un museo entero en algún sitio.",
+                                  "Encore Bouton ? Cette chouette doit avoir tout un musée quelque part."))
+        not_shiny(s)
 
     def not_shiny(s):
         # The thief comes down to see what is new in the planter, and Wren will not have him near her roses.
@@ -1308,39 +1381,26 @@ def write(chapter, story):
     chapter.task(day2, "Hedge", 109, garden, "01_area/garden_hedge_v1_icon", [
         (T("Trim the wild hedge", "Подстричь дикую изгородь", "Die wilde Hecke schneiden",
            "Podar el seto salvaje", "Tailler la haie sauvage"), 1,
-         lambda s: renovation(s, story, "garden_hedge", ["Wren", "Bertram"], [
-             ("Bertram", "Talk", T("I dusted the hedge on Tuesday, madam. It did not seem to help.",
-                                   "Я протирал изгородь от пыли во вторник, сударыня. Не помогло.",
-                                   "Ich habe die Hecke am Dienstag abgestaubt, gnädige Frau. Geholfen hat es wohl nicht.",
-                                   "Le quité el polvo al seto el martes, señora. No sirvió de mucho.",
-                                   "J'ai épousseté la haie mardi, madame. Cela n'a guère aidé.")),
-             ("Wren", "Joy", T("You dusted a hedge?", "Вы протирали изгородь?", "Sie haben eine Hecke abgestaubt?",
-                               "¿Le quitó el polvo a un seto?", "Vous avez épousseté une haie ?")),
-             ("Bertram", "Sad", T("One does what one can.", "Что могу, то и делаю.", "Man tut, was man kann.",
-                                  "Uno hace lo que puede.", "On fait ce qu'on peut.")),
-         ], "CastEasy", ("Wren", "Surprise", T("It has a shape now!", "У неё теперь есть форма!", "Jetzt hat sie eine Form!",
-                                               "¡Ahora tiene forma!", "Elle a enfin une forme !")),
-                              after=bramble_knot, level=HEDGE_LEVEL, zoom=story.CLOSE_ZOOM + 6,
-                              places=[(garden, place) for place in (by_the_hedge[0], by_the_hedge[2], by_the_hedge[1])])),
+         # Bertram is at work on the hedge as the scene opens; the spell waits for a little talk and for him to step
+         # back, and it is his look at the trimmed hedge that comes first.
+         lambda s: (dusting_again(s), renovation(
+             s, story, "garden_hedge", ["Wren", "Bertram"], None, "CastEasy",
+             ("Bertram", "Joy", T("Splendid. I shall still dust it on Tuesdays.", "Превосходно. Но по вторникам я всё равно буду её протирать.",
+                                  "Prächtig. Dienstags staube ich sie trotzdem ab.",
+                                  "Espléndido. Aun así, los martes le quitaré el polvo.",
+                                  "Splendide. Je l'époussetterai quand même le mardi.")),
+             before=one_does_what_one_can, after=bramble_knot, level=HEDGE_LEVEL, zoom=story.CLOSE_ZOOM + 6,
+             places=[(garden, place) for place in (beside_bertram, beyond_the_hero, at_the_hedge)]))),
         (T("Fill the empty planter", "Наполнить пустую кадку", "Den leeren Pflanzkübel füllen",
            "Llenar la jardinera vacía", "Remplir la jardinière vide"), 1,
-         lambda s: button_watches(s, lambda s: renovation(s, story, "garden_planter", ["Wren"], [
-             ("Wren", "Talk", T("This planter had roses once. The owl took the little brass label.",
-                                "Когда-то в этой кадке росли розы. Сова утащила латунную табличку.",
-                                "In diesem Kübel wuchsen einmal Rosen. Die Eule hat das kleine Messingschild geklaut.",
-                                "En esta jardinera hubo rosas. La lechuza se llevó la plaquita de latón.",
-                                "Autrefois, il y avait des roses dans cette jardinière. La chouette a pris la petite étiquette en laiton.")),
-             ("Player", "Joy", T("Button again? That owl must have a whole museum somewhere.",
-                                 "Опять Пуговка? У этой совы где-то целый музей.",
-                                 "Schon wieder Knopf? Diese Eule hat irgendwo ein ganzes Museum.",
-                                 "¿Otra vez Botón? Esa lechuza debe de tener un museo entero en algún sitio.",
-                                 "Encore Bouton ? Cette chouette doit avoir tout un musée quelque part.")),
-         ], "CastWater", ("Wren", "Joy", T("Roses again!", "Снова розы!", "Wieder Rosen!", "¡Otra vez rosas!",
-                                           "Revoilà des roses !")),
+         # Here the roses come before anyone speaks; Wren's story of the planter follows them, and Button with it.
+         lambda s: button_watches(s, lambda s: renovation(s, story, "garden_planter", ["Wren"], None, "CastWater",
+                                                          ("Wren", "Joy", T("Roses again!", "Снова розы!", "Wieder Rosen!",
+                                                                            "¡Otra vez rosas!", "Revoilà des roses !")),
                               # The hero comes from the hedge and stands on the planter's near side; Wren, beyond
                               # the planter on the house's side, where the bush at the garden's edge no longer hides
                               # her to the waist.
-                              places=[(garden, (-6, -1)), (garden, (-4, -1))], after=not_shiny))),
+                              before=not_yet, places=[(garden, (-6, -1)), (garden, (-4, -1))], after=the_brass_label))),
     ])
 
     def wrens_plans(s):
@@ -1468,6 +1528,15 @@ def write(chapter, story):
                                  "...las brujas. Ya lo sé, querida. Lo dijiste la primera noche. Lo apunté.",
                                  "...une sorcière. Je sais, ma chère. Tu l'as dit le premier soir. Je l'ai noté."))
 
+    def house_wakes(s):
+        # As the new panes go in, the lamps of the rooms behind them flare up one after another: the house can see again.
+        for number, lamp in enumerate(HOUSE_LAMPS_SEEN):
+            plays(s, lamp, "HouseLampWakes", 3.0, at=s.time + 2.0 + 0.4 * number)
+
+    # The lamps of the house that the windows' view takes in, from the ground up: the parlour's, by the door, and the two
+    # in the roof, above Orrin's words (the landing's is behind them).
+    HOUSE_LAMPS_SEEN = ("HouseLights.Parlour.Heart", "HouseLights.DormerWest.Heart", "HouseLights.DormerEast.Heart")
+
     chapter.task(day3, "Windows", 111, garden, "01_area/facade_window_west_v1_icon", [
         (T("Unboard the windows", "Снять доски с окон", "Die Bretter von den Fenstern nehmen",
            "Quitar las tablas de las ventanas", "Déclouer les fenêtres"), 1,
@@ -1484,7 +1553,7 @@ def write(chapter, story):
                                 "Bertram n'a jamais vu une sorcière pressée.")),
          ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
                                               "La casa vuelve a ver.", "La maison y voit de nouveau clair.")),
-                              then=boards_come_off,
+                              then=boards_come_off, during=house_wakes,
                               # She stands on the path before the west window and the hedge, between Orrin under
                               # that window and Wren under the middle one, so that her spell rises in the middle of
                               # the picture, against the wall she mends. The view takes in the three of them and the

@@ -1125,8 +1125,9 @@ def stage_ahead():
     return clashes, held
 
 
-def priced_looks():
-    """The looks of the spots that are bought rather than chosen, as (spot, look), from the spots' catalogues."""
+def priced_looks(for_coins=False):
+    """The looks of the spots that are bought rather than chosen, as (spot, look), from the spots' catalogues; for_coins:
+    only those that the purchase window sells for coins, not a special offer's."""
     looks = []
     folder = os.path.join(ROOT, "decor")
     for file in sorted(os.listdir(folder)):
@@ -1137,7 +1138,7 @@ def priced_looks():
             continue
         spot = file.split(".")[0]
         for variant in catalogue.get("Variants", []):
-            if variant.get("ActiveDefault", True) is False or variant.get("Cost", 0) > 0:
+            if variant.get("Cost", 0) > 0 or (not for_coins and variant.get("ActiveDefault", True) is False):
                 looks.append((spot, variant["VariantName"]))
     return looks
 
@@ -1199,27 +1200,104 @@ CARERS = {
 }
 
 
+# What happens after each look bought for coins goes on, beyond the first words of the one who cares about it: a second
+# person who comes with them, and the beat that belongs to them, as (who, emoji, texts) lines and (who, signal) actions.
+# The looks of a special offer keep the plain scene: none can be bought while no offer runs.
+BOUGHT_BEATS = {
+    # Orrin sits down to his books at once, and has read the first of them already.
+    "garden_bench": (None, [
+        ("Orrin", "ReadBook"),
+        ("Orrin", "Talk", T("Chapter one... No, I've read that one. Chapter one of another!",
+                            "Глава первая... Нет, эту я читал. Глава первая другой книги!",
+                            "Erstes Kapitel... Nein, das kenne ich schon. Erstes Kapitel von einem anderen!",
+                            "Capítulo uno... No, ese ya lo he leído. ¡Capítulo uno de otro!",
+                            "Chapitre un... Non, celui-là, je l'ai lu. Chapitre un d'un autre !")),
+    ]),
+    # Button comes down to see what shines in the new planter, and Wren will have none of it.
+    "garden_planter": ("owl", [
+        ("Wren", "Angry", T("It's for the flowers, Button. Not for your collection.",
+                            "Это для цветов, Пуговка. Не для твоей коллекции.",
+                            "Der ist für die Blumen, Knopf. Nicht für deine Sammlung.",
+                            "Es para las flores, Botón. No para tu colección.",
+                            "C'est pour les fleurs, Bouton. Pas pour ta collection.")),
+        ("owl", "Sad", T("Hoo-hoo...", "Угу-у...", "Huu-huu...", "Uuh...", "Hou-hou...")),
+    ]),
+    # Bertram tries his new bench with a cup of tea, which a steward always has about him.
+    "pond_bench": (None, [
+        ("Bertram", "Drink"),
+        ("Bertram", "Joy", T("With a cup of tea, perhaps not at all.", "А с чашкой чая, может, и вовсе не буду.",
+                             "Mit einer Tasse Tee vielleicht gar nicht.", "Con una taza de té, puede que nada.",
+                             "Avec une tasse de thé, peut-être pas du tout.")),
+    ]),
+    # Tilly, who came to see the lady too, knows where the fountain is.
+    "courtyard_statue": ("Tilly", [
+        ("Tilly", "Surprise", T("But Bertram, the fountain is over there.", "Но, Бертрам, фонтан же вон там.",
+                                "Aber Bertram, der Brunnen ist doch da drüben.", "Pero, Bertram, la fuente está allí.",
+                                "Mais Bertram, la fontaine est là-bas.")),
+        ("Bertram", "Talk", T("It is a very splashy fountain, Miss Tilly.", "Это очень брызгучий фонтан, мисс Тилли.",
+                              "Es ist ein sehr spritziger Brunnen, Fräulein Tilly.",
+                              "Es una fuente que salpica mucho, señorita Tilly.",
+                              "C'est une fontaine qui éclabousse beaucoup, mademoiselle Tilly.")),
+    ]),
+    # Wren hopes for a cuckoo; Bertram keeps a respectable house.
+    "hall_clock": ("Wren", [
+        ("Wren", "Joy", T("Does a cuckoo come out of it?", "А кукушка из них выскакивает?", "Kommt da ein Kuckuck raus?",
+                          "¿Sale un cuco?", "Il en sort un coucou ?")),
+        ("Bertram", "Angry", T("Certainly not, Miss Wren. This is a respectable house.",
+                               "Разумеется, нет, мисс Рен. Это приличный дом.",
+                               "Gewiss nicht, Fräulein Wren. Dies ist ein anständiges Haus.",
+                               "Por supuesto que no, señorita Wren. Esta es una casa respetable.",
+                               "Certainement pas, mademoiselle Wren. C'est une maison respectable.")),
+    ]),
+    # Orrin's spectacles are where they always are, and Tilly sees them.
+    "library_desk": ("Tilly", [
+        ("Tilly", "Joy", T("They're on your head, Master Orrin.", "Они у вас на голове, мастер Оррин.",
+                           "Die sitzen auf Ihrem Kopf, Meister Orrin.", "Las lleva en la cabeza, maestro Orrin.",
+                           "Elles sont sur votre tête, maître Orrin.")),
+        ("Orrin", "Surprise", T("So they are! This desk brings luck already.", "И правда! Этот стол уже приносит удачу.",
+                                "Tatsächlich! Dieser Schreibtisch bringt schon Glück.",
+                                "¡Es verdad! Este escritorio ya trae suerte.", "C'est vrai ! Ce bureau porte déjà chance.")),
+    ]),
+}
+# How long an action of a purchase's beat takes before the next line.
+BOUGHT_ACTION = 1.4
+# The pause after each line of a purchase's beat.
+BOUGHT_PAUSE = 0.15
+
+
+def bought_reading(text):
+    """How long a line of a purchase's beat stays up: long enough to be read aloud, and never so long that it stands."""
+    return round(min(3.4, max(2.0, 1.2 + len(text) / 30)), 1)
+
+
 def write_purchases(chapters):
     """A scene for every look that is bought: the camera goes to the spot, which gathers a glow, and the look goes on
-    with a sparkle; the one who cares most about the spot comes over and says what they think of it. It lives in the
-    bundle of the chapter that renovates the spot, as Bought_<spot>_<look>, which the look's catalogue names as its
-    cutscene (content/decor/spots.py). The hero may be anywhere on the map when she buys, so she is not called over;
-    the one who comes may be far off, and the scene waits a little for them before they speak."""
+    with a sparkle; the one who cares most about the spot comes over and says what they think of it, and for a look
+    bought for coins does what belongs to them, with whoever came along (BOUGHT_BEATS). It lives in the bundle of the
+    chapter that renovates the spot, as Bought_<spot>_<look>, which the look's catalogue names as its cutscene
+    (content/decor/spots.py). The hero may be anywhere on the map when she buys, so she is not called over; those who
+    come may be far off, and the scene waits a little for them before they speak."""
+    for_coins = set(priced_looks(for_coins=True))
     for spot, look in priced_looks():
         if spot not in CARERS:
             raise SystemExit("nobody cares about the look %s of %s: name who comes over in CARERS" % (look, spot))
         who, emoji, texts = CARERS[spot]
+        companion, beat = BOUGHT_BEATS[spot] if (spot, look) in for_coins else (None, None)
+        if (spot, look) in for_coins and spot not in BOUGHT_BEATS:
+            raise SystemExit("the look %s of %s is sold for coins: give its scene a beat in BOUGHT_BEATS" % (look, spot))
         chapter = next((c for c in chapters if spot in c.spots), chapters[-1])
         area = area_of_spot(spot)
         cell = AREAS[area]["spots"][spot]
-        place = cells_near(area, cell, 1)[0]
+        walkers = [who] + ([companion] if companion else [])
+        places = stands_near(area, cell, len(walkers)) if beat else cells_near(area, cell, 1)
         s = chapter.scene("Bought_%s_%s" % (spot, look), area, "A look bought for %s goes on." % spot)
         # It may play in any chapter after its spot was renovated: its line comes from the table that is always there.
         s.lasting = True
-        middle, view = framed(CLOSE_ZOOM, framing(area, [cell, cell, place]), world(area, cell), [world(area, place)],
-                              spot_box(area, spot))
+        middle, view = framed(CLOSE_ZOOM, framing(area, [cell, cell] + places), world(area, cell),
+                              [world(area, place) for place in places], spot_box(area, spot))
         s.camera(middle, view, blend_in=0.8)
-        s.send(who, area, place, at=0.2)
+        for walker, place in zip(walkers, places):
+            s.send(walker, area, place, at=0.2)
         s.wait(0.9)
         s.sound("hero_cast_long", 1.6, 0.7)
         s.glow(spot, "#fff2c8", 2.2)
@@ -1231,10 +1309,31 @@ def write_purchases(chapters):
         s.glow(spot)
         s.wait(1.0)
         # The sparkle plays on while they come the last steps.
-        s.walk(who, area, place, seconds=0.8, longest=4.0, delay=0.3)
-        s.wait(1.0)
-        s.bubble(who, emoji, texts, seconds=3.2)
-        s.wait(3.4)
+        for walker, place in zip(walkers, places):
+            s.walk(walker, area, place, seconds=0.8, longest=4.0, delay=0.3)
+        if beat is None:
+            s.wait(1.0)
+            s.bubble(who, emoji, texts, seconds=3.2)
+            s.wait(3.4)
+            s.save()
+            continue
+        s.wait(0.4)
+        s.face(who, world(area, cell))
+        if companion:
+            s.face(companion, world(area, places[0]))
+        seconds = bought_reading(texts["en"])
+        s.bubble(who, emoji, texts, seconds=seconds)
+        s.wait(seconds + BOUGHT_PAUSE)
+        for step in beat:
+            if len(step) == 2:
+                s.marker(step[0], "SetTrigger", step[1])
+                s.wait(BOUGHT_ACTION)
+                continue
+            speaker, face, line = step
+            seconds = bought_reading(line["en"])
+            s.bubble(speaker, face, line, seconds=seconds)
+            s.wait(seconds + BOUGHT_PAUSE)
+        s.wait(0.2)
         s.save()
 
 

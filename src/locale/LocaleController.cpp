@@ -62,6 +62,18 @@ void ReplaceTable(std::map<std::string, Record>& table, const AssetRef<TextAsset
             table[*record.tag] = record;
 }
 
+/// Adds the file's records to the table, leaving the ones it has already; a missing or unreadable file adds nothing.
+template <class List, class Record>
+void AddToTable(std::map<std::string, Record>& table, const AssetRef<TextAsset>& file, std::vector<Record> List::* records)
+{
+    const auto list = file ? XmlScrptLoader::LoadLocale<List>(file) : std::nullopt;
+    if (!list)
+        return;
+    for (const Record& record : *list.*records)
+        if (record.tag)
+            table.emplace(*record.tag, record);
+}
+
 template <class List, class Record>
 std::optional<LocaleController::Texts> TextsOf(const std::optional<List>& list, std::vector<Record> List::* records,
                                                std::string Record::* text)
@@ -164,6 +176,26 @@ void LocaleController::LoadChapterText(int chapterNumber)
     LoadLetters(chapterNumber);
     LoadMissionNames(chapterNumber);
     textChapterNumber = chapterNumber;
+}
+
+void LocaleController::AddChapterText(int chapterNumber)
+{
+    ++addedChapterTexts;
+    if (chapterNumber == textChapterNumber)
+        return;
+    AddToTable(dialogs, ChapterFile("Dialogs", chapterNumber), &DialogsLocale::dialogs);
+    AddToTable(missionBubbles, ChapterFile("Bubbles", chapterNumber), &BubblesLocale::bubbles);
+    AddToTable(letters, ChapterFile("Letters", chapterNumber, false), &LettersLocale::letters);
+    LoadMissionNames(chapterNumber);
+}
+
+void LocaleController::DropAddedChapterText()
+{
+    if (addedChapterTexts == 0 || --addedChapterTexts > 0)
+        return;
+    LoadDialogs(textChapterNumber);
+    LoadMissionBubbles(textChapterNumber);
+    LoadLetters(textChapterNumber);
 }
 
 void LocaleController::ChangeLanguage(Locale language)

@@ -36,6 +36,12 @@ public:
     /// Sets and stores the language (`notSet` decides it), and loads its texts unless `isLoadedFromBundles`.
     void LoadBundlesLocalization(Locale setLocale);
     void LoadChapterText(int chapterNumber);
+    /// Lets the lines of another chapter be said besides the loaded chapter's for as long as somebody asks for them
+    /// (a scene of that chapter played on its own): its dialogs, bubbles and letters join the tables, the loaded
+    /// chapter's staying as they are, so that a scene of the loaded chapter that is still up goes on saying its own.
+    void AddChapterText(int chapterNumber);
+    /// One who asked for another chapter's lines is done; once the last is, the loaded chapter's are read again alone.
+    void DropAddedChapterText();
     void ChangeLanguage(Locale language);
     void DeleteLocaleFromSettingsStore();
 
@@ -66,6 +72,8 @@ public:
 
     Locale locale = Locale::en;
     int textChapterNumber = 0;
+    /// How many have asked for another chapter's lines and are not yet done.
+    int addedChapterTexts = 0;
     bool isLoadedFromBundles = false;
     /// At least the built-in ones.
     bool areLabelsLoaded = false;

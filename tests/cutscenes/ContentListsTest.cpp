@@ -1,6 +1,7 @@
 #include "boot/loading/Controllers.h"
 #include "characters/base/CharacterBaseScriptController.h"
 #include "characters/director/StageDirector.h"
+#include "core/geometry/PointToMove.h"
 #include "cutscenes/timeline/TimelineController.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -75,7 +76,10 @@ TEST(CutsceneContent, AFigureBroughtOnByTheSceneStandsWhereItsFirstWalkThereLead
         R"({ "name": "Bertram", "kind": "MoveToTile", "clips": [ { "start": 0, "end": 1, "targetPoints": ["chapter1/S107_1_Walk1"] } ] })";
     const std::string idle =
         R"({ "name": "Bertram", "kind": "Idle", "clips": [ { "start": 0, "end": 1, "stateName": "Idle" } ] })";
-    for (const auto& [tracks, expected] : {std::pair{walk, PointInArray{-4, 0}}, std::pair{idle, PointInArray{}}})
+    const auto firstWalk = Assets::Find<PointToMove>("chapter1/S107_1_Walk1");
+    ASSERT_TRUE(firstWalk);
+    ASSERT_FALSE(firstWalk->GetPointInArray().isZero());
+    for (const auto& [tracks, expected] : {std::pair{walk, firstWalk->GetPointInArray()}, std::pair{idle, PointInArray{}}})
     {
         Controllers::stageDirector->GetCharacter("Bertram")->DestroyObject(0.0f);
         support::StepSeconds(0.5f);

@@ -274,6 +274,55 @@ TEST_F(DialogWindow, TheSplitPictureShowsWholeBetweenTheBarAndTheTableOnEveryScr
     }
 }
 
+TEST_F(DialogWindow, TheSplitPictureKeepsOffTheFacesOfTheSpeakersOnBothSides)
+{
+    playtest::Script script;
+    for (const char* screen : {"size 1024 768", "size 1280 720"})
+    {
+        ASSERT_TRUE(script.Run(std::string(screen) + "\nwait 2")) << script.error();
+        auto dialog = std::make_shared<Dialog>(*LinesOfThePlayer({"Master Orrin! Your letter said the light was fading."}));
+        dialog->rightCharactersPriority = {"Orrin"};
+        game::Say answer;
+        answer.characterIndex = 1;
+        answer.textTag = "It is, my dear. Look at the manor.";
+        dialog->says.push_back(answer);
+        dialog->backgroundName = "split_manor";
+        window = Instantiate(Assets::Find<SceneObject>("firstrun_ui/CharacterDialog"))->GetComponent<CharacterDialog>();
+        window->Init(dialog);
+        playing = window->StartCoroutine(window->Say());
+        const Vec2 canvas = window->parent->GetComponent<RectTransform>()->size();
+        const auto picture = window->background->GetComponent<RectTransform>();
+        const auto avatars = window->Owner().GetComponentsInChildren<AvatarController>();
+        ASSERT_EQ(avatars.size(), 2u) << screen;
+        // Through the first line, and again once Orrin, on the right, has the word.
+        for (const bool orrinTalks : {false, true})
+        {
+            support::StepSeconds(1.5f);
+            if (orrinTalks)
+            {
+                window->Tap();
+                window->Tap();
+                support::StepSeconds(1.5f);
+            }
+            const auto [low, high] = OnCanvas(*window, *picture);
+            for (const auto& avatar : avatars)
+            {
+                // A portrait's face is drawn about the middle of its frame.
+                const auto [frameLow, frameHigh] = OnCanvas(*window, *avatar->rect);
+                const float face = (frameLow.x + frameHigh.x) / 2;
+                if (avatar->isLeft)
+                    EXPECT_GE(low.x, face) << screen << ": clear of the hero's face";
+                else
+                    EXPECT_LE(high.x, face) << screen << (orrinTalks ? ", Orrin talking" : "") << ": clear of Orrin's face";
+            }
+            EXPECT_GT(high.x - low.x, canvas.x / 4) << screen << ": still large between them";
+        }
+        playing.Stop();
+        DestroyImmediate(window->OwnerRef());
+        window = nullptr;
+    }
+}
+
 TEST_F(DialogWindow, AThoughtCloudKeepsUnderTheTopBarBesideItsSpeaker)
 {
     playtest::Script script;

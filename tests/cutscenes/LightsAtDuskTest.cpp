@@ -7,8 +7,8 @@
 using namespace engine;
 using testing::ElementsAre;
 
-// The sample cutscene on the manor the game shows: the game's binder finds the house's lamps and the garden's fireflies
-// among the objects of its areas.
+// The testers' sample cutscene, which no task of the game plays, on the manor that the game shows: the game's binder
+// finds the house's lamps and the garden's fireflies among the objects of its areas.
 TEST(Cutscenes, NightFallsOverTheManorAndTheParloursLampIsLitAgainAfterwards)
 {
     const auto manor = Instantiate(Assets::Find<SceneObject>("map/Manor"));

@@ -1,11 +1,16 @@
 #include "playtest/script/Script.h"
 #include "boot/loading/Controllers.h"
 #include "characters/base/Characters.h"
+#include "cutscenes/dialogs/Dialog.h"
+#include "cutscenes/tracks/talk/TalkTrack.h"
 #include "engine/describe/Description.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Calendar.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Screen.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "locale/LocaleController.h"
+#include "playtest/script/ChapterTexts.h"
 #include "state/GameState.h"
 #include "support/Support.h"
 #include "support/TestLevel.h"
@@ -13,6 +18,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <sstream>
 #include <streambuf>
 
@@ -244,4 +250,50 @@ TEST(Script, ARequestForARatingOverTheMapIsTappedAwayBeforeATaskIsPaidOnItsCard)
     EXPECT_FALSE(FindObject("Panel/Rate"));
     EXPECT_EQ(game::GameState::GetPaidStageMission(), 101) << "the card under it was paid, and its stage begun";
     EXPECT_EQ(game::GameState::GetGlobalVariable("EstimateGame"), false) << "the player did not rate the game";
+}
+
+namespace
+{
+
+/// The tag of the first bubble that a cutscene of the content says.
+std::string FirstBubbleOf(const std::string& cutscene)
+{
+    const auto timeline = Assets::Find<TimelineAsset>(cutscene);
+    if (timeline)
+        for (const auto& track : timeline->tracks)
+            for (const auto& clip : track->clips)
+                if (const auto talk = std::dynamic_pointer_cast<game::TalkClip>(clip); talk && talk->bubble)
+                    return talk->bubble->textTag;
+    return {};
+}
+
+}
+
+TEST(Script, ScenesOfTwoChaptersFilmedOverEachOtherEachSayTheirOwnLinesToTheLast)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    auto& texts = game::LocaleController::instance();
+    ASSERT_EQ(texts.textChapterNumber, 1);
+    const std::string first = FirstBubbleOf("chapter1/S108_0");
+    const std::string second = FirstBubbleOf("chapter2/S201_0");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    const auto says = [&](const std::string& tag) { return texts.GetMissionBubbleLocale(tag, false) != nullptr; };
+    ASSERT_TRUE(says(first));
+    ASSERT_FALSE(says(second)) << "the game's chapter alone speaks at first";
+    {
+        // A scene of the second chapter starts while one of the game's is still up, and another over them both.
+        auto laterScene = std::make_optional<playtest::ChapterTexts>("chapter2/S201_0");
+        EXPECT_TRUE(says(second));
+        EXPECT_TRUE(says(first)) << "the scene of the game's chapter still up goes on saying its lines";
+        {
+            const playtest::ChapterTexts another("chapter2/S202_0");
+            laterScene.reset();
+            EXPECT_TRUE(says(second)) << "the other chapter speaks until its last scene is over";
+            EXPECT_TRUE(says(first));
+        }
+    }
+    EXPECT_TRUE(says(first));
+    EXPECT_FALSE(says(second)) << "the game's chapter alone once they are over";
 }

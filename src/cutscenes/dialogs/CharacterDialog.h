@@ -117,6 +117,8 @@ private:
     /// Tells the map's character and the avatar about the line: its talk animation, its emotion and its pose.
     void AnnounceLine(const game::Say& line);
     Routine MoveSplitScreen(float time, Vec2 from, Vec2 to, bool setAlpha);
+    /// How far in from the screen's edge the figures of one side's portraits reach, at rest in their slots.
+    float PortraitsReach(const std::vector<Ref<AvatarController>>& side, int count) const;
 
     std::vector<Ref<AvatarController>> leftCharacters;
     std::vector<Ref<AvatarController>> rightCharacters;

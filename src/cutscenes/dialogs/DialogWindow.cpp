@@ -47,6 +47,9 @@ constexpr float splitShift = 150.0f;
 constexpr float splitMargin = 24.0f;
 /// The largest part of the screen's width that the picture takes.
 constexpr float splitWidest = 0.56f;
+/// How far in from its edge of the screen a portrait's figure reaches, as a share of the width of its frame, which is
+/// wider than the figure drawn in it.
+constexpr float portraitReach = 0.7f;
 /// How far under the letterbox's top bar a speaker's thought cloud keeps, in canvas units.
 constexpr float thoughtClearOfBar = 12.0f;
 constexpr int drawnAbove = 3;
@@ -434,13 +437,6 @@ void CharacterDialog::Init(AssetRef<Dialog> shown)
         if (const auto picture = copy->GetComponent<DialogArt>())
             arts.push_back(picture);
     }
-    if (!dialog->backgroundName.empty())
-    {
-        useSplitScreen = true;
-        InitSplitScreen(dialog->backgroundName);
-    }
-    else if (useSplitScreen)
-        InitSplitScreen("");
     const auto bodies = dialog->GetInitialDialogCharacterBodies();
     const auto bundles = AssetBundlesManager::instance();
     for (const bool left : {true, false})
@@ -485,6 +481,14 @@ void CharacterDialog::Init(AssetRef<Dialog> shown)
             avatar->avatarColor = hideColor;
         }
     }
+    // The picture is laid out about the portraits, so once they are there.
+    if (!dialog->backgroundName.empty())
+    {
+        useSplitScreen = true;
+        InitSplitScreen(dialog->backgroundName);
+    }
+    else if (useSplitScreen)
+        InitSplitScreen("");
 }
 
 Routine CharacterDialog::Say()
@@ -801,9 +805,10 @@ void CharacterDialog::InitSplitScreen(const std::string& pictureName)
     if (!rectSplitScreen)
         return;
     // The picture shows whole on every screen: under the letterbox's top bar, over the dialog's table, inside the
-    // screen's right edge even while it shifts aside for a speaker on the right, and no wider than a little over half
-    // the screen, the rest being the talk's. It is drawn at its largest; on a screen without room for that it is set
-    // smaller, keeping its proportions.
+    // screen's edges, and no wider than a little over half the screen, the rest being the talk's. Nor does any
+    // portrait stand over it: it keeps to the room between the figures of the speakers on the left and those on the
+    // right, in its middle when there are both, else against the side with nobody. It is drawn at its largest; on a
+    // screen without room for that it is set smaller, keeping its proportions.
     if (!splitScreenDrawn)
         splitScreenDrawn = rectSplitScreen->size();
     const auto canvasRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
@@ -812,16 +817,33 @@ void CharacterDialog::InitSplitScreen(const std::string& pictureName)
     const float tableTop =
         rectDialog ? rectDialog->anchoredPosition().y + rectDialog->size().y * (1.0f - rectDialog->pivot().y) : 0.0f;
     const float bottom = -canvas.y / 2 + tableTop + splitMargin;
+    const float fromLeft = PortraitsReach(leftCharacters, leftCount) + splitMargin;
+    const float fromRight = PortraitsReach(rightCharacters, rightCount) + splitMargin;
+    const float room = std::max(0.0f, std::min(canvas.x - fromLeft - fromRight, canvas.x * splitWidest));
     const Vec2 drawn = *splitScreenDrawn;
     float fit = 1.0f;
     if (drawn.x > 0 && drawn.y > 0)
-        fit = std::max(0.0f, std::min({1.0f, (top - bottom) / drawn.y, canvas.x * splitWidest / drawn.x}));
+        fit = std::max(0.0f, std::min({1.0f, (top - bottom) / drawn.y, room / drawn.x}));
     rectSplitScreen->SetSize(drawn * fit);
+    const float width = rectSplitScreen->size().x;
+    const float slack = std::max(0.0f, canvas.x - fromLeft - fromRight - width);
     const float middle = (top + bottom) / 2;
-    startBackgroundPosition = Vec2(rectSplitScreen->size().x + splitShift, middle);
-    appearBackgroundPosition = Vec2(-splitMargin - splitShift, middle);
-    targetBackgroundPosition = Vec2(-splitMargin, middle);
+    // Anchored at the right edge by its own: how far in from it the picture's right edge stands.
+    const float inside = fromRight + (rightCount > 0 && leftCount > 0 ? slack / 2 : 0.0f);
+    startBackgroundPosition = Vec2(width + splitShift, middle);
+    targetBackgroundPosition = Vec2(-inside, middle);
+    // Clear of the speakers on the right already, it stays where it is while they talk.
+    appearBackgroundPosition = rightCount > 0 ? targetBackgroundPosition : Vec2(-inside - splitShift, middle);
     rectSplitScreen->SetAnchoredPosition(startBackgroundPosition);
+}
+
+float CharacterDialog::PortraitsReach(const std::vector<Ref<AvatarController>>& side, int count) const
+{
+    float farthest = 0.0f;
+    for (int slot = 0; slot < count; ++slot)
+        if (const auto avatar = AvatarAt(side, slot))
+            farthest = std::max(farthest, widthRadius * static_cast<float>(slot) + avatar->GetWidth() * portraitReach);
+    return farthest;
 }
 
 void CharacterDialog::KeepThoughtUnderTheBar(AvatarController& avatar) const

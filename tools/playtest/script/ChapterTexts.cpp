@@ -28,14 +28,14 @@ ChapterTexts::ChapterTexts(std::string_view cutscene)
     const int own = ChapterOfCutscene(cutscene);
     if (own == 0 || own == texts.textChapterNumber)
         return;
-    restored = texts.textChapterNumber;
-    texts.LoadChapterText(own);
+    texts.AddChapterText(own);
+    added = true;
 }
 
 ChapterTexts::~ChapterTexts()
 {
-    if (restored > 0)
-        game::LocaleController::instance().LoadChapterText(restored);
+    if (added)
+        game::LocaleController::instance().DropAddedChapterText();
 }
 
 engine::Routine RunCutsceneInItsChapter(engine::AssetRef<engine::Template> cutscene, std::string name, std::string area)

@@ -12,8 +12,9 @@ namespace playtest
 /// one of no chapter (an ambient scene, the intro, a file of the disk).
 int ChapterOfCutscene(std::string_view name);
 
-/// While it lives, the game reads its lines from the cutscene's chapter: a scene of another chapter than the game's,
-/// played on its own, says its own words, and the game's chapter speaks again once it is over.
+/// While it lives, the game can say the lines of the cutscene's chapter too: a scene of another chapter than the
+/// game's, played on its own, says its own words, while a scene of the game's chapter that is still up goes on saying
+/// its own; once the last of them is over, the game's chapter alone speaks again.
 class ChapterTexts
 {
 public:
@@ -23,8 +24,8 @@ public:
     ChapterTexts& operator=(const ChapterTexts&) = delete;
 
 private:
-    /// The chapter whose texts come back, or 0 when nothing was changed.
-    int restored = 0;
+    /// Whether it asked for another chapter's lines.
+    bool added = false;
 };
 
 /// Plays a cutscene of the content on an area as a task plays it, in the texts of its chapter.
