@@ -170,6 +170,21 @@ struct Game
         return true;
     }
 
+    /// Plays on, a quarter of a second at a time out of `patience` frames, until the board has a swap to take: after a
+    /// lesson, a level may hold them off a while, as the hint of its gravity does. False when the patience ran out.
+    bool AwaitASwap(int& patience)
+    {
+        constexpr int framesAtATime = 15;
+        while (patience > 0)
+        {
+            script.Step(framesAtATime);
+            patience -= framesAtATime;
+            if (Game::IsOver() || BotTurnController(playtest::LevelPlayer::scene()).FindRandomMove().isMove())
+                return true;
+        }
+        return false;
+    }
+
     static std::optional<engine::Vec2i> MarkedCell(const TutorialSceneController& lesson)
     {
         for (const auto& cell : playtest::LevelPlayer::board()->AllCells())
@@ -186,7 +201,7 @@ struct Game
 };
 
 /// The bot's best swaps on every level of the story, each level to its end, its lessons taken as a player takes them; a
-/// level that does not open fails it, and one that the bot cannot play to its end is counted. The budgets, in the
+/// level that does not open fails it, and so does one that the bot cannot play to its end. The budgets, in the
 /// thread's processor time, are 100 ms for the search at the median, and 1 ms at the 99th percentile for the steps of
 /// play between searches.
 void StepsAndSearchesOfTheStory(benchmark::State& state)
@@ -204,9 +219,11 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
                 ++skipped;
                 continue;
             }
-            // A lesson's step that the taps do not end would hold the board for good.
+            // A lesson's step that the taps do not end, or a board that takes no swap, would hold the level for good.
             constexpr int mostLessonTapsInARow = 10;
+            constexpr int patienceFrames = 5 * 60;
             int lessonTaps = 0;
+            int patience = patienceFrames;
             while (!Game::IsOver())
             {
                 if (lessonTaps < mostLessonTapsInARow)
@@ -226,7 +243,7 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
                 // A board that a lesson holds has no swap to find: the lesson's step is taken, and the search is none.
                 if (!best.isMove())
                 {
-                    if (++lessonTaps <= mostLessonTapsInARow && game.TakeTheLessonsStep(true))
+                    if ((++lessonTaps <= mostLessonTapsInARow && game.TakeTheLessonsStep(true)) || game.AwaitASwap(patience))
                     {
                         steps.insert(steps.end(), timed.times.begin(), timed.times.end());
                         continue;
@@ -236,6 +253,7 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
                 }
                 searches.push_back(searched);
                 lessonTaps = 0;
+                patience = patienceFrames;
                 game.player.Swap(best.startCell->coordinates(), best.targetCell->coordinates());
                 game.player.Settle();
                 steps.insert(steps.end(), timed.times.begin(), timed.times.end());
@@ -244,7 +262,7 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
     bench::Figures figures(state);
     figures.Add("levels", StoryLevels());
     figures.Add("levels_skipped", skipped, 0);
-    figures.Add("levels_unended", unended);
+    figures.Add("levels_unended", unended, 0);
     figures.Add("searches", static_cast<double>(searches.size()));
     figures.Add("steps", static_cast<double>(steps.size()));
     figures.Add("step_ms_max", Percentile(steps, 100));
