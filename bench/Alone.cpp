@@ -1,4 +1,5 @@
 #include "Alone.h"
+#include "BudgetReporter.h"
 #include "Figures.h"
 
 #include "engine/platform/Files.h"
@@ -43,14 +44,20 @@ void HandBackFailure(const std::string& failure)
 
 void JudgeWhatCameBack(benchmark::State& state, const std::string& name, std::istream& handedBack, int status)
 {
-    // The failures that it told of (over a budget, or unable to measure) are this run's; else its figures are judged here.
+    // The failures that it told of (unable to measure) are this run's; its figures are judged here, with their budgets, so
+    // that a figure over its budget there is one here too.
     std::vector<std::pair<std::string, std::pair<double, double>>> measured;
     std::string failures;
+    bool overBudgetThere = false;
     for (std::string line; std::getline(handedBack, line);)
     {
         if (line.starts_with(failureMark))
         {
-            failures += (failures.empty() ? "" : "; ") + line.substr(failureMark.size());
+            const std::string failure = line.substr(failureMark.size());
+            if (failure.starts_with(overBudget))
+                overBudgetThere = true;
+            else
+                failures += (failures.empty() ? "" : "; ") + failure;
             continue;
         }
         std::istringstream fields(line);
@@ -62,7 +69,8 @@ void JudgeWhatCameBack(benchmark::State& state, const std::string& name, std::is
     }
     if (!failures.empty())
         state.SkipWithError(failures.c_str());
-    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    // A process whose only failure is a budget exits with 1 for it.
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != (overBudgetThere ? 1 : 0))
         state.SkipWithError(fmt::format("{} did not end well in a process of its own (status {})", name, status).c_str());
     else if (measured.empty())
         state.SkipWithError(fmt::format("{} measured nothing in a process of its own", name).c_str());

@@ -4,10 +4,16 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench
 {
+
+/// How a run tells that a figure of it is over its budget: its label begins so. An error would leave the run out of the
+/// library's statistics, which cannot be computed around an error in the first of several repetitions; a labelled run
+/// is measured and summed up as any other, and fails all the same.
+inline constexpr std::string_view overBudget = "over budget: ";
 
 /// Shows the runs as the chosen format does and remembers the ones that failed: over a budget, or unable to measure. The
 /// program exits with 1 when there is one, so that a script can tell, and ends its output with a line for each.
@@ -29,6 +35,8 @@ public:
         for (const Run& run : runs)
             if (run.error_occurred)
                 failures.push_back(run.benchmark_name() + ": " + run.error_message);
+            else if (run.run_type == Run::RT_Iteration && run.report_label.starts_with(overBudget))
+                failures.push_back(run.benchmark_name() + ": " + run.report_label);
         shown->ReportRuns(runs);
     }
 

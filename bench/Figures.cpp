@@ -1,5 +1,6 @@
 #include "Figures.h"
 #include "Alone.h"
+#include "BudgetReporter.h"
 
 #include <fmt/format.h>
 
@@ -10,8 +11,9 @@ namespace bench
 
 Figures::~Figures()
 {
+    // The figures start with a space each.
     if (!over.empty())
-        state.SkipWithError(fmt::format("over budget: {}; all: {}", over, all).c_str());
+        state.SetLabel(fmt::format("{}{}; all: {}", overBudget, over.substr(1), all.substr(1)));
 }
 
 void Figures::Add(const std::string& figure, double value, double budget)

@@ -8,8 +8,8 @@
 namespace bench
 {
 
-/// The figures of a benchmark, each with its budget. When one is over, or is not a number at all, the benchmark fails with
-/// all of them in its message, for a failed benchmark shows no counters.
+/// The figures of a benchmark, each with its budget, shown as its counters. When one is over, or is not a number at all,
+/// the run fails by its label (`overBudget`), with all of them in its message.
 class Figures
 {
 public:

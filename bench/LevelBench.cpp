@@ -2,6 +2,7 @@
 #include "Floor.h"
 #include "ThreadClock.h"
 #include "board/cells/CellController.h"
+#include "board/field/BoardController.h"
 #include "board/files/TileMapLevelLoader.h"
 #include "debug/bot/BotTurnController.h"
 #include "engine/render/DrawList.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Loop.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
+#include "level/tutorial/TutorialSceneController.h"
 #include "playtest/script/LevelPlayer.h"
 #include "ui/system/WindowManager.h"
 
@@ -132,20 +134,83 @@ struct Game
 
     static bool IsOver() { return !playtest::LevelPlayer::scene() || playtest::LevelPlayer::scene()->status->isEnd(); }
 
+    /// A lesson's step that is not a swap is played as a player plays it: a tap where the step holds the board
+    /// (`boardHeld`: the bot finds no swap on it) to tell something, or shows the mortar, whose button is pressed when the
+    /// tap did not end the step; and the armed mortar strikes the cell that the step marks. The swaps are the bot's. False
+    /// when no such step waits.
+    bool TakeTheLessonsStep(bool boardHeld)
+    {
+        const auto lesson = playtest::LevelPlayer::scene().As<TutorialSceneController>();
+        if (!lesson || !lesson->status->isTutorial() || !lesson->isCanTakeMove)
+            return false;
+        const auto& status = *lesson->status;
+        if (status.isMortar())
+        {
+            const auto marked = MarkedCell(*lesson);
+            if (!marked)
+                return false;
+            player.Tap(*marked);
+            player.Settle();
+            return true;
+        }
+        if (lesson->IsMortarStep() && std::exchange(tappedAMortarStep, false))
+        {
+            if (!script.Run("tap MortarButton"))
+                return false;
+            // Armed, the mortar holds the board, which no settling sees at rest, until the next step asks for its strike.
+            script.StepUntil([&] { return status.isMortar() && (lesson->isCanTakeMove || !status.isTutorial()); },
+                             "the lesson to ask for the mortar's strike");
+            return true;
+        }
+        if (!boardHeld)
+            return false;
+        tappedAMortarStep = lesson->IsMortarStep();
+        script.Click(engine::Screen::size() / 2.0f);
+        player.Settle();
+        return true;
+    }
+
+    /// Plays on, a quarter of a second at a time out of `patience` frames, until the board has a swap to take: after a
+    /// lesson, a level may hold them off a while, as the hint of its gravity does. False when the patience ran out.
+    bool AwaitASwap(int& patience)
+    {
+        constexpr int framesAtATime = 15;
+        while (patience > 0)
+        {
+            script.Step(framesAtATime);
+            patience -= framesAtATime;
+            if (Game::IsOver() || BotTurnController(playtest::LevelPlayer::scene()).FindRandomMove().isMove())
+                return true;
+        }
+        return false;
+    }
+
+    static std::optional<engine::Vec2i> MarkedCell(const TutorialSceneController& lesson)
+    {
+        for (const auto& cell : playtest::LevelPlayer::board()->AllCells())
+            if (lesson.IsThereMarkerWithCoordintaes(cell->coordinates().x, cell->coordinates().y))
+                return cell->coordinates();
+        return std::nullopt;
+    }
+
     std::ostringstream output;
     playtest::Script script{output};
     playtest::LevelPlayer player{script};
+    /// The last step of a lesson taken was one that shows the mortar, and was tapped.
+    bool tappedAMortarStep = false;
 };
 
-/// The bot's best swaps on every level of the story, each level to its end; a level that does not open fails it. The
-/// budgets, in the thread's processor time, are 100 ms for the search at the median, and 1 ms at the 99th percentile for
-/// the steps of play between searches.
+/// The bot's best swaps on every level of the story, each level to its end, its lessons taken as a player takes them; a
+/// level that does not open fails it, and so does one that the bot cannot play to its end. The budgets, in the
+/// thread's processor time, are 100 ms for the search at the median, and 1 ms at the 99th percentile for the steps of
+/// play between searches.
 void StepsAndSearchesOfTheStory(benchmark::State& state)
 {
     Game game;
     std::vector<double> searches;
     std::vector<double> steps;
     int skipped = 0;
+    int unended = 0;
     for ([[maybe_unused]] auto _ : state)
         for (int level = 1; level <= StoryLevels(); ++level)
         {
@@ -154,14 +219,41 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
                 ++skipped;
                 continue;
             }
+            // A lesson's step that the taps do not end, or a board that takes no swap, would hold the level for good.
+            constexpr int mostLessonTapsInARow = 10;
+            constexpr int patienceFrames = 5 * 60;
+            int lessonTaps = 0;
+            int patience = patienceFrames;
             while (!Game::IsOver())
             {
+                if (lessonTaps < mostLessonTapsInARow)
+                {
+                    const StepTimes timed;
+                    if (game.TakeTheLessonsStep(false))
+                    {
+                        ++lessonTaps;
+                        steps.insert(steps.end(), timed.times.begin(), timed.times.end());
+                        continue;
+                    }
+                }
                 const auto start = Clock::now();
                 const auto best = BotTurnController(playtest::LevelPlayer::scene()).FindBestMove();
-                searches.push_back(MillisecondsBetween(start, Clock::now()));
-                if (!best.isMove())
-                    break;
+                const double searched = MillisecondsBetween(start, Clock::now());
                 const StepTimes timed;
+                // A board that a lesson holds has no swap to find: the lesson's step is taken, and the search is none.
+                if (!best.isMove())
+                {
+                    if ((++lessonTaps <= mostLessonTapsInARow && game.TakeTheLessonsStep(true)) || game.AwaitASwap(patience))
+                    {
+                        steps.insert(steps.end(), timed.times.begin(), timed.times.end());
+                        continue;
+                    }
+                    ++unended;
+                    break;
+                }
+                searches.push_back(searched);
+                lessonTaps = 0;
+                patience = patienceFrames;
                 game.player.Swap(best.startCell->coordinates(), best.targetCell->coordinates());
                 game.player.Settle();
                 steps.insert(steps.end(), timed.times.begin(), timed.times.end());
@@ -170,6 +262,7 @@ void StepsAndSearchesOfTheStory(benchmark::State& state)
     bench::Figures figures(state);
     figures.Add("levels", StoryLevels());
     figures.Add("levels_skipped", skipped, 0);
+    figures.Add("levels_unended", unended, 0);
     figures.Add("searches", static_cast<double>(searches.size()));
     figures.Add("steps", static_cast<double>(steps.size()));
     figures.Add("step_ms_max", Percentile(steps, 100));

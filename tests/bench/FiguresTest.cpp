@@ -68,6 +68,32 @@ TEST(BenchBudgets, AFigureOverItsBudgetOrNotANumberFailsItsBenchmarkWithEveryFig
     }
 }
 
+TEST(BenchBudgets, ARepetitionOverItsBudgetFailsTheRunAndTheOthersAreStillSummedUp)
+{
+    // The first repetition over its budget, as a first run that warms the caches may be; the library sums up the rest.
+    int repetition = 0;
+    benchmark::RegisterBenchmark("FiguresTest/Repeated",
+                                 [&repetition](benchmark::State& state) {
+                                     for ([[maybe_unused]] auto _ : state)
+                                         benchmark::DoNotOptimize(state.iterations());
+                                     bench::Figures figures(state);
+                                     figures.Add("frame_ms", repetition++ == 0 ? 2.0 : 1.0, 1.5);
+                                 })
+        ->Iterations(1)
+        ->Repetitions(3);
+    std::ostringstream shown;
+    benchmark::ConsoleReporter console(benchmark::ConsoleReporter::OO_None);
+    bench::BudgetReporter reporter(&console);
+    reporter.SetOutputStream(&shown);
+    reporter.SetErrorStream(&shown);
+    EXPECT_EQ(benchmark::RunSpecifiedBenchmarks(&reporter, "^FiguresTest/Repeated/"), 1u);
+    ASSERT_EQ(reporter.Failures().size(), 1u) << shown.str();
+    EXPECT_THAT(reporter.Failures().front(), testing::HasSubstr("over budget: frame_ms=2 is over its budget of 1.5"));
+    EXPECT_THAT(shown.str(), testing::HasSubstr("_median")) << "the repetitions are summed up";
+    std::ostringstream errors;
+    EXPECT_EQ(reporter.ExitStatus(errors), 1);
+}
+
 TEST(BenchBudgets, WhatAProcessOfItsOwnHandsBackFailsTheRunWhereItFailedOrEndedBadly)
 {
     const struct
@@ -81,6 +107,8 @@ TEST(BenchBudgets, WhatAProcessOfItsOwnHandsBackFailsTheRunWhereItFailedOrEndedB
         {"OverABudget", "rss_mb 170 150\n", 0, "rss_mb=170 is over its budget of 150"},
         {"NotANumber", "growth_mb nan 1\n", 0, "growth_mb is not a number"},
         {"ToldOfAFailure", "rss_mb 70 150\n! level 42 does not open\n", W_EXITCODE(1, 0), "level 42 does not open"},
+        {"OverABudgetThere", "rss_mb 170 150\n! over budget: rss_mb=170 is over its budget of 150 by 20 (13 %)\n",
+         W_EXITCODE(1, 0), "over budget: rss_mb=170 is over its budget of 150"},
         {"ExitedWithAnError", "rss_mb 70 150\n", W_EXITCODE(1, 0), "did not end well in a process of its own (status 256)"},
         {"Crashed", "rss_mb 70 150\n", SIGSEGV, "did not end well in a process of its own (status 11)"},
         {"HandedBackNothing", "", 0, "measured nothing in a process of its own"},
@@ -95,5 +123,7 @@ TEST(BenchBudgets, WhatAProcessOfItsOwnHandsBackFailsTheRunWhereItFailedOrEndedB
             EXPECT_EQ(failure, "") << each.name;
         else
             EXPECT_THAT(failure, testing::HasSubstr(each.failure)) << each.name;
+        if (std::string(each.name) == "OverABudgetThere")
+            EXPECT_THAT(failure, testing::Not(testing::HasSubstr("did not end well"))) << "its exit for the budget is no crash";
     }
 }

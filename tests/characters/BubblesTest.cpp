@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
+#include "map/MouseCameraController.h"
 #include "maphud/LocationMapInterfaceController.h"
 #include "maphud/TopUIButonsController.h"
 #include "playtest/script/Script.h"
@@ -829,6 +830,78 @@ TEST(Bubbles, TwoFiguresSideBySideGivenLinesAtOnceNeverShowOneBubbleOverTheOther
                 figure->sayDialog->Destroy();
         support::StepSeconds(0.5f);
     }
+    StageDirector::forceDisableBehaviours = false;
+}
+
+}
+
+namespace game
+{
+
+TEST(Bubbles, ABubbleStaysOnTheScreenInEveryPictureWhileTheCameraGlides)
+{
+    // A speaker by an edge of the view, and the camera gliding in towards it or away: in every picture, whatever of the
+    // bubble shows lies inside the screen, its tail too, which follows the speaker along the box.
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("size 1280 720")) << script.error();
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    StageDirector::forceDisableBehaviours = true;
+    const auto bertram = Controllers::stageDirector->GetCharacter("Bertram");
+    ASSERT_TRUE(bertram);
+    bertram->StopAllBehaviours();
+    bertram->StopAllAction(false, true, "Idle");
+    bertram->SetScriptPriority(ScriptsPriority::Free);
+    const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+    ASSERT_TRUE(camera && Controllers::cameraController);
+    const Vec3 view = camera->Owner().Position();
+    const float height = 2 * camera->orthographicSize;
+    const float width = height * camera->aspect();
+    const auto outside = [](const TalkWindowController& bubble) {
+        float alpha = 1.0f;
+        for (const auto& group : bubble.Owner().GetComponents<CanvasGroup>())
+            if (group->Enabled())
+                alpha *= group->alpha;
+        if (alpha < 0.01f)
+            return std::string();
+        const auto canvasRect = bubble.Owner().Parent()->GetComponent<RectTransform>();
+        const auto canvas = canvasRect->GetWorldCorners();
+        // A bubble may reach past the edge by the clear margin round its drawing.
+        const float slack = 6.0f * (canvas[2].x - canvas[0].x) / canvasRect->size().x;
+        for (const auto& part : bubble.Owner().GetComponentsInChildren<RectTransform>())
+        {
+            if (!(part->GetComponent<Image>() || part->GetComponent<Text>()) || part->size().x <= 0)
+                continue;
+            for (const Vec3& corner : part->GetWorldCorners())
+                if (corner.x < canvas[0].x - slack || corner.x > canvas[2].x + slack || corner.y < canvas[0].y - slack ||
+                    corner.y > canvas[2].y + slack)
+                    return part->Owner().Name();
+        }
+        return std::string();
+    };
+    for (const Vec2& by : {Vec2(0.47f, 0.0f), Vec2(0.478f, 0.0f), Vec2(-0.47f, 0.0f), Vec2(0.0f, 0.42f), Vec2(0.0f, -0.42f)})
+        for (const float glide : {1.0f, -1.0f})
+        {
+            SCOPED_TRACE(::testing::Message()
+                         << "by " << by.x << ", " << by.y << (glide > 0 ? ", gliding in" : ", gliding away"));
+            const Vec3 from = camera->Owner().Position();
+            bertram->Owner().SetPosition(Vec3(Vec2(from) + Vec2(by.x * width, by.y * height - bertram->offsetVector.y * 0.5f),
+                                              bertram->Owner().Position().z));
+            bertram->Talk("Tea is served in the garden, and the cake is still warm.", "", false, false);
+            support::StepSeconds(0.5f);
+            ASSERT_TRUE(bertram->sayDialog);
+            Controllers::cameraController->MoveTo(from + glide * Vec3(by.x * width * 0.6f, by.y * height * 0.6f, 0.0f), 0.85f);
+            for (int frame = 0; frame < 60 && bertram->sayDialog; ++frame)
+            {
+                support::StepSeconds(1.0f / 60);
+                const std::string out = outside(*bertram->sayDialog);
+                ASSERT_EQ(out, "") << "past the screen's edge in picture " << frame;
+            }
+            if (bertram->sayDialog)
+                bertram->sayDialog->Destroy();
+            support::StepSeconds(1.5f);
+            camera->Owner().SetPosition(view);
+            support::StepSeconds(0.3f);
+        }
     StageDirector::forceDisableBehaviours = false;
 }
 

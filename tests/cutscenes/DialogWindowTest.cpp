@@ -83,6 +83,14 @@ TEST_F(DialogWindow, TheFirstLineTypesAFewCharactersAStepWithoutMovingAWordAndTa
     ASSERT_TRUE(support::StepUntil([&] { return !playing.IsRunning(); }, 1)) << "the last tap ends the dialog";
 }
 
+TEST_F(DialogWindow, TheFirstLineTypesOnlyOnceItsTableHasFadedIn)
+{
+    Open({"The lanterns of the hall have been dark for years."});
+    ASSERT_TRUE(support::StepUntil([&] { return Typing() && *Visible() > 0; }, 2));
+    EXPECT_FLOAT_EQ(window->dialogBackground->alpha, 1.0f) << "the first characters show on a table still fading in";
+    EXPECT_FLOAT_EQ(window->rectDialog->Owner().LocalScale().x, 1.0f) << "and still growing";
+}
+
 TEST_F(DialogWindow, ATapBeforeTheLineTypesIsIgnored)
 {
     Open({"One", "Two"}, [&] {

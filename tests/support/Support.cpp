@@ -106,6 +106,7 @@ LogWatch::LogWatch()
     : subscription(engine::Console::OnEntry().Subscribe([this](const engine::Console::Entry& entry) {
           text += entry.text + "\n";
           exceptions += entry.kind == engine::Console::Kind::Exception;
+          errors += entry.kind == engine::Console::Kind::Error;
       }))
 {
     ++logWatches;

@@ -37,6 +37,7 @@ public:
     /// All lines so far, one below the other.
     std::string text;
     int exceptions = 0;
+    int errors = 0;
 
 private:
     engine::Subscription subscription;

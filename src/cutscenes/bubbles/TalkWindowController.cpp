@@ -792,7 +792,13 @@ void TalkWindowController::SetPointerPosition()
         return;
     const float e = edgePadding;
     const float s = smallEdgePadding;
-    const float w = rect ? rect->size().x : currentSize.x;
+    const Vec2 size = rect ? rect->size() : currentSize;
+    const float w = size.x;
+    // A tail along an edge points at its speaker from under it, but lies wholly along the box, as far in from its end
+    // as a corner's tail: past it, the tail would stick out beyond the box, and beyond the screen at an edge of it.
+    const float tail = rectPointer->size().x;
+    const float alongX = std::min(P.x - Q.x, w - e - tail);
+    const float alongY = std::min(P.y - Q.y, size.y - e - tail);
     Vec2 anchor(0.0f);
     Vec2 at(0.0f);
     Vec3 turn(0.0f);
@@ -811,16 +817,16 @@ void TalkWindowController::SetPointerPosition()
         anchor = {1, 0}, at = {-e, -s}, turn = {0, 180, 0};
         break;
     case PointerPosition::BottomEdge:
-        anchor = {0, 0}, at = {P.x - Q.x, -s}, turn = {0, 0, 0};
+        anchor = {0, 0}, at = {alongX, -s}, turn = {0, 0, 0};
         break;
     case PointerPosition::TopEdge:
-        anchor = {1, 1}, at = {P.x - Q.x - w, s}, turn = {180, 0, 0};
+        anchor = {1, 1}, at = {alongX - w, s}, turn = {180, 0, 0};
         break;
     case PointerPosition::LeftEdge:
-        anchor = {0, 0}, at = {-s, P.y - Q.y}, turn = {0, 180, 90};
+        anchor = {0, 0}, at = {-s, alongY}, turn = {0, 180, 90};
         break;
     case PointerPosition::RightEdge:
-        anchor = {1, 0}, at = {s, P.y - Q.y}, turn = {0, 0, 90};
+        anchor = {1, 0}, at = {s, alongY}, turn = {0, 0, 90};
         break;
     }
     xRotate = turn.x;

@@ -551,6 +551,7 @@ Routine CharacterDialog::Say(game::Say line)
     const auto found = characters.find(speaker);
     const Ref<AvatarController> avatar = found == characters.end() ? nullptr : found->second;
     const std::string emotion = line.emoji.empty() ? AvatarController::startEmotion : line.emoji;
+    RoutineHandle windowIn;
     if (!isAppear)
     {
         if (found == characters.end())
@@ -577,7 +578,7 @@ Routine CharacterDialog::Say(game::Say line)
             SoundManager::instance()->PlayDialogCharacterChange();
         StartCoroutine(AppearCoroutine(0.6f));
         SetNamePosition(speaker);
-        StartCoroutine(AppearDialog(speakerChange, false));
+        windowIn = StartCoroutine(AppearDialog(speakerChange, false));
     }
     if (avatar && currentAvatar == avatar)
     {
@@ -586,6 +587,8 @@ Routine CharacterDialog::Say(game::Say line)
     }
     skip = false;
     co_await Until([this] { return isAppear; });
+    // The first line types once its table is in, not while it still fades and grows.
+    co_await Until([windowIn] { return !windowIn.IsRunning(); });
     dialogText = MarkText(line.GetLocalizedText());
     dialogLength = static_cast<int>(RichText::Length(dialogText));
 

@@ -6,6 +6,7 @@
 #include "core/log/Logger.h"
 #include "core/services/EventManager.h"
 #include "core/settings/ExternalSettingsDefinition.h"
+#include "engine/animation/Animation.h"
 #include "engine/describe/Description.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -446,11 +447,24 @@ void MouseCameraController::ReachBelowOpenAreas()
     const auto canvas = play.Owner().Parent() ? play.Owner().Parent()->GetComponent<RectTransform>() : nullptr;
     if (!canvas || canvas->size().y <= 0.0f)
         return;
+    // The button as it was made, not as far as its breath has swollen it this step: a part that an animation plays on is
+    // taken at its own size, so that the zone comes out the same whenever in the breath an area opens.
+    const auto atRest = [&play](const SceneObject& part, Vec3 point) {
+        for (const SceneObject* object = &part; object && object != &play.Owner(); object = object->Parent().Get())
+        {
+            const Vec3 scale = object->GetComponent<Animation>() ? Vec3(1.0f) : object->LocalScale();
+            point = object->LocalPosition() + object->LocalRotation() * (scale * point);
+        }
+        return point;
+    };
     float playTop = 0.0f;
     for (const auto& image : play.Owner().GetComponentsInChildren<Image>())
         if (const auto rect = image->GetComponent<RectTransform>())
-            for (const Vec3& corner : rect->GetWorldCorners())
-                playTop = std::max(playTop, play.Owner().InverseTransformPoint(corner).y);
+        {
+            const Rect area = rect->rect();
+            for (const float x : {area.x, area.Max().x})
+                playTop = std::max(playTop, atRest(image->Owner(), {x, area.Max().y, 0.0f}).y);
+        }
     const float band = (play.startPosition.y + playTop) / canvas->size().y * 2.0f * usualSize;
     // The lowest point of the diamonds of the cells of the areas that the story has opened: the zone as the scene made
     // it frames those open from the start.

@@ -46,8 +46,9 @@ Routine DragonflyController::Strike()
 {
     DragonflyFindTarget& finder = targetFinder();
     const bool followsObject = !finder.dontChangeCellIfNullGem;
+    // Traces of the choices made in flight, which are the ordinary course of a busy board.
     const auto log = [this](const std::string& text) {
-        Logger::LogError(fmt::format("{0}: {1}: {2}", Time::Frame(), PlaceText(coordinates()), text));
+        Logger::Log(fmt::format("{0}: {1}: {2}", Time::Frame(), PlaceText(coordinates()), text));
     };
 
     if (const Cell cell = finder.targetCell(); followsObject && !finder.targetGem())
@@ -83,8 +84,8 @@ Routine DragonflyController::DestroyWhenSettled(std::string waitName, std::funct
         co_await NextFrame();
         if (const Gem gem = look(); CanBeStruck(gem) && gem->IsInCell())
         {
-            Logger::LogError(fmt::format("{0}: {1}: {2} -> {3}", Time::Frame(), waitName, PlaceText(coordinates()),
-                                         PlaceText(gem->coordinates())));
+            Logger::Log(fmt::format("{0}: {1}: {2} -> {3}", Time::Frame(), waitName, PlaceText(coordinates()),
+                                    PlaceText(gem->coordinates())));
             co_await DestroyTargetGem(gem->myCell(), gem);
             co_return;
         }

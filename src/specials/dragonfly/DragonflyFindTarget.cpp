@@ -136,19 +136,19 @@ bool DragonflyFindTarget::CheckTargetAndChangeIfNeed()
         {
             // Another blast or a match took it while the dragonfly was on its way: common after a win, when every
             // special on the board goes off at once. The line is a trace of the new choice, not a fault.
-            Logger::LogError(fmt::format("{0}: Гем изменился, но он нулевой", Time::Frame()));
+            Logger::Log(fmt::format("{0}: Гем изменился, но он нулевой", Time::Frame()));
             return ChooseAnew();
         }
         const std::string place = DragonflyController::PlaceText(origin->coordinates());
-        Logger::LogError(fmt::format("{0}: Гем изменился, теперь не {1}", Time::Frame(), place));
+        Logger::Log(fmt::format("{0}: Гем изменился, теперь не {1}", Time::Frame(), place));
         if (const Cell cell = origin->myCell())
         {
             if (IsEmployed(cell))
             {
-                Logger::LogError(fmt::format("{0}: {1} already contains, SetTarget random", Time::Frame(), place));
+                Logger::Log(fmt::format("{0}: {1} already contains, SetTarget random", Time::Frame(), place));
                 return ChooseAnew();
             }
-            Logger::LogError(fmt::format("{0}: {1} is not contains, settings", Time::Frame(), place));
+            Logger::Log(fmt::format("{0}: {1} is not contains, settings", Time::Frame(), place));
             SetTarget(cell);
             return false;
         }

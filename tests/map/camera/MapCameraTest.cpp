@@ -298,13 +298,15 @@ TEST_F(MapCamera, EveryOpenAreaCanBeBroughtUpClearOfThePlayButton)
     ASSERT_TRUE(zone);
     const auto play = Controllers::locationMap()->playButton;
     ASSERT_TRUE(play && play->rect);
-    // The button breathes, its body swelling and shrinking: held at rest, it is one size when a room's opening reaches
-    // the zone below it and when it is measured here, whenever each comes in its breath.
-    for (const auto& breath : play->Owner().GetComponentsInChildren<Animation>())
-    {
-        breath->Stop();
-        breath->Owner().SetLocalScale(Vec3(1.0f));
-    }
+    // The button breathes, its body swelling and shrinking: held here, so that the test says how far.
+    const auto breathe = [&](float scale) {
+        for (const auto& breath : play->Owner().GetComponentsInChildren<Animation>())
+        {
+            breath->Stop();
+            breath->Owner().SetLocalScale(Vec3(scale));
+        }
+    };
+    breathe(1.0f);
     const auto bottomOfZone = [&] {
         float bottom = std::numeric_limits<float>::max();
         for (const auto& path : zone->WorldPaths())
@@ -318,6 +320,11 @@ TEST_F(MapCamera, EveryOpenAreaCanBeBroughtUpClearOfThePlayButton)
             Play("open " + name);
     const float zoneBottom = bottomOfZone();
     EXPECT_LT(zoneBottom, asMade);
+    // An area may open at any moment of the breath: the zone is measured by the button at rest all the same.
+    breathe(1.035f);
+    camera().ReachBelowOpenAreas();
+    EXPECT_FLOAT_EQ(bottomOfZone(), zoneBottom) << "the button's breath moves the bottom of the zone";
+    breathe(1.0f);
     const auto canvas = play->Owner().Parent()->GetComponent<RectTransform>();
     ASSERT_TRUE(canvas);
     float playTop = std::numeric_limits<float>::lowest();

@@ -154,6 +154,7 @@ TEST(Dragonfly, ChoosesAnotherTargetInFlightWhenItsOwnHasGone)
 
     ASSERT_TRUE(StepUntil([&] { return dragonfly->isCompleteFly; }, 3.0f));
     EXPECT_NE(log.text.find("Гем изменился, но он нулевой"), std::string::npos) << log.text;
+    EXPECT_EQ(log.errors, 0) << "a change of target is the ordinary course of a flight, not a fault: " << log.text;
     const auto second = finder.targetCell();
     ASSERT_TRUE(second && second != first);
     EXPECT_EQ(DragonflyFindTarget::employedCells(), std::vector{second});
