@@ -5,6 +5,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/backend/GraphicsDevice.h"
 
 namespace engine
 {
@@ -240,6 +241,31 @@ TEST_F(Drawing, SpriteMasksKeepToTheirCutOffRangeAndGroup)
     EXPECT_EQ(showsLeftAndRight(), std::pair(false, true));
     mask->Owner().AddComponent<SortingGroup>();
     EXPECT_EQ(showsLeftAndRight(), std::pair(true, true));
+}
+
+TEST_F(Drawing, APictureWhoseMaskNothingIsDrawnThroughLeavesNoShapeForTheNextMaskedOne)
+{
+    const auto square = Square(red);
+    const auto mask = Add<SpriteMask>();
+    mask->sprite = Stripes({white, white.WithAlpha(0.3f)});
+    mask->alphaCutoff = 0.5f;
+    const auto showsLeftAndRight = [&] { return std::pair(At(-0.25f, 0).r > 0.5f, At(0.25f, 0).r > 0.5f); };
+    // Drawn whole, and kept from one reading to the next.
+    for (const bool whole : {true, false})
+    {
+        GraphicsDevice::current().SetReadingsDrawnWhole(whole);
+        mask->Owner().SetLocalScale({1, 1, 1});
+        square->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+        EXPECT_EQ(showsLeftAndRight(), std::pair(true, false)) << whole;
+        // The mask, mirrored, is still there, but nothing is drawn through it.
+        mask->Owner().SetLocalScale({-1, 1, 1});
+        square->maskInteraction = SpriteMaskInteraction::None;
+        EXPECT_EQ(showsLeftAndRight(), std::pair(true, true)) << whole;
+        // Drawn through it again, the square shows only where the mirrored mask is, none of the shape it had before.
+        square->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+        EXPECT_EQ(showsLeftAndRight(), std::pair(false, true)) << whole;
+    }
+    GraphicsDevice::current().SetReadingsDrawnWhole(false);
 }
 
 TEST_F(Drawing, MasksAndClipsNestAndAreUndone)

@@ -848,12 +848,17 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
         UploadList(list);
     glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
                static_cast<int>(viewport.height));
+    // The stencil serves only batches drawn through masks. Where none is, the masks written go unread and are left out, and
+    // the stencil is not cleared: a driver clears it in a pass over every pixel.
+    const StencilUse stencil = StencilUseOf(list);
     if (!plan.grounded)
     {
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glStencilMask(spriteMaskBit | maskDepthBits);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        // All of it: nothing drawn here goes through the bit of the tiles drawn again, and a clear of some bits alone costs
+        // the driver a drawing of the whole picture.
+        glStencilMask(0xff);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | (stencil.tested ? GL_STENCIL_BUFFER_BIT : 0));
     }
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t batch = 0; batch < list.batches().size(); ++batch)
@@ -873,9 +878,12 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
             glClear(GL_COLOR_BUFFER_BIT);
             continue;
         }
+        if (!stencil.tested && (state.action == WriteSpriteMask || state.action == ForgetSpriteMasks))
+            continue;
         if (state.action == ForgetSpriteMasks)
         {
-            ClearStencilBits(spriteMaskBit);
+            // Without nested masks the other bits are clear here, and stay so when the whole stencil is.
+            ClearStencilBits(stencil.nested ? spriteMaskBit : 0xff);
             continue;
         }
 

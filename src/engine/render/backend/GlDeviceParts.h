@@ -20,6 +20,28 @@ inline constexpr unsigned spriteMaskBit = 0x80;
 inline constexpr unsigned repaintTileBit = 0x40;
 inline constexpr unsigned maskDepthBits = 0x3f;
 
+/// Whether any batch of a list is drawn through the stencil (`tested`), and whether any of them nests masks, which count
+/// in the stencil's lower bits.
+struct StencilUse
+{
+    bool tested = false;
+    bool nested = false;
+};
+
+inline StencilUse StencilUseOf(const DrawList& list)
+{
+    using enum DrawList::Action;
+    StencilUse use;
+    for (const DrawList::Batch& batch : list.batches())
+    {
+        const DrawList::State& state = batch.state;
+        const bool nests = state.action == PushMask || state.action == PopMask || state.maskDepth != 0;
+        use.nested = use.nested || nests;
+        use.tested = use.tested || nests || (state.action == Draw && state.spriteMask != SpriteMaskInteraction::None);
+    }
+    return use;
+}
+
 /// Sums words up, as the FNV hash does bytes, only faster: what tells two drawings apart.
 class DrawSum
 {

@@ -792,9 +792,15 @@ StillPlan GlDevice::RestoreStill(const DrawList& list, const Rect& viewport, con
         PutBack(drawsAfterWhole ? kept.under.framebuffer : kept.whole.framebuffer, {covered}, by, origin, covered);
         PutBack(kept.under.framebuffer, rectanglesFromBeneath, by, origin, covered);
     }
-    glStencilMask(spriteMaskBit | maskDepthBits);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    if (now.writesMasks)
+    // Where nothing is drawn through a mask, the masks go unread: the stencil is neither cleared nor written. Else all of it
+    // is cleared, for a clear of some bits alone costs the driver a drawing of the whole picture, and no tile is marked yet.
+    const bool masksRead = StencilUseOf(list).tested;
+    if (masksRead)
+    {
+        glStencilMask(0xff);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    if (now.writesMasks && masksRead)
     {
         // The sprite masks of the strokes, all written before anything is drawn through one, leave the stencil that all
         // of them are drawn through: it is written at once, wherever they lie, before any of them is drawn here.
