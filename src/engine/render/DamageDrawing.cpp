@@ -16,9 +16,10 @@
 // triangles over many rectangles (the gems of a board) is one drawing through the stencil, which the put-backs mark.
 //
 // What is put back comes from the base: the first batches of the picture, kept in a copy of their own once, and kept
-// again only when it no longer fits (GlDeviceRepaint.cpp). Rectangles that reach its stale tiles start from the ground.
-// A copy of every batch before the first that changed in each rectangle, drawn anew as the rectangles are, was tried
-// and dropped: on this software rasteriser its own drawing each frame cost more than it saved.
+// again only when it no longer fits (GlDeviceRepaint.cpp). Rectangles that reach its stale tiles start from a shallower copy, of
+// the batches before the first that went stale, or from the ground. A copy of every batch before the first that changed in each
+// rectangle, drawn anew as the rectangles are, was tried and dropped: on this software rasteriser its own drawing each frame cost
+// more than it saved.
 
 namespace engine
 {
@@ -39,7 +40,7 @@ glm::ivec4 GlDevice::MaskedWithin(const DrawList& list, const Survey& now, std::
 }
 
 void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored,
-                             const std::vector<glm::ivec4>& rectangles, bool fromBase)
+                             const std::vector<glm::ivec4>& rectangles, const Base* from)
 {
     using enum DrawList::Action;
     const std::size_t batches = list.batches().size();
@@ -127,29 +128,26 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
                 ranges[r * batches + batch] = {first, static_cast<std::uint32_t>(indices.size()) - first};
             }
 
-    // The rectangles' corners, for putting back what stood still in them from the base, in one drawing. A quad on whole
-    // pixels covers just its pixels, so no scissor is needed. They follow the list's points in the buffer, which go there as
-    // they stand.
-    std::vector<DrawList::Point> corners;
-    const auto firstPutBack = static_cast<std::uint32_t>(indices.size());
-    const Vec2 toPicture = 2.0f / Vec2(size);
-    for (const glm::ivec4& box : rectangles)
-    {
-        const auto first = static_cast<std::uint32_t>(list.points().size() + corners.size());
-        for (const Vec2& corner : {Vec2(box.x, box.y), Vec2(box.z, box.y), Vec2(box.z, box.w), Vec2(box.x, box.w)})
-            corners.push_back({.position = corner * toPicture - 1.0f});
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-            indices.push_back(first + corner);
-    }
-    const auto listBytes = static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point));
-    const auto cornerBytes = static_cast<GLsizeiptr>(corners.size() * sizeof(DrawList::Point));
-    glBufferData(GL_ARRAY_BUFFER, listBytes + cornerBytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, listBytes, list.points().data());
-    glBufferSubData(GL_ARRAY_BUFFER, listBytes, cornerBytes, corners.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STREAM_DRAW);
 
     glViewport(0, 0, size.x, size.y);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // What stood still is put back first, by copies that wait for nothing, for nothing has been drawn into the picture
+    // since it was shown: the driver copies the rows of each rectangle itself, where drawing them through a program
+    // cost the rasteriser as much as a layer of sprites over them.
+    if (from)
+    {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
+        for (const glm::ivec4& r : rectangles)
+            glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
     // The masks start afresh, as in a picture drawn whole, and no mark of the rectangles is left from another picture
     // where a batch is drawn once over them: within the box round them all, for outside it nothing reads the stencil.
     glm::ivec4 reach(size.x, size.y, 0, 0);
@@ -161,36 +159,19 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
     glStencilMask(0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    // The put-backs mark the rectangles in the stencil, for the batches drawn once over them all.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (fromBase)
+    // The rectangles are marked in the stencil, for the batches drawn once over them all; without a copy they are cleared
+    // to the ground besides.
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
+    glClearStencil(static_cast<GLint>(repaintTileBit));
+    glStencilMask(repaintTileBit);
+    for (const glm::ivec4& r : rectangles)
     {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
-        glStencilMask(repaintTileBit);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        glDisable(GL_BLEND);
-        programs.Use(DrawList::Program::Copy, {});
-        glBindTexture(GL_TEXTURE_2D, base.picture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * rectangles.size()), GL_UNSIGNED_INT,
-                       BufferOffset(firstPutBack * sizeof(GLuint)));
-        glEnable(GL_BLEND);
-        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+        glClear(from ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    else
-    {
-        glEnable(GL_SCISSOR_TEST);
-        glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
-        glClearStencil(static_cast<GLint>(repaintTileBit));
-        glStencilMask(repaintTileBit);
-        for (const glm::ivec4& r : rectangles)
-        {
-            glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
-            glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        }
-        glClearStencil(0);
-        glEnable(GL_STENCIL_TEST);
-    }
+    glClearStencil(0);
+    glEnable(GL_STENCIL_TEST);
 
     // Batch by batch, and within each rectangle by rectangle: each pixel still sees the batches in their order, and the
     // driver keeps a batch's state over its rectangles, the scissor alone changing.
