@@ -16,9 +16,10 @@
 // triangles over many rectangles (the gems of a board) is one drawing through the stencil, which the put-backs mark.
 //
 // What is put back comes from the base: the first batches of the picture, kept in a copy of their own once, and kept
-// again only when it no longer fits (GlDeviceRepaint.cpp). Rectangles that reach its stale tiles start from the ground.
-// A copy of every batch before the first that changed in each rectangle, drawn anew as the rectangles are, was tried
-// and dropped: on this software rasteriser its own drawing each frame cost more than it saved.
+// again only when it no longer fits (GlDeviceRepaint.cpp). Rectangles that reach its stale tiles start from a shallower copy, of
+// the batches before the first that went stale, or from the ground. A copy of every batch before the first that changed in each
+// rectangle, drawn anew as the rectangles are, was tried and dropped: on this software rasteriser its own drawing each frame cost
+// more than it saved.
 
 namespace engine
 {
@@ -38,16 +39,36 @@ glm::ivec4 GlDevice::MaskedWithin(const DrawList& list, const Survey& now, std::
     return reach;
 }
 
+bool GlDevice::StencilLikeTheCopies(unsigned target)
+{
+    // The device's own pictures have stencils of the copies' format; the window's is the system's.
+    if (target != 0)
+        return true;
+    if (!windowStencilLikeTheCopies)
+    {
+        GLint stencilBits = 0;
+        GLint depthBits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                              &stencilBits);
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+        windowStencilLikeTheCopies = stencilBits == 8 && depthBits == 0;
+    }
+    return *windowStencilLikeTheCopies;
+}
+
 void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored,
-                             const std::vector<glm::ivec4>& rectangles, bool fromBase)
+                             const std::vector<glm::ivec4>& rectangles, const Base* from)
 {
     using enum DrawList::Action;
     const std::size_t batches = list.batches().size();
     const Vec2i size = now.size;
-    // The base's own batches are put back as it holds them, but for the sprite masks that they write, which are written
-    // again for the batches after it.
+    // The copy's own batches are put back as it holds them, with the sprite masks that they write where the picture's
+    // stencil is as the copy's and takes it by a copy too; else those are written again for the batches after it.
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    const bool masksPutBack = from && from->stencil && target != 0 && StencilLikeTheCopies(static_cast<unsigned>(target));
     const auto drawn = [&](std::size_t batch) {
-        return batch >= restored || TouchesSpriteMasksAlone(list.batches()[batch].state);
+        return batch >= restored || (!masksPutBack && TouchesSpriteMasksAlone(list.batches()[batch].state));
     };
 
     // A batch whose triangles reach several rectangles is drawn once over them all where the stencil marks them, when
@@ -127,19 +148,25 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
                 ranges[r * batches + batch] = {first, static_cast<std::uint32_t>(indices.size()) - first};
             }
 
-    // The rectangles' corners, for putting back what stood still in them from the base, in one drawing. A quad on whole
-    // pixels covers just its pixels, so no scissor is needed. They follow the list's points in the buffer, which go there as
-    // they stand.
+    // Where the picture is one of the device's own, of the copies' format, what stood still is put back first by copies of
+    // the rows of each rectangle, which wait for nothing, for nothing has been drawn into the picture since it was shown:
+    // drawing them through a program costs the rasteriser as much as a layer of sprites over them. The window's picture is
+    // of the system's format, which the driver would copy into by drawings of its own, each with a flush: there they are
+    // drawn, in one drawing, and the rectangles' corners follow the list's points in the buffer.
+    const bool copies = from && target != 0;
     std::vector<DrawList::Point> corners;
     const auto firstPutBack = static_cast<std::uint32_t>(indices.size());
-    const Vec2 toPicture = 2.0f / Vec2(size);
-    for (const glm::ivec4& box : rectangles)
+    if (from && !copies)
     {
-        const auto first = static_cast<std::uint32_t>(list.points().size() + corners.size());
-        for (const Vec2& corner : {Vec2(box.x, box.y), Vec2(box.z, box.y), Vec2(box.z, box.w), Vec2(box.x, box.w)})
-            corners.push_back({.position = corner * toPicture - 1.0f});
-        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-            indices.push_back(first + corner);
+        const Vec2 toPicture = 2.0f / Vec2(size);
+        for (const glm::ivec4& box : rectangles)
+        {
+            const auto first = static_cast<std::uint32_t>(list.points().size() + corners.size());
+            for (const Vec2& corner : {Vec2(box.x, box.y), Vec2(box.z, box.y), Vec2(box.z, box.w), Vec2(box.x, box.w)})
+                corners.push_back({.position = corner * toPicture - 1.0f});
+            for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+                indices.push_back(first + corner);
+        }
     }
     const auto listBytes = static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point));
     const auto cornerBytes = static_cast<GLsizeiptr>(corners.size() * sizeof(DrawList::Point));
@@ -150,46 +177,53 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
                  GL_STREAM_DRAW);
 
     glViewport(0, 0, size.x, size.y);
-    // The masks start afresh, as in a picture drawn whole, and no mark of the rectangles is left from another picture
-    // where a batch is drawn once over them: within the box round them all, for outside it nothing reads the stencil.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (copies)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
+        const GLbitfield buffers = GL_COLOR_BUFFER_BIT | (masksPutBack ? GL_STENCIL_BUFFER_BIT : 0);
+        for (const glm::ivec4& r : rectangles)
+            glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, buffers, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    }
+    // The masks start afresh, as in a picture drawn whole (or as the copy holds them), and no mark of the rectangles is
+    // left from another picture where a batch is drawn once over them: within the box round them all, for outside it
+    // nothing reads the stencil.
     glm::ivec4 reach(size.x, size.y, 0, 0);
     for (const glm::ivec4& r : rectangles)
         reach = {std::min(reach.x, r.x), std::min(reach.y, r.y), std::max(reach.z, r.z), std::max(reach.w, r.w)};
     glEnable(GL_SCISSOR_TEST);
     glScissor(reach.x, reach.y, std::max(reach.z - reach.x, 0), std::max(reach.w - reach.y, 0));
     glClearStencil(0);
-    glStencilMask(0xff);
+    glStencilMask(masksPutBack ? repaintTileBit : 0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    // The put-backs mark the rectangles in the stencil, for the batches drawn once over them all.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (fromBase)
+    // The rectangles are marked in the stencil, for the batches drawn once over them all; without a copy they are cleared
+    // to the ground besides.
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
+    glClearStencil(static_cast<GLint>(repaintTileBit));
+    glStencilMask(repaintTileBit);
+    for (const glm::ivec4& r : rectangles)
     {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
-        glStencilMask(repaintTileBit);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+        glClear(from ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    glClearStencil(0);
+    glEnable(GL_STENCIL_TEST);
+    if (from && !copies)
+    {
+        glDisable(GL_SCISSOR_TEST);
+        glStencilFunc(GL_ALWAYS, 0, 0);
+        glStencilMask(0);
         glDisable(GL_BLEND);
         programs.Use(DrawList::Program::Copy, {});
-        glBindTexture(GL_TEXTURE_2D, base.picture);
+        glBindTexture(GL_TEXTURE_2D, from->picture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * rectangles.size()), GL_UNSIGNED_INT,
                        BufferOffset(firstPutBack * sizeof(GLuint)));
         glEnable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
-    }
-    else
-    {
-        glEnable(GL_SCISSOR_TEST);
-        glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
-        glClearStencil(static_cast<GLint>(repaintTileBit));
-        glStencilMask(repaintTileBit);
-        for (const glm::ivec4& r : rectangles)
-        {
-            glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
-            glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        }
-        glClearStencil(0);
-        glEnable(GL_STENCIL_TEST);
     }
 
     // Batch by batch, and within each rectangle by rectangle: each pixel still sees the batches in their order, and the

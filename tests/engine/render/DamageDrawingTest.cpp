@@ -265,17 +265,22 @@ namespace
 
 /// The manor at rest in little: a ground and two layers of tiles over it, a figure standing idle on the left (a pixel to
 /// and fro) that walks over to the right at step 6, the sprite mask of a closed area over the right half, two clouds that
-/// drift inside it (one reaching past its edge), and a lamp that stands nearer than they do.
-std::shared_ptr<DrawList> Manor(const Texture& stripes, int step)
+/// drift inside it (one reaching past its edge), and a lamp that stands nearer than they do. With `partsOfASecond`, a
+/// second figure idles under the first cloud, its parts drawn one over another as a figure's body, arms and head are; the
+/// camera looks from `camera`.
+std::shared_ptr<DrawList> Manor(const Texture& stripes, int step, int partsOfASecond = 0, Vec2 camera = {})
 {
     const auto list = std::make_shared<DrawList>();
     const auto s = static_cast<float>(step);
-    list->SetView(Rect{0, 0, side, side});
+    list->SetView(Rect{camera.x, camera.y, side, side});
     list->Add(Quad({0, 0, side, side}), Mat4(1), {.texture = &stripes, .tint = Color{0.6f, 0.7f, 0.8f, 1}});
     list->Add(Quad({0, 40, side, 150}), Mat4(1), {.tint = Color{0.3f, 0.5f, 0.2f, 0.6f}});
     list->Add(Quad({10, 60, 230, 120}), Mat4(1), {.texture = &stripes, .tint = Color{0.8f, 0.4f, 0.3f, 0.5f}});
     const Vec2 figure = step < 6 ? Vec2(20.5f + static_cast<float>(step % 2), 20.5f) : Vec2(150.5f, 120.5f);
     list->Add(Quad({figure.x, figure.y, 5, 5}), Mat4(1), {.tint = Color{0.9f, 0.2f, 0.3f, 1}});
+    for (int part = 0; part < partsOfASecond; ++part)
+        list->Add(Quad({150.5f + static_cast<float>(step % 2), 100.5f + 0.5f * static_cast<float>(part), 6, 3}), Mat4(1),
+                  {.texture = &stripes, .tint = Color{0.3f, 0.4f, 0.9f, 1}});
     list->AddSpriteMask(Quad({128, 0, 128, side}), Mat4(1), &stripes, 0.5f);
     list->SetSpriteMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     list->Add(Quad({110 + 1.3f * s, 90 + 0.7f * s, 80.5f, 60.5f}), Mat4(1), {.tint = Color{0.8f, 0.7f, 0.9f, 0.5f}});
@@ -320,6 +325,45 @@ TEST(DamageDrawing, UnderDriftingFogAllThatLiesBeneathComesFromTheCopyAndAFigure
         for (const glm::ivec4& r : device.RepaintedLast())
             EXPECT_TRUE(r.x >= 112 || (step <= 6 && r.z <= 48 && r.w <= 48))
                 << "step " << step << " drew " << r.x << " " << r.y << " " << r.z << " " << r.w;
+    }
+    GraphicsDevice::SetCurrent(nullptr);
+}
+
+TEST(DamageDrawing, AFigureIdlingUnderACloudShowsEachStepAndTheCopiesFollowTheCamera)
+{
+    Bitmap stripes(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            stripes.SetPixel(x, y, (x / 4 + y / 4) % 2 ? Color{0.9f, 0.6f, 0.1f, 1} : Color{0.1f, 0.3f, 0.5f, 0.4f});
+    const auto texture = Texture::FromBitmap(stripes);
+    // Eight parts within the same few tiles: together they change no more of the picture than one does. The camera glides
+    // at steps 5 and 6, and rests again from there.
+    constexpr int parts = 8;
+    constexpr int steps = 11;
+    const auto camera = [](int step) { return Vec2(7.5f * static_cast<float>(std::clamp(step - 4, 0, 2)), 0); };
+    const auto frame = [&](int step) { return Manor(*texture, step, parts, camera(step)); };
+    const auto whole = EachDrawnWhole(steps, frame);
+    const auto list = frame(0);
+    const auto& batches = list->batches();
+    const auto clouds = static_cast<std::size_t>(std::ranges::find_if(batches,
+                                                                      [](const DrawList::Batch& batch) {
+                                                                          return batch.state.spriteMask ==
+                                                                                 SpriteMaskInteraction::VisibleInsideMask;
+                                                                      }) -
+                                                 batches.begin());
+    ASSERT_LT(clouds, batches.size());
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    for (int step = 0; step < steps; ++step)
+    {
+        ASSERT_EQ(Texture(side, side, frame(step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
+        // Under the drifting cloud both figures are small changes: the copy holds all that lies beneath the cloud.
+        if (step > 0 && (step < 5 || step > 7))
+        {
+            EXPECT_EQ(device.BaseBatches(), clouds) << "step " << step;
+            EXPECT_LT(Damage::AreaOf(device.RepaintedLast()), side * side / 2) << "step " << step;
+        }
     }
     GraphicsDevice::SetCurrent(nullptr);
 }

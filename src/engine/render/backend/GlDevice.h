@@ -177,9 +177,11 @@ private:
         unsigned target = 0;
         /// The list at which it was last kept.
         std::uint64_t keptAt = 0;
+        /// The first of its batches that has changed since it was kept: none of those before it lies on a stale tile.
+        std::size_t firstStale = 0;
     };
-    /// Keeps the first `batches` of the list as the base.
-    void KeepBase(const DrawList& list, const Survey& now, std::size_t batches);
+    /// Keeps the first `batches` of the list as the base `into`.
+    void KeepBase(Base& into, const DrawList& list, const Survey& now, std::size_t batches);
     /// Lists, two or so for each frame drawn and one for each step, between two keepings of a base deeper than what stood
     /// still: each costs a drawing of the picture's first batches whole.
     static constexpr std::uint64_t listsBetweenDeeperBases = 120;
@@ -232,11 +234,16 @@ private:
     /// Draws only the tiles where the list differs from the last one drawn into the same picture, when they are few enough;
     /// gives whether it did.
     bool Repaint(const DrawList& list, const Survey& now);
-    /// Puts back, within each rectangle, what the base holds (or, without `fromBase`, the ground), and draws there every
+    /// Puts back, within each rectangle, what the picture `from` holds of the first `restored` batches (or, with none, the
+    /// ground), and draws there every
     /// later triangle that reaches into it, in their order, the scissor keeping each inside; the sprite masks that the
     /// base's batches write are written there again first, for the batches after it that they mask.
     void RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored, const std::vector<glm::ivec4>& rectangles,
-                       bool fromBase);
+                       const Base* from);
+    /// Whether the stencil of the framebuffer `target` (0 the window's) is of the copies' format, eight bits and no depth,
+    /// so that the sprite masks that a copy holds are copied into it with its colours. Found once for the window.
+    bool StencilLikeTheCopies(unsigned target);
+    std::optional<bool> windowStencilLikeTheCopies;
     /// The pixels of the rectangle where the sprites masked by the sprite mask of batch `mask` are drawn; an empty box when
     /// none of them is.
     static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);
@@ -338,6 +345,12 @@ private:
     Survey paintedReading;
     Survey& PaintedFor(unsigned target) { return target == windowPicture || target == shown ? paintedWindow : paintedReading; }
     Base base;
+    /// A copy of the batches of the base that lie before the first that went stale in it, drawn from where the base is
+    /// stale: under a figure idling among the furniture, the ground and the lawn come from it rather than being drawn anew.
+    Base beneathStale;
+    /// The list at which it was last drawn from: it is let go once it has not been for `listsBeforeStillCopiesGo` lists.
+    std::uint64_t beneathStaleDrawnAt = 0;
+    void LetGoOf(Base& copy);
     /// The window's picture, for a window whose own does not last from one frame to the next.
     unsigned shown = 0;
     Vec2i shownSize{};

@@ -38,38 +38,38 @@ struct Change
     std::size_t batch = 0;
 };
 
-std::size_t TilesOf(const glm::ivec4& box, Vec2i size)
-{
-    const glm::ivec4 cut = Within(box, {0, 0, size.x, size.y});
-    if (IsEmpty(cut))
-        return 0;
-    const int side = Damage::tileSide;
-    return std::size_t((cut.z - 1) / side - cut.x / side + 1) * std::size_t((cut.w - 1) / side - cut.y / side + 1);
-}
-
 /// How many of the first batches a base may hold beyond the `still` ones, leaving out a few small changes (figures
 /// standing idle) and the sprite masks before the first large change (the fog drifting over the manor): so the large one
-/// is drawn again over a copy of all that lies under it, and only the tiles of the small ones from the ground up. None
+/// is drawn again over a copy of all that lies under it, and only the tiles of the small ones from beneath them. None
 /// when there is no such change.
 std::size_t DeeperBase(const DrawList& list, const std::vector<Change>& changes, Vec2i size, std::size_t tiles, std::size_t still)
 {
     const std::size_t batches = list.batches().size();
-    std::vector<std::size_t> changed(batches);
+    // Each batch's changes, by the tiles that they reach together: the parts of a figure lie over one another, and a
+    // figure is as small as the few tiles that it covers.
+    std::vector<std::vector<glm::ivec4>> boxes(batches);
     for (const auto& [box, batch] : changes)
         if (batch < batches)
-            changed[batch] += TilesOf(box, size);
+            boxes[batch].push_back(box);
     // A large change covers a sixty-fourth of the picture; what changed before it, a sixteenth at most.
     constexpr std::size_t largeShare = 64;
     constexpr std::size_t mostSmallShare = 16;
-    std::size_t before = 0;
+    ChangedTiles before(size);
     for (std::size_t batch = 0; batch < batches; ++batch)
     {
-        if (batch > still && changed[batch] * largeShare >= tiles)
-            return batch;
+        if (!boxes[batch].empty())
+        {
+            ChangedTiles reached(size);
+            for (const glm::ivec4& box : boxes[batch])
+                reached.Mark(box);
+            if (batch > still && reached.Marked() * largeShare >= tiles)
+                return batch;
+            for (const glm::ivec4& box : boxes[batch])
+                before.Mark(box);
+        }
         if (!MayBeInBase(list.batches()[batch].state))
             return 0;
-        before += changed[batch];
-        if (before * mostSmallShare > tiles)
+        if (before.Marked() * mostSmallShare > tiles)
             return 0;
     }
     return 0;
@@ -156,23 +156,24 @@ GlDevice::Survey GlDevice::SurveyOf(const DrawList& list, Vec2i size, unsigned t
     return survey;
 }
 
-void GlDevice::KeepBase(const DrawList& list, const Survey& now, std::size_t batches)
+void GlDevice::KeepBase(Base& into, const DrawList& list, const Survey& now, std::size_t batches)
 {
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (!base.framebuffer)
-        glGenFramebuffers(1, &base.framebuffer);
-    if (!base.picture || base.size != now.size)
-        Remake(base.picture, now.size);
-    base.size = now.size;
-    base.ground = now.ground;
-    base.wholes.assign(now.wholes.begin(), now.wholes.begin() + static_cast<std::ptrdiff_t>(batches));
-    base.states.assign(now.batches.begin(), now.batches.begin() + static_cast<std::ptrdiff_t>(batches));
-    base.stale.clear();
-    base.target = now.target;
-    base.keptAt = listsRealised;
-    glBindFramebuffer(GL_FRAMEBUFFER, base.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, base.picture, 0);
+    if (!into.framebuffer)
+        glGenFramebuffers(1, &into.framebuffer);
+    if (!into.picture || into.size != now.size)
+        Remake(into.picture, now.size);
+    into.size = now.size;
+    into.ground = now.ground;
+    into.wholes.assign(now.wholes.begin(), now.wholes.begin() + static_cast<std::ptrdiff_t>(batches));
+    into.states.assign(now.batches.begin(), now.batches.begin() + static_cast<std::ptrdiff_t>(batches));
+    into.stale.clear();
+    into.target = now.target;
+    into.keptAt = listsRealised;
+    into.firstStale = batches;
+    glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, into.picture, 0);
     // A stencil only for batches that write sprite masks or are drawn through them.
     const auto held = std::span(list.batches()).first(batches);
     const bool masked = std::ranges::any_of(held, [](const DrawList::Batch& batch) {
@@ -180,17 +181,17 @@ void GlDevice::KeepBase(const DrawList& list, const Survey& now, std::size_t bat
     });
     if (masked)
     {
-        if (!base.stencil)
-            glGenRenderbuffers(1, &base.stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, base.stencil);
+        if (!into.stencil)
+            glGenRenderbuffers(1, &into.stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, into.stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, now.size.x, now.size.y);
     }
-    else if (base.stencil)
+    else if (into.stencil)
     {
-        glDeleteRenderbuffers(1, &base.stencil);
-        base.stencil = 0;
+        glDeleteRenderbuffers(1, &into.stencil);
+        into.stencil = 0;
     }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, base.stencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, into.stencil);
     if (masked)
     {
         glDisable(GL_SCISSOR_TEST);
@@ -206,8 +207,21 @@ void GlDevice::KeepBase(const DrawList& list, const Survey& now, std::size_t bat
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
+void GlDevice::LetGoOf(Base& copy)
+{
+    if (copy.picture)
+        released->push_back(copy.picture);
+    if (copy.framebuffer)
+        glDeleteFramebuffers(1, &copy.framebuffer);
+    if (copy.stencil)
+        glDeleteRenderbuffers(1, &copy.stencil);
+    copy = Base{};
+}
+
 bool GlDevice::Repaint(const DrawList& list, const Survey& now)
 {
+    if (beneathStale.picture && listsRealised - beneathStaleDrawnAt > listsBeforeStillCopiesGo)
+        LetGoOf(beneathStale);
     const Survey& was = PaintedFor(now.target);
     if (!was.target || was.target != now.target || was.size != now.size || was.ground != now.ground)
         return false;
@@ -299,7 +313,10 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     if (follows)
         for (const auto& [box, batch] : changes)
             if (batch < held)
+            {
                 stale.Mark(box);
+                base.firstStale = std::min(base.firstStale, batch);
+            }
     // The picture already shows what the list draws.
     if (marked == 0)
     {
@@ -328,20 +345,38 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
     const bool muchStale = stale.Marked() * mostStale > stale.All();
     if (!fits || baseGrows || (mayDeepen && (deeper > held || muchStale)))
     {
-        KeepBase(list, now, deeper);
+        KeepBase(base, list, now, deeper);
         stale = ChangedTiles(size);
     }
     base.followed = SumOf(now.target, now.size, now.ground, now.wholes);
     base.target = now.target;
     base.stale = stale.Marked() > 0 ? stale.Tiles() : std::vector<std::uint8_t>{};
 
-    // What lies on stale tiles is drawn from the ground up; the rest from the base.
+    // The stale tiles that changed are drawn from beneath what went stale; the rest from the base, the tiles of a change
+    // that reaches a stale one among them: a cloud that drifts over a figure idling is not drawn from deeper down over all
+    // its breadth.
     stale.Summarise();
     const bool anyStale = stale.Marked() > 0;
     Damage onBase(size);
     Damage onGround(size);
-    for (const auto& [box, batch] : changes)
-        (anyStale && stale.Reaches(box) ? onGround : onBase).Add(box);
+    if (!anyStale)
+        for (const auto& [box, batch] : changes)
+            onBase.Add(box);
+    else
+    {
+        ChangedTiles reached(size);
+        for (const auto& [box, batch] : changes)
+            reached.Mark(box);
+        const int side = Damage::tileSide;
+        const int columns = (size.x + side - 1) / side;
+        for (std::size_t tile = 0; tile < reached.Tiles().size(); ++tile)
+            if (reached.Tiles()[tile])
+            {
+                const int x = static_cast<int>(tile) % columns * side;
+                const int y = static_cast<int>(tile) / columns * side;
+                (stale.Tiles()[tile] ? onGround : onBase).Add({x, y, x + side, y + side});
+            }
+    }
     std::vector<glm::ivec4> fromBase;
     for (const glm::ivec4& rectangle : onBase.Rectangles())
         if (anyStale && stale.Reaches(rectangle))
@@ -349,11 +384,28 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         else
             fromBase.push_back(rectangle);
     const std::vector<glm::ivec4> fromGround = onGround.Rectangles();
-    // Those from the ground go last: where the two overlap, both give the same pixels.
+    // Those on stale tiles go last: where the two overlap, both give the same pixels.
     if (!fromBase.empty())
-        RepaintWithin(list, now, base.wholes.size(), fromBase, true);
+        RepaintWithin(list, now, base.wholes.size(), fromBase, &base);
     if (!fromGround.empty())
-        RepaintWithin(list, now, 0, fromGround, false);
+    {
+        // The stale tiles start from the copy of what lies before the first batch that went stale, kept once it no longer
+        // holds just what the list draws first.
+        const std::size_t beneath = std::min(base.firstStale, base.wholes.size());
+        const std::size_t kept = beneathStale.wholes.size();
+        const bool beneathFits = beneathStale.picture && beneathStale.size == size && beneathStale.ground == now.ground &&
+                                 kept > 0 && kept <= beneath &&
+                                 std::ranges::equal(beneathStale.wholes, std::span(now.wholes).first(kept));
+        if (!beneathFits && beneath > 0)
+            KeepBase(beneathStale, list, now, beneath);
+        if (beneathStale.picture && !beneathStale.wholes.empty() && beneathStale.wholes.size() <= beneath)
+        {
+            RepaintWithin(list, now, beneathStale.wholes.size(), fromGround, &beneathStale);
+            beneathStaleDrawnAt = listsRealised;
+        }
+        else
+            RepaintWithin(list, now, 0, fromGround, nullptr);
+    }
     repainted = fromBase;
     repainted.insert(repainted.end(), fromGround.begin(), fromGround.end());
     return true;
