@@ -1173,12 +1173,13 @@ CARERS = {
         "Die Blumen werden ihn lieben. Ich habe ihnen schon gesagt, dass er ihnen gehört.",
         "A las flores les va a encantar. Ya les he dicho que es suya.",
         "Les fleurs vont l'adorer. Je leur ai déjà dit que c'était pour elles.")),
-    "courtyard_statue": ("Bertram", "Sad", T(
-        "The lady of the lantern, as fine as in her portrait. I am not crying, madam. It is the fountain.",
-        "Дама с фонарём, прекрасная, как на портрете. Я не плачу, сударыня. Это фонтан.",
-        "Die Dame mit der Laterne, so schön wie auf ihrem Porträt. Ich weine nicht, gnädige Frau. Das ist der Brunnen.",
-        "La dama del farol, tan hermosa como en su retrato. No estoy llorando, señora. Es la fuente.",
-        "La dame à la lanterne, aussi belle que sur son portrait. Je ne pleure pas, madame. C'est la fontaine.")),
+    # The look for sale is an owl in bronze, and the manor has an owl who collects what shines.
+    "courtyard_statue": ("Bertram", "Surprise", T(
+        "A bronze owl, madam? Button will think it is a relative.",
+        "Бронзовая сова, сударыня? Пуговка решит, что это её родственница.",
+        "Eine Bronzeeule, gnädige Frau? Knopf wird sie für eine Verwandte halten.",
+        "¿Un búho de bronce, señora? Botón creerá que es de la familia.",
+        "Un hibou de bronze, madame ? Bouton va le prendre pour un cousin.")),
     "hall_clock": ("Bertram", "Joy", T(
         "A clock worthy of the hall, madam. It even ticks politely.",
         "Часы, достойные холла, сударыня. Они даже тикают вежливо.",
@@ -1204,7 +1205,7 @@ CARERS = {
 # person who comes with them, and the beat that belongs to them, as (who, emoji, texts) lines and (who, signal) actions.
 # The looks of a special offer keep the plain scene: none can be bought while no offer runs.
 BOUGHT_BEATS = {
-    # Orrin sits down to his books at once, and has read the first of them already.
+    # Orrin opens a book by his new bench at once, and has read the first of them already.
     "garden_bench": (None, [
         ("Orrin", "ReadBook"),
         ("Orrin", "Talk", T("Chapter one... No, I've read that one. Chapter one of another!",
@@ -1229,15 +1230,14 @@ BOUGHT_BEATS = {
                              "Mit einer Tasse Tee vielleicht gar nicht.", "Con una taza de té, puede que nada.",
                              "Avec une tasse de thé, peut-être pas du tout.")),
     ]),
-    # Tilly, who came to see the lady too, knows where the fountain is.
-    "courtyard_statue": ("Tilly", [
-        ("Tilly", "Surprise", T("But Bertram, the fountain is over there.", "Но, Бертрам, фонтан же вон там.",
-                                "Aber Bertram, der Brunnen ist doch da drüben.", "Pero, Bertram, la fuente está allí.",
-                                "Mais Bertram, la fontaine est là-bas.")),
-        ("Bertram", "Talk", T("It is a very splashy fountain, Miss Tilly.", "Это очень брызгучий фонтан, мисс Тилли.",
-                              "Es ist ein sehr spritziger Brunnen, Fräulein Tilly.",
-                              "Es una fuente que salpica mucho, señorita Tilly.",
-                              "C'est une fontaine qui éclabousse beaucoup, mademoiselle Tilly.")),
+    # Button comes down to the bronze owl at once, delighted; Bertram fears the worst.
+    "courtyard_statue": ("owl", [
+        ("owl", "Joy", T("Hoo! Hoo-hoo!", "Угу! Угу-угу!", "Huhu! Huhuhu!", "¡Uh! ¡Uh-uh!", "Hou ! Hou-hou !")),
+        ("Bertram", "Sad", T("Or worse, for something shiny. I shall keep an eye on them both.",
+                             "Или, того хуже, за что-нибудь блестящее. Присмотрю-ка я за обеими.",
+                             "Oder, schlimmer noch, für etwas Glänzendes. Ich werde beide im Auge behalten.",
+                             "O peor, por algo brillante. Vigilaré a los dos.",
+                             "Ou pire, pour un objet brillant. Je les surveillerai tous les deux.")),
     ]),
     # Wren hopes for a cuckoo; Bertram keeps a respectable house.
     "hall_clock": ("Wren", [
