@@ -1339,7 +1339,10 @@ def write(chapter, story):
         stage(s)
 
     def not_yet(s):
-        # Nobody says a word before the roses: the hero comes from the hedge with the spell still in her fingers.
+        # Wren sees the spell still in the hero's fingers as she comes from the hedge, and cannot wait for the roses.
+        calls_out(s, "Wren", "Surprise", T("Oh! Are you doing it now? Right now?", "Ой! Прямо сейчас? Прямо сейчас?",
+                                           "Oh! Jetzt gleich? Wirklich jetzt?", "¡Ay! ¿Ya? ¿Ahora mismo?",
+                                           "Oh ! Maintenant ? Tout de suite ?"))
         s.wait(0.4)
 
     def the_brass_label(s):

@@ -1645,7 +1645,8 @@ def write(chapter, story):
                                    "Elf Jahre poliere ich ihn mit dem Ärmel, gnädige Frau, und er will für mich nicht glänzen.",
                                    "Once años sacándole brillo con la manga, señora, y no brilla para mí.",
                                    "Onze ans que je la frotte avec ma manche, madame, et elle refuse de briller pour moi."))
-        come_up(s, story, ["Player", "Bertram"], table)
+        # The hero may come from the far side of the hall, where the last level left her: she is given the time to.
+        come_up(s, story, ["Player", "Bertram"], table, longest=3.0)
         say(s, "Player", "Joy", T("Then let it shine for both of us.", "Тогда пусть заблестит для нас обоих.",
                                   "Dann soll er für uns beide glänzen.", "Pues que brille para los dos.",
                                   "Alors qu'elle brille pour nous deux."), seconds=2.4)
