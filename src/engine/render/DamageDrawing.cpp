@@ -199,24 +199,14 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
     glStencilMask(masksPutBack ? repaintTileBit : 0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    // The rectangles are marked in the stencil, for the batches drawn once over them all; without a copy they are cleared
-    // to the ground besides.
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
-    glClearStencil(static_cast<GLint>(repaintTileBit));
-    glStencilMask(repaintTileBit);
-    for (const glm::ivec4& r : rectangles)
-    {
-        glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
-        glClear(from ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
-    glClearStencil(0);
-    glEnable(GL_STENCIL_TEST);
+    // The rectangles are marked in the stencil, for the batches drawn once over them all: by the drawing that puts back
+    // what stood still, or else by clearing them, to the ground too where nothing was put back.
     if (from && !copies)
     {
-        glDisable(GL_SCISSOR_TEST);
-        glStencilFunc(GL_ALWAYS, 0, 0);
-        glStencilMask(0);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
+        glStencilMask(repaintTileBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glDisable(GL_BLEND);
         programs.Use(DrawList::Program::Copy, {});
         glBindTexture(GL_TEXTURE_2D, from->picture);
@@ -224,6 +214,20 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
                        BufferOffset(firstPutBack * sizeof(GLuint)));
         glEnable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
+    }
+    else
+    {
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
+        glClearStencil(static_cast<GLint>(repaintTileBit));
+        glStencilMask(repaintTileBit);
+        for (const glm::ivec4& r : rectangles)
+        {
+            glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+            glClear(from ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        glClearStencil(0);
+        glEnable(GL_STENCIL_TEST);
     }
 
     // Batch by batch, and within each rectangle by rectangle: each pixel still sees the batches in their order, and the
