@@ -39,34 +39,18 @@ glm::ivec4 GlDevice::MaskedWithin(const DrawList& list, const Survey& now, std::
     return reach;
 }
 
-bool GlDevice::StencilLikeTheCopies(unsigned target)
-{
-    // The device's own pictures have stencils of the copies' format; the window's is the system's.
-    if (target != 0)
-        return true;
-    if (!windowStencilLikeTheCopies)
-    {
-        GLint stencilBits = 0;
-        GLint depthBits = 0;
-        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
-                                              &stencilBits);
-        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-        windowStencilLikeTheCopies = stencilBits == 8 && depthBits == 0;
-    }
-    return *windowStencilLikeTheCopies;
-}
-
 void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored,
                              const std::vector<glm::ivec4>& rectangles, const Base* from)
 {
     using enum DrawList::Action;
     const std::size_t batches = list.batches().size();
     const Vec2i size = now.size;
-    // The copy's own batches are put back as it holds them, with the sprite masks that they write where the picture's
-    // stencil is as the copy's and takes it by a copy too; else those are written again for the batches after it.
+    // The copy's own batches are put back as it holds them, with the sprite masks that they write where the picture is
+    // one of the device's own, whose stencil is of the copy's format and takes them by a copy too; else those are written
+    // again for the batches after it.
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    const bool masksPutBack = from && from->stencil && target != 0 && StencilLikeTheCopies(static_cast<unsigned>(target));
+    const bool masksPutBack = from && from->stencil && target != 0;
     const auto drawn = [&](std::size_t batch) {
         return batch >= restored || (!masksPutBack && TouchesSpriteMasksAlone(list.batches()[batch].state));
     };
