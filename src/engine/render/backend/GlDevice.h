@@ -240,10 +240,6 @@ private:
     /// base's batches write are written there again first, for the batches after it that they mask.
     void RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored, const std::vector<glm::ivec4>& rectangles,
                        const Base* from);
-    /// Whether the stencil of the framebuffer `target` (0 the window's) is of the copies' format, eight bits and no depth,
-    /// so that the sprite masks that a copy holds are copied into it with its colours. Found once for the window.
-    bool StencilLikeTheCopies(unsigned target);
-    std::optional<bool> windowStencilLikeTheCopies;
     /// The pixels of the rectangle where the sprites masked by the sprite mask of batch `mask` are drawn; an empty box when
     /// none of them is.
     static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);
