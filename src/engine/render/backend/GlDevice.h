@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <future>
 
 #include "engine/base/Signal.h"
 #include "engine/render/DrawList.h"
@@ -120,37 +119,8 @@ private:
     void RealiseTexturesOf(const DrawList& list, Vec2i pictureSize);
     /// What each texture of the list is sampled at in a picture of this size.
     static std::vector<std::pair<const Texture*, TextureUse>> UsesOf(const DrawList& list, Vec2i pictureSize);
-    /// Gives the copy the pixels of the texture: those levels that `use` asks for, from `firstLevel` on. The pixels are
-    /// `decoded` when given, else loaded now.
-    void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use, Bitmap* decoded = nullptr);
-    /// A copy of a picture with other levels than the one it has, whose pixels are decoded on a thread of their own while
-    /// that one serves: a page drawn larger than its copy holds for a moment (a goal's icon that swells as it counts) is not
-    /// decoded in the way of the frame that draws it. The copy is made `listsToDecodeAside` lists after the decoding began,
-    /// waiting for the rest of it if need be, so that which list first draws from it does not hang on the machine's speed;
-    /// then the pixels go, and only the copy is kept.
-    struct DecodingAside
-    {
-        std::weak_ptr<const Texture> texture;
-        /// The copy that serves meanwhile, and the picture it holds: the new one is made only in its place.
-        std::uint64_t copySerial = 0;
-        std::uint64_t revision = 0;
-        TextureUse use;
-        bool coarser = false;
-        std::uint64_t startedAt = 0;
-        /// The pixels, and whether they cover what lies behind them wholly; none when the decoding failed.
-        std::future<std::pair<Bitmap, bool>> pixels;
-    };
-    static constexpr std::uint64_t listsToDecodeAside = 4;
-    std::vector<DecodingAside> decodingAside;
-    /// Has the texture's pixels decoded aside for a copy in place of `copy` that holds the levels of `use`; one already
-    /// on its way takes those levels too. False for a texture that is not decoded from a file.
-    bool DecodeAside(const Texture& texture, const GlTexture& copy, const TextureUse& use, bool coarser);
-    /// Gives a copy that begins with the whole picture those of its smaller levels that `held`, beginning with the half,
-    /// has already, copied across rather than made again: the whole is all that a page drawn larger for a moment costs. False
-    /// when `held` lacks some of them.
-    bool UploadOverLevelsHeld(GlTexture& copy, const GlTexture& held, const TextureUse& use, Bitmap& pixels);
-    /// Makes the copies whose pixels have been decoded aside for `listsToDecodeAside` lists.
-    void TakeWhatWasDecodedAside();
+    /// Gives the copy the pixels of the texture: those levels that `use` asks for, from `firstLevel` on.
+    void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use);
     /// Counts what the copy has been sampled at, and loads it again with less once it has held more than it was sampled
     /// at for some lists.
     void MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use);

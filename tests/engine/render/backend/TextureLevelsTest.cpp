@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 namespace engine
 {
@@ -150,41 +149,6 @@ TEST(TextureLevels, APageDrawnLargerThanItsCopyHoldsIsLoadedAgainWhole)
     Texture(pictureSide, pictureSide, LevelDrawing(*page, {60})).ReadPixels();
     EXPECT_EQ(loads, 3) << "the whole serves a smaller drawing too";
     GraphicsDevice::SetCurrent(nullptr);
-}
-
-TEST(TextureLevels, APageFromAFileDrawnLargerThanItsCopyHoldsIsDecodedAsideWhileItsCopyServes)
-{
-    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
-    int loads = 0;
-    const std::string file = Page(loads)->ReadPixels().EncodeToPng();
-    int reads = 0;
-    const auto page = Texture::Decoded(pageSide, pageSide, [&] { return ++reads, file; }, "page.png");
-    // The whole, its half and its quarter, each read.
-    const auto larger = [&] { return LevelDrawing(*page, {420, 135, 70}); };
-    const Bitmap wanted = DrawOnAFreshDevice(larger());
-
-    GlDevice device;
-    GraphicsDevice::SetCurrent(&device);
-    Texture(pictureSide, pictureSide, LevelDrawing(*page, {135})).ReadPixels();
-    const std::size_t halfAndQuarter = device.TextureBytes();
-    const std::uint64_t made = device.TexturesMade();
-    // The list that first draws it larger and the three after it, while it is decoded, draw from the copy that the device
-    // has.
-    Bitmap drawn;
-    for (int list = 0; list < 4; ++list)
-    {
-        drawn = Texture(pictureSide, pictureSide, larger()).ReadPixels();
-        EXPECT_EQ(device.TexturesMade(), made) << "list " << list;
-        EXPECT_EQ(device.TextureBytes(), halfAndQuarter) << "list " << list;
-    }
-    EXPECT_NE(drawn.bytes, wanted.bytes) << "the half magnified";
-    drawn = Texture(pictureSide, pictureSide, larger()).ReadPixels();
-    EXPECT_EQ(device.TexturesMade(), made + 1);
-    EXPECT_EQ(drawn.bytes, wanted.bytes) << "the whole, with the smaller copies that the device had";
-    drawn = Texture(pictureSide, pictureSide, larger()).ReadPixels();
-    EXPECT_EQ(device.TexturesMade(), made + 1) << "the whole serves";
-    GraphicsDevice::SetCurrent(nullptr);
-    EXPECT_EQ(reads, 3) << "the fresh device's reading, the half's, and the one decoded aside";
 }
 
 TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsSmallerCopy)
