@@ -36,47 +36,17 @@ AssetRef<Texture> Texture::Load(const AssetFile& file)
         data["size"].Fail("a texture cannot be empty");
 
     const std::string path = file.path.substr(0, file.path.rfind(suffix)) + ".png";
-    return Decoded(
-        size.x, size.y, [files = file.pack.Files(), path] { return files->Read(path); }, file.pack.Name() + "/" + path);
-}
-
-AssetRef<Texture> Texture::Decoded(int width, int height, std::function<std::string()> read, std::string origin)
-{
-    auto texture = std::make_shared<Texture>(width, height, [read, origin = std::move(origin)] {
+    return std::make_shared<Texture>(size.x, size.y, [files = file.pack.Files(), path, packName = file.pack.Name()] {
         try
         {
-            return Bitmap::Decode(read());
+            return Bitmap::Decode(files->Read(path));
         }
         catch (const std::exception& error)
         {
-            Console::Error(origin + ": " + error.what());
+            Console::Error(packName + "/" + path + ": " + error.what());
             return Bitmap(1, 1);
         }
     });
-    // Read where the game reads its packs; the decoding of what was read needs nothing else. A failure gives no pixels, and
-    // the picture is loaded where it is drawn, which tells why.
-    texture->readForDecoding = [read = std::move(read)]() -> std::function<Bitmap()> {
-        std::string bytes;
-        try
-        {
-            bytes = read();
-        }
-        catch (const std::exception&)
-        {
-            return [] { return Bitmap(); };
-        }
-        return [bytes = std::move(bytes)] {
-            try
-            {
-                return Bitmap::Decode(bytes);
-            }
-            catch (const std::exception&)
-            {
-                return Bitmap();
-            }
-        };
-    };
-    return texture;
 }
 
 AssetRef<Texture> Texture::FromBitmap(Bitmap bitmap)
@@ -160,22 +130,12 @@ Bitmap Texture::LoadBitmap() const
     if (isStreamed)
         return streamedPixels;
     Bitmap pixels = load();
-    TakeOpacityOf(pixels);
-    return pixels;
-}
-
-std::function<Bitmap()> Texture::ReadForDecodingAside() const
-{
-    return readForDecoding && !isStreamed ? readForDecoding() : nullptr;
-}
-
-void Texture::TakeOpacityOf(const Bitmap& pixels) const
-{
     constexpr std::uint8_t wholly = 255;
     bool covers = pixels.channels == 4 && !pixels.bytes.empty();
     for (std::size_t alpha = 3; covers && alpha < pixels.bytes.size(); alpha += 4)
         covers = pixels.bytes[alpha] == wholly;
     opaque = covers;
+    return pixels;
 }
 
 }

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace engine
 {
@@ -32,10 +31,6 @@ public:
     static constexpr const char* suffix = ".texture.json";
     static AssetRef<Texture> Load(const AssetFile& file);
     static AssetRef<Texture> FromBitmap(Bitmap bitmap);
-    /// A picture decoded from the bytes of a PNG or JPEG file that `read` gives: read where the game reads its packs, and
-    /// decoded there or on a thread of the device's. One that cannot be read or decoded shows a pixel, its error logged as
-    /// `origin`'s.
-    static AssetRef<Texture> Decoded(int width, int height, std::function<std::string()> read, std::string origin);
     static const AssetRef<Texture>& White();
     /// A picture that changes while it is shown, as a movie's does: it has no smaller copies, and the device takes each new
     /// picture in place of the old.
@@ -70,11 +65,6 @@ private:
 
     const DrawList* drawing() const { return drawList.get(); }
     Bitmap LoadBitmap() const;
-    /// For a picture read from a file: reads the file now and gives back its decoding, which may run on any thread and
-    /// gives no pixels when it fails. None for a picture that is not decoded so.
-    std::function<Bitmap()> ReadForDecodingAside() const;
-    /// Notes whether the pixels just loaded cover what lies behind them wholly.
-    void TakeOpacityOf(const Bitmap& pixels) const;
     Vec2i shownSize() const;
 
     Vec2i size;
@@ -86,8 +76,6 @@ private:
     std::uint64_t revision = 0;
     Bitmap streamedPixels;
     std::function<Bitmap()> load;
-    /// Reads the file of a picture decoded from one, on the thread that may read the pack, into its decoding.
-    std::function<std::function<Bitmap()>()> readForDecoding;
     std::function<Bitmap(int first, int count)> loadRows;
     /// The rows changed since the device's copy last took its pixels, from the first up to but not including the last.
     mutable int firstRowChanged = 0;

@@ -73,8 +73,6 @@ Window::Window(const std::string& title) : context(GlContext::OpenWindow(title, 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetWindowMinimumSize(context.window(), smallestWindow.x, smallestWindow.y);
     SDL_GL_SetSwapInterval(1);
-    // Frames shown as they come: a page drawn larger for a moment is decoded aside rather than in the way of one.
-    device.DecodeAsideWhileCopiesServe(true);
     GraphicsDevice::SetCurrent(&device);
     FitScreen();
 }

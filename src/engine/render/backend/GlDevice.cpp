@@ -6,7 +6,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Time.h"
-#include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 
 #include <GLES3/gl3.h>
@@ -521,9 +520,7 @@ void GlDevice::SumPictures(DrawSum& sum, const DrawList::State& state)
     }
 }
 
-GlDevice::GlDevice()
-    : stepsCounted(Loop::On(Loop::Stage::EndOfStep).Subscribe([this] { ++stepsTaken; })),
-      sceneChanges(Scenes::OnActiveChanged().Subscribe([this] { sceneChanged = true; }))
+GlDevice::GlDevice() : sceneChanges(Scenes::OnActiveChanged().Subscribe([this] { sceneChanged = true; }))
 {
 #ifdef __GLIBC__
     // Pictures, their decoded pixels and the driver's copies of them are large and come and go with the scenes: each gets

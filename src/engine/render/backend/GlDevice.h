@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <future>
 
 #include "engine/base/Signal.h"
 #include "engine/render/DrawList.h"
@@ -65,11 +64,6 @@ public:
     /// How many copies of textures the device has made: each first drawing of a picture, and each loading of it again with
     /// more or fewer of its levels.
     std::uint64_t TexturesMade() const { return texturesMade; }
-    /// With `aside`, a page that a list draws larger than its copy holds, or that has been drawn smaller for a while, is
-    /// decoded on a thread of its own while the copy serves, as a window that shows frames as they come wants: a frame or
-    /// two may draw a page from its smaller copy magnified. Without, the default, each picture is drawn at once as a fresh
-    /// device would draw it, as pictures taken to be kept or compared are.
-    void DecodeAsideWhileCopiesServe(bool aside) { decodesAside = aside; }
     /// How many times the rasteriser's frames have been taken up again after copies of textures were let go.
     std::uint64_t FramesCycled() const { return framesCycled; }
     /// How many frames have been finished before the next was recorded, as they are while textures come and go.
@@ -125,50 +119,8 @@ private:
     void RealiseTexturesOf(const DrawList& list, Vec2i pictureSize);
     /// What each texture of the list is sampled at in a picture of this size.
     static std::vector<std::pair<const Texture*, TextureUse>> UsesOf(const DrawList& list, Vec2i pictureSize);
-    /// Gives the copy the pixels of the texture: those levels that `use` asks for, from `firstLevel` on. The pixels are
-    /// `decoded` when given, else loaded now.
-    void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use, Bitmap* decoded = nullptr);
-    /// A copy of a picture with other levels than the one it has, whose pixels are decoded on a thread of their own while
-    /// that one serves: a page drawn larger than its copy holds for a moment (a goal's icon that swells as it counts) is not
-    /// decoded in the way of the frame that draws it. The copy is begun `stepsToDecodeAside` steps of the game after the
-    /// decoding began, waiting for the rest of it if need be, so that which frame first draws from it does not hang on the
-    /// machine's speed. A whole made over the smaller levels of the copy that serves is uploaded a band a step, over
-    /// `bandsOfAWhole` steps (all those due at once where frames were drawn further apart); then the pixels go, and only the
-    /// new copy is kept.
-    struct DecodingAside
-    {
-        std::weak_ptr<const Texture> texture;
-        /// The copy that serves meanwhile, and the picture it holds: the new one is made only in its place.
-        std::uint64_t copySerial = 0;
-        std::uint64_t revision = 0;
-        TextureUse use;
-        bool coarser = false;
-        /// The step that it began at.
-        std::uint64_t startedAt = 0;
-        /// The pixels, and whether they cover what lies behind them wholly; none when the decoding failed.
-        std::future<std::pair<Bitmap, bool>> pixels;
-        /// The new copy while its whole is uploaded, the pixels of that whole, and the rows of it uploaded so far.
-        std::unique_ptr<DeviceTexture> made;
-        Bitmap whole;
-        int rowsUploaded = 0;
-    };
-    bool decodesAside = false;
-    static constexpr std::uint64_t stepsToDecodeAside = 2;
-    static constexpr std::uint64_t bandsOfAWhole = 3;
-    /// The steps of the game since the device was made.
-    std::uint64_t stepsTaken = 0;
-    Subscription stepsCounted;
-    std::vector<DecodingAside> decodingAside;
-    /// Has the texture's pixels decoded aside for a copy in place of `copy` that holds the levels of `use`; one already
-    /// on its way takes those levels too. False for a texture that is not decoded from a file.
-    bool DecodeAside(const Texture& texture, const GlTexture& copy, const TextureUse& use, bool coarser);
-    /// Begins a copy with the whole picture and the levels of `use`, its whole still to be uploaded, and gives it those of
-    /// its smaller levels that `held`, beginning with the half, has already, copied across rather than made again: the whole
-    /// is all that a page drawn larger for a moment costs. False when `held` lacks some of them.
-    bool StartOverLevelsHeld(GlTexture& copy, const GlTexture& held, const TextureUse& use);
-    /// Makes the copies whose pixels have been decoded aside for `stepsToDecodeAside` steps, or uploads the bands of them that
-    /// are due.
-    void TakeWhatWasDecodedAside();
+    /// Gives the copy the pixels of the texture: those levels that `use` asks for, from `firstLevel` on.
+    void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use);
     /// Counts what the copy has been sampled at, and loads it again with less once it has held more than it was sampled
     /// at for some lists.
     void MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <limits>
 #include <utility>
 
@@ -165,7 +164,6 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
     }
 
     ++listsRealised;
-    TakeWhatWasDecodedAside();
     // A texture that the device draws realises the textures of its own list on the way, so the uses are this call's own.
     const auto uses = UsesOf(list, pictureSize);
     for (const auto& [texture, use] : uses)
@@ -178,13 +176,7 @@ void GlDevice::RealiseTexturesOf(const DrawList& list, Vec2i pictureSize)
             wanted.finestLevel = std::min(wanted.finestLevel, known->firstLevel);
             wanted.coarsestLevel = std::max(wanted.coarsestLevel, known->firstLevel + known->levels - 1);
         }
-        // A copy that lacks a finer level than the list reads draws it while the pixels for one that has it are decoded.
-        const bool servesMeanwhile = decodesAside && known && known->released == released &&
-                                     known->size == texture->shownSize() && known->revision == texture->revision &&
-                                     known->levelled && wanted.finestLevel < known->firstLevel &&
-                                     DecodeAside(*texture, *known, wanted, false);
-        if (!servesMeanwhile)
-            Realise(*texture, texture->shownSize(), wanted);
+        Realise(*texture, texture->shownSize(), wanted);
         auto& copy = *static_cast<GlTexture*>(texture->onDevice.get());
         copy.lastUsed = listsRealised;
         MakeCoarserIfItStaysSo(*texture, copy, use);
@@ -213,8 +205,6 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
 
     // Loaded again with only what it has been sampled at for a while: a picture that was drawn larger for a moment (a
     // camera's zoom, a scene's opening) does not hold the memory of its whole for as long as it shows.
-    if (decodesAside && DecodeAside(texture, copy, wanted, true))
-        return;
     auto coarser = std::make_unique<GlTexture>(released);
     coarser->serial = ++texturesMade;
     coarser->size = copy.size;
@@ -296,138 +286,11 @@ std::vector<std::pair<std::string, std::size_t>> GlDevice::TexturesHeld() const
     return held;
 }
 
-bool GlDevice::DecodeAside(const Texture& texture, const GlTexture& copy, const TextureUse& use, bool coarser)
-{
-    const auto held = texture.weak_from_this();
-    if (held.expired())
-        return false;
-    const auto same = [&held](const DecodingAside& aside) {
-        return !aside.texture.owner_before(held) && !held.owner_before(aside.texture);
-    };
-    if (const auto found = std::ranges::find_if(decodingAside, same); found != decodingAside.end())
-    {
-        // The levels that the lists since it began read, all of them; a copy made coarser takes no finer level than asked.
-        if (!found->coarser)
-        {
-            found->use.finestLevel = std::min(found->use.finestLevel, use.finestLevel);
-            found->use.coarsestLevel = std::max(found->use.coarsestLevel, use.coarsestLevel);
-        }
-        return true;
-    }
-    auto decode = texture.ReadForDecodingAside();
-    if (!decode)
-        return false;
-    decodingAside.push_back({held, copy.serial, texture.revision, use, coarser, stepsTaken,
-                             std::async(std::launch::async, [decode = std::move(decode)] {
-                                 Bitmap pixels = decode();
-                                 constexpr std::uint8_t wholly = 255;
-                                 bool covers = pixels.channels == 4 && !pixels.bytes.empty();
-                                 for (std::size_t alpha = 3; covers && alpha < pixels.bytes.size(); alpha += 4)
-                                     covers = pixels.bytes[alpha] == wholly;
-                                 return std::pair{std::move(pixels), covers};
-                             })});
-    return true;
-}
-
-void GlDevice::TakeWhatWasDecodedAside()
-{
-    std::erase_if(decodingAside, [this](DecodingAside& aside) {
-        if (stepsTaken - aside.startedAt < stepsToDecodeAside)
-            return false;
-        const auto texture = aside.texture.lock();
-        auto* copy = texture ? static_cast<GlTexture*>(texture->onDevice.get()) : nullptr;
-        if (!aside.made)
-        {
-            auto [pixels, covers] = aside.pixels.get();
-            // Gone, loaded again meanwhile or changed since, or not decoded: the next list that reads more loads it as ever.
-            if (!copy || copy->released != released || copy->serial != aside.copySerial || texture->revision != aside.revision ||
-                Vec2i(pixels.width, pixels.height) != texture->size || pixels.bytes.empty())
-                return true;
-            texture->opaque = covers;
-            aside.made = std::make_unique<GlTexture>(released);
-            auto& made = static_cast<GlTexture&>(*aside.made);
-            made.serial = ++texturesMade;
-            made.size = copy->size;
-            made.revision = texture->revision;
-            made.timesMadeCoarser = copy->timesMadeCoarser + (aside.coarser ? 1 : 0);
-            if (!StartOverLevelsHeld(made, *copy, aside.use))
-            {
-                Upload(made, *texture, aside.use, &pixels);
-                aside.rowsUploaded = texture->size.y;
-            }
-            else
-                aside.whole = std::move(pixels);
-        }
-        else if (!copy || copy->released != released || copy->serial != aside.copySerial || texture->revision != aside.revision)
-            return true;
-        auto& made = static_cast<GlTexture&>(*aside.made);
-        const int height = texture->size.y;
-        if (aside.rowsUploaded < height)
-        {
-            // A band of the whole for each step, so that no one frame bears all of it.
-            const std::uint64_t bandsDue = std::min(stepsTaken - aside.startedAt - stepsToDecodeAside + 1, bandsOfAWhole);
-            const int bandRows = (height + static_cast<int>(bandsOfAWhole) - 1) / static_cast<int>(bandsOfAWhole);
-            const int rows = std::min(bandRows * static_cast<int>(bandsDue), height) - aside.rowsUploaded;
-            if (rows <= 0)
-                return false;
-            const std::size_t rowBytes = static_cast<std::size_t>(aside.whole.width) * 4;
-            glBindTexture(GL_TEXTURE_2D, made.name);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, aside.rowsUploaded, aside.whole.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            aside.whole.bytes.data() + rowBytes * static_cast<std::size_t>(aside.rowsUploaded));
-            aside.rowsUploaded += rows;
-            if (aside.rowsUploaded < height)
-                return false;
-        }
-        aside.whole = {};
-        made.lastUsed = copy->lastUsed;
-        made.wantedSince = listsRealised;
-        texture->onDevice = std::move(aside.made);
-        letGoOfCopies = true;
-        return true;
-    });
-}
-
-bool GlDevice::StartOverLevelsHeld(GlTexture& copy, const GlTexture& held, const TextureUse& use)
-{
-    const Vec2i size = held.size;
-    const int levels = std::clamp(use.coarsestLevel + 1, 1, lastMipLevel + 1);
-    if (use.finestLevel != 0 || levels < 2 || !held.levelled || held.bytesPerPixel != 4 || held.firstLevel != 1 ||
-        held.firstLevel + held.levels < levels)
-        return false;
-    copy.levelled = true;
-    copy.bytesPerPixel = 4;
-    copy.firstLevel = 0;
-    copy.levels = levels;
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    for (int level = 0; level < levels; ++level)
-    {
-        const Vec2i levelSize = size >> level;
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levelSize.x, levelSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
-    SampleLevels(levels);
-
-    // The smaller levels are those that the held copy made from the whole, texel for texel.
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    if (!copyFramebuffer)
-        glGenFramebuffers(1, &copyFramebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffer);
-    for (int level = 1; level < levels; ++level)
-    {
-        const Vec2i levelSize = size >> level;
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, held.name, level - held.firstLevel);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, levelSize.x, levelSize.y);
-    }
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    return true;
-}
-
-void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse& use, Bitmap* decoded)
+void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse& use)
 {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     // A streamed picture is shown about its own size, and smaller copies of it would be made anew for every frame.
-    Bitmap pixels = texture.isStreamed ? texture.streamedPixels : decoded ? std::move(*decoded) : texture.LoadBitmap();
+    Bitmap pixels = texture.isStreamed ? texture.streamedPixels : texture.LoadBitmap();
     const bool coloured = pixels.channels == 4;
     const GLenum format = coloured ? GL_RGBA : GL_RED;
     const bool levelled = HasLevels(texture, &pixels) && !texture.isStreamed;

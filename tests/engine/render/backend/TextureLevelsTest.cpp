@@ -1,13 +1,11 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GlDevice.h"
-#include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 namespace engine
 {
@@ -151,54 +149,6 @@ TEST(TextureLevels, APageDrawnLargerThanItsCopyHoldsIsLoadedAgainWhole)
     Texture(pictureSide, pictureSide, LevelDrawing(*page, {60})).ReadPixels();
     EXPECT_EQ(loads, 3) << "the whole serves a smaller drawing too";
     GraphicsDevice::SetCurrent(nullptr);
-}
-
-TEST(TextureLevels, APageFromAFileDrawnLargerThanItsCopyHoldsIsDecodedAsideWhileItsCopyServes)
-{
-    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
-    int loads = 0;
-    const std::string file = Page(loads)->ReadPixels().EncodeToPng();
-    int reads = 0;
-    const auto page = Texture::Decoded(pageSide, pageSide, [&] { return ++reads, file; }, "page.png");
-    // The whole, its half and its quarter, each read.
-    const auto larger = [&] { return LevelDrawing(*page, {420, 135, 70}); };
-    const Bitmap wanted = DrawOnAFreshDevice(larger());
-
-    GlDevice device;
-    device.DecodeAsideWhileCopiesServe(true);
-    GraphicsDevice::SetCurrent(&device);
-    Texture(pictureSide, pictureSide, LevelDrawing(*page, {135})).ReadPixels();
-    const std::size_t halfAndQuarter = device.TextureBytes();
-    const std::uint64_t made = device.TexturesMade();
-    // The frame that first draws it larger, the one after it while it is decoded, and the two while its whole is uploaded
-    // a band a step, draw from the copy that the device has.
-    Bitmap drawn;
-    for (int frame = 0; frame < 4; ++frame)
-    {
-        drawn = Texture(pictureSide, pictureSide, larger()).ReadPixels();
-        EXPECT_EQ(device.TextureBytes(), halfAndQuarter) << "frame " << frame;
-        Loop::Step();
-    }
-    EXPECT_NE(drawn.bytes, wanted.bytes) << "the half magnified";
-    drawn = Texture(pictureSide, pictureSide, larger()).ReadPixels();
-    EXPECT_EQ(device.TexturesMade(), made + 1);
-    EXPECT_EQ(drawn.bytes, wanted.bytes) << "the whole, with the smaller copies that the device had";
-    drawn = Texture(pictureSide, pictureSide, larger()).ReadPixels();
-    EXPECT_EQ(device.TexturesMade(), made + 1) << "the whole serves";
-    GraphicsDevice::SetCurrent(nullptr);
-    EXPECT_EQ(reads, 3) << "the fresh device's reading, the half's, and the one decoded aside";
-
-    // Frames drawn further apart than the steps of the upload, as a scene that steps without drawing shows them: the next
-    // frame takes the whole at once.
-    GlDevice apart;
-    apart.DecodeAsideWhileCopiesServe(true);
-    GraphicsDevice::SetCurrent(&apart);
-    Texture(pictureSide, pictureSide, LevelDrawing(*page, {135})).ReadPixels();
-    Texture(pictureSide, pictureSide, larger()).ReadPixels();
-    Loop::Step(20);
-    drawn = Texture(pictureSide, pictureSide, larger()).ReadPixels();
-    GraphicsDevice::SetCurrent(nullptr);
-    EXPECT_EQ(drawn.bytes, wanted.bytes);
 }
 
 TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsSmallerCopy)
