@@ -402,9 +402,9 @@ def write(chapter, story):
 
     def courtyard_lantern(s):
         # The day's first stage opens where its opening left the hero and Orrin, by the dry fountain, on the words of
-        # the letter that ended the first chapter; then the view and the hero go over to the dark corner, where Tilly,
-        # who set off from the far side of the courtyard as the scene began, waits with her lantern.
-        s.send("Tilly", court, (-1, 0), at=0.0)
+        # the letter that ended the first chapter; then the view and the hero go over to the dark corner, where Tilly
+        # waits with her lantern: she comes the last steps to it as the scene opens, and is there before the view.
+        s.send("Tilly", court, (-1, 0), at=0.0, near=story.WALK_UP)
         here = [(-8, -6), (-4, -8)]
         s.send("Orrin", court, here[1], at=0.0)
         # Bertram makes his way round to his own lantern by the pond meanwhile, to be at it when the next stage opens.
@@ -436,13 +436,14 @@ def write(chapter, story):
                                        "Tilly? Wo ist denn deine mutige Laterne?",
                                        "¿Tilly? ¿Dónde está ese farol tan valiente?",
                                        "Tilly ? Où est donc ta lanterne si courageuse ?"), seconds=2.6)
-        joined(s, "courtyard_lantern", "Player")
-        joined(s, "courtyard_lantern", "Tilly", longest=6.0)
+        # Tilly answers out of the dark at once, while the hero comes the last steps up to her.
+        joined(s, "courtyard_lantern", "Tilly")
         say(s, "Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
                                   "Здесь темнее. Мой фонарь говорит, что ему не страшно. И мне не страшно. Почти.",
                                   "Hier hinten ist es dunkler. Meine Laterne sagt, sie hat keine Angst. Ich auch nicht. Fast nicht.",
                                   "Aquí atrás está más oscuro. Mi farol dice que no tiene miedo. Yo tampoco. Casi.",
                                   "Il fait plus sombre par ici. Ma lanterne dit qu'elle n'a pas peur. Moi non plus. Presque."))
+        joined(s, "courtyard_lantern", "Player")
         s.dialog([
             ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
                                 "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
@@ -819,7 +820,7 @@ def write(chapter, story):
         # home to her greenhouse meanwhile, where its fog will part.
         s.send("Glimmer", glass, GLIMMER_AT_HOME, at=0.2)
         coming_over(s, "courtyard_statue", [("Bertram", (court, (-1, -8))), ("Orrin", (court, (-2, -6))),
-                                            ("Wren", (court, (-3, -8))), ("Player", (court, (-3, -6)))], lift=1.0)
+                                            ("Wren", (court, (-3, -8))), ("Player", (court, (-3, -6)))], lift=1.8)
         s.sound("object_broom_sweep", 2.4, 0.6, at=0.3)
         s.wait(0.8)
         say(s, "Bertram", "Talk", T("Forty. Forty-one. Forty-two. All dusted, madam. Not one of them is any better for it.",
