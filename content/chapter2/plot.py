@@ -158,7 +158,7 @@ def ambient_scenes(chapter, story):
                                    "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
                                    "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?")),
                         ("Joy", T("I'll take that wiggle as a yes.", "Будем считать, что это было «да».",
-                                  "Das Wackeln nehme ich als Ja.", "Ese meneo lo tomo como un sí.",
+                                  "Das Wackeln heißt bestimmt Ja.", "Ese meneo lo tomo como un sí.",
                                   "Je prends ce frémissement pour un oui.")),
                     ], colour="#c8ffd8"), start=205, end=208)
 
@@ -602,7 +602,7 @@ def write(chapter, story):
                                "J'ai voulu déboucher les tuyaux avec mon balai. Le balai a gagné.")),
             ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently. I'll hum it the tune.",
                                "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни. А я напою мотив.",
-                               "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran. Ich summe ihm die Melodie vor.",
+                               "Wasser vergisst seinen Weg nicht, [Player]. Erinnere es nur sanft daran. Ich summe ihm die Melodie vor.",
                                "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad. Yo le tararearé la melodía.",
                                "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement. Je lui fredonnerai l'air.")),
         ])
@@ -658,7 +658,7 @@ def write(chapter, story):
                                 "Bouton a dû la laisser tomber. On le dit à Bertram ?")),
             ("Wren", "Joy", T("Let's let him find it. He'll be so happy he'll polish the pond.",
                               "Пусть сам найдёт. Он так обрадуется, что начистит весь пруд.",
-                              "Soll er ihn selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
+                              "Soll er ihn doch selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
                               "Que la encuentre él. Estará tan contento que pulirá el estanque.",
                               "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
         ])
@@ -780,7 +780,7 @@ def write(chapter, story):
             "Уважаемые жильцы. Говорят, в Люменфолде зажглись огни. Как мило. Помните, однако: пара фонарей — ещё не дом. "
             "В солнцестояние я загляну с рабочими для сноса и очень большой ручкой.",
             "Werte Bewohner. Man hört, in Lumenfold brennen Lichter. Wie reizend. Bedenken Sie: Ein paar Laternen machen "
-            "noch kein Zuhause. Zur Sonnenwende komme ich mit meinen Abrissleuten und einem sehr großen Füller.",
+            "noch kein Zuhause. Zur Sonnenwende beehre ich Sie mit meinen Abrissleuten und einem sehr großen Füller.",
             "Estimados ocupantes. Me dicen que hay luces en Lumenfold. Qué encantador. Recuerden que unos faroles no hacen "
             "un hogar. Pasaré en el solsticio con mis obreros de derribo y una pluma muy grande.",
             "Chers occupants. On me dit qu'il y a des lumières à Lumenfold. Charmant. Rappelez-vous que quelques lanternes "
@@ -903,7 +903,7 @@ def write(chapter, story):
         s.dialog([
             ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
                                "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
-                               "Niemand ließ mich hier rein. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
+                               "Mich hat hier nie jemand reingelassen. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
                                "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
                                "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
             ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
@@ -926,7 +926,7 @@ def write(chapter, story):
             seconds=3.2)
         say(s, "Wren", "Joy", T("Nobody's ever called me head anything. Bertram only ever says \"Mind your head, miss.\"",
                                 "Меня ещё никто не называл главной. Бертрам только и говорит: «Берегите голову, барышня».",
-                                "Mich hat noch nie jemand Ober-irgendwas genannt. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
+                                "Ich war noch nie der Kopf von irgendwas. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
                                 "Nadie me había llamado jefa de nada. Bertram solo me dice: «Cuidado con la cabeza, señorita».",
                                 "Personne ne m'avait jamais appelée « en chef ». Bertram me dit seulement : « Attention à la tête, mademoiselle. »"))
         plot1.closing(s)
@@ -972,7 +972,7 @@ def write(chapter, story):
         s.sound("assistant_breeze", 2.0, 0.5)
         say(s, "Glimmer", "Sad", T("Brrr. Every draught blows me a little thinner.",
                                    "Брррр. Каждый сквозняк меня чуточку задувает.",
-                                   "Brrr. Jeder Luftzug bläst mich ein bisschen dünner.",
+                                   "Brrr. Jeder Luftzug pustet mich ein bisschen mehr aus.",
                                    "Brrr. Cada corriente me apaga un poquito.",
                                    "Brrr. Chaque courant d'air me souffle un peu plus."), seconds=2.8)
         joined(s, "greenhouse_pane_north", "Player", "Wren", "Tilly")
@@ -1053,7 +1053,7 @@ def write(chapter, story):
                                        "Nach Größe? Der wird toben.", "¿Por tamaños? Se pondrá furioso.",
                                        "Par taille ? Il va être furieux."))
         say(s, "Tilly", "Joy", T("He'll be tidy. Like Bertram, but with feathers.", "Она станет аккуратной. Как Бертрам, только в перьях.",
-                                 "Er wird ordentlich. Wie Bertram, nur mit Federn.", "Será ordenado. Como Bertram, pero con plumas.",
+                                 "Dann ist er eben ordentlich. Wie Bertram, nur mit Federn.", "Será ordenado. Como Bertram, pero con plumas.",
                                  "Il sera bien rangé. Comme Bertram, mais avec des plumes."))
 
     def long_bench(s):
@@ -1274,7 +1274,7 @@ def write(chapter, story):
                                  "Bertram... vous portez un plateau de thé dans un hall tout noir ?")),
         ("Bertram", "Talk", T("One must be ready, madam. Guests may come at any moment. Any year now.",
                               "Надо быть готовым, сударыня. Гости могут прийти в любую минуту. Ну, в ближайшие лет десять.",
-                              "Man muss bereit sein, gnädige Frau. Gäste können jeden Augenblick kommen. In den nächsten Jahren bestimmt.",
+                              "Man muss bereit sein, gnädige Frau. Gäste können jeden Augenblick kommen. Spätestens in ein paar Jahren.",
                               "Hay que estar preparado, señora. Los invitados pueden llegar en cualquier momento. Un año de estos.",
                               "Il faut être prêt, madame. Des invités peuvent arriver d'un instant à l'autre. D'une année à l'autre.")),
     ])
@@ -1974,7 +1974,7 @@ def write(chapter, story):
              ("Tilly", "Sad", T("That was my rain. Sorry, book.", "Это мой дождь. Прости, книжка.", "Das war mein Regen. Entschuldige, Buch.",
                                 "Ha sido mi lluvia. Perdona, libro.", "C'était ma pluie. Pardon, livre.")),
              ("Orrin", "Joy", T("Then let us dry it, Tilly. Chapter two is fire.", "Тогда давай её просушим, Тилли. Глава вторая — огонь.",
-                                "Dann trocknen wir es eben, Tilly. Kapitel zwei ist Feuer.",
+                                "Dann trocknen wir es eben, Tilly. In Kapitel zwei geht es um Feuer.",
                                 "Pues vamos a secarlo, Tilly. El capítulo dos es el fuego.",
                                 "Alors faisons-le sécher, Tilly. Le chapitre deux, c'est le feu.")),
              ("Tilly", "Joy", T("A real fire spell! Hands on the wand, think warm, don't sneeze!",
