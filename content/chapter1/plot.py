@@ -256,7 +256,7 @@ def ambient_scenes(chapter, story):
                                    "Живая изгородь — та же мебель, только выросшая. Её тоже надо протирать.",
                                    "Eine Hecke ist auch nur ein Möbelstück, das gewachsen ist. Sie will abgestaubt werden wie jedes andere.",
                                    "Un seto no es más que un mueble que ha crecido. Merece que le quiten el polvo.",
-                                   "Une haie n'est qu'un meuble qui a poussé. Elle mérite d'être époussetée.")),
+                                   "Une haie n'est qu'un meuble qui a poussé. Elle mérite d'être époussetée, comme n'importe quel meuble.")),
                         ("Sad", T("Hold still, sir. Nearly done.", "Не вертитесь, сударь. Почти готово.",
                                   "Stillhalten, mein Herr. Gleich fertig.", "Quieto, señor. Ya casi está.",
                                   "Ne bougez pas, monsieur. J'ai presque fini.")),
@@ -300,7 +300,7 @@ def ambient_scenes(chapter, story):
                                   "А, на носу. Где же ещё быть приличным очкам?",
                                   "Ah. Auf meiner Nase. Wo sollte eine anständige Brille auch sonst sein?",
                                   "Ah. En la nariz. ¿Dónde si no iban a estar unas gafas sensatas?",
-                                  "Ah. Sur mon nez. Où donc des lunettes raisonnables iraient-elles se cacher ?")),
+                                  "Ah. Sur mon nez. Où des lunettes raisonnables seraient-elles, sinon là ?")),
                     ]), start=101, chance="Low")
 
     practice = [
@@ -407,7 +407,7 @@ def write(chapter, story):
         ("Bertram", "Sad", T("After all these years. I may need a moment, madam.", "После стольких лет. Дайте мне минутку, сударыня.",
                              "Nach all den Jahren. Gestatten Sie mir einen Augenblick, gnädige Frau.",
                              "Después de tantos años. Puede que necesite un momento, señora.",
-                             "Après toutes ces années. J'ai peut-être besoin d'un instant, madame.")),
+                             "Après toutes ces années. Il me faudra peut-être un instant, madame.")),
     ]))
 
     # The new game's opening: dusk over the street, every lantern out. She steps up the road out of the dark, looks for
@@ -933,7 +933,7 @@ def write(chapter, story):
                                    "Пойду поставлю чайник, сударыня. Гостья в доме. Подумать только.",
                                    "Ich setze Teewasser auf, gnädige Frau. Ein Gast im Haus. Wer hätte das gedacht.",
                                    "Pondré el hervidor, señora. Una invitada en casa. Quién lo diría.",
-                                   "Je vais mettre la bouilloire, madame. Une invitée dans la maison. Qui l'eût cru."))
+                                   "Je vais faire chauffer l'eau du thé, madame. Une invitée sous ce toit. Qui l'eût cru."))
 
     # Out in the street before the gate, clear of the planters: the cells beside it lie in the fence, and those within
     # stand behind it. The first day leaves the hero there, right before the gate, a step down the road from it, so
@@ -1102,7 +1102,7 @@ def write(chapter, story):
                  "Directo a la puerta principal. Lo he barrido cien veces en mi cabeza. ¡Deja que te ayude!",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête. Laisse-moi t'aider !")),
          ], "CastEasy", ("Wren", "Joy", T("See? Teamwork!", "Видишь? Командная работа!", "Siehst du? Teamarbeit!",
-                                          "¿Ves? ¡Trabajo en equipo!", "Tu vois ? Le travail d'équipe !")),
+                                          "¿Ves? ¡Trabajo en equipo!", "Tu vois ? Ça, c'est du travail d'équipe !")),
                               then=wren_blows, after=write_it_down, coming=("Wren",),
                               before=wren_lands,
                               # The path's nearest cell is Tilly's own place in the garden, to which her practice
@@ -1125,10 +1125,10 @@ def write(chapter, story):
     def all_of_it(s):
         # The lantern burns, and Tilly would like to know how much of it was hers.
         say(s, "Tilly", "Surprise", T("Did I do any of it?", "А я что-нибудь сделала?", "Und was hab ich gemacht?",
-                                      "¿He hecho yo algo?", "Est-ce que j'en ai fait un peu ?"))
+                                      "¿He hecho yo algo?", "Et moi, j'en ai fait un bout ?"))
         say(s, "Player", "Joy", T("The brightest bit, right at the top.", "Самую яркую часть, на самом верху.",
                                   "Das hellste Stück, ganz oben.", "La parte más brillante, la de arriba del todo.",
-                                  "Le plus brillant, tout en haut."))
+                                  "Le bout le plus brillant, tout en haut."))
         say(s, "Tilly", "Joy", T("I'm telling Orrin I did all of it.", "Скажу Оррину, что всё сделала я!",
                                  "Ich erzähle Orrin, dass ich alles gemacht habe.",
                                  "Le diré a Orrin que lo he hecho todo yo.",
@@ -1539,7 +1539,7 @@ def write(chapter, story):
 
     chapter.task(day3, "Windows", 111, garden, "01_area/facade_window_west_v1_icon", [
         (T("Unboard the windows", "Снять доски с окон", "Die Bretter von den Fenstern nehmen",
-           "Quitar las tablas de las ventanas", "Déclouer les fenêtres"), 1,
+           "Quitar las tablas de las ventanas", "Ôter les planches des fenêtres"), 1,
          lambda s: renovation(s, story, "facade_window_west", ["Orrin", "Wren"], [
              ("Wren", "Talk", T("All three at once? Bertram says one must never rush a window.",
                                 "Все три сразу? Бертрам говорит, окна торопить нельзя.",
@@ -1615,7 +1615,7 @@ def write(chapter, story):
                                    "Ключ от парадной двери! И моя почти самая лучшая ложка.",
                                    "Der Haustürschlüssel! Und mein zweitbester Löffel.",
                                    "¡La llave de la puerta! Y mi segunda mejor cucharilla.",
-                                   "La clé de la porte ! Et ma deuxième meilleure cuillère."), seconds=3.0)
+                                   "La clé de la porte ! Et ma deuxième plus belle cuillère."), seconds=3.0)
         s.flag("FrontDoorKeyFound")
         say(s, "Tilly", "Surprise", T("What will Button do with a star?", "А что Пуговка будет делать со звездой?",
                                       "Was macht Knopf denn mit einem Stern?", "¿Qué hará Botón con una estrella?",

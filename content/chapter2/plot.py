@@ -205,7 +205,7 @@ def ambient_scenes(chapter, story):
                                   "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и написано.",
                                   "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht es noch da.",
                                   "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
-                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et c'est écrit à chaque fois.")),
+                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et chaque fois, c'est toujours écrit.")),
                         ("Talk", T("Good. I should hate a deed that changed its mind.",
                                    "Вот и хорошо. Не люблю бумаги, которые передумывают.",
                                    "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
@@ -784,7 +784,7 @@ def write(chapter, story):
             "Estimados ocupantes. Me dicen que hay luces en Lumenfold. Qué encantador. Recuerden que unos faroles no hacen "
             "un hogar. Pasaré en el solsticio con mis obreros de derribo y una pluma muy grande.",
             "Chers occupants. On me dit qu'il y a des lumières à Lumenfold. Charmant. Rappelez-vous que quelques lanternes "
-            "ne font pas un foyer. Je passerai au solstice avec mes démolisseurs et une très grande plume."),
+            "ne font pas un foyer. Je me permettrai de passer au solstice avec mes démolisseurs et une très grande plume."),
             T("Another green seal", "Снова зелёная печать", "Wieder ein grünes Siegel", "Otro sello verde",
               "Encore un sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         say(s, "Wren", "Angry", T("A home? We'll show him a home.", "Не дом? Мы ему покажем дом.",
@@ -905,7 +905,7 @@ def write(chapter, story):
                                "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
                                "Mich hat hier nie jemand reingelassen. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
                                "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
-                               "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
+                               "Personne ne me laissait entrer. « Trop fragile », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
             ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
                                 "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
                                 "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
@@ -928,7 +928,7 @@ def write(chapter, story):
                                 "Меня ещё никто не называл главной. Бертрам только и говорит: «Берегите голову, барышня».",
                                 "Ich war noch nie der Kopf von irgendwas. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
                                 "Nadie me había llamado jefa de nada. Bertram solo me dice: «Cuidado con la cabeza, señorita».",
-                                "Personne ne m'avait jamais appelée « en chef ». Bertram me dit seulement : « Attention à la tête, mademoiselle. »"))
+                                "Personne ne m'avait jamais mise à la tête de quoi que ce soit. Bertram me dit seulement : « Attention à la tête, mademoiselle. »"))
         plot1.closing(s)
 
     chapter.task(day5, "Door", 205, glass, "06_laboratory/greenhouse_door_v1_icon", [
@@ -1459,7 +1459,7 @@ def write(chapter, story):
         s.wait(1.6)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
-        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Pensativamente.", "Avec réflexion."))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Pensativamente.", "Pour réfléchir."))
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
@@ -1479,7 +1479,7 @@ def write(chapter, story):
                                  "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
                                  "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
                                  "Yo nunca duermo la siesta, querida. Descanso los ojos. Pensativamente.",
-                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Avec réflexion.")),
+                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Pour réfléchir.")),
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
