@@ -324,7 +324,7 @@ def ambient_scenes(chapter, story):
                         ("Talk", T("Plan fifteen: a bench. Plan sixteen: a bench, but greener.",
                                    "План пятнадцать: скамейка. План шестнадцать: скамейка, но зеленее.",
                                    "Plan fünfzehn: eine Bank. Plan sechzehn: eine Bank, aber grüner.",
-                                   "Plano quince: un banco. Plano dieciséis: un banco, pero más verde.",
+                                   "Plan quince: un banco. Plan dieciséis: un banco, pero más verde.",
                                    "Plan quinze : un banc. Plan seize : un banc, mais plus vert.")),
                         ("Joy", T("Orrin will like sixteen. He always likes the last one.",
                                   "Оррину понравится шестнадцатый. Ему всегда нравится последний.",
@@ -406,7 +406,7 @@ def write(chapter, story):
                           "Je frappe tous les matins, au cas où. Elle n'a jamais répondu « entrez ».")),
         ("Bertram", "Sad", T("After all these years. I may need a moment, madam.", "После стольких лет. Дайте мне минутку, сударыня.",
                              "Nach all den Jahren. Gestatten Sie mir einen Augenblick, gnädige Frau.",
-                             "Después de tantos años. Puede que necesite un momento, señora.",
+                             "Después de tantos años. Permítame un momento, señora.",
                              "Après toutes ces années. Il me faudra peut-être un instant, madame.")),
     ]))
 
@@ -932,7 +932,7 @@ def write(chapter, story):
         say(s, "Bertram", "Joy", T("I shall put the kettle on, madam. A guest in the house. Fancy that.",
                                    "Пойду поставлю чайник, сударыня. Гостья в доме. Подумать только.",
                                    "Ich setze Teewasser auf, gnädige Frau. Ein Gast im Haus. Wer hätte das gedacht.",
-                                   "Pondré el hervidor, señora. Una invitada en casa. Quién lo diría.",
+                                   "Pondré agua a hervir para el té, señora. Una invitada en casa. Quién lo diría.",
                                    "Je vais faire chauffer l'eau du thé, madame. Une invitée sous ce toit. Qui l'eût cru."))
 
     # Out in the street before the gate, clear of the planters: the cells beside it lie in the fence, and those within
@@ -1406,7 +1406,7 @@ def write(chapter, story):
     def wrens_plans(s):
         # Wren has drawn the bench fourteen times: two of her plans stand on the spot for a moment each.
         s.bubble("Wren", "Joy", T("Wait! I have plans. Plan one!", "Стойте! У меня есть планы. План первый!",
-                                  "Halt! Ich habe Pläne. Plan eins!", "¡Esperad! Tengo planos. ¡Plano uno!",
+                                  "Halt! Ich habe Pläne. Plan eins!", "¡Esperad! Tengo planes. ¡Plan uno!",
                                   "Attendez ! J'ai des plans. Plan un !"), seconds=2.4)
         s.wait(0.6)
         s.sound("object_magic", 1.4, 0.6)
@@ -1414,7 +1414,7 @@ def write(chapter, story):
         s.glow("garden_bench", "#c8ffd8", 2.0)
         s.wait(1.4)
         s.bubble("Wren", "Talk", T("Or plan fourteen. Greener.", "Или план четырнадцатый. Позеленее.",
-                                   "Oder Plan vierzehn. Grüner.", "O el plano catorce. Más verde.",
+                                   "Oder Plan vierzehn. Grüner.", "O el plan catorce. Más verde.",
                                    "Ou le plan quatorze. Plus vert."), seconds=2.4)
         s.wait(0.6)
         s.sound("object_magic", 1.4, 0.6)
