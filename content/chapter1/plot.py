@@ -919,7 +919,7 @@ def write(chapter, story):
         # The gate swings open on the dark garden; Orrin looks in, and Bertram already has a guest in mind.
         s.sound("door_open", 1.6, 0.7)
         say(s, "Orrin", "Joy", T("And beyond it, the garden. It has been asleep even longer than I have.",
-                                 "А за ними — сад. Он спит даже дольше, чем я.",
+                                 "А за ними — сад. Он уснул даже раньше меня.",
                                  "Und dahinter der Garten. Der schläft schon länger als ich, und das will etwas heißen.",
                                  "Y detrás, el jardín. Lleva dormido aún más tiempo que yo.",
                                  "Et derrière, le jardin. Il dort depuis plus longtemps encore que moi."))
