@@ -928,7 +928,7 @@ def write(chapter, story):
                                 "Меня ещё никто не называл главной. Бертрам только и говорит: «Берегите голову, барышня».",
                                 "Ich war noch nie der Kopf von irgendwas. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
                                 "Nadie me había llamado jefa de nada. Bertram solo me dice: «Cuidado con la cabeza, señorita».",
-                                "Personne ne m'avait jamais mise à la tête de quoi que ce soit. Bertram me dit seulement : « Attention à la tête, mademoiselle. »"))
+                                "On ne m'a jamais mise à la tête de rien. Bertram, lui, dit : « Attention à la tête, mademoiselle. »"))
         plot1.closing(s)
 
     chapter.task(day5, "Door", 205, glass, "06_laboratory/greenhouse_door_v1_icon", [
