@@ -158,7 +158,7 @@ def ambient_scenes(chapter, story):
                                    "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
                                    "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?")),
                         ("Joy", T("I'll take that wiggle as a yes.", "Будем считать, что это было «да».",
-                                  "Das Wackeln nehme ich als Ja.", "Ese meneo lo tomo como un sí.",
+                                  "Das Wackeln heißt bestimmt Ja.", "Ese meneo lo tomo como un sí.",
                                   "Je prends ce frémissement pour un oui.")),
                     ], colour="#c8ffd8"), start=205, end=208)
 
@@ -205,7 +205,7 @@ def ambient_scenes(chapter, story):
                                   "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и написано.",
                                   "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht es noch da.",
                                   "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
-                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et c'est écrit à chaque fois.")),
+                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et chaque fois, c'est toujours écrit.")),
                         ("Talk", T("Good. I should hate a deed that changed its mind.",
                                    "Вот и хорошо. Не люблю бумаги, которые передумывают.",
                                    "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
@@ -603,7 +603,7 @@ def write(chapter, story):
                                "J'ai voulu déboucher les tuyaux avec mon balai. Le balai a gagné.")),
             ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently. I'll hum it the tune.",
                                "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни. А я напою мотив.",
-                               "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran. Ich summe ihm die Melodie vor.",
+                               "Wasser vergisst seinen Weg nicht, [Player]. Erinnere es nur sanft daran. Ich summe ihm die Melodie vor.",
                                "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad. Yo le tararearé la melodía.",
                                "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement. Je lui fredonnerai l'air.")),
         ])
@@ -630,7 +630,7 @@ def write(chapter, story):
         say(s, "Wren", "Joy", T("I've got a plan: blow the muck to the far end!",
                                 "У меня план: сдуть всю тину на тот конец!",
                                 "Ich habe einen Plan: den Schlamm ans andere Ende pusten!",
-                                "Tengo un plano: ¡soplar el lodo hasta el otro lado!",
+                                "Tengo un plan: ¡soplar el lodo hasta el otro lado!",
                                 "J'ai un plan : souffler la vase à l'autre bout !"), seconds=2.6)
         s.marker("Wren", "PlayAnimation", "StartWind")
         s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 1.8)
@@ -659,7 +659,7 @@ def write(chapter, story):
                                 "Bouton a dû la laisser tomber. On le dit à Bertram ?")),
             ("Wren", "Joy", T("Let's let him find it. He'll be so happy he'll polish the pond.",
                               "Пусть сам найдёт. Он так обрадуется, что начистит весь пруд.",
-                              "Soll er ihn selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
+                              "Soll er ihn doch selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
                               "Que la encuentre él. Estará tan contento que pulirá el estanque.",
                               "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
         ])
@@ -781,11 +781,11 @@ def write(chapter, story):
             "Уважаемые жильцы. Говорят, в Люменфолде зажглись огни. Как мило. Помните, однако: пара фонарей — ещё не дом. "
             "В солнцестояние я загляну с рабочими для сноса и очень большой ручкой.",
             "Werte Bewohner. Man hört, in Lumenfold brennen Lichter. Wie reizend. Bedenken Sie: Ein paar Laternen machen "
-            "noch kein Zuhause. Zur Sonnenwende komme ich mit meinen Abrissleuten und einem sehr großen Füller.",
+            "noch kein Zuhause. Zur Sonnenwende beehre ich Sie mit meinen Abrissleuten und einem sehr großen Füller.",
             "Estimados ocupantes. Me dicen que hay luces en Lumenfold. Qué encantador. Recuerden que unos faroles no hacen "
             "un hogar. Pasaré en el solsticio con mis obreros de derribo y una pluma muy grande.",
             "Chers occupants. On me dit qu'il y a des lumières à Lumenfold. Charmant. Rappelez-vous que quelques lanternes "
-            "ne font pas un foyer. Je passerai au solstice avec mes démolisseurs et une très grande plume."),
+            "ne font pas un foyer. Je me permettrai de passer au solstice avec mes démolisseurs et une très grande plume."),
             T("Another green seal", "Снова зелёная печать", "Wieder ein grünes Siegel", "Otro sello verde",
               "Encore un sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         say(s, "Wren", "Angry", T("A home? We'll show him a home.", "Не дом? Мы ему покажем дом.",
@@ -869,7 +869,7 @@ def write(chapter, story):
         ("Wren", "Joy", T("Nobody is. So I have made fourteen plans for the day somebody is.",
                           "Никого. Поэтому у меня четырнадцать планов на тот день, когда пустят.",
                           "Niemand. Darum habe ich vierzehn Pläne für den Tag, an dem es doch jemand darf.",
-                          "A nadie. Por eso tengo catorce planos para el día en que dejen entrar a alguien.",
+                          "A nadie. Por eso tengo catorce planes para el día en que dejen entrar a alguien.",
                           "Personne. Alors j'ai fait quatorze plans pour le jour où quelqu'un pourra.")),
     ])
     day5 = chapter.day(5, [("Coins", 350), ("Booster1", 2), ("Crystals", 1)], [[("Booster2", 2), ("InfinityLives", 1)]],
@@ -904,9 +904,9 @@ def write(chapter, story):
         s.dialog([
             ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
                                "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
-                               "Niemand ließ mich hier rein. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
-                               "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
-                               "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
+                               "Mich hat hier nie jemand reingelassen. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
+                               "Nadie me dejaba entrar. «Demasiado frágil», decían. Nunca supe si lo decían por mí o por las plantas.",
+                               "Personne ne me laissait entrer. « Trop fragile », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
             ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
                                 "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
                                 "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
@@ -927,9 +927,9 @@ def write(chapter, story):
             seconds=3.2)
         say(s, "Wren", "Joy", T("Nobody's ever called me head anything. Bertram only ever says \"Mind your head, miss.\"",
                                 "Меня ещё никто не называл главной. Бертрам только и говорит: «Берегите голову, барышня».",
-                                "Mich hat noch nie jemand Ober-irgendwas genannt. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
+                                "Ich war noch nie der Kopf von irgendwas. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
                                 "Nadie me había llamado jefa de nada. Bertram solo me dice: «Cuidado con la cabeza, señorita».",
-                                "Personne ne m'avait jamais appelée « en chef ». Bertram me dit seulement : « Attention à la tête, mademoiselle. »"))
+                                "On ne m'a jamais mise à la tête de rien. Bertram, lui, dit : « Attention à la tête, mademoiselle. »"))
         plot1.closing(s)
 
     chapter.task(day5, "Door", 205, glass, "06_laboratory/greenhouse_door_v1_icon", [
@@ -973,7 +973,7 @@ def write(chapter, story):
         s.sound("assistant_breeze", 2.0, 0.5)
         say(s, "Glimmer", "Sad", T("Brrr. Every draught blows me a little thinner.",
                                    "Брррр. Каждый сквозняк меня чуточку задувает.",
-                                   "Brrr. Jeder Luftzug bläst mich ein bisschen dünner.",
+                                   "Brrr. Jeder Luftzug pustet mich ein bisschen mehr aus.",
                                    "Brrr. Cada corriente me apaga un poquito.",
                                    "Brrr. Chaque courant d'air me souffle un peu plus."), seconds=2.8)
         joined(s, "greenhouse_pane_north", "Player", "Wren", "Tilly")
@@ -1034,17 +1034,17 @@ def write(chapter, story):
         # Plan two follows plan one at once: Wren calls up a breeze to blow the dust off the mended bench, and the
         # dust goes where dust blown by Wren goes.
         say(s, "Wren", "Joy", T("Plan two: blow the dust off!", "План второй: сдуть пыль!", "Plan zwei: den Staub wegpusten!",
-                                "¡Plano dos: soplar el polvo!", "Plan numéro deux : souffler la poussière !"))
+                                "¡Plan dos: soplar el polvo!", "Plan numéro deux : souffler la poussière !"))
         s.marker("Wren", "PlayAnimation", "StartWind")
         s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 2.2)
         s.wait(2.6)
         s.face("Player", story.world(glass, (-5, -3)))
         say(s, "Player", "Surprise", T("And plan three: get it out of my hair?", "А план третий — вытрясти её у меня из волос?",
-                                       "Und Plan drei: ihn aus meinen Haaren holen?", "¿Y el plano tres: sacármelo del pelo?",
+                                       "Und Plan drei: ihn aus meinen Haaren holen?", "¿Y el plan tres: sacármelo del pelo?",
                                        "Et le plan trois : me l'enlever des cheveux ?"))
         s.face("Wren", story.world(glass, (-6, -1)))
         say(s, "Wren", "Joy", T("That's plan fifteen. I'll write it down.", "Это план пятнадцатый. Сейчас запишу.",
-                                "Das ist Plan fünfzehn. Ich schreibe ihn gleich auf.", "Ese es el plano quince. Ahora lo apunto.",
+                                "Das ist Plan fünfzehn. Ich schreibe ihn gleich auf.", "Ese es el plan quince. Ahora lo apunto.",
                                 "Ça, c'est le plan quinze. Je le note tout de suite."))
 
     def buttons_in_rows(s):
@@ -1054,7 +1054,7 @@ def write(chapter, story):
                                        "Nach Größe? Der wird toben.", "¿Por tamaños? Se pondrá furioso.",
                                        "Par taille ? Il va être furieux."))
         say(s, "Tilly", "Joy", T("He'll be tidy. Like Bertram, but with feathers.", "Она станет аккуратной. Как Бертрам, только в перьях.",
-                                 "Er wird ordentlich. Wie Bertram, nur mit Federn.", "Será ordenado. Como Bertram, pero con plumas.",
+                                 "Dann ist er eben ordentlich. Wie Bertram, nur mit Federn.", "Será ordenado. Como Bertram, pero con plumas.",
                                  "Il sera bien rangé. Comme Bertram, mais avec des plumes."))
 
     def long_bench(s):
@@ -1067,12 +1067,12 @@ def write(chapter, story):
         say(s, "Wren", "Surprise", T("Careful, bench! That's only plan one. Thirteen more to go.",
                                      "Осторожно, скамья! Это только план первый. Впереди ещё тринадцать.",
                                      "Vorsicht, Bank! Das ist erst Plan eins. Dreizehn kommen noch.",
-                                     "¡Cuidado, banco! Solo es el plano uno. Faltan trece.",
+                                     "¡Cuidado, banco! Solo es el plan uno. Faltan trece.",
                                      "Attention, l'établi ! Ce n'est que le plan numéro un. Il en reste treize."), seconds=2.8)
         say(s, "Wren", "Talk", T("Seedlings go here, by the light. I've drawn a plan. Fourteen plans, actually.",
                                  "Сюда, к свету, — рассаду. Я нарисовала план. Вообще-то четырнадцать планов.",
                                  "Hierher, ans Licht, kommen die Setzlinge. Ich habe einen Plan gezeichnet. Eigentlich vierzehn.",
-                                 "Los plantones van aquí, junto a la luz. He dibujado un plano. Catorce planos, en realidad.",
+                                 "Los plantones van aquí, junto a la luz. He dibujado un plan. Catorce planes, en realidad.",
                                  "Les semis vont ici, près de la lumière. J'ai dessiné un plan. Quatorze plans, en fait."))
         joined(s, "greenhouse_bench", "Player", "Wren")
         s.dialog([
@@ -1081,12 +1081,12 @@ def write(chapter, story):
             ("Wren", "Joy", T("All of them. In order. Plan one: mend the bench.",
                               "Все. По порядку. План первый: починить скамью.",
                               "Alle. Der Reihe nach. Plan eins: die Bank reparieren.",
-                              "Todos. Por orden. Plano uno: arreglar el banco.",
+                              "Todos. Por orden. Plan uno: arreglar el banco.",
                               "Tous. Dans l'ordre. Plan numéro un : réparer l'établi.")),
         ])
         mended(s, "greenhouse_bench", "CastFire")
         s.wait(0.4)
-        say(s, "Wren", "Joy", T("Plan one: done!", "План первый: готово!", "Plan eins: erledigt!", "¡Plano uno: hecho!",
+        say(s, "Wren", "Joy", T("Plan one: done!", "План первый: готово!", "Plan eins: erledigt!", "¡Plan uno: hecho!",
                                 "Plan numéro un : fait !"), seconds=2.2)
         breeze_plan(s)
         s.sound("assistant_fly", 1.6, 0.7)
@@ -1275,7 +1275,7 @@ def write(chapter, story):
                                  "Bertram... vous portez un plateau de thé dans un hall tout noir ?")),
         ("Bertram", "Talk", T("One must be ready, madam. Guests may come at any moment. Any year now.",
                               "Надо быть готовым, сударыня. Гости могут прийти в любую минуту. Ну, в ближайшие лет десять.",
-                              "Man muss bereit sein, gnädige Frau. Gäste können jeden Augenblick kommen. In den nächsten Jahren bestimmt.",
+                              "Man muss bereit sein, gnädige Frau. Gäste können jeden Augenblick kommen. Spätestens in ein paar Jahren.",
                               "Hay que estar preparado, señora. Los invitados pueden llegar en cualquier momento. Un año de estos.",
                               "Il faut être prêt, madame. Des invités peuvent arriver d'un instant à l'autre. D'une année à l'autre.")),
     ])
@@ -1460,7 +1460,7 @@ def write(chapter, story):
         s.wait(1.6)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
-        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Pensativamente.", "Avec réflexion."))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Pensativamente.", "Pour réfléchir."))
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
@@ -1480,7 +1480,7 @@ def write(chapter, story):
                                  "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
                                  "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
                                  "Yo nunca duermo la siesta, querida. Descanso los ojos. Pensativamente.",
-                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Avec réflexion.")),
+                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Pour réfléchir.")),
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
@@ -1492,7 +1492,7 @@ def write(chapter, story):
         say(s, "Wren", "Joy", T("Round and shiny. I think we all know whose doing that is.",
                                 "Круглое и блестящее. По-моему, все знают, чьих это лап дело.",
                                 "Rund und glänzend. Ich glaube, wir wissen alle, wer dahintersteckt.",
-                                "Redondo y brillante. Creo que todos sabemos de quién es obra.",
+                                "Redondo y brillante. Creo que todos sabemos quién anda detrás de esto.",
                                 "Rond et brillant. Je crois qu'on sait tous qui est derrière ça."))
 
     def monocle(s):
@@ -1976,8 +1976,8 @@ def write(chapter, story):
              ("Tilly", "Sad", T("That was my rain. Sorry, book.", "Это мой дождь. Прости, книжка.", "Das war mein Regen. Entschuldige, Buch.",
                                 "Ha sido mi lluvia. Perdona, libro.", "C'était ma pluie. Pardon, livre.")),
              ("Orrin", "Joy", T("Then let us dry it, Tilly. Chapter two is fire.", "Тогда давай её просушим, Тилли. Глава вторая — огонь.",
-                                "Dann trocknen wir es eben, Tilly. Kapitel zwei ist Feuer.",
-                                "Pues vamos a secarlo, Tilly. El capítulo dos es el fuego.",
+                                "Dann trocknen wir es eben, Tilly. In Kapitel zwei geht es um Feuer.",
+                                "Pues vamos a secarlo, Tilly. El capítulo dos trata del fuego.",
                                 "Alors faisons-le sécher, Tilly. Le chapitre deux, c'est le feu.")),
              ("Tilly", "Joy", T("A real fire spell! Hands on the wand, think warm, don't sneeze!",
                                 "Настоящее огненное заклинание! Руки на палочку, думать о тёплом, не чихать!",
