@@ -755,11 +755,11 @@ def write(chapter, story):
             "Он показывает на усадьбу, на деревню и на «Куда-нибудь».",
             "Er zeigt zum Herrenhaus, zum Dorf und nach „Irgendwo“.",
             "Señala a la mansión, al pueblo y a «Ningún Sitio en Concreto».",
-            "Il indique le manoir, le village et « Nulle Part en Particulier »."))
+            "Il indique le manoir, le village et « N'importe-Où »."))
         say(s, "Tilly", "Surprise", T("Which way is Nowhere in Particular?", "А в какую сторону «Куда-нибудь»?",
                                       "In welche Richtung liegt Irgendwo?",
                                       "¿Hacia dónde queda Ningún Sitio en Concreto?",
-                                      "C'est par où, Nulle Part en Particulier ?"))
+                                      "C'est par où, N'importe-Où ?"))
         say(s, "Player", "Joy", T("Any way you like. That's the trouble with it.", "В какую захочешь. В этом-то и беда.",
                                   "In jede, die du willst. Das ist ja das Dumme daran.",
                                   "Hacia donde quieras. Ese es el problema.", "Par où tu veux. C'est bien le problème."))
@@ -836,7 +836,7 @@ def write(chapter, story):
         s.sound("object_magic", 1.6, 0.5)
         s.wait(0.6)
         say(s, "Tilly", "Surprise", T("There she is! She waved at me!", "Вот она! Она мне помахала!",
-                                      "Da ist sie! Sie hat mir gewinkt!", "¡Ahí está! ¡Me ha saludado!",
+                                      "Da ist sie! Sie hat mir zugewinkt!", "¡Ahí está! ¡Me ha saludado!",
                                       "La voilà ! Elle m'a fait coucou !"))
         say(s, "Orrin", "Joy", T("Off she goes, to wait for us inside. She never did like the cold.",
                                  "Полетела ждать нас в доме. Она никогда не любила холод.",
@@ -1187,7 +1187,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
              ("Tilly", "Talk", T("This one is the house's own lantern. It's been waiting the longest.",
                                  "Это фонарь самого дома. Он ждал дольше всех.",
-                                 "Das ist die eigene Laterne des Hauses. Sie hat am längsten gewartet.",
+                                 "Das ist die Laterne des Hauses selbst. Sie hat am längsten gewartet.",
                                  "Este es el farol de la propia casa. Es el que más ha esperado.",
                                  "C'est la lanterne de la maison elle-même. C'est elle qui attend depuis le plus longtemps.")),
              ("Player", "Joy", T("Then it gets our very best spell. Ready, Tilly?",
@@ -1291,9 +1291,9 @@ def write(chapter, story):
         plays(s, "garden_hedge", "HedgeRustles", 2.4, at=0.3)
         calls_out(s, "Bertram", "Talk", T("Tuesday's dusting did not take, madam. I have begun again from the top.",
                                           "Вторничная чистка не помогла, сударыня. Я начал заново, с верхушки.",
-                                          "Das Abstauben vom Dienstag hat nicht gehalten, gnädige Frau. Ich fange oben neu an.",
+                                          "Das Abstauben vom Dienstag hat nichts genützt, gnädige Frau. Ich fange oben neu an.",
                                           "El plumero del martes no sirvió, señora. He vuelto a empezar por arriba.",
-                                          "Le dépoussiérage de mardi n'a pas tenu, madame. J'ai recommencé par le haut."))
+                                          "Le coup de plumeau de mardi n'a servi à rien, madame. J'ai recommencé par le haut."))
 
     def one_does_what_one_can(s):
         s.time = max(s.time, 3.4)
@@ -1728,7 +1728,7 @@ def write(chapter, story):
                                   "Diesmal sagt sie „Herein“, Wren.", "Esta vez dirá «adelante», Wren.",
                                   "Cette fois, elle répondra « entrez », Wren."))
         say(s, "Wren", "Joy", T("I'll knock anyway. Just in case.", "Я всё равно постучу. На всякий случай.",
-                                "Ich klopfe trotzdem. Nur für den Fall.", "Yo llamaré igual. Por si acaso.",
+                                "Ich klopfe trotzdem. Man weiß ja nie.", "Yo llamaré igual. Por si acaso.",
                                 "Je frapperai quand même. Au cas où."))
         s.sound("object_hammer_knock", 1.4, 0.6, at=s.time - 1.2)
 
@@ -1756,14 +1756,14 @@ def write(chapter, story):
             "если к тому дню она не будет обитаема и освещена. Тёмному старому дому это вряд ли под силу. "
             "С наилучшими пожеланиями, Сайлас Варниш, земельный агент.",
             "An alle, die es angeht. Der Verkauf von Lumenfold ist unterschrieben. Zur Wintersonnenwende wird das Herrenhaus "
-            "abgerissen, es sei denn, es ist bis dahin bewohnt und beleuchtet. Ein dunkles altes Haus schafft das "
-            "kaum. Mit freundlichen Grüßen, Silas Varnish, Grundstücksmakler.",
+            "abgerissen, es sei denn, es ist bis dahin bewohnt und beleuchtet. Was einem dunklen alten Haus wohl "
+            "kaum gelingen dürfte. Mit freundlichen Grüßen, Silas Varnish, Grundstücksmakler.",
             "A quien corresponda. La venta de Lumenfold está firmada. En el solsticio de invierno la mansión será "
             "derribada, salvo que para entonces esté habitada e iluminada. Muy difícil para una casa vieja y oscura. "
             "Atentamente, Silas Varnish, agente inmobiliario.",
             "À qui de droit. La vente de Lumenfold est signée. Au solstice d'hiver, le manoir sera démoli, à moins "
-            "qu'il ne soit d'ici là habité et éclairé. Bien difficile pour une vieille maison sombre. Cordialement, "
-            "Silas Varnish, agent immobilier."),
+            "qu'il ne soit d'ici là habité et éclairé. Ce qui, pour une vieille maison plongée dans le noir, me "
+            "paraît bien difficile. Cordialement, Silas Varnish, agent immobilier."),
             T("A letter in green wax", "Зелёная печать", "Ein grünes Siegel", "Una carta con lacre verde",
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))

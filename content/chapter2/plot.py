@@ -2325,11 +2325,11 @@ def write(chapter, story):
         s.wait(3.6)
         s.bubble("owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
         s.wait(1.6)
-        say(s, "Wren", "Joy", T("She wasn't stealing them, Bertram. She was saving them up.",
+        say(s, "Wren", "Joy", T("He wasn't stealing them, Bertram. He was saving them up.",
                                 "Она их не воровала, Бертрам. Она их копила.",
-                                "Sie hat sie nicht gestohlen, Bertram. Sie hat sie gesammelt.",
+                                "Er hat sie nicht gestohlen, Bertram. Er hat sie aufgehoben.",
                                 "No las robaba, Bertram. Las estaba ahorrando.",
-                                "Elle ne les volait pas, Bertram. Elle les mettait de côté."))
+                                "Il ne les volait pas, Bertram. Il les mettait de côté."))
 
     def the_deed(s):
         s.flag("LumenfoldDeedFound")
