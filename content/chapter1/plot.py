@@ -479,7 +479,7 @@ def write(chapter, story):
                                    "Вот и ты! Подросла, а шляпа всё такая же упрямая.",
                                    "Da bist du ja! Größer geworden, und immer noch derselbe störrische Hut.",
                                    "¡Ahí estás! Más alta, y con el mismo sombrero testarudo.",
-                                   "Te voilà ! Plus grande, et toujours ce chapeau têtu."), seconds=3.0)
+                                   "Te voilà ! Tu as grandi, et ton chapeau n'en fait toujours qu'à sa tête."), seconds=3.0)
         s.wait(3.2)
         s.bubble("Orrin", "Talk", T("Remind an old man of your name, my dear.",
                                     "Напомни-ка старику, как тебя зовут, дорогая.",
@@ -517,7 +517,7 @@ def write(chapter, story):
                 "Maître Orrin ! Votre lettre disait que la lumière s'éteignait. Je ne pensais pas qu'il n'en resterait plus du tout.")),
             ("Orrin", "Sad", T(
                 "The manor's light is the valley's magic, and both grow dimmer every night.",
-                "Свет усадьбы — это волшебство всей долины, и с каждой ночью они гаснут всё сильнее.",
+                "Свет усадьбы и волшебство всей долины — одно и то же, и с каждой ночью их всё меньше.",
                 "Das Licht des Herrenhauses ist der Zauber des Tals, und beide werden jede Nacht schwächer.",
                 "La luz de la mansión es la magia del valle, y las dos se apagan cada noche un poco más.",
                 "La lumière du manoir, c'est la magie de la vallée, et toutes deux faiblissent chaque nuit.")),
@@ -925,9 +925,9 @@ def write(chapter, story):
                                  "Et derrière, le jardin. Il dort depuis plus longtemps encore que moi."))
         say(s, "Player", "Joy", T("Tomorrow, then. Tonight the street has its lights.",
                                   "Значит, завтра. Зато сегодня на улице светло.",
-                                  "Dann morgen. Heute Abend hat die Straße ihre Lichter.",
+                                  "Dann eben morgen. Heute Abend leuchtet wenigstens die Straße.",
                                   "Mañana, entonces. Esta noche la calle ya tiene sus luces.",
-                                  "Demain, alors. Ce soir, la rue a ses lumières."))
+                                  "Demain, alors. Ce soir, la rue au moins est éclairée."))
         s.face("Bertram", story.world(street, (-1, -13)))
         say(s, "Bertram", "Joy", T("I shall put the kettle on, madam. A guest in the house. Fancy that.",
                                    "Пойду поставлю чайник, сударыня. Гостья в доме. Подумать только.",
@@ -1189,7 +1189,7 @@ def write(chapter, story):
                                  "Это фонарь самого дома. Он ждал дольше всех.",
                                  "Das ist die Laterne des Hauses selbst. Sie hat am längsten gewartet.",
                                  "Este es el farol de la propia casa. Es el que más ha esperado.",
-                                 "C'est la lanterne de la maison elle-même. C'est elle qui attend depuis le plus longtemps.")),
+                                 "C'est la lanterne de la maison, la vraie. C'est elle qui attend depuis le plus longtemps.")),
              ("Player", "Joy", T("Then it gets our very best spell. Ready, Tilly?",
                                  "Тогда ему — наше самое лучшее заклинание. Готова, Тилли?",
                                  "Dann bekommt sie unseren allerbesten Zauber. Bereit, Tilly?",
@@ -1437,7 +1437,7 @@ def write(chapter, story):
                                "Завтра разбудим сам дом. Хватит ему жмуриться.",
                                "Morgen wecken wir das Haus selbst. Es hat lange genug die Augen zugemacht.",
                                "Mañana despertaremos a la casa. Ya ha tenido los ojos cerrados bastante tiempo.",
-                               "Demain, nous réveillerons la maison elle-même. Elle a gardé les yeux fermés assez longtemps."),
+                               "Demain, c'est la maison que nous réveillerons. Elle a gardé les yeux fermés assez longtemps."),
              [111]),
         ])
 

@@ -2108,7 +2108,7 @@ def write(chapter, story):
         one_last_fluff(s)
         # Orrin was there all along.
         say(s, "Orrin", "Surprise", T("Tell Orrin what?", "Что не говорить Оррину?", "Was soll Orrin nicht erfahren?",
-                                      "¿Qué no hay que decirle a Orrin?", "Ne pas dire quoi à Orrin ?"), seconds=2.0)
+                                      "¿Qué no hay que decirle a Orrin?", "Qu'est-ce qu'il ne faut pas dire à Orrin ?"), seconds=2.0)
         s.face("Wren", story.world(library, (-3, -3)))
         say(s, "Wren", "Surprise", T("Nothing! Lovely chair!", "Ничего! Чудесное кресло!", "Nichts! Schöner Sessel!",
                                      "¡Nada! ¡Qué sillón tan bonito!", "Rien ! Joli fauteuil !"), seconds=1.8)
@@ -2145,7 +2145,7 @@ def write(chapter, story):
                                  "Pire, mademoiselle. C'est M. Varnish, avec un mètre ruban. Il mesure notre perron.")),
             ("Player", "Angry", T("Let him measure. We've a house to finish. Help me with this rug.",
                                   "Пусть меряет. А нам надо дом доделать. Помогите-ка с ковром.",
-                                  "Soll er doch messen. Wir haben ein Haus fertigzumachen. Und jetzt der Teppich!",
+                                  "Soll er doch messen. Wir haben noch ein Haus herzurichten. Und jetzt der Teppich!",
                                   "Que mida. Nosotros tenemos una casa que terminar. ¡Y ahora, la alfombra!",
                                   "Qu'il mesure. Nous, on a une maison à finir. Aidez-moi avec ce tapis.")),
         ])
