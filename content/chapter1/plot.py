@@ -1738,7 +1738,7 @@ def write(chapter, story):
         s.sound("hero_talk_sad", 1.5, 0.8)
         s.dialog([
             ("Bertram", "Sad", T("The hall, madam. I'm afraid the dark came in and made itself at home.",
-                                 "Холл, сударыня. Боюсь, темнота вошла и устроилась как дома.",
+                                 "Холл, сударыня. Боюсь, темнота вошла и расположилась как у себя дома.",
                                  "Die Halle, gnädige Frau. Ich fürchte, die Dunkelheit ist eingezogen und macht es sich gemütlich.",
                                  "El vestíbulo, señora. Me temo que la oscuridad entró y se instaló como en su casa.",
                                  "Le hall, madame. Je crains que l'obscurité ne soit entrée et ne s'y sente comme chez elle.")),
@@ -1771,7 +1771,7 @@ def write(chapter, story):
             ("Tilly", "Surprise", T("Who is Silas Varnish? Is he a dragon?", "Кто такой Сайлас Варниш? Он дракон?",
                                     "Wer ist Silas Varnish? Ist er ein Drache?", "¿Quién es Silas Varnish? ¿Es un dragón?",
                                     "Qui est Silas Varnish ? C'est un dragon ?")),
-            ("Bertram", "Sad", T("Worse, miss. A land agent.", "Хуже, мисс. Земельный агент.",
+            ("Bertram", "Sad", T("Worse, miss. A land agent.", "Хуже, барышня. Земельный агент.",
                                  "Schlimmer, kleines Fräulein. Ein Grundstücksmakler.", "Peor, señorita. Un agente inmobiliario.",
                                  "Pire, mademoiselle. Un agent immobilier.")),
             ("Player", "Angry", T("Inhabited and lit? Then that is exactly what it will be. Every room of it.",
