@@ -1738,7 +1738,7 @@ def write(chapter, story):
         s.sound("hero_talk_sad", 1.5, 0.8)
         s.dialog([
             ("Bertram", "Sad", T("The hall, madam. I'm afraid the dark came in and made itself at home.",
-                                 "Холл, сударыня. Боюсь, темнота вошла и устроилась как дома.",
+                                 "Холл, сударыня. Боюсь, темнота вошла и расположилась как у себя дома.",
                                  "Die Halle, gnädige Frau. Ich fürchte, die Dunkelheit ist eingezogen und macht es sich gemütlich.",
                                  "El vestíbulo, señora. Me temo que la oscuridad entró y se instaló como en su casa.",
                                  "Le hall, madame. Je crains que l'obscurité ne soit entrée et ne s'y sente comme chez elle.")),
@@ -1771,7 +1771,7 @@ def write(chapter, story):
             ("Tilly", "Surprise", T("Who is Silas Varnish? Is he a dragon?", "Кто такой Сайлас Варниш? Он дракон?",
                                     "Wer ist Silas Varnish? Ist er ein Drache?", "¿Quién es Silas Varnish? ¿Es un dragón?",
                                     "Qui est Silas Varnish ? C'est un dragon ?")),
-            ("Bertram", "Sad", T("Worse, miss. A land agent.", "Хуже, мисс. Земельный агент.",
+            ("Bertram", "Sad", T("Worse, miss. A land agent.", "Хуже, барышня. Земельный агент.",
                                  "Schlimmer, kleines Fräulein. Ein Grundstücksmakler.", "Peor, señorita. Un agente inmobiliario.",
                                  "Pire, mademoiselle. Un agent immobilier.")),
             ("Player", "Angry", T("Inhabited and lit? Then that is exactly what it will be. Every room of it.",
@@ -1788,13 +1788,21 @@ def write(chapter, story):
         ])
         courtyard = "05_pond"
         centre = story.world(courtyard, (-4, -4))
-        # The view stays on the courtyard while the chapter's music plays out, until the scene glides back.
+        # The view stays on the courtyard while the chapter's music plays out, until the scene glides back. Once the
+        # fog has gone, the dry fountain that the next day wakes stirs in its sleep: it gurgles and throws up a spark
+        # of its old magic, twice, and settles again.
         s.camera(centre, story.WIDE_ZOOM, 10.8, blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(courtyard, centre)
         s.sound("fog_dispel", 2.5, 0.9)
         s.music("chapter_end_music", 8.9)
-        s.wait(8.9)
+        s.wait(3.0)
+        for seconds in (1.6, 1.2):
+            s.sound("object_boiler_simmer", 1.6, 0.8)
+            s.glow("courtyard_fountain", colour="#bfe6ff", seconds=2.0)
+            s.burst("courtyard_fountain", seconds=seconds, at=s.time + 0.4)
+            s.wait(2.4)
+        s.wait(1.1)
 
     chapter.task(day3, "Door", 114, garden, "01_area/facade_door_v1_icon", [
         (T("Open the front door", "Открыть парадную дверь", "Die Haustür öffnen", "Abrir la puerta principal",
