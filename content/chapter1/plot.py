@@ -1187,7 +1187,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
              ("Tilly", "Talk", T("This one is the house's own lantern. It's been waiting the longest.",
                                  "Это фонарь самого дома. Он ждал дольше всех.",
-                                 "Das ist die eigene Laterne des Hauses. Sie hat am längsten gewartet.",
+                                 "Das ist die Laterne, die zum Haus gehört. Sie wartet schon am längsten.",
                                  "Este es el farol de la propia casa. Es el que más ha esperado.",
                                  "C'est la lanterne de la maison elle-même. C'est elle qui attend depuis le plus longtemps.")),
              ("Player", "Joy", T("Then it gets our very best spell. Ready, Tilly?",
