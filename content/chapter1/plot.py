@@ -1290,7 +1290,7 @@ def write(chapter, story):
         s.sound("object_broom_sweep", 2.0, 0.6, at=0.3)
         plays(s, "garden_hedge", "HedgeRustles", 2.4, at=0.3)
         calls_out(s, "Bertram", "Talk", T("Tuesday's dusting did not take, madam. I have begun again from the top.",
-                                          "Вторничная чистка не помогла, сударыня. Я начал заново, с верхушки.",
+                                          "Во вторник я её протирал, сударыня, да не впрок. Начал заново, с верхушки.",
                                           "Das Abstauben vom Dienstag hat nichts genützt, gnädige Frau. Ich fange oben neu an.",
                                           "El plumero del martes no sirvió, señora. He vuelto a empezar por arriba.",
                                           "Le coup de plumeau de mardi n'a servi à rien, madame. J'ai recommencé par le haut."))
@@ -1300,7 +1300,7 @@ def write(chapter, story):
         say(s, "Wren", "Joy", T("You dusted a hedge? Twice?", "Вы протирали изгородь? Дважды?",
                                 "Sie haben eine Hecke abgestaubt? Zweimal?", "¿Le ha quitado el polvo a un seto? ¿Dos veces?",
                                 "Vous avez épousseté une haie ? Deux fois ?"))
-        say(s, "Bertram", "Sad", T("One does what one can, Miss Wren.", "Что могу, то и делаю, мисс Рен.",
+        say(s, "Bertram", "Sad", T("One does what one can, Miss Wren.", "Что могу, то и делаю, барышня.",
                                    "Man tut, was man kann, Fräulein Wren.", "Uno hace lo que puede, señorita Wren.",
                                    "On fait ce qu'on peut, mademoiselle Wren."))
         say(s, "Player", "Joy", T("May I try something with more magic in it?", "Можно я попробую что-нибудь поволшебнее?",
@@ -1615,7 +1615,7 @@ def write(chapter, story):
         s.carry("owl", "DoorKey", s.time + KEY_SET_DOWN, at=0.0)
         picked_up = s.time + KEY_SET_DOWN
         say(s, "Bertram", "Joy", T("The front door key! And my second-best spoon.",
-                                   "Ключ от парадной двери! И моя почти самая лучшая ложка.",
+                                   "Ключ от парадной двери! И моя вторая любимая ложка.",
                                    "Der Haustürschlüssel! Und mein zweitbester Löffel.",
                                    "¡La llave de la puerta! Y mi segunda mejor cucharilla.",
                                    "La clé de la porte ! Et ma deuxième plus belle cuillère."), seconds=3.0)

@@ -832,7 +832,7 @@ def write(chapter, story):
         s.dialog([
             ("Orrin", "Talk", T("The lady of the lantern, who built this house. Her lantern fell in a storm.",
                                 "Дама с фонарём, что построила этот дом. Её фонарь упал в бурю.",
-                                "Die Dame mit der Laterne, die dieses Haus gebaut hat. Bei einem Sturm ist ihre Laterne heruntergefallen.",
+                                "Die Laternendame. Sie hat dieses Haus gebaut, und in einem Sturm ist ihre Laterne heruntergefallen.",
                                 "La dama del farol, que construyó esta casa. Su farol cayó en una tormenta.",
                                 "La dame à la lanterne, qui a bâti cette maison. Sa lanterne est tombée pendant un orage.")),
             ("Player", "Joy", T("Then let's give it back to her.", "Тогда вернём ей фонарь.", "Dann geben wir sie ihr zurück.",

@@ -159,3 +159,37 @@ TEST_F(StoryCutscene, ADialogHoldsTheSceneInItsLastSecondUntilItIsRead)
     Controllers::lua->characterDialog->Tap();
     ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 3));
 }
+
+TEST_F(StoryCutscene, ADialogStaysOpenWhileAnotherClipsHoldTakesTheTimeBackBeforeItsStart)
+{
+    // A rain cloud plays for 2.6 s in a clip of 2 s: it holds the time within its last second, from 1 s on, while the
+    // dialog that begins at 1.2 s is already open.
+    const auto pack =
+        support::OpenPack("story", {{"Hello.settings.json", R"({ "class": "Dialog", "leftCharactersPriority": ["Player"],
+        "says": [ { "textTag": "Hello" } ] })"},
+                                    {"Cloud.animator.json", R"({ "states": { "Rain": { "clip": {
+        "length": 2.6, "tracks": { "Drops:*scale": [0.2, 1, 0.2] } } } } })"}});
+    const auto cloud = Instantiate(support::LoadTemplate(
+        R"({ "active": false, "components": { "Animator": { "controller": "story/Cloud" } }, "children": { "Drops": {} } })"));
+    Copy(R"({ "name": "Cloud", "kind": "SpawnPrefab", "clips": [ { "start": 0, "end": 2 } ] },
+        { "name": "Talk", "kind": "Dialog", "clips": [ { "start": 1.2, "end": 3.2, "dialog": "story/Hello" } ] })",
+         false);
+    director->SetBinding("Cloud", cloud);
+    director->Play();
+    ASSERT_TRUE(support::StepUntil([&] { return static_cast<bool>(Controllers::lua->characterDialog); }, 3));
+    const auto window = Controllers::lua->characterDialog;
+    float earliest = director->time();
+    for (int step = 0; step < 4 * engine::Time::stepsPerSecond; ++step)
+    {
+        support::StepSeconds(1.0f / engine::Time::stepsPerSecond);
+        earliest = std::min(earliest, director->time());
+        ASSERT_EQ(Controllers::lua->characterDialog, window) << "the window closed, unread, " << step << " steps on";
+    }
+    EXPECT_LT(earliest, 1.2f) << "the cloud took the time back before the dialog's start";
+    EXPECT_FALSE(cloud->ActiveSelf()) << "the cloud has played out";
+    EXPECT_GE(director->time(), 2.2f) << "and the dialog holds the scene in its own last second";
+    window->Tap();
+    support::StepSeconds(0.1f);
+    window->Tap();
+    ASSERT_TRUE(support::StepUntil([&] { return director->state() == PlayableDirector::State::Stopped; }, 3));
+}

@@ -49,12 +49,19 @@ void DialogMixerBehaviour::Evaluate(const MixerContext& context, std::span<const
         if (!clip)
             continue;
         const bool running = clips->isRunning[i];
-        if (w > last && !running)
+        // Another clip that holds the time (a spawned object playing out its last second, a walk waiting for its walker)
+        // may take it back before the dialog's start: the window stays open, unread, and the time comes back into the
+        // clip as that hold ends. Its lines are said once in a pass of the time; a new play or a jump back from outside
+        // says them anew.
+        const auto reached = context.Reached();
+        const bool said = clips->isStarted[i] && reached && *reached >= clip->start;
+        const bool takenBack = context.IsMoved() && !context.IsJump() && context.Time() < clip->start;
+        if (w > last && !running && !said)
         {
             if (Controllers::lua)
                 Controllers::lua->StartCoroutine(Dialog(clip->dialog, static_cast<int>(i)));
         }
-        else if (w < last && running)
+        else if (w < last && running && !takenBack)
         {
             if (Controllers::lua)
                 Controllers::lua->StartCoroutine(ForceDisappearDialog(static_cast<int>(i)));
