@@ -701,7 +701,7 @@ def write(chapter, story):
                                "Семь. Одна щипала меня каждый вторник. Я её очень любил.",
                                "Sieben. Eine hat mich jeden Dienstag gezwickt. Ich hatte sie sehr gern.",
                                "Siete. Una me picaba todos los martes. Le tenía mucho cariño.",
-                               "Sept. L'une d'elles me pinçait tous les mardis. Je l'aimais beaucoup.")),
+                               "Sept. Une cane me pinçait tous les mardis. Je l'aimais beaucoup.")),
         ])
         mended(s, "pond_bench", "CastFire")
         s.wait(0.4)
@@ -1459,7 +1459,7 @@ def write(chapter, story):
         s.wait(1.6)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
-        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Pensativamente.", "Avec réflexion."))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Reflexionando.", "En réfléchissant."))
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
@@ -1478,8 +1478,8 @@ def write(chapter, story):
              ("Orrin", "Talk", T("I never nap, my dear. I rest my eyes. Thoughtfully.",
                                  "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
                                  "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
-                                 "Yo nunca duermo la siesta, querida. Descanso los ojos. Pensativamente.",
-                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Avec réflexion.")),
+                                 "Yo nunca duermo la siesta, querida. Descanso la vista. Reflexionando.",
+                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. En réfléchissant.")),
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
