@@ -1444,14 +1444,17 @@ def write(chapter, story):
         say(s, "Bertram", "Sad", T("Quite, sir.", "Вот именно, сударь.", "Eben, mein Herr.", "Exacto, señor.", "Justement, monsieur."))
 
     def dusty_armchair(s):
-        # Orrin pats his old chair, and eleven years of dust come up out of it in a cloud.
-        s.sound("object_broom_sweep", 1.6, 0.7)
-        s.glow("hall_armchair", "#b9ad98", 1.8)
-        say(s, "Orrin", "Surprise", T("Goodness. That's not an armchair, it's a cloud of dust with arms.",
-                                      "Батюшки. Это не кресло, а облако пыли с подлокотниками.",
-                                      "Du meine Güte. Das ist kein Sessel, das ist eine Staubwolke mit Armlehnen.",
-                                      "Madre mía. Esto no es un sillón, es una nube de polvo con brazos.",
-                                      "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
+        # Orrin has gone ahead to his old chair and patted it: eleven years of dust come up out of it in a cloud as the
+        # hero comes into the hall, and he calls it what it is before she has reached him.
+        s.sound("object_broom_sweep", 1.6, 0.7, at=0.3)
+        s.wait(0.3)
+        s.glow("hall_armchair", "#b9ad98", 2.4)
+        s.time = 0.0
+        calls_out(s, "Orrin", "Surprise", T("Goodness. That's not an armchair, it's a cloud of dust with arms.",
+                                            "Батюшки. Это не кресло, а облако пыли с подлокотниками.",
+                                            "Du meine Güte. Das ist kein Sessel, das ist eine Staubwolke mit Armlehnen.",
+                                            "Madre mía. Esto no es un sillón, es una nube de polvo con brazos.",
+                                            "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
 
     def resting_his_eyes(s):
         # He opens his book to prove it, and is asleep before the page is turned.
@@ -1467,7 +1470,7 @@ def write(chapter, story):
          lambda s: cleanest_ashes(s)),
         (T("Dust off the armchair", "Выбить пыль из кресла", "Den Sessel abklopfen", "Sacudir el sillón",
            "Dépoussiérer le fauteuil"), 1,
-         lambda s: renovation(s, story, "hall_armchair", ["Orrin"], [
+         lambda s: (dusty_armchair(s), renovation(s, story, "hall_armchair", ["Orrin"], [
              ("Orrin", "Joy", T("Every hearth needs an armchair, and every armchair needs an old magician in it.",
                                 "Каждому камину нужно кресло, а каждому креслу — старый волшебник.",
                                 "Jeder Kamin braucht einen Sessel, und jeder Sessel einen alten Zauberer.",
@@ -1483,7 +1486,7 @@ def write(chapter, story):
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
-                              before=dusty_armchair, after=resting_his_eyes)),
+                              after=resting_his_eyes))),
     ])
 
     def pendulum(s):
