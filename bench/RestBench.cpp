@@ -97,6 +97,12 @@ double CoresAtRest(Window& window, double& framesDrawnASecond)
     return spent / seconds;
 }
 
+/// What the device's copies of textures hold, which the resident whole counts too.
+double TexturesMegabytes()
+{
+    return static_cast<double>(GraphicsDevice::current().TextureBytes()) / (1 << 20);
+}
+
 /// The floor, made once; and what it holds in memory of its own, beyond the libraries that the game maps too.
 bench::Floor& TheFloor(double* ownMegabytes = nullptr)
 {
@@ -307,7 +313,8 @@ void RestOfTheGame(benchmark::State& state)
         TheFloor(&floorHeld);
         held[name] = Megabytes() - floorHeld;
         figures.Add(prefix + "rss_mb", held[name], budgetMegabytes);
-        figures.Add(prefix + "textures_mb", static_cast<double>(GraphicsDevice::current().TextureBytes()) / (1 << 20));
+        held[prefix + "textures"] = TexturesMegabytes();
+        figures.Add(prefix + "textures_mb", held[prefix + "textures"]);
         figures.Add(prefix + "files_mb", Megabytes("RssFile:"));
         // The heap split: what is allocated (the game's and the driver's alike), and what is free but still kept, as the
         // rasteriser's blocks of frames drawn and given back leave it.
@@ -326,11 +333,16 @@ void RestOfTheGame(benchmark::State& state)
         for (const auto& [name, open, budgetToFloor, budgetMegabytes] : scenes)
             if (!measure(name, open, budgetToFloor, budgetMegabytes))
                 return;
-    // Two rounds more, the map left alone after each as above: what it holds after a level wanders by a megabyte or two
-    // from one to the next, and its heap in use by several (the rasteriser's blocks of the frames in hand, taken and given
-    // back as it draws), so the growth is judged on the median of the three maps after the third level and on.
-    std::vector<double> mapsAfter = {held["map_after_three_levels"]};
+    // Two rounds more, the map left alone after each as above: its heap in use wanders by a megabyte or two from one to
+    // the next (the rasteriser's blocks of the frames in hand, taken and given back as it draws), so the growth is judged on
+    // the median of the three maps after the third level and on. The device's copies of the map's own pages are apart from
+    // it: they follow what the map's life drew in the last seconds (a spark drawn larger for a moment, the owl's flight, a
+    // gesture of the hero's), which each change to the game's timing moves, by over a megabyte from one map to the next. That
+    // nothing of the levels stays among them is the device's own test.
+    const auto withoutCopies = [&](const std::string& name) { return held[name] - held[name + "_textures"]; };
+    std::vector<double> mapsAfter = {withoutCopies("map_after_three_levels")};
     std::vector<double> heapsAfter = {held["map_after_three_levels_heap"]};
+    std::vector<double> copiesAfter = {held["map_after_three_levels_textures"]};
     for (int round = 0; round < 2 && !state.error_occurred(); ++round)
     {
         try
@@ -347,7 +359,9 @@ void RestOfTheGame(benchmark::State& state)
         CoresAtRest(window, drawn);
         double floorHeld = 0;
         TheFloor(&floorHeld);
-        mapsAfter.push_back(Megabytes() - floorHeld);
+        const double copies = TexturesMegabytes();
+        mapsAfter.push_back(Megabytes() - floorHeld - copies);
+        copiesAfter.push_back(copies);
         const auto heap = mallinfo2();
         heapsAfter.push_back(static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
     }
@@ -357,9 +371,10 @@ void RestOfTheGame(benchmark::State& state)
     };
     // The first level leaves the map what its first load brought (the pictures that the levels share); the levels after it
     // leave nothing more: the map holds what it held after the first, within a megabyte.
-    figures.Add("map_growth_after_first_level_mb", median(mapsAfter) - held["map_after_level"], 1);
+    figures.Add("map_growth_after_first_level_mb", median(mapsAfter) - withoutCopies("map_after_level"), 1);
     figures.Add("map_heap_growth_after_first_level_mb", median(heapsAfter) - held["map_after_level_heap"]);
-    figures.Add("map_after_five_levels_rss_mb", mapsAfter.back());
+    figures.Add("map_copies_growth_after_first_level_mb", median(copiesAfter) - held["map_after_level_textures"]);
+    figures.Add("map_after_five_levels_rss_mb", mapsAfter.back() + copiesAfter.back());
     // An ordinary level, no lesson in it, left alone: opened as the game opens a level, the manor put away behind it.
     if (!state.error_occurred())
         measure("level", [&] { run(fmt::format("level {}\n", ordinaryLevel).c_str()); }, 1.28, 300);

@@ -256,7 +256,7 @@ def ambient_scenes(chapter, story):
                                    "Живая изгородь — та же мебель, только выросшая. Её тоже надо протирать.",
                                    "Eine Hecke ist auch nur ein Möbelstück, das gewachsen ist. Sie will abgestaubt werden wie jedes andere.",
                                    "Un seto no es más que un mueble que ha crecido. Merece que le quiten el polvo.",
-                                   "Une haie n'est qu'un meuble qui a poussé. Elle mérite d'être époussetée.")),
+                                   "Une haie n'est qu'un meuble qui a poussé. Elle mérite d'être époussetée, comme n'importe quel meuble.")),
                         ("Sad", T("Hold still, sir. Nearly done.", "Не вертитесь, сударь. Почти готово.",
                                   "Stillhalten, mein Herr. Gleich fertig.", "Quieto, señor. Ya casi está.",
                                   "Ne bougez pas, monsieur. J'ai presque fini.")),
@@ -300,7 +300,7 @@ def ambient_scenes(chapter, story):
                                   "А, на носу. Где же ещё быть приличным очкам?",
                                   "Ah. Auf meiner Nase. Wo sollte eine anständige Brille auch sonst sein?",
                                   "Ah. En la nariz. ¿Dónde si no iban a estar unas gafas sensatas?",
-                                  "Ah. Sur mon nez. Où donc des lunettes raisonnables iraient-elles se cacher ?")),
+                                  "Ah. Sur mon nez. Où des lunettes raisonnables seraient-elles, sinon là ?")),
                     ]), start=101, chance="Low")
 
     practice = [
@@ -338,8 +338,8 @@ def ambient_scenes(chapter, story):
                     lambda s: errand(s, story, "Bertram", "facade_door", [
                         ("Talk", T("Forty years on a hook, and one morning in an owl. A key wants a good polish after that.",
                                    "Сорок лет на крючке и одно утро в клюве у совы. После такого ключ надо начистить.",
-                                   "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Danach muss ein Schlüssel "
-                                   "ordentlich poliert werden.",
+                                   "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Da hat ein Schlüssel "
+                                   "eine gründliche Politur verdient.",
                                    "Cuarenta años en un gancho y una mañana en el pico de una lechuza. Esta llave pide "
                                    "un buen pulido.",
                                    "Quarante ans à un crochet, et une matinée dans un bec de chouette. Cette clé mérite "
@@ -401,13 +401,13 @@ def write(chapter, story):
         s, story, "facade_door", ["Bertram", "Wren"], [
         ("Wren", "Joy", T("I knock every morning, just in case. It has never once said \"come in\".",
                           "Я стучу каждое утро, на всякий случай. Она ни разу не сказала «войдите».",
-                          "Ich klopfe jeden Morgen, nur für den Fall. Sie hat noch nie „Herein“ gesagt.",
+                          "Ich klopfe jeden Morgen an, man weiß ja nie. Sie hat noch nie „Herein“ gesagt.",
                           "Llamo todas las mañanas, por si acaso. Nunca me ha dicho «adelante».",
                           "Je frappe tous les matins, au cas où. Elle n'a jamais répondu « entrez ».")),
         ("Bertram", "Sad", T("After all these years. I may need a moment, madam.", "После стольких лет. Дайте мне минутку, сударыня.",
-                             "Nach all den Jahren. Ich brauche vielleicht einen Moment, gnädige Frau.",
-                             "Después de tantos años. Puede que necesite un momento, señora.",
-                             "Après toutes ces années. J'ai peut-être besoin d'un instant, madame.")),
+                             "Nach all den Jahren. Gestatten Sie mir einen Augenblick, gnädige Frau.",
+                             "Después de tantos años. Permítame un momento, señora.",
+                             "Après toutes ces années. Il me faudra peut-être un instant, madame.")),
     ]))
 
     # The new game's opening: dusk over the street, every lantern out. She steps up the road out of the dark, looks for
@@ -755,11 +755,11 @@ def write(chapter, story):
             "Он показывает на усадьбу, на деревню и на «Куда-нибудь».",
             "Er zeigt zum Herrenhaus, zum Dorf und nach „Irgendwo“.",
             "Señala a la mansión, al pueblo y a «Ningún Sitio en Concreto».",
-            "Il indique le manoir, le village et « Nulle Part en Particulier »."))
+            "Il indique le manoir, le village et « N'importe-Où »."))
         say(s, "Tilly", "Surprise", T("Which way is Nowhere in Particular?", "А в какую сторону «Куда-нибудь»?",
                                       "In welche Richtung liegt Irgendwo?",
                                       "¿Hacia dónde queda Ningún Sitio en Concreto?",
-                                      "C'est par où, Nulle Part en Particulier ?"))
+                                      "C'est par où, N'importe-Où ?"))
         say(s, "Player", "Joy", T("Any way you like. That's the trouble with it.", "В какую захочешь. В этом-то и беда.",
                                   "In jede, die du willst. Das ist ja das Dumme daran.",
                                   "Hacia donde quieras. Ese es el problema.", "Par où tu veux. C'est bien le problème."))
@@ -836,7 +836,7 @@ def write(chapter, story):
         s.sound("object_magic", 1.6, 0.5)
         s.wait(0.6)
         say(s, "Tilly", "Surprise", T("There she is! She waved at me!", "Вот она! Она мне помахала!",
-                                      "Da ist sie! Sie hat mir gewinkt!", "¡Ahí está! ¡Me ha saludado!",
+                                      "Da ist sie! Sie hat mir zugewinkt!", "¡Ahí está! ¡Me ha saludado!",
                                       "La voilà ! Elle m'a fait coucou !"))
         say(s, "Orrin", "Joy", T("Off she goes, to wait for us inside. She never did like the cold.",
                                  "Полетела ждать нас в доме. Она никогда не любила холод.",
@@ -919,8 +919,8 @@ def write(chapter, story):
         # The gate swings open on the dark garden; Orrin looks in, and Bertram already has a guest in mind.
         s.sound("door_open", 1.6, 0.7)
         say(s, "Orrin", "Joy", T("And beyond it, the garden. It has been asleep even longer than I have.",
-                                 "А за ними — сад. Он спит даже дольше, чем я.",
-                                 "Und dahinter der Garten. Der schläft noch länger als ich.",
+                                 "А за ними — сад. Он уснул даже раньше меня.",
+                                 "Und dahinter der Garten. Der schläft schon länger als ich, und das will etwas heißen.",
                                  "Y detrás, el jardín. Lleva dormido aún más tiempo que yo.",
                                  "Et derrière, le jardin. Il dort depuis plus longtemps encore que moi."))
         say(s, "Player", "Joy", T("Tomorrow, then. Tonight the street has its lights.",
@@ -931,9 +931,9 @@ def write(chapter, story):
         s.face("Bertram", story.world(street, (-1, -13)))
         say(s, "Bertram", "Joy", T("I shall put the kettle on, madam. A guest in the house. Fancy that.",
                                    "Пойду поставлю чайник, сударыня. Гостья в доме. Подумать только.",
-                                   "Ich setze den Kessel auf, gnädige Frau. Ein Gast im Haus. Wer hätte das gedacht.",
-                                   "Pondré el hervidor, señora. Una invitada en casa. Quién lo diría.",
-                                   "Je vais mettre la bouilloire, madame. Une invitée dans la maison. Qui l'eût cru."))
+                                   "Ich setze Teewasser auf, gnädige Frau. Ein Gast im Haus. Wer hätte das gedacht.",
+                                   "Pondré agua a hervir para el té, señora. Una invitada en casa. Quién lo diría.",
+                                   "Je vais faire chauffer l'eau du thé, madame. Une invitée sous ce toit. Qui l'eût cru."))
 
     # Out in the street before the gate, clear of the planters: the cells beside it lie in the fence, and those within
     # stand behind it. The first day leaves the hero there, right before the gate, a step down the road from it, so
@@ -1080,13 +1080,13 @@ def write(chapter, story):
              ("Player", "Joy", T(
                  "Of course it did. Hedges are like that.",
                  "Конечно, подвинулся. Кусты — они такие.",
-                 "Natürlich ist sie das. So sind Hecken eben.",
+                 "Aber natürlich. So sind Hecken nun mal.",
                  "Claro que sí. Los setos son así.",
                  "Bien sûr qu'elle a bougé. Les haies sont comme ça.")),
              ("Wren", "Talk", T(
                  "I'm Wren, the assistant. The real one, not the one who holds the ladder.",
                  "Я Рен, ассистентка. Настоящая, а не та, что лестницу держит.",
-                 "Ich bin Wren, die Assistentin. Eine echte, keine, die bloß die Leiter hält.",
+                 "Ich bin Wren, die Assistentin. Die echte, nicht die, die bloß die Leiter hält.",
                  "Soy Wren, la asistente. La de verdad, no la que sujeta la escalera.",
                  "Je suis Wren, l'assistante. La vraie, pas celle qui tient l'échelle.")),
              ("Player", "Joy", T(
@@ -1102,7 +1102,7 @@ def write(chapter, story):
                  "Directo a la puerta principal. Lo he barrido cien veces en mi cabeza. ¡Deja que te ayude!",
                  "Tout droit à la porte d'entrée. Je l'ai balayée cent fois dans ma tête. Laisse-moi t'aider !")),
          ], "CastEasy", ("Wren", "Joy", T("See? Teamwork!", "Видишь? Командная работа!", "Siehst du? Teamarbeit!",
-                                          "¿Ves? ¡Trabajo en equipo!", "Tu vois ? Le travail d'équipe !")),
+                                          "¿Ves? ¡Trabajo en equipo!", "Tu vois ? Ça, c'est du travail d'équipe !")),
                               then=wren_blows, after=write_it_down, coming=("Wren",),
                               before=wren_lands,
                               # The path's nearest cell is Tilly's own place in the garden, to which her practice
@@ -1124,11 +1124,11 @@ def write(chapter, story):
 
     def all_of_it(s):
         # The lantern burns, and Tilly would like to know how much of it was hers.
-        say(s, "Tilly", "Surprise", T("Did I do any of it?", "А я что-нибудь сделала?", "Habe ich etwas davon gemacht?",
-                                      "¿He hecho yo algo?", "Est-ce que j'en ai fait un peu ?"))
+        say(s, "Tilly", "Surprise", T("Did I do any of it?", "А я что-нибудь сделала?", "Und was hab ich gemacht?",
+                                      "¿He hecho yo algo?", "Et moi, j'en ai fait un bout ?"))
         say(s, "Player", "Joy", T("The brightest bit, right at the top.", "Самую яркую часть, на самом верху.",
                                   "Das hellste Stück, ganz oben.", "La parte más brillante, la de arriba del todo.",
-                                  "Le plus brillant, tout en haut."))
+                                  "Le bout le plus brillant, tout en haut."))
         say(s, "Tilly", "Joy", T("I'm telling Orrin I did all of it.", "Скажу Оррину, что всё сделала я!",
                                  "Ich erzähle Orrin, dass ich alles gemacht habe.",
                                  "Le diré a Orrin que lo he hecho todo yo.",
@@ -1187,7 +1187,7 @@ def write(chapter, story):
          lambda s: renovation(s, story, "garden_lantern_house", ["Tilly", "Bertram"], [
              ("Tilly", "Talk", T("This one is the house's own lantern. It's been waiting the longest.",
                                  "Это фонарь самого дома. Он ждал дольше всех.",
-                                 "Das ist die eigene Laterne des Hauses. Sie hat am längsten gewartet.",
+                                 "Das ist die Laterne des Hauses selbst. Sie hat am längsten gewartet.",
                                  "Este es el farol de la propia casa. Es el que más ha esperado.",
                                  "C'est la lanterne de la maison elle-même. C'est elle qui attend depuis le plus longtemps.")),
              ("Player", "Joy", T("Then it gets our very best spell. Ready, Tilly?",
@@ -1291,9 +1291,9 @@ def write(chapter, story):
         plays(s, "garden_hedge", "HedgeRustles", 2.4, at=0.3)
         calls_out(s, "Bertram", "Talk", T("Tuesday's dusting did not take, madam. I have begun again from the top.",
                                           "Вторничная чистка не помогла, сударыня. Я начал заново, с верхушки.",
-                                          "Das Abstauben vom Dienstag hat nicht gehalten, gnädige Frau. Ich fange oben neu an.",
+                                          "Das Abstauben vom Dienstag hat nichts genützt, gnädige Frau. Ich fange oben neu an.",
                                           "El plumero del martes no sirvió, señora. He vuelto a empezar por arriba.",
-                                          "Le dépoussiérage de mardi n'a pas tenu, madame. J'ai recommencé par le haut."))
+                                          "Le coup de plumeau de mardi n'a servi à rien, madame. J'ai recommencé par le haut."))
 
     def one_does_what_one_can(s):
         s.time = max(s.time, 3.4)
@@ -1435,7 +1435,7 @@ def write(chapter, story):
         s.dialog([
             ("Orrin", "Joy", T("Tomorrow we wake the house itself. It has kept its eyes shut long enough.",
                                "Завтра разбудим сам дом. Хватит ему жмуриться.",
-                               "Morgen wecken wir das Haus selbst. Es hat die Augen lange genug zugekniffen.",
+                               "Morgen wecken wir das Haus selbst. Es hat lange genug die Augen zugemacht.",
                                "Mañana despertaremos a la casa. Ya ha tenido los ojos cerrados bastante tiempo.",
                                "Demain, nous réveillerons la maison elle-même. Elle a gardé les yeux fermés assez longtemps."),
              [111]),
@@ -1542,11 +1542,11 @@ def write(chapter, story):
 
     chapter.task(day3, "Windows", 111, garden, "01_area/facade_window_west_v1_icon", [
         (T("Unboard the windows", "Снять доски с окон", "Die Bretter von den Fenstern nehmen",
-           "Quitar las tablas de las ventanas", "Déclouer les fenêtres"), 1,
+           "Quitar las tablas de las ventanas", "Ôter les planches des fenêtres"), 1,
          lambda s: renovation(s, story, "facade_window_west", ["Orrin", "Wren"], [
              ("Wren", "Talk", T("All three at once? Bertram says one must never rush a window.",
                                 "Все три сразу? Бертрам говорит, окна торопить нельзя.",
-                                "Alle drei auf einmal? Bertram sagt, ein Fenster darf man nie hetzen.",
+                                "Alle drei auf einmal? Bertram sagt, bei einem Fenster darf man nichts überstürzen.",
                                 "¿Las tres a la vez? Bertram dice que a una ventana nunca hay que meterle prisa.",
                                 "Les trois d'un coup ? Bertram dit qu'il ne faut jamais brusquer une fenêtre.")),
              ("Orrin", "Joy", T("Bertram has never seen a witch in a hurry.",
@@ -1618,7 +1618,7 @@ def write(chapter, story):
                                    "Ключ от парадной двери! И моя почти самая лучшая ложка.",
                                    "Der Haustürschlüssel! Und mein zweitbester Löffel.",
                                    "¡La llave de la puerta! Y mi segunda mejor cucharilla.",
-                                   "La clé de la porte ! Et ma deuxième meilleure cuillère."), seconds=3.0)
+                                   "La clé de la porte ! Et ma deuxième plus belle cuillère."), seconds=3.0)
         s.flag("FrontDoorKeyFound")
         say(s, "Tilly", "Surprise", T("What will Button do with a star?", "А что Пуговка будет делать со звездой?",
                                       "Was macht Knopf denn mit einem Stern?", "¿Qué hará Botón con una estrella?",
@@ -1728,7 +1728,7 @@ def write(chapter, story):
                                   "Diesmal sagt sie „Herein“, Wren.", "Esta vez dirá «adelante», Wren.",
                                   "Cette fois, elle répondra « entrez », Wren."))
         say(s, "Wren", "Joy", T("I'll knock anyway. Just in case.", "Я всё равно постучу. На всякий случай.",
-                                "Ich klopfe trotzdem. Nur für den Fall.", "Yo llamaré igual. Por si acaso.",
+                                "Ich klopfe trotzdem. Man weiß ja nie.", "Yo llamaré igual. Por si acaso.",
                                 "Je frapperai quand même. Au cas où."))
         s.sound("object_hammer_knock", 1.4, 0.6, at=s.time - 1.2)
 
@@ -1756,14 +1756,14 @@ def write(chapter, story):
             "если к тому дню она не будет обитаема и освещена. Тёмному старому дому это вряд ли под силу. "
             "С наилучшими пожеланиями, Сайлас Варниш, земельный агент.",
             "An alle, die es angeht. Der Verkauf von Lumenfold ist unterschrieben. Zur Wintersonnenwende wird das Herrenhaus "
-            "abgerissen, es sei denn, es ist bis dahin bewohnt und beleuchtet. Ein dunkles altes Haus schafft das "
-            "kaum. Mit freundlichen Grüßen, Silas Varnish, Grundstücksmakler.",
+            "abgerissen, es sei denn, es ist bis dahin bewohnt und beleuchtet. Was einem dunklen alten Haus wohl "
+            "kaum gelingen dürfte. Mit freundlichen Grüßen, Silas Varnish, Grundstücksmakler.",
             "A quien corresponda. La venta de Lumenfold está firmada. En el solsticio de invierno la mansión será "
             "derribada, salvo que para entonces esté habitada e iluminada. Muy difícil para una casa vieja y oscura. "
             "Atentamente, Silas Varnish, agente inmobiliario.",
             "À qui de droit. La vente de Lumenfold est signée. Au solstice d'hiver, le manoir sera démoli, à moins "
-            "qu'il ne soit d'ici là habité et éclairé. Bien difficile pour une vieille maison sombre. Cordialement, "
-            "Silas Varnish, agent immobilier."),
+            "qu'il ne soit d'ici là habité et éclairé. Ce qui, pour une vieille maison plongée dans le noir, me "
+            "paraît bien difficile. Cordialement, Silas Varnish, agent immobilier."),
             T("A letter in green wax", "Зелёная печать", "Ein grünes Siegel", "Una carta con lacre verde",
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))

@@ -158,7 +158,7 @@ def ambient_scenes(chapter, story):
                                    "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
                                    "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?")),
                         ("Joy", T("I'll take that wiggle as a yes.", "Будем считать, что это было «да».",
-                                  "Das Wackeln nehme ich als Ja.", "Ese meneo lo tomo como un sí.",
+                                  "Das Wackeln heißt bestimmt Ja.", "Ese meneo lo tomo como un sí.",
                                   "Je prends ce frémissement pour un oui.")),
                     ], colour="#c8ffd8"), start=205, end=208)
 
@@ -205,7 +205,7 @@ def ambient_scenes(chapter, story):
                                   "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и написано.",
                                   "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht es noch da.",
                                   "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
-                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et c'est écrit à chaque fois.")),
+                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et chaque fois, c'est toujours écrit.")),
                         ("Talk", T("Good. I should hate a deed that changed its mind.",
                                    "Вот и хорошо. Не люблю бумаги, которые передумывают.",
                                    "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
@@ -402,9 +402,9 @@ def write(chapter, story):
 
     def courtyard_lantern(s):
         # The day's first stage opens where its opening left the hero and Orrin, by the dry fountain, on the words of
-        # the letter that ended the first chapter; then the view and the hero go over to the dark corner, where Tilly,
-        # who set off from the far side of the courtyard as the scene began, waits with her lantern.
-        s.send("Tilly", court, (-1, 0), at=0.0)
+        # the letter that ended the first chapter; then the view and the hero go over to the dark corner, where Tilly
+        # waits with her lantern: she comes the last steps to it as the scene opens, and is there before the view.
+        s.send("Tilly", court, (-1, 0), at=0.0, near=story.WALK_UP)
         here = [(-8, -6), (-4, -8)]
         s.send("Orrin", court, here[1], at=0.0)
         # Bertram makes his way round to his own lantern by the pond meanwhile, to be at it when the next stage opens.
@@ -436,13 +436,14 @@ def write(chapter, story):
                                        "Tilly? Wo ist denn deine mutige Laterne?",
                                        "¿Tilly? ¿Dónde está ese farol tan valiente?",
                                        "Tilly ? Où est donc ta lanterne si courageuse ?"), seconds=2.6)
-        joined(s, "courtyard_lantern", "Player")
-        joined(s, "courtyard_lantern", "Tilly", longest=6.0)
+        # Tilly answers out of the dark at once, while the hero comes the last steps up to her.
+        joined(s, "courtyard_lantern", "Tilly")
         say(s, "Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
                                   "Здесь темнее. Мой фонарь говорит, что ему не страшно. И мне не страшно. Почти.",
                                   "Hier hinten ist es dunkler. Meine Laterne sagt, sie hat keine Angst. Ich auch nicht. Fast nicht.",
                                   "Aquí atrás está más oscuro. Mi farol dice que no tiene miedo. Yo tampoco. Casi.",
                                   "Il fait plus sombre par ici. Ma lanterne dit qu'elle n'a pas peur. Moi non plus. Presque."))
+        joined(s, "courtyard_lantern", "Player")
         s.dialog([
             ("Player", "Joy", T("Then let's give your lantern a friend.", "Тогда найдём твоему фонарю друга.",
                                 "Dann schenken wir deiner Laterne eine Freundin.", "Entonces busquemos un amigo para tu farol.",
@@ -602,7 +603,7 @@ def write(chapter, story):
                                "J'ai voulu déboucher les tuyaux avec mon balai. Le balai a gagné.")),
             ("Orrin", "Joy", T("Water remembers its way, [Player]. Just remind it gently. I'll hum it the tune.",
                                "Вода помнит свою дорогу, [Player]. Просто мягко ей напомни. А я напою мотив.",
-                               "Wasser kennt seinen Weg, [Player]. Erinnere es nur sanft daran. Ich summe ihm die Melodie vor.",
+                               "Wasser vergisst seinen Weg nicht, [Player]. Erinnere es nur sanft daran. Ich summe ihm die Melodie vor.",
                                "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad. Yo le tararearé la melodía.",
                                "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement. Je lui fredonnerai l'air.")),
         ])
@@ -658,7 +659,7 @@ def write(chapter, story):
                                 "Bouton a dû la laisser tomber. On le dit à Bertram ?")),
             ("Wren", "Joy", T("Let's let him find it. He'll be so happy he'll polish the pond.",
                               "Пусть сам найдёт. Он так обрадуется, что начистит весь пруд.",
-                              "Soll er ihn selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
+                              "Soll er ihn doch selbst finden. Er wird sich so freuen, dass er den ganzen Teich poliert.",
                               "Que la encuentre él. Estará tan contento que pulirá el estanque.",
                               "Laissons-le la trouver. Il sera si content qu'il astiquera l'étang.")),
         ])
@@ -780,11 +781,11 @@ def write(chapter, story):
             "Уважаемые жильцы. Говорят, в Люменфолде зажглись огни. Как мило. Помните, однако: пара фонарей — ещё не дом. "
             "В солнцестояние я загляну с рабочими для сноса и очень большой ручкой.",
             "Werte Bewohner. Man hört, in Lumenfold brennen Lichter. Wie reizend. Bedenken Sie: Ein paar Laternen machen "
-            "noch kein Zuhause. Zur Sonnenwende komme ich mit meinen Abrissleuten und einem sehr großen Füller.",
+            "noch kein Zuhause. Zur Sonnenwende beehre ich Sie mit meinen Abrissleuten und einem sehr großen Füller.",
             "Estimados ocupantes. Me dicen que hay luces en Lumenfold. Qué encantador. Recuerden que unos faroles no hacen "
             "un hogar. Pasaré en el solsticio con mis obreros de derribo y una pluma muy grande.",
             "Chers occupants. On me dit qu'il y a des lumières à Lumenfold. Charmant. Rappelez-vous que quelques lanternes "
-            "ne font pas un foyer. Je passerai au solstice avec mes démolisseurs et une très grande plume."),
+            "ne font pas un foyer. Je me permettrai de passer au solstice avec mes démolisseurs et une très grande plume."),
             T("Another green seal", "Снова зелёная печать", "Wieder ein grünes Siegel", "Otro sello verde",
               "Encore un sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         say(s, "Wren", "Angry", T("A home? We'll show him a home.", "Не дом? Мы ему покажем дом.",
@@ -819,7 +820,7 @@ def write(chapter, story):
         # home to her greenhouse meanwhile, where its fog will part.
         s.send("Glimmer", glass, GLIMMER_AT_HOME, at=0.2)
         coming_over(s, "courtyard_statue", [("Bertram", (court, (-1, -8))), ("Orrin", (court, (-2, -6))),
-                                            ("Wren", (court, (-3, -8))), ("Player", (court, (-3, -6)))], lift=1.0)
+                                            ("Wren", (court, (-3, -8))), ("Player", (court, (-3, -6)))], lift=1.8)
         s.sound("object_broom_sweep", 2.4, 0.6, at=0.3)
         s.wait(0.8)
         say(s, "Bertram", "Talk", T("Forty. Forty-one. Forty-two. All dusted, madam. Not one of them is any better for it.",
@@ -903,9 +904,9 @@ def write(chapter, story):
         s.dialog([
             ("Wren", "Talk", T("Nobody let me in here. \"Too delicate,\" they said. Me or the plants, I never knew.",
                                "Меня сюда не пускали. «Слишком хрупко», говорили. Кто хрупкий, я или растения, — так и не поняла.",
-                               "Niemand ließ mich hier rein. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
-                               "Nadie me dejaba entrar. «Demasiado delicado», decían. Nunca supe si lo decían por mí o por las plantas.",
-                               "Personne ne me laissait entrer. « Trop délicat », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
+                               "Mich hat hier nie jemand reingelassen. „Zu empfindlich“, hieß es. Ob sie mich meinten oder die Pflanzen, weiß ich bis heute nicht.",
+                               "Nadie me dejaba entrar. «Demasiado frágil», decían. Nunca supe si lo decían por mí o por las plantas.",
+                               "Personne ne me laissait entrer. « Trop fragile », disaient-ils. Je n'ai jamais su si c'était moi ou les plantes.")),
             ("Player", "Joy", T("Well, you're the head gardener now. After you.", "Теперь ты главная садовница. Прошу.",
                                 "Jetzt bist du die Obergärtnerin. Nach dir.", "Pues ahora eres la jardinera jefa. Tú primero.",
                                 "Eh bien, tu es la jardinière en chef maintenant. Après toi.")),
@@ -926,9 +927,9 @@ def write(chapter, story):
             seconds=3.2)
         say(s, "Wren", "Joy", T("Nobody's ever called me head anything. Bertram only ever says \"Mind your head, miss.\"",
                                 "Меня ещё никто не называл главной. Бертрам только и говорит: «Берегите голову, барышня».",
-                                "Mich hat noch nie jemand Ober-irgendwas genannt. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
+                                "Ich war noch nie der Kopf von irgendwas. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
                                 "Nadie me había llamado jefa de nada. Bertram solo me dice: «Cuidado con la cabeza, señorita».",
-                                "Personne ne m'avait jamais appelée « en chef ». Bertram me dit seulement : « Attention à la tête, mademoiselle. »"))
+                                "On ne m'a jamais mise à la tête de rien. Bertram, lui, dit : « Attention à la tête, mademoiselle. »"))
         plot1.closing(s)
 
     chapter.task(day5, "Door", 205, glass, "06_laboratory/greenhouse_door_v1_icon", [
@@ -972,7 +973,7 @@ def write(chapter, story):
         s.sound("assistant_breeze", 2.0, 0.5)
         say(s, "Glimmer", "Sad", T("Brrr. Every draught blows me a little thinner.",
                                    "Брррр. Каждый сквозняк меня чуточку задувает.",
-                                   "Brrr. Jeder Luftzug bläst mich ein bisschen dünner.",
+                                   "Brrr. Jeder Luftzug pustet mich ein bisschen mehr aus.",
                                    "Brrr. Cada corriente me apaga un poquito.",
                                    "Brrr. Chaque courant d'air me souffle un peu plus."), seconds=2.8)
         joined(s, "greenhouse_pane_north", "Player", "Wren", "Tilly")
@@ -1053,7 +1054,7 @@ def write(chapter, story):
                                        "Nach Größe? Der wird toben.", "¿Por tamaños? Se pondrá furioso.",
                                        "Par taille ? Il va être furieux."))
         say(s, "Tilly", "Joy", T("He'll be tidy. Like Bertram, but with feathers.", "Она станет аккуратной. Как Бертрам, только в перьях.",
-                                 "Er wird ordentlich. Wie Bertram, nur mit Federn.", "Será ordenado. Como Bertram, pero con plumas.",
+                                 "Dann ist er eben ordentlich. Wie Bertram, nur mit Federn.", "Será ordenado. Como Bertram, pero con plumas.",
                                  "Il sera bien rangé. Comme Bertram, mais avec des plumes."))
 
     def long_bench(s):
@@ -1274,7 +1275,7 @@ def write(chapter, story):
                                  "Bertram... vous portez un plateau de thé dans un hall tout noir ?")),
         ("Bertram", "Talk", T("One must be ready, madam. Guests may come at any moment. Any year now.",
                               "Надо быть готовым, сударыня. Гости могут прийти в любую минуту. Ну, в ближайшие лет десять.",
-                              "Man muss bereit sein, gnädige Frau. Gäste können jeden Augenblick kommen. In den nächsten Jahren bestimmt.",
+                              "Man muss bereit sein, gnädige Frau. Gäste können jeden Augenblick kommen. Spätestens in ein paar Jahren.",
                               "Hay que estar preparado, señora. Los invitados pueden llegar en cualquier momento. Un año de estos.",
                               "Il faut être prêt, madame. Des invités peuvent arriver d'un instant à l'autre. D'une année à l'autre.")),
     ])
@@ -1462,7 +1463,7 @@ def write(chapter, story):
         s.wait(1.6)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
-        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Reflexionando.", "En réfléchissant."))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Reflexionando.", "Pour réfléchir."))
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
@@ -1482,7 +1483,7 @@ def write(chapter, story):
                                  "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
                                  "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
                                  "Yo nunca duermo la siesta, querida. Descanso la vista. Reflexionando.",
-                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. En réfléchissant.")),
+                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Pour réfléchir.")),
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
@@ -1494,7 +1495,7 @@ def write(chapter, story):
         say(s, "Wren", "Joy", T("Round and shiny. I think we all know whose doing that is.",
                                 "Круглое и блестящее. По-моему, все знают, чьих это лап дело.",
                                 "Rund und glänzend. Ich glaube, wir wissen alle, wer dahintersteckt.",
-                                "Redondo y brillante. Creo que todos sabemos de quién es obra.",
+                                "Redondo y brillante. Creo que todos sabemos quién anda detrás de esto.",
                                 "Rond et brillant. Je crois qu'on sait tous qui est derrière ça."))
 
     def monocle(s):
@@ -1978,8 +1979,8 @@ def write(chapter, story):
              ("Tilly", "Sad", T("That was my rain. Sorry, book.", "Это мой дождь. Прости, книжка.", "Das war mein Regen. Entschuldige, Buch.",
                                 "Ha sido mi lluvia. Perdona, libro.", "C'était ma pluie. Pardon, livre.")),
              ("Orrin", "Joy", T("Then let us dry it, Tilly. Chapter two is fire.", "Тогда давай её просушим, Тилли. Глава вторая — огонь.",
-                                "Dann trocknen wir es eben, Tilly. Kapitel zwei ist Feuer.",
-                                "Pues vamos a secarlo, Tilly. El capítulo dos es el fuego.",
+                                "Dann trocknen wir es eben, Tilly. In Kapitel zwei geht es um Feuer.",
+                                "Pues vamos a secarlo, Tilly. El capítulo dos trata del fuego.",
                                 "Alors faisons-le sécher, Tilly. Le chapitre deux, c'est le feu.")),
              ("Tilly", "Joy", T("A real fire spell! Hands on the wand, think warm, don't sneeze!",
                                 "Настоящее огненное заклинание! Руки на палочку, думать о тёплом, не чихать!",
@@ -2327,11 +2328,11 @@ def write(chapter, story):
         s.wait(3.6)
         s.bubble("owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
         s.wait(1.6)
-        say(s, "Wren", "Joy", T("She wasn't stealing them, Bertram. She was saving them up.",
+        say(s, "Wren", "Joy", T("He wasn't stealing them, Bertram. He was saving them up.",
                                 "Она их не воровала, Бертрам. Она их копила.",
-                                "Sie hat sie nicht gestohlen, Bertram. Sie hat sie gesammelt.",
+                                "Er hat sie nicht gestohlen, Bertram. Er hat sie aufgehoben.",
                                 "No las robaba, Bertram. Las estaba ahorrando.",
-                                "Elle ne les volait pas, Bertram. Elle les mettait de côté."))
+                                "Il ne les volait pas, Bertram. Il les mettait de côté."))
 
     def the_deed(s):
         s.flag("LumenfoldDeedFound")

@@ -39,34 +39,18 @@ glm::ivec4 GlDevice::MaskedWithin(const DrawList& list, const Survey& now, std::
     return reach;
 }
 
-bool GlDevice::StencilLikeTheCopies(unsigned target)
-{
-    // The device's own pictures have stencils of the copies' format; the window's is the system's.
-    if (target != 0)
-        return true;
-    if (!windowStencilLikeTheCopies)
-    {
-        GLint stencilBits = 0;
-        GLint depthBits = 0;
-        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
-                                              &stencilBits);
-        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-        windowStencilLikeTheCopies = stencilBits == 8 && depthBits == 0;
-    }
-    return *windowStencilLikeTheCopies;
-}
-
 void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored,
                              const std::vector<glm::ivec4>& rectangles, const Base* from)
 {
     using enum DrawList::Action;
     const std::size_t batches = list.batches().size();
     const Vec2i size = now.size;
-    // The copy's own batches are put back as it holds them, with the sprite masks that they write where the picture's
-    // stencil is as the copy's and takes it by a copy too; else those are written again for the batches after it.
+    // The copy's own batches are put back as it holds them, with the sprite masks that they write where the picture is
+    // one of the device's own, whose stencil is of the copy's format and takes them by a copy too; else those are written
+    // again for the batches after it.
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    const bool masksPutBack = from && from->stencil && target != 0 && StencilLikeTheCopies(static_cast<unsigned>(target));
+    const bool masksPutBack = from && from->stencil && target != 0;
     const auto drawn = [&](std::size_t batch) {
         return batch >= restored || (!masksPutBack && TouchesSpriteMasksAlone(list.batches()[batch].state));
     };
@@ -199,24 +183,14 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
     glStencilMask(masksPutBack ? repaintTileBit : 0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    // The rectangles are marked in the stencil, for the batches drawn once over them all; without a copy they are cleared
-    // to the ground besides.
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
-    glClearStencil(static_cast<GLint>(repaintTileBit));
-    glStencilMask(repaintTileBit);
-    for (const glm::ivec4& r : rectangles)
-    {
-        glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
-        glClear(from ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
-    glClearStencil(0);
-    glEnable(GL_STENCIL_TEST);
+    // The rectangles are marked in the stencil, for the batches drawn once over them all: by the drawing that puts back
+    // what stood still, or else by clearing them, to the ground too where nothing was put back.
     if (from && !copies)
     {
-        glDisable(GL_SCISSOR_TEST);
-        glStencilFunc(GL_ALWAYS, 0, 0);
-        glStencilMask(0);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
+        glStencilMask(repaintTileBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glDisable(GL_BLEND);
         programs.Use(DrawList::Program::Copy, {});
         glBindTexture(GL_TEXTURE_2D, from->picture);
@@ -224,6 +198,20 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
                        BufferOffset(firstPutBack * sizeof(GLuint)));
         glEnable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
+    }
+    else
+    {
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
+        glClearStencil(static_cast<GLint>(repaintTileBit));
+        glStencilMask(repaintTileBit);
+        for (const glm::ivec4& r : rectangles)
+        {
+            glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+            glClear(from ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        glClearStencil(0);
+        glEnable(GL_STENCIL_TEST);
     }
 
     // Batch by batch, and within each rectangle by rectangle: each pixel still sees the batches in their order, and the

@@ -7,6 +7,8 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
+#include <cstdint>
 #include <tuple>
 #include <unordered_map>
 
@@ -23,14 +25,29 @@ const T* EnabledAs(const Component& component)
 }
 
 /// The component as a drawable, when its class is one: found by a cast once for each class, for the order walks every
-/// component of the scene for each camera each frame, where a cast apiece costs more than the rest of the walk.
+/// component of the scene for each camera each frame, where a cast apiece costs more than the rest of the walk. The classes
+/// met last sit in slots of a small table by their addresses, in front of the map of all of them: looking one up in the
+/// map, which divides by its count of buckets, cost as much again as the rest of the walk.
 Drawable* AsDrawable(Component& component)
 {
+    struct Known
+    {
+        const ClassInfo* info = nullptr;
+        bool drawable = false;
+    };
+    static auto& recent = *new std::array<Known, 256>;
     static auto& drawables = *new std::unordered_map<const ClassInfo*, bool>;
-    const auto [known, isNew] = drawables.try_emplace(&component.Class(), false);
-    if (isNew)
-        known->second = dynamic_cast<Drawable*>(&component) != nullptr;
-    return known->second ? static_cast<Drawable*>(&component) : nullptr;
+    const ClassInfo* const info = &component.Class();
+    // A class's description is far larger than 64 bytes, so the bits below those tell none apart.
+    Known& slot = recent[(reinterpret_cast<std::uintptr_t>(info) >> 6) % recent.size()];
+    if (slot.info != info)
+    {
+        const auto [known, isNew] = drawables.try_emplace(info, false);
+        if (isNew)
+            known->second = dynamic_cast<Drawable*>(&component) != nullptr;
+        slot = {info, known->second};
+    }
+    return slot.drawable ? static_cast<Drawable*>(&component) : nullptr;
 }
 
 }

@@ -24,6 +24,7 @@ public:
     using GraphicsDevice::ReadPixels;
     void ReadPixels(const Texture& texture, Bitmap& picture) override;
     std::size_t TextureBytes() const override;
+    std::vector<std::pair<std::string, std::size_t>> TexturesHeld() const override;
     /// Whether the device holds a copy of the texture now.
     bool Holds(const Texture& texture) const;
     /// Sums up the picture that the list would show in the viewport: its meshes, how they are drawn, and which pictures of
@@ -60,6 +61,9 @@ public:
     std::uint64_t PlacedPairsDrawn() const { return placedPairsDrawn; }
     /// How many sprite batches have been read at one level of their textures, the level that every pixel of them reads.
     std::uint64_t BatchesReadAtOneLevel() const { return batchesReadAtOneLevel; }
+    /// How many copies of textures the device has made: each first drawing of a picture, and each loading of it again with
+    /// more or fewer of its levels.
+    std::uint64_t TexturesMade() const { return texturesMade; }
     /// How many times the rasteriser's frames have been taken up again after copies of textures were let go.
     std::uint64_t FramesCycled() const { return framesCycled; }
     /// How many frames have been finished before the next was recorded, as they are while textures come and go.
@@ -240,10 +244,6 @@ private:
     /// base's batches write are written there again first, for the batches after it that they mask.
     void RepaintWithin(const DrawList& list, const Survey& now, std::size_t restored, const std::vector<glm::ivec4>& rectangles,
                        const Base* from);
-    /// Whether the stencil of the framebuffer `target` (0 the window's) is of the copies' format, eight bits and no depth,
-    /// so that the sprite masks that a copy holds are copied into it with its colours. Found once for the window.
-    bool StencilLikeTheCopies(unsigned target);
-    std::optional<bool> windowStencilLikeTheCopies;
     /// The pixels of the rectangle where the sprites masked by the sprite mask of batch `mask` are drawn; an empty box when
     /// none of them is.
     static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);

@@ -276,6 +276,16 @@ std::size_t GlDevice::TextureBytes() const
     return bytes;
 }
 
+std::vector<std::pair<std::string, std::size_t>> GlDevice::TexturesHeld() const
+{
+    std::vector<std::pair<std::string, std::size_t>> held;
+    for (const auto& weak : onDevice)
+        if (const auto texture = weak.lock())
+            if (const auto* copy = static_cast<const GlTexture*>(texture->onDevice.get()); copy && copy->released == released)
+                held.emplace_back(texture->name, copy->Bytes());
+    return held;
+}
+
 void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse& use)
 {
     glBindTexture(GL_TEXTURE_2D, copy.name);

@@ -2,7 +2,11 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine
 {
@@ -41,6 +45,8 @@ public:
     virtual void ReadPixels(const Texture& texture, Bitmap& picture) = 0;
     /// What the device's copies of textures hold, in bytes.
     virtual std::size_t TextureBytes() const { return 0; }
+    /// The textures that the device holds copies of now, each by its name with the bytes of its copy.
+    virtual std::vector<std::pair<std::string, std::size_t>> TexturesHeld() const { return {}; }
     /// With `whole`, readings of the screen are drawn whole, nothing kept of the picture before: as the first frame of a
     /// scene, one after a window closes or one while the camera moves is drawn.
     virtual void SetReadingsDrawnWhole(bool /*whole*/) {}

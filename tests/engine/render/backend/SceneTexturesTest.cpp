@@ -15,7 +15,9 @@
 #include "playtest/script/Script.h"
 #include "support/Support.h"
 
+#include <set>
 #include <sstream>
+#include <string>
 
 namespace game
 {
@@ -80,6 +82,15 @@ TEST(SceneTextures, TheManorsPagesAreLetGoWhileALevelRunsAndLoadedAgainOnTheWayB
         EXPECT_FALSE(device.Holds(*page)) << "a tile of the backdrop out of view";
     EXPECT_FALSE(device.Holds(*Assets::Find<Sprite>("map/manor_backdrop")->texture())) << "the backdrop drawn whole";
     const std::size_t onTheMap = device.TextureBytes();
+    const auto namesHeld = [&] {
+        std::set<std::string> names;
+        // The pictures that the device draws itself (still copies, the font's page) have no name.
+        for (const auto& [name, bytes] : device.TexturesHeld())
+            if (!name.empty())
+                names.insert(name);
+        return names;
+    };
+    const std::set<std::string> mapsOwn = namesHeld();
 
     // Into the next level as a player goes, by the play button and its window.
     ASSERT_TRUE(DrawUntil([] {
@@ -98,6 +109,17 @@ TEST(SceneTextures, TheManorsPagesAreLetGoWhileALevelRunsAndLoadedAgainOnTheWayB
     DrawSeconds(3);
     EXPECT_FALSE(device.Holds(manor)) << "the manor is hidden behind the level";
     EXPECT_TRUE(device.Holds(*board));
+    // The pages of the packs that only the level draws from: the board, its pieces, the goal icons, the level's panels.
+    // Those of the packs that both draw from (the game's shared pictures) may be drawn by the map again.
+    const auto packOf = [](const std::string& page) { return page.substr(0, page.rfind("_page")); };
+    std::set<std::string> mapsPacks;
+    for (const std::string& page : mapsOwn)
+        mapsPacks.insert(packOf(page));
+    std::set<std::string> levelsOwn;
+    for (const std::string& page : namesHeld())
+        if (!mapsPacks.contains(packOf(page)))
+            levelsOwn.insert(page);
+    EXPECT_GE(levelsOwn.size(), 5u);
 
     SceneController::instance()->BackToLocation(false, true, false);
     ASSERT_TRUE(DrawUntil([] {
@@ -107,6 +129,8 @@ TEST(SceneTextures, TheManorsPagesAreLetGoWhileALevelRunsAndLoadedAgainOnTheWayB
     EXPECT_TRUE(device.Holds(manor));
     DrawSeconds(12);
     EXPECT_FALSE(device.Holds(*board)) << "the level's pages are let go on the map";
+    for (const std::string& name : namesHeld())
+        EXPECT_FALSE(levelsOwn.contains(name)) << "the level's " << name << " is still held on the map";
     EXPECT_LT(device.TextureBytes(), onTheMap * 2) << "the level's and the first look's copies are not kept beside the map's";
     GraphicsDevice::SetCurrent(nullptr);
 }
