@@ -1647,7 +1647,7 @@ def write(chapter, story):
              ("Bertram", "Sad", T("On its hook, madam, where it has hung for forty years. Until this morning.",
                                   "На крючке, сударыня, где висел сорок лет. До сегодняшнего утра.",
                                   "An seinem Haken, gnädige Frau, wo er seit vierzig Jahren hängt. Bis heute Morgen.",
-                                  "En su gancho, señora, donde ha colgado cuarenta años. Hasta esta mañana.",
+                                  "En su gancho, señora, donde lleva cuarenta años colgada. Hasta esta mañana.",
                                   "À son crochet, madame, où elle pend depuis quarante ans. Jusqu'à ce matin.")),
          ], after=key_first))),
         (T("Coax the key from the owl", "Выманить ключ у совы", "Der Eule den Schlüssel abschwatzen",

@@ -1178,7 +1178,7 @@ CARERS = {
         "A bronze owl, madam? Button will think it is a relative.",
         "Бронзовая сова, сударыня? Пуговка решит, что это её родственница.",
         "Eine Bronzeeule, gnädige Frau? Knopf wird sie für eine Verwandte halten.",
-        "¿Un búho de bronce, señora? Botón creerá que es de la familia.",
+        "¿Un búho de bronce, señora? Botón lo tomará por un pariente.",
         "Un hibou de bronze, madame ? Bouton va le prendre pour un cousin.")),
     "hall_clock": ("Bertram", "Joy", T(
         "A clock worthy of the hall, madam. It even ticks politely.",

@@ -702,7 +702,7 @@ def write(chapter, story):
                                "Семь. Одна щипала меня каждый вторник. Я её очень любил.",
                                "Sieben. Eine hat mich jeden Dienstag gezwickt. Ich hatte sie sehr gern.",
                                "Siete. Una me picaba todos los martes. Le tenía mucho cariño.",
-                               "Sept. L'une d'elles me pinçait tous les mardis. Je l'aimais beaucoup.")),
+                               "Sept. Une cane me pinçait tous les mardis. Je l'aimais beaucoup.")),
         ])
         mended(s, "pond_bench", "CastFire")
         s.wait(0.4)
@@ -1445,14 +1445,17 @@ def write(chapter, story):
         say(s, "Bertram", "Sad", T("Quite, sir.", "Вот именно, сударь.", "Eben, mein Herr.", "Exacto, señor.", "Justement, monsieur."))
 
     def dusty_armchair(s):
-        # Orrin pats his old chair, and eleven years of dust come up out of it in a cloud.
-        s.sound("object_broom_sweep", 1.6, 0.7)
-        s.glow("hall_armchair", "#b9ad98", 1.8)
-        say(s, "Orrin", "Surprise", T("Goodness. That's not an armchair, it's a cloud of dust with arms.",
-                                      "Батюшки. Это не кресло, а облако пыли с подлокотниками.",
-                                      "Du meine Güte. Das ist kein Sessel, das ist eine Staubwolke mit Armlehnen.",
-                                      "Madre mía. Esto no es un sillón, es una nube de polvo con brazos.",
-                                      "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
+        # Orrin has gone ahead to his old chair and patted it: eleven years of dust come up out of it in a cloud as the
+        # hero comes into the hall, and he calls it what it is before she has reached him.
+        s.sound("object_broom_sweep", 1.6, 0.7, at=0.3)
+        s.wait(0.3)
+        s.glow("hall_armchair", "#b9ad98", 2.4)
+        s.time = 0.0
+        calls_out(s, "Orrin", "Surprise", T("Goodness. That's not an armchair, it's a cloud of dust with arms.",
+                                            "Батюшки. Это не кресло, а облако пыли с подлокотниками.",
+                                            "Du meine Güte. Das ist kein Sessel, das ist eine Staubwolke mit Armlehnen.",
+                                            "Madre mía. Esto no es un sillón, es una nube de polvo con brazos.",
+                                            "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
 
     def resting_his_eyes(s):
         # He opens his book to prove it, and is asleep before the page is turned.
@@ -1460,7 +1463,7 @@ def write(chapter, story):
         s.wait(1.6)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
-        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Pensativamente.", "Pour réfléchir."))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Reflexionando.", "Pour réfléchir."))
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
@@ -1468,7 +1471,7 @@ def write(chapter, story):
          lambda s: cleanest_ashes(s)),
         (T("Dust off the armchair", "Выбить пыль из кресла", "Den Sessel abklopfen", "Sacudir el sillón",
            "Dépoussiérer le fauteuil"), 1,
-         lambda s: renovation(s, story, "hall_armchair", ["Orrin"], [
+         lambda s: (dusty_armchair(s), renovation(s, story, "hall_armchair", ["Orrin"], [
              ("Orrin", "Joy", T("Every hearth needs an armchair, and every armchair needs an old magician in it.",
                                 "Каждому камину нужно кресло, а каждому креслу — старый волшебник.",
                                 "Jeder Kamin braucht einen Sessel, und jeder Sessel einen alten Zauberer.",
@@ -1479,12 +1482,12 @@ def write(chapter, story):
              ("Orrin", "Talk", T("I never nap, my dear. I rest my eyes. Thoughtfully.",
                                  "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
                                  "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
-                                 "Yo nunca duermo la siesta, querida. Descanso los ojos. Pensativamente.",
+                                 "Yo nunca duermo la siesta, querida. Descanso la vista. Reflexionando.",
                                  "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Pour réfléchir.")),
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
-                              before=dusty_armchair, after=resting_his_eyes)),
+                              after=resting_his_eyes))),
     ])
 
     def pendulum(s):

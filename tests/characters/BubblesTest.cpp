@@ -902,6 +902,33 @@ TEST(Bubbles, ABubbleStaysOnTheScreenInEveryPictureWhileTheCameraGlides)
             camera->Owner().SetPosition(view);
             support::StepSeconds(0.3f);
         }
+    // A line said as the camera comes in on its speaker, zooming as it glides (a scene's opening shot): the bubble
+    // swells, and grows with the zoom, on the screen from its first picture.
+    const float size = camera->orthographicSize;
+    for (const float across : {0.3f, 0.38f, -0.38f})
+        for (const int zoom : {60, 100})
+        {
+            SCOPED_TRACE(::testing::Message() << "by " << across << ", zooming to " << zoom);
+            const Vec3 from = camera->Owner().Position();
+            bertram->Owner().SetPosition(
+                Vec3(Vec2(from) + Vec2(across * width, -bertram->offsetVector.y * 0.5f), bertram->Owner().Position().z));
+            Controllers::cameraController->MoveAndZoomTo(from + Vec3(across * width * 0.2f, 0.0f, 0.0f), zoom, 1.2f);
+            support::StepSeconds(0.2f);
+            bertram->Talk("Tea is served in the garden, and the cake is still warm.", "", false, false);
+            for (int frame = 0; frame < 120 && bertram->sayDialog; ++frame)
+            {
+                support::StepSeconds(1.0f / 60);
+                ASSERT_TRUE(bertram->sayDialog);
+                const std::string out = outside(*bertram->sayDialog);
+                ASSERT_EQ(out, "") << "past the screen's edge in picture " << frame;
+            }
+            if (bertram->sayDialog)
+                bertram->sayDialog->Destroy();
+            support::StepSeconds(1.5f);
+            camera->Owner().SetPosition(view);
+            camera->orthographicSize = size;
+            support::StepSeconds(0.5f);
+        }
     StageDirector::forceDisableBehaviours = false;
 }
 

@@ -391,12 +391,17 @@ void TalkWindowController::ChangeScale()
 
 Routine TalkWindowController::ChangeScale(float startScale, float targetScale, float time)
 {
+    // Each size placed again, so that a box growing by an edge of the screen stays inside it.
     for (float t = 0; t < time; t += Time::Delta())
     {
         SetScale(std::lerp(startScale, targetScale, t / time));
+        if (master)
+            SetPosition();
         co_await NextFrame();
     }
     SetScale(targetScale);
+    if (master)
+        SetPosition();
 }
 
 void TalkWindowController::HideUnderWindows()
@@ -871,8 +876,10 @@ Routine TalkWindowController::Appear()
             group->alpha = (_checkForPaused && masterCharacter && masterCharacter->isPaused) ? 0.0f : 1.0f;
     }
     (void)hidden;
-    SetPosition();
+    // Grown to the camera's zoom first, then placed: a box grown after it was placed would reach past the screen's edge
+    // that the placing kept it inside.
     SetScale();
+    SetPosition();
     if (cameraController)
         cameraZoomModifier = cameraController->zoomModifier();
     if (isDisappearForEndTime)
