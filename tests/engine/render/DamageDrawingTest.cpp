@@ -290,26 +290,38 @@ std::shared_ptr<DrawList> Manor(const Texture& stripes, int step, int partsOfASe
     return list;
 }
 
-TEST(DamageDrawing, UnderDriftingFogAllThatLiesBeneathComesFromTheCopyAndAFigureThatMovesElsewhereIsDrawnFromTheGround)
+/// The stripes that the manor's ground, tiles and figures are drawn with.
+AssetRef<Texture> ManorStripes()
 {
     Bitmap stripes(32, 32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             stripes.SetPixel(x, y, (x / 4 + y / 4) % 2 ? Color{0.9f, 0.6f, 0.1f, 1} : Color{0.1f, 0.3f, 0.5f, 0.4f});
-    const auto texture = Texture::FromBitmap(stripes);
+    return Texture::FromBitmap(stripes);
+}
+
+/// Where the clouds' batch stands in a list: the copy holds all the batches before it.
+std::size_t CloudsBatch(const DrawList& list)
+{
+    const auto& batches = list.batches();
+    return static_cast<std::size_t>(std::ranges::find_if(batches,
+                                                         [](const DrawList::Batch& batch) {
+                                                             return batch.state.spriteMask ==
+                                                                    SpriteMaskInteraction::VisibleInsideMask;
+                                                         }) -
+                                    batches.begin());
+}
+
+TEST(DamageDrawing, UnderDriftingFogAllThatLiesBeneathComesFromTheCopyAndAFigureThatMovesElsewhereIsDrawnFromTheGround)
+{
+    const auto texture = ManorStripes();
     constexpr int steps = 10;
 
     const auto whole = EachDrawnWhole(steps, [&](int step) { return Manor(*texture, step); });
     // The clouds' batch: the copy holds all before it, the figure and the mask among them.
     const auto list = Manor(*texture, 0);
-    const auto& batches = list->batches();
-    const auto clouds = static_cast<std::size_t>(std::ranges::find_if(batches,
-                                                                      [](const DrawList::Batch& batch) {
-                                                                          return batch.state.spriteMask ==
-                                                                                 SpriteMaskInteraction::VisibleInsideMask;
-                                                                      }) -
-                                                 batches.begin());
-    ASSERT_LT(clouds, batches.size());
+    const auto clouds = CloudsBatch(*list);
+    ASSERT_LT(clouds, list->batches().size());
 
     GlDevice device;
     GraphicsDevice::SetCurrent(&device);
@@ -331,11 +343,7 @@ TEST(DamageDrawing, UnderDriftingFogAllThatLiesBeneathComesFromTheCopyAndAFigure
 
 TEST(DamageDrawing, AFigureIdlingUnderACloudShowsEachStepAndTheCopiesFollowTheCamera)
 {
-    Bitmap stripes(32, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            stripes.SetPixel(x, y, (x / 4 + y / 4) % 2 ? Color{0.9f, 0.6f, 0.1f, 1} : Color{0.1f, 0.3f, 0.5f, 0.4f});
-    const auto texture = Texture::FromBitmap(stripes);
+    const auto texture = ManorStripes();
     // Eight parts within the same few tiles: together they change no more of the picture than one does. The camera glides
     // at steps 5 and 6, and rests again from there.
     constexpr int parts = 8;
@@ -344,14 +352,8 @@ TEST(DamageDrawing, AFigureIdlingUnderACloudShowsEachStepAndTheCopiesFollowTheCa
     const auto frame = [&](int step) { return Manor(*texture, step, parts, camera(step)); };
     const auto whole = EachDrawnWhole(steps, frame);
     const auto list = frame(0);
-    const auto& batches = list->batches();
-    const auto clouds = static_cast<std::size_t>(std::ranges::find_if(batches,
-                                                                      [](const DrawList::Batch& batch) {
-                                                                          return batch.state.spriteMask ==
-                                                                                 SpriteMaskInteraction::VisibleInsideMask;
-                                                                      }) -
-                                                 batches.begin());
-    ASSERT_LT(clouds, batches.size());
+    const auto clouds = CloudsBatch(*list);
+    ASSERT_LT(clouds, list->batches().size());
 
     GlDevice device;
     GraphicsDevice::SetCurrent(&device);
