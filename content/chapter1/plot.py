@@ -1441,6 +1441,14 @@ def write(chapter, story):
              [111]),
         ])
 
+    def book_shaped_dent(s):
+        # Tilly is at the bench first and calls the others over while Orrin comes up the path.
+        calls_out(s, "Tilly", "Surprise", T("Orrin, hurry! There's a bench here with a book-shaped dent in it!",
+                                            "Оррин, скорее! Тут скамейка, а на ней вмятина в форме книжки!",
+                                            "Orrin, schnell! Hier ist eine Bank mit einer Delle in Buchform!",
+                                            "¡Orrin, corra! ¡Aquí hay un banco con un hueco con forma de libro!",
+                                            "Orrin, vite ! Il y a un banc avec un creux en forme de livre !"))
+
     chapter.task(day2, "GardenBench", 110, garden, "01_area/garden_bench_v1_icon", [
         (T("Mend the garden bench", "Починить садовую скамейку", "Die Gartenbank reparieren",
            "Arreglar el banco del jardín", "Réparer le banc du jardin"), 1,
@@ -1459,7 +1467,7 @@ def write(chapter, story):
                                 "Gracias, Tilly. Creo.", "Merci, Tilly. Je crois.")),
          ], "CastFire", ("Orrin", "Joy", T("Ah. Just as I remember.", "Ах. Совсем как раньше.", "Ah. Genau wie früher.",
                                            "Ah. Tal como lo recuerdo.", "Ah. Comme dans mon souvenir.")),
-                              then=wrens_plans, after=the_house_next,
+                              before=book_shaped_dent, then=wrens_plans, after=the_house_next,
                               # About the bench on the grass, clear of the path behind it, whose edge would hide all
                               # of Wren but her head, each in a column of their own: they all come from the planter's
                               # side, Orrin last, so he takes the near place and the hero, who comes first, goes
