@@ -1691,16 +1691,16 @@ def write(chapter, story):
                                     "Die sauberste Veranda im ganzen Tal.", "Es el porche más limpio del valle.",
                                     "C'est le perron le plus propre de la vallée."), seconds=2.8)
         s.wait(3.0)
-        # The broom sets her down where it likes, and she makes the best of it.
+        # The wind drops her where it likes, and she makes the best of it.
         s.sound("assistant_fly", 1.6, 0.8)
         s.walk("Wren", garden, (-3, -3))
         s.wait(1.2)
         s.face("Wren", story.world(garden, (-2, -4)))
-        say(s, "Wren", "Joy", T("And... a perfect landing! You saw that, didn't you?",
-                                "И... идеальная посадка! Ты же видела?",
-                                "Und... eine perfekte Landung! Das hast du gesehen, oder?",
-                                "Y... ¡un aterrizaje perfecto! Lo has visto, ¿verdad?",
-                                "Et... un atterrissage parfait ! Tu as vu, hein ?"))
+        say(s, "Wren", "Joy", T("And... a perfect stop! You saw that, didn't you?",
+                                "И... идеальная остановка! Ты же видела?",
+                                "Und... eine perfekte Bremsung! Das hast du gesehen, oder?",
+                                "Y... ¡un frenazo perfecto! Lo has visto, ¿verdad?",
+                                "Et... un arrêt parfait ! Tu as vu, hein ?"))
         say(s, "Player", "Joy", T("I saw. So did the flower bed.", "Видела. И клумба тоже видела.",
                                   "Hab ich. Das Blumenbeet auch.", "Lo he visto. Y el parterre también.",
                                   "J'ai vu. Le massif de fleurs aussi."))
@@ -1712,11 +1712,11 @@ def write(chapter, story):
         (T("Sweep the porch with Wren", "Подмести крыльцо вместе с Рен", "Mit Wren die Veranda fegen",
            "Barrer el porche con Wren", "Balayer le perron avec Wren"), 1,
          lambda s: story_beat(s, story, garden, (-1, -4), ["Wren"], [
-             ("Wren", "Talk", T("Let me do the porch. With the broom. Flying. Please watch, it's very professional.",
-                                "Крыльцо я беру на себя. Метлой. В полёте. Смотри, это очень профессионально.",
-                                "Lass mich die Veranda machen. Mit dem Besen. Im Flug. Schau zu, das ist sehr professionell.",
-                                "Déjame el porche a mí. Con la escoba. Volando. Mira, es muy profesional.",
-                                "Laisse-moi le perron. Avec le balai. En volant. Regarde, c'est très professionnel.")),
+             ("Wren", "Talk", T("Let me do the porch. With the broom and a little wind spell. Please watch, it's very professional.",
+                                "Крыльцо я беру на себя. Метлой и капелькой ветра. Смотри, это очень профессионально.",
+                                "Lass mich die Veranda machen. Mit dem Besen und einem kleinen Windzauber. Schau zu, das ist sehr professionell.",
+                                "Déjame el porche a mí. Con la escoba y un hechizo de viento pequeñito. Mira, es muy profesional.",
+                                "Laisse-moi le perron. Avec le balai et un petit sort de vent. Regarde, c'est très professionnel.")),
              ("Player", "Joy", T("I'm watching. From a safe distance.", "Смотрю. С безопасного расстояния.",
                                  "Ich schaue zu. Aus sicherer Entfernung.", "Te miro. Desde una distancia prudente.",
                                  "Je regarde. À bonne distance.")),
