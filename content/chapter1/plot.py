@@ -1548,6 +1548,14 @@ def write(chapter, story):
     # in the roof, above Orrin's words (the landing's is behind them).
     HOUSE_LAMPS_SEEN = ("HouseLights.Parlour.Heart", "HouseLights.DormerWest.Heart", "HouseLights.DormerEast.Heart")
 
+    def boards_creak(s):
+        # Wren, under the middle window first, hears the boards creak while the others come up the path.
+        calls_out(s, "Wren", "Surprise", T("Listen! The boards are creaking. The house wants to look out!",
+                                           "Слышите? Доски скрипят. Дому хочется выглянуть наружу!",
+                                           "Hört ihr? Die Bretter knarren. Das Haus will hinausschauen!",
+                                           "¿Lo oís? Las tablas crujen. ¡La casa quiere asomarse!",
+                                           "Vous entendez ? Les planches grincent. La maison veut regarder dehors !"))
+
     chapter.task(day3, "Windows", 111, garden, "01_area/facade_window_west_v1_icon", [
         (T("Unboard the windows", "Снять доски с окон", "Die Bretter von den Fenstern nehmen",
            "Quitar las tablas de las ventanas", "Ôter les planches des fenêtres"), 1,
@@ -1564,7 +1572,7 @@ def write(chapter, story):
                                 "Bertram n'a jamais vu une sorcière pressée.")),
          ], "RainbowCast", ("Orrin", "Joy", T("The house can see again.", "Дом снова видит.", "Das Haus kann wieder sehen.",
                                               "La casa vuelve a ver.", "La maison y voit de nouveau clair.")),
-                              then=boards_come_off, during=house_wakes,
+                              before=boards_creak, then=boards_come_off, during=house_wakes,
                               # She stands on the path before the west window and the hedge, between Orrin under
                               # that window and Wren under the middle one, so that her spell rises in the middle of
                               # the picture, against the wall she mends. The view takes in the three of them and the
