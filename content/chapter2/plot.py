@@ -39,6 +39,13 @@ def spot_view(s, story, spot, stands, zoom=None, lift=0.0, blend_in=1.0, at=0.0)
     return whole_view
 
 
+def gather_at(s, story, spot, places):
+    """places: (who, (area, cell)). The view takes in the spot and the places round it, and the people set off for
+    them at once."""
+    spot_view(s, story, spot, [place for _, place in places])
+    set_off(s, places)
+
+
 def set_off(s, walkers, at=0.2):
     """walkers: (who, (area, cell)). They set off for their places and the scene goes on at once."""
     for who, stand in walkers:
@@ -1322,8 +1329,7 @@ def write(chapter, story):
         # brings the light back, and the portraits with it.
         lamp = story.world(hall, story.AREAS[hall]["spots"]["hall_lamp"])
         places = [("Player", (hall, (-3, -2))), ("Bertram", (hall, (-2, -3))), ("Tilly", (hall, (-1, -3)))]
-        spot_view(s, story, "hall_lamp", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "hall_lamp", places)
         s.wait(0.4)
         say(s, "Tilly", "Surprise", T("It's so dark in here, even my lantern is whispering.",
                                       "Тут так темно, что даже мой фонарь шепчет.",
@@ -1391,8 +1397,7 @@ def write(chapter, story):
         # The nearest cell on the hearth's right lies in the wall, where Orrin stood half inside the panelling while he
         # waited for his task: he stands a step out on the floor instead.
         places = [("Player", (hall, (-1, -3))), ("Orrin", (hall, (-1, -5))), ("Bertram", (hall, (-1, -2)))]
-        spot_view(s, story, "hall_fireplace", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "hall_fireplace", places)
         s.sound("object_broom_sweep", 2.0, 0.7, at=0.3)
         s.glow("hall_fireplace", "#b9ad98", 2.0)
         s.wait(0.4)
@@ -1581,8 +1586,7 @@ def write(chapter, story):
         # The nearest cell on the shelf's right lies in the wall, where Bertram stood half inside the panelling: he
         # stands on the shelf's left, beside the hero, his bubbles rising over the shelf.
         places = [("Player", (hall, (-2, -7))), ("Bertram", (hall, (-2, -6)))]
-        spot_view(s, story, "hall_shelf", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "hall_shelf", places)
         s.sound("object_broom_sweep", 1.6, 0.6, at=0.3)
         s.wait(0.4)
         say(s, "Bertram", "Joy", T("The tall shelf, madam. I have been saving it for a special occasion.",
@@ -1640,8 +1644,7 @@ def write(chapter, story):
         # hero left of it, Bertram at its right, and Tilly between them a step back, by the table's near corner, with
         # room on either side of her.
         places = [("Player", (hall, (-6, -5))), ("Bertram", (hall, (-4, -7))), ("Tilly", (hall, (-4, -5)))]
-        spot_view(s, story, "hall_table", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "hall_table", places)
         s.sound("object_broom_sweep", 1.8, 0.6, at=0.3)
         s.wait(0.4)
         say(s, "Bertram", "Sad", T("Eleven years I have polished it with my sleeve, madam, and it will not shine for me.",
@@ -1801,8 +1804,7 @@ def write(chapter, story):
         # The gap between the two shelves that is nearest is just behind the middle one: Orrin stands before that shelf
         # instead, the poetry shelf between him and the hero.
         places = [("Player", (library, (-1, -1))), ("Orrin", (library, (-1, -3)))]
-        spot_view(s, story, "library_shelf_west", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "library_shelf_west", places)
         s.wait(0.4)
         say(s, "Orrin", "Joy", T("Ah, there you are! Come and meet some very old friends of mine.",
                                  "А, вот и ты! Иди знакомься с моими очень старыми друзьями.",
@@ -1845,8 +1847,7 @@ def write(chapter, story):
         # hero sorts the shelf, and in its light Orrin reads what the map shows.
         places = [("Player", (library, (-1, -1))), ("Orrin", (library, (-4, -2))), ("Bertram", (library, (-4, -1)))]
         shelf = story.world(library, story.AREAS[library]["spots"]["library_shelf_east"])
-        spot_view(s, story, "library_shelf_east", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "library_shelf_east", places)
         s.sound("hero_get_object", 1.2, 0.7, at=0.3)
         s.glow("library_shelf_east", "#e8dcc0", 1.4)
         s.wait(0.4)
@@ -2027,8 +2028,7 @@ def write(chapter, story):
         # rather than a step before the desk, where the old photo's easel hid her to the waist, so that Orrin's bubble,
         # which grows up and to the right, covers neither of them.
         places = [("Player", (library, (-2, -6))), ("Orrin", (library, (-3, -3)))]
-        spot_view(s, story, "library_desk", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "library_desk", places)
         s.sound("object_wooden_crack", 1.0, 0.7, at=0.3)
         s.glow("library_desk", "#c9b89a", 1.4)
         s.wait(0.4)
@@ -2076,8 +2076,7 @@ def write(chapter, story):
         chair = story.world(library, story.AREAS[library]["spots"]["library_armchair"])
         # Orrin keeps the place he had at his desk, a step from the chair, in sight of it.
         places = [("Player", (library, (-4, 0))), ("Wren", (library, (-3, -1))), ("Orrin", (library, (-3, -3)))]
-        spot_view(s, story, "library_armchair", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "library_armchair", places)
         s.sound("object_wooden_crack", 1.0, 0.7, at=0.3)
         s.wait(0.4)
         say(s, "Orrin", "Joy", T("Careful with it. It creaks when I sit down, and I creak when I get up. We suit each other.",
@@ -2486,8 +2485,7 @@ def write(chapter, story):
         # spill what is in them, and Bertram finds what lies under it all.
         crates = story.world(secret, story.AREAS[secret]["spots"]["secret_crates"])
         places = [("Player", (secret, (-4, -4))), ("Bertram", (secret, (-4, -2))), ("Wren", (secret, (-3, -4)))]
-        spot_view(s, story, "secret_crates", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "secret_crates", places)
         s.sound("object_wooden_crack", 1.2, 0.8, at=0.3)
         s.glow("secret_crates", "#d8c8a8", 1.4)
         s.wait(0.4)
@@ -2521,8 +2519,7 @@ def write(chapter, story):
         # was meant for, and he reads it out: the deed. He turns then to what is left to do.
         places = [("Player", (secret, (-1, -3))), ("Orrin", (secret, (-1, -1))), ("Bertram", (secret, (-4, -2)))]
         shelf = story.world(secret, story.AREAS[secret]["spots"]["secret_shelf"])
-        spot_view(s, story, "secret_shelf", [place for _, place in places])
-        set_off(s, places)
+        gather_at(s, story, "secret_shelf", places)
         s.sound("hero_get_object", 1.2, 0.8, at=0.3)
         s.wait(0.4)
         say(s, "Orrin", "Surprise", T("A red ribbon... I know this knot. She tied it, the old lady.",
