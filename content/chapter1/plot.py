@@ -155,10 +155,13 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
     closing(s, level)
 
 
-def gathering(s, story, spot, companions, lines, places=None):
-    """A task opens: the hero and whoever the task needs come over to its spot, and one of them says what is next.
-    lines: (who, emoji, texts) bubbles, said one after another; places: the cells of its area where they stand, when
-    the nearest show them badly."""
+def task_opening(s, story, spot, companions, places=None, waiting=(), from_spot=None, found_at=0.6):
+    """A task opens: the view cuts to its spot as the task's chime plays, and the hero and whoever the task needs set
+    off for their places by it (the nearest cells, or places), whoever was far off set down a few steps away under the
+    cut. waiting: those who are there already, at work, and only step into their places; from_spot: how much closer
+    the view first looks at the spot alone, before it draws back and finds its people as they come (from found_at
+    on). The scene goes on at once: what happens first, and when the others have come (arrived()), is the opening's
+    own. Gives the point of the spot, which they turn to."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
@@ -170,22 +173,39 @@ def gathering(s, story, spot, companions, lines, places=None):
         whole = story.framed(view, middle, story.world(area, cell), people, story.spot_box(area, spot))
         close = story.fitting(view, middle, story.world(area, cell), people)
         middle, view = whole if whole[1] <= close + WHOLE_PIECE_WIDER else (middle, close)
-    # A cut, whole from the scene's first moment, under which whoever was far off is set down a few steps away; the
-    # scene waits for them as the task's chime plays.
-    s.camera(middle, view, blend_in=0)
+    point = story.world(area, cell)
+    if from_spot:
+        s.camera(point, view - from_spot, blend_in=0)
+        s.camera(middle, view, blend_in=1.8, at=found_at)
+    else:
+        s.camera(middle, view, blend_in=0)
     s.sound("ui_task_appear", 1.5, 0.7, at=0.2)
+    s.callers.update(waiting)
     for who, place in zip(walkers, places):
-        s.send(who, area, place, at=0.0, near=story.WALK_UP)
-    s.wait(0.4)
+        s.send(who, area, place, at=0.0, near=story.WAITS_THERE if who in waiting else story.WALK_UP)
+    return point
+
+
+def arrived(s, walkers, toward, pause=0.0):
+    """The opening waits a moment for whoever is still on the way, and they turn to what they came to see."""
+    s.wait(pause)
     s.arrive(*walkers, longest=COMING_UP)
     for who in walkers:
-        s.face(who, story.world(area, cell))
-    s.glow(spot, "#fff2c8", 2.0)
-    for who, emoji, texts in lines:
-        s.bubble(who, emoji, texts, seconds=3.0)
-        s.wait(3.3)
-    s.wait(0.4)
-    closing(s)
+        s.face(who, toward)
+
+
+def day_begins(s, story, area, view, coming, waiting=()):
+    """A day's opening while its title shows: the view (middle, zoom) that the map shows again on and the day's piece;
+    waiting, (who, cell): those who are at their places already as the map shows, set down there unseen; coming, (who,
+    cell): those who set off from a few steps off as the title goes, and come up as the map shows again. The scene goes
+    on from the moment the title has gone: what is seen and said first is the day's own."""
+    s.camera(*view, blend_in=0.01)
+    s.music("story_scene_music", None, at=0.2, loop=True)
+    for who, cell in waiting:
+        s.send(who, area, cell, at=0.0, near=story.WAITS_THERE)
+    for who, cell in coming:
+        s.send(who, area, cell, at=story.DAY_IRIS, near=story.DAY_WALK_UP)
+    s.after_title()
 
 
 def reading_time(text):
@@ -366,49 +386,92 @@ def write(chapter, story):
     street, garden = "01_Street", "01_Area"
     ambient_scenes(chapter, story)
 
-    # The far lantern flickers by itself as the two come up to it: something in its glass is awake.
-    chapter.openings[104] = lambda s: gathering(s, story, "street_lantern_west", ["Orrin"], [
-        ("Orrin", "Surprise", T("There! Did you see? The far lantern flickered, and nobody has lit it for years.",
-                                "Вот! Видела? Дальний фонарь мигнул, а ведь его годами никто не зажигал.",
-                                "Da! Hast du das gesehen? Die ferne Laterne hat geflackert, dabei hat sie seit Jahren "
-                                "niemand angezündet.",
-                                "¡Ahí! ¿Lo has visto? El farol del fondo ha parpadeado, y hace años que nadie lo enciende.",
-                                "Là ! Tu as vu ? La lanterne du bout a clignoté, et personne ne l'a allumée depuis des années.")),
-        ("Player", "Surprise", T("Then who is in there?", "Тогда кто же там внутри?", "Wer sitzt denn dann da drin?",
-                                 "Entonces, ¿quién hay ahí dentro?", "Alors, qui est là-dedans ?")),
-    ])
+    # The view opens close on the far lantern, which flickers by itself, and draws back to find the two coming up to
+    # it, Orrin already pointing; it flickers again at her question, as if something in its glass had heard her.
+    def far_lantern_flickers(s):
+        spot = "street_lantern_west"
+        point = task_opening(s, story, spot, ["Orrin"], from_spot=10, found_at=0.5)
+        s.wait(0.3)
+        s.glow(spot, "#fff2c8", 1.4)
+        s.sound("object_magic", 1.2, 0.4)
+        s.wait(0.6)
+        s.bubble("Orrin", "Surprise", T(
+            "There! Did you see? The far lantern flickered, and nobody has lit it for years.",
+            "Вот! Видела? Дальний фонарь мигнул, а ведь его годами никто не зажигал.",
+            "Da! Hast du das gesehen? Die ferne Laterne hat geflackert, dabei hat sie seit Jahren niemand angezündet.",
+            "¡Ahí! ¿Lo has visto? El farol del fondo ha parpadeado, y hace años que nadie lo enciende.",
+            "Là ! Tu as vu ? La lanterne du bout a clignoté, et personne ne l'a allumée depuis des années."), seconds=4.0)
+        arrived(s, ["Player", "Orrin"], point, pause=0.3)
+        s.wait(3.4)
+        s.glow(spot, "#ffe6b8", 1.2)
+        s.sound("object_magic", 1.0, 0.35)
+        s.wait(0.7)
+        say(s, "Player", "Surprise", T("Then who is in there?", "Тогда кто же там внутри?", "Wer sitzt denn dann da drin?",
+                                       "Entonces, ¿quién hay ahí dentro?", "Alors, qui est là-dedans ?"), pause=0.6)
+        closing(s)
+
+    chapter.openings[104] = far_lantern_flickers
     # The cells by the hedge lie one behind another against the house, and the flower bed stands among the next: the
     # hedge's scenes stand Bertram at its near end, on the one cell before it, where he dusts it between its scenes, and
     # the hero and Wren in a row on the open grass beside him, the hero between them, so that Wren, who comes from the
     # beds, never has to pass before her.
     at_the_hedge, beside_bertram, beyond_the_hero = (-1, -9), (-3, -9), (-4, -8)
-    # Bertram is still at the hedge with his duster as the hero comes over; she hears him before she sees him.
-    chapter.openings[109] = lambda s: (s.sound("object_broom_sweep", 2.0, 0.6, at=0.3),
-                                       plays(s, "garden_hedge", "HedgeRustles", 2.0, at=0.3), gathering(
-        s, story, "garden_hedge", ["Bertram"], places=[beside_bertram, at_the_hedge], lines=[
-            ("Bertram", "Talk", T("One moment, madam. I have very nearly got the dust off the top of it.",
-                                  "Одну минуту, сударыня. Я почти смахнул пыль с верхушки.",
-                                  "Einen Augenblick, gnädige Frau. Oben ist sie schon fast staubfrei.",
-                                  "Un momento, señora. Ya casi le he quitado el polvo de arriba.",
-                                  "Un instant, madame. J'ai presque fini d'en épousseter le haut.")),
-            ("Player", "Surprise", T("Bertram... it's a hedge.", "Бертрам... это же живая изгородь.",
-                                     "Bertram... das ist eine Hecke.", "Bertram... es un seto.", "Bertram... c'est une haie.")),
-        ]))
-    # Wren knocks on the front door as the three come over to it, as she does every morning, in case; the lamp in the
-    # parlour window winks back twice, which she, facing the door, never sees.
-    chapter.openings[114] = lambda s: (s.sound("object_hammer_knock", 1.4, 0.7, at=0.4),
-                                       blinks(s, "HouseLights.Parlour", [(1.9, 2.2), (2.4, 2.7)]), gathering(
-        s, story, "facade_door", ["Bertram", "Wren"], [
-        ("Wren", "Joy", T("I knock every morning, just in case. It has never once said \"come in\".",
-                          "Я стучу каждое утро, на всякий случай. Она ни разу не сказала «войдите».",
-                          "Ich klopfe jeden Morgen an, man weiß ja nie. Sie hat noch nie „Herein“ gesagt.",
-                          "Llamo todas las mañanas, por si acaso. Nunca me ha dicho «adelante».",
-                          "Je frappe tous les matins, au cas où. Elle n'a jamais répondu « entrez ».")),
-        ("Bertram", "Sad", T("After all these years. I may need a moment, madam.", "После стольких лет. Дайте мне минутку, сударыня.",
-                             "Nach all den Jahren. Gestatten Sie mir einen Augenblick, gnädige Frau.",
-                             "Después de tantos años. Permítame un momento, señora.",
-                             "Après toutes ces années. Il me faudra peut-être un instant, madame.")),
-    ]))
+
+    # Bertram is at the hedge with his duster before she is: he talks to her over his shoulder as she comes, takes her
+    # remark as a compliment to the hedge, and goes back to his dusting.
+    def hedge_dusted(s):
+        point = task_opening(s, story, "garden_hedge", ["Bertram"], places=[beside_bertram, at_the_hedge],
+                             waiting=["Bertram"])
+        s.sound("object_broom_sweep", 2.0, 0.6, at=0.1)
+        plays(s, "garden_hedge", "HedgeRustles", 2.0, at=0.1)
+        s.bubble("Bertram", "Talk", T("One moment, madam. I have very nearly got the dust off the top of it.",
+                                      "Одну минуту, сударыня. Я почти смахнул пыль с верхушки.",
+                                      "Einen Augenblick, gnädige Frau. Oben ist sie schon fast staubfrei.",
+                                      "Un momento, señora. Ya casi le he quitado el polvo de arriba.",
+                                      "Un instant, madame. J'ai presque fini d'en épousseter le haut."), seconds=3.6, at=0.8)
+        arrived(s, ["Player", "Bertram"], point, pause=0.8)
+        s.face("Player", story.world(s.places["Bertram"][0], s.places["Bertram"][1]))
+        s.wait(2.8)
+        say(s, "Player", "Surprise", T("Bertram... it's a hedge.", "Бертрам... это же живая изгородь.",
+                                       "Bertram... das ist eine Hecke.", "Bertram... es un seto.", "Bertram... c'est une haie."),
+            pause=0.5)
+        say(s, "Bertram", "Talk", T("Even a hedge has its standards, madam.", "Даже у изгороди есть свои приличия, сударыня.",
+                                    "Auch eine Hecke hat ihren Anstand, gnädige Frau.",
+                                    "Hasta un seto tiene su decoro, señora.", "Même une haie a sa dignité, madame."),
+            pause=0.0)
+        s.sound("object_broom_sweep", 1.8, 0.5, at=s.time - 1.2)
+        plays(s, "garden_hedge", "HedgeRustles", 1.8, at=s.time - 1.2)
+        s.wait(0.4)
+        closing(s)
+
+    chapter.openings[109] = hedge_dusted
+
+    # Wren knocks on the front door as the three come over to it, as she does every morning, in case, and once more
+    # for luck; the lamp in the parlour window winks back each time, which she, facing the door, never sees, and
+    # Bertram does.
+    def door_knocked(s):
+        point = task_opening(s, story, "facade_door", ["Bertram", "Wren"])
+        s.sound("object_hammer_knock", 1.4, 0.7, at=0.3)
+        blinks(s, "HouseLights.Parlour", [(1.6, 1.9), (2.1, 2.4), (5.6, 5.9)])
+        s.wait(1.1)
+        s.bubble("Wren", "Joy", T("I knock every morning, just in case. It has never once said \"come in\".",
+                                  "Я стучу каждое утро, на всякий случай. Она ни разу не сказала «войдите».",
+                                  "Ich klopfe jeden Morgen an, man weiß ja nie. Sie hat noch nie „Herein“ gesagt.",
+                                  "Llamo todas las mañanas, por si acaso. Nunca me ha dicho «adelante».",
+                                  "Je frappe tous les matins, au cas où. Elle n'a jamais répondu « entrez »."), seconds=3.9)
+        arrived(s, ["Player", "Bertram", "Wren"], point, pause=0.2)
+        s.wait(3.4)
+        s.sound("object_hammer_knock", 1.0, 0.55, at=s.time + 0.2)
+        s.wait(0.9)
+        s.face("Bertram", story.world(garden, (0, -6)))
+        s.wait(0.5)
+        say(s, "Bertram", "Sad", T("After all these years. I may need a moment, madam.", "После стольких лет. Дайте мне минутку, сударыня.",
+                                   "Nach all den Jahren. Gestatten Sie mir einen Augenblick, gnädige Frau.",
+                                   "Después de tantos años. Permítame un momento, señora.",
+                                   "Après toutes ces années. Il me faudra peut-être un instant, madame."), pause=0.3)
+        closing(s)
+
+    chapter.openings[114] = door_knocked
 
     # The new game's opening: dusk over the street, every lantern out. She steps up the road out of the dark, looks for
     # the house of the letter and calls for her old master; the first lantern sputters as if it heard her, and goes out
@@ -979,49 +1042,48 @@ def write(chapter, story):
     on_the_path = (-5, -3)
     way_in = [story.world(*before_the_gate[0]), story.world(garden, (-8, -3)), story.world(garden, on_the_path)]
     middle = [round(sum(p[0] for p in way_in) / 3, 3), round(sum(p[1] for p in way_in) / 3, 3)]
-    s.camera(middle, story.fitting(story.CLOSE_ZOOM + 12, middle, way_in[1], [way_in[0], way_in[2]]), blend_in=0.01)
-    s.music("story_scene_music", None, at=0.2, loop=True)
-    s.sound("object_tree_grow", 2.0, 0.6, at=0.6)
-    # She may have been at the far end of the street, where day 1 leaves her: she sets off as the day's title goes, a
-    # few steps down the path from her place, and comes up them as the map shows again. Tilly, who lives by the path,
-    # comes up it to meet her and stops on her right, above the way along the fence.
+    # Tilly, who lives by the path, is there before her, above the way along the fence; the hero may have been at the
+    # far end of the street, where day 1 leaves her, and comes the last steps up the path as the map shows again. The
+    # weeds rustle in the beds as it does, and that is what she hears.
     by_the_path = (-4, -3)
-    s.send("Player", garden, on_the_path, at=story.DAY_IRIS, near=story.DAY_WALK_UP)
-    s.send("Tilly", garden, by_the_path, at=story.DAY_IRIS, near=story.DAY_WALK_UP)
-    s.after_title()
-    # They come up the path with their backs to the player: they turn round to the garden before she speaks.
+    day_begins(s, story, garden, (middle, story.fitting(story.CLOSE_ZOOM + 12, middle, way_in[1], [way_in[0], way_in[2]])),
+               [("Player", on_the_path)], waiting=[("Tilly", by_the_path)])
+    s.sound("object_tree_grow", 2.0, 0.6, at=s.time - 0.2)
+    # She says it as she comes; they turn round to the garden, and the view glides in on the two of them, as close as
+    # shows both whole, with their bubbles.
+    s.wait(0.5)
+    s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
+                                "Теперь сад. Я прямо слышу, как растут сорняки.",
+                                "Jetzt der Garten. Ich höre das Unkraut wachsen.",
+                                "Ahora el jardín. Casi oigo crecer las malas hierbas.",
+                                "Maintenant, le jardin. J'entends presque pousser les mauvaises herbes."), seconds=3.0)
+    s.wait(0.3)
     s.arrive("Player", "Tilly", longest=COMING_UP)
     garden_beds = story.world(garden, (-6, -5))
     s.face("Player", garden_beds)
     s.face("Tilly", garden_beds)
-    # As they begin to talk the view glides in on the two of them, as close as shows both whole, with their bubbles.
     people = [story.world(garden, place) for place in (on_the_path, by_the_path)]
     close_by = story.framing(garden, [on_the_path, by_the_path])
     s.camera(close_by, story.fitting(story.CLOSE_ZOOM + 2, close_by, people[0], people), blend_in=2.4)
-    s.wait(0.3)
-    for speaker, emoji, texts in [
-        ("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
-                            "Теперь сад. Я прямо слышу, как растут сорняки.",
-                            "Jetzt der Garten. Ich höre das Unkraut wachsen.",
-                            "Ahora el jardín. Casi oigo crecer las malas hierbas.",
-                            "Maintenant, le jardin. J'entends presque pousser les mauvaises herbes.")),
-        # The weeds are the day's, and so is her spell for them, which sneezes when she tries it on the beds.
-        ("Tilly", "Talk", T("Shh, the garden's still asleep! But I know a spell for weeds. Well, the first half of one.",
-                            "Тсс, сад ещё спит! А я знаю заклинание от сорняков. Ну, его первую половинку.",
-                            "Pst, der Garten schläft noch! Aber ich kenne einen Unkrautzauber. Na ja, die erste Hälfte davon.",
-                            "¡Chis, que el jardín aún duerme! Pero me sé un hechizo contra las malas hierbas. Bueno, "
-                            "la primera mitad.",
-                            "Chut, le jardin dort encore ! Mais je connais un sort contre les mauvaises herbes. Enfin, "
-                            "la première moitié.")),
-        ("Player", "Joy", T("Then we'll look for the other half together. But first, this poor old path needs us!",
-                            "Тогда вторую половинку поищем вместе. А сначала — эта бедная старая дорожка!",
-                            "Dann suchen wir die andere Hälfte zusammen. Aber zuerst braucht uns dieser arme alte Weg!",
-                            "Pues buscaremos juntas la otra mitad. Pero antes, ¡este pobre sendero nos necesita!",
-                            "Alors, on cherchera l'autre moitié ensemble. Mais d'abord, cette pauvre vieille allée a "
-                            "besoin de nous !")),
-    ]:
-        s.bubble(speaker, emoji, texts, seconds=3.2)
-        s.wait(3.4)
+    # Tilly hushes her before she has quite finished.
+    s.wait(1.6)
+    # The weeds are the day's, and so is her spell for them, which sneezes when she tries it on the beds.
+    say(s, "Tilly", "Talk", T("Shh, the garden's still asleep! But I know a spell for weeds. Well, the first half of one.",
+                              "Тсс, сад ещё спит! А я знаю заклинание от сорняков. Ну, его первую половинку.",
+                              "Pst, der Garten schläft noch! Aber ich kenne einen Unkrautzauber. Na ja, die erste Hälfte davon.",
+                              "¡Chis, que el jardín aún duerme! Pero me sé un hechizo contra las malas hierbas. Bueno, "
+                              "la primera mitad.",
+                              "Chut, le jardin dort encore ! Mais je connais un sort contre les mauvaises herbes. Enfin, "
+                              "la première moitié."), pause=0.1)
+    # The beds answer with a rustle of their own, and both look round at them.
+    s.sound("object_tree_grow", 1.6, 0.5)
+    s.wait(0.6)
+    say(s, "Player", "Joy", T("Then we'll look for the other half together. But first, this poor old path needs us!",
+                              "Тогда вторую половинку поищем вместе. А сначала — эта бедная старая дорожка!",
+                              "Dann suchen wir die andere Hälfte zusammen. Aber zuerst braucht uns dieser arme alte Weg!",
+                              "Pues buscaremos juntas la otra mitad. Pero antes, ¡este pobre sendero nos necesita!",
+                              "Alors, on cherchera l'autre moitié ensemble. Mais d'abord, cette pauvre vieille allée a "
+                              "besoin de nous !"), pause=0.0)
     s.wait(LAST_WORDS_CLEAR)
     day2 = chapter.day(2, [("Coins", 250), ("InfinityLives", 1), ("Crystals", 1)],
                        [[("Booster1", 2), ("Booster2", 2)]], s.save(), "day2_title")
@@ -1484,35 +1546,37 @@ def write(chapter, story):
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     places = story.stands_near(garden, (-2, -4), 2)
     front = story.framing(garden, [(-2, -4)] + places)
-    s.camera(front, story.WIDE_ZOOM - 8, blend_in=0.01)
-    s.music("story_scene_music", None, at=0.2, loop=True)
-    # They set off as the day's title goes, from a few steps off, and come the last of them as the map shows again.
-    s.send("Player", garden, places[0], at=story.DAY_IRIS, near=story.DAY_WALK_UP)
-    s.send("Orrin", garden, places[1], at=story.DAY_IRIS, near=story.DAY_WALK_UP)
-    s.after_title()
-    s.arrive("Player", "Orrin", longest=COMING_UP)
-    # The view leaves the dark front for the two of them as they talk of it.
-    s.camera(front, story.fitting(story.CLOSE_ZOOM + 4, front, story.world(garden, (-2, -4)),
-                                  [story.world(garden, place) for place in places]), blend_in=2.4)
+    # The view holds on the dark front, wide, while Orrin, who has stood before it since first light, says how long it
+    # has been dark; she comes up beside him as he speaks. A board creaks on a window, as if it had heard, and only
+    # when the talk turns to Wren does the view come in on the two.
+    day_begins(s, story, garden, (front, story.WIDE_ZOOM - 8), [("Player", places[0])], waiting=[("Orrin", places[1])])
+    s.wait(0.3)
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
                                "Окна заколочены уже одиннадцать зим.",
                                "Die Fenster sind seit elf Wintern vernagelt.",
                                "Las ventanas llevan tapiadas once inviernos.",
-                               "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.2)
-    s.wait(3.4)
-    s.bubble("Player", "Joy", T("Eleven winters? Then it is high time they saw a morning.",
-                                "Одиннадцать зим? Значит, им давно пора увидеть утро.",
-                                "Elf Winter? Dann wird es höchste Zeit, dass sie einen Morgen sehen.",
-                                "¿Once inviernos? Entonces ya es hora de que vean una mañana.",
-                                "Onze hivers ? Alors il est grand temps qu'elles voient un matin."), seconds=3.2)
-    s.wait(3.4)
-    s.bubble("Orrin", "Joy", T("Wren has been waiting for this. She has a plan for it. Several, I fear.",
-                               "Рен давно этого ждёт. У неё есть план. Боюсь, даже несколько.",
-                               "Wren wartet schon lange darauf. Sie hat einen Plan dafür. Mehrere, fürchte ich.",
-                               "Wren lleva tiempo esperándolo. Tiene un plan. Varios, me temo.",
-                               "Wren attend ce moment depuis longtemps. Elle a un plan. Plusieurs, j'en ai peur."),
-             seconds=3.2)
-    s.wait(3.4 + LAST_WORDS_CLEAR)
+                               "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.4)
+    s.wait(0.4)
+    s.arrive("Player", "Orrin", longest=COMING_UP)
+    windows = story.world(garden, (-2, -4))
+    s.face("Player", windows)
+    s.face("Orrin", windows)
+    s.wait(2.2)
+    s.sound("object_wooden_crack", 1.2, 0.5)
+    s.wait(0.9)
+    say(s, "Player", "Joy", T("Eleven winters? Then it is high time they saw a morning.",
+                              "Одиннадцать зим? Значит, им давно пора увидеть утро.",
+                              "Elf Winter? Dann wird es höchste Zeit, dass sie einen Morgen sehen.",
+                              "¿Once inviernos? Entonces ya es hora de que vean una mañana.",
+                              "Onze hivers ? Alors il est grand temps qu'elles voient un matin."), pause=0.4)
+    s.camera(front, story.fitting(story.CLOSE_ZOOM + 4, front, story.world(garden, (-2, -4)),
+                                  [story.world(garden, place) for place in places]), blend_in=2.0, at=s.time - 0.6)
+    say(s, "Orrin", "Joy", T("Wren has been waiting for this. She has a plan for it. Several, I fear.",
+                             "Рен давно этого ждёт. У неё есть план. Боюсь, даже несколько.",
+                             "Wren wartet schon lange darauf. Sie hat einen Plan dafür. Mehrere, fürchte ich.",
+                             "Wren lleva tiempo esperándolo. Tiene un plan. Varios, me temo.",
+                             "Wren attend ce moment depuis longtemps. Elle a un plan. Plusieurs, j'en ai peur."), pause=0.0)
+    s.wait(LAST_WORDS_CLEAR)
     day3 = chapter.day(3, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                        s.save(), "day3_title")
 

@@ -10,7 +10,7 @@ _first.loader.exec_module(plot1)
 T, story_beat = plot1.T, plot1.story_beat
 musing, errand, say, calls_out = plot1.musing, plot1.errand, plot1.say, plot1.calls_out
 
-renovation, gathering = plot1.renovation, plot1.gathering
+renovation, task_opening, arrived = plot1.renovation, plot1.task_opening, plot1.arrived
 
 
 # The last stages are scenes of their own shape: each is laid out in its own order from the pieces below, rather than
@@ -78,37 +78,17 @@ def spell(s, story, spot, kind, whole_view=None, long_cast=False):
         s.sound("object_firework", 1.6, 0.5, at=s.time - 0.3)
 
 
-def day_opening(chapter, story, name, area, cell, tag, title, who, lines, places=None):
-    """A day opens on its area: the view takes in the whole of where it begins, the hero and the one who greets the day
-    meet there, and the view comes closer on the two as they talk. lines: (speaker, emoji, texts) bubbles, said one
-    after another; places: where the hero and the one who greets the day stand, as cells of the area, when the nearest
-    show them badly."""
+def day_scene(chapter, story, name, area, cell, tag, title, places=None):
+    """A day's opening on its area: the day's title, and the scene with the two places where the hero and the one who
+    greets the day stand (the nearest to the cell where the day begins, or places) and the view that takes in the
+    two, as close as shows both whole. Each day's own opening writes what is seen and said."""
     chapter.label(tag, title)
     s = chapter.scene(name, area, "A day opens on the area it belongs to.")
     places = places or story.stands_near(area, cell, 2)
     middle = story.framing(area, [cell] + places)
-    s.camera(middle, story.CLOSE_ZOOM + 12, blend_in=0.01)
-    s.music("story_scene_music", None, at=0.2, loop=True)
-    # The one who greets the day and the hero meet where the day begins: they set off as the day's title goes, a few
-    # steps off wherever the night left them (set down there while the iris is still shut), and come the last of them
-    # as the map shows again.
-    walkers = ["Player", who] if who != "Player" else ["Player"]
-    for walker, place in zip(walkers, places):
-        s.send(walker, area, place, at=story.DAY_IRIS, near=story.DAY_WALK_UP)
-    s.after_title()
-    s.arrive(*walkers, longest=plot1.COMING_UP)
-    for walker in walkers:
-        s.face(walker, story.world(area, cell))
-    # As they begin to talk the view glides in on them, as close as shows both whole, with their bubbles.
     people = [story.world(area, place) for place in places]
     close = story.fitting(story.CLOSE_ZOOM + 2, middle, story.world(area, cell), people)
-    if close < story.CLOSE_ZOOM + 12:
-        s.camera(middle, close, blend_in=2.4)
-    for speaker, emoji, texts in lines:
-        s.bubble(speaker, emoji, texts, seconds=3.2)
-        s.wait(3.4)
-    s.wait(plot1.LAST_WORDS_CLEAR)
-    return s.save()
+    return s, places, (middle, min(close, story.CLOSE_ZOOM + 12))
 
 
 def opens(story, area, cell, words=None, then=None, then_at=None):
@@ -242,87 +222,146 @@ def write(chapter, story):
     chapter.illustration = "chapter2/Hall_and_Library_illustration"
     ambient_scenes(chapter, story)
 
-    # The statue's task opens on a piece of her, underfoot on the flagstones, before anybody has said whose.
-    chapter.openings[204] = lambda s: gathering(s, story, "courtyard_statue", ["Orrin"], [
-        ("Orrin", "Surprise", T("Careful, my dear! You're standing on somebody's nose.",
-                                "Осторожно, дорогая! Ты стоишь на чьём-то носу.",
-                                "Vorsicht, meine Liebe! Du stehst auf jemandes Nase.",
-                                "¡Cuidado, querida! Estás pisando la nariz de alguien.",
-                                "Attention, ma chère ! Tu marches sur le nez de quelqu'un.")),
-        ("Player", "Surprise", T("Somebody's what?!", "На чьём?!", "Auf wessen was?!", "¿La nariz de quién?",
-                                 "Le nez de qui ?!")),
-        ("Orrin", "Joy", T("Hers. Come, I'll introduce you to the rest of her.",
-                           "Её. Идём, познакомлю тебя с тем, что от неё осталось.",
-                           "Ihrer. Komm, ich stelle dich dem Rest von ihr vor.",
-                           "De ella. Ven, te presento al resto.",
-                           "À elle. Viens, je vais te présenter le reste.")),
-    ])
-    # Wren calls the hero over in a whisper: something has stirred in the pot she has watched for eleven years.
-    chapter.openings[208] = lambda s: gathering(s, story, "greenhouse_plant", ["Wren"], [
-        ("Wren", "Joy", T("Psst! Not a sound. I think she moved a leaf.",
-                          "Тсс! Ни звука. По-моему, он шевельнул листком.",
-                          "Psst! Ganz leise. Ich glaube, sie hat ein Blatt bewegt.",
-                          "¡Chist! Ni un ruido. Creo que ha movido una hoja.",
-                          "Chut ! Pas un bruit. Je crois qu'elle a bougé une feuille.")),
-        ("Player", "Surprise", T("Who did?", "Кто?", "Wer denn?", "¿Quién?", "Qui ça ?")),
-        ("Wren", "Joy", T("My moonflower. Eleven years asleep, and this morning she stretched.",
-                          "Мой лунный цветок. Одиннадцать лет спал, а сегодня утром потянулся.",
-                          "Meine Mondblume. Elf Jahre hat sie geschlafen, und heute Morgen hat sie sich gestreckt.",
-                          "Mi flor de luna. Once años dormida, y esta mañana se ha estirado.",
-                          "Ma fleur de lune. Onze ans endormie, et ce matin elle s'est étirée.")),
-    ])
-    # It opens on Bertram beating the rolled-up carpet, before anybody has said a word.
-    chapter.openings[212] = lambda s: (s.sound("object_broom_sweep", 2.2, 0.8, at=0.3), gathering(s, story, "hall_carpet", ["Bertram"], [
-        ("Bertram", "Angry", T("Out! Out, I say! Forty years of dust in one carpet, madam. I have counted every bit of it.",
-                               "Вон! Вон, кому говорят! Сорок лет пыли в одном ковре, сударыня. Я пересчитал каждую пылинку.",
-                               "Raus! Raus, sage ich! Vierzig Jahre Staub in einem Teppich, gnädige Frau. Ich habe jedes Körnchen gezählt.",
-                               "¡Fuera! ¡Fuera he dicho! Cuarenta años de polvo en una alfombra, señora. He contado cada mota.",
-                               "Dehors ! Dehors, j'ai dit ! Quarante ans de poussière dans un seul tapis, madame. J'ai compté chaque grain.")),
-        ("Player", "Surprise", T("You counted the dust?", "Вы считали пыль?", "Sie haben den Staub gezählt?", "¿Ha contado el polvo?",
-                                 "Vous avez compté la poussière ?")),
-        ("Bertram", "Sad", T("There were no guests to count, madam.", "Гостей-то считать не приходилось, сударыня.",
-                             "Gäste gab es ja keine zu zählen, gnädige Frau.", "No había invitados que contar, señora.",
-                             "Il n'y avait pas d'invités à compter, madame.")),
-    ]))
+    # The statue's task opens on a piece of her, underfoot on the flagstones, before anybody has said whose: Orrin,
+    # there first, calls out as the hero comes over, and once she has stopped dead he goes on ahead to the rest of her.
+    def statues_nose(s):
+        spot = "courtyard_statue"
+        point = task_opening(s, story, spot, ["Orrin"], waiting=["Orrin"])
+        s.bubble("Orrin", "Surprise", T("Careful, my dear! You're standing on somebody's nose.",
+                                        "Осторожно, дорогая! Ты стоишь на чьём-то носу.",
+                                        "Vorsicht, meine Liebe! Du stehst auf jemandes Nase.",
+                                        "¡Cuidado, querida! Estás pisando la nariz de alguien.",
+                                        "Attention, ma chère ! Tu marches sur le nez de quelqu'un."), seconds=3.1, at=0.9)
+        arrived(s, ["Player", "Orrin"], point, pause=0.9)
+        s.wait(2.3)
+        s.face("Player", story.world(court, (-3, -7)))
+        say(s, "Player", "Surprise", T("Somebody's what?!", "На чьём?!", "Auf wessen was?!", "¿La nariz de quién?",
+                                       "Le nez de qui ?!"), seconds=2.0, pause=0.9)
+        say(s, "Orrin", "Joy", T("Hers. Come, I'll introduce you to the rest of her.",
+                                 "Её. Идём, познакомлю тебя с тем, что от неё осталось.",
+                                 "Ihrer. Komm, ich stelle dich dem Rest von ihr vor.",
+                                 "De ella. Ven, te presento al resto.",
+                                 "À elle. Viens, je vais te présenter le reste."), pause=0.0)
+        s.face("Orrin", story.world(court, (-1, -5)), at=s.time - 0.8)
+        s.wait(0.6)
+        plot1.closing(s)
+
+    chapter.openings[204] = statues_nose
+    # Wren calls the hero over in a whisper: something has stirred in the pot she has watched for eleven years. The
+    # view opens close on the pot and only then finds the two; they hold their breath, and a leaf moves.
+    def moonflower_stirs(s):
+        spot = "greenhouse_plant"
+        point = task_opening(s, story, spot, ["Wren"], waiting=["Wren"], from_spot=8, found_at=1.0)
+        s.bubble("Wren", "Joy", T("Psst! Not a sound. I think she moved a leaf.",
+                                  "Тсс! Ни звука. По-моему, он шевельнул листком.",
+                                  "Psst! Ganz leise. Ich glaube, sie hat ein Blatt bewegt.",
+                                  "¡Chist! Ni un ruido. Creo que ha movido una hoja.",
+                                  "Chut ! Pas un bruit. Je crois qu'elle a bougé une feuille."), seconds=3.0, at=0.8)
+        arrived(s, ["Player", "Wren"], point, pause=1.0)
+        s.wait(2.3)
+        say(s, "Player", "Surprise", T("Who did?", "Кто?", "Wer denn?", "¿Quién?", "Qui ça ?"), seconds=2.0, pause=0.1)
+        # Nobody breathes, and the leaf moves again.
+        s.glow(spot, "#e8ffd8", 1.8)
+        s.sound("object_tree_grow", 1.6, 0.35)
+        s.wait(0.9)
+        say(s, "Wren", "Joy", T("My moonflower. Eleven years asleep, and this morning she stretched.",
+                                "Мой лунный цветок. Одиннадцать лет спал, а сегодня утром потянулся.",
+                                "Meine Mondblume. Elf Jahre hat sie geschlafen, und heute Morgen hat sie sich gestreckt.",
+                                "Mi flor de luna. Once años dormida, y esta mañana se ha estirado.",
+                                "Ma fleur de lune. Onze ans endormie, et ce matin elle s'est étirée."), pause=0.0)
+        plot1.closing(s)
+
+    chapter.openings[208] = moonflower_stirs
+    # It opens on Bertram beating the rolled-up carpet, before anybody has said a word; he beats it again as she comes
+    # up, and when he says why he counted, she only looks at him.
+    def carpet_beaten(s):
+        spot = "hall_carpet"
+        point = task_opening(s, story, spot, ["Bertram"], waiting=["Bertram"])
+        s.sound("object_broom_sweep", 2.2, 0.8, at=0.1)
+        s.bubble("Bertram", "Angry", T(
+            "Out! Out, I say! Forty years of dust in one carpet, madam. I have counted every bit of it.",
+            "Вон! Вон, кому говорят! Сорок лет пыли в одном ковре, сударыня. Я пересчитал каждую пылинку.",
+            "Raus! Raus, sage ich! Vierzig Jahre Staub in einem Teppich, gnädige Frau. Ich habe jedes Körnchen gezählt.",
+            "¡Fuera! ¡Fuera he dicho! Cuarenta años de polvo en una alfombra, señora. He contado cada mota.",
+            "Dehors ! Dehors, j'ai dit ! Quarante ans de poussière dans un seul tapis, madame. J'ai compté chaque grain."),
+            seconds=4.2, at=0.8)
+        s.sound("object_broom_sweep", 1.6, 0.7, at=2.9)
+        arrived(s, ["Player", "Bertram"], point, pause=1.4)
+        s.wait(3.5)
+        say(s, "Player", "Surprise", T("You counted the dust?", "Вы считали пыль?", "Sie haben den Staub gezählt?",
+                                       "¿Ha contado el polvo?", "Vous avez compté la poussière ?"), pause=0.3)
+        say(s, "Bertram", "Sad", T("There were no guests to count, madam.", "Гостей-то считать не приходилось, сударыня.",
+                                   "Gäste gab es ja keine zu zählen, gnädige Frau.", "No había invitados que contar, señora.",
+                                   "Il n'y avait pas d'invités à compter, madame."), pause=0.0)
+        # The look between them, with nothing said, as the view goes back.
+        s.face("Player", story.world(*s.places["Bertram"]), at=s.time - 1.0)
+        plot1.closing(s)
+
+    chapter.openings[212] = carpet_beaten
     # The nearest cell on the middle shelf's right stands in the wall, and those along the back of the room just before
     # the shelf or behind the desk: the hero stands between the shelves, Orrin on the floor before them and Tilly by
-    # the hearth, where each bubble rises clear of the others' faces.
-    chapter.openings[216] = lambda s: gathering(s, story, "library_shelf_middle", ["Orrin", "Tilly"], places=[
-        (-1, -3), (-2, -5), (-1, -5)], lines=[
-        ("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
-                                "На карте за этой стеной комната. А у полки бывают секреты?",
-                                "Laut der Karte liegt hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
-                                "El mapa dice que aquí detrás hay una habitación. ¿Una estantería puede tener un secreto?",
-                                "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?")),
-        ("Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
-                           "In diesem Haus, meine Liebe, hat alles ein Geheimnis.", "En esta casa, querida, todo puede tenerlo.",
-                           "Dans cette maison, ma chère, tout peut en avoir un.")),
-    ])
+    # the hearth, where each bubble rises clear of the others' faces. Tilly is knocking on the shelf before anybody
+    # comes, and knocks once more after Orrin's answer, as if the shelf might answer too.
+    def shelf_knocked(s):
+        spot = "library_shelf_middle"
+        point = task_opening(s, story, spot, ["Orrin", "Tilly"], places=[(-1, -3), (-2, -5), (-1, -5)],
+                             waiting=["Tilly"])
+        s.sound("object_hammer_knock", 0.9, 0.6, at=0.2)
+        s.sound("object_hammer_knock", 0.9, 0.5, at=0.8)
+        s.bubble("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
+                                        "На карте за этой стеной комната. А у полки бывают секреты?",
+                                        "Laut der Karte liegt hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
+                                        "El mapa dice que aquí detrás hay una habitación. ¿Una estantería puede tener un secreto?",
+                                        "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?"),
+                 seconds=3.8, at=1.2)
+        arrived(s, ["Player", "Orrin", "Tilly"], point, pause=1.5)
+        s.wait(3.1)
+        say(s, "Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
+                                 "In diesem Haus, meine Liebe, hat alles ein Geheimnis.", "En esta casa, querida, todo puede tenerlo.",
+                                 "Dans cette maison, ma chère, tout peut en avoir un."), pause=0.0)
+        s.sound("object_hammer_knock", 0.9, 0.6, at=s.time - 0.3)
+        s.wait(0.5)
+        plot1.closing(s)
+
+    chapter.openings[216] = shelf_knocked
 
     # Day 4: the courtyard, and the second chapter, which the day's card names over its title.
     chapter.label("day4_title_heading", T("Chapter Two", "Глава вторая", "Zweites Kapitel", "Capítulo dos",
                                           "Chapitre deux"))
-    opening = day_opening(chapter, story, "Day4Opening", court, (-4, -4), "day4_title", T(
+    # Orrin has been standing by the dry fountain since first light: the view opens on its empty bowl and draws back to
+    # find him there, and the hero coming up to him, as he speaks of it. He looks at the fountain that he speaks of as
+    # he answers her. The cells nearest the day's spot lie behind the fountain's bowl: the hero stands on the open
+    # flagstones to its left, and Orrin on its right, by the garden's gate.
+    s, places, view = day_scene(chapter, story, "Day4Opening", court, (-4, -4), "day4_title", T(
         "Day 4. The silent courtyard", "День 4. Тихий двор", "Tag 4. Der stille Innenhof", "Día 4. El patio silencioso",
-        "Jour 4. La cour silencieuse"), "Orrin", [
-        ("Orrin", "Talk", T("Once the fountain sang here all night long.", "Когда-то фонтан пел здесь всю ночь.",
-                            "Früher hat der Brunnen hier die ganze Nacht gesungen.",
-                            "Antes la fuente cantaba aquí toda la noche.",
-                            "Autrefois, la fontaine chantait ici toute la nuit.")),
-        ("Player", "Joy", T("Then we shall teach it to sing again. Do you still remember the tune?",
-                            "Значит, научим его петь снова. Вы ещё помните мотив?",
-                            "Dann bringen wir ihm das Singen wieder bei. Wissen Sie die Melodie noch?",
-                            "Pues le enseñaremos a cantar otra vez. ¿Aún recuerda la melodía?",
-                            "Alors, nous lui réapprendrons à chanter. Vous vous souvenez de l'air ?")),
-        ("Orrin", "Joy", T("Every note, my dear. Names slip away from me, but never a good song.",
-                           "До последней ноты, дорогая. Имена я забываю, а хорошую песню — никогда.",
-                           "Jede Note, meine Liebe. Namen vergesse ich, aber nie ein gutes Lied.",
-                           "Cada nota, querida. Los nombres se me escapan, pero una buena canción, nunca.",
-                           "Chaque note, ma chère. J'oublie les noms, mais jamais une belle chanson.")),
-    ],
-        # The cells nearest the day's spot lie behind the fountain's bowl: the hero stands on the open flagstones to
-        # its left, and Orrin on its right, by the garden's gate, where he looks at the fountain that he speaks of.
-        places=[(-8, -6), (-4, -8)])
+        "Jour 4. La cour silencieuse"), places=[(-8, -6), (-4, -8)])
+    fountain = story.world(court, (-4, -4))
+    plot1.day_begins(s, story, court, (fountain, story.CLOSE_ZOOM + 2), [("Player", places[0])],
+                     waiting=[("Orrin", places[1])])
+    s.camera(*view, blend_in=2.2, at=s.time - 0.6)
+    s.wait(0.2)
+    s.bubble("Orrin", "Talk", T("Once the fountain sang here all night long.", "Когда-то фонтан пел здесь всю ночь.",
+                                "Früher hat der Brunnen hier die ganze Nacht gesungen.",
+                                "Antes la fuente cantaba aquí toda la noche.",
+                                "Autrefois, la fontaine chantait ici toute la nuit."), seconds=3.0)
+    s.wait(0.5)
+    s.arrive("Player", "Orrin", longest=plot1.COMING_UP)
+    s.face("Player", story.world(court, places[1]))
+    s.face("Orrin", fountain)
+    s.wait(2.0)
+    say(s, "Player", "Joy", T("Then we shall teach it to sing again. Do you still remember the tune?",
+                              "Значит, научим его петь снова. Вы ещё помните мотив?",
+                              "Dann bringen wir ihm das Singen wieder bei. Wissen Sie die Melodie noch?",
+                              "Pues le enseñaremos a cantar otra vez. ¿Aún recuerda la melodía?",
+                              "Alors, nous lui réapprendrons à chanter. Vous vous souvenez de l'air ?"), pause=0.0)
+    say(s, "Orrin", "Joy", T("Every note, my dear. Names slip away from me, but never a good song.",
+                             "До последней ноты, дорогая. Имена я забываю, а хорошую песню — никогда.",
+                             "Jede Note, meine Liebe. Namen vergesse ich, aber nie ein gutes Lied.",
+                             "Cada nota, querida. Los nombres se me escapan, pero una buena canción, nunca.",
+                             "Chaque note, ma chère. J'oublie les noms, mais jamais une belle chanson."), pause=0.0)
+    s.face("Orrin", story.world(court, places[0]), at=s.time - 1.6)
+    s.wait(plot1.LAST_WORDS_CLEAR)
+    opening = s.save()
     day = chapter.day(4, [("Coins", 300), ("Booster2", 1), ("Crystals", 1)], [[("Booster3", 1), ("Mortar", 1)]],
                       opening, "day4_title")
 
@@ -865,20 +904,31 @@ def write(chapter, story):
                  ("PondBench", "Statue"))
 
     # Day 5: the greenhouse.
-    opening = day_opening(chapter, story, "Day5Opening", glass, (-3, -3), "day5_title", T(
+    # The hero is at the greenhouse first, looking in at the dusty glass, when Wren comes down on her broom beside her,
+    # not quite where she meant to, and shows her round it as if it were already hers.
+    s, places, view = day_scene(chapter, story, "Day5Opening", glass, (-3, -3), "day5_title", T(
         "Day 5. Wren's greenhouse", "День 5. Оранжерея Рен", "Tag 5. Wrens Gewächshaus", "Día 5. El invernadero de Wren",
-        "Jour 5. La\u00a0serre\u00a0de\u00a0Wren"), "Wren", [
-        ("Wren", "Joy", T("My greenhouse. Well. It will be.", "Моя оранжерея. Ну... скоро будет.",
-                          "Mein Gewächshaus. Na ja. Bald.", "Mi invernadero. Bueno. Lo será.", "Ma serre. Enfin... bientôt.")),
-        ("Player", "Surprise", T("Yours? I thought nobody was ever let in.", "Твоя? Я думала, туда никого не пускают.",
-                                 "Deins? Ich dachte, da darf niemand hinein.", "¿Tuyo? Creía que allí no dejaban entrar a nadie.",
-                                 "La tienne ? Je croyais que personne n'avait le droit d'y entrer.")),
-        ("Wren", "Joy", T("Nobody is. So I have made fourteen plans for the day somebody is.",
-                          "Никого. Поэтому у меня четырнадцать планов на тот день, когда пустят.",
-                          "Niemand. Darum habe ich vierzehn Pläne für den Tag, an dem es doch jemand darf.",
-                          "A nadie. Por eso tengo catorce planos para el día en que dejen entrar a alguien.",
-                          "Personne. Alors j'ai fait quatorze plans pour le jour où quelqu'un pourra.")),
-    ])
+        "Jour 5. La\u00a0serre\u00a0de\u00a0Wren"))
+    plot1.day_begins(s, story, glass, view, [("Wren", places[1])], waiting=[("Player", places[0])])
+    s.sound("assistant_fly", 2.0, 0.9, at=s.time - 0.6)
+    s.arrive("Player", "Wren", longest=plot1.COMING_UP)
+    s.camera(view[0], view[1] - 3, 1.2, blend_in=0.2, blend_out=0.6, shake=0.25)
+    s.face("Player", story.world(glass, places[1]))
+    s.face("Wren", story.world(glass, (-3, -3)))
+    s.wait(0.3)
+    say(s, "Wren", "Joy", T("My greenhouse. Well. It will be.", "Моя оранжерея. Ну... скоро будет.",
+                            "Mein Gewächshaus. Na ja. Bald.", "Mi invernadero. Bueno. Lo será.", "Ma serre. Enfin... bientôt."),
+        pause=0.1)
+    say(s, "Player", "Surprise", T("Yours? I thought nobody was ever let in.", "Твоя? Я думала, туда никого не пускают.",
+                                   "Deins? Ich dachte, da darf niemand hinein.", "¿Tuyo? Creía que allí no dejaban entrar a nadie.",
+                                   "La tienne ? Je croyais que personne n'avait le droit d'y entrer."), pause=0.5)
+    say(s, "Wren", "Joy", T("Nobody is. So I have made fourteen plans for the day somebody is.",
+                            "Никого. Поэтому у меня четырнадцать планов на тот день, когда пустят.",
+                            "Niemand. Darum habe ich vierzehn Pläne für den Tag, an dem es doch jemand darf.",
+                            "A nadie. Por eso tengo catorce planos para el día en que dejen entrar a alguien.",
+                            "Personne. Alors j'ai fait quatorze plans pour le jour où quelqu'un pourra."), pause=0.0)
+    s.wait(plot1.LAST_WORDS_CLEAR)
+    opening = s.save()
     day5 = chapter.day(5, [("Coins", 350), ("Booster1", 2), ("Crystals", 1)], [[("Booster2", 2), ("InfinityLives", 1)]],
                        opening, "day5_title")
 
@@ -1268,24 +1318,43 @@ def write(chapter, story):
 
     # Day 6: the hall. The day meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays
     # clear of Orrin, who waits by the hearth for his task.
-    opening = day_opening(chapter, story, "Day6Opening", hall, (-5, -3), "day6_title", T(
+    # The hall opens in the dark on the rug: a cup rattles on a tray somewhere in it before anybody is seen, and Bertram
+    # is there with his tea, speaking out of the dark as the hero comes in. He stirs it as he answers her. The day
+    # meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays clear of Orrin, who
+    # waits by the hearth for his task.
+    s, places, view = day_scene(chapter, story, "Day6Opening", hall, (-5, -3), "day6_title", T(
         "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a\u00a0oscuras",
-        "Jour 6. Le hall dans le\u00a0noir"), "Bertram", [
-        ("Bertram", "Sad", T("Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
-                             "Vorsicht, gnädige Frau, der Teppich. Und die Dunkelheit.",
-                             "Cuidado con la alfombra, señora. Y con la oscuridad.",
-                             "Attention au tapis, madame. Et à l'obscurité.")),
-        ("Player", "Surprise", T("Bertram... are you carrying a tray of tea through a pitch-dark hall?",
-                                 "Бертрам... вы несёте поднос с чаем через тёмный холл?",
-                                 "Bertram... tragen Sie etwa ein Teetablett durch eine stockdunkle Halle?",
-                                 "Bertram... ¿lleva una bandeja de té por un vestíbulo a oscuras?",
-                                 "Bertram... vous portez un plateau de thé dans un hall tout noir ?")),
-        ("Bertram", "Talk", T("One must be ready, madam. Guests may come at any moment. Any year now.",
-                              "Надо быть готовым, сударыня. Гости могут прийти в любую минуту. Ну, в ближайшие лет десять.",
-                              "Man muss bereit sein, gnädige Frau. Gäste können jeden Augenblick kommen. Spätestens in ein paar Jahren.",
-                              "Hay que estar preparado, señora. Los invitados pueden llegar en cualquier momento. Un año de estos.",
-                              "Il faut être prêt, madame. Des invités peuvent arriver d'un instant à l'autre. D'une année à l'autre.")),
-    ])
+        "Jour 6. Le hall dans le\u00a0noir"))
+    plot1.day_begins(s, story, hall, (story.world(hall, (-5, -3)), view[1] + 4), [("Player", places[0])],
+                     waiting=[("Bertram", places[1])])
+    s.sound("object_metal_scratch", 0.8, 0.45, at=s.time - 0.3)
+    s.camera(*view, blend_in=2.6)
+    s.wait(0.6)
+    s.bubble("Bertram", "Sad", T("Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
+                                 "Vorsicht, gnädige Frau, der Teppich. Und die Dunkelheit.",
+                                 "Cuidado con la alfombra, señora. Y con la oscuridad.",
+                                 "Attention au tapis, madame. Et à l'obscurité."), seconds=2.8)
+    s.wait(0.2)
+    s.arrive("Player", "Bertram", longest=plot1.COMING_UP)
+    s.face("Player", story.world(hall, places[1]))
+    s.face("Bertram", story.world(hall, (-5, -3)))
+    s.wait(2.3)
+    say(s, "Player", "Surprise", T("Bertram... are you carrying a tray of tea through a pitch-dark hall?",
+                                   "Бертрам... вы несёте поднос с чаем через тёмный холл?",
+                                   "Bertram... tragen Sie etwa ein Teetablett durch eine stockdunkle Halle?",
+                                   "Bertram... ¿lleva una bandeja de té por un vestíbulo a oscuras?",
+                                   "Bertram... vous portez un plateau de thé dans un hall tout noir ?"), pause=0.2)
+    s.marker("Bertram", "SetTrigger", "Stir")
+    s.sound("object_metal_scratch", 0.7, 0.35)
+    s.wait(0.7)
+    say(s, "Bertram", "Talk", T("One must be ready, madam. Guests may come at any moment. Any year now.",
+                                "Надо быть готовым, сударыня. Гости могут прийти в любую минуту. Ну, в ближайшие лет десять.",
+                                "Man muss bereit sein, gnädige Frau. Gäste können jeden Augenblick kommen. Spätestens in ein paar Jahren.",
+                                "Hay que estar preparado, señora. Los invitados pueden llegar en cualquier momento. Un año de estos.",
+                                "Il faut être prêt, madame. Des invités peuvent arriver d'un instant à l'autre. D'une année à l'autre."),
+        pause=0.0)
+    s.wait(plot1.LAST_WORDS_CLEAR)
+    opening = s.save()
     day6 = chapter.day(6, [("Coins", 400), ("Booster3", 1), ("Crystals", 1)], [[("Mortar", 1), ("Booster1", 2)]],
                        opening, "day6_title")
 
@@ -1734,21 +1803,36 @@ def write(chapter, story):
     chapter.link(day6, ("HallLight", "Hearth"), ("HallLight", "Clock"), ("Hearth", "Dust"), ("Clock", "Dust"))
 
     # Day 7: the library and the secret room.
-    opening = day_opening(chapter, story, "Day7Opening", library, (-3, -3), "day7_title", T(
+    # Orrin is already among the shelves, talking to himself as much as to her as she comes in; asked which, he looks
+    # from one shelf to the other and back before he owns that he does not know.
+    s, places, view = day_scene(chapter, story, "Day7Opening", library, (-3, -3), "day7_title", T(
         "Day 7. The library's secret", "День 7. Тайна библиотеки", "Tag 7. Das Geheimnis der Bibliothek",
-        "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"), "Orrin", [
-        ("Orrin", "Joy", T("Books, books, books. And one of these shelves is not a shelf.",
-                           "Книги, книги, книги. И один из этих шкафов — не шкаф.",
-                           "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.",
-                           "Libros, libros, libros. Y una de estas estanterías no es una estantería.",
-                           "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une.")),
-        ("Player", "Surprise", T("Which one?", "Который?", "Welches?", "¿Cuál?", "Laquelle ?")),
-        ("Orrin", "Sad", T("I would tell you, my dear, if I could remember. Odd. I never forget a book.",
-                           "Я бы сказал, дорогая, если бы помнил. Странно. Книги-то я никогда не забываю.",
-                           "Ich würde es dir sagen, meine Liebe, wenn ich es noch wüsste. Seltsam. Ein Buch vergesse ich nie.",
-                           "Te lo diría, querida, si me acordara. Qué raro. Yo nunca olvido un libro.",
-                           "Je te le dirais bien, ma chère, si je m'en souvenais. Curieux. Je n'oublie jamais un livre.")),
-    ])
+        "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"))
+    plot1.day_begins(s, story, library, view, [("Player", places[0])], waiting=[("Orrin", places[1])])
+    s.face("Orrin", story.world(library, (0, -3)), at=0.2)
+    s.bubble("Orrin", "Joy", T("Books, books, books. And one of these shelves is not a shelf.",
+                               "Книги, книги, книги. И один из этих шкафов — не шкаф.",
+                               "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.",
+                               "Libros, libros, libros. Y una de estas estanterías no es una estantería.",
+                               "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."), seconds=3.5)
+    s.wait(0.4)
+    s.arrive("Player", "Orrin", longest=plot1.COMING_UP)
+    s.face("Player", story.world(library, places[1]))
+    s.wait(2.9)
+    say(s, "Player", "Surprise", T("Which one?", "Который?", "Welches?", "¿Cuál?", "Laquelle ?"), seconds=1.8, pause=0.0)
+    # He looks from one shelf to the other, and back.
+    s.face("Orrin", story.world(library, (0, -1)), at=s.time - 0.9)
+    s.face("Orrin", story.world(library, (-2, -1)), at=s.time)
+    s.wait(0.9)
+    s.face("Orrin", story.world(library, places[0]))
+    say(s, "Orrin", "Sad", T("I would tell you, my dear, if I could remember. Odd. I never forget a book.",
+                             "Я бы сказал, дорогая, если бы помнил. Странно. Книги-то я никогда не забываю.",
+                             "Ich würde es dir sagen, meine Liebe, wenn ich es noch wüsste. Seltsam. Ein Buch vergesse ich nie.",
+                             "Te lo diría, querida, si me acordara. Qué raro. Yo nunca olvido un libro.",
+                             "Je te le dirais bien, ma chère, si je m'en souvenais. Curieux. Je n'oublie jamais un livre."),
+        pause=0.0)
+    s.wait(plot1.LAST_WORDS_CLEAR)
+    opening = s.save()
     day7 = chapter.day(7, [("Coins", 500), ("InfinityLives", 1), ("Crystals", 1)], [[("Booster3", 2), ("Mortar", 2)]],
                        opening, "day7_title")
 

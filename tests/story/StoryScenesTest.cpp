@@ -4,11 +4,15 @@
 #include "characters/player/PlayerController.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
 #include "cutscenes/frames/BlackOutController.h"
+#include "cutscenes/tracks/dialog/DialogTrack.h"
+#include "cutscenes/tracks/talk/TalkTrack.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Time.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Text.h"
 #include "playtest/script/Script.h"
 #include "playtest/script/StoryWalk.h"
@@ -21,12 +25,15 @@
 #include "support/Support.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <vector>
 
 // How the story's own scenes play on the map: what the player sees of the people while a lantern flares, when a day's
-// opening sends the hero on, when a stage's talk begins, and what a task's opening shows while its people come up.
+// opening sends the hero on, when a stage's talk begins, and what a task's opening shows while its people come up; and
+// that the days' and the tasks' openings are each a scene of its own shape.
 
 using namespace game;
 
@@ -45,6 +52,21 @@ bool TitleShows()
 Vec2 Feet(const CharacterBaseScriptController& figure)
 {
     return Vec2(figure.Owner().Position());
+}
+
+/// The times at which a scene's lines come up, its bubbles and its dialog windows, in tenths of a second, in order.
+std::vector<long> LineTimes(const engine::Template& cutscene)
+{
+    std::vector<long> tenths;
+    const auto director = cutscene.Get<engine::PlayableDirector>();
+    if (!director || !director->timeline)
+        return tenths;
+    for (const auto& track : director->timeline->tracks)
+        for (const auto& clip : track->clips)
+            if (std::dynamic_pointer_cast<TalkClip>(clip) || std::dynamic_pointer_cast<DialogClip>(clip))
+                tenths.push_back(std::lround(clip->start * 10.0f));
+    std::ranges::sort(tenths);
+    return tenths;
 }
 
 }
@@ -212,4 +234,32 @@ TEST(StoryScenes, ATasksOpeningShowsItsSpotWhileItsPeopleComeUp)
         if (glm::distance(views[frame], views[cut]) > still)
             ++moved;
     EXPECT_EQ(moved, 0u) << "frames of " << views.size() << " whose view is not the opening's";
+}
+
+/// Each day's opening is a small scene of its own, and so is each task's: no two of a kind say their lines on the same
+/// seconds, which a player who has seen a few of them would take for one scene with other words.
+TEST(StoryScenes, NoTwoOpeningsOfAKindSayTheirLinesOnTheSameSeconds)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("title")) << script.error();
+    // The openings of each kind by the times of their lines.
+    std::map<std::vector<long>, std::string> days;
+    std::map<std::vector<long>, std::string> tasks;
+    const auto note = [](std::map<std::vector<long>, std::string>& kind, const engine::Template& opening) {
+        const auto times = LineTimes(opening);
+        EXPECT_FALSE(times.empty()) << opening.name << " says nothing";
+        const auto [same, fresh] = kind.emplace(times, opening.name);
+        EXPECT_TRUE(fresh) << opening.name << " says its lines on the seconds of " << same->second;
+    };
+    for (const auto& chapter : MissionList::GetAllChapters())
+        for (const auto& day : chapter->days)
+        {
+            if (day.transitionInfo && day.transitionInfo->cutsceneToTransition)
+                note(days, *day.transitionInfo->cutsceneToTransition);
+            for (const auto& mission : day.GetMissionNodes())
+                if (mission->openningCutscenePrefab)
+                    note(tasks, *mission->openningCutscenePrefab);
+        }
+    EXPECT_GE(days.size(), 6u) << "the days from the second on open with a scene";
+    EXPECT_GE(tasks.size(), 7u) << "the tasks that join two others open with a scene";
 }
