@@ -402,12 +402,12 @@ def write(chapter, story):
             "¡Ahí! ¿Lo has visto? El farol del fondo ha parpadeado, y hace años que nadie lo enciende.",
             "Là ! Tu as vu ? La lanterne du bout a clignoté, et personne ne l'a allumée depuis des années."), seconds=4.0)
         arrived(s, ["Player", "Orrin"], point, pause=0.3)
-        s.wait(3.4)
+        s.wait(2.8)
         s.glow(spot, "#ffe6b8", 1.2)
         s.sound("object_magic", 1.0, 0.35)
-        s.wait(0.7)
+        s.wait(0.5)
         say(s, "Player", "Surprise", T("Then who is in there?", "Тогда кто же там внутри?", "Wer sitzt denn dann da drin?",
-                                       "Entonces, ¿quién hay ahí dentro?", "Alors, qui est là-dedans ?"), pause=0.6)
+                                       "Entonces, ¿quién hay ahí dentro?", "Alors, qui est là-dedans ?"), pause=0.4)
         closing(s)
 
     chapter.openings[104] = far_lantern_flickers
@@ -1049,8 +1049,11 @@ def write(chapter, story):
     day_begins(s, story, garden, (middle, story.fitting(story.CLOSE_ZOOM + 12, middle, way_in[1], [way_in[0], way_in[2]])),
                [("Player", on_the_path)], waiting=[("Tilly", by_the_path)])
     s.sound("object_tree_grow", 2.0, 0.6, at=s.time - 0.2)
-    # She says it as she comes; they turn round to the garden, and the view glides in on the two of them, as close as
-    # shows both whole, with their bubbles.
+    # She says it as she comes, while the view glides in on the two of them, as close as shows both whole, with their
+    # bubbles; they turn round to the garden.
+    people = [story.world(garden, place) for place in (on_the_path, by_the_path)]
+    close_by = story.framing(garden, [on_the_path, by_the_path])
+    s.camera(close_by, story.fitting(story.CLOSE_ZOOM + 2, close_by, people[0], people), blend_in=2.4)
     s.wait(0.5)
     s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
                                 "Теперь сад. Я прямо слышу, как растут сорняки.",
@@ -1062,9 +1065,6 @@ def write(chapter, story):
     garden_beds = story.world(garden, (-6, -5))
     s.face("Player", garden_beds)
     s.face("Tilly", garden_beds)
-    people = [story.world(garden, place) for place in (on_the_path, by_the_path)]
-    close_by = story.framing(garden, [on_the_path, by_the_path])
-    s.camera(close_by, story.fitting(story.CLOSE_ZOOM + 2, close_by, people[0], people), blend_in=2.4)
     # Tilly hushes her before she has quite finished.
     s.wait(1.6)
     # The weeds are the day's, and so is her spell for them, which sneezes when she tries it on the beds.

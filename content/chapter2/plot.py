@@ -223,10 +223,12 @@ def write(chapter, story):
     ambient_scenes(chapter, story)
 
     # The statue's task opens on a piece of her, underfoot on the flagstones, before anybody has said whose: Orrin,
-    # there first, calls out as the hero comes over, and once she has stopped dead he goes on ahead to the rest of her.
+    # there first, calls out as the hero comes over, and once she has stopped dead he turns to the rest of her.
     def statues_nose(s):
         spot = "courtyard_statue"
-        point = task_opening(s, story, spot, ["Orrin"], waiting=["Orrin"])
+        # The cell nearest the statue on its right stands behind the courtyard's lantern, which hides Orrin there: he
+        # waits on the statue's left, beside the hero's way in, where the statue's stage will want the two of them.
+        point = task_opening(s, story, spot, ["Orrin"], places=[(-3, -6), (-2, -6)], waiting=["Orrin"])
         s.bubble("Orrin", "Surprise", T("Careful, my dear! You're standing on somebody's nose.",
                                         "Осторожно, дорогая! Ты стоишь на чьём-то носу.",
                                         "Vorsicht, meine Liebe! Du stehst auf jemandes Nase.",
@@ -307,15 +309,15 @@ def write(chapter, story):
         point = task_opening(s, story, spot, ["Orrin", "Tilly"], places=[(-1, -3), (-2, -5), (-1, -5)],
                              waiting=["Tilly"])
         s.sound("object_hammer_knock", 0.9, 0.6, at=0.2)
-        s.sound("object_hammer_knock", 0.9, 0.5, at=0.8)
+        s.sound("object_hammer_knock", 0.9, 0.5, at=0.6)
         s.bubble("Tilly", "Surprise", T("The map said there's a room behind here. Can a shelf have a secret?",
                                         "На карте за этой стеной комната. А у полки бывают секреты?",
                                         "Laut der Karte liegt hier dahinter ein Zimmer. Kann ein Regal ein Geheimnis haben?",
                                         "El mapa dice que aquí detrás hay una habitación. ¿Una estantería puede tener un secreto?",
                                         "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?"),
-                 seconds=3.8, at=1.2)
-        arrived(s, ["Player", "Orrin", "Tilly"], point, pause=1.5)
-        s.wait(3.1)
+                 seconds=3.8, at=0.9)
+        arrived(s, ["Player", "Orrin", "Tilly"], point, pause=1.2)
+        s.wait(2.8)
         say(s, "Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
                                  "In diesem Haus, meine Liebe, hat alles ein Geheimnis.", "En esta casa, querida, todo puede tenerlo.",
                                  "Dans cette maison, ma chère, tout peut en avoir un."), pause=0.0)
@@ -905,10 +907,11 @@ def write(chapter, story):
 
     # Day 5: the greenhouse.
     # The hero is at the greenhouse first, looking in at the dusty glass, when Wren comes down on her broom beside her,
-    # not quite where she meant to, and shows her round it as if it were already hers.
+    # not quite where she meant to, and shows her round it as if it were already hers. The two stand side by side on
+    # the right of the crate in the middle, which would stand between them on the cells nearest it.
     s, places, view = day_scene(chapter, story, "Day5Opening", glass, (-3, -3), "day5_title", T(
         "Day 5. Wren's greenhouse", "День 5. Оранжерея Рен", "Tag 5. Wrens Gewächshaus", "Día 5. El invernadero de Wren",
-        "Jour 5. La\u00a0serre\u00a0de\u00a0Wren"))
+        "Jour 5. La\u00a0serre\u00a0de\u00a0Wren"), places=[(-3, -4), (-2, -4)])
     plot1.day_begins(s, story, glass, view, [("Wren", places[1])], waiting=[("Player", places[0])])
     s.sound("assistant_fly", 2.0, 0.9, at=s.time - 0.6)
     s.arrive("Player", "Wren", longest=plot1.COMING_UP)
