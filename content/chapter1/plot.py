@@ -387,7 +387,7 @@ def write(chapter, story):
     ambient_scenes(chapter, story)
 
     # The view opens close on the far lantern, which flickers by itself, and draws back to find the two coming up to
-    # it, Orrin already pointing; it flickers again at her question, as if something in its glass had heard her.
+    # it, Orrin already calling out; it flickers again at her question, as if something in its glass had heard her.
     def far_lantern_flickers(s):
         spot = "street_lantern_west"
         point = task_opening(s, story, spot, ["Orrin"], from_spot=10, found_at=0.5)
