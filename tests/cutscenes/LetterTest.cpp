@@ -1,12 +1,15 @@
 #include "cutscenes/letters/Letter.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
 #include "story/chapters/Chapter.h"
 #include "support/Support.h"
+#include "support/TestCanvas.h"
 
 using namespace game;
 
@@ -16,7 +19,8 @@ namespace
 class LetterWindow : public testing::Test
 {
 protected:
-    Ref<Letter> Open(int coins, const std::string& tag = "letter_welcome", const std::string& seal = "")
+    Ref<Letter> Open(int coins, const std::string& tag = "letter_welcome", const std::string& seal = "",
+                     const Ref<SceneObject>& parent = nullptr)
     {
         auto chapter = std::make_shared<Chapter>();
         chapter->number = 1;
@@ -26,7 +30,7 @@ protected:
         info->coins = coins;
         if (!seal.empty())
             info->seal = Assets::Find<Sprite>(seal);
-        const auto letter = Instantiate(Assets::Find<SceneObject>("firstrun_ui/LetterView"))->GetComponent<Letter>();
+        const auto letter = Instantiate(Assets::Find<SceneObject>("firstrun_ui/LetterView"), parent)->GetComponent<Letter>();
         letter->Launch(info);
         return letter;
     }
@@ -79,4 +83,27 @@ TEST_F(LetterWindow, ALetterCarriesTheManorsSealUnlessItsWriterHasWaxOfTheirOwn)
     };
     EXPECT_EQ(sealOf(Open(0)), manorsWax);
     EXPECT_EQ(sealOf(Open(0, "letter_varnish_sale", "firstrun_ui/letter_seal_green")), varnishWax);
+}
+
+TEST_F(LetterWindow, OpenedInsideTheStorysCanvasItDimsAllOfItAndSaysHowToGoOn)
+{
+    GameState::NewGame("");
+    LocaleController::instance().LoadBundlesLocalization(Locale::en);
+    const auto canvas = support::ShowCanvas("");
+    const auto letter = Open(0, "letter_welcome", "", canvas);
+    support::StepSeconds(0.1f);
+    const auto dim = letter->GetComponent<RectTransform>();
+    const auto whole = canvas->GetComponent<RectTransform>()->size();
+    EXPECT_EQ(dim->size(), whole) << "the dim covers the canvas, not only what lies under the sheet";
+
+    const auto cue = letter->Owner().Find("Sheet/Bottom/ContinueText")->GetComponent<Text>();
+    EXPECT_EQ(cue->text, "Tap to continue");
+    const auto bottom = letter->Owner().Find("Sheet/Bottom")->GetComponent<CanvasGroup>();
+    EXPECT_LT(bottom->alpha, 0.5f) << "the cue waits for the sheet to land";
+    support::StepSeconds(0.7f);
+    EXPECT_EQ(bottom->alpha, 1);
+    const auto sheet = letter->Owner().Find("Sheet")->GetComponent<RectTransform>();
+    const auto cueRect = cue->Owner().GetComponent<RectTransform>();
+    const float cueTop = sheet->Owner().InverseTransformPoint(cueRect->Owner().Position()).y + cueRect->size().y / 2;
+    EXPECT_LT(cueTop, -sheet->size().y / 2) << "it stands under the sheet, clear of the writing";
 }

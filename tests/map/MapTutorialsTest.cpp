@@ -2,6 +2,7 @@
 #include "engine/routine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "map/LocationMapController.h"
 #include "map/hub/LocationPauseController.h"
 #include "map/tutorials/LocationMapTutorials.h"
@@ -118,10 +119,16 @@ TEST(MapTutorials, LessonsRunOneAfterAnotherEachAskedWhenItsTurnComes)
     EXPECT_EQ(journal.back(), "second ends");
 }
 
-TEST(MapTutorials, ThePlayLessonMarksThePlayButtonAndThenThePlayWindowsOwn)
+class PlayLesson : public testing::TestWithParam<const char*>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(MapTutorials, PlayLesson, testing::Values("1280 720", "1024 768"));
+
+TEST_P(PlayLesson, MarksThePlayButtonAndThenThePlayWindowsOwnWithItsHintClearOfWhatItTalksAbout)
 {
     playtest::Script script;
-    RunLines(script, "tutorials on\nstart\nwait 60");
+    RunLines(script, std::string("size ") + GetParam() + "\ntutorials on\nstart\nwait 60");
     const auto& map = Controllers::locationMap();
     EXPECT_TRUE(map->isTraining);
     EXPECT_TRUE(Shows(script, "PlayButton/PlayButtonTraining(Clone)"));
@@ -139,6 +146,11 @@ TEST(MapTutorials, ThePlayLessonMarksThePlayButtonAndThenThePlayWindowsOwn)
     EXPECT_TRUE(Shows(script, "Button/PlayClickTraining(Clone)"));
     EXPECT_EQ(LocationMapController::blockInterface, BlockInterface::OnlyPlayWindow);
     EXPECT_TRUE(map->isTraining);
+    // The hint speaks of the goals and the play button: it leaves them, the window's head and its cross in sight.
+    const auto card = script.Find("TrainingCanvas(Clone)/Hint/Card")->GetComponent<RectTransform>();
+    for (const char* part : {"Head", "Goals", "Button"})
+        EXPECT_FALSE(Overlap(*card, *window->Owner().Find(part)->GetComponent<RectTransform>())) << part;
+    EXPECT_FALSE(Overlap(*card, *window->closeButton->GetComponent<RectTransform>())) << "the cross";
 }
 
 TEST(MapTutorials, AHintTakesItsPlaceAndTheTextOfItsTag)

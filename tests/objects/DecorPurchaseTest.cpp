@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
 #include "maphud/variants/MenuSelect.h"
@@ -100,6 +101,26 @@ TEST_F(DecorPurchase, ALookForSaleIsBoughtWithCoinsOnceAndStaysOnTheSpot)
     ASSERT_TRUE(script.Run("wait 60")) << script.error();
     EXPECT_FALSE(FindComponent<MenuBuy>());
     EXPECT_EQ(PlayingData::instance().coins(), 50);
+}
+
+TEST_F(DecorPurchase, TheChosenLooksNameStandsOverItAndClearOfTheMenusCross)
+{
+    ASSERT_TRUE(script.Run("menu garden_bench\nwait 60")) << script.error();
+    const auto row = script.Find("WindowSelect(Clone)/Window/Row");
+    ASSERT_TRUE(row);
+    const auto name = script.Find("WindowSelect(Clone)/Description")->GetComponent<RectTransform>();
+    const auto cross = script.Find("WindowSelect(Clone)/Close")->GetComponent<RectTransform>();
+    for (std::size_t place = 0; place < static_cast<std::size_t>(row->ChildCount()); ++place)
+    {
+        script.Click(script.ScreenPointOf(*row->ChildList()[place]));
+        ASSERT_TRUE(script.Run("wait 30")) << script.error();
+        const auto label = name->GetWorldCorners();
+        const auto corner = cross->GetWorldCorners();
+        EXPECT_LE(label[2].x, corner[0].x) << "the name of look " << place << " runs under the cross";
+        const auto look = row->ChildList()[place]->Position();
+        EXPECT_GT(look.x, label[0].x) << "the name of look " << place << " stands over it";
+        EXPECT_LT(look.x, label[2].x) << "the name of look " << place << " stands over it";
+    }
 }
 
 TEST_F(DecorPurchase, WithoutTheCoinsTheWindowOnlyShowsThePriceAndTheSpotKeepsItsLook)

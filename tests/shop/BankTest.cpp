@@ -11,7 +11,7 @@ namespace game
 namespace
 {
 
-TEST(Bank, WithoutAStoreTheShopSaysAtOnceThatThereIsNoConnection)
+TEST(Bank, WithoutAStoreTheShopSaysAtOnceThatNothingIsSoldRatherThanBlamingTheConnection)
 {
     support::ShowCanvas("");
     GameState::NewGame("");
@@ -21,7 +21,8 @@ TEST(Bank, WithoutAStoreTheShopSaysAtOnceThatThereIsNoConnection)
     WindowManager::instance()->LaunchBank(true);
     EXPECT_TRUE(support::StepUntil([] { return WindowManager::instance()->IsOpened(UIEntityKind::Window); }, 1.0f));
     support::StepSeconds(0.5f);
-    EXPECT_EQ(support::At<Text>("Info")->text, "Please check your internet connection and try again.");
+    EXPECT_EQ(support::At<Text>("Head/Article")->text, "No coins for sale");
+    EXPECT_EQ(support::At<Text>("Info")->text, "Nothing here is sold for money: every coin is won in the levels.");
     EXPECT_FALSE(IAPController::instance().isTransaction);
     IAPController::Reset();
 }

@@ -311,8 +311,10 @@ TEST_F(Store, ABuyDuringAPurchaseIsIgnoredAndAMissingStoreSaysNoConnection)
     store->ApprovePending();
     EXPECT_EQ(window.told, std::vector<std::string>{"success coins"}) << "the first window is still the one told";
 
+    const support::LogWatch quiet;
     auto& absent = Start(std::make_unique<AbsentStore>());
     EXPECT_EQ(absent.lastInitializationError, InitializationFailureReason::PurchasingUnavailable);
+    EXPECT_EQ(quiet.errors, 0) << "a game without a store is not at fault for it: " << quiet.text;
     absent.BuyProductID("coins", &second, false);
     EXPECT_EQ(second.told, std::vector<std::string>{"no connection"});
     EXPECT_FALSE(absent.isTransaction);

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
@@ -168,9 +169,16 @@ TEST_F(Windows, ALockedNameWindowClosesOnlyOnAName)
     Play();
     Play("key Escape\nclick 30 30\ntap Field\nkey Return\ntap Window/Button");
     ASSERT_TRUE(manager->IsOpened(false));
+    const auto ok = At<Button>("WindowEnterName(Clone)/Window/Button");
+    EXPECT_FALSE(ok->interactable) << "OK is dimmed while there is no name";
 
     Play("tap Field");
+    Input::QueueText("   ");
+    Play();
+    EXPECT_FALSE(ok->interactable) << "spaces are no name";
     Input::QueueText("  Mary Ann ");
+    Play();
+    EXPECT_TRUE(ok->interactable);
     Play("key Return");
     EXPECT_FALSE(manager->IsOpened(false));
     EXPECT_EQ(GameState::GetPlayerName(), "Mary Ann");

@@ -76,6 +76,7 @@ void Letter::Describe(Description<Letter>& d)
 
 void Letter::OnWake()
 {
+    LocaleController::instance().InitAllLabels(OwnerRef());
     group = GetComponent<CanvasGroup>();
     if (const auto table = FindObject("CoinTable"))
         coinTable = table->GetComponent<LocationMapInterfaceController>();

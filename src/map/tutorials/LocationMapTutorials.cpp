@@ -26,6 +26,8 @@
 #include "ui/system/WindowManager.h"
 #include "ui/widgets/Scrolling.h"
 
+#include <functional>
+
 namespace game
 {
 namespace
@@ -99,24 +101,39 @@ Routine FadeOutMarks(Ref<LocationMapController> locationMap, Ref<SceneObject> ba
     co_await hintFade;
 }
 
-/// Keeps the hint's card over the book's progress bar while both show, as the book rises and settles: the middle of the
-/// screen lies over the bar on a wide screen, but over the first card's name on a narrow one.
-Routine KeepOverBookBar(Ref<SceneObject> hint)
+/// Keeps the hint's card level with what the place finds while both show, as its window rises and settles.
+Routine KeepLevelWith(Ref<SceneObject> hint, std::function<Ref<SceneObject>()> place)
 {
     while (hint && hint->ChildCount() > 0)
     {
-        const auto book = FindComponent<MenuTasksController>();
-        const auto bar = book ? book->progressBarController : nullptr;
+        const auto target = place();
         const auto card = hint->Child(0)->GetComponent<RectTransform>();
         const auto parent = card ? card->Owner().Parent() : nullptr;
-        if (bar && parent)
+        if (target && parent)
         {
-            const float barAt = parent->InverseTransformPoint(bar->Owner().Position()).y;
+            const float targetAt = parent->InverseTransformPoint(target->Position()).y;
             const float cardAt = parent->InverseTransformPoint(card->Owner().Position()).y;
-            card->SetAnchoredPosition(card->anchoredPosition() + Vec2(0.0f, barAt - cardAt));
+            card->SetAnchoredPosition(card->anchoredPosition() + Vec2(0.0f, targetAt - cardAt));
         }
         co_await NextFrame();
     }
+}
+
+/// The book's progress bar: the middle of the screen lies over it on a wide screen, but over the first card's name on a
+/// narrow one.
+Ref<SceneObject> BookBar()
+{
+    const auto book = FindComponent<MenuTasksController>();
+    return book && book->progressBarController ? book->progressBarController->OwnerRef() : nullptr;
+}
+
+/// The play window's boosters, locked on the first levels: under the window's head and over its goals, the card would
+/// hide what it talks about.
+Ref<SceneObject> PlayWindowBoosters()
+{
+    const auto& windows = WindowManager::existing();
+    const auto window = windows ? windows->windows.active() : nullptr;
+    return window ? window->Owner().Find("BoosterArea/Boosters") : nullptr;
 }
 
 /// Reports the start of a step and keeps its real time for the finish.
@@ -230,6 +247,7 @@ Routine TutorialPlayButton::TrainingPlayClick(Ref<LocationMapController> locatio
     const auto backing = locationMap->CreateBacking(locationMap->canvas ? locationMap->canvas->OwnerRef() : nullptr);
     const auto selection = CreatePlayClickTraining();
     const auto hint = locationMap->InitializeHint(Hints::playWindow);
+    locationMap->StartCoroutine(KeepLevelWith(hint, PlayWindowBoosters));
     HoldCamera(true);
     LocationMapController::SetBlockInterface(BlockInterface::Block);
     co_await WaitIntro(selection);
@@ -322,7 +340,7 @@ Routine TutorialTaskButton::TrainingTaskItem(Ref<LocationMapController> location
     const auto backing = locationMap->CreateBacking(locationMap->canvas ? locationMap->canvas->OwnerRef() : nullptr);
     const auto selection = CreateTaskTraining();
     const auto hint = locationMap->InitializeHint(Hints::task);
-    locationMap->StartCoroutine(KeepOverBookBar(hint));
+    locationMap->StartCoroutine(KeepLevelWith(hint, BookBar));
     HoldCamera(true);
     LocationMapController::SetBlockInterface(BlockInterface::Block);
     co_await WaitIntro(selection);

@@ -505,6 +505,14 @@ void MenuSelect::SetDescriptionTable()
         const Vec3 at = item->Owner().Position();
         descriptionTable->Owner().SetPosition(
             Vec3(at.x, descriptionTable->Owner().Position().y, descriptionTable->Owner().Position().z));
+        // Over the last look the name would run under the cross at the row's corner: it stops short of the cross.
+        if (closeButtonRect && closeButtonRect->Owner().Parent() == descriptionTable->Owner().Parent())
+        {
+            const float furthest = closeButtonStartPosition.x - (closeButtonRect->size().x + descriptionTable->size().x) / 2;
+            const Vec2 place = descriptionTable->anchoredPosition();
+            if (place.x > furthest)
+                descriptionTable->SetAnchoredPosition(Vec2(furthest, place.y));
+        }
         descriptionTable->Owner().SetAsLastSibling();
     }
 }

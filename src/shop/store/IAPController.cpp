@@ -217,7 +217,11 @@ void IAPController::OnInitialized()
 
 void IAPController::OnInitializeFailed(InitializationFailureReason reason)
 {
-    Console::Error("OnInitializeFailed InitializationFailureReason:" + engine::EnumName(reason));
+    // A game built without a store meets this at every start: nothing has gone wrong, and the player's terminal stays quiet.
+    if (reason == InitializationFailureReason::PurchasingUnavailable)
+        Console::Log("No store: nothing is sold for money");
+    else
+        Console::Error("OnInitializeFailed InitializationFailureReason:" + engine::EnumName(reason));
     lastInitializationError = reason;
     isInitializing = false;
 }

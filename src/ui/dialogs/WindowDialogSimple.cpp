@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "locale/LocaleController.h"
+#include "shop/store/IAPController.h"
 #include "ui/widgets/FramedButtonWindow.h"
 
 namespace game
@@ -21,6 +22,9 @@ void WindowManager::LaunchDialogSimple(DialogSimpleButtons buttonsType, const st
 
 void WindowManager::LaunchNoConnection()
 {
+    // Where the game has no store at all, asking the player to check the connection would send them looking for a fault.
+    if (IAPController::instance().lastInitializationError == InitializationFailureReason::PurchasingUnavailable)
+        return LaunchDialogSimple(DialogSimpleButtons::Ok, "@shopNoStoreTitle", "@shopNoStoreInfo");
     LaunchDialogSimple(DialogSimpleButtons::Ok, "@shopNoConnectionTitle", "@shopNoConnectionInfo");
 }
 

@@ -69,6 +69,9 @@ void WindowEnterNameController::HideCloseButton()
 
 void WindowEnterNameController::OnUpdate()
 {
+    // OK stands dimmed until there is a name to keep, so that a press on it never goes unanswered.
+    if (mainButton)
+        mainButton->interactable = !TypedName().empty();
     CheckCloseInput();
     if (!Input::GetKeyUp(KeyCode::Return))
         return;
