@@ -132,7 +132,7 @@ std::vector<std::pair<const Texture*, GlDevice::TextureUse>> GlDevice::UsesOf(co
     for (const auto& [texture, reach] : reaches)
     {
         const bool levelled = HasLevels(*texture) && !texture->drawing() && !texture->isStreamed;
-        const int finest = levelled ? FirstLevelFor(reach.fewest, texture->size) : 0;
+        const int finest = levelled && !texture->keptWhole ? FirstLevelFor(reach.fewest, texture->size) : 0;
         uses.emplace_back(texture, TextureUse{finest, levelled ? CoarsestLevelFor(reach.most, finest) : 0});
     }
     return uses;
