@@ -182,6 +182,28 @@ TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsS
     }
 }
 
+TEST(TextureLevels, APageKeptWholeIsHeldAtItsSizeFromItsFirstDrawingAndDrawsTheSamePixels)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    const auto page = Page(loads);
+    const Bitmap wanted = DrawOnAFreshDevice(LevelDrawing(*page, {135}));
+    page->KeepWhole();
+    constexpr std::size_t whole = std::size_t{pageSide} * pageSide * 4;
+
+    GlDevice device;
+    GraphicsDevice::SetCurrent(&device);
+    const Bitmap drawn = Texture(pictureSide, pictureSide, LevelDrawing(*page, {135})).ReadPixels();
+    EXPECT_EQ(device.TextureBytes(), whole + whole / 4) << "its whole beside the half that is drawn";
+    const int loadsSmaller = loads;
+    for (int frame = 0; frame < 900; ++frame)
+        Texture(pictureSide, pictureSide, LevelDrawing(*page, {frame % 300 == 0 ? 420.0f : 135.0f})).ReadPixels();
+    EXPECT_EQ(loads, loadsSmaller) << "drawn at its size now and then, never loaded again";
+    EXPECT_EQ(device.TextureBytes(), whole + whole / 4);
+    GraphicsDevice::SetCurrent(nullptr);
+    EXPECT_EQ(drawn.bytes, wanted.bytes);
+}
+
 TEST(TextureLevels, APageDrawnLargerNowAndThenWaitsLongerEachTimeBeforeItIsMadeSmallerAgain)
 {
     Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
