@@ -127,7 +127,8 @@ private:
     /// Gives `coarser` the levels that `use` asks for out of those that `held` has, pixel for pixel, as `Upload` would
     /// make them from the texture's file. False, and nothing done, where `held` lacks any of them.
     bool CopyLevelsHeld(GlTexture& coarser, const GlTexture& held, const Texture& texture, const TextureUse& use);
-    /// Copies `levels` levels of the texture `from`, the first of them `fromLevel` of this size, into the texture bound.
+    /// Copies `levels` levels of the texture `from`, from its level `fromLevel` on, which is `size` large, into the levels of
+    /// the texture bound from its first on.
     void CopyLevels(unsigned from, int fromLevel, Vec2i size, int levels);
     /// The lists, two or so for each frame drawn and one for each step, over which a copy must have held more than they
     /// sampled before it is made smaller; twice as many for each time that its texture was made smaller before.
