@@ -7,6 +7,8 @@
 #include "debug/bot/BotTurnController.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/backend/GlDevice.h"
 #include "engine/render/backend/GraphicsDevice.h"
 #include "engine/scene/Loop.h"
 #include "level/scene/SceneController.h"
@@ -18,6 +20,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <malloc.h>
@@ -440,6 +444,74 @@ void FrameOfALevelDrawnWhole(benchmark::State& state)
     MeasureGemsFalling(state, 1.25, true);
 }
 BENCHMARK(FrameOfALevelDrawnWhole)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(bench::framesMeasured);
+
+/// The first cascade of a level as a player sees it: a second at rest, drawn each step, then the bot's best swap and the
+/// three seconds after it, of matches, falls and goals counted, each step drawn. The figure is the longest of those steps
+/// with its frame, in the processor time of the game's thread, beside the median and the longest on the wall clock; its
+/// budget is a frame at sixty a second. The steps longer than that, and the copies of pictures that the device made in
+/// them, are counted too.
+void FirstCascadeOfALevel(benchmark::State& state)
+{
+    /// The first level of the story without a lesson, whose goals' panel counts what the cascade collects.
+    constexpr int level = 10;
+    constexpr int stepsAtRest = 60;
+    constexpr int stepsMeasured = 180;
+    constexpr double budgetMilliseconds = 1000.0 / 60.0;
+    Game game;
+    engine::Screen::SetSize(bench::Floor::width, bench::Floor::height);
+    if (!game.Play(level))
+    {
+        state.SkipWithError(fmt::format("level {} does not open", level).c_str());
+        return;
+    }
+    // A device of its own, on the context that a first reading opens off screen, so that its copies can be counted.
+    engine::Texture(1, 1, std::make_shared<engine::DrawList>()).ReadPixels();
+    engine::GlDevice device;
+    engine::GraphicsDevice::SetCurrent(&device);
+    std::vector<double> frames;
+    std::vector<double> wallFrames;
+    const auto frame = [&] {
+        const auto start = Clock::now();
+        const auto startOnTheWall = std::chrono::steady_clock::now();
+        engine::Loop::Step();
+        engine::Screen::Capture();
+        frames.push_back(MillisecondsBetween(start, Clock::now()));
+        wallFrames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startOnTheWall).count());
+    };
+    for (int step = 0; step < stepsAtRest; ++step)
+        frame();
+    frames.clear();
+    wallFrames.clear();
+    const std::uint64_t madeBefore = device.TexturesMade();
+    int stepsMoving = 0;
+    for ([[maybe_unused]] auto _ : state)
+    {
+        const auto best = BotTurnController(playtest::LevelPlayer::scene()).FindBestMove();
+        if (!best.isMove())
+        {
+            state.SkipWithError(fmt::format("level {} has no move", level).c_str());
+            engine::GraphicsDevice::SetCurrent(nullptr);
+            return;
+        }
+        game.player.Swap(best.startCell->coordinates(), best.targetCell->coordinates());
+        for (int step = 0; step < stepsMeasured && !Game::IsOver(); ++step)
+        {
+            frame();
+            stepsMoving += playtest::LevelPlayer::scene()->status->isStaticArea() ? 0 : 1;
+        }
+    }
+    engine::GraphicsDevice::SetCurrent(nullptr);
+    bench::Figures figures(state);
+    figures.Add("steps_moving", stepsMoving);
+    figures.Add("frame_ms_p50", Percentile(frames, 50));
+    figures.Add("longest_frame_ms", Percentile(frames, 100), budgetMilliseconds);
+    figures.Add("longest_frame_wall_ms", Percentile(wallFrames, 100));
+    figures.Add("frames_over_a_frame_at_sixty",
+                static_cast<double>(std::ranges::count_if(frames, [](double ms) { return ms > budgetMilliseconds; })));
+    figures.Add("copies_of_pictures_made", static_cast<double>(device.TexturesMade() - madeBefore));
+}
+BENCHMARK(FirstCascadeOfALevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// 200 levels in a row, each played a little, in a process of its own; the budget is 150 MB. Each hundred plays the same
 /// levels in the same order, so that what the process holds after a level of the second beside what it held after the same

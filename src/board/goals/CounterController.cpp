@@ -12,6 +12,8 @@
 #include "debug/DebugMode.h"
 #include "debug/replay/TurnsRecorderController.h"
 #include "engine/describe/Description.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/scene/SceneController.h"
@@ -114,6 +116,9 @@ void CounterController::UpdateSprite()
         return;
     image->sprite = NameBase::GetImage(key());
     image->SetNativeSize();
+    // The icon swells past the size it rests at whenever its goal is counted.
+    if (image->sprite && image->sprite->texture())
+        image->sprite->texture()->KeepWhole();
 }
 
 void CounterController::UpdateCountIfAuto()

@@ -59,6 +59,10 @@ public:
     Bitmap Replace(Bitmap pixels);
     /// For a drawing made at the screen's size: when that changes, it is drawn anew at the new density and stays sharp.
     void FollowScreenDensity() { followsScreen = true; }
+    /// Has the device hold the picture at its own size from its first drawing on, beside the smaller copies drawn: for a
+    /// page drawn at its size now and then in the middle of play (the goal icons swell as a goal is counted), whose file
+    /// would be decoded again just then.
+    void KeepWhole() { keptWhole = true; }
 
 private:
     friend class GlDevice;
@@ -70,6 +74,7 @@ private:
     Vec2i size;
     Kind textureKind = Kind::Color;
     bool followsScreen = false;
+    bool keptWhole = false;
     bool isStreamed = false;
     /// Counts the pictures of a streamed texture, and the changes of rows of one that loads rows, so that the device knows
     /// when its copy is old.

@@ -121,9 +121,15 @@ private:
     static std::vector<std::pair<const Texture*, TextureUse>> UsesOf(const DrawList& list, Vec2i pictureSize);
     /// Gives the copy the pixels of the texture: those levels that `use` asks for, from `firstLevel` on.
     void Upload(GlTexture& copy, const Texture& texture, const TextureUse& use);
-    /// Counts what the copy has been sampled at, and loads it again with less once it has held more than it was sampled
+    /// Counts what the copy has been sampled at, and makes it again with less once it has held more than it was sampled
     /// at for some lists.
     void MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, const TextureUse& use);
+    /// Gives `coarser` the levels that `use` asks for out of those that `held` has, pixel for pixel, as `Upload` would
+    /// make them from the texture's file. False, and nothing done, where `held` lacks any of them.
+    bool CopyLevelsHeld(GlTexture& coarser, const GlTexture& held, const Texture& texture, const TextureUse& use);
+    /// Copies `levels` levels of the texture `from`, from its level `fromLevel` on, which is `size` large, into the levels of
+    /// the texture bound from its first on.
+    void CopyLevels(unsigned from, int fromLevel, Vec2i size, int levels);
     /// The lists, two or so for each frame drawn and one for each step, over which a copy must have held more than they
     /// sampled before it is made smaller; twice as many for each time that its texture was made smaller before.
     static constexpr std::uint64_t listsBeforeCoarser = 240;

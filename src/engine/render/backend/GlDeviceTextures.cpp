@@ -132,7 +132,7 @@ std::vector<std::pair<const Texture*, GlDevice::TextureUse>> GlDevice::UsesOf(co
     for (const auto& [texture, reach] : reaches)
     {
         const bool levelled = HasLevels(*texture) && !texture->drawing() && !texture->isStreamed;
-        const int finest = levelled ? FirstLevelFor(reach.fewest, texture->size) : 0;
+        const int finest = levelled && !texture->keptWhole ? FirstLevelFor(reach.fewest, texture->size) : 0;
         uses.emplace_back(texture, TextureUse{finest, levelled ? CoarsestLevelFor(reach.most, finest) : 0});
     }
     return uses;
@@ -203,8 +203,9 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
     if (!holdsMore)
         return;
 
-    // Loaded again with only what it has been sampled at for a while: a picture that was drawn larger for a moment (a
-    // camera's zoom, a scene's opening) does not hold the memory of its whole for as long as it shows.
+    // Made again with only what it has been sampled at for a while: a picture that was drawn larger for a moment (a
+    // camera's zoom, a scene's opening) does not hold the memory of its whole for as long as it shows. The levels kept are
+    // copied out of those the copy holds, so its file is not decoded again.
     auto coarser = std::make_unique<GlTexture>(released);
     coarser->serial = ++texturesMade;
     coarser->size = copy.size;
@@ -212,9 +213,58 @@ void GlDevice::MakeCoarserIfItStaysSo(const Texture& texture, GlTexture& copy, c
     coarser->lastUsed = listsRealised;
     coarser->wantedSince = listsRealised;
     coarser->timesMadeCoarser = copy.timesMadeCoarser + 1;
-    Upload(*coarser, texture, wanted);
+    if (!CopyLevelsHeld(*coarser, copy, texture, wanted))
+        Upload(*coarser, texture, wanted);
     texture.onDevice = std::move(coarser);
     letGoOfCopies = true;
+}
+
+bool GlDevice::CopyLevelsHeld(GlTexture& coarser, const GlTexture& held, const Texture& texture, const TextureUse& use)
+{
+    if (!held.levelled || held.bytesPerPixel != 4 || held.madeFrom == Vec2i{} || held.revision != texture.revision ||
+        texture.isStreamed)
+        return false;
+    // The levels that Upload would give it from the file's pixels.
+    const Vec2i size = held.madeFrom;
+    const int firstLevel =
+        size == texture.size ? std::min(use.finestLevel, FirstLevelFor(std::numeric_limits<float>::infinity(), size)) : 0;
+    const int levels = firstLevel == 0 ? std::clamp(use.coarsestLevel + 1, 1, lastMipLevel + 1)
+                                       : std::clamp(use.coarsestLevel, firstLevel, lastMipLevel) + 1 - firstLevel;
+    if (firstLevel < held.firstLevel || firstLevel + levels > held.firstLevel + held.levels)
+        return false;
+
+    coarser.levelled = true;
+    coarser.bytesPerPixel = 4;
+    coarser.madeFrom = size;
+    coarser.firstLevel = firstLevel;
+    coarser.levels = levels;
+    glBindTexture(GL_TEXTURE_2D, coarser.name);
+    for (int level = 0; level < levels; ++level)
+    {
+        const Vec2i levelSize = glm::max(size >> (firstLevel + level), 1);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levelSize.x, levelSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    SampleLevels(levels);
+    CopyLevels(held.name, firstLevel - held.firstLevel, size >> firstLevel, levels);
+    return true;
+}
+
+void GlDevice::CopyLevels(unsigned from, int fromLevel, Vec2i size, int levels)
+{
+    // Into the texture bound, from its first level on.
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    if (!copyFramebuffer)
+        glGenFramebuffers(1, &copyFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffer);
+    for (int level = 0; level < levels; ++level)
+    {
+        const Vec2i levelSize = glm::max(size >> level, 1);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, fromLevel + level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, levelSize.x, levelSize.y);
+    }
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
 }
 
 void GlDevice::CycleFrames()
@@ -298,6 +348,7 @@ void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse&
     // A picture that came out otherwise than its texture said (a damaged file) is held whole.
     copy.levelled = levelled;
     copy.bytesPerPixel = coloured ? 4 : 1;
+    copy.madeFrom = size;
     const int firstLevel = levelled && size == texture.size
                                ? std::min(use.finestLevel, FirstLevelFor(std::numeric_limits<float>::infinity(), size))
                                : 0;
@@ -334,20 +385,7 @@ void GlDevice::Upload(GlTexture& copy, const Texture& texture, const TextureUse&
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levelSize.x, levelSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     SampleLevels(copy.levels);
-
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    if (!copyFramebuffer)
-        glGenFramebuffers(1, &copyFramebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffer);
-    for (int level = 0; level < copy.levels; ++level)
-    {
-        const Vec2i levelSize = size >> (firstLevel + level);
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, firstLevel + level);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, levelSize.x, levelSize.y);
-    }
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    CopyLevels(whole, firstLevel, size >> firstLevel, copy.levels);
     glDeleteTextures(1, &whole);
 }
 

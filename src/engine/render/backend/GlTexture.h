@@ -31,6 +31,8 @@ public:
     /// The texture's level that is the copy's first: at 1 it holds the picture at half its size, and its smaller copies.
     int firstLevel = 0;
     int levels = 1;
+    /// The size of the pixels that its levels were made from, which a damaged file may give otherwise than its texture says.
+    Vec2i madeFrom{};
     /// The bytes that the copy's levels hold.
     std::size_t Bytes() const
     {

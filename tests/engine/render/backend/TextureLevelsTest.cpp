@@ -151,22 +151,56 @@ TEST(TextureLevels, APageDrawnLargerThanItsCopyHoldsIsLoadedAgainWhole)
     GraphicsDevice::SetCurrent(nullptr);
 }
 
-TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsSmallerCopy)
+TEST(TextureLevels, APageDrawnSmallerForAWhileAfterBeingDrawnWholeGoesBackToItsSmallerCopyWithoutLoadingItAgain)
+{
+    Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
+    int loads = 0;
+    constexpr std::size_t whole = std::size_t{pageSide} * pageSide * 4;
+    // From the whole with all its smaller copies to each smaller set of them: the half and the quarter, alone or together,
+    // and the whole with its half.
+    const struct
+    {
+        float width;
+        std::size_t bytes;
+    } drawings[] = {{60, whole / 16}, {135, whole / 4}, {105, whole / 4 + whole / 16}, {210, whole + whole / 4}};
+    for (const auto& [width, bytes] : drawings)
+    {
+        const auto page = Page(loads);
+        const Bitmap wanted = DrawOnAFreshDevice(LevelDrawing(*page, {width}));
+        GlDevice device;
+        GraphicsDevice::SetCurrent(&device);
+        Texture(pictureSide, pictureSide, LevelDrawing(*page, {420})).ReadPixels();
+        const int loadsWhole = loads;
+        // Long enough for two rounds of making it smaller: the first still counts the whole drawing.
+        Bitmap drawn;
+        for (int frame = 0; frame < 900; ++frame)
+            drawn = Texture(pictureSide, pictureSide, LevelDrawing(*page, {width})).ReadPixels();
+        EXPECT_EQ(device.TextureBytes(), bytes) << "quads of " << width << " pixels";
+        GraphicsDevice::SetCurrent(nullptr);
+        EXPECT_EQ(loads, loadsWhole) << "made smaller out of the levels it held, for quads of " << width << " pixels";
+        EXPECT_EQ(drawn.bytes, wanted.bytes) << "quads of " << width << " pixels";
+    }
+}
+
+TEST(TextureLevels, APageKeptWholeIsHeldAtItsSizeFromItsFirstDrawingAndDrawsTheSamePixels)
 {
     Texture(1, 1, std::make_shared<DrawList>()).ReadPixels();
     int loads = 0;
     const auto page = Page(loads);
-    const Bitmap wanted = DrawOnAFreshDevice(LevelDrawing(*page, {60}));
+    const Bitmap wanted = DrawOnAFreshDevice(LevelDrawing(*page, {135}));
+    page->KeepWhole();
+    constexpr std::size_t whole = std::size_t{pageSide} * pageSide * 4;
 
     GlDevice device;
     GraphicsDevice::SetCurrent(&device);
-    Texture(pictureSide, pictureSide, LevelDrawing(*page, {420})).ReadPixels();
-    const int loadsWhole = loads;
-    Bitmap drawn;
-    for (int frame = 0; frame < 600; ++frame)
-        drawn = Texture(pictureSide, pictureSide, LevelDrawing(*page, {60})).ReadPixels();
+    const Bitmap drawn = Texture(pictureSide, pictureSide, LevelDrawing(*page, {135})).ReadPixels();
+    EXPECT_EQ(device.TextureBytes(), whole + whole / 4) << "its whole beside the half that is drawn";
+    const int loadsSmaller = loads;
+    for (int frame = 0; frame < 900; ++frame)
+        Texture(pictureSide, pictureSide, LevelDrawing(*page, {frame % 300 == 0 ? 420.0f : 135.0f})).ReadPixels();
+    EXPECT_EQ(loads, loadsSmaller) << "drawn at its size now and then, never loaded again";
+    EXPECT_EQ(device.TextureBytes(), whole + whole / 4);
     GraphicsDevice::SetCurrent(nullptr);
-    EXPECT_EQ(loads, loadsWhole + 1) << "loaded again once, as its quarter";
     EXPECT_EQ(drawn.bytes, wanted.bytes);
 }
 
@@ -184,8 +218,7 @@ TEST(TextureLevels, APageDrawnLargerNowAndThenWaitsLongerEachTimeBeforeItIsMadeS
     const std::size_t quarter = std::size_t{pageSide} * pageSide / 4;
     draw(420, 1);
     draw(60, 600);
-    EXPECT_EQ(loads, 2) << "made smaller once it was drawn small for a while";
-    EXPECT_EQ(device.TextureBytes(), quarter);
+    EXPECT_EQ(device.TextureBytes(), quarter) << "made smaller once it was drawn small for a while";
     // Each time it is drawn whole again, it stays whole twice as long as the time before: some 480 lists the first time.
     int loaded = loads;
     for (const int waited : {960, 1920})
@@ -193,10 +226,10 @@ TEST(TextureLevels, APageDrawnLargerNowAndThenWaitsLongerEachTimeBeforeItIsMadeS
         draw(420, 1);
         EXPECT_EQ(loads, ++loaded) << "loaded whole again";
         draw(60, waited - 40);
-        EXPECT_EQ(loads, loaded) << "still whole after " << waited - 40 << " lists";
+        EXPECT_GT(device.TextureBytes(), quarter) << "still whole after " << waited - 40 << " lists";
         draw(60, 100);
-        EXPECT_EQ(loads, ++loaded) << "made smaller after " << waited;
-        EXPECT_EQ(device.TextureBytes(), quarter);
+        EXPECT_EQ(device.TextureBytes(), quarter) << "made smaller after " << waited;
+        EXPECT_EQ(loads, loaded);
     }
     GraphicsDevice::SetCurrent(nullptr);
 }
@@ -223,8 +256,8 @@ TEST(TextureLevels, ANewSceneMakesAPageThatTheLastDrewLargerNowAndThenSmallerAga
     const int loadedWhole = loads;
     Scenes::LoadEmpty("Elsewhere");
     draw(60, 300);
-    EXPECT_EQ(loads, loadedWhole + 1) << "made smaller within a few hundred lists of the new scene";
-    EXPECT_EQ(device.TextureBytes(), quarter);
+    EXPECT_EQ(device.TextureBytes(), quarter) << "made smaller within a few hundred lists of the new scene";
+    EXPECT_EQ(loads, loadedWhole);
     GraphicsDevice::SetCurrent(nullptr);
 }
 
