@@ -45,12 +45,9 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
     using enum DrawList::Action;
     const std::size_t batches = list.batches().size();
     const Vec2i size = now.size;
-    // The copy's own batches are put back as it holds them, with the sprite masks that they write where the picture is
-    // one of the device's own, whose stencil is of the copy's format and takes them by a copy too; else those are written
-    // again for the batches after it.
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    const bool masksPutBack = from && from->stencil && target != 0;
+    // The copy's own batches are put back as it holds them, with the sprite masks that they write: the picture is one of
+    // the device's own, whose stencil is of the copy's format and takes them by a copy too.
+    const bool masksPutBack = from && from->stencil;
     const auto drawn = [&](std::size_t batch) {
         return batch >= restored || (!masksPutBack && TouchesSpriteMasksAlone(list.batches()[batch].state));
     };
@@ -132,38 +129,20 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
                 ranges[r * batches + batch] = {first, static_cast<std::uint32_t>(indices.size()) - first};
             }
 
-    // Where the picture is one of the device's own, of the copies' format, what stood still is put back first by copies of
-    // the rows of each rectangle, which wait for nothing, for nothing has been drawn into the picture since it was shown:
-    // drawing them through a program costs the rasteriser as much as a layer of sprites over them. The window's picture is
-    // of the system's format, which the driver would copy into by drawings of its own, each with a flush: there they are
-    // drawn, in one drawing, and the rectangles' corners follow the list's points in the buffer.
-    const bool copies = from && target != 0;
-    std::vector<DrawList::Point> corners;
-    const auto firstPutBack = static_cast<std::uint32_t>(indices.size());
-    if (from && !copies)
-    {
-        const Vec2 toPicture = 2.0f / Vec2(size);
-        for (const glm::ivec4& box : rectangles)
-        {
-            const auto first = static_cast<std::uint32_t>(list.points().size() + corners.size());
-            for (const Vec2& corner : {Vec2(box.x, box.y), Vec2(box.z, box.y), Vec2(box.z, box.w), Vec2(box.x, box.w)})
-                corners.push_back({.position = corner * toPicture - 1.0f});
-            for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
-                indices.push_back(first + corner);
-        }
-    }
-    const auto listBytes = static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point));
-    const auto cornerBytes = static_cast<GLsizeiptr>(corners.size() * sizeof(DrawList::Point));
-    glBufferData(GL_ARRAY_BUFFER, listBytes + cornerBytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, listBytes, list.points().data());
-    glBufferSubData(GL_ARRAY_BUFFER, listBytes, cornerBytes, corners.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+                 GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STREAM_DRAW);
 
+    // What stood still is put back first by copies of the rows of each rectangle, which wait for nothing, for nothing has
+    // been drawn into the picture since it was shown: drawing them through a program costs the rasteriser as much as a
+    // layer of sprites over them.
     glViewport(0, 0, size.x, size.y);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (copies)
+    if (from)
     {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
         const GLbitfield buffers = GL_COLOR_BUFFER_BIT | (masksPutBack ? GL_STENCIL_BUFFER_BIT : 0);
@@ -183,36 +162,19 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
     glStencilMask(masksPutBack ? repaintTileBit : 0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    // The rectangles are marked in the stencil, for the batches drawn once over them all: by the drawing that puts back
-    // what stood still, or else by clearing them, to the ground too where nothing was put back.
-    if (from && !copies)
+    // The rectangles are marked in the stencil, for the batches drawn once over them all, by clearing them, to the ground
+    // too where nothing was put back.
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
+    glClearStencil(static_cast<GLint>(repaintTileBit));
+    glStencilMask(repaintTileBit);
+    for (const glm::ivec4& r : rectangles)
     {
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
-        glStencilMask(repaintTileBit);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        glDisable(GL_BLEND);
-        programs.Use(DrawList::Program::Copy, {});
-        glBindTexture(GL_TEXTURE_2D, from->picture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * rectangles.size()), GL_UNSIGNED_INT,
-                       BufferOffset(firstPutBack * sizeof(GLuint)));
-        glEnable(GL_BLEND);
-        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+        glClear(from ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    else
-    {
-        glEnable(GL_SCISSOR_TEST);
-        glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
-        glClearStencil(static_cast<GLint>(repaintTileBit));
-        glStencilMask(repaintTileBit);
-        for (const glm::ivec4& r : rectangles)
-        {
-            glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
-            glClear(from ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        }
-        glClearStencil(0);
-        glEnable(GL_STENCIL_TEST);
-    }
+    glClearStencil(0);
+    glEnable(GL_STENCIL_TEST);
 
     // Batch by batch, and within each rectangle by rectangle: each pixel still sees the batches in their order, and the
     // driver keeps a batch's state over its rectangles, the scissor alone changing.

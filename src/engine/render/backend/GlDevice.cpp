@@ -565,23 +565,9 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     const auto x = static_cast<GLint>(viewport.x);
     const auto y = static_cast<GLint>(viewport.y);
     const bool fills = x == 0 && y == 0 && windowSize == size;
-    showedInTheWindow = fills && windowKeepsPicture;
-    if (showedInTheWindow)
-    {
-        // The window keeps its frame from one to the next: it is the lasting picture itself.
-        if (!windowHasPicture)
-            paintedWindow = {};
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
-        Play(list, viewport, windowPicture);
-        windowHasPicture = true;
-        changedInTheWindow = repainted;
-        return;
-    }
-    if (paintedWindow.target == windowPicture)
-        paintedWindow = {};
-
-    // Else drawn into a picture of its own, which still holds the last frame when the next comes, and copied to the window.
+    // Drawn into a picture of the device's own, which still holds the last frame when the next comes, and copied to the
+    // window: in the window's picture, of the system's format, the driver would put back what stood still by drawings
+    // rather than by copies of rows, and write the sprite masks again in every rectangle.
     if (!shown || shownSize != size)
     {
         Remake(shown, size);
@@ -599,13 +585,13 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     changedInTheWindow.clear();
     if (windowKeepsPicture && windowHasPicture)
     {
-        // The window still holds the last frame and its black edges: only what was drawn again is copied.
+        // The window still holds the last frame and its black edges: only what was drawn again is copied, in one drawing,
+        // for the driver copies into the window's picture, of the system's format, by a drawing of its own for each
+        // rectangle.
+        if (!repainted.empty())
+            CopyShownIntoTheWindow(repainted, {x, y});
         for (const glm::ivec4& r : repainted)
-        {
-            const glm::ivec4 there = r + glm::ivec4(x, y, x, y);
-            glBlitFramebuffer(r.x, r.y, r.z, r.w, there.x, there.y, there.z, there.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            changedInTheWindow.push_back(there);
-        }
+            changedInTheWindow.push_back(r + glm::ivec4(x, y, x, y));
     }
     else
     {
@@ -616,6 +602,31 @@ void GlDevice::Show(const DrawList& list, const Rect& viewport)
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     windowHasPicture = true;
+}
+
+void GlDevice::CopyShownIntoTheWindow(const std::vector<glm::ivec4>& rectangles, Vec2i at)
+{
+    std::vector<DrawList::Point> corners;
+    std::vector<std::uint32_t> indices;
+    const Vec2 toWindow = 2.0f / Vec2(windowSize);
+    for (const glm::ivec4& r : rectangles)
+    {
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        for (const Vec2& corner : {Vec2(r.x, r.y), Vec2(r.z, r.y), Vec2(r.z, r.w), Vec2(r.x, r.w)})
+            corners.push_back({.position = (corner + Vec2(at)) * toWindow - 1.0f});
+        for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(first + corner);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(DrawList::Point)), corners.data(),
+                 GL_STREAM_DRAW);
+    UseScratchIndices(indices);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_BLEND);
+    programs.Use(DrawList::Program::Copy, Vec4(at.x, at.y, 0, 0));
+    glBindTexture(GL_TEXTURE_2D, shown);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_BLEND);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer);
 }
 
 void GlDevice::ReadPixels(const Texture& texture, Bitmap& picture)

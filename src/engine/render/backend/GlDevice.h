@@ -76,9 +76,6 @@ public:
     }
     /// Whether the window's back buffer still holds the frame shown last, as the system tells before each frame.
     void SetWindowKeepsPicture(bool keeps) { windowKeepsPicture = keeps; }
-    /// Whether the last frame shown was drawn into the window's back buffer itself, again only where it changed (then
-    /// `RepaintedLast` tells where), rather than into a picture of the device's own copied to it whole.
-    bool ShowedInTheWindow() const { return showedInTheWindow; }
     /// The rectangles of the window's pixels that the last frame shown changed, in the window's own pixels: what must reach
     /// the screen. A window that keeps its frame gets only what was drawn again, beside black edges too, which it keeps
     /// from the first frame on; any other gets the whole window.
@@ -145,6 +142,9 @@ private:
     void Attach(unsigned name, Vec2i size);
     /// Puts the list's points and indices in the buffers that its batches are drawn from.
     static void UploadList(const DrawList& list);
+    /// Copies the rectangles of the window's picture kept by the device into the window, `at` pixels from its corner, in one
+    /// drawing.
+    void CopyShownIntoTheWindow(const std::vector<glm::ivec4>& rectangles, Vec2i at);
     /// With `lasting`, the bound picture `target` keeps what the last list played into it drew: only where this one differs
     /// is drawn again. Else, or when much differs, what stood still since the last such picture comes from the kept copy of it.
     void Play(const DrawList& list, const Rect& viewport, unsigned lasting);
@@ -254,7 +254,6 @@ private:
     /// none of them is.
     static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);
     std::vector<glm::ivec4> repainted;
-    bool showedInTheWindow = false;
     std::uint64_t batchesAcross = 0;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture
@@ -349,7 +348,7 @@ private:
     /// What the window's lasting picture holds, and a reading of the screen's; no target when that is unknown.
     Survey paintedWindow;
     Survey paintedReading;
-    Survey& PaintedFor(unsigned target) { return target == windowPicture || target == shown ? paintedWindow : paintedReading; }
+    Survey& PaintedFor(unsigned target) { return target == shown ? paintedWindow : paintedReading; }
     Base base;
     /// A copy of the batches of the base that lie before the first that went stale in it, drawn from where the base is
     /// stale: under a figure idling among the furniture, the ground and the lawn come from it rather than being drawn anew.
@@ -364,8 +363,6 @@ private:
     bool windowKeepsPicture = false;
     bool windowHasPicture = false;
     std::vector<glm::ivec4> changedInTheWindow;
-    /// Stands for the window's own picture among the lasting ones, when it keeps its frame from one to the next.
-    static constexpr unsigned windowPicture = ~0u;
     bool showedScrolled = false;
     bool readingsDrawnWhole = false;
     std::uint64_t stillPartsKept = 0;

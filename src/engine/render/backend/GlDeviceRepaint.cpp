@@ -38,24 +38,11 @@ struct Change
     std::size_t batch = 0;
 };
 
-std::size_t TilesOf(const glm::ivec4& box, Vec2i size)
-{
-    const glm::ivec4 cut = Within(box, {0, 0, size.x, size.y});
-    if (IsEmpty(cut))
-        return 0;
-    const int side = Damage::tileSide;
-    return std::size_t((cut.z - 1) / side - cut.x / side + 1) * std::size_t((cut.w - 1) / side - cut.y / side + 1);
-}
-
 /// How many of the first batches a base may hold beyond the `still` ones, leaving out a few small changes (figures
 /// standing idle) and the sprite masks before the first large change (the fog drifting over the manor): so the large one
 /// is drawn again over a copy of all that lies under it, and only the tiles of the small ones from beneath them. None
 /// when there is no such change.
-/// With `together`, a change is as large as the tiles that its triangles reach together; else as the sum of the tiles that
-/// each reaches, so that the base stops short of the sprite masks among the figures, which would be written again in every
-/// rectangle where they are not put back with it.
-std::size_t DeeperBase(const DrawList& list, const std::vector<Change>& changes, Vec2i size, std::size_t tiles, std::size_t still,
-                       bool together)
+std::size_t DeeperBase(const DrawList& list, const std::vector<Change>& changes, Vec2i size, std::size_t tiles, std::size_t still)
 {
     const std::size_t batches = list.batches().size();
     // Each batch's changes, by the tiles that they reach together: the parts of a figure lie over one another, and a
@@ -73,13 +60,9 @@ std::size_t DeeperBase(const DrawList& list, const std::vector<Change>& changes,
         if (!boxes[batch].empty())
         {
             ChangedTiles reached(size);
-            std::size_t each = 0;
             for (const glm::ivec4& box : boxes[batch])
-            {
                 reached.Mark(box);
-                each += TilesOf(box, size);
-            }
-            if (batch > still && (together ? reached.Marked() : each) * largeShare >= tiles)
+            if (batch > still && reached.Marked() * largeShare >= tiles)
                 return batch;
             for (const glm::ivec4& box : boxes[batch])
                 before.Mark(box);
@@ -358,10 +341,7 @@ bool GlDevice::Repaint(const DrawList& list, const Survey& now)
         fits && stale.Marked() == 0 && now.trianglesBefore[held] == 0 && now.trianglesBefore[still] >= fewestBaseTriangles;
     // One that no longer fits is kept anew anyway, and as deep as it may be.
     const bool mayDeepen = !fits || listsRealised - base.keptAt >= listsBetweenDeeperBases;
-    // The window's picture is of the system's format, into which the copies' rows and masks are not copied (DamageDrawing.cpp).
-    const bool putBackByCopies = now.target != windowPicture;
-    const std::size_t deeper =
-        mayDeepen ? std::max(still, DeeperBase(list, changes, size, tiles.All(), still, putBackByCopies)) : still;
+    const std::size_t deeper = mayDeepen ? std::max(still, DeeperBase(list, changes, size, tiles.All(), still)) : still;
     const bool muchStale = stale.Marked() * mostStale > stale.All();
     if (!fits || baseGrows || (mayDeepen && (deeper > held || muchStale)))
     {
