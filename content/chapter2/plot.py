@@ -2130,7 +2130,9 @@ def write(chapter, story):
                                    "Gnädige Frau! Am Tor hält eine Kutsche mit grünen Rädern.",
                                    "¡Señora! Un carruaje de ruedas verdes se ha parado en la verja.",
                                    "Madame ! Une calèche aux roues vertes s'est arrêtée au portail."))
-        set_off(s, places, at=s.time)
+        # He lets her and Tilly go first, and follows them over.
+        set_off(s, places[:2], at=s.time)
+        set_off(s, places[2:], at=s.time + 1.6)
         s.wait(0.4)
         # The hero, who stood by him at the window, has her own idea as they go over to the rug.
         say(s, "Player", "Surprise", T("Green? Like the wax on his letters...", "Зелёными? Как сургуч на его письмах...",
