@@ -388,8 +388,8 @@ def write_room_scene(area, name, beats):
 
 
 def benches(area):
-    """The area's benches: each bench's renovation spot, its cell, and the cell before its seat, which a seated figure
-    faces (a bench's back is drawn on the side of the column before it)."""
+    """The area's benches and armchairs: each seat's renovation spot, its cell, and the cell before it, which a seated
+    figure faces (a bench's back, and an armchair's, is drawn on the side of the column before it)."""
     seats = []
     for row, line in enumerate(area["things"]):
         for column, thing in enumerate(line):
@@ -403,6 +403,8 @@ def benches(area):
             spot = next((entry[0] for entry in area["spots"] if tuple(entry[1:3]) == (column, row)), "")
             seats.append({"mapName": area["name"], "spot": spot, "cell": {"x": x, "y": y}, "front": {"x": fx, "y": fy},
                           "seatHeight": round(seat["seatHeight"], 4)})
+            if seat.get("places", 2) != 2:
+                seats[-1]["places"] = seat["places"]
     return seats
 
 
