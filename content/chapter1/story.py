@@ -885,12 +885,25 @@ STAGED = ("Orrin", "Bertram", "Wren", "Tilly", "owl")
 NEAR = 5
 
 
-def homes():
-    """Where the cast stands when a game first opens the map (content/figures/ambient_scenes.py places them)."""
+def figures():
+    """The module that places the manor's people (content/figures/ambient_scenes.py)."""
     found = importlib.util.spec_from_file_location("ambient_scenes", os.path.join(ROOT, "figures", "ambient_scenes.py"))
     module = importlib.util.module_from_spec(found)
     found.loader.exec_module(module)
+    return module
+
+
+def homes():
+    """Where the cast stands when a game first opens the map."""
+    module = figures()
     return {who: (area, module.manor_areas.cell_of(*cell)) for who, (area, cell) in module.HOMES.items()}
+
+
+def lawns():
+    """The cells of each area that its students stand on, which the story's walks keep clear of."""
+    module = figures()
+    return {area: {module.manor_areas.cell_of(*cell) for _, cell, _ in students}
+            for area, students in module.STUDENTS.items()}
 
 
 def far(place, target):
@@ -1061,6 +1074,10 @@ def in_line(place, other):
     return abs(x1 - x0) < 1.0 and abs(y1 - y0) < 2.0
 
 
+# The students' cells, once read.
+LAWNS = {}
+
+
 def in_front(place, other):
     """Whether a figure on one place would stand just before one on the other, toward the player, and cover them."""
     return in_line(place, other) and world(*place)[1] < world(*other)[1]
@@ -1068,15 +1085,21 @@ def in_front(place, other):
 
 def before_the_scene(scene, who, places):
     """Where one who stands about a scene's area and takes no part in it waits while it plays: where the story left
-    them, or, when that would cover one of the scene's people or stand on their way, the nearest cell clear of them, to
-    which they step aside as it opens."""
+    them, or, when that would cover one of the scene's people or its spots or stand on their way, the nearest cell clear
+    of them, to which they step aside as it opens."""
     area, cell = places[who]
     theirs = {place for other, where, place in scene.stands if where == area}
+    # Nor do they stand before a spot that the scene shows, which someone may sit in.
+    theirs |= {tuple(AREAS[area]["spots"][name]) for name, kind in scene.order if name in AREAS[area]["spots"]}
     if cell not in theirs and not any(in_front((area, cell), (area, place)) for place in theirs):
         return area, cell
     taken = theirs | {place for other, (where, place) in places.items() if where == area and other != who}
+    taken |= LAWNS.setdefault("cells", lawns()).get(area, set())
     for aside in cells_near(area, cell, len(AREAS[area]["passable"]), taken):
-        if not any(in_front((area, aside), (area, place)) or in_line((area, aside), (area, place)) for place in theirs):
+        # Clear of them, and of where they may stop a step short of their places.
+        if not any(in_line((area, aside), (area, (place[0] + dx, place[1] + dy))) or
+                   max(abs(aside[0] - place[0]), abs(aside[1] - place[1])) < 2
+                   for place in theirs for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
             return area, aside
     return area, cell
 

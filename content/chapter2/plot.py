@@ -1463,12 +1463,19 @@ def write(chapter, story):
                                             "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
 
     def resting_his_eyes(s):
-        # He opens his book to prove it, and is asleep before the page is turned.
+        # He settles into the chair to prove it, opens his book, and is asleep before the page is turned; her word wakes
+        # him, and he is up at once, as one who never naps.
+        s.marker("Orrin", "SitOnBench")
+        s.wait(1.4)
         s.marker("Orrin", "SetTrigger", "ReadBook")
-        s.wait(1.6)
+        s.wait(1.4)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
         say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Reflexionando.", "Pour réfléchir."))
+        s.marker("Orrin", "LeaveBench")
+        say(s, "Orrin", "Surprise", T("Hm? I was only resting my eyes.", "А? Я просто давал отдых глазам.",
+                                      "Hm? Ich habe nur meine Augen ausgeruht.", "¿Eh? Solo descansaba la vista.",
+                                      "Hein ? Je reposais juste mes yeux."))
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
