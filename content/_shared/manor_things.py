@@ -62,8 +62,10 @@ PIXELS_PER_UNIT = 200
 # units of the map: where a seated figure's hips rest (content/figures/ambient_scenes.py hands it to the benches).
 # The armchair's cushion lies this high above the floor (armchair()); one sits in its middle.
 ARMCHAIR_CUSHION = 56
-BENCHES = {"bench_broken": {"seatHeight": (SEAT_LEGS + SEAT_PLANKS) / PIXELS_PER_UNIT},
-           "armchair_dusty": {"seatHeight": ARMCHAIR_CUSHION / PIXELS_PER_UNIT, "places": 1}}
+# The seats, by the thing drawn: how high one sits, how many side by side, and the step (column, row) from the seat to the
+# cell before it: a bench's back is drawn along its column's far side, an armchair's along its row's.
+BENCHES = {"bench_broken": {"seatHeight": (SEAT_LEGS + SEAT_PLANKS) / PIXELS_PER_UNIT, "places": 2, "front": (1, 0)},
+           "armchair_dusty": {"seatHeight": ARMCHAIR_CUSHION / PIXELS_PER_UNIT, "places": 1, "front": (0, 1)}}
 
 
 def bench(frame, wood, metal, broken=False, cushions=None, flourish=""):

@@ -1499,7 +1499,10 @@ def write(chapter, story):
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
-                              after=resting_his_eyes))),
+                              after=resting_his_eyes,
+                              # Orrin waits before the chair's open side, from which he sits down in it later; she
+                              # stands by its arm.
+                              places=[(hall, (-3, -2)), (hall, (-4, -1))]))),
     ])
 
     def pendulum(s):
