@@ -60,7 +60,12 @@ SEAT_PLANKS = 10
 PIXELS_PER_UNIT = 200
 # The bench table: what one sits down on, by its thing's name. `seatHeight` is the top of the seat above the ground, in
 # units of the map: where a seated figure's hips rest (content/figures/ambient_scenes.py hands it to the benches).
-BENCHES = {"bench_broken": {"seatHeight": (SEAT_LEGS + SEAT_PLANKS) / PIXELS_PER_UNIT}}
+# The armchair's cushion lies this high above the floor (armchair()); one sits in its middle.
+ARMCHAIR_CUSHION = 56
+# The seats, by the thing drawn: how high one sits, how many side by side, and the step (column, row) from the seat to the
+# cell before it: a bench's back is drawn along its column's far side, an armchair's along its row's.
+BENCHES = {"bench_broken": {"seatHeight": (SEAT_LEGS + SEAT_PLANKS) / PIXELS_PER_UNIT, "places": 2, "front": (1, 0)},
+           "armchair_dusty": {"seatHeight": ARMCHAIR_CUSHION / PIXELS_PER_UNIT, "places": 1, "front": (0, 1)}}
 
 
 def bench(frame, wood, metal, broken=False, cushions=None, flourish=""):
@@ -314,11 +319,11 @@ def draw_greenhouse_things():
 def armchair(frame, fabric, wood=WOOD, sheet=None, extra=""):
     b = frame.base
     out = [shadow(b, 82, 32)]
-    out.append(box(b, 0.27, 0.25, 56, fabric))
+    out.append(box(b, 0.27, 0.25, ARMCHAIR_CUSHION, fabric))
     out.append(box(point(b, 0.21, 0.0), 0.07, 0.26, 124, fabric))
     out.append(box(point(b, -0.02, 0.22, 0), 0.27, 0.05, 84, fabric))
     out.append(box(point(b, -0.02, -0.24, 0), 0.25, 0.05, 84, fabric))
-    cushion = point(b, -0.05, 0, 56)
+    cushion = point(b, -0.05, 0, ARMCHAIR_CUSHION)
     out.append(f'<ellipse cx="{cushion[0]:.1f}" cy="{cushion[1]:.1f}" rx="40" ry="18" fill="{ART.gradient([fabric[0], fabric[1]], 0, 0, 1, 1)}" stroke="{fabric[2]}" stroke-width="4"/>')
     for u, v in ((-0.25, -0.23), (0.25, -0.23)):
         p = point(b, u, v)

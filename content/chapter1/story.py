@@ -885,12 +885,25 @@ STAGED = ("Orrin", "Bertram", "Wren", "Tilly", "owl")
 NEAR = 5
 
 
-def homes():
-    """Where the cast stands when a game first opens the map (content/figures/ambient_scenes.py places them)."""
+def figures():
+    """The module that places the manor's people (content/figures/ambient_scenes.py)."""
     found = importlib.util.spec_from_file_location("ambient_scenes", os.path.join(ROOT, "figures", "ambient_scenes.py"))
     module = importlib.util.module_from_spec(found)
     found.loader.exec_module(module)
+    return module
+
+
+def homes():
+    """Where the cast stands when a game first opens the map."""
+    module = figures()
     return {who: (area, module.manor_areas.cell_of(*cell)) for who, (area, cell) in module.HOMES.items()}
+
+
+def lawns():
+    """The cells of each area that its students stand on, which the story's walks keep clear of."""
+    module = figures()
+    return {area: {module.manor_areas.cell_of(*cell) for _, cell, _ in students}
+            for area, students in module.STUDENTS.items()}
 
 
 def far(place, target):
@@ -1061,6 +1074,36 @@ def in_line(place, other):
     return abs(x1 - x0) < 1.0 and abs(y1 - y0) < 2.0
 
 
+# The students' cells, once read.
+LAWNS = {}
+
+
+def in_front(place, other):
+    """Whether a figure on one place would stand just before one on the other, toward the player, and cover them."""
+    return in_line(place, other) and world(*place)[1] < world(*other)[1]
+
+
+def before_the_scene(scene, who, places):
+    """Where one who stands about a scene's area and takes no part in it waits while it plays: where the story left
+    them, or, when that would cover one of the scene's people or its spots or stand on their way, the nearest cell clear
+    of them, to which they step aside as it opens."""
+    area, cell = places[who]
+    theirs = {place for other, where, place in scene.stands if where == area}
+    # Nor do they stand before a spot that the scene shows, which someone may sit in.
+    theirs |= {tuple(AREAS[area]["spots"][name]) for name, kind in scene.order if name in AREAS[area]["spots"]}
+    if cell not in theirs and not any(in_front((area, cell), (area, place)) for place in theirs):
+        return area, cell
+    taken = theirs | {place for other, (where, place) in places.items() if where == area and other != who}
+    taken |= LAWNS.setdefault("cells", lawns()).get(area, set())
+    for aside in cells_near(area, cell, len(AREAS[area]["passable"]), taken):
+        # Clear of them, and of where they may stop a step short of their places.
+        if not any(in_line((area, aside), (area, (place[0] + dx, place[1] + dy))) or
+                   max(abs(aside[0] - place[0]), abs(aside[1] - place[1])) < 2
+                   for place in theirs for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+            return area, aside
+    return area, cell
+
+
 def stage_ahead():
     """A figure whom a scene needs and who stands far from there is sent ahead in the scenes before it: in the first
     scene after their last one, as soon as the place is open, they set off (without holding that scene) for where
@@ -1076,6 +1119,7 @@ def stage_ahead():
         opened.update(scene.activate)
         path = os.path.join(ROOT, "chapter%d" % scene.chapter.number, scene.folder, scene.name + ".timeline.json")
         timeline = None
+        ahead = kept = False
         for who in STAGED:
             if who in scene.needs:
                 continue
@@ -1111,8 +1155,35 @@ def stage_ahead():
                     scene.chapter.number, point)], "DelayToStartWait": 0.4, "SecondsLeftToTimeout": 1.2,
                  "CooldownTime": 0.6}]))
             places[who] = target
-        if timeline is not None:
-            write_json(path, timeline, scene.comment + " Some of the cast set off ahead for their next scene.")
+            ahead = True
+        # Those whom the story left standing in the scene's area and who take no part in it stay where they stand: the
+        # scene holds them to their places, and the end of a scene sends away only the figures that it does not hold.
+        # A day's opening ends where the day before left the view, under the black-out between the days: the people
+        # of that area stay there too. Whoever of the cast the story left elsewhere, and who may have strolled over
+        # meanwhile, the scene holds without moving them.
+        areas = {scene.area} | ({PLAYED[index - 1].area} if index and re.match(r"Day\d+Opening$", scene.name) else set())
+        if timeline is None:
+            text = open(path).read()
+            timeline = json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))
+        bound = {re.split(r"[#.]", value["name"])[0] for value in timeline["tracks"]}
+        for who in STAGED:
+            if who in bound or who not in places:
+                continue
+            if places[who][0] not in areas:
+                timeline["tracks"].append(track(who, "MoveToTile", []))
+                continue
+            area, cell = before_the_scene(scene, who, places)
+            places[who] = (area, cell)
+            point = "%s_Stay%s" % (scene.name, who)
+            write_json(os.path.join(ROOT, "chapter%d" % scene.chapter.number, "walks", point + ".settings.json"),
+                       {"class": "PointToMove", "TargetMapIndex": MAPS.index(area), "TargetPoint": list(cell)})
+            timeline["tracks"].append(track(who, "MoveToTile", [
+                {"start": 0.0, "end": round(timeline["duration"] - 0.1, 2), "targetPoints": ["chapter%d/%s" % (
+                    scene.chapter.number, point)], "DelayToStartWait": 0.4, "SecondsLeftToTimeout": 1.2,
+                 "CooldownTime": 0.6}]))
+            kept = True
+        write_json(path, timeline, scene.comment + (" Some of the cast set off ahead for their next scene." if ahead else "")
+                   + (" Those of the cast who stand about its area stay there." if kept else ""))
         for who in scene.needs:
             places[who] = scene.places[who]
         held.setdefault(scene.name, set()).update(place for who, place in places.items() if who not in scene.needs)

@@ -1535,12 +1535,19 @@ def write(chapter, story):
                                             "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
 
     def resting_his_eyes(s):
-        # He opens his book to prove it, and is asleep before the page is turned.
+        # He settles into the chair to prove it, opens his book, and is asleep before the page is turned; her word wakes
+        # him, and he is up at once, as one who never naps.
+        s.marker("Orrin", "SitOnBench")
+        s.wait(1.4)
         s.marker("Orrin", "SetTrigger", "ReadBook")
-        s.wait(1.6)
+        s.wait(1.4)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
         say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Reflexionando.", "Pour réfléchir."))
+        s.marker("Orrin", "LeaveBench")
+        say(s, "Orrin", "Surprise", T("Hm? I was only resting my eyes.", "А? Я просто давал отдых глазам.",
+                                      "Hm? Ich habe nur meine Augen ausgeruht.", "¿Eh? Solo descansaba la vista.",
+                                      "Hein ? Je reposais juste mes yeux."))
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
@@ -1564,7 +1571,10 @@ def write(chapter, story):
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
-                              after=resting_his_eyes))),
+                              after=resting_his_eyes,
+                              # Orrin waits before the chair's open side, from which he sits down in it later; she
+                              # stands by its arm.
+                              places=[(hall, (-3, -2)), (hall, (-4, -1))]))),
     ])
 
     def pendulum(s):
@@ -2217,7 +2227,9 @@ def write(chapter, story):
                                    "Gnädige Frau! Am Tor hält eine Kutsche mit grünen Rädern.",
                                    "¡Señora! Un carruaje de ruedas verdes se ha parado en la verja.",
                                    "Madame ! Une calèche aux roues vertes s'est arrêtée au portail."))
-        set_off(s, places, at=s.time)
+        # He lets her and Tilly go first, and follows them over.
+        set_off(s, places[:2], at=s.time)
+        set_off(s, places[2:], at=s.time + 1.6)
         s.wait(0.4)
         # The hero, who stood by him at the window, has her own idea as they go over to the rug.
         say(s, "Player", "Surprise", T("Green? Like the wax on his letters...", "Зелёными? Как сургуч на его письмах...",

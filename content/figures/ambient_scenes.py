@@ -388,21 +388,25 @@ def write_room_scene(area, name, beats):
 
 
 def benches(area):
-    """The area's benches: each bench's renovation spot, its cell, and the cell before its seat, which a seated figure
-    faces (a bench's back is drawn on the side of the column before it)."""
+    """The area's benches and armchairs: each seat's renovation spot, its cell, and the cell before it, which a seated
+    figure faces (manor_things.BENCHES)."""
     seats = []
     for row, line in enumerate(area["things"]):
         for column, thing in enumerate(line):
             seat = manor_things.BENCHES.get(manor_areas.THINGS.get(thing))
             if not seat:
                 continue
-            if column + 1 >= len(line) or not walkable(area, column + 1, row):
-                raise SystemExit(f"{area['name']}: nobody can sit down on the bench at column {column}, row {row}")
+            step_column, step_row = seat["front"]
+            if (not 0 <= column + step_column < len(line) or not 0 <= row + step_row < len(area["things"])
+                    or not walkable(area, column + step_column, row + step_row)):
+                raise SystemExit(f"{area['name']}: nobody can sit down on the seat at column {column}, row {row}")
             x, y = manor_areas.cell_of(column, row)
-            fx, fy = manor_areas.cell_of(column + 1, row)
+            fx, fy = manor_areas.cell_of(column + step_column, row + step_row)
             spot = next((entry[0] for entry in area["spots"] if tuple(entry[1:3]) == (column, row)), "")
             seats.append({"mapName": area["name"], "spot": spot, "cell": {"x": x, "y": y}, "front": {"x": fx, "y": fy},
                           "seatHeight": round(seat["seatHeight"], 4)})
+            if seat["places"] != 2:
+                seats[-1]["places"] = seat["places"]
     return seats
 
 

@@ -358,3 +358,53 @@ TEST(Sitting, OnABenchTheHipsOfEveryoneTallOrSmallRestOnTheSeat)
 }
 
 }
+
+namespace game
+{
+
+TEST(Sitting, AnArmchairSeatsOneInItsMiddleFacingAwayFromItsBack)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    Controllers::lua->MapActivate("02_hall");
+    ASSERT_TRUE(script.Run("renovate hall_armchair v1\nwait 240")) << script.error();
+    const auto table = Benches::Table();
+    ASSERT_TRUE(table);
+    const auto armchair = std::ranges::find_if(table->seats, [](const BenchSeat& seat) { return seat.spot == "hall_armchair"; });
+    ASSERT_NE(armchair, table->seats.end());
+    EXPECT_EQ(armchair->places, 1);
+    StageDirector::forceDisableBehaviours = true;
+    std::vector<Ref<CharacterScriptController>> pair;
+    for (const auto& [name, cell] : {std::pair{"Orrin", armchair->front}, std::pair{"Bertram", PointInArray{-4, -2}}})
+    {
+        const auto figure = Controllers::stageDirector->GetCharacter(name).As<CharacterScriptController>();
+        ASSERT_TRUE(figure) << name;
+        figure->StopAllBehaviours();
+        figure->StopAllAction(false, true, "Idle");
+        figure->ChangeCurrentMapName("02_hall");
+        figure->SetPosition(cell.x, cell.y);
+        pair.push_back(figure);
+    }
+    const auto& orrin = pair[0];
+    orrin->SitOnBench();
+    ASSERT_TRUE(support::StepUntil([&] { return orrin->IsOnBench(); }, 15));
+    support::StepSeconds(1.0f);
+    EXPECT_EQ(orrin->bench->approach, armchair->front) << "sat down from straight before it";
+    EXPECT_EQ(static_cast<int>(std::lround(orrin->ModelYaw())) % 360, Benches::Facing(*orrin->bench));
+    const Vec2 seated = OnTheBench(*orrin->bench, orrin->Owner().Position());
+    EXPECT_NEAR(seated.y, 0.0f, 0.02f) << "in the middle of the seat";
+    EXPECT_GT(seated.x, 0.16f) << "before its front edge";
+    const float hips = orrin->Owner().GetComponentInChildren<Figure>()->JointPosition("Hips").y;
+    EXPECT_NEAR(hips, Benches::Position(*orrin->bench).y + armchair->seatHeight, 0.02f) << "on the cushion";
+
+    const auto& bertram = pair[1];
+    bertram->SitOnBench();
+    support::StepSeconds(3.0f);
+    EXPECT_FALSE(bertram->IsOnBench()) << "a seat for one";
+    orrin->LeaveBench();
+    ASSERT_TRUE(support::StepUntil([&] { return !orrin->IsOnBench() && !orrin->isAction; }, 20));
+    EXPECT_EQ(orrin->currentPoint, armchair->front);
+    StageDirector::forceDisableBehaviours = false;
+}
+
+}

@@ -1,6 +1,9 @@
 #include "board/files/LevelConfig.h"
 #include "boot/loading/Controllers.h"
 #include "boot/start/GameConfig.h"
+#include "characters/base/CharacterBaseScriptController.h"
+#include "characters/director/StageDirector.h"
+#include "characters/students/StudentScriptController.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/describe/Description.h"
 #include "engine/physics/Collider2D.h"
@@ -82,6 +85,59 @@ public:
         static std::set<int> numbers;
         return numbers;
     }
+};
+
+/// Who of the manor's people (the students aside, who go where they like) stood in another area once a scene of the
+/// story had gone than as it ended, each with where they had stood and where they stood then: a scene sends away at its
+/// end only the figures of its area that it does not hold, and the story holds whomever it left standing there, so that
+/// the map shows each where the story put them. A figure that the scene walks off across a door goes step by step, one
+/// sent away is moved at once; a stage that leaves for a level is looked at once the map is back.
+class CastLeftInPlace final : public engine::Component
+{
+public:
+    static void Describe(engine::Description<CastLeftInPlace>&) {}
+    void OnUpdate() override
+    {
+        const auto cutscene = Controllers::lua ? Controllers::lua->currentInstantiatedCutscene() : nullptr;
+        std::string name = cutscene ? cutscene->Owner().Name() : std::string();
+        if (!scene.empty() && name != scene && Controllers::locationMap() && Controllers::stageDirector)
+        {
+            for (const auto& [who, now] : Places())
+                if (const auto before = last.find(who); before != last.end() && before->second.area != now.area &&
+                                                        glm::distance(before->second.position, now.position) > steps)
+                    moved().push_back(scene + ": " + who + " from " + before->second.area + " to " + now.area);
+            scene.clear();
+        }
+        if (cutscene && Controllers::stageDirector)
+        {
+            scene = name;
+            last = Places();
+        }
+    }
+    static std::vector<std::string>& moved()
+    {
+        static std::vector<std::string> told;
+        return told;
+    }
+
+private:
+    struct Place
+    {
+        std::string area;
+        Vec2 position{0.0f};
+    };
+    static std::map<std::string, Place> Places()
+    {
+        std::map<std::string, Place> places;
+        for (const auto& figure : Controllers::stageDirector->characterList)
+            if (figure && !figure.Is<StudentScriptController>())
+                places[figure->name()] = {figure->currentMapName, Vec2(figure->Owner().Position())};
+        return places;
+    }
+    /// Farther than a few frames' steps of a walk.
+    static constexpr float steps = 1.0f;
+    std::string scene;
+    std::map<std::string, Place> last;
 };
 
 /// The cutscenes that the story runner ended because they held with nothing for the player to answer, by name, with
@@ -214,6 +270,7 @@ private:
 }
 
 template class engine::Registered<CutsceneJournal>;
+template class engine::Registered<CastLeftInPlace>;
 
 /// From a new game to the story's end as a player would go: the bot plays a level whenever a stage costs more crystals
 /// than there are, a lost one again, and every stage is played through its card and its cutscene.
@@ -233,6 +290,8 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
     CutsceneJournal::chapterWindows().clear();
     const auto journal = engine::SceneObject::Create("CutsceneJournal");
     journal->AddComponent<CutsceneJournal>();
+    CastLeftInPlace::moved().clear();
+    journal->AddComponent<CastLeftInPlace>();
     engine::KeepAcrossScenes(journal);
     play("size 1280 720\nstart");
 
@@ -371,6 +430,9 @@ TEST(WholeStory, ANewGameRunsThroughEveryTaskAndStageToTheEndOnTheGamesOwnLevels
     }
     for (const auto& [name, told] : endedByTheRunner.ended)
         ADD_FAILURE() << "the cutscene " << name << " did not run to its end: " << told;
+    // The story's people stay where its scenes leave them.
+    for (const auto& told : CastLeftInPlace::moved())
+        ADD_FAILURE() << "sent away as the scene ended: " << told;
     engine::DestroyImmediate(journal);
 
     // The manor is whole: every spot renovated, every area open.

@@ -71,9 +71,11 @@ Vec3 BenchMiddle(const BenchPlace& place)
     return LocationMapController::GetPosition(place.mapName, place.front) + GridStep(place.mapName, place.front, back);
 }
 
-/// The side of a place: its offset along the seat, in cells.
+/// The side of a place: its offset along the seat, in cells; none for a seat for one.
 int SignOf(const BenchPlace& place)
 {
+    if (place.places < 2)
+        return 0;
     return place.side == 0 ? -1 : 1;
 }
 
@@ -97,6 +99,7 @@ void BenchSeat::Describe(Description<BenchSeat>& d)
     d.Field("cell", &BenchSeat::cell);
     d.Field("front", &BenchSeat::front);
     d.Field("seatHeight", &BenchSeat::seatHeight);
+    d.Field("places", &BenchSeat::places);
 }
 
 void Benches::Describe(Description<Benches>& d)
@@ -124,9 +127,9 @@ std::optional<BenchPlace> Benches::Take(const Ref<CharacterBaseScriptController>
     {
         if (seat.mapName != mapName || (!seat.spot.empty() && !CharacterNeighbours::SpotIsMended(seat.spot)))
             continue;
-        for (int side = 0; side < placesPerBench; ++side)
+        for (int side = 0; side < seat.places; ++side)
         {
-            BenchPlace place{seat.mapName, seat.cell, seat.front, side, seat.front, seat.seatHeight};
+            BenchPlace place{seat.mapName, seat.cell, seat.front, side, seat.front, seat.seatHeight, seat.places};
             if (SitterOf(place))
                 continue;
             place.approach = ApproachOf(place);

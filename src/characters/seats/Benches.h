@@ -13,7 +13,7 @@ namespace game
 class CharacterBaseScriptController;
 
 /// A bench of an area: its renovation spot, its cell, which nobody walks through, and the cell before its seat, from which
-/// one sits down and which one faces, seated, with one's back to the bench's back.
+/// one sits down and which one faces, seated, with one's back to the bench's back. An armchair is a seat for one.
 struct BenchSeat
 {
     static void Describe(Description<BenchSeat>& d);
@@ -25,12 +25,16 @@ struct BenchSeat
     PointInArray front;
     /// The top of the seat above the ground, in units of the map: where a seated figure's hips rest.
     float seatHeight = defaultSeatHeight;
+    /// How many sit on it side by side: two on a bench, one in the middle of an armchair.
+    int places = benchPlaces;
 
     static constexpr float defaultSeatHeight = 0.25f;
+    static constexpr int benchPlaces = 2;
 };
 
 /// One of the two places of a bench, side by side along its seat, and the cell from which one sits down on it: before
-/// the bench, to that side, where there is room, else straight before it.
+/// the bench, to that side, where there is room, else straight before it. The one place of a seat for one lies in its
+/// middle, and is sat down on from straight before it.
 struct BenchPlace
 {
     std::string mapName;
@@ -39,6 +43,7 @@ struct BenchPlace
     int side = 0;
     PointInArray approach;
     float seatHeight = BenchSeat::defaultSeatHeight;
+    int places = BenchSeat::benchPlaces;
 
     bool operator==(const BenchPlace&) const = default;
 };
@@ -51,8 +56,6 @@ public:
 
     std::vector<BenchSeat> seats;
 
-    /// Two sit side by side on a bench.
-    static constexpr int placesPerBench = 2;
     static constexpr const char* bundle = "figures";
     static constexpr const char* asset = "Benches";
 
