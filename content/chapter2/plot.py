@@ -1071,11 +1071,11 @@ def write(chapter, story):
         coming_over(s, "greenhouse_bench", [("Wren", (glass, (-5, -3))), ("Player", (glass, (-6, -1)))])
         s.sound("object_wooden_crack", 1.2, 0.6, at=0.4)
         s.wait(0.8)
-        say(s, "Wren", "Surprise", T("Careful, bench! That's only plan one. Thirteen more to go.",
-                                     "Осторожно, скамья! Это только план первый. Впереди ещё тринадцать.",
-                                     "Vorsicht, Bank! Das ist erst Plan eins. Dreizehn kommen noch.",
-                                     "¡Cuidado, banco! Solo es el plano uno. Faltan trece.",
-                                     "Attention, l'établi ! Ce n'est que le plan numéro un. Il en reste treize."), seconds=2.8)
+        say(s, "Wren", "Surprise", T("Careful, bench! It's only paper. Rather a lot of paper.",
+                                     "Осторожно, скамья! Это всего лишь бумага. Правда, очень много бумаги.",
+                                     "Vorsicht, Bank! Das ist nur Papier. Ziemlich viel Papier.",
+                                     "¡Cuidado, banco! Solo es papel. Muchísimo papel, eso sí.",
+                                     "Attention, l'établi ! Ce n'est que du papier. Beaucoup de papier, c'est vrai."), seconds=2.8)
         say(s, "Wren", "Talk", T("Seedlings go here, by the light. I've drawn a plan. Fourteen plans, actually.",
                                  "Сюда, к свету, — рассаду. Я нарисовала план. Вообще-то четырнадцать планов.",
                                  "Hierher, ans Licht, kommen die Setzlinge. Ich habe einen Plan gezeichnet. Eigentlich vierzehn.",
@@ -1413,11 +1413,11 @@ def write(chapter, story):
         come_up(s, story, ["Player", "Bertram"], hearth)
         # Orrin comes in from the greenhouse, and the draught comes in with him; he has a word for it on his way over.
         s.sound("assistant_breeze", 2.0, 0.6)
-        say(s, "Orrin", "Sad", T("Brr. In this hall even the draughts have draughts.",
-                                 "Бр-р. В этом холле даже сквозняку холодно.",
-                                 "Brr. In dieser Halle friert sogar der Durchzug.",
-                                 "Brr. En este vestíbulo hasta las corrientes tienen frío.",
-                                 "Brr. Dans ce hall, même les courants d'air ont froid."))
+        say(s, "Orrin", "Sad", T("Brr. I'd forgotten this hall has its own weather.",
+                                 "Бр-р. Я и забыл, что в этом холле своя погода.",
+                                 "Brr. Ich hatte vergessen, dass diese Halle ihr eigenes Wetter hat.",
+                                 "Brr. Había olvidado que este vestíbulo tiene su propio clima.",
+                                 "Brr. J'avais oublié que ce hall a sa propre météo."))
         come_up(s, story, ["Orrin"], story.world(*s.places["Bertram"]))
         say(s, "Orrin", "Surprise", T("And Bertram. One does not dust ashes.", "И, Бертрам, с золы пыль не смахивают.",
                                       "Und, Bertram: Asche staubt man nicht ab.", "Y, Bertram, a las cenizas no se les quita el polvo.",
@@ -2284,11 +2284,11 @@ def write(chapter, story):
                                   "Ich glaube, die rückt weiter, wenn keiner hinsieht.", "Yo creo que se mueve cuando nadie mira.",
                                   "Je suis sûre qu'elle bouge quand personne ne regarde."))
         come_up(s, story, ["Player", "Tilly", "Orrin"], story.world(secret, story.AREAS[secret]["spots"]["secret_candles"]))
-        say(s, "Tilly", "Surprise", T("And dark. Can we have the candles, please? Now?",
-                                      "И тёмное. А можно зажечь свечи? Прямо сейчас?",
-                                      "Und dunkel. Können wir bitte die Kerzen anmachen? Jetzt gleich?",
-                                      "Y oscuro. ¿Encendemos las velas, por favor? ¿Ya?",
-                                      "Et sombre. On peut avoir les bougies, s'il te plaît ? Tout de suite ?"))
+        say(s, "Tilly", "Surprise", T("It's the dark, Wren, not the crate. Candles, please? Now?",
+                                      "Это всё темнота, Рен, а не ящик. Зажжём свечи? Прямо сейчас?",
+                                      "Schuld ist das Dunkel, Wren, nicht die Kiste. Kerzen an, bitte! Jetzt gleich?",
+                                      "La culpa es de la oscuridad, Wren, no de la caja. ¿Velas, por favor? ¿Ya?",
+                                      "C'est le noir, Wren, pas la caisse. Des bougies, s'il te plaît ? Tout de suite ?"))
         spell(s, story, "secret_candles", "CastFire")
         # The room has had no light for sixty years: it is dark round them until the candles are lit.
         s.clip(secret, "MapBrightness", {"start": 0.0, "end": s.time + 0.6, "blendIn": 0.6, "blendOut": 1.6,
