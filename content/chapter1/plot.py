@@ -121,6 +121,15 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     closing(s, level)
 
 
+def clear_of_the_card(s, story, drop=0.6):
+    """Before a line that hands the hero a task: its card shows over the middle of the picture, a little below its
+    middle, so the view glides a little lower while it is read and those who stand in the middle of the picture stand
+    above the card rather than behind it."""
+    clip = s.tracks[("Camera", "Camera")]["clips"][-1]
+    x, y = clip["position"][0], clip["position"][1] - story.CAMERA_LIFT
+    s.camera([x, round(y - drop, 3)], clip["zoom"], blend_in=0.8)
+
+
 def walk_up(s, story, zoom, middle, walkers, stands):
     """How a stage opens: the view cuts to its spot, where its people come up the last steps (whoever was far off is set
     down a few steps away under the cut), while the scene goes on to WALKED_UP, and there waits for them to arrive."""
@@ -1430,7 +1439,9 @@ def write(chapter, story):
         s.wait(2.8)
 
     def the_house_next(s):
-        # Orrin hands her the next day's first task, whose card shows beside his words.
+        # Orrin hands her the next day's first task, whose card shows beside his words; Wren, who stands in the middle
+        # of the picture, stays in sight above it.
+        clear_of_the_card(s, story)
         s.dialog([
             ("Orrin", "Joy", T("Tomorrow we wake the house itself. It has kept its eyes shut long enough.",
                                "Завтра разбудим сам дом. Хватит ему жмуриться.",

@@ -641,6 +641,11 @@ class Scene:
 
     def spawn(self, target, prop, seconds, at=None):
         """One of the chapter's own little shows (chapter1/<prop>) at a spot or a figure, for as long as it plays."""
+        # The scene plays a show through its animator, whose state the clip waits for: a show without one is not played
+        # as a show (one that rested on its own clips cut the scene short where it began).
+        text = open(os.path.join(ROOT, "chapter1", prop + ".template.json"), encoding="utf-8").read()
+        if '"Animator"' not in re.sub(r"^\s*//.*$", "", text, flags=re.M):
+            raise SystemExit("%s spawns %s, which has no animator to play" % (self.name, prop))
         start = self.time if at is None else at
         name = "%s%d" % (prop, len(self.props) + 1)
         self.props[name] = {"active": False, "extends": "chapter1/" + prop}
