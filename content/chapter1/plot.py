@@ -121,6 +121,15 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     closing(s, level)
 
 
+def clear_of_the_card(s, story, drop=0.6):
+    """Before a line that hands the hero a task: its card shows over the middle of the picture, a little below its
+    middle, so the view glides a little lower while it is read and those who stand in the middle of the picture stand
+    above the card rather than behind it."""
+    clip = s.tracks[("Camera", "Camera")]["clips"][-1]
+    x, y = clip["position"][0], clip["position"][1] - story.CAMERA_LIFT
+    s.camera([x, round(y - drop, 3)], clip["zoom"], blend_in=0.8)
+
+
 def walk_up(s, story, zoom, middle, walkers, stands):
     """How a stage opens: the view cuts to its spot, where its people come up the last steps (whoever was far off is set
     down a few steps away under the cut), while the scene goes on to WALKED_UP, and there waits for them to arrive."""
@@ -623,16 +632,15 @@ def write(chapter, story):
         # The second look the player picks: the hero, whose face the map's remarks wear, tells her in her own words that
         # no choice is for ever, and how to make another.
         s.hint(20, T(
-            "A witch may always change her mind! [C]Press and hold[/C] a mended spot on the map whenever you like, and "
-            "I'll give it another look.",
-            "Ведьма всегда может передумать! [C]Нажми и удерживай[/C] починенное место на карте, когда захочешь, и я "
-            "подберу ему другой вид.",
-            "Eine Hexe darf es sich immer anders überlegen! [C]Halte[/C] eine reparierte Stelle auf der Karte einfach "
-            "[C]gedrückt[/C], wann immer du magst, und ich zaubere ihr ein neues Aussehen.",
-            "¡Una bruja siempre puede cambiar de idea! [C]Mantén pulsado[/C] un rincón ya arreglado del mapa cuando "
-            "quieras, y le daré otro aspecto.",
-            "Une sorcière a toujours le droit de changer d'avis ! [C]Appuie longuement[/C] sur un endroit réparé de la "
-            "carte quand tu veux, et je lui donnerai un autre style."),
+            "Don't fret: a witch can always cast again. [C]Press and hold[/C] anything we've mended, and I will.",
+            "Не волнуйся: ведьма всегда может наколдовать заново. [C]Нажми и подержи[/C] то, что мы починили, и я "
+            "наколдую.",
+            "Keine Sorge, eine Hexe kann immer noch einmal zaubern. [C]Halte[/C] einfach [C]gedrückt[/C], was wir "
+            "repariert haben, und ich tu's.",
+            "Sin miedo: una bruja siempre puede volver a hechizar. [C]Mantén pulsado[/C] lo que hayamos arreglado, y "
+            "lo haré.",
+            "Pas d'inquiétude : une sorcière peut toujours relancer un sort. [C]Appuie longuement[/C] sur ce qu'on a "
+            "réparé, et je le ferai."),
             2.0)
 
     def tea_on_the_road(s):
@@ -1493,7 +1501,9 @@ def write(chapter, story):
         s.wait(2.8)
 
     def the_house_next(s):
-        # Orrin hands her the next day's first task, whose card shows beside his words.
+        # Orrin hands her the next day's first task, whose card shows beside his words; Wren, who stands in the middle
+        # of the picture, stays in sight above it.
+        clear_of_the_card(s, story)
         s.dialog([
             ("Orrin", "Joy", T("Tomorrow we wake the house itself. It has kept its eyes shut long enough.",
                                "Завтра разбудим сам дом. Хватит ему жмуриться.",
@@ -1759,9 +1769,10 @@ def write(chapter, story):
                                        "Oh là ! Le balai veut aller à gauche !"), seconds=2.4)
         s.camera(story.world(garden, (-2, -3)), story.CLOSE_ZOOM, 1.6, blend_in=0.3, blend_out=0.5, shake=0.2)
         s.wait(2.6)
-        s.bubble("Player", "Joy", T("It's the cleanest porch in the valley.", "Самое чистое крыльцо в долине.",
-                                    "Die sauberste Veranda im ganzen Tal.", "Es el porche más limpio del valle.",
-                                    "C'est le perron le plus propre de la vallée."), seconds=2.8)
+        s.bubble("Player", "Joy", T("Well, the porch is clean. So is half the garden.", "Что ж, крыльцо чистое. И полсада заодно.",
+                                    "Na, die Veranda ist sauber. Der halbe Garten auch.",
+                                    "Bueno, el porche está limpio. Y medio jardín también.",
+                                    "Eh bien, le perron est propre. La moitié du jardin aussi."), seconds=2.8)
         s.wait(3.0)
         # The wind drops her where it likes, and she makes the best of it.
         s.sound("assistant_fly", 1.6, 0.8)

@@ -641,6 +641,11 @@ class Scene:
 
     def spawn(self, target, prop, seconds, at=None):
         """One of the chapter's own little shows (chapter1/<prop>) at a spot or a figure, for as long as it plays."""
+        # The scene plays a show through its animator, whose state the clip waits for: a show without one is not played
+        # as a show (one that rested on its own clips cut the scene short where it began).
+        text = open(os.path.join(ROOT, "chapter1", prop + ".template.json"), encoding="utf-8").read()
+        if '"Animator"' not in re.sub(r"^\s*//.*$", "", text, flags=re.M):
+            raise SystemExit("%s spawns %s, which has no animator to play" % (self.name, prop))
         start = self.time if at is None else at
         name = "%s%d" % (prop, len(self.props) + 1)
         self.props[name] = {"active": False, "extends": "chapter1/" + prop}
@@ -1227,11 +1232,11 @@ CARERS = {
         "¡Mi viejo banco, de punta en blanco! Leeré el doble de libros en él.",
         "Mon vieux banc, en habits du dimanche ! J'y lirai deux fois plus de livres.")),
     "garden_lantern_gate": ("Tilly", "Joy", T(
-        "It's the sparkliest lantern in the whole valley! Mine says hello.",
-        "Это самый блестящий фонарь во всей долине! Мой передаёт ему привет.",
-        "Das ist die funkelndste Laterne im ganzen Tal! Meine sagt Hallo.",
-        "¡Es el farol más brillante de todo el valle! El mío le manda saludos.",
-        "C'est la lanterne la plus scintillante de la vallée ! La mienne lui dit bonjour.")),
+        "It twinkles like a hundred fireflies! Mine says hello.",
+        "Сверкает, как сто светлячков! А мой передаёт ему привет.",
+        "Sie funkelt wie hundert Glühwürmchen! Meine sagt Hallo.",
+        "¡Brilla como cien luciérnagas! El mío le manda saludos.",
+        "Elle scintille comme cent lucioles ! La mienne lui dit bonjour.")),
     "garden_lantern_house": ("Tilly", "Surprise", T(
         "Ooh! Now the house has a lantern even grander than mine.",
         "Ух ты! Теперь у дома фонарь ещё наряднее моего.",

@@ -1124,11 +1124,11 @@ def write(chapter, story):
         coming_over(s, "greenhouse_bench", [("Wren", (glass, (-5, -3))), ("Player", (glass, (-6, -1)))])
         s.sound("object_wooden_crack", 1.2, 0.6, at=0.4)
         s.wait(0.8)
-        say(s, "Wren", "Surprise", T("Careful, bench! That's only plan one. Thirteen more to go.",
-                                     "Осторожно, скамья! Это только план первый. Впереди ещё тринадцать.",
-                                     "Vorsicht, Bank! Das ist erst Plan eins. Dreizehn kommen noch.",
-                                     "¡Cuidado, banco! Solo es el plano uno. Faltan trece.",
-                                     "Attention, l'établi ! Ce n'est que le plan numéro un. Il en reste treize."), seconds=2.8)
+        say(s, "Wren", "Surprise", T("Careful, bench! It's only paper. Rather a lot of paper.",
+                                     "Осторожно, скамья! Это всего лишь бумага. Правда, очень много бумаги.",
+                                     "Vorsicht, Bank! Das ist nur Papier. Ziemlich viel Papier.",
+                                     "¡Cuidado, banco! Solo es papel. Muchísimo papel, eso sí.",
+                                     "Attention, l'établi ! Ce n'est que du papier. Beaucoup de papier, c'est vrai."), seconds=2.8)
         say(s, "Wren", "Talk", T("Seedlings go here, by the light. I've drawn a plan. Fourteen plans, actually.",
                                  "Сюда, к свету, — рассаду. Я нарисовала план. Вообще-то четырнадцать планов.",
                                  "Hierher, ans Licht, kommen die Setzlinge. Ich habe einen Plan gezeichnet. Eigentlich vierzehn.",
@@ -1485,11 +1485,11 @@ def write(chapter, story):
         come_up(s, story, ["Player", "Bertram"], hearth)
         # Orrin comes in from the greenhouse, and the draught comes in with him; he has a word for it on his way over.
         s.sound("assistant_breeze", 2.0, 0.6)
-        say(s, "Orrin", "Sad", T("Brr. In this hall even the draughts have draughts.",
-                                 "Бр-р. В этом холле даже сквозняку холодно.",
-                                 "Brr. In dieser Halle friert sogar der Durchzug.",
-                                 "Brr. En este vestíbulo hasta las corrientes tienen frío.",
-                                 "Brr. Dans ce hall, même les courants d'air ont froid."))
+        say(s, "Orrin", "Sad", T("Brr. I'd forgotten this hall has its own weather.",
+                                 "Бр-р. Я и забыл, что в этом холле своя погода.",
+                                 "Brr. Ich hatte vergessen, dass diese Halle ihr eigenes Wetter hat.",
+                                 "Brr. Había olvidado que este vestíbulo tiene su propio clima.",
+                                 "Brr. J'avais oublié que ce hall a sa propre météo."))
         come_up(s, story, ["Orrin"], story.world(*s.places["Bertram"]))
         say(s, "Orrin", "Surprise", T("And Bertram. One does not dust ashes.", "И, Бертрам, с золы пыль не смахивают.",
                                       "Und, Bertram: Asche staubt man nicht ab.", "Y, Bertram, a las cenizas no se les quita el polvo.",
@@ -2325,7 +2325,7 @@ def write(chapter, story):
         # Glimmer, who comes in from the greenhouse, flickers at the one that moves.
         places = [("Player", (library, (-2, -1))), ("Orrin", (library, (-1, -3))), ("Tilly", (library, (-3, -1)))]
         spot_view(s, story, "library_shelf_east", [place for _, place in places] + [(library, GLIMMER_AT_THE_SHELF)])
-        set_off(s, places + [("Glimmer", (library, GLIMMER_AT_THE_SHELF))])
+        set_off(s, places)
         s.sound("object_hammer_knock", 1.0, 0.8, at=0.3)
         s.glow("library_shelf_middle", "#c8d0ff", 1.2)
         s.wait(0.4)
@@ -2340,22 +2340,32 @@ def write(chapter, story):
                                  "Esa es la de poesía, Tilly. La poesía nunca guarda secretos. Se lo cuenta todo a todo el mundo.",
                                  "Celle-là, c'est la poésie, Tilly. La poésie ne garde jamais un secret. Elle raconte tout à tout le monde."))
         come_up(s, story, ["Player", "Orrin", "Tilly"], story.world(library, MAP_SHELF))
-        # Glimmer comes in from the greenhouse across the room, straight for the map shelf.
+        # Glimmer comes in from the greenhouse across the room, straight for the map shelf: she sets off as Tilly sees
+        # her, a few steps from it, and gathers there while the two talk of her.
+        s.send("Glimmer", library, GLIMMER_AT_THE_SHELF, near=2.0)
         say(s, "Tilly", "Surprise", T("Look! Glimmer's coming! She's in a hurry.", "Смотрите! Искорка летит! Как она торопится.",
                                       "Schaut! Da kommt Glimmer! Die hat es aber eilig.", "¡Mirad! ¡Viene Destello! Qué prisa lleva.",
                                       "Regardez ! Voilà Lueur ! Elle est bien pressée."))
         say(s, "Orrin", "Joy", T("She knows this house better than any of us, Tilly.", "Она знает этот дом лучше всех нас, Тилли.",
                                  "Sie kennt dieses Haus besser als wir alle, Tilly.", "Conoce esta casa mejor que nadie, Tilly.",
                                  "Elle connaît cette maison mieux que nous tous, Tilly."))
-        # Glimmer has come by now, and flickers at the map shelf, brighter and brighter.
+        # Glimmer has come by now, and flickers at the map shelf, brighter and brighter, her flame burning up tall, until
+        # the shelf glows back at her; she settles as they talk it over.
         come_up(s, story, ["Glimmer"], story.world(library, MAP_SHELF), longest=1.5)
+        s.costume("Glimmer", "Kindled")
+        s.spawn("Glimmer", "GlimmerFlickers", 2.8)
+        s.sound("object_magic", 1.2, 0.5, at=s.time + 1.0)
+        s.sound("object_magic", 1.4, 0.8, at=s.time + 1.7)
+        s.wait(1.6)
         s.glow("library_shelf_east", "#ffd98a", 2.0)
+        s.wait(1.4)
+        s.costume("Glimmer", "Everyday")
         s.dialog([
-            ("Player", "Talk", T("Glimmer is flickering at the map shelf. Brighter, brighter... she wants us to push.",
-                                 "Искорка мерцает у полки с картами. Ярче, ярче... она хочет, чтобы мы толкнули.",
-                                 "Glimmer flackert am Kartenregal. Heller, heller... sie will, dass wir schieben.",
-                                 "Destello parpadea junto a la estantería de mapas. Más, más... quiere que empujemos.",
-                                 "Lueur scintille près de l'étagère des cartes. Plus fort, plus fort... elle veut qu'on pousse.")),
+            ("Player", "Talk", T("All right, little light, I can take a hint. This shelf wants a push.",
+                                 "Ладно, огонёк, намёк понят. Этот шкаф надо толкнуть.",
+                                 "Schon gut, kleines Licht, ich hab's verstanden. Dieses Regal will geschoben werden.",
+                                 "Vale, lucecita, ya lo he pillado. A esta estantería hay que empujarla.",
+                                 "D'accord, petite lumière, j'ai compris. Cette étagère veut qu'on la pousse.")),
             ("Orrin", "Surprise", T("All together, then. One, two, three!", "Тогда все вместе. Раз, два, три!",
                                     "Dann alle zusammen. Eins, zwei, drei!",
                                     "Todos juntos, entonces. ¡A la una, a las dos y a las tres!",
@@ -2383,11 +2393,11 @@ def write(chapter, story):
                                   "Ich glaube, die rückt weiter, wenn keiner hinsieht.", "Yo creo que se mueve cuando nadie mira.",
                                   "Je suis sûre qu'elle bouge quand personne ne regarde."))
         come_up(s, story, ["Player", "Tilly", "Orrin"], story.world(secret, story.AREAS[secret]["spots"]["secret_candles"]))
-        say(s, "Tilly", "Surprise", T("And dark. Can we have the candles, please? Now?",
-                                      "И тёмное. А можно зажечь свечи? Прямо сейчас?",
-                                      "Und dunkel. Können wir bitte die Kerzen anmachen? Jetzt gleich?",
-                                      "Y oscuro. ¿Encendemos las velas, por favor? ¿Ya?",
-                                      "Et sombre. On peut avoir les bougies, s'il te plaît ? Tout de suite ?"))
+        say(s, "Tilly", "Surprise", T("It's the dark, Wren, not the crate. Candles, please? Now?",
+                                      "Это всё темнота, Рен, а не ящик. Зажжём свечи? Прямо сейчас?",
+                                      "Schuld ist das Dunkel, Wren, nicht die Kiste. Kerzen an, bitte! Jetzt gleich?",
+                                      "La culpa es de la oscuridad, Wren, no de la caja. ¿Velas, por favor? ¿Ya?",
+                                      "C'est le noir, Wren, pas la caisse. Des bougies, s'il te plaît ? Tout de suite ?"))
         spell(s, story, "secret_candles", "CastFire")
         # The room has had no light for sixty years: it is dark round them until the candles are lit.
         s.clip(secret, "MapBrightness", {"start": 0.0, "end": s.time + 0.6, "blendIn": 0.6, "blendOut": 1.6,
@@ -2604,8 +2614,12 @@ def write(chapter, story):
         spell(s, story, "secret_crates", "CastEasy")
         s.wait(0.4)
         the_hoard(s)
-        # He has a look at what lies under the spoons: the next stage's find.
+        # He has a look at what lies under the spoons, and lifts the next stage's find into the light: a roll of paper
+        # rises out of the crates and stays there, in sight, until the scene is over (its show lasts so long).
         s.face("Bertram", crates)
+        s.spawn("secret_crates", "DeedInTheHoard", 5.6)
+        s.sound("hero_get_object", 1.2, 0.7, at=s.time + 0.4)
+        s.wait(0.8)
         say(s, "Bertram", "Surprise", T("And under them, madam... a roll of paper. With a red ribbon.",
                                         "А под ними, сударыня... свиток. С красной лентой.",
                                         "Und darunter, gnädige Frau... eine Papierrolle. Mit einem roten Band.",
