@@ -549,8 +549,9 @@ class Scene:
         asset = self.asset("bubbles", "Bubble", {"class": "Bubble", "textTag": tag, "emoji": emoji})
         self.clip(who, "Talk", {"start": start, "end": start + seconds, "bubble": asset})
 
-    def cast(self, spell, seconds=1.2):
-        self.clip("Player", "CharacterCast", {"start": self.time, "end": self.time + seconds, "castAnimation": 2,
+    def cast(self, spell, seconds=1.2, gesture=2):
+        """gesture: the hero's hand as she casts: 0 points, 1 sweeps, 2 raises it."""
+        self.clip("Player", "CharacterCast", {"start": self.time, "end": self.time + seconds, "castAnimation": gesture,
                                               "castType": spell})
 
     def renovate(self, spot):
