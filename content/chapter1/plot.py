@@ -147,7 +147,7 @@ MANNERS = {
     "street_sign": Manner(gesture=0, cast=0.8, takes=0.5, glow_after=0.2, answer=1.1),
     # The lamp across the road catches a moment after the lantern.
     "street_lantern_west": Manner(takes=1.5, parts=0.8, wand=True, answer=1.2),
-    "garden_gate": Manner(cast=1.6, takes=1.4, glow_after=0.4, pulses=2, answer=1.9),
+    "garden_gate": Manner(cast=1.4, takes=1.0, pulses=2, answer=1.1),
     "garden_path": Manner(gesture=1, cast=1.4, takes=1.0, pulses=3, answer=1.4),
     # Tilly cannot wait for the glow.
     "garden_lantern_gate": Manner(gesture=0, cast=0.9, takes=0.6, glow_after=1.2, answer=0.0),
@@ -159,14 +159,14 @@ MANNERS = {
     "garden_bench": Manner(gesture=1, takes=1.2, glow_after=0.9, answer=0.1),
     # The three windows of the front take the look one after another.
     "facade_window_west": Manner(takes=1.0, parts=0.6, glow_after=1.2, answer=1.5),
-    "facade_door": Manner(cast=1.8, takes=1.6, glow_after=0.2, pulses=3, answer=2.3),
+    "facade_door": Manner(cast=1.8, takes=1.0, glow_after=0.2, pulses=3, answer=0.8),
     "courtyard_lantern": Manner(takes=1.0, glow_after=0.1, answer=0.5),
     "pond_lantern": Manner(gesture=0, cast=0.8, takes=0.6, glow_after=0.6, answer=0.1),
     "courtyard_fountain": Manner(cast=1.6, takes=1.5, pulses=3, answer=1.9),
     "pond_water": Manner(gesture=1, cast=1.5, takes=1.2, pulses=2, answer=1.3),
     "pond_bench": Manner(gesture=1, cast=1.0, takes=0.7, glow_after=0.5, answer=0.7),
     "courtyard_planter": Manner(gesture=0, takes=1.3, wand=True, answer=0.3),
-    "courtyard_statue": Manner(cast=1.6, takes=1.6, glow_after=0.5, pulses=2, answer=2.1),
+    "courtyard_statue": Manner(cast=1.6, takes=1.2, glow_after=0.5, pulses=2, answer=1.0),
     # The greenhouse door is stuck, and so is the first spell.
     "greenhouse_door": Manner(misses=True, gesture=0, takes=0.7, answer=0.6),
     # The second pane follows the first, and Tilly's wand helps with both.
@@ -175,16 +175,16 @@ MANNERS = {
     "greenhouse_bench": Manner(gesture=1, takes=0.9, answer=0.4),
     "greenhouse_crates": Manner(gesture=0, cast=0.7, takes=0.3, answer=0.8),
     "greenhouse_plant": Manner(gesture=1, cast=1.6, takes=1.3, pulses=3, answer=2.0),
-    "hall_lamp": Manner(takes=1.2, glow_after=0.2, answer=0.2),
+    "hall_lamp": Manner(takes=1.0, glow_after=0.2, answer=0.2),
     "hall_candles": Manner(gesture=0, cast=0.6, takes=0.3, answer=0.6),
-    # The old fireplace will not catch at once.
-    "hall_fireplace": Manner(misses=True, takes=0.8, glow_after=0.2, pulses=2, answer=1.2),
+    # The old fireplace catches, and its fire spreads.
+    "hall_fireplace": Manner(takes=0.6, pulses=2, answer=0.2),
     "hall_armchair": Manner(gesture=1, cast=1.0, takes=0.6, glow_after=0.4, answer=1.0),
     "hall_clock": Manner(gesture=1, takes=0.9, glow_after=0.2, answer=1.3),
     "hall_shelf": Manner(gesture=0, cast=0.8, takes=0.5, answer=0.5),
-    "hall_table": Manner(gesture=1, takes=0.9, glow_after=0.4, answer=0.9),
-    # The carpet rolls out down the hall in a glow that runs along it.
-    "hall_carpet": Manner(gesture=1, cast=1.6, takes=1.2, pulses=3, answer=1.6),
+    "hall_table": Manner(gesture=1, takes=0.9, glow_after=0.4, answer=0.4),
+    # The carpet rolls out down the hall in a glow that runs along it, and they do not wait for it to end.
+    "hall_carpet": Manner(gesture=1, cast=1.6, takes=0.9, pulses=3, answer=0.3),
     "library_shelf_west": Manner(gesture=0, cast=0.9, takes=0.6, answer=0.3),
     "library_shelf_middle": Manner(gesture=1, takes=1.3, wand=True, glow_after=0.2, answer=1.1),
     "library_shelf_east": Manner(gesture=1, takes=1.0, glow_after=0.6, answer=0.8),
@@ -193,10 +193,10 @@ MANNERS = {
     "library_armchair": Manner(gesture=1, cast=1.0, takes=0.8, glow_after=0.7, answer=1.4),
     "library_rug": Manner(gesture=1, takes=1.1, pulses=2, answer=0.9),
     # Each candle takes its flame, and the lamps round the room one after another.
-    "secret_candles": Manner(gesture=0, cast=0.7, takes=0.4, parts=0.5, answer=1.8),
+    "secret_candles": Manner(gesture=0, cast=0.7, takes=0.4, parts=0.5, answer=0.6),
     "secret_crates": Manner(gesture=0, takes=0.6, glow_after=0.6, answer=0.2),
     "secret_shelf": Manner(takes=1.4, glow_after=0.1, answer=1.0),
-    "secret_chest": Manner(cast=1.8, takes=1.1, glow_after=0.3, pulses=3, answer=2.4),
+    "secret_chest": Manner(cast=1.8, takes=0.8, glow_after=0.3, pulses=3, answer=0.6),
 }
 
 

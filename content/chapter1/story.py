@@ -1319,6 +1319,8 @@ BOUGHT_SCENES = {
 BOUGHT_ACTION = 1.4
 # The pause after each line of a purchase's scene.
 BOUGHT_PAUSE = 0.15
+# How long the view of a purchase's scene takes to glide to its spot.
+BOUGHT_VIEW_GLIDE = 0.8
 # How long a purchase's scene waits at most for one who comes up to the spot.
 BOUGHT_COMING = 3.0
 # One who looks about turns to these sides in turn, a beat each (0 faces the player).
@@ -1351,7 +1353,7 @@ def write_bought_scene(s, spot, look, steps):
     places = dict(zip(walkers, stands_near(area, cell, len(walkers))))
     middle, view = framed(CLOSE_ZOOM, framing(area, [cell, cell] + list(places.values())), world(area, cell),
                           [world(area, place) for place in places.values()], spot_box(area, spot))
-    s.camera(middle, view, blend_in=0.8)
+    s.camera(middle, view, blend_in=BOUGHT_VIEW_GLIDE)
     s.wait(0.2)
     for step in steps:
         kind = step if step == CARER else step[0]
@@ -1360,6 +1362,8 @@ def write_bought_scene(s, spot, look, steps):
         if kind == "sets off":
             s.send(step[1], area, places[step[1]])
         elif kind == "comes up":
+            # The view has come to the spot before the scene holds for them: a wait in the glide would hold it midway.
+            s.time = max(s.time, BOUGHT_VIEW_GLIDE)
             s.arrive(*step[1:], longest=BOUGHT_COMING)
             for who in step[1:]:
                 s.face(who, world(area, cell))
