@@ -96,29 +96,158 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
         s.dialog(lines)
     if then:
         then(s)
+    casts(s, story, spot, spell, MANNERS.get(spot, Manner()), whole_view, long_cast, during=during)
+    # The reaction comes a beat later and is read before the scene goes on; where nobody says a word, the new look
+    # stands as long in its glow.
+    if reaction:
+        who, emoji, texts = reaction
+        s.bubble(who, emoji, texts, at=s.time + REACTION_BEAT)
+    s.wait(REACTION_BEAT + REACTION_READ)
+    if after:
+        after(s)
+    closing(s, level)
+
+
+class Manner:
+    """How a spell goes, by what it mends and who is there: a small thing is mended at a flick, a big one builds.
+    gesture: the hero's hand (0 points, 1 sweeps, 2 raises it); cast: how long she holds it; takes: from her gesture to
+    the change; misses: whether a first try fizzles and she tries again; parts: the seconds between the pieces that
+    take the look one after another (the spots that follow it); glow_after: how long the new look stands before its glow
+    comes up; pulses: how many times the glow comes up, spreading; answer: when the scene goes on to its reaction, from
+    the change (before the glow, into it, or once it has spread); wand: Tilly waves her own wand at it as the hero casts."""
+
+    def __init__(self, gesture=2, cast=1.2, takes=0.8, misses=False, parts=0.0, glow_after=0.0, pulses=1, answer=0.0,
+                 wand=False):
+        self.gesture, self.cast, self.takes, self.misses, self.parts = gesture, cast, takes, misses, parts
+        self.glow_after, self.pulses, self.answer, self.wand = glow_after, pulses, answer, wand
+
+
+# How long a first try that fizzles lasts, and the breath she takes before the second.
+MISSED_CAST = 0.7
+TRIED_AGAIN = 0.6
+# Tilly's own little spell at the spot, as the hero's begins: her wand's sparkle, in her colour.
+WAND_SPARKLE = 1.0
+WAND_COLOUR = "#ffb0d8"
+# The beat before the reaction to a new look, and how long it is read before the scene goes on.
+REACTION_BEAT = 0.4
+REACTION_READ = 3.2
+# A glow that spreads comes up on the spot in short pulses before its full one.
+PULSE_SECONDS = 0.9
+PULSE_COLOUR = "#fff2c8"
+
+# The manner of each spot's spell, where it is not the plain one: small things are mended at a flick, big ones build,
+# a stubborn one takes a second try, and where Tilly is at hand she joins in with her wand.
+MANNERS = {
+    # The first spell of the story: it fizzles, and the second try lights the lantern.
+    "street_lantern_east": Manner(misses=True, takes=1.0, glow_after=0.2, answer=0.3),
+    "street_crates": Manner(gesture=0, cast=0.7, takes=0.4, answer=0.2),
+    "street_crate": Manner(gesture=1, cast=1.0, takes=0.6, glow_after=0.3, answer=0.9),
+    # Tilly tried first and only made it sparkle: she waves at it again with the hero.
+    "street_bench": Manner(gesture=1, takes=1.4, wand=True, answer=0.6),
+    "street_sign": Manner(gesture=0, cast=0.8, takes=0.5, glow_after=0.2, answer=1.1),
+    # The lamp across the road catches a moment after the lantern.
+    "street_lantern_west": Manner(takes=1.5, parts=0.8, wand=True, answer=1.2),
+    "garden_gate": Manner(cast=1.4, takes=1.0, pulses=2, answer=1.1),
+    "garden_path": Manner(gesture=1, cast=1.4, takes=1.0, pulses=3, answer=1.4),
+    # Tilly cannot wait for the glow.
+    "garden_lantern_gate": Manner(gesture=0, cast=0.9, takes=0.6, glow_after=1.2, answer=0.0),
+    "garden_lantern_house": Manner(takes=1.1, answer=0.7),
+    "garden_bed_west": Manner(gesture=1, takes=0.9, glow_after=0.3, pulses=2, answer=1.6),
+    "garden_bed_east": Manner(gesture=1, cast=1.0, takes=0.7, answer=0.5),
+    "garden_hedge": Manner(misses=True, gesture=1, takes=0.9, glow_after=0.3, answer=0.8),
+    "garden_planter": Manner(gesture=0, cast=0.9, takes=0.5, answer=0.9),
+    "garden_bench": Manner(gesture=1, takes=1.2, glow_after=0.9, answer=0.1),
+    # The three windows of the front take the look one after another.
+    "facade_window_west": Manner(takes=1.0, parts=0.6, glow_after=1.2, answer=1.5),
+    "facade_door": Manner(cast=1.8, takes=1.0, glow_after=0.2, pulses=3, answer=0.8),
+    "courtyard_lantern": Manner(takes=1.0, glow_after=0.1, answer=0.5),
+    "pond_lantern": Manner(gesture=0, cast=0.8, takes=0.6, glow_after=0.6, answer=0.1),
+    "courtyard_fountain": Manner(cast=1.6, takes=1.5, pulses=3, answer=1.9),
+    "pond_water": Manner(gesture=1, cast=1.5, takes=1.2, pulses=2, answer=1.3),
+    "pond_bench": Manner(gesture=1, cast=1.0, takes=0.7, glow_after=0.5, answer=0.7),
+    "courtyard_planter": Manner(gesture=0, takes=1.3, wand=True, answer=0.3),
+    "courtyard_statue": Manner(cast=1.6, takes=1.2, glow_after=0.5, pulses=2, answer=1.0),
+    # The greenhouse door is stuck, and so is the first spell.
+    "greenhouse_door": Manner(misses=True, gesture=0, takes=0.7, answer=0.6),
+    # The second pane follows the first, and Tilly's wand helps with both.
+    "greenhouse_pane_north": Manner(takes=1.4, parts=0.7, wand=True, glow_after=0.4, answer=1.0),
+    "greenhouse_table": Manner(gesture=0, cast=0.8, takes=0.5, glow_after=0.8, answer=0.2),
+    "greenhouse_bench": Manner(gesture=1, takes=0.9, answer=0.4),
+    "greenhouse_crates": Manner(gesture=0, cast=0.7, takes=0.3, answer=0.8),
+    "greenhouse_plant": Manner(gesture=1, cast=1.6, takes=1.3, pulses=3, answer=2.0),
+    "hall_lamp": Manner(takes=1.0, glow_after=0.2, answer=0.2),
+    "hall_candles": Manner(gesture=0, cast=0.6, takes=0.3, answer=0.6),
+    # The old fireplace catches, and its fire spreads.
+    "hall_fireplace": Manner(takes=0.6, pulses=2, answer=0.2),
+    "hall_armchair": Manner(gesture=1, cast=1.0, takes=0.6, glow_after=0.4, answer=1.0),
+    "hall_clock": Manner(gesture=1, takes=0.9, glow_after=0.2, answer=1.3),
+    "hall_shelf": Manner(gesture=0, cast=0.8, takes=0.5, answer=0.5),
+    "hall_table": Manner(gesture=1, takes=0.9, glow_after=0.4, answer=0.4),
+    # The carpet rolls out down the hall in a glow that runs along it, and they do not wait for it to end.
+    "hall_carpet": Manner(gesture=1, cast=1.6, takes=0.9, pulses=3, answer=0.3),
+    "library_shelf_west": Manner(gesture=0, cast=0.9, takes=0.6, answer=0.3),
+    "library_shelf_middle": Manner(gesture=1, takes=1.3, wand=True, glow_after=0.2, answer=1.1),
+    "library_shelf_east": Manner(gesture=1, takes=1.0, glow_after=0.6, answer=0.8),
+    "library_fireplace": Manner(takes=1.0, pulses=2, answer=0.6),
+    "library_desk": Manner(takes=1.3, glow_after=0.3, answer=0.5),
+    "library_armchair": Manner(gesture=1, cast=1.0, takes=0.8, glow_after=0.7, answer=1.4),
+    "library_rug": Manner(gesture=1, takes=1.1, pulses=2, answer=0.9),
+    # Each candle takes its flame, and the lamps round the room one after another.
+    "secret_candles": Manner(gesture=0, cast=0.7, takes=0.4, parts=0.5, answer=0.6),
+    "secret_crates": Manner(gesture=0, takes=0.6, glow_after=0.6, answer=0.2),
+    "secret_shelf": Manner(takes=1.4, glow_after=0.1, answer=1.0),
+    "secret_chest": Manner(cast=1.8, takes=0.8, glow_after=0.3, pulses=3, answer=0.6),
+}
+
+
+def casts(s, story, spot, kind, manner, whole_view=None, long_cast=False, colour="#ffe6b8", during=None):
+    """The hero casts at the spot in its manner, the player picks its look, and the new look glows; a light that is
+    lit flares. The scene goes on from the moment of the first reaction; the time of the change is given back.
+    whole_view: the view that shows a large piece whole for its change; during: what happens while the player picks."""
+    start = s.time
+    if manner.misses:
+        # A first try fizzles: the spell sputters out at her hand, and she shakes it off and tries again.
+        s.cast("CastError", seconds=MISSED_CAST, gesture=0)
+        s.sound("object_magic", 0.8, 0.35, at=start + 0.2)
+        s.marker("Player", "PlayAnimation", "MissCast", at=start + MISSED_CAST)
+        s.wait(MISSED_CAST + TRIED_AGAIN)
+    if manner.wand and "Tilly" in s.places:
+        s.marker("Tilly", "SetTrigger", "WaveWand")
+        s.sound("object_magic", 1.0, 0.4, at=s.time + 0.2)
+        glowing, s.time = s.time, s.time + 0.2
+        s.glow(spot, WAND_COLOUR, WAND_SPARKLE)
+        s.time = glowing
     if long_cast:
         s.marker("Player", "PlayAnimation", "StartCastLong")
         s.marker("Player", "PlayAnimation", "EndCastLong", at=s.time + LONG_CAST_SECONDS)
-    s.cast(spell)
-    s.sound("hero_cast_long", 2.0)
-    s.wait(0.8)
+    s.cast(kind, seconds=manner.cast, gesture=manner.gesture)
+    s.sound("hero_cast_long", 2.0 if manner.takes >= 0.8 else 1.2)
+    s.wait(manner.takes)
     if during:
         during(s)
     if whole_view:
         s.camera(*whole_view, blend_in=1.0)
     s.renovate(spot)
+    changed = s.time
+    if manner.parts:
+        # The pieces that follow the spot take its look one after another, each with its own sound.
+        links = story.AREAS[story.area_of_spot(spot)]["links"].get(spot, [])
+        for order, link in enumerate(links, 1):
+            clip = s.tracks[(link, "SetObject")]["clips"][-1]
+            clip["start"] = round(changed + order * manner.parts, 2)
+            clip["end"] = round(clip["start"] + 0.5, 2)
+            s.sound("object_magic", 1.0, 0.5, at=clip["start"])
     s.sound("object_magic", 1.8, 0.8)
-    s.glow(spot)
+    s.time = changed + manner.glow_after
+    for pulse in range(manner.pulses - 1):
+        s.glow(spot, PULSE_COLOUR, PULSE_SECONDS)
+        s.wait(PULSE_SECONDS)
+    s.glow(spot, colour)
     if any(word in spot for word in ("lantern", "lamp", "candles")):
         s.burst(spot, at=s.time - 0.4)
         s.sound("object_firework", 1.6, 0.5, at=s.time - 0.3)
-    if reaction:
-        who, emoji, texts = reaction
-        s.bubble(who, emoji, texts, at=s.time + 0.4)
-    s.wait(3.6)
-    if after:
-        after(s)
-    closing(s, level)
+    s.time = changed + manner.answer
+    return changed
 
 
 def clear_of_the_card(s, story, drop=0.6):

@@ -549,8 +549,9 @@ class Scene:
         asset = self.asset("bubbles", "Bubble", {"class": "Bubble", "textTag": tag, "emoji": emoji})
         self.clip(who, "Talk", {"start": start, "end": start + seconds, "bubble": asset})
 
-    def cast(self, spell, seconds=1.2):
-        self.clip("Player", "CharacterCast", {"start": self.time, "end": self.time + seconds, "castAnimation": 2,
+    def cast(self, spell, seconds=1.2, gesture=2):
+        """gesture: the hero's hand as she casts: 0 points, 1 sweeps, 2 raises it."""
+        self.clip("Player", "CharacterCast", {"start": self.time, "end": self.time + seconds, "castAnimation": gesture,
                                               "castType": spell})
 
     def renovate(self, spot):
@@ -1277,103 +1278,226 @@ CARERS = {
 }
 
 
-# What happens after each look bought for coins goes on, beyond the first words of the one who cares about it: a second
-# person who comes with them, and the beat that belongs to them, as (who, emoji, texts) lines and (who, signal) actions.
+# How each look bought for coins goes on: who comes to it, from when, what they do first, when the look appears on
+# their beat, and what they say of it, as steps:
+#   ("sets off", who)            they set off for their place by the spot, and the scene goes on
+#   ("comes up", who, ...)       the scene waits for them to stand in their places, and they turn to the spot
+#   ("look", gathering)          the glow gathers on the spot for so many seconds and the look goes on with a sparkle
+#   ("does", who, trigger)       one of their own actions (a book, a cup of tea)
+#   ("turns", who, to)           they turn toward another of them
+#   ("looks about", who)         they look this way and that for something, and back at the spot
+#   ("sound", name, volume)      a sound of the moment
+#   ("waits", seconds)
+#   (who, emoji, texts)          a line
+#   CARER                        the line of the one who cares most about the spot (CARERS)
 # The looks of a special offer keep the plain scene: none can be bought while no offer runs.
-BOUGHT_BEATS = {
-    # Orrin opens a book by his new bench at once, and has read the first of them already.
-    "garden_bench": (None, [
-        ("Orrin", "ReadBook"),
+CARER = "carer"
+BOUGHT_SCENES = {
+    # Orrin comes out to his bench with a book, and reads standing: the look goes on under his nose while he reads, and
+    # it takes him a moment to look up from his page.
+    "garden_bench": [
+        ("sets off", "Orrin"), ("comes up", "Orrin"),
+        ("does", "Orrin", "ReadBook"),
+        ("look", 1.0),
+        ("waits", 0.9),
+        CARER,
+        ("does", "Orrin", "ReadBook"),
         ("Orrin", "Talk", T("Chapter one... No, I've read that one. Chapter one of another!",
                             "Глава первая... Нет, эту я читал. Глава первая другой книги!",
                             "Erstes Kapitel... Nein, das kenne ich schon. Erstes Kapitel von einem anderen!",
                             "Capítulo uno... No, ese ya lo he leído. ¡Capítulo uno de otro!",
                             "Chapitre un... Non, celui-là, je l'ai lu. Chapitre un d'un autre !")),
-    ]),
-    # Button comes down to see what shines in the new planter, and Wren will have none of it.
-    "garden_planter": ("owl", [
+    ],
+    # The new planter shines before anybody is there, and Button is down at it first; Wren comes running after her.
+    "garden_planter": [
+        ("waits", 0.5),
+        ("look", 0.5),
+        ("sets off", "owl"), ("comes up", "owl"),
+        ("sets off", "Wren"), ("comes up", "Wren"),
+        CARER,
+        ("turns", "Wren", "owl"),
         ("Wren", "Angry", T("It's for the flowers, Button. Not for your collection.",
                             "Это для цветов, Пуговка. Не для твоей коллекции.",
                             "Der ist für die Blumen, Knopf. Nicht für deine Sammlung.",
                             "Es para las flores, Botón. No para tu colección.",
                             "C'est pour les fleurs, Bouton. Pas pour ta collection.")),
         ("owl", "Sad", T("Hoo-hoo...", "Угу-у...", "Huu-huu...", "Uuh...", "Hou-hou...")),
-    ]),
-    # Bertram tries his new bench with a cup of tea, which a steward always has about him.
-    "pond_bench": (None, [
-        ("Bertram", "Drink"),
+    ],
+    # Bertram comes slowly along the water to the old bench, and the new one takes shape as he walks; he stands before it
+    # without a word a while, then tries it with the cup of tea that a steward always has about him.
+    "pond_bench": [
+        ("sets off", "Bertram"),
+        ("waits", 0.4),
+        ("look", 1.6),
+        ("comes up", "Bertram"),
+        ("waits", 1.1),
+        CARER,
+        ("does", "Bertram", "Drink"),
         ("Bertram", "Joy", T("With a cup of tea, perhaps not at all.", "А с чашкой чая, может, и вовсе не буду.",
                              "Mit einer Tasse Tee vielleicht gar nicht.", "Con una taza de té, puede que nada.",
                              "Avec une tasse de thé, peut-être pas du tout.")),
-    ]),
-    # Button comes down to the bronze owl at once, delighted; Bertram fears the worst.
-    "courtyard_statue": ("owl", [
+    ],
+    # Bertram is at the statue when it turns to bronze, with a ring of metal; Button comes down to it only once he has
+    # named her, delighted, and he fears the worst.
+    "courtyard_statue": [
+        ("sets off", "Bertram"), ("comes up", "Bertram"),
+        ("sound", "object_metal_scratch", 0.4),
+        ("look", 1.3),
+        ("waits", 0.3),
+        CARER,
+        ("sets off", "owl"), ("comes up", "owl"),
         ("owl", "Joy", T("Hoo! Hoo-hoo!", "Угу! Угу-угу!", "Huhu! Huhuhu!", "¡Uh! ¡Uh-uh!", "Hou ! Hou-hou !")),
+        ("turns", "Bertram", "owl"),
         ("Bertram", "Sad", T("Or worse, for something shiny. I shall keep an eye on them both.",
                              "Или, того хуже, за что-нибудь блестящее. Присмотрю-ка я за обеими.",
                              "Oder, schlimmer noch, für etwas Glänzendes. Ich werde beide im Auge behalten.",
                              "O peor, por algo brillante. Vigilaré a los dos.",
                              "Ou pire, pour un objet brillant. Je les surveillerai tous les deux.")),
-    ]),
-    # Wren hopes for a cuckoo; Bertram keeps a respectable house.
-    "hall_clock": ("Wren", [
+    ],
+    # Wren is at the old clock first, in a rush of broom and a bump, hoping out loud; the new clock goes on as Bertram
+    # comes up behind her, and he keeps a respectable house.
+    "hall_clock": [
+        ("sets off", "Wren"),
+        ("sound", "assistant_fly", 0.6),
+        ("comes up", "Wren"),
+        ("sound", "object_wooden_crack", 0.4),
+        ("sets off", "Bertram"),
         ("Wren", "Joy", T("Does a cuckoo come out of it?", "А кукушка из них выскакивает?", "Kommt da ein Kuckuck raus?",
                           "¿Sale un cuco?", "Il en sort un coucou ?")),
+        ("look", 0.7),
+        ("comes up", "Bertram"),
+        CARER,
+        ("turns", "Bertram", "Wren"),
         ("Bertram", "Angry", T("Certainly not, Miss Wren. This is a respectable house.",
                                "Разумеется, нет, мисс Рен. Это приличный дом.",
                                "Gewiss nicht, Fräulein Wren. Dies ist ein anständiges Haus.",
                                "Por supuesto que no, señorita Wren. Esta es una casa respetable.",
                                "Certainement pas, mademoiselle Wren. C'est une maison respectable.")),
-    ]),
-    # Orrin's spectacles are where they always are, and Tilly sees them.
-    "library_desk": ("Tilly", [
+    ],
+    # Orrin comes looking for his spectacles, turning this way and that at the old desk; the new one goes on before him,
+    # and Tilly runs in with the answer.
+    "library_desk": [
+        ("sets off", "Orrin"), ("comes up", "Orrin"),
+        ("looks about", "Orrin"),
+        ("look", 0.8),
+        CARER,
+        ("sets off", "Tilly"), ("comes up", "Tilly"),
         ("Tilly", "Joy", T("They're on your head, Master Orrin.", "Они у вас на голове, мастер Оррин.",
                            "Die sitzen auf Ihrem Kopf, Meister Orrin.", "Las lleva en la cabeza, maestro Orrin.",
                            "Elles sont sur votre tête, maître Orrin.")),
+        ("turns", "Orrin", "Tilly"),
         ("Orrin", "Surprise", T("So they are! This desk brings luck already.", "И правда! Этот стол уже приносит удачу.",
                                 "Tatsächlich! Dieser Schreibtisch bringt schon Glück.",
                                 "¡Es verdad! Este escritorio ya trae suerte.", "C'est vrai ! Ce bureau porte déjà chance.")),
-    ]),
+    ],
 }
-# How long an action of a purchase's beat takes before the next line.
+# How long an action of a purchase's scene takes before the next step.
 BOUGHT_ACTION = 1.4
-# The pause after each line of a purchase's beat.
+# The pause after each line of a purchase's scene.
 BOUGHT_PAUSE = 0.15
+# How long the view of a purchase's scene takes to glide to its spot.
+BOUGHT_VIEW_GLIDE = 0.8
+# How long a purchase's scene waits at most for one who comes up to the spot.
+BOUGHT_COMING = 3.0
+# One who looks about turns to these sides in turn, a beat each (0 faces the player).
+LOOKING_ABOUT = (55, -55)
+LOOK_ABOUT_BEAT = 0.7
 
 
 def bought_reading(text):
-    """How long a line of a purchase's beat stays up: long enough to be read aloud, and never so long that it stands."""
+    """How long a line of a purchase's scene stays up: long enough to be read aloud, and never so long that it stands."""
     return round(min(3.4, max(2.0, 1.2 + len(text) / 30)), 1)
 
 
+def look_goes_on(s, spot, look, gathering):
+    """The glow gathers on the spot for a while, and the look goes on with a sparkle."""
+    s.sound("hero_cast_long", min(1.6, gathering + 0.4), 0.7)
+    s.glow(spot, "#fff2c8", gathering + 1.0)
+    s.wait(gathering)
+    s.put_on(spot, look)
+    s.sound("object_magic", 1.8, 0.8)
+    s.sound("object_firework", 2.0, 0.5, at=s.time + 0.3)
+    s.burst(spot, at=s.time - 0.6)
+    s.glow(spot)
+
+
+def write_bought_scene(s, spot, look, steps):
+    """A look bought for coins goes on in its own scene (BOUGHT_SCENES)."""
+    area = area_of_spot(spot)
+    cell = AREAS[area]["spots"][spot]
+    walkers = list(dict.fromkeys(step[1] for step in steps if step[0] == "sets off"))
+    places = dict(zip(walkers, stands_near(area, cell, len(walkers))))
+    middle, view = framed(CLOSE_ZOOM, framing(area, [cell, cell] + list(places.values())), world(area, cell),
+                          [world(area, place) for place in places.values()], spot_box(area, spot))
+    s.camera(middle, view, blend_in=BOUGHT_VIEW_GLIDE)
+    s.wait(0.2)
+    for step in steps:
+        kind = step if step == CARER else step[0]
+        if step == CARER:
+            step = CARERS[spot]
+        if kind == "sets off":
+            s.send(step[1], area, places[step[1]])
+        elif kind == "comes up":
+            # The view has come to the spot before the scene holds for them: a wait in the glide would hold it midway.
+            s.time = max(s.time, BOUGHT_VIEW_GLIDE)
+            s.arrive(*step[1:], longest=BOUGHT_COMING)
+            for who in step[1:]:
+                s.face(who, world(area, cell))
+        elif kind == "look":
+            look_goes_on(s, spot, look, step[1])
+            s.wait(0.6)
+        elif kind == "does":
+            s.marker(step[1], "SetTrigger", step[2])
+            s.wait(BOUGHT_ACTION)
+        elif kind == "turns":
+            toward = cell if step[2] == "spot" else places[step[2]]
+            s.face(step[1], world(area, toward))
+        elif kind == "looks about":
+            for angle in LOOKING_ABOUT:
+                s.marker(step[1], "Turn", str(angle))
+                s.wait(LOOK_ABOUT_BEAT)
+            s.face(step[1], world(area, cell))
+        elif kind == "sound":
+            s.sound(step[1], 1.2, step[2])
+        elif kind == "waits":
+            s.wait(step[1])
+        else:
+            who, emoji, texts = step
+            seconds = bought_reading(texts["en"])
+            s.bubble(who, emoji, texts, seconds=seconds)
+            s.wait(seconds + BOUGHT_PAUSE)
+    s.wait(0.2)
+    s.save()
+
+
 def write_purchases(chapters):
-    """A scene for every look that is bought: the camera goes to the spot, which gathers a glow, and the look goes on
-    with a sparkle; the one who cares most about the spot comes over and says what they think of it, and for a look
-    bought for coins does what belongs to them, with whoever came along (BOUGHT_BEATS). It lives in the bundle of the
-    chapter that renovates the spot, as Bought_<spot>_<look>, which the look's catalogue names as its cutscene
+    """A scene for every look that is bought. One bought for coins has a scene of its own (BOUGHT_SCENES). A special
+    offer's: the camera goes to the spot, which gathers a glow, and the look goes on with a sparkle; the one who cares
+    most about the spot comes over and says what they think of it. Each lives in the bundle of the chapter that
+    renovates the spot, as Bought_<spot>_<look>, which the look's catalogue names as its cutscene
     (content/decor/spots.py). The hero may be anywhere on the map when she buys, so she is not called over; those who
-    come may be far off, and the scene waits a little for them before they speak."""
+    come may be far off, and the scene waits a little for them."""
     for_coins = set(priced_looks(for_coins=True))
     for spot, look in priced_looks():
         if spot not in CARERS:
             raise SystemExit("nobody cares about the look %s of %s: name who comes over in CARERS" % (look, spot))
-        who, emoji, texts = CARERS[spot]
-        companion, beat = BOUGHT_BEATS[spot] if (spot, look) in for_coins else (None, None)
-        if (spot, look) in for_coins and spot not in BOUGHT_BEATS:
-            raise SystemExit("the look %s of %s is sold for coins: give its scene a beat in BOUGHT_BEATS" % (look, spot))
+        if (spot, look) in for_coins and spot not in BOUGHT_SCENES:
+            raise SystemExit("the look %s of %s is sold for coins: give it a scene in BOUGHT_SCENES" % (look, spot))
         chapter = next((c for c in chapters if spot in c.spots), chapters[-1])
+        s = chapter.scene("Bought_%s_%s" % (spot, look), area_of_spot(spot), "A look bought for %s goes on." % spot)
+        # It may play in any chapter after its spot was renovated: its lines come from the table that is always there.
+        s.lasting = True
+        if (spot, look) in for_coins:
+            write_bought_scene(s, spot, look, BOUGHT_SCENES[spot])
+            continue
+        who, emoji, texts = CARERS[spot]
         area = area_of_spot(spot)
         cell = AREAS[area]["spots"][spot]
-        walkers = [who] + ([companion] if companion else [])
-        places = stands_near(area, cell, len(walkers)) if beat else cells_near(area, cell, 1)
-        s = chapter.scene("Bought_%s_%s" % (spot, look), area, "A look bought for %s goes on." % spot)
-        # It may play in any chapter after its spot was renovated: its line comes from the table that is always there.
-        s.lasting = True
+        places = cells_near(area, cell, 1)
         middle, view = framed(CLOSE_ZOOM, framing(area, [cell, cell] + places), world(area, cell),
                               [world(area, place) for place in places], spot_box(area, spot))
         s.camera(middle, view, blend_in=0.8)
-        for walker, place in zip(walkers, places):
-            s.send(walker, area, place, at=0.2)
+        s.send(who, area, places[0], at=0.2)
         s.wait(0.9)
         s.sound("hero_cast_long", 1.6, 0.7)
         s.glow(spot, "#fff2c8", 2.2)
@@ -1385,31 +1509,10 @@ def write_purchases(chapters):
         s.glow(spot)
         s.wait(1.0)
         # The sparkle plays on while they come the last steps.
-        for walker, place in zip(walkers, places):
-            s.walk(walker, area, place, seconds=0.8, longest=4.0, delay=0.3)
-        if beat is None:
-            s.wait(1.0)
-            s.bubble(who, emoji, texts, seconds=3.2)
-            s.wait(3.4)
-            s.save()
-            continue
-        s.wait(0.4)
-        s.face(who, world(area, cell))
-        if companion:
-            s.face(companion, world(area, places[0]))
-        seconds = bought_reading(texts["en"])
-        s.bubble(who, emoji, texts, seconds=seconds)
-        s.wait(seconds + BOUGHT_PAUSE)
-        for step in beat:
-            if len(step) == 2:
-                s.marker(step[0], "SetTrigger", step[1])
-                s.wait(BOUGHT_ACTION)
-                continue
-            speaker, face, line = step
-            seconds = bought_reading(line["en"])
-            s.bubble(speaker, face, line, seconds=seconds)
-            s.wait(seconds + BOUGHT_PAUSE)
-        s.wait(0.2)
+        s.walk(who, area, places[0], seconds=0.8, longest=4.0, delay=0.3)
+        s.wait(1.0)
+        s.bubble(who, emoji, texts, seconds=3.2)
+        s.wait(3.4)
         s.save()
 
 

@@ -61,21 +61,9 @@ def come_up(s, story, walkers, toward, longest=plot1.COMING_UP):
 
 
 def spell(s, story, spot, kind, whole_view=None, long_cast=False):
-    """The hero casts and the player picks the spot's look, which glows; a light that is lit flares."""
-    if long_cast:
-        s.marker("Player", "PlayAnimation", "StartCastLong")
-        s.marker("Player", "PlayAnimation", "EndCastLong", at=s.time + plot1.LONG_CAST_SECONDS)
-    s.cast(kind)
-    s.sound("hero_cast_long", 2.0)
-    s.wait(0.8)
-    if whole_view:
-        s.camera(*whole_view, blend_in=1.0)
-    s.renovate(spot)
-    s.sound("object_magic", 1.8, 0.8)
-    s.glow(spot)
-    if any(word in spot for word in ("lantern", "lamp", "candles")):
-        s.burst(spot, at=s.time - 0.4)
-        s.sound("object_firework", 1.6, 0.5, at=s.time - 0.3)
+    """The hero casts and the player picks the spot's look, which glows, in the spot's own manner (plot1.MANNERS); a
+    light that is lit flares."""
+    plot1.casts(s, story, spot, kind, plot1.MANNERS.get(spot, plot1.Manner()), whole_view, long_cast)
 
 
 def day_scene(chapter, story, name, area, cell, tag, title, places=None):
@@ -403,18 +391,9 @@ def write(chapter, story):
             s.face(who, story.world(area, story.AREAS[area]["spots"][spot]))
 
     def mended(s, spot, spell, whole=None, colour="#ffe6b8"):
-        """The hero casts, the player picks the spot's look, and the new look glows; a light that is lit flares."""
-        s.cast(spell)
-        s.sound("hero_cast_long", 2.0)
-        s.wait(0.8)
-        if whole:
-            s.camera(*whole, blend_in=1.0)
-        s.renovate(spot)
-        s.sound("object_magic", 1.8, 0.8)
-        s.glow(spot, colour)
-        if any(word in spot for word in ("lantern", "lamp")):
-            s.burst(spot, at=s.time - 0.4)
-            s.sound("object_firework", 1.6, 0.5, at=s.time - 0.3)
+        """The hero casts, the player picks the spot's look, and the new look glows, in the spot's own manner; a light
+        that is lit flares."""
+        plot1.casts(s, story, spot, spell, plot1.MANNERS.get(spot, plot1.Manner()), whole, colour=colour)
 
     def lantern_held_up(s):
         # Tilly lights her wand and waves it at the dark lantern as the hero's spell begins, to cheer it on.

@@ -7,6 +7,7 @@
 #include "cutscenes/tracks/dialog/DialogTrack.h"
 #include "cutscenes/tracks/talk/TalkTrack.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Time.h"
 #include "engine/scene/Loop.h"
@@ -25,15 +26,18 @@
 #include "support/Support.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <fmt/format.h>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 // How the story's own scenes play on the map: what the player sees of the people while a lantern flares, when a day's
-// opening sends the hero on, when a stage's talk begins, and what a task's opening shows while its people come up; and
-// that the days' and the tasks' openings are each a scene of its own shape.
+// opening sends the hero on, when a stage's talk begins, what a task's opening shows while its people come up, how
+// the stages' spells go, and that the days' and the tasks' openings are each a scene of its own shape.
 
 using namespace game;
 
@@ -67,6 +71,44 @@ std::vector<long> LineTimes(const engine::Template& cutscene)
                 tenths.push_back(std::lround(clip->start * 10.0f));
     std::ranges::sort(tenths);
     return tenths;
+}
+
+/// How a stage's spell goes, in tenths of a second from the hero's first cast: the spot's change, the new look's glow
+/// and the first words said after the cast. None for a stage that changes no spot with a spell.
+std::optional<std::array<long, 3>> SpellOf(const engine::TimelineAsset& timeline)
+{
+    std::optional<float> cast;
+    for (const auto& track : timeline.tracks)
+        if (track->Kind() == "CharacterCast" && !track->clips.empty())
+            cast = std::min(cast.value_or(track->clips.front()->start), track->clips.front()->start);
+    if (!cast)
+        return std::nullopt;
+    const auto firstFrom = [&](auto&& counts, float from) {
+        std::optional<float> first;
+        for (const auto& track : timeline.tracks)
+            if (counts(*track))
+                for (const auto& clip : track->clips)
+                    if (clip->start >= from && (!first || clip->start < *first))
+                        first = clip->start;
+        return first;
+    };
+    std::string spot;
+    const auto change = firstFrom(
+        [&](const engine::Track& track) {
+            if (track.Kind() != "ChangeObject")
+                return false;
+            spot = track.name;
+            return true;
+        },
+        *cast);
+    if (!change)
+        return std::nullopt;
+    const auto glow =
+        firstFrom([&](const engine::Track& track) { return track.Kind() == "ObjectColor" && track.name == spot; }, *change);
+    const auto words =
+        firstFrom([](const engine::Track& track) { return track.Kind() == "Talk" || track.Kind() == "Dialog"; }, *cast + 0.01f);
+    const auto tenths = [&](std::optional<float> time) { return time ? std::lround((*time - *cast) * 10.0f) : -1L; };
+    return std::array{tenths(change), tenths(glow), tenths(words)};
 }
 
 }
@@ -262,4 +304,41 @@ TEST(StoryScenes, NoTwoOpeningsOfAKindSayTheirLinesOnTheSameSeconds)
         }
     EXPECT_GE(days.size(), 6u) << "the days from the second on open with a scene";
     EXPECT_GE(tasks.size(), 7u) << "the tasks that join two others open with a scene";
+}
+
+/// A spell has a signature, not a metronome: what is mended and who is there give each stage's spell its own pace (a
+/// flick, a build, a second try, a reaction before the glow or once it has spread), so that no one timing of its change,
+/// its glow and the first words after it is shared by more than a few of the story's stages.
+TEST(StoryScenes, NoOneTimingOfASpellIsSharedByMoreThanAFewStages)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start")) << script.error();
+    std::map<std::array<long, 3>, std::vector<std::string>> byTiming;
+    int spells = 0;
+    for (const auto& chapter : MissionList::GetAllChapters())
+        for (const auto& day : chapter->days)
+            for (const auto& mission : day.GetMissionNodes())
+                for (const auto& stage : mission->stages)
+                {
+                    ASSERT_TRUE(stage.cutscenePrefab);
+                    const std::string name = "chapter" + std::to_string(chapter->number) + "/" + stage.cutscenePrefab->name;
+                    const auto timeline = engine::Assets::Find<engine::TimelineAsset>(name);
+                    ASSERT_TRUE(timeline) << name;
+                    if (const auto spell = SpellOf(*timeline))
+                    {
+                        byTiming[*spell].push_back(stage.cutscenePrefab->name);
+                        ++spells;
+                    }
+                }
+    EXPECT_GT(spells, 40) << "the story's stages renovate with a spell";
+    constexpr std::size_t few = 3;
+    for (const auto& [timing, stages] : byTiming)
+    {
+        std::string names;
+        for (const auto& name : stages)
+            names += " " + name;
+        EXPECT_LE(stages.size(), few) << fmt::format("change {:.1f} s, glow {:.1f} s, first words {:.1f} s after the cast in",
+                                                     timing[0] / 10.0, timing[1] / 10.0, timing[2] / 10.0)
+                                      << names;
+    }
 }
