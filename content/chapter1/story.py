@@ -709,6 +709,16 @@ class Scene:
         clips[0]["blendIn"] = SCENE_MUSIC_FADE
         clips[0]["blendOut"] = SCENE_MUSIC_FADE
 
+    def hold_the_cast(self):
+        """Binds, without moving them, the cast that takes no part in the scene: the end of a scene sends away only the
+        figures that it does not hold, and one that may play at any point of the story (a look bought) leaves the
+        people where the story has them."""
+        taking_part = {who for who, _ in self.tracks}
+        for who in STAGED:
+            if who not in taking_part:
+                self.tracks[(who, "MoveToTile")] = track(who, "MoveToTile", [])
+                self.order.append((who, "MoveToTile"))
+
     def save(self, template=True, block=True, controller="TimelineController"):
         """Without block, the scene leaves the interface and the camera to whoever plays it (the ambient scenes that the
         manor's people play by themselves)."""
@@ -1467,6 +1477,7 @@ def write_bought_scene(s, spot, look, steps):
             s.bubble(who, emoji, texts, seconds=seconds)
             s.wait(seconds + BOUGHT_PAUSE)
     s.wait(0.2)
+    s.hold_the_cast()
     s.save()
 
 
@@ -1513,6 +1524,7 @@ def write_purchases(chapters):
         s.wait(1.0)
         s.bubble(who, emoji, texts, seconds=3.2)
         s.wait(3.4)
+        s.hold_the_cast()
         s.save()
 
 

@@ -15,6 +15,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Text.h"
+#include "objects/variants/ChangingVariants.h"
 #include "playtest/script/Script.h"
 #include "playtest/script/StoryWalk.h"
 #include "state/PlayingData.h"
@@ -32,6 +33,7 @@
 #include <fmt/format.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -341,4 +343,30 @@ TEST(StoryScenes, NoOneTimingOfASpellIsSharedByMoreThanAFewStages)
                                                      timing[0] / 10.0, timing[1] / 10.0, timing[2] / 10.0)
                                       << names;
     }
+}
+
+/// A look bought may go on at any point of the story, wherever its people stand: its scene holds all of the manor's
+/// people, so that its end sends none of them off to another area of the map, away from where the story left them.
+TEST(StoryScenes, APurchaseSceneLeavesTheCastWhereTheStoryHasThem)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("title")) << script.error();
+    int scenes = 0;
+    for (const auto& pack : engine::Assets::OpenPacks())
+        for (const auto& catalogue : pack->LoadAll<ChangingVariants>())
+            for (const ChangingVariant& look : catalogue->Variants)
+            {
+                const auto cutscene = look.GetCutscene();
+                if (!cutscene)
+                    continue;
+                const auto director = cutscene->Get<engine::PlayableDirector>();
+                ASSERT_TRUE(director && director->timeline) << look.VariantName;
+                ++scenes;
+                std::set<std::string> bound;
+                for (const auto& track : director->timeline->tracks)
+                    bound.insert(track->name.substr(0, track->name.find_first_of("#.")));
+                for (const char* who : {"Orrin", "Bertram", "Wren", "Tilly", "owl"})
+                    EXPECT_TRUE(bound.contains(who)) << cutscene->name << " leaves " << who << " to be sent away";
+            }
+    EXPECT_GE(scenes, 9) << "each look sold has its scene";
 }
