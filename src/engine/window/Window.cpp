@@ -114,6 +114,11 @@ void Window::PollEvents()
         Handle(event);
 }
 
+void Window::Hide()
+{
+    SDL_HideWindow(context.window());
+}
+
 bool Window::Present()
 {
     if (SDL_GetWindowFlags(context.window()) & SDL_WINDOW_MINIMIZED)

@@ -22,6 +22,8 @@ public:
     /// A message of the system's own, for when the game has nothing left to draw one with; returns once it is closed.
     void ShowError(const std::string& title, const std::string& text) const;
     void PollEvents();
+    /// Takes the window off the screen, as when the game closes: what is left to do then goes on unseen.
+    void Hide();
     /// Draws the scene as it stands, unless it would show the very picture that the window already shows; gives whether
     /// it drew.
     bool Present();
