@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowPlace.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,7 @@ int main()
     using namespace engine;
     try
     {
-        Window window("Lumenfold");
+        Window window("Lumenfold", KeptWindowPlace());
         if (const auto icon = Assets::Find<Sprite>("resources/Icon"))
             window.SetIcon(*icon);
 
@@ -32,6 +33,7 @@ int main()
             return EXIT_FAILURE;
         }
         RunMainLoop(window);
+        KeepWindowPlace(window.place());
         Application::UseSilentBackends();
         return EXIT_SUCCESS;
     }

@@ -6,6 +6,7 @@
 #include "boot/bundles/Bundles.h"
 #include "boot/loading/Controllers.h"
 #include "boot/loading/NavigationController.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
 #include "engine/base/Console.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -182,10 +183,16 @@ Routine LocationMapController::ShowingHintArea(Ref<CanvasGroup> group, bool isOp
 
 Ref<SceneObject> LocationMapController::CreateBacking(const Ref<SceneObject>& parent)
 {
-    // Behind its canvas's buttons, so that the control a lesson marks, and the mark on it, stay lit above it.
+    // Behind its canvas's buttons, so that the control a lesson marks, and the mark on it, stay lit above it; but over the
+    // figures' bubbles, which belong to the map that it dims.
     const auto backing = CreateObject(trainingBackingPrefab, parent);
-    if (backing)
-        backing->SetAsFirstSibling();
+    if (!backing)
+        return nullptr;
+    backing->SetAsFirstSibling();
+    if (parent)
+        for (const auto& child : parent->Children())
+            if (child->GetComponent<TalkWindowController>())
+                child->SetAsFirstSibling();
     return backing;
 }
 

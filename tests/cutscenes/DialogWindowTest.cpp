@@ -331,6 +331,52 @@ TEST_F(DialogWindow, TheSplitPictureKeepsOffTheFacesOfTheSpeakersOnBothSides)
     }
 }
 
+TEST_F(DialogWindow, TheNamePlatesPointHangsUnderItOverTheFaceOfItsSpeaker)
+{
+    playtest::Script script;
+    for (const char* screen : {"size 1024 768", "size 1280 720"})
+    {
+        ASSERT_TRUE(script.Run(std::string(screen) + "\nwait 2")) << script.error();
+        auto dialog = std::make_shared<Dialog>(*LinesOfThePlayer({"Master Orrin!"}));
+        dialog->rightCharactersPriority = {"Orrin"};
+        game::Say answer;
+        answer.characterIndex = 1;
+        answer.textTag = "My dear.";
+        dialog->says.push_back(answer);
+        window = Instantiate(Assets::Find<SceneObject>("firstrun_ui/CharacterDialog"))->GetComponent<CharacterDialog>();
+        window->Init(dialog);
+        playing = window->StartCoroutine(window->Say());
+        const auto avatars = window->Owner().GetComponentsInChildren<AvatarController>();
+        ASSERT_EQ(avatars.size(), 2u) << screen;
+        for (const bool orrinTalks : {false, true})
+        {
+            support::StepSeconds(1.5f);
+            if (orrinTalks)
+            {
+                window->Tap();
+                window->Tap();
+                support::StepSeconds(1.5f);
+            }
+            const auto [plateLow, plateHigh] = OnCanvas(*window, *window->rectNickName);
+            const auto [pointLow, pointHigh] = OnCanvas(*window, *window->rectTarget);
+            // The plate's drawn body ends a little above the foot of its rectangle.
+            const float plateFoot = plateLow.y + (plateHigh.y - plateLow.y) * 0.1f;
+            EXPECT_LT(pointLow.y, plateFoot - 10) << screen << ": the point hangs below the plate, not on it";
+            for (const auto& avatar : avatars)
+                if (avatar->isLeft != orrinTalks)
+                {
+                    const auto [frameLow, frameHigh] = OnCanvas(*window, *avatar->rect);
+                    const float face = (frameLow.x + frameHigh.x) / 2;
+                    const float point = (pointLow.x + pointHigh.x) / 2;
+                    EXPECT_LT(std::abs(point - face), (frameHigh.x - frameLow.x) / 4) << screen << ": over the speaker";
+                }
+        }
+        playing.Stop();
+        DestroyImmediate(window->OwnerRef());
+        window = nullptr;
+    }
+}
+
 TEST_F(DialogWindow, AThoughtCloudKeepsUnderTheTopBarBesideItsSpeaker)
 {
     playtest::Script script;

@@ -176,6 +176,21 @@ TEST_F(Languages, DaysLeftTakeTheRussianWordForTheirLastDigits)
     EXPECT_EQ(countdown->GetComponent<Text>()->text, "114 Tage");
 }
 
+TEST_F(Languages, EveryTapToGoOnReadsAlikeInEachLanguage)
+{
+    // The level's end, the lessons and the vault all wait for a tap: a player should meet one phrasing for it.
+    for (const Locale language : {Locale::ru, Locale::en, Locale::de, Locale::es, Locale::fr})
+    {
+        texts.ChangeLanguage(language);
+        const std::string finish = texts.GetLabel("finishContinue");
+        ASSERT_NE(finish, "") << texts.GetCurrentLocale();
+        EXPECT_EQ(texts.GetLabel("tutorial_continue"), finish) << texts.GetCurrentLocale();
+        EXPECT_EQ(texts.GetLabel("vaultInfoTap"), finish) << texts.GetCurrentLocale();
+    }
+    texts.ChangeLanguage(Locale::de);
+    EXPECT_EQ(texts.GetLabel("tutorial_continue"), "Tippe, um fortzufahren");
+}
+
 TEST_F(Languages, FrenchPunctuationKeepsToItsWord)
 {
     texts.ChangeLanguage(Locale::fr);

@@ -5,6 +5,8 @@
 #include "boot/loading/NavigationController.h"
 #include "boot/loading/SceneNames.h"
 #include "boot/start/GameConfig.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -214,4 +216,20 @@ TEST_F(Map, TheDimHoldsTheCameraUntilTheLastWindowHasClosed)
     EXPECT_FALSE(Controllers::cameraController->isBlockedByCounter());
 }
 
+}
+
+TEST_F(Map, YesSavesTheGameAndClosesItAtOnce)
+{
+    const auto saved = [] {
+        return Files::Read(GameState::GetSavesDirectory() + "CurrentSave.REC").value_or("") +
+               Files::Read(GameState::GetSavesDirectory() + "Dictionary.REC").value_or("");
+    };
+    Escape();
+    ASSERT_EQ(TopWindow(), "WindowQuitGame");
+    const std::string before = saved();
+    GameState::SetIntGlobalVariable("LeftByTheQuitDialog", 1);
+
+    ASSERT_TRUE(script.Run("tap Yes\nwait 2")) << script.error();
+    EXPECT_TRUE(Application::isQuitting()) << "the window's farewell must not keep the game open";
+    EXPECT_NE(saved(), before) << "the game closes only once it is saved";
 }

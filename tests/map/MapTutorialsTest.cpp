@@ -1,5 +1,10 @@
 #include "boot/loading/Controllers.h"
+#include "characters/base/CharacterNeighbours.h"
+#include "characters/player/PlayerController.h"
+#include "cutscenes/bubbles/TalkWindowController.h"
+#include "engine/render/Screen.h"
 #include "engine/routine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -204,6 +209,53 @@ TEST(MapTutorials, APauseNestsAndAFocusLossPausesOnlyWhatAPauseWould)
     Loop::Step();
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_EQ(pause.pauseCount, 0);
+}
+
+/// How bright the screen is on the body of a figure's bubble over the map, beside its words.
+float BubbleBrightness(const Ref<TalkWindowController>& bubble)
+{
+    const auto corners = bubble->GetComponent<RectTransform>()->GetWorldCorners();
+    const Vec3 body = corners[0] + (corners[2] - corners[0]) * Vec3(0.15f, 0.5f, 0.0f);
+    const Vec2 point = bubble->GetComponentInParent<Canvas>()->WorldToScreen(body);
+    const Color shown = Screen::Capture().GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    return (shown.r + shown.g + shown.b) / 3;
+}
+
+/// Whether the lesson's dim on the map's canvas lies over the bubble.
+bool UnderTheBacking(const Ref<TalkWindowController>& bubble)
+{
+    const auto siblings = bubble->Owner().Parent()->Children();
+    const auto at = [&](const auto& found) { return std::ranges::find_if(siblings, found) - siblings.begin(); };
+    const auto backing = at([](const Ref<SceneObject>& child) { return child->Name() == "TrainingBacking(Clone)"; });
+    return backing < std::ssize(siblings) &&
+           at([&](const Ref<SceneObject>& child) { return child == bubble->OwnerRef(); }) < backing;
+}
+
+TEST(MapTutorials, AFiguresBubbleIsDimmedWithTheMapThroughEveryStageOfALesson)
+{
+    // The hero says a line over her head, as a figure of the map does.
+    const auto newBubble = [] {
+        auto bubble = CharacterNeighbours::NewBubble(CharacterNeighbours::BubbleKind::Speech);
+        CharacterNeighbours::ShowInBubble(bubble, "Hoo?", FindComponent<PlayerController>(), false, false);
+        support::StepSeconds(1.0f);
+        return bubble;
+    };
+    playtest::Script script;
+    RunLines(script, "size 1024 768\ntutorials on\ntitle");
+    PlayingData::instance().SetCurrentLevel(2, false);
+    GameState::SetVariable(5, TypesOfVariable::Crystal);
+    RunLines(script, "tap PlayButton\nuntil TaskButton/TaskButtonTraining(Clone)\nwait 60");
+    const auto bubble = newBubble();
+    ASSERT_TRUE(bubble);
+    // Its light cream body keeps no more than half its light under the dim, as the map round it does.
+    EXPECT_LT(BubbleBrightness(bubble), 0.5f) << "under the task button's lesson";
+
+    // The book's stage dims the map on the map's own canvas, where the bubbles are.
+    RunLines(script, "tap CanvasButton/TaskButton\nuntil TaskTraining(Clone)\nwait 60");
+    EXPECT_TRUE(UnderTheBacking(bubble)) << "a bubble from before the stage";
+    const auto later = newBubble();
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(UnderTheBacking(later)) << "a bubble that comes during it";
 }
 
 TEST(MapTutorials, TheTaskLessonMarksTheTaskButtonThenTheBooksFirstCardUntilATaskIsPaidFor)

@@ -41,7 +41,11 @@ Ref<Bubble> NewBubbleOf(const char* name)
     if (!canvas || !LoadManager::instance())
         return nullptr;
     const auto source = LoadManager::instance()->LoadResource<Bubble>(std::string(bubblesFolder) + name);
-    return source ? Instantiate(source, canvas) : nullptr;
+    const Ref<Bubble> bubble = source ? Instantiate(source, canvas) : nullptr;
+    // Under all else that the canvas holds: a lesson's dim that lies on it dims the figures' words with the figures.
+    if (bubble)
+        bubble->Owner().SetAsFirstSibling();
+    return bubble;
 }
 
 }

@@ -56,9 +56,11 @@ constexpr int drawnAbove = 3;
 /// The speaker's name plate stands on the top edge of the table, clear of the face of the portrait behind it.
 constexpr float namePlateAbove = 200.0f;
 constexpr float crossFade = 0.2f;
-/// Where the name plate's pointer sits on it, from its left end and below its middle, under a speaker on the left.
-constexpr float pointerFromLeft = 471.2f;
-constexpr float pointerBelowMiddle = -25.3f;
+/// Where the name plate's point hangs, for a speaker on the left: over the face of the portrait, which is drawn about the
+/// middle of its frame, some 80 in from the plate's left end; and under the plate's drawn body (which ends 38 below the
+/// middle of its rectangle), overlapping its rim by the point's own top strip so that no seam shows.
+constexpr float pointerFromLeft = 80.0f;
+constexpr float pointerBelowMiddle = -49.0f;
 constexpr float newTaskStay = 2.0f;
 constexpr float cardStagger = 0.2f;
 
@@ -884,7 +886,7 @@ void CharacterDialog::SetNamePosition(const std::string& speaker)
         }
         if (rectTarget)
         {
-            // Near the plate's end over the speaker: its right end for one on the left, mirrored for one on the right.
+            // Over the speaker: near the plate's left end for one on the left, mirrored for one on the right.
             const float fromLeft = avatar->isLeft ? pointerFromLeft : rectNickName->size().x - pointerFromLeft;
             rectTarget->SetAnchoredPosition(Vec2(fromLeft, pointerBelowMiddle));
             rectTarget->Owner().SetLocalEuler(Vec3(0, avatar->isLeft ? 0.0f : 180.0f, 0));

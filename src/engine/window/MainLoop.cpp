@@ -42,6 +42,9 @@ void RunPaced(Window& window, const std::function<bool()>& isDone)
 void RunMainLoop(Window& window)
 {
     RunPaced(window, [] { return Application::isQuitting(); });
+    // The player has closed the game: the window goes at once, while the steps still held and the letting go of what
+    // it loaded finish behind it.
+    window.Hide();
 
     for (int step = 0; step < mostStepsAfterQuit && Application::isQuitHeld(); ++step)
         Loop::Step();

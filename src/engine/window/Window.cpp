@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine
 {
@@ -19,7 +20,6 @@ namespace
 // A window of any other shape shows the picture between bars.
 constexpr float narrowestAspect = 4.0f / 3;
 constexpr float widestAspect = 2.4f;
-constexpr Vec2i smallestWindow{640, 480};
 
 KeyCode KeyOf(const SDL_Keysym& key)
 {
@@ -67,7 +67,7 @@ std::optional<MouseButton> MouseButtonOf(Uint8 button)
 
 }
 
-Window::Window(const std::string& title) : context(GlContext::OpenWindow(title, Screen::firstWidth, Screen::firstHeight))
+Window::Window(const std::string& title, const std::optional<WindowPlace>& kept) : context(GlContext::OpenWindow(title, kept))
 {
     // Input lets the first finger act as the mouse by itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -75,6 +75,7 @@ Window::Window(const std::string& title) : context(GlContext::OpenWindow(title, 
     SDL_GL_SetSwapInterval(1);
     GraphicsDevice::SetCurrent(&device);
     FitScreen();
+    NotePlace();
 }
 
 Window::~Window()
@@ -112,6 +113,11 @@ void Window::PollEvents()
 
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
+}
+
+void Window::Hide()
+{
+    SDL_HideWindow(context.window());
 }
 
 bool Window::Present()
@@ -171,6 +177,8 @@ void Window::Handle(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             FitScreen();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
+            NotePlace();
         // The system may have lost the picture, or shows it at another size: it is drawn again whatever it holds.
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED ||
@@ -225,6 +233,24 @@ void Window::FitScreen()
     const Vec2 corner = glm::floor((pixelSize - size) / 2.0f);
     viewport = {corner.x, corner.y, size.x, size.y};
     Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void Window::NotePlace()
+{
+    // A maximised or full screen window opens as the window it was before; it can be made so again.
+    if (SDL_GetWindowFlags(context.window()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowSize(context.window(), &normalPlace.size.x, &normalPlace.size.y);
+    // Some systems (Wayland) tell no window where it stands, and place it themselves.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "x11" || driver == "windows" || driver == "cocoa")
+    {
+        Vec2i corner;
+        SDL_GetWindowPosition(context.window(), &corner.x, &corner.y);
+        normalPlace.corner = corner;
+    }
+    else
+        normalPlace.corner.reset();
 }
 
 void Window::ToggleFullScreen()

@@ -28,9 +28,10 @@ void WindowQuitGameController::EndClick()
 
 Routine WindowQuitGameController::EndClickCoroutine()
 {
-    GameState::SaveAsync();
-    co_await DisappearCoroutine(false);
+    // A player who says Yes expects the window to go at once: a save under way is let finish, the game is saved as it
+    // stands, and only then does it close, with no farewell animation in between.
     co_await Until(GameState::saved);
+    GameState::SaveSync();
     Application::Quit();
 }
 

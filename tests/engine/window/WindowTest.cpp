@@ -1,9 +1,13 @@
 #include "engine/window/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Stage.h"
 #include "engine/window/MainLoop.h"
 #include "engine/window/StepPacer.h"
+#include "engine/window/WindowPlace.h"
 #include "support/Support.h"
+
+#include <SDL2/SDL.h>
 
 #include <cstdlib>
 
@@ -39,6 +43,53 @@ TEST(MainLoop, StepsOnAfterAQuitUntilItsHoldIsLetGo)
     const auto quitting = Application::OnQuit().Subscribe([&] { stepsAtQuit = steps; });
     RunMainLoop(window);
     EXPECT_EQ(stepsAtQuit, 20);
+}
+
+TEST(WindowPlace, TheWindowOpensWhereItWasLeftWhileThatStillFitsAScreen)
+{
+    const std::vector<ScreenArea> screens{{{0, 0}, {1920, 1040}}, {{1920, 0}, {1280, 1024}}};
+    const WindowPlace first;
+    const std::pair<std::optional<WindowPlace>, WindowPlace> cases[] = {
+        {std::nullopt, first},
+        {WindowPlace{{1600, 900}, Vec2i{100, 60}}, WindowPlace{{1600, 900}, Vec2i{100, 60}}},
+        // On the second screen.
+        {WindowPlace{{1024, 768}, Vec2i{2000, 100}}, WindowPlace{{1024, 768}, Vec2i{2000, 100}}},
+        // Its screen is gone, or the system told no corner: its size, centred.
+        {WindowPlace{{1024, 768}, Vec2i{3400, 100}}, WindowPlace{{1024, 768}, std::nullopt}},
+        {WindowPlace{{1600, 900}, Vec2i{400, 300}}, WindowPlace{{1600, 900}, std::nullopt}},
+        {WindowPlace{{1024, 768}, std::nullopt}, WindowPlace{{1024, 768}, std::nullopt}},
+        // Larger than any screen now, or smaller than a window may be: the first size.
+        {WindowPlace{{2560, 1440}, Vec2i{0, 0}}, first},
+        {WindowPlace{{1920, 1080}, std::nullopt}, first},
+        {WindowPlace{{300, 200}, Vec2i{0, 0}}, first},
+    };
+    for (const auto& [kept, opened] : cases)
+        EXPECT_EQ(FittedPlace(kept, screens), opened) << (kept ? kept->size.x : 0) << "x" << (kept ? kept->size.y : 0);
+    EXPECT_EQ(FittedPlace(WindowPlace{{1024, 768}, std::nullopt}, {}), first) << "no screen known";
+}
+
+TEST(WindowPlace, OutlivesARestartInThePreferences)
+{
+    Preferences::DeleteAll();
+    EXPECT_EQ(KeptWindowPlace(), std::nullopt);
+    KeepWindowPlace({{1500, 840}, Vec2i{40, 30}});
+    EXPECT_EQ(KeptWindowPlace(), (WindowPlace{{1500, 840}, Vec2i{40, 30}}));
+    KeepWindowPlace({{1100, 800}, std::nullopt});
+    EXPECT_EQ(KeptWindowPlace(), (WindowPlace{{1100, 800}, std::nullopt})) << "an old corner is not kept with a new size";
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window("Test", WindowPlace{{800, 600}, std::nullopt});
+    Vec2i size;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &size.x, &size.y);
+    EXPECT_EQ(size, Vec2i(800, 600));
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 1000, 700);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    SDL_PushEvent(&event);
+    window.PollEvents();
+    EXPECT_EQ(window.place(), (WindowPlace{{1000, 700}, std::nullopt}));
+    Preferences::DeleteAll();
 }
 
 /// Reading the screen without a window draws in a context of its own, which a window's opening made no longer current.

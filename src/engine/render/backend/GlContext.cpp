@@ -45,7 +45,7 @@ void KeepDriverLoaded() {}
 
 }
 
-GlContext GlContext::OpenWindow(const std::string& title, int width, int height)
+GlContext GlContext::OpenWindow(const std::string& title, const std::optional<WindowPlace>& kept)
 {
 #ifdef __LINUX__
     // Without this folder there is no Wayland, and trying it would print a complaint of its own.
@@ -54,7 +54,11 @@ GlContext GlContext::OpenWindow(const std::string& title, int width, int height)
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnBlindDriver())
         throw std::runtime_error("there is no display to open a window on");
-    return {title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
+    std::vector<ScreenArea> screens;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display)
+        if (SDL_Rect area; SDL_GetDisplayUsableBounds(display, &area) == 0)
+            screens.push_back({{area.x, area.y}, {area.w, area.h}});
+    return {title, FittedPlace(kept, screens), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
 }
 
 GlContext GlContext::OpenOffscreen()
@@ -64,10 +68,10 @@ GlContext GlContext::OpenOffscreen()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("cannot draw off screen ({})", SDL_GetError()));
-    return {"", 1, 1, SDL_WINDOW_HIDDEN};
+    return {"", WindowPlace{{1, 1}, std::nullopt}, SDL_WINDOW_HIDDEN};
 }
 
-GlContext::GlContext(const std::string& title, int width, int height, unsigned flags)
+GlContext::GlContext(const std::string& title, const WindowPlace& place, unsigned flags)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -76,8 +80,9 @@ GlContext::GlContext(const std::string& title, int width, int height, unsigned f
         SDL_GL_SetAttribute(size, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    handle =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags | SDL_WINDOW_OPENGL);
+    handle = SDL_CreateWindow(title.c_str(), place.corner ? place.corner->x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                              place.corner ? place.corner->y : static_cast<int>(SDL_WINDOWPOS_CENTERED), place.size.x,
+                              place.size.y, flags | SDL_WINDOW_OPENGL);
     context = handle ? SDL_GL_CreateContext(handle) : nullptr;
     if (!context)
     {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/window/WindowPlace.h"
+
 #include <glm/vec4.hpp>
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -14,7 +18,8 @@ namespace engine
 class GlContext
 {
 public:
-    static GlContext OpenWindow(const std::string& title, int width, int height);
+    /// Where `kept` still fits on one of the system's screens it opens there (see `FittedPlace`).
+    static GlContext OpenWindow(const std::string& title, const std::optional<WindowPlace>& kept);
     /// Needs no display.
     static GlContext OpenOffscreen();
 
@@ -35,7 +40,7 @@ public:
     void ShowParts(const std::vector<glm::ivec4>& rectangles) const;
 
 private:
-    GlContext(const std::string& title, int width, int height, unsigned flags);
+    GlContext(const std::string& title, const WindowPlace& place, unsigned flags);
 
     SDL_Window* handle = nullptr;
     void* context = nullptr;
