@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace engine
 {
@@ -67,6 +68,8 @@ void DrawList::Reset()
     pointList.clear();
     indexList.clear();
     batchList.clear();
+    drawn.clear();
+    drawnBefore.clear();
     heldTextures.clear();
     clips.clear();
     masks.clear();
@@ -124,14 +127,14 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Paint& paint)
         state.parameters = {uv.x, uv.y, uv.width, uv.height};
     }
 
-    Point* point = Append(mesh, toWorld, state);
+    auto [point, joined] = Append(mesh, toWorld, state);
     if (!point)
         return;
     if (state.maskTexture)
         SpreadAlphaMask(mesh, material.GetFloat("_SizeMask", 1), point);
 
     const float cover = material.shader == Shader::Additive ? 0.0f : 1.0f;
-    Batch& batch = batchList.back();
+    Batch& batch = *joined;
     const bool first = batch.indexCount == mesh.indices.size();
     bool covers = cover == 1.0f && (first || batch.coversBehind);
     batch.opaqueReach = first ? paint.opaqueReach : std::min(batch.opaqueReach, paint.opaqueReach);
@@ -255,10 +258,10 @@ DrawList::State DrawList::StateFor(Action action, Program program, const Texture
             .spriteMask = spriteMask};
 }
 
-DrawList::Point* DrawList::Append(const Mesh& mesh, const Mat4& toWorld, const State& state)
+std::pair<DrawList::Point*, DrawList::Batch*> DrawList::Append(const Mesh& mesh, const Mat4& toWorld, const State& state)
 {
     if (mesh.empty())
-        return nullptr;
+        return {};
 
     const Mat4 toPicture = view * toWorld;
     const auto first = static_cast<std::uint32_t>(pointList.size());
@@ -274,27 +277,78 @@ DrawList::Point* DrawList::Append(const Mesh& mesh, const Mat4& toWorld, const S
     if (high.x <= state.clip.x || high.y <= state.clip.y || low.x >= state.clip.z || low.y >= state.clip.w)
     {
         pointList.resize(first);
-        return nullptr;
+        return {};
     }
 
-    if (batchList.empty() || batchList.back().state != state)
+    const auto count = static_cast<std::uint32_t>(mesh.indices.size());
+    std::optional<std::size_t> joins;
+    if (!batchList.empty() && batchList.back().state == state)
+        joins = batchList.size() - 1;
+    else if (state.action == Action::Draw)
+        joins = EarlierBatchFor(state, low, high);
+    if (!joins)
     {
         batchList.push_back({state, static_cast<std::uint32_t>(indexList.size()), 0});
         for (const Texture* texture : {state.texture, state.maskTexture})
             if (texture)
                 heldTextures.push_back(texture->shared_from_this());
+        joins = batchList.size() - 1;
+        drawnBefore.resize(batchList.size());
+        drawnBefore.back() = static_cast<std::uint32_t>(drawn.size());
     }
-    for (const std::uint32_t index : mesh.indices)
-        indexList.push_back(first + index);
-    batchList.back().indexCount += static_cast<std::uint32_t>(mesh.indices.size());
-    return &pointList[first];
+    Batch& batch = batchList[*joins];
+    // Within its batch, after what it already draws; the batches after it move up by the mesh.
+    const auto at = indexList.begin() + batch.firstIndex + batch.indexCount;
+    if (at == indexList.end())
+        for (const std::uint32_t index : mesh.indices)
+            indexList.push_back(first + index);
+    else
+    {
+        const auto inserted = indexList.insert(at, mesh.indices.begin(), mesh.indices.end());
+        std::for_each(inserted, inserted + count, [first](std::uint32_t& index) { index += first; });
+        for (Batch& after : std::span(batchList).subspan(*joins + 1))
+            after.firstIndex += count;
+    }
+    batch.indexCount += count;
+    if (state.action == Action::Draw)
+        drawn.push_back({static_cast<std::uint32_t>(*joins), low, high});
+    return {&pointList[first], &batch};
+}
+
+std::optional<std::size_t> DrawList::EarlierBatchFor(const State& state, Vec2 low, Vec2 high) const
+{
+    // A few batches back, past a few meshes: what the board's pieces and their glints, drawn in turns, need, at a cost that
+    // stays small beside a draw call.
+    constexpr std::size_t batchesBack = 8;
+    constexpr std::size_t meshesPassed = 64;
+    const std::size_t last = batchList.size();
+    std::optional<std::size_t> joins;
+    for (std::size_t batch = last; batch-- > (last > batchesBack ? last - batchesBack : 0) && !joins;)
+    {
+        if (batchList[batch].state.action != Action::Draw)
+            return std::nullopt;
+        if (batchList[batch].state == state)
+            joins = batch;
+    }
+    // Every mesh drawn since the batch after it began, in a batch after it, lies elsewhere.
+    if (!joins || drawn.size() - drawnBefore[*joins + 1] > meshesPassed)
+        return std::nullopt;
+    for (std::size_t mesh = drawnBefore[*joins + 1]; mesh < drawn.size(); ++mesh)
+    {
+        const Drawn& other = drawn[mesh];
+        // Pixels drawn are those whose middles lie within a triangle, so rectangles that do not meet share none.
+        const bool apart = other.high.x < low.x || high.x < other.low.x || other.high.y < low.y || high.y < other.low.y;
+        if (other.batch > *joins && !apart)
+            return std::nullopt;
+    }
+    return joins;
 }
 
 void DrawList::AppendCutout(const Mesh& mesh, const Mat4& toWorld, const State& state, float cutoff)
 {
     // Even with no cut-off, what is wholly transparent is outside the mask.
     constexpr float faintest = 0.5f / 255;
-    if (Point* points = Append(mesh, toWorld, state))
+    if (Point* points = Append(mesh, toWorld, state).first)
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
             points[i].extra.y = std::max(cutoff, faintest);
 }

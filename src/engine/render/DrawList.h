@@ -154,13 +154,28 @@ public:
 
 private:
     State StateFor(Action action, Program program, const Texture* texture) const;
-    /// Appends the mesh's places and texture coordinates, and returns its first point; none when it is out of sight.
-    Point* Append(const Mesh& mesh, const Mat4& toWorld, const State& state);
+    /// Appends the mesh's places and texture coordinates, and returns its first point and the batch it joined; none when it
+    /// is out of sight.
+    std::pair<Point*, Batch*> Append(const Mesh& mesh, const Mat4& toWorld, const State& state);
+    /// The batch of this state that a mesh lying within `low` to `high` joins though batches of other states came after it:
+    /// one of the last few, with nothing but drawing since and nothing drawn since where the mesh lies, so that drawing the
+    /// mesh before those leaves the same pixels. None when there is no such batch.
+    std::optional<std::size_t> EarlierBatchFor(const State& state, Vec2 low, Vec2 high) const;
     void AppendCutout(const Mesh& mesh, const Mat4& toWorld, const State& state, float cutoff);
 
     std::vector<Point> pointList;
     std::vector<std::uint32_t> indexList;
     std::vector<Batch> batchList;
+    /// Where each mesh drawn lies in the picture, and its batch.
+    struct Drawn
+    {
+        std::uint32_t batch = 0;
+        Vec2 low;
+        Vec2 high;
+    };
+    std::vector<Drawn> drawn;
+    /// For each batch of drawing, how many meshes were drawn before it began; a batch of another kind has none of its own.
+    std::vector<std::uint32_t> drawnBefore;
     std::vector<std::shared_ptr<const Texture>> heldTextures;
 
     Mesh scratch;

@@ -318,16 +318,17 @@ TEST(DamageDrawing, UnderDriftingFogAllThatLiesBeneathComesFromTheCopyAndAFigure
     constexpr int steps = 10;
 
     const auto whole = EachDrawnWhole(steps, [&](int step) { return Manor(*texture, step); });
-    // The clouds' batch: the copy holds all before it, the figure and the mask among them.
-    const auto list = Manor(*texture, 0);
-    const auto clouds = CloudsBatch(*list);
-    ASSERT_LT(clouds, list->batches().size());
 
     GlDevice device;
     GraphicsDevice::SetCurrent(&device);
     for (int step = 0; step < steps; ++step)
     {
-        ASSERT_EQ(Texture(side, side, Manor(*texture, step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
+        // The clouds' batch: the copy holds all before it, the figure and the mask among them. The figure is drawn with the
+        // ground's layer while it stands apart from the tiles, and after them once it walks over them.
+        const auto list = Manor(*texture, step);
+        const auto clouds = CloudsBatch(*list);
+        ASSERT_LT(clouds, list->batches().size());
+        ASSERT_EQ(Texture(side, side, list).ReadPixels().bytes, whole[step].bytes) << "step " << step;
         if (step == 0)
             continue;
         EXPECT_EQ(device.BaseBatches(), clouds) << "step " << step;
@@ -351,15 +352,15 @@ TEST(DamageDrawing, AFigureIdlingUnderACloudShowsEachStepAndTheCopiesFollowTheCa
     const auto camera = [](int step) { return Vec2(7.5f * static_cast<float>(std::clamp(step - 4, 0, 2)), 0); };
     const auto frame = [&](int step) { return Manor(*texture, step, parts, camera(step)); };
     const auto whole = EachDrawnWhole(steps, frame);
-    const auto list = frame(0);
-    const auto clouds = CloudsBatch(*list);
-    ASSERT_LT(clouds, list->batches().size());
 
     GlDevice device;
     GraphicsDevice::SetCurrent(&device);
     for (int step = 0; step < steps; ++step)
     {
-        ASSERT_EQ(Texture(side, side, frame(step)).ReadPixels().bytes, whole[step].bytes) << "step " << step;
+        const auto list = frame(step);
+        const auto clouds = CloudsBatch(*list);
+        ASSERT_LT(clouds, list->batches().size());
+        ASSERT_EQ(Texture(side, side, list).ReadPixels().bytes, whole[step].bytes) << "step " << step;
         // Under the drifting cloud both figures are small changes: the copy holds all that lies beneath the cloud.
         if (step > 0 && (step < 5 || step > 7))
         {

@@ -69,6 +69,66 @@ TEST_F(Drawing, MaterialsColourAndBlendInOneDrawCall)
     }
 }
 
+TEST_F(Drawing, PicturesOfAPageDrawnInTurnsWithAnothersShareADrawCallWhereNothingDrawnBetweenMeetsThem)
+{
+    const AssetRef<Texture> reds = Texture::FromBitmap(Bitmap(1, 1, red));
+    const AssetRef<Texture> blues = Texture::FromBitmap(Bitmap(1, 1, blue));
+    // Squares 20 pixels high across the middle of a picture of 100, each from its left edge and so wide, in this order.
+    struct Square
+    {
+        const Texture* page;
+        float left;
+        float width;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Square> squares;
+        /// The picture filled green after the first square.
+        bool filled;
+        int drawCalls;
+        std::vector<std::pair<int, Color>> shown;
+    } cases[] = {
+        {"apart",
+         {{reds.get(), 0, 20}, {blues.get(), 25, 20}, {reds.get(), 50, 20}, {blues.get(), 75, 20}},
+         false,
+         2,
+         {{10, red}, {35, blue}, {60, red}, {85, blue}}},
+        {"the third over the second",
+         {{reds.get(), 0, 20}, {blues.get(), 25, 20}, {reds.get(), 35, 20}, {blues.get(), 75, 20}},
+         false,
+         3,
+         {{10, red}, {30, blue}, {40, red}, {85, blue}}},
+        {"the last over the first",
+         {{reds.get(), 0, 20}, {blues.get(), 25, 20}, {reds.get(), 50, 20}, {blues.get(), 10, 20}},
+         false,
+         2,
+         {{5, red}, {15, blue}, {35, blue}, {60, red}}},
+        {"a fill between",
+         {{reds.get(), 0, 20}, {blues.get(), 25, 20}, {reds.get(), 50, 20}},
+         true,
+         3,
+         {{10, green}, {35, blue}, {60, red}}},
+    };
+    for (const auto& [name, squares, filled, drawCalls, shown] : cases)
+    {
+        const auto list = std::make_shared<DrawList>();
+        list->SetView(Rect{0, 0, 100, 100});
+        for (const auto& [page, left, width] : squares)
+        {
+            Mesh square;
+            square.AddQuad({left, 40, width, 20}, {0, 0, 1, 1});
+            list->Add(square, Mat4(1), {.texture = page});
+            if (filled && &page == &squares.front().page)
+                list->Fill(green);
+        }
+        EXPECT_EQ(list->drawCalls(), drawCalls) << name;
+        const Bitmap picture = Texture(100, 100, list).ReadPixels();
+        for (const auto& [x, color] : shown)
+            EXPECT_THAT(picture.GetPixel(x, 50), Shows(color)) << name << " at " << x;
+    }
+}
+
 namespace
 {
 

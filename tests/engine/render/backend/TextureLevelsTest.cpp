@@ -325,8 +325,9 @@ TEST(TextureLevels, ASpriteUprightOrTurnedIsReadAtTheOneLevelThatEachOfItsPixels
             Mesh turned;
             turned.AddQuad({-100, -100, 200, 200}, part);
             const Mat4 place = glm::rotate(glm::translate(Mat4(1), Vec3(400, 400, 0)), 0.05f, Vec3(0, 0, 1));
+            // Between them in the order drawn, a clear picture over both keeps them in batches of their own.
             Mesh between;
-            between.AddQuad({3, 500, 4, 4}, {0, 0, 1, 1});
+            between.AddQuad({0, 0, pictureSide, pictureSide}, {0, 0, 1, 1});
             list->Add(upright, uprightPlace, {.texture = page.get()});
             if (inOneBatch)
                 list->Add(turned, place, {.texture = page.get()});
