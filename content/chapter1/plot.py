@@ -689,17 +689,22 @@ def write(chapter, story):
                                     "Rappelle ton nom à un vieil homme, ma chère."), seconds=2.6)
         s.wait(2.8)
         s.enter_name()
+        # Orrin wrote his welcome down beforehand, for fear of forgetting what to say (as he has just forgotten her
+        # name): the note that he hands her at the gate, where the letter that called her here is a thing of the past.
         s.letter("letter_welcome", T(
-            "Dear [Player], the manor has waited a long time for you. Its lanterns are dark and its halls are dusty, "
-            "but every room remembers its light. Come quickly, and bring your wand. Yours, with a pot of tea waiting.",
-            "Дорогая [Player], усадьба долго тебя ждала. Её фонари погасли, залы в пыли, но каждая комната помнит "
-            "свой свет. Приезжай скорее и не забудь палочку. Чайник уже на огне.",
-            "Liebe [Player], das Herrenhaus hat lange auf dich gewartet. Seine Laternen sind dunkel, seine Säle verstaubt, "
-            "doch jeder Raum erinnert sich an sein Licht. Komm schnell und bring deinen Zauberstab mit. Der Tee steht bereit.",
-            "Querida [Player], la mansión te ha esperado mucho tiempo. Sus faroles están apagados y sus salones llenos "
-            "de polvo, pero cada estancia recuerda su luz. Ven pronto y trae tu varita. El té ya está en el fuego.",
-            "Chère [Player], le manoir t'attend depuis longtemps. Ses lanternes sont éteintes et ses salles "
-            "poussiéreuses, mais chaque pièce se souvient de sa lumière. Viens vite et apporte ta baguette. Le thé est déjà sur le feu."),
+            "Dear [Player], I wrote this down in case I forgot what to say. Welcome to Lumenfold! The manor has waited a "
+            "long time for you, and here you are, wand and all, just as my letter asked. Yours, with a pot of tea waiting.",
+            "Дорогая [Player], я записал всё заранее: вдруг забуду, что хотел сказать. Добро пожаловать в Люменфолд! "
+            "Усадьба долго тебя ждала, и вот ты здесь, и палочка при тебе, как я просил в письме. Чайник уже на огне.",
+            "Liebe [Player], ich habe mir das vorher aufgeschrieben, falls ich vergesse, was ich sagen wollte. Willkommen "
+            "in Lumenfold! Das Herrenhaus hat lange auf dich gewartet, und nun bist du da, mit Zauberstab, ganz wie ich "
+            "dich in meinem Brief gebeten habe. Der Tee steht bereit.",
+            "Querida [Player]: te lo dejo por escrito, por si se me olvida qué decir. ¡Bienvenida a Lumenfold! La "
+            "mansión te ha esperado mucho tiempo, y aquí estás, con tu varita, tal como te pedía en mi carta. El té ya "
+            "está en el fuego.",
+            "Chère [Player], je l'ai écrit à l'avance, au cas où j'oublierais quoi dire. Bienvenue à Lumenfold ! Le "
+            "manoir t'attendait depuis longtemps, et te voilà, baguette en main, comme je te le demandais dans ma "
+            "lettre. Le thé est déjà sur le feu."),
             T("Welcome to Lumenfold", "Добро пожаловать в Люменфолд", "Willkommen in Lumenfold", "Bienvenida a Lumenfold",
               "Bienvenue à Lumenfold"),
             T("Orrin", "Оррин", "Orrin", "Orrin", "Orrin"))
