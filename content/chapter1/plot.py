@@ -1385,6 +1385,10 @@ def write(chapter, story):
                                  "Lève ta lanterne. On va le faire ensemble.")),
          ], "CastLight", ("Tilly", "Joy", T("We did it!", "У нас получилось!", "Wir haben es geschafft!",
                                             "¡Lo hemos hecho!", "On a réussi !")),
+                              # Tilly stands on the hero's far side from the lantern: a bubble opens to the right of
+                              # its speaker's head, and hers, from the lantern's left, hid the top of it, the very bit
+                              # the two speak of.
+                              places=[(garden, (-7, -7)), (garden, (-6, -8))],
                               then=tilly_waves_her_wand, after=all_of_it))),
         (T("Light the lantern by the house", "Зажечь фонарь у дома", "Die Laterne am Haus anzünden",
            "Encender el farol junto a la casa", "Allumer la lanterne de la maison"), 1,
