@@ -1940,8 +1940,7 @@ def write(chapter, story):
                                   "Sehen wir sie uns bei besserem Licht an.", "Veámoslo con mejor luz.",
                                   "Regardons-la sous un meilleur jour."), seconds=2.2)
         spell(s, story, "library_shelf_east", "CastEasy")
-        middle = story.framing(library, [cell for _, (_, cell) in places])
-        s.camera([round(middle[0] + 0.8, 3), round(middle[1] + 0.3, 3)], 46, blend_in=0.8)
+        plot1.clear_of_the_window(s, story, library, [cell for _, (_, cell) in places], (0.8, 0.3))
         s.wait(0.8)
         s.dialog([
             ("Orrin", "Surprise", T("There's a room on it that isn't in the house. Behind this very wall.",
