@@ -250,13 +250,17 @@ def casts(s, story, spot, kind, manner, whole_view=None, long_cast=False, colour
     return changed
 
 
-def clear_of_the_card(s, story, drop=0.6):
-    """Before a line that hands the hero a task: its card shows over the middle of the picture, a little below its
-    middle, so the view glides a little lower while it is read and those who stand in the middle of the picture stand
-    above the card rather than behind it."""
+def clear_of_the_window(s, story, area, cells, shift, zoom=46):
+    """Before a talk whose people stand where the dialog window shows its portraits (at the picture's sides) or the
+    card of a task that a line hands the hero (over the middle of the picture, a little below it): the view glides to
+    take them in from a little further off, its middle moved by shift from theirs, so that each of them stands clear of
+    the portraits and the card, which shows on the ground among them, on a narrow screen and a wide one. Gives back
+    the view that it left, for the scene to glide back to once the window has gone."""
     clip = s.tracks[("Camera", "Camera")]["clips"][-1]
-    x, y = clip["position"][0], clip["position"][1] - story.CAMERA_LIFT
-    s.camera([x, round(y - drop, 3)], clip["zoom"], blend_in=0.8)
+    left = ([clip["position"][0], round(clip["position"][1] - story.CAMERA_LIFT, 3)], clip["zoom"])
+    middle = story.framing(area, cells)
+    s.camera([round(middle[0] + shift[0], 3), round(middle[1] + shift[1], 3)], zoom, blend_in=0.8)
+    return left
 
 
 def walk_up(s, story, zoom, middle, walkers, stands):
@@ -689,17 +693,22 @@ def write(chapter, story):
                                     "Rappelle ton nom à un vieil homme, ma chère."), seconds=2.6)
         s.wait(2.8)
         s.enter_name()
+        # Orrin wrote his welcome down beforehand, for fear of forgetting what to say (as he has just forgotten her
+        # name): the note that he hands her at the gate, where the letter that called her here is a thing of the past.
         s.letter("letter_welcome", T(
-            "Dear [Player], the manor has waited a long time for you. Its lanterns are dark and its halls are dusty, "
-            "but every room remembers its light. Come quickly, and bring your wand. Yours, with a pot of tea waiting.",
-            "Дорогая [Player], усадьба долго тебя ждала. Её фонари погасли, залы в пыли, но каждая комната помнит "
-            "свой свет. Приезжай скорее и не забудь палочку. Чайник уже на огне.",
-            "Liebe [Player], das Herrenhaus hat lange auf dich gewartet. Seine Laternen sind dunkel, seine Säle verstaubt, "
-            "doch jeder Raum erinnert sich an sein Licht. Komm schnell und bring deinen Zauberstab mit. Der Tee steht bereit.",
-            "Querida [Player], la mansión te ha esperado mucho tiempo. Sus faroles están apagados y sus salones llenos "
-            "de polvo, pero cada estancia recuerda su luz. Ven pronto y trae tu varita. El té ya está en el fuego.",
-            "Chère [Player], le manoir t'attend depuis longtemps. Ses lanternes sont éteintes et ses salles "
-            "poussiéreuses, mais chaque pièce se souvient de sa lumière. Viens vite et apporte ta baguette. Le thé est déjà sur le feu."),
+            "Dear [Player], I wrote this down in case I forgot what to say. Welcome to Lumenfold! The manor has waited a "
+            "long time for you, and here you are, wand and all, just as my letter asked. Yours, with a pot of tea waiting.",
+            "Дорогая [Player], я записал всё заранее: вдруг забуду, что хотел сказать. Добро пожаловать в Люменфолд! "
+            "Усадьба долго тебя ждала, и вот ты здесь, и палочка при тебе, как я просил в письме. Чайник уже на огне.",
+            "Liebe [Player], ich habe mir das vorher aufgeschrieben, falls ich vergesse, was ich sagen wollte. Willkommen "
+            "in Lumenfold! Das Herrenhaus hat lange auf dich gewartet, und nun bist du da, mit Zauberstab, ganz wie ich "
+            "dich in meinem Brief gebeten habe. Der Tee steht bereit.",
+            "Querida [Player]: te lo dejo por escrito, por si se me olvida qué decir. ¡Bienvenida a Lumenfold! La "
+            "mansión te ha esperado mucho tiempo, y aquí estás, con tu varita, tal como te pedía en mi carta. El té ya "
+            "está en el fuego.",
+            "Chère [Player], je l'ai écrit à l'avance, au cas où j'oublierais quoi dire. Bienvenue à Lumenfold ! Le "
+            "manoir t'attendait depuis longtemps, et te voilà, baguette en main, comme je te le demandais dans ma "
+            "lettre. Le thé est déjà sur le feu."),
             T("Welcome to Lumenfold", "Добро пожаловать в Люменфолд", "Willkommen in Lumenfold", "Bienvenida a Lumenfold",
               "Bienvenue à Lumenfold"),
             T("Orrin", "Оррин", "Orrin", "Orrin", "Orrin"))
@@ -1380,6 +1389,10 @@ def write(chapter, story):
                                  "Lève ta lanterne. On va le faire ensemble.")),
          ], "CastLight", ("Tilly", "Joy", T("We did it!", "У нас получилось!", "Wir haben es geschafft!",
                                             "¡Lo hemos hecho!", "On a réussi !")),
+                              # Tilly stands on the hero's far side from the lantern: a bubble opens to the right of
+                              # its speaker's head, and hers, from the lantern's left, hid the top of it, the very bit
+                              # the two speak of.
+                              places=[(garden, (-7, -7)), (garden, (-6, -8))],
                               then=tilly_waves_her_wand, after=all_of_it))),
         (T("Light the lantern by the house", "Зажечь фонарь у дома", "Die Laterne am Haus anzünden",
            "Encender el farol junto a la casa", "Allumer la lanterne de la maison"), 1,
@@ -1606,7 +1619,9 @@ def write(chapter, story):
     ])
 
     def wrens_plans(s):
-        # Wren has drawn the bench fourteen times: two of her plans stand on the spot for a moment each.
+        # Wren has drawn the bench fourteen times: two of her plans stand on the spot for a moment each. The view
+        # comes back close to the bench as the talk's window goes.
+        s.camera(*bench_view.pop(), blend_in=0.8)
         s.bubble("Wren", "Joy", T("Wait! I have plans. Plan one!", "Стойте! У меня есть планы. План первый!",
                                   "Halt! Ich habe Pläne. Plan eins!", "¡Esperad! Tengo planos. ¡Plano uno!",
                                   "Attendez ! J'ai des plans. Plan un !"), seconds=2.4)
@@ -1629,10 +1644,17 @@ def write(chapter, story):
                                    "Ils sont charmants tous les deux, Wren. Laissons notre sorcière choisir."), seconds=2.6)
         s.wait(2.8)
 
+    # Where the four stand about the bench, and how far the view moves from their middle while they talk: Orrin, at
+    # the picture's left edge, stood behind his own portrait in the dialog, and Wren, in its middle, behind the card.
+    BENCH_PLACES = [(-3, -9), (-6, -6), (-4, -9), (-5, -7)]
+    BENCH_VIEW = (-1.5, -0.85)
+    bench_view = []
+
     def the_house_next(s):
         # Orrin hands her the next day's first task, whose card shows beside his words; Wren, who stands in the middle
-        # of the picture, stays in sight above it.
-        clear_of_the_card(s, story)
+        # of the picture, stays in sight above it, and Orrin, at the picture's left edge, where his portrait stood
+        # over him, in sight beside it.
+        clear_of_the_window(s, story, garden, BENCH_PLACES, BENCH_VIEW)
         s.dialog([
             ("Orrin", "Joy", T("Tomorrow we wake the house itself. It has kept its eyes shut long enough.",
                                "Завтра разбудим сам дом. Хватит ему жмуриться.",
@@ -1649,6 +1671,7 @@ def write(chapter, story):
                                             "Orrin, schnell! Hier ist eine Bank mit einer Delle in Buchform!",
                                             "¡Orrin, corra! ¡Aquí hay un banco con un hueco con forma de libro!",
                                             "Orrin, vite ! Il y a un banc avec un creux en forme de livre !"))
+        bench_view.append(clear_of_the_window(s, story, garden, BENCH_PLACES, BENCH_VIEW))
 
     chapter.task(day2, "GardenBench", 110, garden, "01_area/garden_bench_v1_icon", [
         (T("Mend the garden bench", "Починить садовую скамейку", "Die Gartenbank reparieren",
@@ -1673,7 +1696,7 @@ def write(chapter, story):
                               # of Wren but her head, each in a column of their own: they all come from the planter's
                               # side, Orrin last, so he takes the near place and the hero, who comes first, goes
                               # round behind the bench to the far one, past Bertram's place by the hedge.
-                              places=[(garden, place) for place in ((-3, -9), (-6, -6), (-4, -9), (-5, -7))])),
+                              places=[(garden, place) for place in BENCH_PLACES])),
     ])
     chapter.link(day2, ("Path", "GardenLanterns"), ("Path", "Beds"), ("GardenLanterns", "Hedge"), ("Beds", "Hedge"),
                  ("Hedge", "GardenBench"))

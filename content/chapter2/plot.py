@@ -1920,8 +1920,11 @@ def write(chapter, story):
 
     def map_of_the_house(s):
         # Bertram has the map shelf open before anybody asks him to, and a map in his hands that he does not know; the
-        # hero sorts the shelf, and in its light Orrin reads what the map shows.
-        places = [("Player", (library, (-1, -1))), ("Orrin", (library, (-4, -2))), ("Bertram", (library, (-4, -1)))]
+        # hero sorts the shelf, and in its light Orrin reads what the map shows. The card of the task that his words
+        # hand her shows in the middle of the picture, a little below it: the two stand down the room on either side
+        # of the desk, Bertram before it and Orrin by the hearth, and the view takes in the three from a little
+        # further off, with the card on the floor between them and the dialog's portraits beside them.
+        places = [("Player", (library, (-1, -1))), ("Orrin", (library, (-1, -5))), ("Bertram", (library, (-3, -3)))]
         shelf = story.world(library, story.AREAS[library]["spots"]["library_shelf_east"])
         gather_at(s, story, "library_shelf_east", places)
         s.sound("hero_get_object", 1.2, 0.7, at=0.3)
@@ -1937,6 +1940,7 @@ def write(chapter, story):
                                   "Sehen wir sie uns bei besserem Licht an.", "Veámoslo con mejor luz.",
                                   "Regardons-la sous un meilleur jour."), seconds=2.2)
         spell(s, story, "library_shelf_east", "CastEasy")
+        plot1.clear_of_the_window(s, story, library, [cell for _, (_, cell) in places], (0.8, 0.3))
         s.wait(0.8)
         s.dialog([
             ("Orrin", "Surprise", T("There's a room on it that isn't in the house. Behind this very wall.",

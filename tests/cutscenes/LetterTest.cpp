@@ -50,7 +50,7 @@ TEST_F(LetterWindow, FliesInWithItsChaptersTextsAndGoesAtATapPayingWhatItCarries
     const int before = GameState::GetVariable(TypesOfVariable::Coin);
     const auto letter = Open(0);
     EXPECT_EQ(TextOf(letter, "Sheet/Heading"), "Welcome to Lumenfold");
-    EXPECT_THAT(TextOf(letter, "Sheet/Body"), testing::StartsWith("Dear Mira, the manor"));
+    EXPECT_THAT(TextOf(letter, "Sheet/Body"), testing::StartsWith("Dear Mira, I wrote this down"));
     EXPECT_EQ(TextOf(letter, "Sheet/Sign"), "Orrin");
     support::StepSeconds(0.7f);
     const auto sheet = letter->Owner().Find("Sheet")->GetComponent<RectTransform>();
