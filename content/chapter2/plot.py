@@ -2032,6 +2032,15 @@ def write(chapter, story):
         s.send("Wren", library, (-1, -6), at=0.2)
         stage(s)
 
+    def soaked_through(s):
+        # Orrin is at the hearth with the book that the rain soaked as the scene opens, and reads its title out sadly
+        # while the two come up.
+        calls_out(s, "Orrin", "Sad", T("\"Lights, and how not to set your hat on fire.\" Soaked through, poor thing.",
+                                       "«Огоньки, или Как не поджечь себе шляпу». Промокла насквозь, бедняжка.",
+                                       "„Lichter – oder wie man sich nicht den Hut anzündet“. Völlig durchnässt, das arme Ding.",
+                                       "«Luces, y cómo no quemarte el sombrero». Empapado, pobrecito.",
+                                       "« Les lumières, et comment ne pas brûler son chapeau ». Trempé, le pauvre."))
+
     chapter.task(day7, "Spell", 214, library, "03_directors_office/library_lamp_v1_icon", [
         (T("Let Tilly light the lamp", "Пусть Тилли зажжёт лампу", "Tilly die Lampe anzünden lassen",
            "Dejar que Tilly encienda la lámpara", "Laisser Tilly allumer la lampe"), 1,
@@ -2047,12 +2056,7 @@ def write(chapter, story):
                               before=spell_goes_wrong))),
         (T("Light the library fire", "Разжечь камин в библиотеке", "Das Feuer in der Bibliothek anzünden",
            "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
-         lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
-             ("Orrin", "Sad", T("\"Lights, and how not to set your hat on fire.\" Soaked through, poor thing.",
-                                "«Огоньки, или Как не поджечь себе шляпу». Промокла насквозь, бедняжка.",
-                                "„Lichter – oder wie man sich nicht den Hut anzündet“. Völlig durchnässt, das arme Ding.",
-                                "«Luces, y cómo no quemarte el sombrero». Empapado, pobrecito.",
-                                "« Les lumières, et comment ne pas brûler son chapeau ». Trempé, le pauvre.")),
+         lambda s: (soaked_through(s), renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
              ("Tilly", "Sad", T("That was my rain. Sorry, book.", "Это мой дождь. Прости, книжка.", "Das war mein Regen. Entschuldige, Buch.",
                                 "Ha sido mi lluvia. Perdona, libro.", "C'était ma pluie. Pardon, livre.")),
              ("Orrin", "Joy", T("Then let us dry it, Tilly. Chapter two is fire.", "Тогда давай её просушим, Тилли. Глава вторая — огонь.",
@@ -2072,7 +2076,7 @@ def write(chapter, story):
                               # or behind the desk or the easel: the hero stands between the shelves, Orrin nearest the
                               # hearth, so that his bubble rises over it, and Tilly, who comes up from the lamp, on the
                               # floor before them.
-                              places=[(library, (-1, -3)), (library, (-2, -5)), (library, (-1, -5))])),
+                              places=[(library, (-1, -3)), (library, (-2, -5)), (library, (-1, -5))]))),
     ])
 
     def one_last_fluff(s):
