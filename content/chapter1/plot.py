@@ -1451,13 +1451,16 @@ def write(chapter, story):
         say(s, "Tilly", "Joy", T("No. False alarm.", "Нет. Ложная тревога.", "Nein. Falscher Alarm.", "No. Falsa alarma.",
                                  "Non. Fausse alerte."), seconds=2.2)
 
+    def telling_the_seeds(s):
+        # Wren is at the bed telling her seeds where they go as the scene opens, and the hero hears it on her way over.
+        calls_out(s, "Wren", "Talk", T("...and you lot go at the back, because you'll be tall.",
+                                       "...а вы, ребята, назад: вы же вырастете высокими.",
+                                       "...und ihr da kommt nach hinten, ihr werdet nämlich groß.",
+                                       "...y vosotras, al fondo, que vais a ser altas.",
+                                       "... et vous, derrière, parce que vous serez grandes."))
+
     def talking_to_seeds(s):
-        # Wren is telling her seeds where they go when the hero comes over, and does not stop for her at once.
-        say(s, "Wren", "Talk", T("...and you lot go at the back, because you'll be tall.",
-                                 "...а вы, ребята, назад: вы же вырастете высокими.",
-                                 "...und ihr da kommt nach hinten, ihr werdet nämlich groß.",
-                                 "...y vosotras, al fondo, que vais a ser altas.",
-                                 "... et vous, derrière, parce que vous serez grandes."))
+        # She does not stop for the hero at once.
         say(s, "Player", "Surprise", T("Wren, are you talking to the seeds?", "Рен, ты разговариваешь с семенами?",
                                        "Wren, redest du mit den Samen?", "Wren, ¿estás hablando con las semillas?",
                                        "Wren, tu parles aux graines ?"))
@@ -1483,7 +1486,7 @@ def write(chapter, story):
                               before=first_half, after=false_alarm)),
         (T("Plant the bed by the hedge", "Засадить клумбу у живой изгороди", "Das Beet an der Hecke bepflanzen",
            "Plantar el parterre del seto", "Planter le massif près de la haie"), 1,
-         lambda s: renovation(s, story, "garden_bed_east", ["Wren"], [
+         lambda s: (telling_the_seeds(s), renovation(s, story, "garden_bed_east", ["Wren"], [
              ("Wren", "Talk", T("I saved these seeds for years. Nobody ever asked what I'd plant.",
                                 "Я годами копила эти семена. Никто ни разу не спросил, что я посажу.",
                                 "Diese Samen habe ich jahrelang aufgehoben. Niemand hat je gefragt, was ich pflanzen würde.",
@@ -1494,7 +1497,7 @@ def write(chapter, story):
                                  "Je te le demande maintenant. Montre-moi où.")),
          ], "CastWater", ("Wren", "Joy", T("They like it here.", "Им здесь нравится.", "Sie mögen es hier.",
                                            "Aquí les gusta.", "Elles se plaisent ici.")),
-                              before=talking_to_seeds, after=best_part)),
+                              before=talking_to_seeds, after=best_part))),
     ])
 
     def dusting_again(s):

@@ -1842,10 +1842,13 @@ def write(chapter, story):
                                   "Parce qu'à la fin, toutes les lanternes étaient allumées."))
 
     def book_growls(s):
-        # One of the spell books on the shelf rumbles and jumps as they come up, and Tilly jumps with it.
-        s.sound("object_wooden_crack", 1.2, 0.8)
+        # One of the spell books on the shelf rumbles and jumps as the scene opens, with Tilly already at the shelf, and
+        # she jumps with it and calls out while the others come up.
+        s.sound("object_wooden_crack", 1.2, 0.8, at=0.4)
         s.glow("library_shelf_middle", "#c8d0ff", 1.4)
-        s.wait(0.8)
+        calls_out(s, "Tilly", "Surprise", T("Orrin! That book just growled at me!", "Оррин! Эта книга на меня зарычала!",
+                                            "Orrin! Das Buch hat mich gerade angeknurrt!", "¡Orrin! ¡Ese libro me ha gruñido!",
+                                            "Orrin ! Ce livre vient de me grogner dessus !"))
 
     def lost_to_chapter_one(s):
         # Tilly turns her back on them all with her book, and is gone into it.
@@ -1963,10 +1966,7 @@ def write(chapter, story):
          lambda s: old_friends(s)),
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
-         lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
-             ("Tilly", "Surprise", T("Orrin! That book just growled at me!", "Оррин! Эта книга на меня зарычала!",
-                                     "Orrin! Das Buch hat mich gerade angeknurrt!", "¡Orrin! ¡Ese libro me ha gruñido!",
-                                     "Orrin ! Ce livre vient de me grogner dessus !")),
+         lambda s: (book_growls(s), renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
              ("Orrin", "Talk", T("That is \"Thunder for Beginners\". It does that. Put it back gently.",
                                  "Это «Гром для начинающих». С ней такое бывает. Поставь её на место, только бережно.",
                                  "Das ist „Donner für Anfänger“. Das macht es öfter. Stell es vorsichtig zurück.",
@@ -1984,12 +1984,12 @@ def write(chapter, story):
                                 "Commence par celui-ci. Chapitre un : « Les lumières, et comment ne pas brûler son chapeau ».")),
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
                                            "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
-             before=book_growls, after=lost_to_chapter_one,
+             after=lost_to_chapter_one,
              # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
-             # place, she stays where she sorted the poetry rather than stepping up just behind the desk, and Tilly
-             # goes round the desk to the shelf's far side, a step out from the wall, in which the cell beside the
-             # shelf stands half inside the panelling.
-             places=[(library, (-1, -1)), (library, (-1, -3)), (library, (-1, -5))])),
+             # place, she stays where she sorted the poetry rather than stepping up just behind the desk, and Tilly,
+             # who calls out from the shelf, waits on its far side, a step out from the wall, in which the cell beside
+             # the shelf stands half inside the panelling.
+             places=[(library, (-1, -1)), (library, (-1, -3)), (library, (-1, -5))]))),
         (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
            "Ranger l'étagère des cartes"), 1,
          lambda s: map_of_the_house(s)),
@@ -2036,6 +2036,15 @@ def write(chapter, story):
         s.send("Wren", library, (-1, -6), at=0.2)
         stage(s)
 
+    def soaked_through(s):
+        # Orrin is at the hearth with the book that the rain soaked as the scene opens, and reads its title out sadly
+        # while the two come up.
+        calls_out(s, "Orrin", "Sad", T("\"Lights, and how not to set your hat on fire.\" Soaked through, poor thing.",
+                                       "«Огоньки, или Как не поджечь себе шляпу». Промокла насквозь, бедняжка.",
+                                       "„Lichter – oder wie man sich nicht den Hut anzündet“. Völlig durchnässt, das arme Ding.",
+                                       "«Luces, y cómo no quemarte el sombrero». Empapado, pobrecito.",
+                                       "« Les lumières, et comment ne pas brûler son chapeau ». Trempé, le pauvre."))
+
     chapter.task(day7, "Spell", 214, library, "03_directors_office/library_lamp_v1_icon", [
         (T("Let Tilly light the lamp", "Пусть Тилли зажжёт лампу", "Tilly die Lampe anzünden lassen",
            "Dejar que Tilly encienda la lámpara", "Laisser Tilly allumer la lampe"), 1,
@@ -2051,12 +2060,7 @@ def write(chapter, story):
                               before=spell_goes_wrong))),
         (T("Light the library fire", "Разжечь камин в библиотеке", "Das Feuer in der Bibliothek anzünden",
            "Encender el fuego de la biblioteca", "Allumer le feu de la bibliothèque"), 1,
-         lambda s: renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
-             ("Orrin", "Sad", T("\"Lights, and how not to set your hat on fire.\" Soaked through, poor thing.",
-                                "«Огоньки, или Как не поджечь себе шляпу». Промокла насквозь, бедняжка.",
-                                "„Lichter – oder wie man sich nicht den Hut anzündet“. Völlig durchnässt, das arme Ding.",
-                                "«Luces, y cómo no quemarte el sombrero». Empapado, pobrecito.",
-                                "« Les lumières, et comment ne pas brûler son chapeau ». Trempé, le pauvre.")),
+         lambda s: (soaked_through(s), renovation(s, story, "library_fireplace", ["Tilly", "Orrin"], [
              ("Tilly", "Sad", T("That was my rain. Sorry, book.", "Это мой дождь. Прости, книжка.", "Das war mein Regen. Entschuldige, Buch.",
                                 "Ha sido mi lluvia. Perdona, libro.", "C'était ma pluie. Pardon, livre.")),
              ("Orrin", "Joy", T("Then let us dry it, Tilly. Chapter two is fire.", "Тогда давай её просушим, Тилли. Глава вторая — огонь.",
@@ -2076,7 +2080,7 @@ def write(chapter, story):
                               # or behind the desk or the easel: the hero stands between the shelves, Orrin nearest the
                               # hearth, so that his bubble rises over it, and Tilly, who comes up from the lamp, on the
                               # floor before them.
-                              places=[(library, (-1, -3)), (library, (-2, -5)), (library, (-1, -5))])),
+                              places=[(library, (-1, -3)), (library, (-2, -5)), (library, (-1, -5))]))),
     ])
 
     def one_last_fluff(s):
