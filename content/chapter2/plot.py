@@ -519,7 +519,7 @@ def write(chapter, story):
                                 "Elle attendait le bon dimanche.")),
             ("Bertram", "Sad", T("It is Thursday, madam.", "Сегодня четверг, сударыня.", "Heute ist Donnerstag, gnädige Frau.",
                                  "Hoy es jueves, señora.", "Nous sommes jeudi, madame.")),
-            ("Player", "Joy", T("Then it has waited long enough.", "Значит, он ждал достаточно.",
+            ("Player", "Joy", T("Then it has waited long enough.", "Значит, хватит ему ждать.",
                                 "Dann hat sie lange genug gewartet.", "Entonces ya ha esperado bastante.",
                                 "Alors elle a assez attendu.")),
         ])
@@ -1028,7 +1028,7 @@ def write(chapter, story):
         mended(s, "greenhouse_pane_north", "CastStar")
         s.wait(0.4)
         say(s, "Glimmer", "Joy", T("Fzzt! No more wind! Now watch me stand up tall!",
-                                   "Пшшш! Ветра нет! Смотрите, как я сейчас выпрямлюсь!",
+                                   "Пшшш! Ветра нет! Смотрите, как я сейчас вытянусь!",
                                    "Fzzt! Kein Wind mehr! Jetzt passt auf, wie groß ich werde!",
                                    "¡Fzzt! ¡Se acabó el viento! ¡Mirad qué alta me pongo!",
                                    "Fzzt ! Plus de vent ! Regardez-moi me redresser !"), seconds=3.0)
