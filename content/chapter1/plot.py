@@ -1912,8 +1912,9 @@ def write(chapter, story):
     ])
 
     def wren_sweeps(s):
+        # She sweeps her way along the porch, and the breeze takes her broom while she is still on her way.
         s.sound("object_broom_sweep", 2.0, 0.9)
-        s.walk("Wren", garden, (-2, -3))
+        s.send("Wren", garden, (-2, -3))
         s.wait(1.2)
         # She calls up a breeze to help the broom along, which has ideas of its own.
         s.marker("Wren", "PlayAnimation", "StartWind")
@@ -1928,8 +1929,8 @@ def write(chapter, story):
                                     "Na, die Veranda ist sauber. Der halbe Garten auch.",
                                     "Bueno, el porche está limpio. Y medio jardín también.",
                                     "Eh bien, le perron est propre. La moitié du jardin aussi."), seconds=2.8)
-        s.wait(3.0)
-        # The wind drops her where it likes, and she makes the best of it.
+        s.wait(1.8)
+        # The wind drops her where it likes, as the hero says it, and she makes the best of it.
         s.sound("assistant_fly", 1.6, 0.8)
         s.walk("Wren", garden, (-3, -3))
         s.wait(1.2)

@@ -547,7 +547,17 @@ class Scene:
             self.chapter.texts.add("chapter%d_bubbles.xml" % self.chapter.number,
                                    {"table": "Bubbles", "chapter": str(self.chapter.number)}, tag, texts)
         asset = self.asset("bubbles", "Bubble", {"class": "Bubble", "textTag": tag, "emoji": emoji})
-        self.clip(who, "Talk", {"start": start, "end": start + seconds, "bubble": asset})
+        # One who is spoken over stops: two speakers' bubbles are never up at once, where one could cover the other's
+        # words. A bubble that another cuts in on ends as the other begins.
+        end = start + seconds
+        for (other, kind), value in self.tracks.items():
+            if kind == "Talk" and other != who:
+                for clip in value["clips"]:
+                    if clip["start"] < start < clip["end"]:
+                        clip["end"] = start
+                    elif start <= clip["start"] < end:
+                        end = clip["start"]
+        self.clip(who, "Talk", {"start": start, "end": end, "bubble": asset})
 
     def cast(self, spell, seconds=1.2, gesture=2):
         """gesture: the hero's hand as she casts: 0 points, 1 sweeps, 2 raises it."""

@@ -370,3 +370,51 @@ TEST(StoryScenes, APurchaseSceneLeavesTheCastWhereTheStoryHasThem)
             }
     EXPECT_GE(scenes, 9) << "each look sold has its scene";
 }
+
+/// Two people never talk over each other in bubbles: one who is cut in on stops as the other begins, so that no bubble
+/// is drawn over another's words. Every scene that the story plays in its order is looked at: the days' and the
+/// tasks' openings and the stages.
+TEST(StoryScenes, NoTwoSpeakersBubblesAreUpAtOnce)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("title")) << script.error();
+    int scenes = 0;
+    const auto look = [&](const engine::TimelineAsset& timeline, const std::string& name) {
+        ++scenes;
+        std::vector<std::pair<const engine::Track*, const engine::Clip*>> bubbles;
+        for (const auto& track : timeline.tracks)
+            if (track->Kind() == "Talk")
+                for (const auto& clip : track->clips)
+                    bubbles.emplace_back(track.get(), clip.get());
+        for (const auto& [track, clip] : bubbles)
+            for (const auto& [otherTrack, other] : bubbles)
+                if (track != otherTrack && clip->start <= other->start && other->start < clip->end - 0.01f)
+                    ADD_FAILURE() << fmt::format("{}: {} begins at {:.1f} s while {}'s bubble of {:.1f}-{:.1f} s is up", name,
+                                                 otherTrack->name, other->start, track->name, clip->start, clip->end);
+    };
+    const auto lookAt = [&](const engine::Template& cutscene) {
+        const auto director = cutscene.Get<engine::PlayableDirector>();
+        ASSERT_TRUE(director && director->timeline) << cutscene.name;
+        look(*director->timeline, cutscene.name);
+    };
+    for (const auto& chapter : MissionList::GetAllChapters())
+        for (const auto& day : chapter->days)
+        {
+            if (day.transitionInfo && day.transitionInfo->cutsceneToTransition)
+                lookAt(*day.transitionInfo->cutsceneToTransition);
+            for (const auto& mission : day.GetMissionNodes())
+            {
+                if (mission->openningCutscenePrefab)
+                    lookAt(*mission->openningCutscenePrefab);
+                for (const auto& stage : mission->stages)
+                {
+                    ASSERT_TRUE(stage.cutscenePrefab);
+                    const std::string name = "chapter" + std::to_string(chapter->number) + "/" + stage.cutscenePrefab->name;
+                    const auto timeline = engine::Assets::Find<engine::TimelineAsset>(name);
+                    ASSERT_TRUE(timeline) << name;
+                    look(*timeline, name);
+                }
+            }
+        }
+    EXPECT_GT(scenes, 60) << "the story's days, tasks and stages open with scenes";
+}
