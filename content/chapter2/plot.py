@@ -1041,14 +1041,20 @@ def write(chapter, story):
          broken_glass),
     ])
 
+    def tea_offered(s):
+        # Bertram has followed her in with his tray and offers it while she comes up to the table.
+        calls_out(s, "Bertram", "Talk", T("Madam. Tea, and a biscuit.", "Сударыня. Чай и печенье.",
+                                          "Gnädige Frau. Tee und ein Keks.", "Señora. Té y una galleta.",
+                                          "Madame. Du thé et un biscuit."))
+
     def tea_stirred(s):
-        # Bertram has followed her in with his tray, and stirs the tea as he offers it.
+        # He stirs the tea as he tells her about the biscuit.
         s.marker("Bertram", "SetTrigger", "Stir")
-        say(s, "Bertram", "Talk", T("Madam. Tea, and a biscuit. The biscuit is from before the dark. I would not bite it.",
-                                    "Сударыня. Чай и печенье. Печенье ещё из тех времён, когда было светло. Я бы не стал его кусать.",
-                                    "Gnädige Frau. Tee und ein Keks. Der Keks ist noch aus der Zeit vor der Dunkelheit. Ich würde nicht hineinbeißen.",
-                                    "Señora. Té y una galleta. La galleta es de antes de la oscuridad. Yo no la mordería.",
-                                    "Madame. Du thé et un biscuit. Le biscuit date d'avant l'obscurité. Je ne le croquerais pas."))
+        say(s, "Bertram", "Talk", T("The biscuit is from before the dark. I would not bite it.",
+                                    "Печенье ещё из тех времён, когда было светло. Я бы не стал его кусать.",
+                                    "Der Keks ist noch aus der Zeit vor der Dunkelheit. Ich würde nicht hineinbeißen.",
+                                    "La galleta es de antes de la oscuridad. Yo no la mordería.",
+                                    "Le biscuit date d'avant l'obscurité. Je ne le croquerais pas."))
 
     def biscuit_knocks(s):
         # On the clean table the hero tries the biscuit against the boards; it answers like a door, and Bertram will
@@ -1188,7 +1194,7 @@ def write(chapter, story):
     chapter.task(day5, "Tables", 207, glass, "06_laboratory/greenhouse_table_v1_icon", [
         (T("Clean the potting table", "Очистить стол для рассады", "Den Pflanztisch säubern",
            "Limpiar la mesa de trasplantes", "Nettoyer la table de rempotage"), 1,
-         lambda s: renovation(s, story, "greenhouse_table", ["Bertram"], [
+         lambda s: (tea_offered(s), renovation(s, story, "greenhouse_table", ["Bertram"], [
              ("Player", "Surprise", T("Then why bring it?", "Зачем же вы его принесли?", "Warum bringen Sie ihn dann?",
                                       "¿Y entonces para qué la trae?", "Alors pourquoi l'apporter ?")),
              ("Bertram", "Sad", T("A tray looks bare without a biscuit, madam. This one has been on it for eleven years.",
@@ -1196,7 +1202,7 @@ def write(chapter, story):
                                   "Ein Tablett ohne Keks sieht so kahl aus, gnädige Frau. Dieser liegt schon seit elf Jahren darauf.",
                                   "Una bandeja sin galleta parece desnuda, señora. Esta lleva once años en ella.",
                                   "Un plateau sans biscuit a l'air tout nu, madame. Celui-ci y est depuis onze ans.")),
-         ], "CastEasy", None, before=tea_stirred, after=biscuit_knocks)),
+         ], "CastEasy", None, before=tea_stirred, after=biscuit_knocks))),
         (T("Mend the long bench", "Починить длинную скамью", "Die lange Bank reparieren", "Arreglar el banco largo",
            "Réparer le long établi"), 1,
          long_bench),
