@@ -180,7 +180,7 @@ def ambient_scenes(chapter, story):
                                   "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и написано.",
                                   "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht es noch da.",
                                   "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
-                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et chaque fois, c'est toujours écrit.")),
+                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et il dit chaque fois la même chose.")),
                         ("Talk", T("Good. I should hate a deed that changed its mind.",
                                    "Вот и хорошо. Не люблю бумаги, которые передумывают.",
                                    "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
@@ -1532,7 +1532,7 @@ def write(chapter, story):
         s.marker("Orrin", "LeaveBench")
         say(s, "Orrin", "Surprise", T("Hm? I was only resting my eyes.", "А? Я просто давал отдых глазам.",
                                       "Hm? Ich habe nur meine Augen ausgeruht.", "¿Eh? Solo descansaba la vista.",
-                                      "Hein ? Je reposais juste mes yeux."))
+                                      "Hein ? Je me reposais les yeux, c'est tout."))
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
@@ -1552,7 +1552,7 @@ def write(chapter, story):
                                  "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
                                  "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
                                  "Yo nunca duermo la siesta, querida. Descanso la vista. Reflexionando.",
-                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Pour réfléchir.")),
+                                 "Je ne fais jamais la sieste, ma chère. Je me repose les yeux. En réfléchissant.")),
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
@@ -2589,7 +2589,7 @@ def write(chapter, story):
         say(s, "owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.6)
         say(s, "Bertram", "Angry", T("Don't you \"hoo\" me, Button.", "Не «угукай» мне тут, Пуговка.",
                                      "Komm mir nicht mit „Huh-huu“, Knopf.", "A mí no me vengas con «uh-uh», Botón.",
-                                     "Ne me fais pas « hou », Bouton."), seconds=2.4)
+                                     "Pas de « hou » avec moi, Bouton."), seconds=2.4)
         come_up(s, story, ["Player", "Bertram", "Wren"], crates)
         say(s, "Wren", "Surprise", T("These crates are full of... everything that ever went missing!",
                                      "Эти ящики полны... всего, что когда-либо пропадало!",
