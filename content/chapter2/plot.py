@@ -99,10 +99,11 @@ def opens(story, area, cell, words=None, then=None, then_at=None):
         s.wait(3.8)
         if then:
             who, emoji, texts = then
+            # The closer view holds to the scene's end, and the line is read before the view glides back to the map.
             if then_at:
-                s.camera(story.world(area, then_at), story.CLOSE_ZOOM, 3.4, blend_in=1.0, blend_out=1.0)
+                s.camera(story.world(area, then_at), story.CLOSE_ZOOM, blend_in=1.0, blend_out=1.0)
             s.bubble(who, emoji, texts, seconds=2.8)
-            s.wait(3.0)
+            s.wait(2.8 + plot1.LAST_WORDS_CLEAR)
     return write
 
 
@@ -305,7 +306,8 @@ def write(chapter, story):
                                         "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?"),
                  seconds=3.8, at=0.9)
         arrived(s, ["Player", "Orrin", "Tilly"], point, pause=1.2)
-        s.wait(2.8)
+        # Orrin answers once her question has been read, rather than over it.
+        s.wait(max(2.8, round(0.9 + 3.8 - s.time, 2)))
         say(s, "Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
                                  "In diesem Haus, meine Liebe, hat alles ein Geheimnis.", "En esta casa, querida, todo puede tenerlo.",
                                  "Dans cette maison, ma chère, tout peut en avoir un."), pause=0.0)
@@ -458,11 +460,12 @@ def write(chapter, story):
                                  "Commence par le coin le plus sombre, ma chère. Tilly y court déjà."))
         view, _ = framing_of("courtyard_lantern", [(court, cell) for cell in lantern], lift=0.9, zoom=34)
         s.camera(*view, blend_in=3.0)
+        # Her call is read before the view, gliding on ahead of her to the corner, leaves her behind.
         say(s, "Player", "Surprise", T("Tilly? Where's that brave lantern of yours?",
                                        "Тилли? Где же твой храбрый фонарь?",
                                        "Tilly? Wo ist denn deine mutige Laterne?",
                                        "¿Tilly? ¿Dónde está ese farol tan valiente?",
-                                       "Tilly ? Où est donc ta lanterne si courageuse ?"), seconds=2.6)
+                                       "Tilly ? Où est donc ta lanterne si courageuse ?"), seconds=2.2)
         # Tilly answers out of the dark at once, while the hero comes the last steps up to her.
         joined(s, "courtyard_lantern", "Tilly")
         say(s, "Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
