@@ -358,11 +358,15 @@ def say(s, who, emoji, texts, seconds=None, pause=0.2):
     s.wait(seconds + pause)
 
 
+# When a call-out (calls_out) has been read at the latest.
+CALLED_OUT_UNTIL = 0.8 + 2.4
+
+
 def calls_out(s, who, emoji, texts):
     """Whoever waits at the spot says something as the scene opens, while the others are still on their way to it: the
     scene holds on their walk, and the words stay up with it until they have come, and end as the talk's window opens."""
     s.callers.add(who)
-    s.bubble(who, emoji, texts, seconds=2.4, at=0.8)
+    s.bubble(who, emoji, texts, seconds=CALLED_OUT_UNTIL - 0.8, at=0.8)
 
 
 def musing(s, who, lines):

@@ -1851,10 +1851,17 @@ def write(chapter, story):
                                   "Parce qu'à la fin, toutes les lanternes étaient allumées."))
 
     def book_growls(s):
-        # One of the spell books on the shelf rumbles and jumps as they come up, and Tilly jumps with it.
-        s.sound("object_wooden_crack", 1.2, 0.8)
+        # One of the spell books on the shelf rumbles and jumps as the scene opens, and Tilly calls out to Orrin about it
+        # while the others come up.
+        s.sound("object_wooden_crack", 1.2, 0.8, at=0.1)
         s.glow("library_shelf_middle", "#c8d0ff", 1.4)
-        s.wait(0.8)
+        calls_out(s, "Tilly", "Surprise", T("Orrin! That book just growled at me!", "Оррин! Эта книга на меня зарычала!",
+                                            "Orrin! Das Buch hat mich gerade angeknurrt!", "¡Orrin! ¡Ese libro me ha gruñido!",
+                                            "Orrin ! Ce livre vient de me grogner dessus !"))
+
+    def call_read(s):
+        # Orrin's answer waits until her call has been read.
+        s.wait(max(0.0, round(plot1.CALLED_OUT_UNTIL - s.time, 2)))
 
     def lost_to_chapter_one(s):
         # Tilly turns her back on them all with her book, and is gone into it.
@@ -1968,10 +1975,7 @@ def write(chapter, story):
          lambda s: old_friends(s)),
         (T("Sort the spell books", "Разобрать книги заклинаний", "Die Zauberbücher ordnen", "Ordenar los libros de hechizos",
            "Ranger les grimoires"), 1,
-         lambda s: renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
-             ("Tilly", "Surprise", T("Orrin! That book just growled at me!", "Оррин! Эта книга на меня зарычала!",
-                                     "Orrin! Das Buch hat mich gerade angeknurrt!", "¡Orrin! ¡Ese libro me ha gruñido!",
-                                     "Orrin ! Ce livre vient de me grogner dessus !")),
+         lambda s: (book_growls(s), renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
              ("Orrin", "Talk", T("That is \"Thunder for Beginners\". It does that. Put it back gently.",
                                  "Это «Гром для начинающих». С ней такое бывает. Поставь её на место, только бережно.",
                                  "Das ist „Donner für Anfänger“. Das macht es öfter. Stell es vorsichtig zurück.",
@@ -1989,12 +1993,12 @@ def write(chapter, story):
                                 "Commence par celui-ci. Chapitre un : « Les lumières, et comment ne pas brûler son chapeau ».")),
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
                                            "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
-             before=book_growls, after=lost_to_chapter_one,
+             before=call_read, after=lost_to_chapter_one,
              # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
              # place, she stays where she sorted the poetry rather than stepping up just behind the desk, and Tilly
              # goes round the desk to the shelf's far side, a step out from the wall, in which the cell beside the
              # shelf stands half inside the panelling.
-             places=[(library, (-1, -1)), (library, (-1, -3)), (library, (-1, -5))])),
+             places=[(library, (-1, -1)), (library, (-1, -3)), (library, (-1, -5))]))),
         (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
            "Ranger l'étagère des cartes"), 1,
          lambda s: map_of_the_house(s)),
