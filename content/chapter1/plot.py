@@ -849,8 +849,9 @@ def write(chapter, story):
             "Animation": {"playAutomatically": True, "clip": {"length": 0.5, "tracks": {"alpha": [[0, 0], [0.2, 0], [0.5, 1]]}}}}}}}
         s.carry("owl", "Spoon", None)
         s.sound("assistant_fly", 1.4, 0.7)
-        s.walk("owl", street, OWL_LANDS, longest=3.0)
-        s.wait(1.2)
+        # She points him out while he is still coming down, rather than after a silent wait for his landing.
+        s.walk("owl", street, OWL_LANDS, longest=1.6)
+        s.wait(0.6)
         s.face("Bertram", story.world(street, OWL_LANDS))
         say(s, "Player", "Joy", T("And there is your thief.", "А вот и ваша воришка.", "Und da ist Ihr Dieb.",
                                   "Y ahí tiene a su ladrón.", "Et voilà votre voleur."))
