@@ -362,11 +362,15 @@ def say(s, who, emoji, texts, seconds=None, pause=0.2):
     s.wait(seconds + pause)
 
 
+# When a call-out (calls_out) has been read at the latest.
+CALLED_OUT_UNTIL = 0.8 + 2.4
+
+
 def calls_out(s, who, emoji, texts):
     """Whoever waits at the spot says something as the scene opens, while the others are still on their way to it: the
     scene holds on their walk, and the words stay up with it until they have come, and end as the talk's window opens."""
     s.callers.add(who)
-    s.bubble(who, emoji, texts, seconds=2.4, at=0.8)
+    s.bubble(who, emoji, texts, seconds=CALLED_OUT_UNTIL - 0.8, at=0.8)
 
 
 def musing(s, who, lines):
@@ -566,14 +570,16 @@ def write(chapter, story):
                              waiting=["Bertram"])
         s.sound("object_broom_sweep", 2.0, 0.6, at=0.1)
         plays(s, "garden_hedge", "HedgeRustles", 2.0, at=0.1)
+        arrived(s, ["Player", "Bertram"], point, pause=0.8)
+        s.face("Player", story.world(s.places["Bertram"][0], s.places["Bertram"][1]))
+        s.wait(2.8)
+        # His words, said over his shoulder as she comes, go as hers come rather than stand under them.
         s.bubble("Bertram", "Talk", T("One moment, madam. I have very nearly got the dust off the top of it.",
                                       "Одну минуту, сударыня. Я почти смахнул пыль с верхушки.",
                                       "Einen Augenblick, gnädige Frau. Oben ist sie schon fast staubfrei.",
                                       "Un momento, señora. Ya casi le he quitado el polvo de arriba.",
-                                      "Un instant, madame. J'ai presque fini d'en épousseter le haut."), seconds=3.6, at=0.8)
-        arrived(s, ["Player", "Bertram"], point, pause=0.8)
-        s.face("Player", story.world(s.places["Bertram"][0], s.places["Bertram"][1]))
-        s.wait(2.8)
+                                      "Un instant, madame. J'ai presque fini d'en épousseter le haut."),
+                 seconds=min(3.6, round(s.time - 0.8, 2)), at=0.8)
         say(s, "Player", "Surprise", T("Bertram... it's a hedge.", "Бертрам... это же живая изгородь.",
                                        "Bertram... das ist eine Hecke.", "Bertram... es un seto.", "Bertram... c'est une haie."),
             pause=0.5)
@@ -852,8 +858,9 @@ def write(chapter, story):
             "Animation": {"playAutomatically": True, "clip": {"length": 0.5, "tracks": {"alpha": [[0, 0], [0.2, 0], [0.5, 1]]}}}}}}}
         s.carry("owl", "Spoon", None)
         s.sound("assistant_fly", 1.4, 0.7)
-        s.walk("owl", street, OWL_LANDS, longest=3.0)
-        s.wait(1.2)
+        # She points him out while he is still coming down, rather than after a silent wait for his landing.
+        s.walk("owl", street, OWL_LANDS, longest=1.6)
+        s.wait(0.6)
         s.face("Bertram", story.world(street, OWL_LANDS))
         say(s, "Player", "Joy", T("And there is your thief.", "А вот и ваша воришка.", "Und da ist Ihr Dieb.",
                                   "Y ahí tiene a su ladrón.", "Et voilà votre voleur."))
@@ -1201,18 +1208,20 @@ def write(chapter, story):
     close_by = story.framing(garden, [on_the_path, by_the_path])
     s.camera(close_by, story.fitting(story.CLOSE_ZOOM + 2, close_by, people[0], people), blend_in=2.4)
     s.wait(0.5)
-    s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
-                                "Теперь сад. Я прямо слышу, как растут сорняки.",
-                                "Jetzt der Garten. Ich höre das Unkraut wachsen.",
-                                "Ahora el jardín. Casi oigo crecer las malas hierbas.",
-                                "Maintenant, le jardin. J'entends presque pousser les mauvaises herbes."), seconds=3.0)
+    said = s.time
     s.wait(0.3)
     s.arrive("Player", "Tilly", longest=COMING_UP)
     garden_beds = story.world(garden, (-6, -5))
     s.face("Player", garden_beds)
     s.face("Tilly", garden_beds)
-    # Tilly hushes her before she has quite finished.
-    s.wait(1.6)
+    s.wait(2.0)
+    # Tilly hushes her before she has quite finished: her words go as Tilly's come, rather than stand beside them.
+    s.bubble("Player", "Joy", T("The garden is next. I can hear the weeds growing.",
+                                "Теперь сад. Я прямо слышу, как растут сорняки.",
+                                "Jetzt der Garten. Ich höre das Unkraut wachsen.",
+                                "Ahora el jardín. Casi oigo crecer las malas hierbas.",
+                                "Maintenant, le jardin. J'entends presque pousser les mauvaises herbes."),
+             seconds=min(3.0, round(s.time - said, 2)), at=said)
     # The weeds are the day's, and so is her spell for them, which sneezes when she tries it on the beds.
     say(s, "Tilly", "Talk", T("Shh, the garden's still asleep! But I know a spell for weeds. Well, the first half of one.",
                               "Тсс, сад ещё спит! А я знаю заклинание от сорняков. Ну, его первую половинку.",

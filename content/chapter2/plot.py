@@ -99,10 +99,11 @@ def opens(story, area, cell, words=None, then=None, then_at=None):
         s.wait(3.8)
         if then:
             who, emoji, texts = then
+            # The closer view holds to the scene's end, and the line is read before the view glides back to the map.
             if then_at:
-                s.camera(story.world(area, then_at), story.CLOSE_ZOOM, 3.4, blend_in=1.0, blend_out=1.0)
+                s.camera(story.world(area, then_at), story.CLOSE_ZOOM, blend_in=1.0, blend_out=1.0)
             s.bubble(who, emoji, texts, seconds=2.8)
-            s.wait(3.0)
+            s.wait(2.8 + plot1.LAST_WORDS_CLEAR)
     return write
 
 
@@ -180,7 +181,7 @@ def ambient_scenes(chapter, story):
                                   "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и написано.",
                                   "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht es noch da.",
                                   "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
-                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et chaque fois, c'est toujours écrit.")),
+                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et il dit chaque fois la même chose.")),
                         ("Talk", T("Good. I should hate a deed that changed its mind.",
                                    "Вот и хорошо. Не люблю бумаги, которые передумывают.",
                                    "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
@@ -305,7 +306,8 @@ def write(chapter, story):
                                         "La carte dit qu'il y a une pièce là derrière. Une étagère peut avoir un secret ?"),
                  seconds=3.8, at=0.9)
         arrived(s, ["Player", "Orrin", "Tilly"], point, pause=1.2)
-        s.wait(2.8)
+        # Orrin answers once her question has been read, rather than over it.
+        s.wait(max(2.8, round(0.9 + 3.8 - s.time, 2)))
         say(s, "Orrin", "Joy", T("In this house, my dear, everything can.", "В этом доме, милая, секреты бывают у всего.",
                                  "In diesem Haus, meine Liebe, hat alles ein Geheimnis.", "En esta casa, querida, todo puede tenerlo.",
                                  "Dans cette maison, ma chère, tout peut en avoir un."), pause=0.0)
@@ -458,11 +460,12 @@ def write(chapter, story):
                                  "Commence par le coin le plus sombre, ma chère. Tilly y court déjà."))
         view, _ = framing_of("courtyard_lantern", [(court, cell) for cell in lantern], lift=0.9, zoom=34)
         s.camera(*view, blend_in=3.0)
+        # Her call is read before the view, gliding on ahead of her to the corner, leaves her behind.
         say(s, "Player", "Surprise", T("Tilly? Where's that brave lantern of yours?",
                                        "Тилли? Где же твой храбрый фонарь?",
                                        "Tilly? Wo ist denn deine mutige Laterne?",
                                        "¿Tilly? ¿Dónde está ese farol tan valiente?",
-                                       "Tilly ? Où est donc ta lanterne si courageuse ?"), seconds=2.6)
+                                       "Tilly ? Où est donc ta lanterne si courageuse ?"), seconds=2.2)
         # Tilly answers out of the dark at once, while the hero comes the last steps up to her.
         joined(s, "courtyard_lantern", "Tilly")
         say(s, "Tilly", "Talk", T("It's darker back here. My lantern says it isn't scared. I'm not either. Much.",
@@ -1532,7 +1535,7 @@ def write(chapter, story):
         s.marker("Orrin", "LeaveBench")
         say(s, "Orrin", "Surprise", T("Hm? I was only resting my eyes.", "А? Я просто давал отдых глазам.",
                                       "Hm? Ich habe nur meine Augen ausgeruht.", "¿Eh? Solo descansaba la vista.",
-                                      "Hein ? Je reposais juste mes yeux."))
+                                      "Hein ? Je me reposais les yeux, c'est tout."))
 
     chapter.task(day6, "Hearth", 210, hall, "02_hall/hall_fireplace_v1_icon", [
         (T("Light the cold fireplace", "Разжечь холодный камин", "Den kalten Kamin anzünden",
@@ -1552,7 +1555,7 @@ def write(chapter, story):
                                  "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
                                  "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
                                  "Yo nunca duermo la siesta, querida. Descanso la vista. Reflexionando.",
-                                 "Je ne fais jamais la sieste, ma chère. Je repose mes yeux. Pour réfléchir.")),
+                                 "Je ne fais jamais la sieste, ma chère. Je me repose les yeux. En réfléchissant.")),
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
                                            "Genau der Ort für ein, zwei Seiten.", "El sitio justo para leer una página o dos.",
                                            "L'endroit rêvé pour lire une page ou deux.")),
@@ -2597,7 +2600,7 @@ def write(chapter, story):
         say(s, "owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.6)
         say(s, "Bertram", "Angry", T("Don't you \"hoo\" me, Button.", "Не «угукай» мне тут, Пуговка.",
                                      "Komm mir nicht mit „Huh-huu“, Knopf.", "A mí no me vengas con «uh-uh», Botón.",
-                                     "Ne me fais pas « hou », Bouton."), seconds=2.4)
+                                     "Pas de « hou » avec moi, Bouton."), seconds=2.4)
         come_up(s, story, ["Player", "Bertram", "Wren"], crates)
         say(s, "Wren", "Surprise", T("These crates are full of... everything that ever went missing!",
                                      "Эти ящики полны... всего, что когда-либо пропадало!",

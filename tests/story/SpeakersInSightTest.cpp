@@ -12,6 +12,8 @@
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "map/LocationMapController.h"
 #include "playtest/script/Script.h"
@@ -28,14 +30,17 @@
 #include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
+#include <limits>
 #include <map>
 #include <sstream>
+#include <vector>
 
 // Whoever says a line in the story's scenes stands on the screen while it shows, on a wide screen and on a narrow one:
 // the scenes are played from a new game to the story's end, and every talk bubble and every line of a dialog window is
-// watched frame by frame against the camera's view. No bubble stays up over an open dialog window, and none comes back
-// once the scene's time has passed it. No scene of the story keeps the player waiting for its first words: a line or a
-// call-out shows within a few seconds of the game's clock from the scene's start, whoever has to walk up to it.
+// watched frame by frame against the camera's view. No bubble stays up over an open dialog window or over another
+// bubble, none stands once the view has left its speaker, and none comes back once the scene's time has passed it. No
+// scene of the story keeps the player waiting for its first words: a line or a call-out shows within a few seconds of
+// the game's clock from the scene's start, whoever has to walk up to it.
 
 using namespace game;
 
@@ -82,6 +87,9 @@ struct WatchedLine
     std::string words;
     int frames = 0;
     int seen[std::size(screenShapes)] = {};
+    /// The game's seconds for which it has shown since its speaker was last in sight, on each screen: at its end, how
+    /// long the words stood after the view had left whoever says them.
+    float unseenSince[std::size(screenShapes)] = {};
     /// How many times it came back after the scene's time had passed it: a clip that held the time and took it back over
     /// the line played it again.
     int replays = 0;
@@ -156,6 +164,34 @@ struct SilentStart
     bool said = false;
 };
 
+/// The box that a bubble covers on the screen, its tail included, as the player sees it this frame.
+struct Box
+{
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    bool Overlaps(const Box& other) const
+    {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+};
+
+Box BoxOf(const TalkWindowController& bubble)
+{
+    Box box;
+    for (const auto& part : bubble.Owner().GetComponentsInChildren<RectTransform>())
+    {
+        const auto image = part->GetComponent<Image>();
+        if (!image || !image->Enabled() || part->size().x <= 0.0f || part->size().y <= 0.0f)
+            continue;
+        for (const Vec3& corner : part->GetWorldCorners())
+        {
+            box.low = glm::min(box.low, Vec2(corner));
+            box.high = glm::max(box.high, Vec2(corner));
+        }
+    }
+    return box;
+}
+
 std::string PlayingSceneName()
 {
     const auto cutscene = Controllers::lua ? Controllers::lua->currentInstantiatedCutscene() : nullptr;
@@ -188,6 +224,8 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
     std::map<std::string, float> overTheWindow;
     // The game's seconds from each scene's start to its first words, by the scene.
     std::map<std::string, SilentStart> silentStarts;
+    // The seconds for which two bubbles lay one over the other, by the pair of their keys among the lines.
+    std::map<std::pair<std::string, std::string>, float> overEachOther;
     long long frame = 0;
     const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
         const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
@@ -227,7 +265,9 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
             line.view = Vec3(Vec2(camera->Owner().Position()), camera->orthographicSize);
             for (std::size_t k = 0; k < std::size(screenShapes); ++k)
             {
-                if (!figure || figure->isHidden() || !SpeakerSeen(*camera, screenShapes[k].aspect, *figure))
+                const bool inView = figure && !figure->isHidden() && SpeakerSeen(*camera, screenShapes[k].aspect, *figure);
+                line.unseenSince[k] = inView ? 0.0f : line.unseenSince[k] + Time::Delta();
+                if (!inView)
                     continue;
                 if (const std::string cover = CoveredBy(*figure); !cover.empty())
                     line.coveredBy = cover;
@@ -236,6 +276,7 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
             }
         };
         const auto dialogs = engine::FindComponents<CharacterDialog>();
+        std::vector<std::pair<std::string, Box>> shown;
         for (const auto& bubble : engine::FindComponents<TalkWindowController>())
             // The dots over one who speaks in the dialog window go with the window's line.
             if (bubble->speaker() && bubble->Owner().ActiveInHierarchy() && !bubble->line().empty() && bubble->line() != "...")
@@ -244,6 +285,11 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
                 note(key, bubble->speaker()->Owner().Name(), bubble->line());
                 if (!dialogs.empty())
                     overTheWindow[key] += Time::Delta();
+                const Box box = BoxOf(*bubble);
+                for (const auto& [other, otherBox] : shown)
+                    if (box.Overlaps(otherBox))
+                        overEachOther[std::minmax(key, other)] += Time::Delta();
+                shown.emplace_back(key, box);
             }
         if (dialogs.empty())
             listener->speaker.clear();
@@ -288,6 +334,10 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
     constexpr float bubbleGoing = 0.3f;
     for (const auto& [key, seconds] : overTheWindow)
         EXPECT_LE(seconds, bubbleGoing) << key << " showed for " << seconds << " s over a dialog window";
+    // Nor are two bubbles, one over the other: one that is cut short goes as the next comes.
+    for (const auto& [pair, seconds] : overEachOther)
+        EXPECT_LE(seconds, bubbleGoing) << pair.first << " and " << pair.second << " lay one over the other for " << seconds
+                                        << " s";
     for (const auto& [scene, start] : silentStarts)
     {
         std::printf("first words of %s after %.1f s%s\n", scene.c_str(), start.seconds, start.said ? "" : " (none)");
@@ -296,8 +346,14 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
                 << scene << " shows " << start.seconds << " s of the game's clock before anybody says a word"
                 << (start.said ? "" : " (and nobody ever does)");
     }
+    // A line may fade while its speaker walks off, but the view does not glide away from one whose words still stand.
+    constexpr float wordsLeftBehind = 0.2f;
     for (const auto& [key, line] : lines)
     {
+        for (std::size_t k = 0; k < std::size(screenShapes); ++k)
+            EXPECT_LE(line.unseenSince[k], wordsLeftBehind)
+                << line.scene << ": " << line.speaker << "'s \"" << line.words << "\" still shows at " << screenShapes[k].name
+                << " for " << line.unseenSince[k] << " s after the speaker has left the view";
         EXPECT_EQ(line.replays, 0) << line.scene << ": " << line.speaker << "'s \"" << line.words
                                    << "\" came back when the time was taken back over it, at " << line.times;
         for (std::size_t k = 0; k < std::size(screenShapes); ++k)
