@@ -1469,7 +1469,8 @@ def write(chapter, story):
                                        "... et vous, derrière, parce que vous serez grandes."))
 
     def talking_to_seeds(s):
-        # She does not stop for the hero at once.
+        # She does not stop for the hero at once: the hero asks once Wren's words to the seeds are over.
+        s.time = max(s.time, 3.4)
         say(s, "Player", "Surprise", T("Wren, are you talking to the seeds?", "Рен, ты разговариваешь с семенами?",
                                        "Wren, redest du mit den Samen?", "Wren, ¿estás hablando con las semillas?",
                                        "Wren, tu parles aux graines ?"))

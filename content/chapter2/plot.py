@@ -2046,8 +2046,8 @@ def write(chapter, story):
         stage(s)
 
     def soaked_through(s):
-        # Orrin is at the hearth with the book that the rain soaked as the scene opens, and reads its title out sadly
-        # while the two come up.
+        # Orrin, on his way to the hearth with the book that the rain soaked, reads its title out sadly as the scene
+        # opens, while the two come up behind him.
         calls_out(s, "Orrin", "Sad", T("\"Lights, and how not to set your hat on fire.\" Soaked through, poor thing.",
                                        "«Огоньки, или Как не поджечь себе шляпу». Промокла насквозь, бедняжка.",
                                        "„Lichter – oder wie man sich nicht den Hut anzündet“. Völlig durchnässt, das arme Ding.",

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "support/Support.h"
@@ -145,6 +146,22 @@ TEST_F(DialogWindow, TypingCountsCharactersInEveryLanguage)
         window->Tap();
         support::StepSeconds(0.05f);
     }
+}
+
+TEST_F(DialogWindow, TheSkipButtonSaysItsWordWholeAndAtItsOwnSizeInEveryLanguage)
+{
+    auto& texts = LocaleController::instance();
+    const Locale before = texts.locale;
+    for (const Locale language : {Locale::ru, Locale::en, Locale::de, Locale::es, Locale::fr})
+    {
+        texts.ChangeLanguage(language);
+        Open({"line"});
+        support::StepSeconds(0.1f);
+        const Text& label = *window->buttonText;
+        EXPECT_EQ(label.layout().lineCount(), 1) << label.text;
+        EXPECT_EQ(label.layout().fontSize(), label.fontSize) << label.text << " is shrunk to fit its button";
+    }
+    texts.ChangeLanguage(before);
 }
 
 TEST(DialogRecords, SidesReadFromTheirLastEntryAndThePlayerIsTheHero)
