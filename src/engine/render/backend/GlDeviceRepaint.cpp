@@ -51,8 +51,11 @@ std::size_t DeeperBase(const DrawList& list, const std::vector<Change>& changes,
     for (const auto& [box, batch] : changes)
         if (batch < batches)
             boxes[batch].push_back(box);
-    // A large change covers a sixty-fourth of the picture; what changed before it, a sixteenth at most.
-    constexpr std::size_t largeShare = 64;
+    // A large change covers a hundred-and-twenty-eighth of the picture; what changed before it, a sixteenth at most. So
+    // the base stops before the fog's first clouds even where few of them drift past the figures at the moment it is
+    // kept: they change in every frame, and held in the base they would leave their tiles stale, drawn again from beneath
+    // the figures.
+    constexpr std::size_t largeShare = 128;
     constexpr std::size_t mostSmallShare = 16;
     ChangedTiles before(size);
     for (std::size_t batch = 0; batch < batches; ++batch)
