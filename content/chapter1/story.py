@@ -361,6 +361,10 @@ def track(name, kind, clips=None, **more):
     return value
 
 
+# How long a call-out stands at the least before a talk's window takes its place: a short line's reading.
+CALL_OUT_READ = 2.2
+
+
 class Scene:
     """One cutscene being written: its tracks, the assets it needs and the texts it says."""
 
@@ -527,6 +531,11 @@ class Scene:
         if background:
             record["backgroundName"] = background
         asset = self.asset("dialogs", "Dialog", record)
+        # A call-out stands long enough to be read before the window takes its place, however soon the others came up.
+        read = max((clip["start"] + min(CALL_OUT_READ, clip["end"] - clip["start"])
+                    for (who, kind), value in self.tracks.items() if kind == "Talk" and who in self.callers
+                    for clip in value["clips"] if clip["start"] < self.time < clip["end"]), default=self.time)
+        self.time = round(max(self.time, read), 2)
         # Whatever somebody called out while the others came up has been read over their walk: it ends as the window
         # opens, rather than hang over it.
         for (who, kind), value in self.tracks.items():
