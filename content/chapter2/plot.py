@@ -1214,8 +1214,15 @@ def write(chapter, story):
          old_crates),
     ])
 
+    # The three by the moonflower stand along the picture's sides, where the dialog's portraits stand over them: the
+    # view takes them in from a little further off for the talk, and comes back close as Orrin brings out his flask.
+    MOONFLOWER_PLACES = [(-1, -3), (-2, -1), (-4, -1)]
+    MOONFLOWER_VIEW = (0.0, -0.8)
+    moonflower_view = []
+
     def gardeners_orders(s):
         # Orrin is quicker: out comes his old flask. The head gardener gives her first order, and it is a no.
+        s.camera(*moonflower_view.pop(), blend_in=0.8)
         s.marker("Orrin", "SetTrigger", "Brew")
         s.wait(1.2)
         s.face("Wren", story.world(glass, (-4, -1)))
@@ -1282,13 +1289,15 @@ def write(chapter, story):
              ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
                                  "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
                                  "Jardinière en chef, où dois-je arroser ?")),
-         ], after=gardeners_orders,
+         ], before=lambda s: moonflower_view.append(
+                plot1.clear_of_the_window(s, story, glass, [(-1, -2)] + MOONFLOWER_PLACES, MOONFLOWER_VIEW)),
+            after=gardeners_orders,
                               # The cell nearest the pot on its left is just behind the crate, the one before the
                               # pot on its right just behind the little table, and the one beyond the hero on the
                               # right stands in the glass wall: the hero stays on the pot's right, and Wren and Orrin
                               # stand on its left, along the back of the room, clear of the crate, Orrin a step beyond
                               # the cell before which Glimmer flickers.
-                              places=[(-1, -3), (-2, -1), (-4, -1)])),
+                              places=MOONFLOWER_PLACES)),
         (T("Make the moonflower bloom", "Заставить лунный цветок расцвести", "Die Mondblume zum Blühen bringen",
            "Hacer florecer la flor de luna", "Faire fleurir la fleur de lune"), 2,
          lambda s: renovation(s, story, "greenhouse_plant", ["Wren", "Orrin"], [
