@@ -601,6 +601,8 @@ def write(chapter, story):
                                   "Was denn sagen? Ich habe nichts gesehen.", "¿Decirle qué? Yo no he visto nada.",
                                   "Lui dire quoi ? Je n'ai rien vu."))
 
+    FOUNTAIN_VIEW = (0.0, -0.8)
+
     def dry_fountain(s):
         # Orrin, who went to look at the dry fountain as the pond's lantern was lit, is humming its old song to it when
         # the scene opens, and its pipes gurgle back; Wren, who has been at them with her broom, says what they do.
@@ -623,6 +625,9 @@ def write(chapter, story):
                                   "¿Lo oís? Gorgotea, pero no quiere cantar.",
                                   "Vous entendez ? Elle gargouille, mais elle ne veut pas chanter."), seconds=2.8)
         joined(s, "courtyard_fountain", "Player", "Orrin", "Wren")
+        # On a narrow screen the hero, beside Orrin, stands where Wren's portrait shows: the talk is seen from a little
+        # further off, and the view comes back close for the spell.
+        close = plot1.clear_of_the_window(s, story, court, [(-4, -8), (-6, -6), (-5, -8)], FOUNTAIN_VIEW)
         s.dialog([
             ("Player", "Surprise", T("Wren, what did you do to it?", "Рен, что ты с ним сделала?",
                                      "Wren, was hast du mit ihm gemacht?", "Wren, ¿qué le has hecho?",
@@ -637,6 +642,7 @@ def write(chapter, story):
                                "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad. Yo le tararearé la melodía.",
                                "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement. Je lui fredonnerai l'air.")),
         ])
+        s.camera(*close, blend_in=0.8)
         mended(s, "courtyard_fountain", "CastWater")
         s.wait(0.4)
         say(s, "Orrin", "Joy", T("Listen. It's singing again.", "Слышишь? Он снова поёт.", "Hör mal. Er singt wieder.",
