@@ -2128,6 +2128,8 @@ def write(chapter, story):
         s.send("Tilly", library, (-2, -2))
         s.wait(1.0)
 
+    DESK_VIEW = (0.6, -1.0)
+
     def three_mistakes(s):
         # Orrin is at his old desk before her, hunting through it for ink; she clears it for him, and only then, in its
         # light, do they speak of the letter that brought her here.
@@ -2154,6 +2156,9 @@ def write(chapter, story):
                                    "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres."),
                  seconds=3.0, at=s.time + 0.4)
         s.wait(3.6)
+        # On a narrow screen the hero, beyond Tilly, stands where Orrin's portrait shows: the talk of the letter is seen
+        # from a little further off, and the view comes back close after it.
+        close = plot1.clear_of_the_window(s, story, library, [(-2, -6), (-3, -3)], DESK_VIEW)
         s.dialog([
             ("Orrin", "Sad", T("I wrote you my letter at this desk. By the light of one candle, which was all we had left.",
                                "За этим столом я писал тебе письмо. При одной свече — всё, что у нас оставалось.",
@@ -2171,6 +2176,7 @@ def write(chapter, story):
             ("Player", "Joy", T("Three. I loved every one of them.", "Три. И я любила каждую.", "Drei. Ich habe jeden einzelnen geliebt.",
                                 "Tres. Y me encantaron todas.", "Trois. Et je les ai toutes adorées.")),
         ])
+        s.camera(*close, blend_in=0.8)
         # He turns back to the desk, touched, and covers it as he does everything.
         s.face("Orrin", desk)
         say(s, "Orrin", "Joy", T("Then I shall write you another. With four.", "Тогда я напишу тебе ещё одно. С четырьмя.",
