@@ -1989,8 +1989,13 @@ def write(chapter, story):
                                 "Je frapperai quand même. Au cas où."))
         s.sound("object_hammer_knock", 1.4, 0.6, at=s.time - 1.2)
 
+    DOOR_VIEW = (1.2, -1.2)
+
     def front_door_turn(s):
         s.wait(0.4)
+        # Orrin, before the steps, stands where his portrait shows on a narrow screen: the view draws back for the talk
+        # at the door, and stays back until it glides on to the courtyard.
+        clear_of_the_window(s, story, garden, [(-1, -4), (-1, -6), (-1, -3), (-2, -3), (-2, -2)], DOOR_VIEW)
         s.brightness(garden, 0.7, 4.0)
         s.sound("hero_talk_sad", 1.5, 0.8)
         s.dialog([

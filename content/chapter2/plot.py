@@ -601,6 +601,8 @@ def write(chapter, story):
                                   "Was denn sagen? Ich habe nichts gesehen.", "¿Decirle qué? Yo no he visto nada.",
                                   "Lui dire quoi ? Je n'ai rien vu."))
 
+    FOUNTAIN_VIEW = (0.0, -0.8)
+
     def dry_fountain(s):
         # Orrin, who went to look at the dry fountain as the pond's lantern was lit, is humming its old song to it when
         # the scene opens, and its pipes gurgle back; Wren, who has been at them with her broom, says what they do.
@@ -623,6 +625,9 @@ def write(chapter, story):
                                   "¿Lo oís? Gorgotea, pero no quiere cantar.",
                                   "Vous entendez ? Elle gargouille, mais elle ne veut pas chanter."), seconds=2.8)
         joined(s, "courtyard_fountain", "Player", "Orrin", "Wren")
+        # On a narrow screen the hero, beside Orrin, stands where Wren's portrait shows: the talk is seen from a little
+        # further off, and the view comes back close for the spell.
+        close = plot1.clear_of_the_window(s, story, court, [(-4, -8), (-6, -6), (-5, -8)], FOUNTAIN_VIEW)
         s.dialog([
             ("Player", "Surprise", T("Wren, what did you do to it?", "Рен, что ты с ним сделала?",
                                      "Wren, was hast du mit ihm gemacht?", "Wren, ¿qué le has hecho?",
@@ -637,6 +642,7 @@ def write(chapter, story):
                                "El agua recuerda su camino, [Player]. Solo recuérdaselo con suavidad. Yo le tararearé la melodía.",
                                "L'eau se souvient de son chemin, [Player]. Rappelle-le-lui doucement. Je lui fredonnerai l'air.")),
         ])
+        s.camera(*close, blend_in=0.8)
         mended(s, "courtyard_fountain", "CastWater")
         s.wait(0.4)
         say(s, "Orrin", "Joy", T("Listen. It's singing again.", "Слышишь? Он снова поёт.", "Hör mal. Er singt wieder.",
@@ -1214,8 +1220,15 @@ def write(chapter, story):
          old_crates),
     ])
 
+    # The three by the moonflower stand along the picture's sides, where the dialog's portraits stand over them: the
+    # view takes them in from a little further off for the talk, and comes back close as Orrin brings out his flask.
+    MOONFLOWER_PLACES = [(-1, -3), (-2, -1), (-4, -1)]
+    MOONFLOWER_VIEW = (0.0, -0.8)
+    moonflower_view = []
+
     def gardeners_orders(s):
         # Orrin is quicker: out comes his old flask. The head gardener gives her first order, and it is a no.
+        s.camera(*moonflower_view.pop(), blend_in=0.8)
         s.marker("Orrin", "SetTrigger", "Brew")
         s.wait(1.2)
         s.face("Wren", story.world(glass, (-4, -1)))
@@ -1282,13 +1295,15 @@ def write(chapter, story):
              ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
                                  "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
                                  "Jardinière en chef, où dois-je arroser ?")),
-         ], after=gardeners_orders,
+         ], before=lambda s: moonflower_view.append(
+                plot1.clear_of_the_window(s, story, glass, [(-1, -2)] + MOONFLOWER_PLACES, MOONFLOWER_VIEW)),
+            after=gardeners_orders,
                               # The cell nearest the pot on its left is just behind the crate, the one before the
                               # pot on its right just behind the little table, and the one beyond the hero on the
                               # right stands in the glass wall: the hero stays on the pot's right, and Wren and Orrin
                               # stand on its left, along the back of the room, clear of the crate, Orrin a step beyond
                               # the cell before which Glimmer flickers.
-                              places=[(-1, -3), (-2, -1), (-4, -1)])),
+                              places=MOONFLOWER_PLACES)),
         (T("Make the moonflower bloom", "Заставить лунный цветок расцвести", "Die Mondblume zum Blühen bringen",
            "Hacer florecer la flor de luna", "Faire fleurir la fleur de lune"), 2,
          lambda s: renovation(s, story, "greenhouse_plant", ["Wren", "Orrin"], [
@@ -2113,6 +2128,8 @@ def write(chapter, story):
         s.send("Tilly", library, (-2, -2))
         s.wait(1.0)
 
+    DESK_VIEW = (0.6, -1.0)
+
     def three_mistakes(s):
         # Orrin is at his old desk before her, hunting through it for ink; she clears it for him, and only then, in its
         # light, do they speak of the letter that brought her here.
@@ -2139,6 +2156,9 @@ def write(chapter, story):
                                    "Ahora hay luz para cien cartas.", "Maintenant, il y a assez de lumière pour cent lettres."),
                  seconds=3.0, at=s.time + 0.4)
         s.wait(3.6)
+        # On a narrow screen the hero, beyond Tilly, stands where Orrin's portrait shows: the talk of the letter is seen
+        # from a little further off, and the view comes back close after it.
+        close = plot1.clear_of_the_window(s, story, library, [(-2, -6), (-3, -3)], DESK_VIEW)
         s.dialog([
             ("Orrin", "Sad", T("I wrote you my letter at this desk. By the light of one candle, which was all we had left.",
                                "За этим столом я писал тебе письмо. При одной свече — всё, что у нас оставалось.",
@@ -2156,6 +2176,7 @@ def write(chapter, story):
             ("Player", "Joy", T("Three. I loved every one of them.", "Три. И я любила каждую.", "Drei. Ich habe jeden einzelnen geliebt.",
                                 "Tres. Y me encantaron todas.", "Trois. Et je les ai toutes adorées.")),
         ])
+        s.camera(*close, blend_in=0.8)
         # He turns back to the desk, touched, and covers it as he does everything.
         s.face("Orrin", desk)
         say(s, "Orrin", "Joy", T("Then I shall write you another. With four.", "Тогда я напишу тебе ещё одно. С четырьмя.",
