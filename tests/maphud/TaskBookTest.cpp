@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "locale/LocaleController.h"
 #include "locale/TextFunctions.h"
@@ -26,6 +27,7 @@
 #include "ui/system/WindowManager.h"
 #include "ui/widgets/Scrolling.h"
 
+#include <fmt/format.h>
 #include <limits>
 #include <sstream>
 
@@ -274,6 +276,31 @@ TEST_F(TaskBook, TheBookRefusesToCloseWhileItRisesAndLeavesTheHudToTheStory)
     Play("book\nkey Escape\nwait 90");
     EXPECT_TRUE(Book()) << "the tasks tutorial holds the book open";
     LocationMapController::SetBlockInterface(BlockInterface::Free);
+}
+
+TEST_F(TaskBook, ALoneCardStandsInTheMiddleOfItsPageAndADragLetsItComeBackThere)
+{
+    const auto middle = [](const RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return std::pair((corners[0].x + corners[2].x) / 2, corners[2].x - corners[0].x);
+    };
+    for (const char* screen : {"size 1280 720", "size 1024 768"})
+    {
+        SCOPED_TRACE(screen);
+        Play(std::string(screen) + "\nbook\nwait 60");
+        const auto view = Book()->shownView();
+        ASSERT_EQ(view->cardList().size(), 1u);
+        const auto card = view->cardList()[0];
+        const auto [page, width] = middle(*view->scrollRect->GetComponent<RectTransform>());
+        EXPECT_NEAR(middle(*card).first, page, width * 0.01f);
+        EXPECT_EQ(card->Owner().LocalScale().x, 1.0f) << "its fly-in ended at its place";
+
+        const Vec2i at(script.ScreenPointOf(card->Owner()));
+        Play(fmt::format("drag {} {} {} {}\nwait 90", at.x, at.y, at.x + 300, at.y));
+        EXPECT_NEAR(middle(*card).first, page, width * 0.01f) << "dragged aside, it springs back";
+        Play("key Escape\nwait 90");
+        ASSERT_FALSE(Book());
+    }
 }
 
 TEST_F(TaskBook, AHiddenBookComesBackOnItsTasksWithTheCardsItHad)

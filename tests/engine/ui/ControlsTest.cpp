@@ -105,6 +105,31 @@ TEST(ScrollView, ADragScrollsInsteadOfClickingAndTheContentStaysWithinItsEnds)
     EXPECT_NEAR(list->content->anchoredPosition().y, 0, 0.01f);
 }
 
+TEST(ScrollView, ContentSmallerThanItsViewRestsWhereItsPivotSaysOrInTheMiddle)
+{
+    // The list's view is 500 high, its content as high as its one row; the content hangs from its top.
+    for (const bool centres : {false, true})
+    {
+        const auto shown = ShowCanvas(R"("List": {"extends": "firstrun_ui/KitList", "children": {"Content": {"children": {
+            "Row": {"extends": "firstrun_ui/KitToggle", "components": {"RectTransform": {"size": [600, 200]}}}}}}})");
+        const auto list = At<ScrollView>("List");
+        list->centresSmallerContent = centres;
+        StepSeconds(1);
+        const float rest = centres ? -150.0f : 0.0f;
+        EXPECT_NEAR(list->content->anchoredPosition().y, rest, 0.01f) << centres;
+        Play("drag 960 540 960 300\nwait 120");
+        EXPECT_NEAR(list->content->anchoredPosition().y, rest, 0.01f) << centres << ": a drag springs back";
+
+        // Once it is larger than the view it scrolls between its ends as any content does.
+        At<RectTransform>("Row")->SetSizeDelta({600, 900});
+        StepSeconds(1);
+        EXPECT_NEAR(list->content->anchoredPosition().y, 0, 0.01f) << centres;
+        Play("drag 960 700 960 100\nwait 120");
+        EXPECT_NEAR(list->content->anchoredPosition().y, 400, 0.01f) << centres;
+        DestroyImmediate(shown);
+    }
+}
+
 TEST(Slider, FollowsThePointerWithinItsRange)
 {
     ShowCanvas(

@@ -1,7 +1,9 @@
 #include "level/hud/InterfaceController.h"
 
+#include "board/boosters/MortarButtonController.h"
 #include "board/files/Parametres.h"
 #include "board/goals/LimitationController.h"
+#include "board/goals/ScoreController.h"
 #include "debug/DebugMode.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -12,6 +14,7 @@
 #include "level/hud/TaskbarController.h"
 #include "level/scene/SceneController.h"
 #include "level/status/SceneStatusController.h"
+#include "playtest/script/Script.h"
 #include "support/TestLevel.h"
 
 namespace game
@@ -142,5 +145,20 @@ TEST(Hud, OnlyATestersLongTapOpensTheDebugPanelAndItsButtonsActOnRelease)
 
     ASSERT_TRUE(level.script.Run("tap AddTurns"));
     EXPECT_EQ(level.MovesLeft(), 105);
+}
+
+TEST(Hud, TheFirstLevelsLessonPointsAtTheGoalsClearOfTheLockedBoosterOnANarrowScreen)
+{
+    playtest::Script script;
+    // The first swap of the lesson made, its next remark shows the goals.
+    ASSERT_TRUE(script.Run("size 1024 768\ntutorials on\nlevel 1\nwait 240\nswap 4 3 4 2\nuntil Arrow/Picture\nwait 60"))
+        << script.error();
+    const auto panel = SceneController::Panel();
+    const Vec2 goals = script.ScreenPointOf(panel->score()->Owner());
+    const Vec2 booster = script.ScreenPointOf(panel->mortarButton()->Owner());
+    const Vec2 arrow = script.ScreenPointOf(*script.Find("Arrow/Picture"));
+    // Screen points count from the bottom.
+    EXPECT_LT(arrow.y, goals.y) << "below the goals, pointing up at them";
+    EXPECT_LT(std::abs(arrow.x - goals.x), std::abs(arrow.x - booster.x)) << "not over the booster beside them";
 }
 }

@@ -24,6 +24,7 @@ void ScrollView::Describe(Description<ScrollView>& d)
     d.Field("content", &ScrollView::content);
     d.Field("horizontal", &ScrollView::horizontal);
     d.Field("vertical", &ScrollView::vertical);
+    d.Field("centresSmallerContent", &ScrollView::centresSmallerContent);
 }
 
 void ScrollView::CheckContent() const
@@ -36,9 +37,12 @@ Rect ScrollView::Travel() const
 {
     const Rect view = viewport()->rect();
     const Vec2 size = content->size() * Vec2(content->Owner().LocalScale());
-    // Content smaller than the viewport rests where its pivot says.
+    // Content smaller than the viewport rests where its pivot says, or in its middle: the part of the viewport that it
+    // leaves is shared out so.
     const Vec2 reach = glm::max(size, view.Size());
-    const Vec2 corner = Vec2(content->Owner().LocalPosition()) - reach * content->pivot() - content->anchoredPosition();
+    const Vec2 rest = centresSmallerContent ? Vec2(0.5f) : content->pivot();
+    const Vec2 corner =
+        Vec2(content->Owner().LocalPosition()) - size * content->pivot() - (reach - size) * rest - content->anchoredPosition();
     return Rect::Between(view.Max() - reach - corner, view.Min() - corner);
 }
 

@@ -31,6 +31,8 @@ public:
     Ref<RectTransform> content;
     bool horizontal = false;
     bool vertical = true;
+    /// Content smaller than the viewport rests in its middle; otherwise where the content's pivot says.
+    bool centresSmallerContent = false;
 
 private:
     /// The least and the greatest anchored position at which the content leaves no gap in the viewport.
