@@ -51,6 +51,40 @@ protected:
         playing = window->StartCoroutine(window->Say());
     }
 
+    /// A talk of the hero's line and Orrin's answer, Orrin on the right, saying its first line.
+    void OpenWithOrrin(const std::string& first, const std::string& answer, const std::string& background = {})
+    {
+        auto dialog = std::make_shared<Dialog>(*LinesOfThePlayer({first}));
+        dialog->rightCharactersPriority = {"Orrin"};
+        game::Say says;
+        says.characterIndex = 1;
+        says.textTag = answer;
+        dialog->says.push_back(says);
+        dialog->backgroundName = background;
+        window = Instantiate(Assets::Find<SceneObject>("firstrun_ui/CharacterDialog"))->GetComponent<CharacterDialog>();
+        window->Init(dialog);
+        playing = window->StartCoroutine(window->Say());
+    }
+
+    /// Into the first line, or on to Orrin's answer.
+    void StepInto(bool orrinTalks)
+    {
+        support::StepSeconds(1.5f);
+        if (orrinTalks)
+        {
+            window->Tap();
+            window->Tap();
+            support::StepSeconds(1.5f);
+        }
+    }
+
+    void Close()
+    {
+        playing.Stop();
+        DestroyImmediate(window->OwnerRef());
+        window = nullptr;
+    }
+
     std::string Shown() const { return window->text->text; }
     std::optional<std::size_t> Visible() const { return window->text->visibleCharacters; }
     bool Typing() const { return Visible().has_value(); }
@@ -305,16 +339,8 @@ TEST_F(DialogWindow, TheSplitPictureKeepsOffTheFacesOfTheSpeakersOnBothSides)
     for (const char* screen : {"size 1024 768", "size 1280 720"})
     {
         ASSERT_TRUE(script.Run(std::string(screen) + "\nwait 2")) << script.error();
-        auto dialog = std::make_shared<Dialog>(*LinesOfThePlayer({"Master Orrin! Your letter said the light was fading."}));
-        dialog->rightCharactersPriority = {"Orrin"};
-        game::Say answer;
-        answer.characterIndex = 1;
-        answer.textTag = "It is, my dear. Look at the manor.";
-        dialog->says.push_back(answer);
-        dialog->backgroundName = "split_manor";
-        window = Instantiate(Assets::Find<SceneObject>("firstrun_ui/CharacterDialog"))->GetComponent<CharacterDialog>();
-        window->Init(dialog);
-        playing = window->StartCoroutine(window->Say());
+        OpenWithOrrin("Master Orrin! Your letter said the light was fading.", "It is, my dear. Look at the manor.",
+                      "split_manor");
         const Vec2 canvas = window->parent->GetComponent<RectTransform>()->size();
         const auto picture = window->background->GetComponent<RectTransform>();
         const auto avatars = window->Owner().GetComponentsInChildren<AvatarController>();
@@ -322,13 +348,7 @@ TEST_F(DialogWindow, TheSplitPictureKeepsOffTheFacesOfTheSpeakersOnBothSides)
         // Through the first line, and again once Orrin, on the right, has the word.
         for (const bool orrinTalks : {false, true})
         {
-            support::StepSeconds(1.5f);
-            if (orrinTalks)
-            {
-                window->Tap();
-                window->Tap();
-                support::StepSeconds(1.5f);
-            }
+            StepInto(orrinTalks);
             const auto [low, high] = OnCanvas(*window, *picture);
             for (const auto& avatar : avatars)
             {
@@ -342,9 +362,7 @@ TEST_F(DialogWindow, TheSplitPictureKeepsOffTheFacesOfTheSpeakersOnBothSides)
             }
             EXPECT_GT(high.x - low.x, canvas.x / 4) << screen << ": still large between them";
         }
-        playing.Stop();
-        DestroyImmediate(window->OwnerRef());
-        window = nullptr;
+        Close();
     }
 }
 
@@ -354,26 +372,12 @@ TEST_F(DialogWindow, TheNamePlatesPointHangsUnderItOverTheFaceOfItsSpeaker)
     for (const char* screen : {"size 1024 768", "size 1280 720"})
     {
         ASSERT_TRUE(script.Run(std::string(screen) + "\nwait 2")) << script.error();
-        auto dialog = std::make_shared<Dialog>(*LinesOfThePlayer({"Master Orrin!"}));
-        dialog->rightCharactersPriority = {"Orrin"};
-        game::Say answer;
-        answer.characterIndex = 1;
-        answer.textTag = "My dear.";
-        dialog->says.push_back(answer);
-        window = Instantiate(Assets::Find<SceneObject>("firstrun_ui/CharacterDialog"))->GetComponent<CharacterDialog>();
-        window->Init(dialog);
-        playing = window->StartCoroutine(window->Say());
+        OpenWithOrrin("Master Orrin!", "My dear.");
         const auto avatars = window->Owner().GetComponentsInChildren<AvatarController>();
         ASSERT_EQ(avatars.size(), 2u) << screen;
         for (const bool orrinTalks : {false, true})
         {
-            support::StepSeconds(1.5f);
-            if (orrinTalks)
-            {
-                window->Tap();
-                window->Tap();
-                support::StepSeconds(1.5f);
-            }
+            StepInto(orrinTalks);
             const auto [plateLow, plateHigh] = OnCanvas(*window, *window->rectNickName);
             const auto [pointLow, pointHigh] = OnCanvas(*window, *window->rectTarget);
             // The plate's drawn body ends a little above the foot of its rectangle.
@@ -388,9 +392,7 @@ TEST_F(DialogWindow, TheNamePlatesPointHangsUnderItOverTheFaceOfItsSpeaker)
                     EXPECT_LT(std::abs(point - face), (frameHigh.x - frameLow.x) / 4) << screen << ": over the speaker";
                 }
         }
-        playing.Stop();
-        DestroyImmediate(window->OwnerRef());
-        window = nullptr;
+        Close();
     }
 }
 
