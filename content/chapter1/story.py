@@ -24,25 +24,34 @@ STEP_X, STEP_Y = 1.28, 0.64
 # A scene's music is as loud as the map's music, whose source it plays on
 # (content/resources/Common/Prefabs/Sound.template.json).
 MUSIC_VOLUME = 0.5
-# The stages that play as scenes of their own carry a piece (content/sounds/music) in place of the map's music: one of
-# feeling, a comic one, or a hushed one for the mysteries. It plays from the scene's start, fading in and out over
+# The stages that play as scenes of their own carry a piece (content/sounds/music) in place of the map's music: a tender
+# one for feeling, a comic one, a hushed one for the mysteries, a bustling one for work and mishaps, a light one for
+# wonder, and a brisk one for the rival and for those in a hurry. It plays from the scene's start, fading in and out over
 # SCENE_MUSIC_FADE seconds, loops while the scene waits for its reader, and ends where the scene's own piece begins (the
 # chapters' last stages end on theirs). Only scenes written to last SCENE_MUSIC_SHORTEST seconds or more have one, which
 # their lines make some twenty seconds and more in play: a piece that came for a few seconds and went would be worse than
 # the map's music going on. Task openings, purchase scenes and the manor's own scenes are short and keep the map's.
+# A piece starts from its first bar, so two stages that a player may play one after the other within a day never share
+# one, and none plays under more than SCENE_MUSIC_MOST stages (the script refuses a table that breaks either).
 TENDER, COMIC, HUSHED = "story_tender_music", "story_comic_music", "story_hush_music"
+BUSTLE, WONDER, BRISK = "story_bustle_music", "story_wonder_music", "story_brisk_music"
 SCENE_MUSIC = {
-    "S101_0": TENDER, "S102_0": COMIC, "S102_1": COMIC, "S103_0": TENDER, "S103_1": COMIC, "S104_0": TENDER,
-    "S105_0": TENDER, "S106_0": COMIC, "S107_0": COMIC, "S107_1": COMIC, "S108_0": COMIC, "S108_1": TENDER,
-    "S109_0": COMIC, "S109_1": COMIC, "S110_0": TENDER, "S111_0": COMIC, "S112_0": HUSHED, "S112_1": TENDER,
-    "S113_0": COMIC, "S114_0": HUSHED,
-    "S201_0": COMIC, "S201_1": TENDER, "S202_0": COMIC, "S202_1": COMIC, "S203_0": COMIC, "S203_1": COMIC, "S204_0": HUSHED,
-    "S205_0": COMIC, "S206_0": TENDER, "S207_0": COMIC, "S207_1": COMIC, "S207_2": TENDER, "S208_0": COMIC,
-    "S208_1": TENDER, "S209_0": COMIC, "S209_1": COMIC, "S210_0": TENDER, "S210_1": COMIC, "S211_0": HUSHED,
-    "S212_0": COMIC, "S212_1": COMIC, "S212_2": COMIC, "S213_0": HUSHED, "S213_1": COMIC, "S213_2": HUSHED,
-    "S214_0": TENDER, "S214_1": TENDER, "S215_0": TENDER, "S215_1": COMIC, "S215_2": HUSHED, "S216_0": HUSHED, "S216_1": HUSHED,
-    "S217_0": COMIC, "S217_1": TENDER, "S217_2": TENDER,
+    "S101_0": TENDER, "S102_0": BUSTLE, "S102_1": COMIC, "S103_0": WONDER, "S103_1": TENDER, "S104_0": HUSHED,
+    "S105_0": TENDER,
+    "S106_0": COMIC, "S107_0": WONDER, "S107_1": COMIC, "S108_0": BUSTLE, "S108_1": TENDER, "S109_0": BUSTLE,
+    "S109_1": COMIC, "S110_0": TENDER,
+    "S111_0": BUSTLE, "S112_0": BRISK, "S112_1": WONDER, "S113_0": COMIC, "S114_0": HUSHED,
+    "S201_0": WONDER, "S201_1": BRISK, "S202_0": COMIC, "S202_1": BUSTLE, "S203_0": TENDER, "S203_1": WONDER,
+    "S204_0": HUSHED,
+    "S205_0": COMIC, "S206_0": HUSHED, "S207_0": BRISK, "S207_1": BUSTLE, "S207_2": COMIC, "S208_0": TENDER,
+    "S208_1": WONDER,
+    "S209_0": HUSHED, "S209_1": WONDER, "S210_0": BUSTLE, "S210_1": COMIC, "S211_0": HUSHED, "S212_0": BUSTLE,
+    "S212_1": TENDER, "S212_2": WONDER,
+    "S213_0": TENDER, "S213_1": COMIC, "S213_2": HUSHED, "S214_0": WONDER, "S214_1": BUSTLE, "S215_0": TENDER,
+    "S215_1": COMIC, "S215_2": BRISK, "S216_0": HUSHED, "S216_1": TENDER, "S217_0": COMIC, "S217_1": TENDER,
+    "S217_2": WONDER,
 }
+SCENE_MUSIC_MOST = 12
 SCENE_MUSIC_SHORTEST = 16.0
 SCENE_MUSIC_FADE = 1.5
 # The table of area names that tasks and walks store by index.
@@ -1574,7 +1583,40 @@ def main():
     covered = cards_over_faces()
     if covered:
         raise SystemExit("a card covers a face: %s (give them other cells)" % "; ".join(covered))
+    repeated = music_played_twice_in_a_row(chapters)
+    if repeated:
+        raise SystemExit("a piece starts again from its first bar: %s (give one of them another in SCENE_MUSIC)" %
+                         "; ".join(repeated))
     finish(chapters, texts)
+
+
+def music_played_twice_in_a_row(chapters):
+    """The pairs of stages that a player may play one after the other within a day under the same piece, and the pieces
+    under more than SCENE_MUSIC_MOST stages. A task's stages follow one another; the last stage of a task may be followed
+    by the first of a task after it, and two tasks that neither waits on may be played turn about, so that any stage of
+    the one may follow any stage of the other."""
+    found = []
+    for chapter in chapters:
+        for day in chapter.days:
+            stages = {key: [stage["cutscenePrefab"].split("/")[-1] for stage in node["stages"]]
+                      for key, node in day["tasks"].items()}
+            after = {key: set() for key in stages}
+            for a, b in day["links"]:
+                after[a].add(b)
+            for _ in stages:
+                for key in stages:
+                    after[key] |= set().union(*(after[later] for later in after[key]))
+            pairs = [pair for names in stages.values() for pair in zip(names, names[1:])]
+            pairs += [(stages[a][-1], stages[b][0]) for a, b in day["links"]]
+            pairs += [(one, other) for a in stages for b in stages if a < b and b not in after[a] and a not in after[b]
+                      for one in stages[a] for other in stages[b]]
+            found += ["%s and %s under %s" % (one, other, SCENE_MUSIC[one]) for one, other in pairs
+                      if one in SCENE_MUSIC and SCENE_MUSIC[one] == SCENE_MUSIC.get(other)]
+    for piece in sorted(set(SCENE_MUSIC.values())):
+        under = sum(piece == other for other in SCENE_MUSIC.values())
+        if under > SCENE_MUSIC_MOST:
+            found.append("%s under %d stages" % (piece, under))
+    return found
 
 
 def write_story():

@@ -156,7 +156,7 @@ TEST(SceneMusic, AStagesPieceHandsTheMusicBackToTheMap)
         std::string piece;
         bool musicOn;
     };
-    for (const auto& [mission, piece, musicOn] : {Case{106, "story_comic_music", true}, Case{111, "story_comic_music", false}})
+    for (const auto& [mission, piece, musicOn] : {Case{106, "story_comic_music", true}, Case{111, "story_bustle_music", false}})
     {
         SCOPED_TRACE(piece + (musicOn ? ", music on" : ", music off"));
         playtest::Script script;
