@@ -2050,21 +2050,30 @@ def write(chapter, story):
         ])
         courtyard = "05_pond"
         centre = story.world(courtyard, (-4, -4))
-        # The view stays on the courtyard while the chapter's music plays out, until the scene glides back. Once the
-        # fog has gone, the dry fountain that the next day wakes stirs in its sleep: it gurgles and throws up a spark
-        # of its old magic, twice, and settles again.
-        s.camera(centre, story.WIDE_ZOOM, 10.8, blend_in=1.2, blend_out=1.0)
+        # The view goes to the courtyard as the chapter's music rises. Once the fog has gone, the dry fountain that the
+        # next day wakes stirs in its sleep: it gurgles and throws up a spark of its old magic, twice, and settles
+        # again. The view comes back to the door as the music plays out, where Tilly has seen it, and Orrin knows why.
+        s.camera(centre, story.WIDE_ZOOM, 7.6, blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(courtyard, centre)
         s.sound("fog_dispel", 2.5, 0.9)
         s.music("chapter_end_music", 8.9)
-        s.wait(3.0)
-        for seconds in (1.6, 1.2):
+        s.wait(2.6)
+        for seconds, then in ((1.6, 2.2), (1.2, 1.8)):
             s.sound("object_boiler_simmer", 1.6, 0.8)
             s.glow("courtyard_fountain", colour="#bfe6ff", seconds=2.0)
             s.burst("courtyard_fountain", seconds=seconds, at=s.time + 0.4)
-            s.wait(2.4)
-        s.wait(1.1)
+            s.wait(then)
+        s.wait(0.2)
+        s.face("Tilly", centre)
+        say(s, "Tilly", "Surprise", T("The fountain sparkled! All by itself!", "Фонтан заискрился! Сам по себе!",
+                                      "Der Brunnen hat gefunkelt! Ganz von allein!", "¡La fuente ha echado chispas! ¡Ella sola!",
+                                      "La fontaine a scintillé ! Toute seule !"))
+        say(s, "Orrin", "Joy", T("It remembers, Tilly. Tomorrow we'll help it remember the rest.",
+                                 "Он помнит, Тилли. А завтра мы поможем ему вспомнить остальное.",
+                                 "Er erinnert sich, Tilly. Morgen helfen wir ihm, sich an den Rest zu erinnern.",
+                                 "Se acuerda, Tilly. Mañana la ayudaremos a recordar lo demás.",
+                                 "Elle se souvient, Tilly. Demain, nous l'aiderons à se rappeler le reste."))
 
     chapter.task(day3, "Door", 114, garden, "01_area/facade_door_v1_icon", [
         (T("Open the front door", "Открыть парадную дверь", "Die Haustür öffnen", "Abrir la puerta principal",

@@ -79,9 +79,13 @@ def day_scene(chapter, story, name, area, cell, tag, title, places=None):
     return s, places, (middle, min(close, story.CLOSE_ZOOM + 12))
 
 
-def opens(story, area, cell, words=None, then=None, then_at=None):
+def opens(story, area, cell, words=None, then=None, then_at=None, back=None):
     """The end of a stage that opens the next area: the camera goes there and the fog parts. words: a bubble before,
-    then: one said there once the fog has gone, by one standing at the cell then_at, whom the view comes closer on."""
+    then: one said there once the fog has gone, by one standing at the cell then_at, whom the view comes closer on;
+    back: one said by one of the people where they stand, once the view has come back to them."""
+    if then and back:
+        raise SystemExit("an opening has its last words either where the fog parts or back with its people")
+
     def write(s):
         if words:
             who, emoji, texts = words
@@ -104,6 +108,8 @@ def opens(story, area, cell, words=None, then=None, then_at=None):
                 s.camera(story.world(area, then_at), story.CLOSE_ZOOM, blend_in=1.0, blend_out=1.0)
             s.bubble(who, emoji, texts, seconds=2.8)
             s.wait(2.8 + plot1.LAST_WORDS_CLEAR)
+        if back:
+            plot1.say(s, *back)
     return write
 
 
@@ -1269,7 +1275,13 @@ def write(chapter, story):
             "Оранжереи — они такие, Рен. Слышишь? Просыпается холл.",
             "Gewächshäuser machen so etwas, Wren. Horch: Die Halle erwacht.",
             "Los invernaderos son así, Wren. Escucha: el vestíbulo despierta.",
-            "Les serres font ça, Wren. Écoute : le hall se réveille.")))(s)
+            "Les serres font ça, Wren. Écoute : le hall se réveille.")),
+            # Wren, back in the greenhouse, knows who will be first into the hall with a duster.
+            back=("Wren", "Joy", T("The hall is awake! Bertram will be dusting it by suppertime.",
+                                   "Холл проснулся! К ужину Бертрам уже будет вытирать там пыль.",
+                                   "Die Halle ist wach! Bis zum Abendessen staubt Bertram sie schon ab.",
+                                   "¡El vestíbulo ha despertado! Para la cena, Bertram ya le estará quitando el polvo.",
+                                   "Le hall est réveillé ! D'ici le dîner, Bertram y passera déjà le plumeau.")))(s)
 
     chapter.task(day5, "Plant", 208, glass, "06_laboratory/greenhouse_plant_v1_icon", [
         (T("Hear Wren's wish", "Выслушать желание Рен", "Wrens Wunsch anhören", "Escuchar el deseo de Wren",
@@ -1648,8 +1660,13 @@ def write(chapter, story):
         s.face("Bertram", story.world(hall, (-3, -3)))
         say(s, "Bertram", "Sad", T("Guests... Why, so you are, miss.", "Гости... А ведь и правда, барышня.", "Gäste... Das sind Sie ja, Fräulein.",
                                    "Invitados... Pues es verdad, señorita.", "Des invités... Mais c'est vrai, mademoiselle."))
-        # The library behind the hall opens on his words: the fog parting on Orrin's books says the rest.
-        opens(story, library, (-3, -3))(s)
+        # The library behind the hall opens on his words: the fog parts on Orrin's books, and Bertram sees only the dust.
+        opens(story, library, (-3, -3), back=("Bertram", "Joy", T(
+            "The library, madam. Eleven years of dust. I can hardly wait.",
+            "Библиотека, сударыня. Одиннадцать лет пыли. Не терпится приступить.",
+            "Die Bibliothek, gnädige Frau. Elf Jahre Staub. Ich kann es kaum erwarten.",
+            "La biblioteca, señora. Once años de polvo. Estoy deseando empezar.",
+            "La bibliothèque, madame. Onze ans de poussière. J'ai hâte de m'y mettre.")))(s)
 
     def top_shelf(s):
         # Bertram, who dusts everything, asks the hero to try the one shelf he cannot reach; the stage goes on in a level.
@@ -2309,7 +2326,13 @@ def write(chapter, story):
         s.idle("library_shelf_east", "StandAside")
         opens(story, secret, (-2, -2), ("Glimmer", "Joy", T(
             "Here! Here! This way!", "Сюда! Сюда! Вот здесь!", "Hier! Hier! Hier entlang!", "¡Aquí! ¡Aquí! ¡Por aquí!",
-            "Ici ! Ici ! Par ici !")))(s)
+            "Ici ! Ici ! Par ici !")),
+            # Tilly, who knocked on every shelf for it, has found her secret one.
+            back=("Tilly", "Surprise", T("A real secret room! I knew one of you was the secret one!",
+                                         "Настоящая секретная комната! Я знала, что кто-то из вас секретный!",
+                                         "Ein echtes Geheimzimmer! Ich wusste doch, dass eins von euch das geheime ist!",
+                                         "¡Una habitación secreta de verdad! ¡Sabía que una de vosotras era la secreta!",
+                                         "Une vraie pièce secrète ! Je savais bien que l'une de vous était la secrète !")))(s)
 
     def orrin_remembers(s):
         # In the candlelight it all comes back to Orrin, and the hero gives him back his own words.
@@ -2596,8 +2619,12 @@ def write(chapter, story):
         # them, not on the party standing about.
         home = 3.0
         s.music("chapter_end_music", 8.9, at=s.time + 2.1)
+        # Every window in the valley glows, as Orrin said: each part of the manor that the view goes to lights up as
+        # it comes.
         for area, cell in ((hall, (-3, -3)), ("01_Area", (-4, -4))):
             s.camera(story.world(area, cell), story.WIDE_ZOOM, 3.0, blend_in=1.0, blend_out=1.0)
+            s.brightness(area, 1.25, 3.0)
+            s.sound("house_windows_light", 3.0, 0.7, at=s.time + 0.4)
             s.wait(3.0)
         # The view holds on them to the scene's end, and glides back to the map the moment her words have gone.
         s.camera(finale_view, finale_zoom, blend_in=1.0, blend_out=1.0)

@@ -153,6 +153,14 @@ def ui_task_complete():
     return (hiss(0.1, 2200, 3800, peak=0.5) * 0.3 + run(VIBRAPHONE, "C5 G5 C6", 0.09).at(0.05)).room()
 
 
+@clip(SOFT)
+def house_windows_light():
+    """A whole part of the manor lights up at once, window after window: warm bells climb through C major over a breath
+    of air, the strings hold the chord, and a shimmer settles over it all."""
+    return (run(CELESTA, "C5 E5 G5 C6 E6 G6", 0.2, 0.9) * 0.6 + hiss(1.6, 300, 1400, peak=0.5, width=0.5) * 0.25
+            + chord(STRINGS, "C4 G4 E5", 2.0).at(0.1) * 0.3 + sparkle(10, 1.2).at(0.9) * 0.12).room(0.4, 1.6)
+
+
 # The figures' own loops last as long as these, and what rings on past the end is laid over the beginning.
 BOILER_SECONDS = 4.0
 BREEZE_SECONDS = 4.8
