@@ -2056,7 +2056,6 @@ def write(chapter, story):
         s.camera(centre, story.WIDE_ZOOM, 7.6, blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(courtyard, centre)
-        s.sound("fog_dispel", 2.5, 0.9)
         s.music("chapter_end_music", 8.9)
         s.wait(2.6)
         for seconds, then in ((1.6, 2.2), (1.2, 1.8)):

@@ -612,7 +612,8 @@ class Scene:
                                           "blendOut": seconds / 3, "brightness": value})
 
     def open_area(self, area, centre):
-        """The area opens: its fog parts in a circle from the centre and its dimness lifts to full light with it."""
+        """The area opens: its fog parts in a circle from the centre, with the sound of it that the map plays, and its
+        dimness lifts to full light with it."""
         self.activate.append(area)
         self.clip(area, "Fog", {"start": self.time, "end": self.time + 3.0, "circle": True, "center": centre,
                                 "circleSpeed": 1, "withDarkness": True})

@@ -99,7 +99,6 @@ def opens(story, area, cell, words=None, then=None, then_at=None, back=None):
         s.camera(centre, view, 4.6 + (1.2 if then_at else 3.0 if then else 0.0), blend_in=1.2, blend_out=1.0)
         s.wait(1.0)
         s.open_area(area, centre)
-        s.sound("fog_dispel", 2.5, 0.9)
         s.wait(3.8)
         if then:
             who, emoji, texts = then

@@ -230,3 +230,25 @@ TEST(SceneMusic, AChaptersEndPlaysItsPieceAndThenTheMapsMusic)
         EXPECT_NEAR(sound->music->volume(), sound->musicVolume, 0.01f);
     }
 }
+
+/// An area's fog parting is heard once, at the moment it parts: the stage that opens the secret room plays the sound of
+/// it, and no second copy of the same sound doubles it.
+TEST(SceneMusic, AnAreasFogPartsWithOneSoundOfIt)
+{
+    playtest::Script script;
+    RewindToMission(script, 216);
+    if (HasFatalFailure())
+        return;
+    int mostAtOnce = 0;
+    int framesHeard = 0;
+    const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
+        int playing = 0;
+        for (const auto& source : engine::FindComponents<engine::AudioSource>(true))
+            playing += source->CopiesPlaying("fog_dispel");
+        mostAtOnce = std::max(mostAtOnce, playing);
+        framesHeard += playing > 0;
+    });
+    ASSERT_TRUE(script.Run("wait 30\nclosewindows\ntask 216\nplaythrough Ada\nwait 60")) << script.error();
+    EXPECT_GT(framesHeard, engine::Time::stepsPerSecond) << "the fog parts in silence";
+    EXPECT_EQ(mostAtOnce, 1) << "the fog's sound plays twice over itself";
+}

@@ -111,6 +111,12 @@ bool AudioSource::isPlaying() const
     return !std::ranges::all_of(playing, &Playing::paused);
 }
 
+int AudioSource::CopiesPlaying(std::string_view name) const
+{
+    return static_cast<int>(std::ranges::count_if(
+        playing, [name](const Playing& sound) { return !sound.paused && sound.clip && sound.clip->name == name; }));
+}
+
 void AudioSource::SetVolume(float value)
 {
     risePerSecond = 0.0f;

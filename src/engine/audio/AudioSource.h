@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
+#include <string_view>
+
 namespace engine
 {
 /// Plays its own clip, once or in a loop, and any number of one-shots on top of it. Disabling it silences all of them.
@@ -29,6 +31,8 @@ public:
     void Pause() { SetPaused(true); }
     void UnPause() { SetPaused(false); }
     bool isPlaying() const;
+    /// How many of the sounds it plays, its clip and its one-shots, are copies of the clip of that name.
+    int CopiesPlaying(std::string_view name) const;
 
     float volume() const { return loudness; }
     /// Ends a rise.
