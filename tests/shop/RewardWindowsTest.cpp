@@ -1,4 +1,6 @@
 #include "boot/start/GameConfig.h"
+#include "engine/render/text/TextLayout.h"
+#include "engine/ui/Text.h"
 #include "events/TransitEventManager.h"
 #include "playtest/script/Script.h"
 #include "server/ServerDataManager.h"
@@ -70,6 +72,20 @@ TEST_F(RewardWindows, ALetterPaysItsRewardsAsItClosesAndOnlyThenIsAcknowledged)
             EXPECT_EQ(sent[0].payload, (std::vector<std::uint8_t>{42, 0, 0, 0}));
         }
         EXPECT_NE(printed.str().find(id.empty() ? "systemLetter_" : "systemLetter_42"), std::string::npos);
+    }
+}
+
+TEST_F(RewardWindows, ALettersHeadingKeepsToOneLineUnderItsRibbonInEveryLanguage)
+{
+    // The German heading is the longest: wrapped, its first line ran into the ribbon and its second into the text.
+    for (const char* language : {"en", "ru", "de", "es", "fr"})
+    {
+        SCOPED_TRACE(language);
+        Play(std::string("language ") + language + "\nletter\nwait 60");
+        const auto heading = script.Find("Sheet/Heading")->GetComponent<Text>();
+        EXPECT_FALSE(heading->text.empty());
+        EXPECT_EQ(heading->layout().lineCount(), 1);
+        Play("tap Bottom/Button\nwait 180");
     }
 }
 
