@@ -15,6 +15,7 @@
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
 
+#include <map>
 #include <sstream>
 
 namespace game
@@ -87,6 +88,20 @@ TEST_F(RewardWindows, ALettersHeadingKeepsToOneLineUnderItsRibbonInEveryLanguage
         EXPECT_EQ(heading->layout().lineCount(), 1);
         Play("tap Bottom/Button\nwait 180");
     }
+}
+
+TEST_F(RewardWindows, TheWelcomeBackWordsAreShrunkInNoLanguageFarBelowTheEnglish)
+{
+    // Its two lines fit the longest translation by its size alone: the German one was drawn at three fifths of it.
+    std::map<std::string, float> sizes;
+    for (const char* language : {"en", "ru", "de", "es", "fr"})
+    {
+        Play(std::string("language ") + language + "\nwelcomeback\nwait 120");
+        sizes[language] = script.Find("View/Info")->GetComponent<Text>()->layout().fontSize();
+        Play("click 640 360\nwait 240");
+    }
+    for (const auto& [language, size] : sizes)
+        EXPECT_GE(size, sizes["en"] * 0.8f) << language;
 }
 
 TEST_F(RewardWindows, ALetterReadBeforeIsNotQueuedAgainButTheServerIsToldAgain)
