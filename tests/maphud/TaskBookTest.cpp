@@ -278,6 +278,26 @@ TEST_F(TaskBook, TheBookRefusesToCloseWhileItRisesAndLeavesTheHudToTheStory)
     LocationMapController::SetBlockInterface(BlockInterface::Free);
 }
 
+TEST_F(TaskBook, ItsRibbonLiesAcrossTheTopOfItsFrameOnBothScreens)
+{
+    const auto spanOf = [](const SceneObject& object) {
+        const auto corners = object.GetComponent<RectTransform>()->GetWorldCorners();
+        return std::pair(std::min(corners[0].y, corners[2].y), std::max(corners[0].y, corners[2].y));
+    };
+    for (const char* screen : {"size 1280 720", "size 1024 768"})
+    {
+        SCOPED_TRACE(screen);
+        Play(std::string(screen) + "\nbook\nwait 60");
+        const auto [panelLow, panelHigh] = spanOf(*script.Find("Book/Insets"));
+        const auto [ribbonLow, ribbonHigh] = spanOf(*script.Find("Insets/Head"));
+        const float frameTop = ribbonHigh > panelHigh ? panelHigh : panelLow;
+        // Its middle near the frame's edge: the ribbon lies across it, as on every window, rather than above it.
+        EXPECT_LT(std::abs((ribbonLow + ribbonHigh) / 2 - frameTop), (ribbonHigh - ribbonLow) / 4);
+        Play("key Escape\nwait 90");
+        ASSERT_FALSE(Book());
+    }
+}
+
 TEST_F(TaskBook, ALoneCardStandsInTheMiddleOfItsPageAndADragLetsItComeBackThere)
 {
     const auto middle = [](const RectTransform& rect) {

@@ -1,4 +1,6 @@
 #include "boot/start/GameConfig.h"
+#include "engine/render/text/TextLayout.h"
+#include "engine/ui/Text.h"
 #include "events/TransitEventManager.h"
 #include "playtest/script/Script.h"
 #include "server/ServerDataManager.h"
@@ -13,6 +15,7 @@
 #include "support/Support.h"
 #include "ui/system/WindowManager.h"
 
+#include <map>
 #include <sstream>
 
 namespace game
@@ -71,6 +74,34 @@ TEST_F(RewardWindows, ALetterPaysItsRewardsAsItClosesAndOnlyThenIsAcknowledged)
         }
         EXPECT_NE(printed.str().find(id.empty() ? "systemLetter_" : "systemLetter_42"), std::string::npos);
     }
+}
+
+TEST_F(RewardWindows, ALettersHeadingKeepsToOneLineUnderItsRibbonInEveryLanguage)
+{
+    // The German heading is the longest: wrapped, its first line ran into the ribbon and its second into the text.
+    for (const char* language : {"en", "ru", "de", "es", "fr"})
+    {
+        SCOPED_TRACE(language);
+        Play(std::string("language ") + language + "\nletter\nwait 60");
+        const auto heading = script.Find("Sheet/Heading")->GetComponent<Text>();
+        EXPECT_FALSE(heading->text.empty());
+        EXPECT_EQ(heading->layout().lineCount(), 1);
+        Play("tap Bottom/Button\nwait 180");
+    }
+}
+
+TEST_F(RewardWindows, TheWelcomeBackWordsAreShrunkInNoLanguageFarBelowTheEnglish)
+{
+    // Its two lines fit the longest translation by its size alone: the German one was drawn at three fifths of it.
+    std::map<std::string, float> sizes;
+    for (const char* language : {"en", "ru", "de", "es", "fr"})
+    {
+        Play(std::string("language ") + language + "\nwelcomeback\nwait 120");
+        sizes[language] = script.Find("View/Info")->GetComponent<Text>()->layout().fontSize();
+        Play("click 640 360\nwait 240");
+    }
+    for (const auto& [language, size] : sizes)
+        EXPECT_GE(size, sizes["en"] * 0.8f) << language;
 }
 
 TEST_F(RewardWindows, ALetterReadBeforeIsNotQueuedAgainButTheServerIsToldAgain)

@@ -49,6 +49,7 @@ void EstimateGameViewController::Describe(Description<EstimateGameViewController
 {
     d.Inherit<ViewController>();
     d.Operation("Click", &EstimateGameViewController::Click);
+    d.Operation("Close", &EstimateGameViewController::Close);
 }
 
 void EstimateGameViewController::Click()

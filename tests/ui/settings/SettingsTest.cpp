@@ -108,16 +108,19 @@ TEST_F(SettingsWindow, ALanguageChosenThereSpeaksOnTheMapAtOnce)
 TEST_F(SettingsWindow, RatingCountsOnlyOnItsButtonAndIsThankedForWithNoStoreToOpen)
 {
     const std::string thanks = LocaleController::instance().GetLabel("rateGameThanks");
-    for (const bool onButton : {false, true})
+    // Its cross skips it as a tap beside it does.
+    for (const auto& [tap, rated] :
+         {std::pair("click 20 400", false), std::pair("tap Panel/Close", false), std::pair("tap Panel/Rate", true)})
     {
+        SCOPED_TRACE(tap);
         WindowManager::instance()->LaunchEstimateGameView();
         Play("wait 60");
         EXPECT_TRUE(WindowManager::instance()->IsOpened(false)) << "it stands open, as a window does";
-        Play(onButton ? "tap Panel/Rate\nwait 5" : "click 20 400\nwait 5");
+        Play(std::string(tap) + "\nwait 5");
         EXPECT_FALSE(FindObject("Panel/Rate"));
         EXPECT_FALSE(WindowManager::instance()->IsOpened(true));
-        EXPECT_EQ(GameState::GetGlobalVariable("EstimateGame"), onButton);
-        EXPECT_EQ(Toast() == thanks, onButton);
+        EXPECT_EQ(GameState::GetGlobalVariable("EstimateGame"), rated);
+        EXPECT_EQ(Toast() == thanks, rated);
     }
     EXPECT_EQ(Application::lastOpenedURL(), "") << "the build is in no store";
 }
