@@ -129,8 +129,30 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
                 ranges[r * batches + batch] = {first, static_cast<std::uint32_t>(indices.size()) - first};
             }
 
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point)), list.points().data(),
+    // Where the rectangles are put back from a copy, they are marked in the stencil by one drawing of their corners after
+    // the list's points: a clear of a part of the picture costs the driver as much as a drawing.
+    std::vector<DrawList::Point> corners;
+    const auto marksFirst = static_cast<std::uint32_t>(indices.size());
+    if (from)
+    {
+        const Vec2 toPicture = 2.0f / Vec2(size);
+        const auto pointsBefore = static_cast<std::uint32_t>(list.points().size());
+        for (const glm::ivec4& r : rectangles)
+        {
+            const auto first = pointsBefore + static_cast<std::uint32_t>(corners.size());
+            for (const Vec2& corner : {Vec2(r.x, r.y), Vec2(r.z, r.y), Vec2(r.z, r.w), Vec2(r.x, r.w)})
+                corners.push_back({.position = corner * toPicture - 1.0f});
+            for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+                indices.push_back(first + corner);
+        }
+    }
+    const auto pointBytes = static_cast<GLsizeiptr>(list.points().size() * sizeof(DrawList::Point));
+    glBufferData(GL_ARRAY_BUFFER, pointBytes + static_cast<GLsizeiptr>(corners.size() * sizeof(DrawList::Point)), nullptr,
                  GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, pointBytes, list.points().data());
+    if (!corners.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, pointBytes, static_cast<GLsizeiptr>(corners.size() * sizeof(DrawList::Point)),
+                        corners.data());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STREAM_DRAW);
 
@@ -162,19 +184,35 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
     glStencilMask(masksPutBack ? repaintTileBit : 0xff);
     glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    // The rectangles are marked in the stencil, for the batches drawn once over them all, by clearing them, to the ground
-    // too where nothing was put back.
+    // The rectangles are marked in the stencil, for the batches drawn once over them all: by the drawing of their corners
+    // where they were put back, else by clearing them to the ground.
     glEnable(GL_SCISSOR_TEST);
     glClearColor(now.ground.r, now.ground.g, now.ground.b, now.ground.a);
-    glClearStencil(static_cast<GLint>(repaintTileBit));
     glStencilMask(repaintTileBit);
-    for (const glm::ivec4& r : rectangles)
-    {
-        glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
-        glClear(from ? GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
-    glClearStencil(0);
     glEnable(GL_STENCIL_TEST);
+    if (from)
+    {
+        glScissor(reach.x, reach.y, std::max(reach.z - reach.x, 0), std::max(reach.w - reach.y, 0));
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, static_cast<GLint>(repaintTileBit), repaintTileBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        programs.Use(DrawList::Program::Copy, Vec4(0));
+        glBindTexture(GL_TEXTURE_2D, from->picture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size() - marksFirst), GL_UNSIGNED_INT,
+                       BufferOffset(marksFirst * sizeof(GLuint)));
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    else
+    {
+        glClearStencil(static_cast<GLint>(repaintTileBit));
+        for (const glm::ivec4& r : rectangles)
+        {
+            glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+            glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+        glClearStencil(0);
+    }
 
     // Batch by batch, and within each rectangle by rectangle: each pixel still sees the batches in their order, and the
     // driver keeps a batch's state over its rectangles, the scissor alone changing.
