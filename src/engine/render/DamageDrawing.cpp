@@ -172,17 +172,44 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
             glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, buffers, GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
     }
-    // The masks start afresh, as in a picture drawn whole (or as the copy holds them), and no mark of the rectangles is
-    // left from another picture where a batch is drawn once over them: within the box round them all, for outside it
-    // nothing reads the stencil.
+    // The masks start afresh, as in a picture drawn whole (or as the copy holds them, put back with its colours), and no
+    // mark of the rectangles is left from another picture where a batch is drawn once over them. Where the copy put the
+    // masks back, only the mark is cleared, in the rectangles of the last picture drawn in part that these do not cover:
+    // a clear of some bits alone costs the driver a drawing over every pixel, and the box round the rectangles is most of
+    // the picture where they lie apart (the fog's clouds over areas at either side). Otherwise within the box round them
+    // all, for outside it nothing reads the stencil.
     glm::ivec4 reach(size.x, size.y, 0, 0);
     for (const glm::ivec4& r : rectangles)
         reach = {std::min(reach.x, r.x), std::min(reach.y, r.y), std::max(reach.z, r.z), std::max(reach.w, r.w)};
     glEnable(GL_SCISSOR_TEST);
-    glScissor(reach.x, reach.y, std::max(reach.z - reach.x, 0), std::max(reach.w - reach.y, 0));
     glClearStencil(0);
-    glStencilMask(masksPutBack ? repaintTileBit : 0xff);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    if (masksPutBack)
+    {
+        glStencilMask(repaintTileBit);
+        const auto covered = [&rectangles](const glm::ivec4& marked) {
+            return std::ranges::any_of(rectangles, [&marked](const glm::ivec4& r) {
+                return r.x <= marked.x && r.y <= marked.y && r.z >= marked.z && r.w >= marked.w;
+            });
+        };
+        if (!tilesMarked)
+        {
+            glScissor(0, 0, size.x, size.y);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        else
+            for (const glm::ivec4& marked : *tilesMarked)
+                if (!covered(marked))
+                {
+                    glScissor(marked.x, marked.y, marked.z - marked.x, marked.w - marked.y);
+                    glClear(GL_STENCIL_BUFFER_BIT);
+                }
+    }
+    else
+    {
+        glScissor(reach.x, reach.y, std::max(reach.z - reach.x, 0), std::max(reach.w - reach.y, 0));
+        glStencilMask(0xff);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     glDisable(GL_SCISSOR_TEST);
     // The rectangles are marked in the stencil, for the batches drawn once over them all: by the drawing of their corners
     // where they were put back, else by clearing them to the ground.
@@ -213,6 +240,8 @@ void GlDevice::RepaintWithin(const DrawList& list, const Survey& now, std::size_
         }
         glClearStencil(0);
     }
+    // Where the stencil was cleared within the box round the rectangles alone, marks may be left outside it.
+    tilesMarked = masksPutBack ? std::optional(rectangles) : std::nullopt;
 
     // Batch by batch, and within each rectangle by rectangle: each pixel still sees the batches in their order, and the
     // driver keeps a batch's state over its rectangles, the scissor alone changing.

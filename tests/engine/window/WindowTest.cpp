@@ -1,6 +1,8 @@
 #include "engine/window/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Stage.h"
 #include "engine/window/MainLoop.h"
 #include "engine/window/StepPacer.h"
@@ -9,7 +11,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <sstream>
 
 namespace engine
 {
@@ -43,6 +47,36 @@ TEST(MainLoop, StepsOnAfterAQuitUntilItsHoldIsLetGo)
     const auto quitting = Application::OnQuit().Subscribe([&] { stepsAtQuit = steps; });
     RunMainLoop(window);
     EXPECT_EQ(stepsAtQuit, 20);
+}
+
+TEST(MainLoop, TellsTheFramesShownOnceASecondWhereTheEnvironmentNamesAFile)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const TemporaryDirectory folder;
+    const auto file = folder.path() / "frames-shown";
+    setenv("LUMENFOLD_FRAMES_SHOWN", file.c_str(), 1);
+    Window window("Test");
+    const auto started = std::chrono::steady_clock::now();
+    const std::uint64_t shownBefore = Screen::framesShown();
+    // Some seventy steps of real time: the second telling comes a second after the first.
+    int steps = 0;
+    const auto stepping = Loop::On(Loop::Stage::EndOfStep).Subscribe([&] {
+        if (++steps == 70)
+            Application::Quit();
+    });
+    RunMainLoop(window);
+    unsetenv("LUMENFOLD_FRAMES_SHOWN");
+    const auto told = Files::Read(file);
+    ASSERT_TRUE(told.has_value());
+    std::istringstream line(*told);
+    std::uint64_t frames = 0;
+    double seconds = 0;
+    ASSERT_TRUE(line >> frames >> seconds) << *told;
+    EXPECT_GE(frames, shownBefore);
+    EXPECT_LE(frames, Screen::framesShown());
+    const double startedAt = std::chrono::duration<double>(started.time_since_epoch()).count();
+    EXPECT_GE(seconds, startedAt + 1.0) << "told again a second on";
+    EXPECT_LE(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 TEST(WindowPlace, TheWindowOpensWhereItWasLeftWhileThatStillFitsAScreen)

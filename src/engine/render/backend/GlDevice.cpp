@@ -818,6 +818,7 @@ void GlDevice::Attach(unsigned name, Vec2i size)
     if (stencilSize != size)
     {
         stencilSize = size;
+        tilesMarked.reset();
         glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
     }
@@ -852,6 +853,8 @@ void GlDevice::Play(const DrawList& list, const Rect& viewport, unsigned lasting
             return;
         }
     }
+    // Drawn otherwise than in part, the picture leaves the stencil as its drawing did.
+    tilesMarked.reset();
     // The still part puts in the buffers what it draws with, the list's points and indices among them, and clears what
     // it does not put back.
     const StillPlan plan = keepsStill ? RestoreStill(list, viewport, ground) : StillPlan{};

@@ -254,6 +254,9 @@ private:
     /// none of them is.
     static glm::ivec4 MaskedWithin(const DrawList& list, const Survey& now, std::size_t mask, const glm::ivec4& rectangle);
     std::vector<glm::ivec4> repainted;
+    /// Where the bit of the tiles drawn again may still be set in the stencil: the rectangles of the last picture drawn in
+    /// part. None once anything else has drawn through the stencil or it was made anew: the bit may then be set anywhere.
+    std::optional<std::vector<glm::ivec4>> tilesMarked;
     std::uint64_t batchesAcross = 0;
     /// A kept picture, and a spare to move it into.
     struct KeptPicture
