@@ -1,9 +1,7 @@
 #include "Floor.h"
 #include "Alone.h"
 
-#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
-#include "engine/render/backend/GlDevice.h"
 #include "engine/scene/Loop.h"
 
 #include <GLES3/gl3.h>
@@ -13,9 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <ctime>
-#include <numeric>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -243,89 +240,6 @@ void Floor::DrawFrame()
     SDL_GL_MakeCurrent(previousWindow, previousContext);
 }
 
-namespace
-{
-/// The screens of pixels that each batch's triangles cover, one over another, each cut to its batch's clip.
-std::vector<double> ScreensOfEachBatch(const engine::DrawList& list)
-{
-    using engine::Vec2;
-    const auto area = [](const std::vector<Vec2>& polygon) {
-        double twice = 0.0;
-        for (std::size_t i = 0; i < polygon.size(); ++i)
-        {
-            const Vec2& a = polygon[i];
-            const Vec2& b = polygon[(i + 1) % polygon.size()];
-            twice += static_cast<double>(a.x * b.y - b.x * a.y);
-        }
-        return std::abs(twice) / 2.0;
-    };
-    std::vector<double> screens;
-    for (const engine::DrawList::Batch& batch : list.batches())
-    {
-        double covered = 0.0;
-        const engine::Vec4& clip = batch.state.clip;
-        for (std::uint32_t i = batch.firstIndex;
-             batch.state.action == engine::DrawList::Action::Draw && i + 2 < batch.firstIndex + batch.indexCount; i += 3)
-        {
-            std::vector<Vec2> polygon;
-            for (std::uint32_t corner = 0; corner < 3; ++corner)
-                polygon.push_back(list.points()[list.indices()[i + corner]].position);
-            // Left, bottom, right and top: the side of each edge that is kept.
-            for (int edge = 0; edge < 4 && !polygon.empty(); ++edge)
-            {
-                const int axis = edge % 2;
-                const float limit = clip[edge];
-                const bool keepsAbove = edge < 2;
-                const auto inside = [&](const Vec2& p) { return keepsAbove ? p[axis] >= limit : p[axis] <= limit; };
-                std::vector<Vec2> cut;
-                for (std::size_t k = 0; k < polygon.size(); ++k)
-                {
-                    const Vec2& a = polygon[k];
-                    const Vec2& b = polygon[(k + 1) % polygon.size()];
-                    if (inside(a))
-                        cut.push_back(a);
-                    if (inside(a) != inside(b))
-                        cut.push_back(a + (b - a) * ((limit - a[axis]) / (b[axis] - a[axis])));
-                }
-                polygon = std::move(cut);
-            }
-            if (polygon.size() >= 3)
-                covered += area(polygon);
-        }
-        // The picture spans 2 by 2 of these units.
-        screens.push_back(covered / 4.0);
-    }
-    return screens;
-}
-}
-
-double ScreensCovered(const engine::DrawList& list)
-{
-    const std::vector<double> screens = ScreensOfEachBatch(list);
-    return std::accumulate(screens.begin(), screens.end(), 0.0);
-}
-
-double ScreensBlended(const engine::DrawList& list)
-{
-    const std::vector<double> screens = ScreensOfEachBatch(list);
-    double blended = 0;
-    for (std::size_t batch = 0; batch < screens.size(); ++batch)
-        blended += engine::GlDevice::Blends(list.batches()[batch]) ? screens[batch] : 0.0;
-    return blended;
-}
-
-int FullScreenLayers(const engine::DrawList& list)
-{
-    // A picture of a quad, or two, that covers all the screen: a backdrop, a veil.
-    constexpr std::uint32_t mostIndices = 12;
-    constexpr double wholeScreen = 0.99;
-    const std::vector<double> screens = ScreensOfEachBatch(list);
-    int layers = 0;
-    for (std::size_t batch = 0; batch < screens.size(); ++batch)
-        layers += list.batches()[batch].indexCount <= mostIndices && screens[batch] >= wholeScreen ? 1 : 0;
-    return layers;
-}
-
 void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::function<void()>& frame, double budget,
                          const std::function<void()>& prepare)
 {
@@ -401,8 +315,13 @@ void MeasureAgainstFloor(benchmark::State& state, Figures& figures, const std::f
     const double floorProcessMs = median(floorProcessTimes);
     figures.Add("floor_process_ms", floorProcessMs);
     figures.Add("frame_process_ms", median(frameProcessTimes));
-    figures.Add("process_ratio_to_floor", floorProcessMs > 0.0 ? median(frameProcessTimes) / floorProcessMs : 0.0);
-    figures.Add("ratio_to_floor", floorMs > 0.0 ? frameMs / floorMs : 0.0, budget);
+    // A floor that took no time measured nothing, and a ratio to it is no figure. The processor's ratio has the budget of
+    // the wall clock's: a frame that costs the machine more than its share of the floor is over, however quick the
+    // drawing threads made it look, and so is one that the wall clock finds slow whatever it cost.
+    constexpr double notComputed = std::numeric_limits<double>::quiet_NaN();
+    figures.Add("process_ratio_to_floor", floorProcessMs > 0.0 ? median(frameProcessTimes) / floorProcessMs : notComputed,
+                budget);
+    figures.Add("ratio_to_floor", floorMs > 0.0 ? frameMs / floorMs : notComputed, budget);
 }
 
 void MeasureSceneAgainstFloor(benchmark::State& state, Figures& figures, double budget, const std::function<void()>& prepare)

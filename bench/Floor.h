@@ -4,11 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-namespace engine
-{
-class DrawList;
-}
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,14 +39,6 @@ private:
     struct Gl;
     std::unique_ptr<Gl> gl;
 };
-
-/// How many screens of pixels the recording's triangles cover, one over another: the overdraw of a frame drawn whole.
-double ScreensCovered(const engine::DrawList& list);
-/// How many of those screens are blended with what lies beneath, as the device draws the recording now: all but those of
-/// batches that cover wholly and read only opaque texels of their pictures' copies.
-double ScreensBlended(const engine::DrawList& list);
-/// How many layers of the recording each cover the whole screen by themselves: a quad or two of a backdrop or a veil.
-int FullScreenLayers(const engine::DrawList& list);
 
 /// Times `frame` and the floor by turns for each iteration, and adds to the figures their medians and "ratio_to_floor",
 /// the ratio of the two, with its budget. `prepare`, when given, runs untimed before each frame: it sets up what the frame

@@ -1,5 +1,6 @@
 #include "Alone.h"
 #include "Floor.h"
+#include "Overdraw.h"
 #include "ThreadClock.h"
 #include "board/cells/CellController.h"
 #include "board/field/BoardController.h"
@@ -332,7 +333,8 @@ void ReadOfALevelFile(benchmark::State& state)
 BENCHMARK(ReadOfALevelFile)->Unit(benchmark::kMillisecond);
 
 /// The draw calls of each level of the story at 1280x720, the most of which counts; the budget is 50. So for the overdraw
-/// of each drawn whole: the screens that its triangles cover, within 4.5, and the layers that cover all the screen, two.
+/// of each drawn whole: the screens that its triangles cover, within 4.5, of which 3.5 blended, and the layers that cover all
+/// the screen, two.
 /// The whole frame of a few levels at rest, from the first lessons to the last level, read back, is measured against the
 /// floor, an equal share of the frames each; its budget is 1.25.
 void FrameOfALevel(benchmark::State& state)
@@ -341,6 +343,8 @@ void FrameOfALevel(benchmark::State& state)
     Game game;
     engine::Screen::SetSize(bench::Floor::width, bench::Floor::height);
     constexpr double mostScreensCovered = 4.5;
+    // The backdrop is opaque and drawn without blending: what blends stays within the screens covered less that one.
+    constexpr double mostScreensBlended = mostScreensCovered - 1.0;
     /// A level's backdrop and the painted layer before it.
     constexpr int mostFullScreenLayers = 2;
     int drawCalls = 0;
@@ -368,7 +372,7 @@ void FrameOfALevel(benchmark::State& state)
     figures.Add("draw_calls", drawCalls, 50);
     figures.Add("levels_skipped", skipped, 0);
     figures.Add("screens_covered_most", covered, mostScreensCovered);
-    figures.Add("screens_blended_most", blended);
+    figures.Add("screens_blended_most", blended, mostScreensBlended);
     figures.Add("full_screen_layers_most", fullScreenLayers, mostFullScreenLayers);
     const std::vector<int> atRest = {1, 8, 20, 30, 45, StoryLevels()};
     const int framesEach = bench::framesMeasured / static_cast<int>(atRest.size());

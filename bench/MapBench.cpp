@@ -1,4 +1,5 @@
 #include "Floor.h"
+#include "Overdraw.h"
 #include "characters/model/CharacterScriptController.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Bitmap.h"
@@ -141,12 +142,15 @@ void Follow(std::vector<Walker>& walking)
 }
 
 /// The manor's frame, read back, against the floor; its budget is 1.5, and those of its overdraw drawn whole 5 screens
-/// covered and one layer over the whole screen, the backdrop. With `panning` the camera glides over the garden
-/// as a drag leaves it, so that nothing on the screen stands still.
+/// covered, of which 4 blended, and one layer over the whole screen, the dusk backdrop in its tiles (the ground's cells are
+/// no layer). With `panning` the camera glides over the garden as a drag leaves it, so that nothing on the screen stands
+/// still.
 void MeasureTheManor(benchmark::State& state, bool panning)
 {
     constexpr double budgetToFloor = 1.5;
     constexpr double mostScreensCovered = 5.0;
+    // The backdrop is opaque and drawn without blending: what blends stays within the screens covered less that one.
+    constexpr double mostScreensBlended = mostScreensCovered - 1.0;
     constexpr int mostFullScreenLayers = 1;
     /// A glide's pace, in units a frame, and how far it goes before it turns.
     constexpr float glide = 0.03f;
@@ -176,7 +180,7 @@ void MeasureTheManor(benchmark::State& state, bool panning)
         // The overdraw of the manor drawn whole: its backdrop, the ground and what stands on it.
         figures.Add("screens_covered", bench::ScreensCovered(list), mostScreensCovered);
         Screen::Capture();
-        figures.Add("screens_blended", bench::ScreensBlended(list));
+        figures.Add("screens_blended", bench::ScreensBlended(list), mostScreensBlended);
         figures.Add("full_screen_layers", bench::FullScreenLayers(list), mostFullScreenLayers);
         bench::MeasureAgainstFloor(
             state, figures,

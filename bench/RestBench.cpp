@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <malloc.h>
 #include <map>
 #include <sstream>
@@ -124,8 +125,9 @@ bench::Floor& TheFloor(double* ownMegabytes = nullptr)
 /// cores.
 double RatioPerFrame(double cores, double framesDrawnASecond, double floorCores)
 {
+    // A floor that took no processor measured nothing, and a ratio to it is no figure.
     if (floorCores <= 0)
-        return 0.0;
+        return std::numeric_limits<double>::quiet_NaN();
     if (framesDrawnASecond < 1)
         return cores / floorCores;
     return cores / framesDrawnASecond / (floorCores / stepsASecond);
@@ -256,9 +258,11 @@ void RestOfTheGame(benchmark::State& state)
     double floorHeld = 0;
     TheFloor(&floorHeld);
     figures.Add("floor_own_mb", floorHeld);
-    // Without a window a scene holds less than with one: the same budgets as the window's figures below.
+    // Without a window a scene holds its own records, sounds and scripts, no copies of pictures: 73, 69 and 73 MB when these
+    // budgets were set. Half as much again is no wandering of the heap but something new that a scene holds, or keeps of
+    // the one before.
     const std::pair<const char*, double> headless[] = {
-        {"title_without_window_mb", 250}, {"map_without_window_mb", 250}, {"level_without_window_mb", 300}};
+        {"title_without_window_mb", 110}, {"map_without_window_mb", 105}, {"level_without_window_mb", 110}};
     for (std::size_t scene = 0; scene < withoutAWindow.size() && scene < std::size(headless); ++scene)
         figures.Add(headless[scene].first, withoutAWindow[scene], headless[scene].second);
     // A child that failed or crashed leaves figures missing, and that fails the run.
@@ -325,7 +329,8 @@ void RestOfTheGame(benchmark::State& state)
         const double floorNear = (floorBefore + CoresOfTheFloor()) / 2;
         figures.Add(prefix + "cores", cores);
         figures.Add(prefix + "frames_drawn_a_second", drawn);
-        figures.Add(prefix + "cores_ratio_to_floor", floorNear > 0 ? cores / floorNear : 0.0);
+        figures.Add(prefix + "cores_ratio_to_floor",
+                    floorNear > 0 ? cores / floorNear : std::numeric_limits<double>::quiet_NaN());
         figures.Add(prefix + "ratio_to_floor", RatioPerFrame(cores, drawn, floorNear), budgetToFloor);
         return true;
     };
@@ -378,7 +383,12 @@ void RestOfTheGame(benchmark::State& state)
     // An ordinary level, no lesson in it, left alone: opened as the game opens a level, the manor put away behind it.
     if (!state.error_occurred())
         measure("level", [&] { run(fmt::format("level {}\n", ordinaryLevel).c_str()); }, 1.28, 300);
-    figures.Add("peak_rss_mb", Megabytes("VmHWM:"));
+    // The most the process held at any moment, without the floor's own as above. Between two scenes the one going and the
+    // one coming may both be held for a moment; beyond twice the most that one scene may hold (a level's 300 MB), a change
+    // of scenes holds more than both of them whole.
+    double floorHeldAtTheEnd = 0;
+    TheFloor(&floorHeldAtTheEnd);
+    figures.Add("peak_rss_mb", Megabytes("VmHWM:") - floorHeldAtTheEnd, 600);
 }
 BENCHMARK(RestOfTheGame)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,4 +1,5 @@
 #include "Floor.h"
+#include "Overdraw.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "playtest/script/Script.h"
@@ -18,12 +19,15 @@ namespace
 {
 
 /// The windows, each opened on a new game's manor or in a level as a player opens them. The budgets: the layers that
-/// cover all the screen are the backdrop of the world behind and the veil over it, two, and the screens covered one over
-/// another stay within 6.5: the manor's own 5, and one and a half for the veil, the window and what stands on it.
+/// cover all the screen are the backdrop of the world behind (the manor's dusk in its tiles, or a level's backdrop) and the
+/// veil over it, two; the screens covered one over another stay within 6.5: the manor's own 5, and one and a half for the
+/// veil, the window and what stands on it; and of those all but the opaque backdrop's screen may blend. The shop sells
+/// nothing for money, so `shop` opens the dialog that says no coins are for sale: the `shop_*` figures are that dialog's.
 void OverdrawBehindAWindow(benchmark::State& state)
 {
     constexpr int mostFullScreenLayers = 2;
     constexpr double mostScreensCovered = 6.5;
+    constexpr double mostScreensBlended = mostScreensCovered - 1.0;
     const struct
     {
         const char* name;
@@ -39,6 +43,7 @@ void OverdrawBehindAWindow(benchmark::State& state)
     bench::Figures figures(state);
     int fullScreenLayers = 0;
     double covered = 0.0;
+    double blended = 0.0;
     for ([[maybe_unused]] auto _ : state)
     {
         if (!script.Run(fmt::format("size {} {}", bench::Floor::width, bench::Floor::height)))
@@ -58,13 +63,16 @@ void OverdrawBehindAWindow(benchmark::State& state)
             const double screens = bench::ScreensCovered(list);
             figures.Add(std::string(name) + "_full_screen_layers", layers);
             figures.Add(std::string(name) + "_screens_covered", screens);
-            figures.Add(std::string(name) + "_screens_blended", bench::ScreensBlended(list));
+            const double screensBlended = bench::ScreensBlended(list);
+            figures.Add(std::string(name) + "_screens_blended", screensBlended);
             fullScreenLayers = std::max(fullScreenLayers, layers);
             covered = std::max(covered, screens);
+            blended = std::max(blended, screensBlended);
         }
     }
     figures.Add("full_screen_layers_most", fullScreenLayers, mostFullScreenLayers);
     figures.Add("screens_covered_most", covered, mostScreensCovered);
+    figures.Add("screens_blended_most", blended, mostScreensBlended);
 }
 BENCHMARK(OverdrawBehindAWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 

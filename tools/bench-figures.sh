@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # bench-figures.sh [BUILD_DIR]: the figures that say whether the game draws near the floor and rests when the player does,
-# in one run, each beside its budget: a level's frame and the manor's against the floor, the cores at rest on the title,
-# the manor and in a level (and their ratio to the floor drawing sixty frames of the same size), the memory with the
-# benchmarks' offscreen window and without one, the map's growth after more levels, and the same scenes in the game's real
-# window under Xvfb (tools/window-figures.sh). Each benchmark runs in a bench process of its own. Exits with 1 when a
-# figure is over its budget or a benchmark failed.
+# in one run, each beside its budget: a level's frame and the manor's against the floor, the longest step of a level's
+# first cascade, the cores at rest on the title, the manor and in a level (and their ratio to the floor drawing sixty
+# frames of the same size), the memory with the benchmarks' offscreen window and without one, the map's growth after more
+# levels, and the same scenes in the game's real window under Xvfb (tools/window-figures.sh). Each benchmark runs in a
+# bench process of its own. Exits with 1 when a figure is over its budget or a benchmark failed.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The benchmarks, and of each the figures shown: those with a budget, and those that the budgets are read beside.
-benchmarks=(FrameOfALevel FrameOfALevelDrawnWhole FrameOfTheManor RestOfTheGame)
+benchmarks=(FrameOfALevel FrameOfALevelDrawnWhole FrameOfTheManor FirstCascadeOfALevel RestOfTheGame)
 shown='ratio_to_floor|_ms$|cores$|rss_mb$|without_window_mb$|growth|frames_drawn_a_second$'
 
 failed=0
