@@ -55,8 +55,8 @@ private:
     std::vector<Rect> CellBounds() const;
     /// The highest a bubble of that outline over the board may reach: the screen's top, or the foot of a panel across it.
     float HintCeiling(const Rect& outline) const;
-    /// A lesson that opens on a bubble over the board lowers the board, as far as the screen has room below it, until
-    /// that bubble stands above its top row instead of hiding it; before the board shows.
+    /// A lesson that opens on a bubble over the board lowers the board, where the screen has room below it, until that
+    /// bubble stands above its top row instead of hiding it; before the board shows.
     void MakeRoomAboveBoard();
     void CreateAdditionalHighlight(const TutorialHighlightController& first, const TutorialHighlightController& second);
     void RemovePassedData();

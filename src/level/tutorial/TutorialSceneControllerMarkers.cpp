@@ -172,9 +172,9 @@ void TutorialSceneController::MakeRoomAboveBoard()
     const float wanted = outline.height - (HintCeiling(outline) - top);
     const float floor =
         Controllers::mainCamera->ViewportToWorldPoint({0.5f, 0.0f, 0.0f}).y + boardFrameBelow * Parametres::cellSizeUnits.y;
-    const float lower = std::min(wanted, bottom - floor);
-    if (lower > 0.0f)
-        boardManager->Lower(lower);
+    // Short of room for the whole of it the board keeps its place, and the bubble fits itself to the rows.
+    if (wanted > 0.0f && wanted <= bottom - floor)
+        boardManager->Lower(wanted);
 }
 
 void TutorialSceneController::FitHintToRows()
