@@ -14,6 +14,7 @@
 #include "state/GameState.h"
 #include "support/Support.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -419,4 +420,43 @@ TEST_F(DialogWindow, AThoughtCloudKeepsUnderTheTopBarBesideItsSpeaker)
     const auto [headLow, headHigh] = OnCanvas(*window, *avatar->rect);
     EXPECT_GT(high.y, headHigh.y - cloud->size().y * 2) << "beside the speaker's head still";
     EXPECT_LT(low.x, headHigh.x) << "over the speaker still";
+}
+
+TEST_F(DialogWindow, TheMapDimsBehindThePortraitsWhileTheWindowStandsOpenFadingInAndOutWithThem)
+{
+    OpenWithOrrin("Master Orrin! Your letter said", "The manor's light is the valley's light.");
+    const auto shade = window->shade;
+    ASSERT_TRUE(shade);
+    const float full = window->shadeColor.a;
+    EXPECT_GE(full, 0.25f) << "too light to hold the map back";
+    EXPECT_LE(full, 0.6f) << "so dark that the map no longer shows";
+    for (const auto& side : {window->leftAvatars, window->rightAvatars})
+        EXPECT_LT(shade->Owner().SiblingIndex(), side->SiblingIndex()) << "the portraits stand over it";
+
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    for (int step = 0; step < 6; ++step)
+    {
+        support::StepSeconds(0.05f);
+        lowest = std::min(lowest, shade->color.a);
+        highest = std::max(highest, shade->color.a);
+    }
+    EXPECT_GT(highest, lowest) << "it fades in rather than standing at once";
+    EXPECT_LT(lowest, full);
+    StepInto(false);
+    EXPECT_FLOAT_EQ(shade->color.a, full);
+
+    window->Disppear();
+    float last = full;
+    bool rose = false;
+    for (int step = 0; step < 120 && window && shade; ++step)
+    {
+        support::StepSeconds(1.0f / 60);
+        if (!shade)
+            break;
+        rose = rose || shade->color.a > last + 1e-4f;
+        last = shade->color.a;
+    }
+    EXPECT_FALSE(rose) << "it only fades as the window goes";
+    EXPECT_LT(last, 0.01f) << "gone before the window is";
 }

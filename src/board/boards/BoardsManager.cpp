@@ -105,6 +105,13 @@ void BoardsManager::LayOnWholePixels(const BoardController& board)
     Owner().SetPosition(Owner().Position() + ToWholePixels(board.Owner().Position()));
 }
 
+void BoardsManager::Lower(float units)
+{
+    Owner().SetPosition(Owner().Position() - Vec3(0.0f, units, 0.0f));
+    if (const auto board = currentBoard())
+        LayOnWholePixels(*board);
+}
+
 std::vector<BoardsManager::Boards> BoardsManager::CreateUnitedBoards()
 {
     for (const auto& board : boards)

@@ -52,6 +52,8 @@ public:
     void BoardToCentre(const Ref<BoardController>& board);
     /// Moves all boards together by less than half a pixel, so that `board` lies on whole pixels of the screen.
     void LayOnWholePixels(const BoardController& board);
+    /// Moves all boards down together by so much of the world, onto whole pixels.
+    void Lower(float units);
 
     // Journeys, during which the boards are pictures behind a mask: BoardsManagerJourneys.cpp.
 

@@ -547,6 +547,25 @@ void TalkWindowController::SetPosition()
         if (turnedAside)
             Q = aside;
     }
+    // Over a speaker near the top of the screen the box has no room above the head: pushed down, it would lie over the
+    // head with its tail pointing up at the edge. Past a tail's length of that it stands under the head, its tail up at
+    // it (held by the top edge while the head is beyond it), and goes back over the head once the speaker is a margin
+    // lower than where it came under, so that a speaker at the line does not make it flicker from one side to the other.
+    if (const float tail = rectPointer ? rectPointer->size().y : 0.0f; master && !turnedAside)
+    {
+        const float top = VisibleTop();
+        const float room = top - (P.y + w.y);
+        standsUnderHead = room < -tail - (standsUnderHead ? 0.0f : underHeadMargin);
+        if (standsUnderHead && P.y <= top)
+        {
+            Q.y = P.y - w.y - tail;
+            windowPosition = WindowPosition::Top;
+            heldAtEdge = true;
+            growsLeft = false;
+        }
+    }
+    else
+        standsUnderHead = false;
     windowScreenPosition = Q;
     SetPointerPosition();
     PlaceLowerLeftAt(Q);
@@ -695,10 +714,7 @@ Vec2 TalkWindowController::ShiftOntoScreen() const
         return Vec2(0.0f);
     const Vec2 frame(static_cast<float>(framePadding));
     const Vec2 from = screenBotomLeftPosition - frame;
-    Vec2 to = screenTopRightPosition + frame;
-    // The counters across the top hide what passes under them: the visible part of the screen ends at their foot.
-    if (const auto foot = TopBarFoot(canvas))
-        to.y = std::min(to.y, *foot - clearOfInterface);
+    const Vec2 to(screenTopRightPosition.x + frame.x, VisibleTop());
     Vec2 shift(0.0f);
     for (const int axis : {0, 1})
     {
@@ -721,6 +737,14 @@ Vec2 TalkWindowController::ShiftOntoScreen() const
             shift.y += rise;
     }
     return shift;
+}
+
+float TalkWindowController::VisibleTop() const
+{
+    const float edge = screenTopRightPosition.y + static_cast<float>(framePadding);
+    // The counters across the top hide what passes under them: the visible part of the screen ends at their foot.
+    const auto foot = canvasRect ? TopBarFoot(canvasRect->Owner()) : std::nullopt;
+    return foot ? std::min(edge, *foot - clearOfInterface) : edge;
 }
 
 Vec2 TalkWindowController::LowerLeft() const
@@ -767,19 +791,22 @@ TalkWindowController::PointerPosition TalkWindowController::GetPositionPointer(V
         return growsLeft ? PointerPosition::BottomLeft : PointerPosition::BottomRight;
     if (windowPosition == WindowPosition::None)
         return growsLeft ? PointerPosition::BottomRight : PointerPosition::BottomLeft;
-    if (P.y <= Q.y && P.x <= Q.x - w + e)
+    // The tail hangs from the half of the box nearer the head: a box pushed down a little over its speaker's head keeps
+    // its tail under it rather than pointing up past the head at nothing.
+    const bool above = P.y >= Q.y + h / 2;
+    if (!above && P.x <= Q.x - w + e)
         return PointerPosition::BottomLeft;
-    if (P.y >= Q.y && P.x <= Q.x - w + e)
+    if (above && P.x <= Q.x - w + e)
         return PointerPosition::TopLeft;
-    if (P.y <= Q.y && P.x >= Q.x + w - e)
+    if (!above && P.x >= Q.x + w - e)
         return PointerPosition::BottomRight;
-    if (P.y >= Q.y && P.x >= Q.x + w - e)
+    if (above && P.x >= Q.x + w - e)
         return PointerPosition::TopRight;
     const float alongX = P.x - Q.x;
     const float alongY = P.y - Q.y;
     if (e <= alongX && alongX <= w - e && P.y <= Q.y)
         return PointerPosition::BottomEdge;
-    if (e <= alongX && alongX <= w - e && P.y >= Q.y)
+    if (e <= alongX && alongX <= w - e && P.y >= Q.y + h)
         return PointerPosition::TopEdge;
     if (P.x <= Q.x && e <= alongY && alongY <= h - e)
         return PointerPosition::LeftEdge;

@@ -80,6 +80,10 @@ public:
     const std::string& line() const;
     static bool CheckInQuad(Vec2 objectPosition, Vec2 quadPosition, Vec2 quadSize);
     PointerPosition GetPositionPointer(Vec2 masterScreenPosition, Vec2 windowScreenPosition) const;
+    /// Where its tail sits now.
+    PointerPosition tail() const { return pointerPosition; }
+    /// Under its speaker's head rather than over it: the speaker stands too near the top of the screen.
+    bool underHead() const { return standsUnderHead; }
 
     virtual Routine Appear();
     virtual Routine Disappear(bool isDestroy);
@@ -144,6 +148,14 @@ protected:
     bool InTheWayOfEarlierBubble(Vec2 lowerLeft, Vec2 size) const;
     /// Its lower left corner on the canvas.
     Vec2 LowerLeft() const;
+    /// The highest line on the canvas that a bubble may reach: the screen's top edge, or the foot of the counters across
+    /// it while they show.
+    float VisibleTop() const;
+    /// Stands under its speaker's head, which is too near the top of the screen for it to stand over it.
+    bool standsUnderHead = false;
+    /// How much further the room above the head must fall short before a bubble over it goes under, on the canvas: the
+    /// way back takes the same line, so a speaker moving by less than this about it does not turn the bubble over.
+    static constexpr float underHeadMargin = 24.0f;
     /// Puts its lower left corner there, its pivot on the point of its box nearest the speaker's head, where its tail
     /// hangs: it grows out of its tail and shrinks back into it, to whichever side of the head it stands.
     void PlaceLowerLeftAt(Vec2 lowerLeft);

@@ -102,6 +102,11 @@ public:
     /// The window's root; destroying it removes the window.
     Ref<Canvas> parent;
     Ref<BlackLineController> blackLines;
+    /// Dims the map behind the portraits while the window stands open, so that the small figures of the speakers on it
+    /// keep back behind their portraits; it fades in and out with the portraits.
+    Ref<Image> shade;
+    /// The shade's colour when the window stands open.
+    Color shadeColor{0.08f, 0.04f, 0.19f, 0.0f};
     AssetRef<Template> windowNewTaskPref;
     /// Between the avatars' slots.
     float widthRadius = 250.0f;
@@ -117,6 +122,8 @@ private:
     /// Tells the map's character and the avatar about the line: its talk animation, its emotion and its pose.
     void AnnounceLine(const game::Say& line);
     Routine MoveSplitScreen(float time, Vec2 from, Vec2 to, bool setAlpha);
+    /// From the shade's colour at `from` of its strength to `to`.
+    Routine FadeShade(float from, float to, float time);
     /// How far in from the screen's edge the figures of one side's portraits reach, at rest in their slots.
     float PortraitsReach(const std::vector<Ref<AvatarController>>& side, int count) const;
 

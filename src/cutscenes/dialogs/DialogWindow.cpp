@@ -400,6 +400,8 @@ void CharacterDialog::Describe(Description<CharacterDialog>& d)
     d.Field("artParent", &CharacterDialog::artParent);
     d.Field("parent", &CharacterDialog::parent);
     d.Field("blackLines", &CharacterDialog::blackLines);
+    d.Field("shade", &CharacterDialog::shade);
+    d.Field("shadeColor", &CharacterDialog::shadeColor);
     d.Field("windowNewTaskPref", &CharacterDialog::windowNewTaskPref);
     d.Field("widthRadius", &CharacterDialog::widthRadius);
     d.Field("heightAvatar", &CharacterDialog::heightAvatar);
@@ -901,6 +903,7 @@ Routine CharacterDialog::AppearCoroutine(float time)
     isAppear = true;
     if (blackLines)
         blackLines->BlackLinesAppear();
+    StartCoroutine(FadeShade(0.0f, 1.0f, time + slotStagger * static_cast<float>(slots - 1)));
     for (int i = 0; i < slots; ++i)
     {
         const auto left = AvatarAt(leftCharacters, i);
@@ -914,6 +917,20 @@ Routine CharacterDialog::AppearCoroutine(float time)
         co_await Seconds(slotStagger);
     }
     co_await Seconds(time);
+}
+
+Routine CharacterDialog::FadeShade(float from, float to, float time)
+{
+    if (!shade)
+        co_return;
+    const auto strength = [this](float part) { return shadeColor.WithAlpha(shadeColor.a * part); };
+    for (float t = 0; t < time && shade; t += Time::Delta())
+    {
+        shade->color = strength(std::lerp(from, to, Functions::SmoothLerp(t / time)));
+        co_await NextFrame();
+    }
+    if (shade)
+        shade->color = strength(to);
 }
 
 Routine CharacterDialog::AppearCharacter(int slot, float time, Vec2 leftStart, Vec2 rightStart, Vec2 leftTarget, Vec2 rightTarget)
@@ -1063,6 +1080,7 @@ Routine CharacterDialog::DisppearCoroutine(float time)
                 StartCoroutine(DisappearSplitScreen(time));
         }
     }
+    StartCoroutine(FadeShade(1.0f, 0.0f, time + slotStagger));
     co_await Seconds(slotStagger);
     co_await Seconds(time);
     if (blackLines)

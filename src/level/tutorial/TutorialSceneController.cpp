@@ -50,6 +50,7 @@ Routine TutorialSceneController::StartActions()
     InitBacklight();
     hintController = TutorialHintController::Instantiate(generationController);
     hintController->SetHintActive(false);
+    MakeRoomAboveBoard();
 
     co_await SceneController::StartActions();
     // Until the last step has ended, the board takes input only while a step waits for it.

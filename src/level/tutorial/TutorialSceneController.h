@@ -51,6 +51,13 @@ private:
     void ActivateMarkers();
     /// Keeps a bubble over the board from leaving a strip of a row showing under it.
     void FitHintToRows();
+    /// The squares of the board's cells in the world.
+    std::vector<Rect> CellBounds() const;
+    /// The highest a bubble of that outline over the board may reach: the screen's top, or the foot of a panel across it.
+    float HintCeiling(const Rect& outline) const;
+    /// A lesson that opens on a bubble over the board lowers the board, where the screen has room below it, until that
+    /// bubble stands above its top row instead of hiding it; before the board shows.
+    void MakeRoomAboveBoard();
     void CreateAdditionalHighlight(const TutorialHighlightController& first, const TutorialHighlightController& second);
     void RemovePassedData();
     Routine ShowingBacklighting(float time, bool isOpen);

@@ -30,6 +30,17 @@ constexpr float stripThickness = 0.2f;
 /// The part of the screen's height left between a lifted bubble and the screen's top.
 constexpr float topMargin = 0.006f;
 
+/// The board's frame reaches below its lowest cells by about this part of a cell.
+constexpr float boardFrameBelow = 0.3f;
+
+/// A cell's square in the world.
+Rect BoundsOfCell(const SceneObject& object)
+{
+    const Vec2 half = Parametres::halfCellSizeUnits * Vec2(object.WorldScale());
+    const Vec2 centre = object.Position();
+    return Rect::Between(centre - half, centre + half);
+}
+
 auto StandsOn(int column, int row)
 {
     return [cell = Vec2i(column, row)](const auto& object) { return object->coordinates() == cell; };
@@ -121,31 +132,60 @@ void TutorialSceneController::ActivateMarkers()
     }
 }
 
-void TutorialSceneController::FitHintToRows()
+std::vector<Rect> TutorialSceneController::CellBounds() const
 {
-    const auto bounds = [](const SceneObject& object) {
-        const Vec2 half = Parametres::halfCellSizeUnits * Vec2(object.WorldScale());
-        const Vec2 centre = object.Position();
-        return Rect::Between(centre - half, centre + half);
-    };
     std::vector<Rect> cells;
     for (const auto& cell : currentBoard()->AllCells())
         if (cell && !cell->isEmpty)
-            cells.push_back(bounds(cell->Owner()));
-    std::vector<Rect> lit;
-    for (const auto& marker : currentMarkers)
-        if (marker->column >= 0)
-            lit.push_back(bounds(marker->Owner()));
-    // Up to the top of the screen, or of a panel across it; failing that, down onto the edge below the row it cuts.
+            cells.push_back(BoundsOfCell(cell->Owner()));
+    return cells;
+}
+
+float TutorialSceneController::HintCeiling(const Rect& outline) const
+{
+    // Up to the top of the screen, or of a panel across it.
     float ceiling = Controllers::mainCamera->ViewportToWorldPoint({0.5f, 1.0f - topMargin, 0.0f}).y;
-    const Rect outline = hintController->Outline();
     if (const auto panel = UIface ? UIface->bar() : nullptr)
     {
         const Rect across = panel->Owner().GetComponent<RectTransform>()->WorldBounds();
         if (across.x < outline.Max().x && outline.x < across.Max().x)
             ceiling = std::min(ceiling, across.y);
     }
-    if (!hintController->RiseAboveRows(cells, lit, ceiling))
+    return ceiling;
+}
+
+void TutorialSceneController::MakeRoomAboveBoard()
+{
+    if (markers.empty() || !hintController || !Controllers::mainCamera || boardManager->boards.size() != 1 ||
+        boardManager->scrolling())
+        return;
+    const Remark first = GetRemarkByTagOrCreate(markers.front()->serialTag);
+    if (first.position != Remark::Position::up)
+        return;
+    const std::vector<Rect> cells = CellBounds();
+    if (cells.empty())
+        return;
+    hintController->SetDataToHint(first, true);
+    const Rect outline = hintController->Outline();
+    const float top = std::ranges::max(cells, {}, [](const Rect& cell) { return cell.Max().y; }).Max().y;
+    const float bottom = std::ranges::min(cells, {}, &Rect::y).y;
+    const float wanted = outline.height - (HintCeiling(outline) - top);
+    const float floor =
+        Controllers::mainCamera->ViewportToWorldPoint({0.5f, 0.0f, 0.0f}).y + boardFrameBelow * Parametres::cellSizeUnits.y;
+    // Short of room for the whole of it the board keeps its place, and the bubble fits itself to the rows.
+    if (wanted > 0.0f && wanted <= bottom - floor)
+        boardManager->Lower(wanted);
+}
+
+void TutorialSceneController::FitHintToRows()
+{
+    std::vector<Rect> lit;
+    for (const auto& marker : currentMarkers)
+        if (marker->column >= 0)
+            lit.push_back(BoundsOfCell(marker->Owner()));
+    // Up to the top of the screen, or of a panel across it; failing that, down onto the edge below the row it cuts.
+    const std::vector<Rect> cells = CellBounds();
+    if (!hintController->RiseAboveRows(cells, lit, HintCeiling(hintController->Outline())))
         hintController->EndOnRowEdge(cells, lit);
 }
 

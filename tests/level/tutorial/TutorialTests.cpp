@@ -27,6 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <utility>
+
 namespace
 {
 
@@ -272,3 +276,41 @@ TEST(TutorialMarkers, ASettingIsOnUnlessItSaysFalseAndABarrierStaysOne)
 }
 
 }
+
+/// The screen, wide with the level's panel down the side or nearly square with it across the top.
+class RoomAboveTheBoard : public testing::TestWithParam<std::pair<int, int>>
+{
+};
+
+TEST_P(RoomAboveTheBoard, ALessonThatOpensOnABubbleOverTheBoardLowersTheBoardUntilTheBubbleHidesNoRow)
+{
+    // Seven rows leave the screen room below the board, but not enough above it for the bubble: the board stands
+    // lower, so that the bubble hides none of its cells, its lowest row still on the screen.
+    const auto [width, height] = GetParam();
+    engine::Screen::SetSize(width, height);
+    LevelSketch sketch(std::vector<std::string>(7, ". . . . . . . . ."));
+    sketch.board().Step(1, "NoMoves_1; up; click").Mark(1, {4, 2}).Mark(1, {4, 3});
+    TestLevel level(sketch);
+    AwaitStep();
+
+    const auto hints = FindComponents<TutorialHintController>();
+    ASSERT_EQ(hints.size(), 1U);
+    const Rect outline = hints.front()->Outline();
+    const Vec2 half = Parametres::halfCellSizeUnits;
+    float lowest = std::numeric_limits<float>::max();
+    for (const auto& cell : TestLevel::board()->AllCells())
+    {
+        if (cell->isEmpty)
+            continue;
+        const Vec2 middle(cell->Owner().Position());
+        lowest = std::min(lowest, middle.y - half.y);
+        EXPECT_LE(middle.y + half.y, outline.y + 0.01f) << "the bubble hides the cell at " << middle.x << ", " << middle.y;
+    }
+    EXPECT_LE(outline.Max().y, Camera::main()->ViewportToWorldPoint({0.5f, 1.0f, 0.0f}).y) << "the witch's hat is cut";
+    EXPECT_GE(lowest, Camera::main()->ViewportToWorldPoint({0.5f, 0.0f, 0.0f}).y) << "the lowest row is cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoomAboveTheBoard, testing::Values(std::pair{1280, 720}, std::pair{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
