@@ -8,7 +8,7 @@ _first = importlib.util.spec_from_file_location("plot1", os.path.join(os.path.di
 plot1 = importlib.util.module_from_spec(_first)
 _first.loader.exec_module(plot1)
 T, story_beat = plot1.T, plot1.story_beat
-musing, errand, say, calls_out = plot1.musing, plot1.errand, plot1.say, plot1.calls_out
+busy_at, say, calls_out = plot1.busy_at, plot1.say, plot1.calls_out
 
 renovation, task_opening, arrived = plot1.renovation, plot1.task_opening, plot1.arrived
 
@@ -108,102 +108,140 @@ def opens(story, area, cell, words=None, then=None, then_at=None):
 
 
 def ambient_scenes(chapter, story):
-    """What the manor's people do by themselves between the tasks of the second chapter."""
+    """What the manor's people do by themselves between the tasks of the second chapter, each to a beat of its own."""
     court, glass, hall, library = "05_pond", "06_laboratory", "02_hall", "03_directors_office"
 
+    # He stands a long moment at the bench before he says anything, and the fish get an answer after another.
     chapter.ambient("AmbBertramByThePond", court, "Bertram stands by the pond with the fish, and his handkerchief.",
-                    lambda s: errand(s, story, "Bertram", "pond_bench", [
-                        ("Sad", T("The fish are back. They come up to this bench as if someone still had bread for them.",
-                                  "Рыбки вернулись. Подплывают к скамейке, будто у кого-то ещё найдётся для них хлеб.",
-                                  "Die Fische sind wieder da. Sie kommen zur Bank, als hätte hier noch jemand Brot für sie.",
-                                  "Los peces han vuelto. Se acercan al banco como si alguien aún tuviera pan para ellos.",
-                                  "Les poissons sont revenus. Ils viennent au banc comme si quelqu'un avait encore du pain "
-                                  "pour eux.")),
-                        ("Talk", T("I have no bread, fish. Only a handkerchief, and it is rather busy just now.",
-                                   "Хлеба нет, рыбки. Есть только платок, и он сейчас очень занят.",
-                                   "Ich habe kein Brot, ihr Fische. Nur ein Taschentuch, und das hat gerade viel zu tun.",
-                                   "No tengo pan, peces. Solo un pañuelo, y ahora mismo está muy ocupado.",
-                                   "Je n'ai pas de pain, les poissons. Rien qu'un mouchoir, et il est fort occupé en ce moment.")),
+                    lambda s: busy_at(s, story, "Bertram", "pond_bench", [
+                        (2.9, "say", "Sad", T("The fish are back. They come up to this bench as if someone still had bread "
+                                              "for them.",
+                                              "Рыбки вернулись. Подплывают к скамейке, будто у кого-то ещё найдётся для "
+                                              "них хлеб.",
+                                              "Die Fische sind wieder da. Sie kommen zur Bank, als hätte hier noch jemand "
+                                              "Brot für sie.",
+                                              "Los peces han vuelto. Se acercan al banco como si alguien aún tuviera pan "
+                                              "para ellos.",
+                                              "Les poissons sont revenus. Ils viennent au banc comme si quelqu'un avait "
+                                              "encore du pain pour eux."), 3.8),
+                        (7.2, "say", "Talk", T("I have no bread, fish. Only a handkerchief, and it is rather busy just now.",
+                                               "Хлеба нет, рыбки. Есть только платок, и он сейчас очень занят.",
+                                               "Ich habe kein Brot, ihr Fische. Nur ein Taschentuch, und das hat gerade "
+                                               "viel zu tun.",
+                                               "No tengo pan, peces. Solo un pañuelo, y ahora mismo está muy ocupado.",
+                                               "Je n'ai pas de pain, les poissons. Rien qu'un mouchoir, et il est fort "
+                                               "occupé en ce moment."), 3.6),
                     ]), start=203)
 
+    # She greets the flower on her way to it; it wiggles (its glow), and she takes that for an answer.
     chapter.ambient("AmbWrenTalksToTheMoonflower", glass, "Wren talks to the moonflower, which has not bloomed yet.",
-                    lambda s: errand(s, story, "Wren", "greenhouse_plant", [
-                        ("Talk", T("Good morning, little moon. Will you grow a bit for me today?",
-                                   "Доброе утро, лунный цветочек. Подрастёшь сегодня чуть-чуть ради меня?",
-                                   "Guten Morgen, kleine Mondblume. Wächst du heute ein bisschen für mich?",
-                                   "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
-                                   "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?")),
-                        ("Joy", T("I'll take that wiggle as a yes.", "Будем считать, что это было «да».",
-                                  "Das Wackeln heißt bestimmt Ja.", "Ese meneo lo tomo como un sí.",
-                                  "Je prends ce frémissement pour un oui.")),
-                    ], colour="#c8ffd8"), start=205, end=208)
+                    lambda s: busy_at(s, story, "Wren", "greenhouse_plant", [
+                        (0.6, "say", "Talk", T("Good morning, little moon. Will you grow a bit for me today?",
+                                               "Доброе утро, лунный цветочек. Подрастёшь сегодня чуть-чуть ради меня?",
+                                               "Guten Morgen, kleine Mondblume. Wächst du heute ein bisschen für mich?",
+                                               "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
+                                               "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?"),
+                         3.4),
+                        (4.2, "glow", "#c8ffd8", 1.6),
+                        (5.5, "say", "Joy", T("I'll take that wiggle as a yes.", "Будем считать, что это было «да».",
+                                              "Das Wackeln heißt bestimmt Ja.", "Ese meneo lo tomo como un sí.",
+                                              "Je prends ce frémissement pour un oui."), 2.6),
+                    ], walk=1.8), start=205, end=208)
 
+    # The shears are heard first: she is at work before she is proud of it.
     chapter.ambient("AmbWrenHeadGardener", glass, "Wren tries out her new title once more.",
-                    lambda s: errand(s, story, "Wren", "greenhouse_table", [
-                        ("Joy", T("Head gardener. I've said it out loud forty times today. Forty-one.",
-                                  "Главная садовница. Я сказала это вслух сорок раз за сегодня. Сорок один.",
-                                  "Obergärtnerin. Ich habe es heute vierzig Mal laut gesagt. Einundvierzig.",
-                                  "Jardinera jefa. Lo he dicho en voz alta cuarenta veces hoy. Cuarenta y una.",
-                                  "Jardinière en chef. Je l'ai dit tout haut quarante fois aujourd'hui. Quarante et une.")),
-                    ], sound="object_grass_cut"), start=208)
+                    lambda s: busy_at(s, story, "Wren", "greenhouse_table", [
+                        (0.2, "sound", "object_grass_cut", 2.0),
+                        (2.2, "say", "Joy", T("Head gardener. I've said it out loud forty times today. Forty-one.",
+                                              "Главная садовница. Я сказала это вслух сорок раз за сегодня. Сорок один.",
+                                              "Obergärtnerin. Ich habe es heute vierzig Mal laut gesagt. Einundvierzig.",
+                                              "Jardinera jefa. Lo he dicho en voz alta cuarenta veces hoy. Cuarenta y una.",
+                                              "Jardinière en chef. Je l'ai dit tout haut quarante fois aujourd'hui. "
+                                              "Quarante et une."), 3.6),
+                    ], walk=1.4), start=208)
 
+    # The clock's face shines as he comes up, and he listens to it before he says why.
     chapter.ambient("AmbBertramAndTheClock", hall, "Bertram listens to the old clock, going again.",
-                    lambda s: errand(s, story, "Bertram", "hall_clock", [
-                        ("Talk", T("Eight o'clock, and then nine. I had forgotten how pleasant it is when time moves.",
-                                   "Восемь часов, а потом девять. Я и забыл, как приятно, когда время идёт.",
-                                   "Acht Uhr, und dann neun. Ich hatte vergessen, wie angenehm es ist, wenn die Zeit vergeht.",
-                                   "Las ocho, y luego las nueve. Había olvidado lo agradable que es que el tiempo avance.",
-                                   "Huit heures, puis neuf. J'avais oublié combien il est agréable que le temps passe.")),
-                    ], colour="#ffe6b8"), start=211)
+                    lambda s: busy_at(s, story, "Bertram", "hall_clock", [
+                        (1.2, "glow", "#ffe6b8", 2.6),
+                        (3.3, "say", "Talk", T("Eight o'clock, and then nine. I had forgotten how pleasant it is when time "
+                                               "moves.",
+                                               "Восемь часов, а потом девять. Я и забыл, как приятно, когда время идёт.",
+                                               "Acht Uhr, und dann neun. Ich hatte vergessen, wie angenehm es ist, wenn die "
+                                               "Zeit vergeht.",
+                                               "Las ocho, y luego las nueve. Había olvidado lo agradable que es que el "
+                                               "tiempo avance.",
+                                               "Huit heures, puis neuf. J'avais oublié combien il est agréable que le temps "
+                                               "passe."), 3.8),
+                    ], walk=1.1), start=211)
 
+    # She lights it the moment she is there, and crows about it.
     chapter.ambient("AmbTillysHundredAndSecondCandle", hall, "Tilly lights one more candle, on purpose this time.",
-                    lambda s: errand(s, story, "Tilly", "hall_candles", [
-                        ("Joy", T("The hundred and second candle! And I meant to light this one.",
-                                  "Сто вторая свечка! И эту я зажгла нарочно.",
-                                  "Die hundertzweite Kerze! Und diese wollte ich wirklich anzünden.",
-                                  "¡La vela ciento dos! Y esta la quería encender.",
-                                  "La cent deuxième bougie ! Et celle-là, je voulais l'allumer.")),
-                    ], colour="#ffd27a", sound="object_magic"), start=214)
+                    lambda s: busy_at(s, story, "Tilly", "hall_candles", [
+                        (1.0, "sound", "object_magic", 2.0),
+                        (1.0, "glow", "#ffd27a", 2.4),
+                        (1.4, "say", "Joy", T("The hundred and second candle! And I meant to light this one.",
+                                              "Сто вторая свечка! И эту я зажгла нарочно.",
+                                              "Die hundertzweite Kerze! Und diese wollte ich wirklich anzünden.",
+                                              "¡La vela ciento dos! Y esta la quería encender.",
+                                              "La cent deuxième bougie ! Et celle-là, je voulais l'allumer."), 3.2),
+                    ], walk=1.0), start=214)
 
     chapter.ambient("AmbOrrinReads", library, "Orrin reads in his armchair and loses his page.",
-                    lambda s: errand(s, story, "Orrin", "library_armchair", [
-                        ("Talk", T("Chapter nine... or was it ten? No matter. The book remembers.",
-                                   "Глава девятая... или десятая? Неважно. Книга помнит.",
-                                   "Kapitel neun... oder zehn? Egal. Das Buch weiß es noch.",
-                                   "Capítulo nueve... ¿o era el diez? Da igual. El libro se acuerda.",
-                                   "Chapitre neuf... ou dix ? Peu importe. Le livre s'en souvient.")),
+                    lambda s: busy_at(s, story, "Orrin", "library_armchair", [
+                        (2.4, "say", "Talk", T("Chapter nine... or was it ten? No matter. The book remembers.",
+                                               "Глава девятая... или десятая? Неважно. Книга помнит.",
+                                               "Kapitel neun... oder zehn? Egal. Das Buch weiß es noch.",
+                                               "Capítulo nueve... ¿o era el diez? Da igual. El libro se acuerda.",
+                                               "Chapitre neuf... ou dix ? Peu importe. Le livre s'en souvient."), 3.4),
                     ]), start=213)
 
-    # Between the deed's finding and the great lantern, Orrin keeps going back to the chest to read it once more.
+    # Between the deed's finding and the great lantern, Orrin keeps going back to the chest to read it once more: he
+    # reads it in silence first, by the chest's glow, and then says it aloud.
     chapter.ambient("AmbOrrinReadsTheDeed", "07_Secret_room", "Orrin reads the old deed again, to be sure.",
-                    lambda s: errand(s, story, "Orrin", "secret_chest", [
-                        ("Joy", T("\"Whoever keeps its light.\" I have read it seven times, and it says so every time.",
-                                  "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и написано.",
-                                  "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht es noch da.",
-                                  "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
-                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et il dit chaque fois la même chose.")),
-                        ("Talk", T("Good. I should hate a deed that changed its mind.",
-                                   "Вот и хорошо. Не люблю бумаги, которые передумывают.",
-                                   "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
-                                   "Mejor. No soportaría una escritura que cambiara de opinión.",
-                                   "Tant mieux. Je détesterais un acte qui change d'avis.")),
-                    ], colour="#fff2c8"), end=217, after_flag="LumenfoldDeedFound", until_flag="LumenfoldSaved")
+                    lambda s: busy_at(s, story, "Orrin", "secret_chest", [
+                        (1.6, "glow", "#fff2c8", 2.6),
+                        (3.4, "say", "Joy", T("\"Whoever keeps its light.\" I have read it seven times, and it says so "
+                                              "every time.",
+                                              "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и "
+                                              "написано.",
+                                              "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht "
+                                              "es noch da.",
+                                              "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
+                                              "« À qui garde sa lumière. » Je l'ai lu sept fois, et il dit chaque fois la "
+                                              "même chose."), 3.8),
+                        (7.5, "say", "Talk", T("Good. I should hate a deed that changed its mind.",
+                                               "Вот и хорошо. Не люблю бумаги, которые передумывают.",
+                                               "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
+                                               "Mejor. No soportaría una escritura que cambiara de opinión.",
+                                               "Tant mieux. Je détesterais un acte qui change d'avis."), 3.0),
+                    ]), end=217, after_flag="LumenfoldDeedFound", until_flag="LumenfoldSaved")
 
     # Once the manor is saved, the steward has what he wanted most: guests again. He waits for them at the garden's
-    # gate, which squeaked at the last ones.
+    # gate, which squeaked at the last ones, promises for it on his way, and it squeaks behind his back.
     chapter.ambient("AmbBertramAwaitsTheGuests", "01_Area", "Bertram sees to the gate for the guests who come now.",
-                    lambda s: errand(s, story, "Bertram", "garden_gate", [
-                        ("Joy", T("Guests on Sunday, madam. Real ones, with hats. The gate has promised not to squeak.",
-                                  "В воскресенье гости, сударыня. Настоящие, в шляпах. Ворота обещали не скрипеть.",
-                                  "Am Sonntag kommen Gäste, gnädige Frau. Echte, mit Hüten. Das Tor hat versprochen, nicht zu quietschen.",
-                                  "El domingo hay invitados, señora. De verdad, con sombrero. La verja promete no chirriar.",
-                                  "Des invités dimanche, madame. Des vrais, avec des chapeaux. Le portail a promis de se taire.")),
-                        ("Talk", T("Forty spoons, all home again. I have counted them twice. Button, I am watching you.",
-                                   "Сорок ложек, и все дома. Я пересчитал дважды. Пуговка, я за тобой слежу.",
-                                   "Vierzig Löffel, alle wieder daheim. Zweimal gezählt. Knopf, ich habe dich im Auge.",
-                                   "Cuarenta cucharillas, todas en casa. Las he contado dos veces. Botón, te estoy vigilando.",
-                                   "Quarante cuillères, toutes rentrées. Je les ai comptées deux fois. Bouton, je t'ai à l'œil.")),
-                    ], sound="object_metal_scratch"), after_flag="LumenfoldSaved")
+                    lambda s: busy_at(s, story, "Bertram", "garden_gate", [
+                        (1.0, "say", "Joy", T("Guests on Sunday, madam. Real ones, with hats. The gate has promised not to "
+                                              "squeak.",
+                                              "В воскресенье гости, сударыня. Настоящие, в шляпах. Ворота обещали не "
+                                              "скрипеть.",
+                                              "Am Sonntag kommen Gäste, gnädige Frau. Echte, mit Hüten. Das Tor hat "
+                                              "versprochen, nicht zu quietschen.",
+                                              "El domingo hay invitados, señora. De verdad, con sombrero. La verja promete "
+                                              "no chirriar.",
+                                              "Des invités dimanche, madame. Des vrais, avec des chapeaux. Le portail a "
+                                              "promis de se taire."), 3.8),
+                        (4.9, "sound", "object_metal_scratch", 1.2),
+                        (6.0, "say", "Talk", T("Forty spoons, all home again. I have counted them twice. Button, I am "
+                                               "watching you.",
+                                               "Сорок ложек, и все дома. Я пересчитал дважды. Пуговка, я за тобой слежу.",
+                                               "Vierzig Löffel, alle wieder daheim. Zweimal gezählt. Knopf, ich habe dich "
+                                               "im Auge.",
+                                               "Cuarenta cucharillas, todas en casa. Las he contado dos veces. Botón, te "
+                                               "estoy vigilando.",
+                                               "Quarante cuillères, toutes rentrées. Je les ai comptées deux fois. Bouton, "
+                                               "je t'ai à l'œil."), 3.8),
+                    ], walk=1.6), after_flag="LumenfoldSaved")
 
 
 def write(chapter, story):
