@@ -1590,7 +1590,12 @@ def write(chapter, story):
         say(s, "Player", "Joy", T("May I try something with more magic in it?", "Можно я попробую что-нибудь поволшебнее?",
                                   "Darf ich es mit etwas mehr Zauber versuchen?", "¿Puedo probar algo con un poco más de magia?",
                                   "Je peux essayer quelque chose d'un peu plus magique ?"))
-        # He tucks the duster away and steps back from the hedge, to give the spell its room.
+        # He tucks the duster away and steps back from the hedge, to give the spell its room, saying so as he goes.
+        s.bubble("Bertram", "Talk", T("By all means, madam. I shall stand well back. With the duster.",
+                                      "Прошу вас, сударыня. Я отойду подальше. Вместе с метёлкой.",
+                                      "Aber bitte, gnädige Frau. Ich trete ein Stück zurück. Mit dem Staubwedel.",
+                                      "Faltaría más, señora. Me apartaré. Con el plumero.",
+                                      "Je vous en prie, madame. Je recule. Avec mon plumeau."), seconds=3.2)
         s.walk("Bertram", garden, bertram_steps_back, seconds=0.8, longest=2.0, delay=0.1)
         s.wait(0.8)
         s.face("Bertram", story.world(garden, story.AREAS[garden]["spots"]["garden_hedge"]))
@@ -1780,24 +1785,26 @@ def write(chapter, story):
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     places = story.stands_near(garden, (-2, -4), 2)
     front = story.framing(garden, [(-2, -4)] + places)
-    # The view holds on the dark front, wide, while Orrin, who has stood before it since first light, says how long it
-    # has been dark; she comes up beside him as he speaks. A board creaks on a window, as if it had heard, and only
-    # when the talk turns to Wren does the view come in on the two.
-    day_begins(s, story, garden, (front, story.WIDE_ZOOM - 8), [("Player", places[0])], waiting=[("Orrin", places[1])])
-    s.wait(0.3)
+    # The view holds on the dark front, wide, and before anybody moves a board creaks on a window, then another, as if
+    # the house stirred in its sleep. Only then does she come up the path, and Orrin, who has stood before it since
+    # first light, says how long it has been dark while she comes; the view comes in on the two once the talk turns
+    # to Wren.
+    day_begins(s, story, garden, (front, story.WIDE_ZOOM - 8), [], waiting=[("Orrin", places[1])])
+    s.face("Orrin", story.world(garden, (-2, -4)), at=0.1)
+    s.sound("object_wooden_crack", 1.0, 0.45, at=s.time + 0.1)
+    s.sound("object_wooden_crack", 1.2, 0.7, at=s.time + 1.2)
+    s.send("Player", garden, places[0], at=s.time + 0.6, near=story.DAY_WALK_UP)
+    s.wait(1.8)
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
                                "Окна заколочены уже одиннадцать зим.",
                                "Die Fenster sind seit elf Wintern vernagelt.",
                                "Las ventanas llevan tapiadas once inviernos.",
                                "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.4)
-    s.wait(0.4)
-    s.arrive("Player", "Orrin", longest=COMING_UP)
+    s.wait(0.6)
+    s.arrive("Player", longest=COMING_UP)
     windows = story.world(garden, (-2, -4))
     s.face("Player", windows)
-    s.face("Orrin", windows)
-    s.wait(2.2)
-    s.sound("object_wooden_crack", 1.2, 0.5)
-    s.wait(0.9)
+    s.wait(2.6)
     say(s, "Player", "Joy", T("Eleven winters? Then it is high time they saw a morning.",
                               "Одиннадцать зим? Значит, им давно пора увидеть утро.",
                               "Elf Winter? Dann wird es höchste Zeit, dass sie einen Morgen sehen.",

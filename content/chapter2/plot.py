@@ -1857,8 +1857,8 @@ def write(chapter, story):
     chapter.link(day6, ("HallLight", "Hearth"), ("HallLight", "Clock"), ("Hearth", "Dust"), ("Clock", "Dust"))
 
     # Day 7: the library and the secret room.
-    # Orrin is already among the shelves, talking to himself as much as to her as she comes in; asked which, he looks
-    # from one shelf to the other and back before he owns that he does not know.
+    # Orrin is among the shelves and already talking to himself as the map shows, looking from one shelf to another;
+    # she comes in on the middle of it, and has to ask.
     s, places, view = day_scene(chapter, story, "Day7Opening", library, (-3, -3), "day7_title", T(
         "Day 7. The library's secret", "День 7. Тайна библиотеки", "Tag 7. Das Geheimnis der Bibliothek",
         "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"))
@@ -1868,17 +1868,22 @@ def write(chapter, story):
                                "Книги, книги, книги. И один из этих шкафов — не шкаф.",
                                "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.",
                                "Libros, libros, libros. Y una de estas estanterías no es una estantería.",
-                               "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."), seconds=3.5)
-    s.wait(0.4)
-    s.arrive("Player", "Orrin", longest=plot1.COMING_UP)
+                               "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."),
+             seconds=3.4, at=story.DAY_IRIS + 0.1)
+    # He looks from one shelf to the other, and back, as he goes on.
+    s.face("Orrin", story.world(library, (0, -1)), at=3.2)
+    s.face("Orrin", story.world(library, (-2, -1)), at=4.1)
+    s.bubble("Orrin", "Talk", T("It told me so itself. Or I dreamt it. One or the other.",
+                                "Он сам мне об этом сказал. Или мне приснилось. Одно из двух.",
+                                "Es hat es mir selbst gesagt. Oder ich habe es geträumt. Eins von beiden.",
+                                "Me lo dijo ella misma. O lo soñé. Una de dos.",
+                                "Elle me l'a dit elle-même. Ou je l'ai rêvé. L'un des deux."), seconds=3.2, at=4.9)
+    s.time = 4.9 + 1.2
+    s.arrive("Player", longest=plot1.COMING_UP)
     s.face("Player", story.world(library, places[1]))
-    s.wait(2.9)
-    say(s, "Player", "Surprise", T("Which one?", "Который?", "Welches?", "¿Cuál?", "Laquelle ?"), seconds=1.8, pause=0.0)
-    # He looks from one shelf to the other, and back.
-    s.face("Orrin", story.world(library, (0, -1)), at=s.time - 0.9)
-    s.face("Orrin", story.world(library, (-2, -1)), at=s.time)
-    s.wait(0.9)
-    s.face("Orrin", story.world(library, places[0]))
+    s.time = max(s.time, 4.9 + 3.2 + 0.2)
+    say(s, "Player", "Surprise", T("Which one?", "Который?", "Welches?", "¿Cuál?", "Laquelle ?"), seconds=1.8, pause=0.2)
+    s.face("Orrin", story.world(library, places[0]), at=s.time - 1.2)
     say(s, "Orrin", "Sad", T("I would tell you, my dear, if I could remember. Odd. I never forget a book.",
                              "Я бы сказал, дорогая, если бы помнил. Странно. Книги-то я никогда не забываю.",
                              "Ich würde es dir sagen, meine Liebe, wenn ich es noch wüsste. Seltsam. Ein Buch vergesse ich nie.",
@@ -1924,13 +1929,15 @@ def write(chapter, story):
                                  "On ne l'entendra plus jusqu'au dîner."))
 
     def her_hand(s):
-        # Orrin knows the hand that drew the map, and something comes back to him, not quite all of it.
+        # Orrin knows the hand that drew the map, and the room on it almost comes back to him; he waves it away as an old
+        # man's muddle, and has it back whole only once he stands in it.
         s.face("Orrin", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
-        say(s, "Orrin", "Sad", T("The old lady drew this. She showed me that room when I was a boy. But how did we get in?",
-                                 "Это рисовала старая хозяйка. Она показала мне ту комнату, когда я был мальчишкой. Только как мы туда попали?",
-                                 "Das hat die alte Dame gezeichnet. Sie zeigte mir den Raum, als ich klein war. Nur wie kamen wir hinein?",
-                                 "Lo dibujó la señora. Me enseñó esa habitación cuando yo era niño. Pero ¿cómo entramos?",
-                                 "C'est la vieille dame qui l'a dessinée. Elle m'a montré cette pièce quand j'étais petit. Mais comment y entrait-on ?"))
+        say(s, "Orrin", "Talk", T("The old lady drew this. And that room... it rings a bell. No, no. An old man's muddle.",
+                                  "Это рисовала старая хозяйка. А эта комната... что-то знакомое. Да нет. Стариковская путаница.",
+                                  "Das hat die alte Dame gezeichnet. Und der Raum... kommt mir bekannt vor. Ach was, ich werde alt.",
+                                  "Lo dibujó la señora. Y esa habitación... me suena de algo. Bah. Cosas de viejo.",
+                                  "C'est la vieille dame qui l'a dessinée. Et cette pièce... ça me dit quelque chose. Bah. "
+                                  "Des idées de vieux bonhomme."))
         s.face("Bertram", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
         say(s, "Bertram", "Angry", T("Sixty years without a duster. I shall need a bigger one.",
                                      "Шестьдесят лет без метёлки. Мне понадобится метёлка побольше.",
@@ -2350,18 +2357,19 @@ def write(chapter, story):
             "Ici ! Ici ! Par ici !")))(s)
 
     def orrin_remembers(s):
-        # In the candlelight it all comes back to Orrin, and the hero gives him back his own words.
+        # In the candlelight the room he half knew on the map comes back to Orrin whole, and the hero gives him back his
+        # own words.
         chest = story.world(secret, story.AREAS[secret]["spots"]["secret_chest"])
         s.face("Orrin", chest)
         # The view comes in on the two of them while he remembers, and goes back to the room as he jokes.
         two = [story.world(*s.places[who]) for who in ("Player", "Orrin")]
         middle = [round((two[0][0] + two[1][0]) / 2, 3), round((two[0][1] + two[1][1]) / 2, 3)]
         s.camera(middle, story.fitting(28, middle, chest, two), 12.0, blend_in=1.2, blend_out=1.2)
-        say(s, "Orrin", "Sad", T("I have stood here before. I was a boy, no taller than Tilly.",
-                                 "Я уже стоял здесь. Мальчишкой, не выше Тилли.",
-                                 "Hier habe ich schon einmal gestanden. Als Junge, nicht größer als Tilly.",
-                                 "Ya había estado aquí. De niño, no más alto que Tilly.",
-                                 "Je suis déjà venu ici. J'étais un garçon, pas plus grand que Tilly."))
+        say(s, "Orrin", "Sad", T("So this was the room. I have stood here before, a boy no taller than Tilly.",
+                                 "Так вот она, та комната. Я уже стоял здесь мальчишкой, не выше Тилли.",
+                                 "Das also war der Raum. Hier habe ich schon gestanden, als Junge, nicht größer als Tilly.",
+                                 "Así que era esta habitación. Ya estuve aquí de niño, no más alto que Tilly.",
+                                 "C'était donc cette pièce. Je suis déjà venu ici, un garçon pas plus grand que Tilly."))
         say(s, "Orrin", "Sad", T("She said, \"One day this lantern will need you, Orrin.\" And I forgot. All these years, I forgot.",
                                  "Она сказала: «Однажды этот фонарь позовёт тебя, Оррин». А я забыл. Столько лет — и забыл.",
                                  "Sie sagte: „Eines Tages wird diese Laterne dich brauchen, Orrin.“ Und ich habe es vergessen. All die Jahre.",
@@ -2640,8 +2648,10 @@ def write(chapter, story):
         # The view holds on them to the scene's end, and glides back to the map the moment her words have gone.
         s.camera(finale_view, finale_zoom, blend_in=1.0, blend_out=1.0)
         s.wait(1.0)
+        # Her words stay up until the view draws back: the story's last moment is never the party standing mute.
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
-                                    "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."), seconds=home)
+                                    "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."),
+                 seconds=home + 0.2 + plot1.LAST_WORDS_CLEAR + 0.3)
         s.wait(home + 0.2)
 
     def button_what_have_you(s):
