@@ -1360,29 +1360,27 @@ def write(chapter, story):
     ])
     chapter.link(day5, ("Door", "Glass"), ("Door", "Tables"), ("Glass", "Plant"), ("Tables", "Plant"))
 
-    # Day 6: the hall. The day meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays
-    # clear of Orrin, who waits by the hearth for his task.
-    # The hall opens in the dark on the rug: a cup rattles on a tray somewhere in it before anybody is seen, and Bertram
-    # is there with his tea, speaking out of the dark as the hero comes in. He stirs it as he answers her. The day
-    # meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays clear of Orrin, who
-    # waits by the hearth for his task.
+    # Day 6: the hall. The hero is in the dark hall already as the map shows, and nobody moves: a cup rattles on a tray
+    # somewhere in the dark, and Bertram comes out of it with his tea, speaking as he comes. He stirs it as he answers
+    # her. The day meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays clear of
+    # Orrin, who waits by the hearth for his task.
     s, places, view = day_scene(chapter, story, "Day6Opening", hall, (-5, -3), "day6_title", T(
         "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a\u00a0oscuras",
         "Jour 6. Le hall dans le\u00a0noir"))
-    plot1.day_begins(s, story, hall, (story.world(hall, (-5, -3)), view[1] + 4), [("Player", places[0])],
-                     waiting=[("Bertram", places[1])])
-    s.sound("object_metal_scratch", 0.8, 0.45, at=s.time - 0.3)
+    plot1.day_begins(s, story, hall, (story.world(hall, (-5, -3)), view[1] + 4), [], waiting=[("Player", places[0])])
     s.camera(*view, blend_in=2.6)
-    s.wait(0.6)
+    s.sound("object_metal_scratch", 0.8, 0.45, at=s.time + 0.1)
+    s.send("Bertram", hall, places[1], at=s.time + 0.5, near=story.DAY_WALK_UP)
+    s.wait(1.0)
     s.bubble("Bertram", "Sad", T("Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
                                  "Vorsicht, gnädige Frau, der Teppich. Und die Dunkelheit.",
                                  "Cuidado con la alfombra, señora. Y con la oscuridad.",
-                                 "Attention au tapis, madame. Et à l'obscurité."), seconds=2.8)
-    s.wait(0.2)
-    s.arrive("Player", "Bertram", longest=plot1.COMING_UP)
+                                 "Attention au tapis, madame. Et à l'obscurité."), seconds=3.0)
     s.face("Player", story.world(hall, places[1]))
+    s.wait(0.8)
+    s.arrive("Bertram", longest=plot1.COMING_UP)
     s.face("Bertram", story.world(hall, (-5, -3)))
-    s.wait(2.3)
+    s.wait(1.4)
     say(s, "Player", "Surprise", T("Bertram... are you carrying a tray of tea through a pitch-dark hall?",
                                    "Бертрам... вы несёте поднос с чаем через тёмный холл?",
                                    "Bertram... tragen Sie etwa ein Teetablett durch eine stockdunkle Halle?",
@@ -1576,11 +1574,11 @@ def write(chapter, story):
                                             "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
 
     def resting_his_eyes(s):
-        # He settles into the chair to prove it, opens his book, and is asleep before the page is turned; her word wakes
-        # him, and he is up at once, as one who never naps.
+        # He settles into the chair to prove it, and nods off in it at once, eyes shut, snoring; her word wakes him, and
+        # he is up at once, as one who never naps.
         s.marker("Orrin", "SitOnBench")
         s.wait(1.4)
-        s.marker("Orrin", "SetTrigger", "ReadBook")
+        s.marker("Orrin", "PlayAnimation", "BenchDoze")
         s.wait(1.4)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
@@ -2335,9 +2333,10 @@ def write(chapter, story):
          lambda s: green_wheels(s)),
     ])
 
-    # The map shelf on the library's left wall, and the cell before it where Glimmer flickers.
+    # The map shelf on the library's left wall, and the cell a little off it where Glimmer flickers: a step before the
+    # hero's place on the screen, so that nobody who comes up stands before her, wherever their walks end.
     MAP_SHELF = story.AREAS[library]["spots"]["library_shelf_east"]
-    GLIMMER_AT_THE_SHELF = (-1, -1)
+    GLIMMER_AT_THE_SHELF = (-2, -2)
     # In the secret room, Glimmer hovers by the right-hand wall beside the hero, off the others' way in, in sight.
     GLIMMER_BY_HER_SOURCE = (-1, -4)
 
