@@ -373,25 +373,29 @@ def calls_out(s, who, emoji, texts):
     s.bubble(who, emoji, texts, seconds=CALLED_OUT_UNTIL - 0.8, at=0.8)
 
 
-def musing(s, who, lines):
-    """An ambient scene where somebody thinks aloud wherever they stand: (emoji, texts) bubbles, one after another."""
-    s.wait(0.3)
-    for emoji, texts in lines:
-        s.bubble(who, emoji, texts, seconds=3.2)
-        s.wait(3.5)
-
-
-def errand(s, story, who, spot, lines, colour=None, sound=None):
-    """An ambient scene where somebody walks over to a spot of their area and busies themselves there."""
-    area = story.area_of_spot(spot)
-    place = story.stands_near(area, story.AREAS[area]["spots"][spot], 1)[0]
-    s.walk(who, area, place, seconds=1.5)
-    s.wait(1.7)
-    if sound:
-        s.sound(sound, 2.0, 0.6)
-    if colour:
-        s.glow(spot, colour, 2.6)
-    musing(s, who, lines)
+def busy_at(s, story, who, spot, beats, walk=1.5):
+    """An ambient scene where somebody goes over to a spot of their area and busies themselves there, each scene to a
+    beat of its own: they set off at once, and every beat comes at its own second of the scene, while they walk or once
+    they stand there: (at, "say", emoji, texts, seconds), (at, "sound", name, seconds), or (at, "glow", colour,
+    seconds) on the spot. Without a spot, they stay where they are and the beats play there. The scene ends a moment
+    after its last beat."""
+    if spot:
+        area = story.area_of_spot(spot)
+        s.walk(who, area, story.stands_near(area, story.AREAS[area]["spots"][spot], 1)[0], seconds=walk)
+    end = walk if spot else 0.0
+    for at, kind, *rest in beats:
+        if kind == "say":
+            emoji, texts, seconds = rest
+            s.bubble(who, emoji, texts, seconds=seconds, at=at)
+        elif kind == "sound":
+            name, seconds = rest
+            s.sound(name, seconds, 0.6, at=at)
+        else:
+            colour, seconds = rest
+            s.time = at
+            s.glow(spot, colour, seconds)
+        end = max(end, at + seconds)
+    s.time = end + 0.3
 
 
 def plays(s, target, clip, seconds, at=None, blend=0.2):
@@ -413,119 +417,174 @@ def blinks(s, target, dark):
 
 
 def ambient_scenes(chapter, story):
-    """What the manor's people do by themselves between the tasks of the first chapter, and on into the second."""
+    """What the manor's people do by themselves between the tasks of the first chapter, and on into the second. They
+    play again and again on the map, so each goes to a beat of its own: one opens on a sound, one on a line said on the
+    way, one on somebody standing a moment before they speak."""
     street, garden, court, hall = "01_Street", "01_Area", "05_pond", "02_hall"
 
+    # The broom is heard before he is there: he dusts on his way, and tells the hedge to hold still before he says why.
     chapter.ambient("AmbBertramDustsTheHedge", garden, "Bertram dusts the wild hedge, which does not need it.",
-                    lambda s: errand(s, story, "Bertram", "garden_hedge", [
-                        ("Talk", T("A hedge is only furniture that grew. It deserves a dusting like any other.",
-                                   "Живая изгородь — та же мебель, только выросшая. Её тоже надо протирать.",
-                                   "Eine Hecke ist auch nur ein Möbelstück, das gewachsen ist. Sie will abgestaubt werden wie jedes andere.",
-                                   "Un seto no es más que un mueble que ha crecido. Merece que le quiten el polvo.",
-                                   "Une haie n'est qu'un meuble qui a poussé. Elle mérite d'être époussetée, comme n'importe quel meuble.")),
-                        ("Sad", T("Hold still, sir. Nearly done.", "Не вертитесь, сударь. Почти готово.",
-                                  "Stillhalten, mein Herr. Gleich fertig.", "Quieto, señor. Ya casi está.",
-                                  "Ne bougez pas, monsieur. J'ai presque fini.")),
-                    ], sound="object_broom_sweep"), start=106, end=109)
+                    lambda s: busy_at(s, story, "Bertram", "garden_hedge", [
+                        (0.4, "sound", "object_broom_sweep", 2.4),
+                        (1.6, "say", "Sad", T("Hold still, sir. Nearly done.", "Не вертитесь, сударь. Почти готово.",
+                                              "Stillhalten, mein Herr. Gleich fertig.", "Quieto, señor. Ya casi está.",
+                                              "Ne bougez pas, monsieur. J'ai presque fini."), 2.6),
+                        (4.6, "say", "Talk", T("A hedge is only furniture that grew. It deserves a dusting like any other.",
+                                               "Живая изгородь — та же мебель, только выросшая. Её тоже надо протирать.",
+                                               "Eine Hecke ist auch nur ein Möbelstück, das gewachsen ist. Sie will "
+                                               "abgestaubt werden wie jedes andere.",
+                                               "Un seto no es más que un mueble que ha crecido. Merece que le quiten el polvo.",
+                                               "Une haie n'est qu'un meuble qui a poussé. Elle mérite d'être époussetée, "
+                                               "comme n'importe quel meuble."), 3.8),
+                    ], walk=1.2), start=106, end=109)
 
-    # Bertram keeps count of the spoons the owl takes, and the count grows with the story, up to the forty of the hoard.
+    # Bertram keeps count of the spoons the owl takes, and the count grows with the story, up to the forty of the hoard;
+    # each theft goes its own way: he sees it happen, he hears it gone, he is ready for it and it happens anyway.
+    def spoon(s, beats):
+        for at, who, emoji, texts, seconds in beats:
+            if who == "wings":
+                s.sound("assistant_fly", seconds, 0.5, at=at)
+            else:
+                s.bubble(who, emoji, texts, seconds=seconds, at=at)
+        s.time = max(at + seconds for at, _, _, _, seconds in beats) + 0.3
+
+    teaspoons = T("Button! Not the teaspoons. Anything but the teaspoons.",
+                  "Пуговка! Только не чайные ложки. Что угодно, только не ложки.",
+                  "Knopf! Nicht die Teelöffel. Alles, nur nicht die Teelöffel.",
+                  "¡Botón! Las cucharillas no. Cualquier cosa menos las cucharillas.",
+                  "Bouton ! Pas les petites cuillères. Tout, mais pas les petites cuillères.")
     spoon_counts = [
-        ("AmbButtonTakesASpoon", 102, 108, T("Five. That makes five.", "Пятая. Уже пятая.", "Der fünfte. Schon der fünfte.",
-                                              "Cinco. Ya van cinco.", "Cinq. Ça fait cinq.")),
-        ("AmbButtonTakesASpoonAgain", 108, 204, T("Seventeen. I keep a list, you know.",
-                                                  "Семнадцатая. Я, между прочим, веду список.",
-                                                  "Der siebzehnte. Ich führe übrigens Buch.",
-                                                  "Diecisiete. Que lo sepas, llevo una lista.",
-                                                  "Dix-sept. Je tiens une liste, figure-toi.")),
-        ("AmbButtonTakesASpoonYetAgain", 204, 217, T("Thirty-two. I have run out of list.",
-                                                     "Тридцать вторая. У меня кончился список.",
-                                                     "Der zweiunddreißigste. Mein Buch ist voll.",
-                                                     "Treinta y dos. Se me ha acabado la lista.",
-                                                     "Trente-deux. Ma liste est pleine.")),
+        ("AmbButtonTakesASpoon", 102, 108, [
+            (0.3, "Bertram", "Angry", teaspoons, 3.0),
+            (3.5, "owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), 1.8),
+            (4.0, "wings", None, None, 1.6),
+            (5.6, "Bertram", "Sad", T("Five. That makes five.", "Пятая. Уже пятая.", "Der fünfte. Schon der fünfte.",
+                                      "Cinco. Ya van cinco.", "Cinq. Ça fait cinq."), 2.6)]),
+        ("AmbButtonTakesASpoonAgain", 108, 204, [
+            (0.1, "wings", None, None, 1.6),
+            (0.7, "owl", "Joy", T("Hoo-hoo!", "Угу-угу!", "Huhu!", "¡Uh-uh-uh!", "Hou-hou !"), 1.4),
+            (2.3, "Bertram", "Angry", T("Button! Bring that back. I polished it this morning.",
+                                        "Пуговка! Верни сейчас же. Я её утром начистил.",
+                                        "Knopf! Bring ihn zurück. Den habe ich heute früh poliert.",
+                                        "¡Botón! Devuélvela. La he pulido esta mañana.",
+                                        "Bouton ! Rapporte-la. Je l'ai astiquée ce matin."), 3.0),
+            (5.9, "Bertram", "Sad", T("Seventeen. I keep a list, you know.",
+                                      "Семнадцатая. Я, между прочим, веду список.",
+                                      "Der siebzehnte. Ich führe übrigens Buch.",
+                                      "Diecisiete. Que lo sepas, llevo una lista.",
+                                      "Dix-sept. Je tiens une liste, figure-toi."), 2.8)]),
+        ("AmbButtonTakesASpoonYetAgain", 204, 217, [
+            (0.9, "Bertram", "Talk", T("Button. I can see you. I can always see you.",
+                                       "Пуговка. Я тебя вижу. Я тебя всегда вижу.",
+                                       "Knopf. Ich sehe dich. Ich sehe dich immer.",
+                                       "Botón. Te estoy viendo. Siempre te veo.",
+                                       "Bouton. Je te vois. Je te vois toujours."), 2.8),
+            (3.9, "wings", None, None, 1.6),
+            (4.3, "owl", "Joy", T("...hoo.", "...угу.", "...huu.", "...uh.", "...hou."), 1.5),
+            (6.4, "Bertram", "Sad", T("Thirty-two. I have run out of list.",
+                                      "Тридцать вторая. У меня кончился список.",
+                                      "Der zweiunddreißigste. Mein Buch ist voll.",
+                                      "Treinta y dos. Se me ha acabado la lista.",
+                                      "Trente-deux. Ma liste est pleine."), 2.8)]),
     ]
-    for name, first, last, count in spoon_counts:
+    for name, first, last, beats in spoon_counts:
         chapter.ambient(name, (street, garden, hall, court), "The owl takes another spoon from Bertram's tray.",
-                        lambda s, count=count: (
-                            s.bubble("Bertram", "Angry", T("Button! Not the teaspoons. Anything but the teaspoons.",
-                                                           "Пуговка! Только не чайные ложки. Что угодно, только не ложки.",
-                                                           "Knopf! Nicht die Teelöffel. Alles, nur nicht die Teelöffel.",
-                                                           "¡Botón! Las cucharillas no. Cualquier cosa menos las cucharillas.",
-                                                           "Bouton ! Pas les petites cuillères. Tout, mais pas les petites cuillères."),
-                                     seconds=3.0, at=0.3),
-                            s.bubble("owl", "Joy", T("Hoo?", "Угу?", "Huh-huu?", "¿Uh-uh?", "Hou ?"), seconds=1.8, at=3.5),
-                            s.sound("assistant_fly", 1.6, 0.5, at=4.0),
-                            s.bubble("Bertram", "Sad", count, seconds=2.6, at=5.6),
-                            s.wait(8.4)), start=first, end=last, chance="Low")
+                        lambda s, beats=beats: spoon(s, beats), start=first, end=last, chance="Low")
 
+    # He asks at once, and finds them after a long moment's patting of his pockets.
     chapter.ambient("AmbOrrinsSpectacles", (street, garden), "Orrin looks for the spectacles on his nose.",
-                    lambda s: musing(s, "Orrin", [
-                        ("Surprise", T("Now where did I leave my spectacles?", "Куда же я подевал очки?",
-                                       "Wo habe ich nur meine Brille gelassen?", "¿Dónde habré dejado mis gafas?",
-                                       "Où ai-je bien pu laisser mes lunettes ?")),
-                        ("Joy", T("Ah. On my nose. Where else would a sensible pair be?",
-                                  "А, на носу. Где же ещё быть приличным очкам?",
-                                  "Ah. Auf meiner Nase. Wo sollte eine anständige Brille auch sonst sein?",
-                                  "Ah. En la nariz. ¿Dónde si no iban a estar unas gafas sensatas?",
-                                  "Ah. Sur mon nez. Où des lunettes raisonnables seraient-elles, sinon là ?")),
+                    lambda s: busy_at(s, story, "Orrin", None, [
+                        (0.5, "say", "Surprise", T("Now where did I leave my spectacles?", "Куда же я подевал очки?",
+                                                   "Wo habe ich nur meine Brille gelassen?", "¿Dónde habré dejado mis gafas?",
+                                                   "Où ai-je bien pu laisser mes lunettes ?"), 2.8),
+                        (4.9, "say", "Joy", T("Ah. On my nose. Where else would a sensible pair be?",
+                                              "А, на носу. Где же ещё быть приличным очкам?",
+                                              "Ah. Auf meiner Nase. Wo sollte eine anständige Brille auch sonst sein?",
+                                              "Ah. En la nariz. ¿Dónde si no iban a estar unas gafas sensatas?",
+                                              "Ah. Sur mon nez. Où des lunettes raisonnables seraient-elles, sinon là ?"), 3.4),
                     ]), start=101, chance="Low")
 
-    practice = [
-        ("Talk", T("Sparkle, sparkle, little light...", "Искрись, искрись, огонёчек...",
-                   "Funkel, funkel, kleines Licht...", "Brilla, brilla, lucecita...", "Brille, brille, petite lumière...")),
-        ("Surprise", T("Oh. It sneezed again. Lanterns aren't supposed to sneeze.",
-                       "Ой. Он опять чихнул. Фонари же не должны чихать.",
-                       "Oh. Sie hat schon wieder geniest. Laternen sollen doch nicht niesen.",
-                       "Ay. Ha vuelto a estornudar. Los faroles no deberían estornudar.",
-                       "Oh. Elle a encore éternué. Les lanternes ne sont pas censées éternuer.")),
-    ]
-    chapter.ambient("AmbTillyPractisesInTheStreet", street, "Tilly practises a lantern spell, which sneezes.",
-                    lambda s: errand(s, story, "Tilly", "street_lantern_west", practice, colour="#ffb0d8",
-                                     sound="object_magic"), start=104, end=214)
+    # Tilly tries her lantern spell on each lantern of the first chapter: the street's asks nicely and winks back, the
+    # garden's is rhymed at and sneezes.
+    chapter.ambient("AmbTillyPractisesInTheStreet", street, "Tilly asks the street's lantern for a light, and it winks.",
+                    lambda s: busy_at(s, story, "Tilly", "street_lantern_west", [
+                        (1.3, "say", "Talk", T("Lantern, lantern, shine for me. Please? I said please.",
+                                               "Фонарик, фонарик, посвети мне. Ну пожалуйста! Я же сказала «пожалуйста».",
+                                               "Laterne, Laterne, leuchte für mich. Bitte? Ich hab doch bitte gesagt.",
+                                               "Farolito, farolito, alúmbrame. ¿Por favor? He dicho por favor.",
+                                               "Lanterne, lanterne, brille pour moi. S'il te plaît ? J'ai dit s'il te plaît."),
+                         3.0),
+                        (4.4, "sound", "object_magic", 1.6),
+                        (4.4, "glow", "#ffb0d8", 1.4),
+                        (5.3, "say", "Joy", T("It winked! It winked at me! That counts as a spell, doesn't it?",
+                                              "Подмигнул! Он мне подмигнул! Это ведь считается заклинанием, правда?",
+                                              "Sie hat gezwinkert! Sie hat mir zugezwinkert! Das zählt doch als Zauber, oder?",
+                                              "¡Me ha guiñado! ¡Me ha guiñado un ojo! Eso cuenta como hechizo, ¿verdad?",
+                                              "Elle a cligné ! Elle m'a fait un clin d'œil ! Ça compte comme un sort, hein ?"),
+                         3.4),
+                    ], walk=1.2), start=104, end=214)
     chapter.ambient("AmbTillyPractisesInTheGarden", garden, "Tilly practises a lantern spell, which sneezes.",
-                    lambda s: errand(s, story, "Tilly", "garden_lantern_gate", practice, colour="#ffb0d8",
-                                     sound="object_magic"), start=107, end=214)
+                    lambda s: busy_at(s, story, "Tilly", "garden_lantern_gate", [
+                        (1.8, "say", "Talk", T("Sparkle, sparkle, little light...", "Искрись, искрись, огонёчек...",
+                                               "Funkel, funkel, kleines Licht...", "Brilla, brilla, lucecita...",
+                                               "Brille, brille, petite lumière..."), 2.2),
+                        (4.0, "sound", "object_magic", 2.0),
+                        (4.0, "glow", "#ffb0d8", 2.2),
+                        (5.4, "say", "Surprise", T("Oh. It sneezed again. Lanterns aren't supposed to sneeze.",
+                                                   "Ой. Он опять чихнул. Фонари же не должны чихать.",
+                                                   "Oh. Sie hat schon wieder geniest. Laternen sollen doch nicht niesen.",
+                                                   "Ay. Ha vuelto a estornudar. Los faroles no deberían estornudar.",
+                                                   "Oh. Elle a encore éternué. Les lanternes ne sont pas censées éternuer."),
+                         3.4),
+                    ]), start=107, end=214)
 
+    # Wren plans out loud on her way to the bench, and has her next plan once she stands by it.
     chapter.ambient("AmbWrensBenchPlans", garden, "Wren plans the garden bench, for the sixteenth time.",
-                    lambda s: errand(s, story, "Wren", "garden_bench", [
-                        ("Talk", T("Plan fifteen: a bench. Plan sixteen: a bench, but greener.",
-                                   "План пятнадцать: скамейка. План шестнадцать: скамейка, но зеленее.",
-                                   "Plan fünfzehn: eine Bank. Plan sechzehn: eine Bank, aber grüner.",
-                                   "Plano quince: un banco. Plano dieciséis: un banco, pero más verde.",
-                                   "Plan quinze : un banc. Plan seize : un banc, mais plus vert.")),
-                        ("Joy", T("Orrin will like sixteen. He always likes the last one.",
-                                  "Оррину понравится шестнадцатый. Ему всегда нравится последний.",
-                                  "Orrin wird Plan sechzehn mögen. Er mag immer den letzten.",
-                                  "A Orrin le gustará el dieciséis. Siempre le gusta el último.",
-                                  "Orrin aimera le seize. Il aime toujours le dernier.")),
-                    ]), start=106, end=110)
+                    lambda s: busy_at(s, story, "Wren", "garden_bench", [
+                        (0.4, "say", "Talk", T("Plan fifteen: a bench. Plan sixteen: a bench, but greener.",
+                                               "План пятнадцать: скамейка. План шестнадцать: скамейка, но зеленее.",
+                                               "Plan fünfzehn: eine Bank. Plan sechzehn: eine Bank, aber grüner.",
+                                               "Plano quince: un banco. Plano dieciséis: un banco, pero más verde.",
+                                               "Plan quinze : un banc. Plan seize : un banc, mais plus vert."), 3.4),
+                        (4.4, "say", "Joy", T("Orrin will like sixteen. He always likes the last one.",
+                                              "Оррину понравится шестнадцатый. Ему всегда нравится последний.",
+                                              "Orrin wird Plan sechzehn mögen. Er mag immer den letzten.",
+                                              "A Orrin le gustará el dieciséis. Siempre le gusta el último.",
+                                              "Orrin aimera le seize. Il aime toujours le dernier."), 3.0),
+                    ], walk=2.0), start=106, end=110)
 
-    # Once the owl has let go of the door key, Bertram keeps it, and polishes it for the door.
+    # Once the owl has let go of the door key, Bertram keeps it, and polishes it for the door: the shine first, then why.
     chapter.ambient("AmbBertramPolishesTheKey", garden, "Bertram polishes the front door key by the door it opens.",
-                    lambda s: errand(s, story, "Bertram", "facade_door", [
-                        ("Talk", T("Forty years on a hook, and one morning in an owl. A key wants a good polish after that.",
-                                   "Сорок лет на крючке и одно утро в клюве у совы. После такого ключ надо начистить.",
-                                   "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Da hat ein Schlüssel "
-                                   "eine gründliche Politur verdient.",
-                                   "Cuarenta años en un gancho y una mañana en el pico de una lechuza. Esta llave pide "
-                                   "un buen pulido.",
-                                   "Quarante ans à un crochet, et une matinée dans un bec de chouette. Cette clé mérite "
-                                   "un bon coup de chiffon.")),
-                        ("Joy", T("There. Once. If the door cannot see its face in it, I shall do it again.",
-                                  "Вот. Один раз. Если дверь в нём не увидит своего отражения, начищу ещё.",
-                                  "So. Einmal. Wenn sich die Tür nicht darin spiegeln kann, poliere ich ihn noch einmal.",
-                                  "Listo. Una vez. Si la puerta no se ve reflejada en ella, la vuelvo a pulir.",
-                                  "Voilà. Une fois. Si la porte ne s'y voit pas, je recommence.")),
-                    ], colour="#ffe6b8"), end=114, after_flag="FrontDoorKeyFound")
+                    lambda s: busy_at(s, story, "Bertram", "facade_door", [
+                        (1.5, "glow", "#ffe6b8", 2.4),
+                        (2.6, "say", "Talk", T("Forty years on a hook, and one morning in an owl. A key wants a good polish "
+                                               "after that.",
+                                               "Сорок лет на крючке и одно утро в клюве у совы. После такого ключ надо "
+                                               "начистить.",
+                                               "Vierzig Jahre am Haken und ein Morgen im Eulenschnabel. Da hat ein Schlüssel "
+                                               "eine gründliche Politur verdient.",
+                                               "Cuarenta años en un gancho y una mañana en el pico de una lechuza. Esta llave "
+                                               "pide un buen pulido.",
+                                               "Quarante ans à un crochet, et une matinée dans un bec de chouette. Cette clé "
+                                               "mérite un bon coup de chiffon."), 3.8),
+                        (6.7, "say", "Joy", T("There. Once. If the door cannot see its face in it, I shall do it again.",
+                                              "Вот. Один раз. Если дверь в нём не увидит своего отражения, начищу ещё.",
+                                              "So. Einmal. Wenn sich die Tür nicht darin spiegeln kann, poliere ich ihn "
+                                              "noch einmal.",
+                                              "Listo. Una vez. Si la puerta no se ve reflejada en ella, la vuelvo a pulir.",
+                                              "Voilà. Une fois. Si la porte ne s'y voit pas, je recommence."), 3.2),
+                    ], walk=1.3), end=114, after_flag="FrontDoorKeyFound")
 
+    # The broom is heard coming down first, and she speaks once she has her feet again.
     chapter.ambient("AmbWrensLanding", street, "Wren comes down from a broom ride, nearly on her feet.",
-                    lambda s: (s.sound("assistant_fly", 2.0, 0.7, at=0.2),
-                               musing(s, "Wren", [
-                                   ("Joy", T("A perfect landing. Nobody look at the hedge.",
-                                             "Идеальная посадка. Только на изгородь не смотрите.",
-                                             "Eine perfekte Landung. Bitte nicht auf die Hecke schauen.",
-                                             "Un aterrizaje perfecto. Que nadie mire el seto.",
-                                             "Un atterrissage parfait. Que personne ne regarde la haie.")),
-                               ])), start=106, chance="Low")
+                    lambda s: busy_at(s, story, "Wren", None, [
+                        (0.0, "sound", "assistant_fly", 2.0),
+                        (1.1, "say", "Joy", T("A perfect landing. Nobody look at the hedge.",
+                                              "Идеальная посадка. Только на изгородь не смотрите.",
+                                              "Eine perfekte Landung. Bitte nicht auf die Hecke schauen.",
+                                              "Un aterrizaje perfecto. Que nadie mire el seto.",
+                                              "Un atterrissage parfait. Que personne ne regarde la haie."), 3.0),
+                    ]), start=106, chance="Low")
 
 
 def write(chapter, story):
@@ -1531,7 +1590,12 @@ def write(chapter, story):
         say(s, "Player", "Joy", T("May I try something with more magic in it?", "Можно я попробую что-нибудь поволшебнее?",
                                   "Darf ich es mit etwas mehr Zauber versuchen?", "¿Puedo probar algo con un poco más de magia?",
                                   "Je peux essayer quelque chose d'un peu plus magique ?"))
-        # He tucks the duster away and steps back from the hedge, to give the spell its room.
+        # He tucks the duster away and steps back from the hedge, to give the spell its room, saying so as he goes.
+        s.bubble("Bertram", "Talk", T("By all means, madam. I shall stand well back. With the duster.",
+                                      "Прошу вас, сударыня. Я отойду подальше. Вместе с метёлкой.",
+                                      "Aber bitte, gnädige Frau. Ich trete ein Stück zurück. Mit dem Staubwedel.",
+                                      "Faltaría más, señora. Me apartaré. Con el plumero.",
+                                      "Je vous en prie, madame. Je recule. Avec mon plumeau."), seconds=3.2)
         s.walk("Bertram", garden, bertram_steps_back, seconds=0.8, longest=2.0, delay=0.1)
         s.wait(0.8)
         s.face("Bertram", story.world(garden, story.AREAS[garden]["spots"]["garden_hedge"]))
@@ -1721,24 +1785,26 @@ def write(chapter, story):
     s = chapter.scene("Day3Opening", garden, "The third day opens: the manor's dark front, seen from the garden.")
     places = story.stands_near(garden, (-2, -4), 2)
     front = story.framing(garden, [(-2, -4)] + places)
-    # The view holds on the dark front, wide, while Orrin, who has stood before it since first light, says how long it
-    # has been dark; she comes up beside him as he speaks. A board creaks on a window, as if it had heard, and only
-    # when the talk turns to Wren does the view come in on the two.
-    day_begins(s, story, garden, (front, story.WIDE_ZOOM - 8), [("Player", places[0])], waiting=[("Orrin", places[1])])
-    s.wait(0.3)
+    # The view holds on the dark front, wide, and before anybody moves a board creaks on a window, then another, as if
+    # the house stirred in its sleep. Only then does she come up the path, and Orrin, who has stood before it since
+    # first light, says how long it has been dark while she comes; the view comes in on the two once the talk turns
+    # to Wren.
+    day_begins(s, story, garden, (front, story.WIDE_ZOOM - 8), [], waiting=[("Orrin", places[1])])
+    s.face("Orrin", story.world(garden, (-2, -4)), at=0.1)
+    s.sound("object_wooden_crack", 1.0, 0.45, at=s.time + 0.1)
+    s.sound("object_wooden_crack", 1.2, 0.7, at=s.time + 1.2)
+    s.send("Player", garden, places[0], at=s.time + 0.6, near=story.DAY_WALK_UP)
+    s.wait(1.8)
     s.bubble("Orrin", "Sad", T("The windows have been boarded up for eleven winters.",
                                "Окна заколочены уже одиннадцать зим.",
                                "Die Fenster sind seit elf Wintern vernagelt.",
                                "Las ventanas llevan tapiadas once inviernos.",
                                "Les fenêtres sont condamnées depuis onze hivers."), seconds=3.4)
-    s.wait(0.4)
-    s.arrive("Player", "Orrin", longest=COMING_UP)
+    s.wait(0.6)
+    s.arrive("Player", longest=COMING_UP)
     windows = story.world(garden, (-2, -4))
     s.face("Player", windows)
-    s.face("Orrin", windows)
-    s.wait(2.2)
-    s.sound("object_wooden_crack", 1.2, 0.5)
-    s.wait(0.9)
+    s.wait(2.6)
     say(s, "Player", "Joy", T("Eleven winters? Then it is high time they saw a morning.",
                               "Одиннадцать зим? Значит, им давно пора увидеть утро.",
                               "Elf Winter? Dann wird es höchste Zeit, dass sie einen Morgen sehen.",

@@ -8,7 +8,7 @@ _first = importlib.util.spec_from_file_location("plot1", os.path.join(os.path.di
 plot1 = importlib.util.module_from_spec(_first)
 _first.loader.exec_module(plot1)
 T, story_beat = plot1.T, plot1.story_beat
-musing, errand, say, calls_out = plot1.musing, plot1.errand, plot1.say, plot1.calls_out
+busy_at, say, calls_out = plot1.busy_at, plot1.say, plot1.calls_out
 
 renovation, task_opening, arrived = plot1.renovation, plot1.task_opening, plot1.arrived
 
@@ -113,102 +113,140 @@ def opens(story, area, cell, words=None, then=None, then_at=None, back=None):
 
 
 def ambient_scenes(chapter, story):
-    """What the manor's people do by themselves between the tasks of the second chapter."""
+    """What the manor's people do by themselves between the tasks of the second chapter, each to a beat of its own."""
     court, glass, hall, library = "05_pond", "06_laboratory", "02_hall", "03_directors_office"
 
+    # He stands a long moment at the bench before he says anything, and the fish get an answer after another.
     chapter.ambient("AmbBertramByThePond", court, "Bertram stands by the pond with the fish, and his handkerchief.",
-                    lambda s: errand(s, story, "Bertram", "pond_bench", [
-                        ("Sad", T("The fish are back. They come up to this bench as if someone still had bread for them.",
-                                  "Рыбки вернулись. Подплывают к скамейке, будто у кого-то ещё найдётся для них хлеб.",
-                                  "Die Fische sind wieder da. Sie kommen zur Bank, als hätte hier noch jemand Brot für sie.",
-                                  "Los peces han vuelto. Se acercan al banco como si alguien aún tuviera pan para ellos.",
-                                  "Les poissons sont revenus. Ils viennent au banc comme si quelqu'un avait encore du pain "
-                                  "pour eux.")),
-                        ("Talk", T("I have no bread, fish. Only a handkerchief, and it is rather busy just now.",
-                                   "Хлеба нет, рыбки. Есть только платок, и он сейчас очень занят.",
-                                   "Ich habe kein Brot, ihr Fische. Nur ein Taschentuch, und das hat gerade viel zu tun.",
-                                   "No tengo pan, peces. Solo un pañuelo, y ahora mismo está muy ocupado.",
-                                   "Je n'ai pas de pain, les poissons. Rien qu'un mouchoir, et il est fort occupé en ce moment.")),
+                    lambda s: busy_at(s, story, "Bertram", "pond_bench", [
+                        (2.9, "say", "Sad", T("The fish are back. They come up to this bench as if someone still had bread "
+                                              "for them.",
+                                              "Рыбки вернулись. Подплывают к скамейке, будто у кого-то ещё найдётся для "
+                                              "них хлеб.",
+                                              "Die Fische sind wieder da. Sie kommen zur Bank, als hätte hier noch jemand "
+                                              "Brot für sie.",
+                                              "Los peces han vuelto. Se acercan al banco como si alguien aún tuviera pan "
+                                              "para ellos.",
+                                              "Les poissons sont revenus. Ils viennent au banc comme si quelqu'un avait "
+                                              "encore du pain pour eux."), 3.8),
+                        (7.2, "say", "Talk", T("I have no bread, fish. Only a handkerchief, and it is rather busy just now.",
+                                               "Хлеба нет, рыбки. Есть только платок, и он сейчас очень занят.",
+                                               "Ich habe kein Brot, ihr Fische. Nur ein Taschentuch, und das hat gerade "
+                                               "viel zu tun.",
+                                               "No tengo pan, peces. Solo un pañuelo, y ahora mismo está muy ocupado.",
+                                               "Je n'ai pas de pain, les poissons. Rien qu'un mouchoir, et il est fort "
+                                               "occupé en ce moment."), 3.6),
                     ]), start=203)
 
+    # She greets the flower on her way to it; it wiggles (its glow), and she takes that for an answer.
     chapter.ambient("AmbWrenTalksToTheMoonflower", glass, "Wren talks to the moonflower, which has not bloomed yet.",
-                    lambda s: errand(s, story, "Wren", "greenhouse_plant", [
-                        ("Talk", T("Good morning, little moon. Will you grow a bit for me today?",
-                                   "Доброе утро, лунный цветочек. Подрастёшь сегодня чуть-чуть ради меня?",
-                                   "Guten Morgen, kleine Mondblume. Wächst du heute ein bisschen für mich?",
-                                   "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
-                                   "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?")),
-                        ("Joy", T("I'll take that wiggle as a yes.", "Будем считать, что это было «да».",
-                                  "Das Wackeln heißt bestimmt Ja.", "Ese meneo lo tomo como un sí.",
-                                  "Je prends ce frémissement pour un oui.")),
-                    ], colour="#c8ffd8"), start=205, end=208)
+                    lambda s: busy_at(s, story, "Wren", "greenhouse_plant", [
+                        (0.6, "say", "Talk", T("Good morning, little moon. Will you grow a bit for me today?",
+                                               "Доброе утро, лунный цветочек. Подрастёшь сегодня чуть-чуть ради меня?",
+                                               "Guten Morgen, kleine Mondblume. Wächst du heute ein bisschen für mich?",
+                                               "Buenos días, lunita. ¿Crecerás un poquito hoy por mí?",
+                                               "Bonjour, petite lune. Tu veux bien pousser un peu pour moi aujourd'hui ?"),
+                         3.4),
+                        (4.2, "glow", "#c8ffd8", 1.6),
+                        (5.5, "say", "Joy", T("I'll take that wiggle as a yes.", "Будем считать, что это было «да».",
+                                              "Das Wackeln heißt bestimmt Ja.", "Ese meneo lo tomo como un sí.",
+                                              "Je prends ce frémissement pour un oui."), 2.6),
+                    ], walk=1.8), start=205, end=208)
 
+    # The shears are heard first: she is at work before she is proud of it.
     chapter.ambient("AmbWrenHeadGardener", glass, "Wren tries out her new title once more.",
-                    lambda s: errand(s, story, "Wren", "greenhouse_table", [
-                        ("Joy", T("Head gardener. I've said it out loud forty times today. Forty-one.",
-                                  "Главная садовница. Я сказала это вслух сорок раз за сегодня. Сорок один.",
-                                  "Obergärtnerin. Ich habe es heute vierzig Mal laut gesagt. Einundvierzig.",
-                                  "Jardinera jefa. Lo he dicho en voz alta cuarenta veces hoy. Cuarenta y una.",
-                                  "Jardinière en chef. Je l'ai dit tout haut quarante fois aujourd'hui. Quarante et une.")),
-                    ], sound="object_grass_cut"), start=208)
+                    lambda s: busy_at(s, story, "Wren", "greenhouse_table", [
+                        (0.2, "sound", "object_grass_cut", 2.0),
+                        (2.2, "say", "Joy", T("Head gardener. I've said it out loud forty times today. Forty-one.",
+                                              "Главная садовница. Я сказала это вслух сорок раз за сегодня. Сорок один.",
+                                              "Obergärtnerin. Ich habe es heute vierzig Mal laut gesagt. Einundvierzig.",
+                                              "Jardinera jefa. Lo he dicho en voz alta cuarenta veces hoy. Cuarenta y una.",
+                                              "Jardinière en chef. Je l'ai dit tout haut quarante fois aujourd'hui. "
+                                              "Quarante et une."), 3.6),
+                    ], walk=1.4), start=208)
 
+    # The clock's face shines as he comes up, and he listens to it before he says why.
     chapter.ambient("AmbBertramAndTheClock", hall, "Bertram listens to the old clock, going again.",
-                    lambda s: errand(s, story, "Bertram", "hall_clock", [
-                        ("Talk", T("Eight o'clock, and then nine. I had forgotten how pleasant it is when time moves.",
-                                   "Восемь часов, а потом девять. Я и забыл, как приятно, когда время идёт.",
-                                   "Acht Uhr, und dann neun. Ich hatte vergessen, wie angenehm es ist, wenn die Zeit vergeht.",
-                                   "Las ocho, y luego las nueve. Había olvidado lo agradable que es que el tiempo avance.",
-                                   "Huit heures, puis neuf. J'avais oublié combien il est agréable que le temps passe.")),
-                    ], colour="#ffe6b8"), start=211)
+                    lambda s: busy_at(s, story, "Bertram", "hall_clock", [
+                        (1.2, "glow", "#ffe6b8", 2.6),
+                        (3.3, "say", "Talk", T("Eight o'clock, and then nine. I had forgotten how pleasant it is when time "
+                                               "moves.",
+                                               "Восемь часов, а потом девять. Я и забыл, как приятно, когда время идёт.",
+                                               "Acht Uhr, und dann neun. Ich hatte vergessen, wie angenehm es ist, wenn die "
+                                               "Zeit vergeht.",
+                                               "Las ocho, y luego las nueve. Había olvidado lo agradable que es que el "
+                                               "tiempo avance.",
+                                               "Huit heures, puis neuf. J'avais oublié combien il est agréable que le temps "
+                                               "passe."), 3.8),
+                    ], walk=1.1), start=211)
 
+    # She lights it the moment she is there, and crows about it.
     chapter.ambient("AmbTillysHundredAndSecondCandle", hall, "Tilly lights one more candle, on purpose this time.",
-                    lambda s: errand(s, story, "Tilly", "hall_candles", [
-                        ("Joy", T("The hundred and second candle! And I meant to light this one.",
-                                  "Сто вторая свечка! И эту я зажгла нарочно.",
-                                  "Die hundertzweite Kerze! Und diese wollte ich wirklich anzünden.",
-                                  "¡La vela ciento dos! Y esta la quería encender.",
-                                  "La cent deuxième bougie ! Et celle-là, je voulais l'allumer.")),
-                    ], colour="#ffd27a", sound="object_magic"), start=214)
+                    lambda s: busy_at(s, story, "Tilly", "hall_candles", [
+                        (1.0, "sound", "object_magic", 2.0),
+                        (1.0, "glow", "#ffd27a", 2.4),
+                        (1.4, "say", "Joy", T("The hundred and second candle! And I meant to light this one.",
+                                              "Сто вторая свечка! И эту я зажгла нарочно.",
+                                              "Die hundertzweite Kerze! Und diese wollte ich wirklich anzünden.",
+                                              "¡La vela ciento dos! Y esta la quería encender.",
+                                              "La cent deuxième bougie ! Et celle-là, je voulais l'allumer."), 3.2),
+                    ], walk=1.0), start=214)
 
     chapter.ambient("AmbOrrinReads", library, "Orrin reads in his armchair and loses his page.",
-                    lambda s: errand(s, story, "Orrin", "library_armchair", [
-                        ("Talk", T("Chapter nine... or was it ten? No matter. The book remembers.",
-                                   "Глава девятая... или десятая? Неважно. Книга помнит.",
-                                   "Kapitel neun... oder zehn? Egal. Das Buch weiß es noch.",
-                                   "Capítulo nueve... ¿o era el diez? Da igual. El libro se acuerda.",
-                                   "Chapitre neuf... ou dix ? Peu importe. Le livre s'en souvient.")),
+                    lambda s: busy_at(s, story, "Orrin", "library_armchair", [
+                        (2.4, "say", "Talk", T("Chapter nine... or was it ten? No matter. The book remembers.",
+                                               "Глава девятая... или десятая? Неважно. Книга помнит.",
+                                               "Kapitel neun... oder zehn? Egal. Das Buch weiß es noch.",
+                                               "Capítulo nueve... ¿o era el diez? Da igual. El libro se acuerda.",
+                                               "Chapitre neuf... ou dix ? Peu importe. Le livre s'en souvient."), 3.4),
                     ]), start=213)
 
-    # Between the deed's finding and the great lantern, Orrin keeps going back to the chest to read it once more.
+    # Between the deed's finding and the great lantern, Orrin keeps going back to the chest to read it once more: he
+    # reads it in silence first, by the chest's glow, and then says it aloud.
     chapter.ambient("AmbOrrinReadsTheDeed", "07_Secret_room", "Orrin reads the old deed again, to be sure.",
-                    lambda s: errand(s, story, "Orrin", "secret_chest", [
-                        ("Joy", T("\"Whoever keeps its light.\" I have read it seven times, and it says so every time.",
-                                  "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и написано.",
-                                  "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht es noch da.",
-                                  "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
-                                  "« À qui garde sa lumière. » Je l'ai lu sept fois, et il dit chaque fois la même chose.")),
-                        ("Talk", T("Good. I should hate a deed that changed its mind.",
-                                   "Вот и хорошо. Не люблю бумаги, которые передумывают.",
-                                   "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
-                                   "Mejor. No soportaría una escritura que cambiara de opinión.",
-                                   "Tant mieux. Je détesterais un acte qui change d'avis.")),
-                    ], colour="#fff2c8"), end=217, after_flag="LumenfoldDeedFound", until_flag="LumenfoldSaved")
+                    lambda s: busy_at(s, story, "Orrin", "secret_chest", [
+                        (1.6, "glow", "#fff2c8", 2.6),
+                        (3.4, "say", "Joy", T("\"Whoever keeps its light.\" I have read it seven times, and it says so "
+                                              "every time.",
+                                              "«Тому, кто хранит его свет». Я перечитал семь раз, и каждый раз там так и "
+                                              "написано.",
+                                              "„Wer sein Licht hütet.“ Ich habe es siebenmal gelesen, und jedes Mal steht "
+                                              "es noch da.",
+                                              "«A quien cuide su luz». Lo he leído siete veces, y cada vez dice lo mismo.",
+                                              "« À qui garde sa lumière. » Je l'ai lu sept fois, et il dit chaque fois la "
+                                              "même chose."), 3.8),
+                        (7.5, "say", "Talk", T("Good. I should hate a deed that changed its mind.",
+                                               "Вот и хорошо. Не люблю бумаги, которые передумывают.",
+                                               "Gut so. Eine Urkunde, die es sich anders überlegt, könnte ich nicht leiden.",
+                                               "Mejor. No soportaría una escritura que cambiara de opinión.",
+                                               "Tant mieux. Je détesterais un acte qui change d'avis."), 3.0),
+                    ]), end=217, after_flag="LumenfoldDeedFound", until_flag="LumenfoldSaved")
 
     # Once the manor is saved, the steward has what he wanted most: guests again. He waits for them at the garden's
-    # gate, which squeaked at the last ones.
+    # gate, which squeaked at the last ones, promises for it on his way, and it squeaks behind his back.
     chapter.ambient("AmbBertramAwaitsTheGuests", "01_Area", "Bertram sees to the gate for the guests who come now.",
-                    lambda s: errand(s, story, "Bertram", "garden_gate", [
-                        ("Joy", T("Guests on Sunday, madam. Real ones, with hats. The gate has promised not to squeak.",
-                                  "В воскресенье гости, сударыня. Настоящие, в шляпах. Ворота обещали не скрипеть.",
-                                  "Am Sonntag kommen Gäste, gnädige Frau. Echte, mit Hüten. Das Tor hat versprochen, nicht zu quietschen.",
-                                  "El domingo hay invitados, señora. De verdad, con sombrero. La verja promete no chirriar.",
-                                  "Des invités dimanche, madame. Des vrais, avec des chapeaux. Le portail a promis de se taire.")),
-                        ("Talk", T("Forty spoons, all home again. I have counted them twice. Button, I am watching you.",
-                                   "Сорок ложек, и все дома. Я пересчитал дважды. Пуговка, я за тобой слежу.",
-                                   "Vierzig Löffel, alle wieder daheim. Zweimal gezählt. Knopf, ich habe dich im Auge.",
-                                   "Cuarenta cucharillas, todas en casa. Las he contado dos veces. Botón, te estoy vigilando.",
-                                   "Quarante cuillères, toutes rentrées. Je les ai comptées deux fois. Bouton, je t'ai à l'œil.")),
-                    ], sound="object_metal_scratch"), after_flag="LumenfoldSaved")
+                    lambda s: busy_at(s, story, "Bertram", "garden_gate", [
+                        (1.0, "say", "Joy", T("Guests on Sunday, madam. Real ones, with hats. The gate has promised not to "
+                                              "squeak.",
+                                              "В воскресенье гости, сударыня. Настоящие, в шляпах. Ворота обещали не "
+                                              "скрипеть.",
+                                              "Am Sonntag kommen Gäste, gnädige Frau. Echte, mit Hüten. Das Tor hat "
+                                              "versprochen, nicht zu quietschen.",
+                                              "El domingo hay invitados, señora. De verdad, con sombrero. La verja promete "
+                                              "no chirriar.",
+                                              "Des invités dimanche, madame. Des vrais, avec des chapeaux. Le portail a "
+                                              "promis de se taire."), 3.8),
+                        (4.9, "sound", "object_metal_scratch", 1.2),
+                        (6.0, "say", "Talk", T("Forty spoons, all home again. I have counted them twice. Button, I am "
+                                               "watching you.",
+                                               "Сорок ложек, и все дома. Я пересчитал дважды. Пуговка, я за тобой слежу.",
+                                               "Vierzig Löffel, alle wieder daheim. Zweimal gezählt. Knopf, ich habe dich "
+                                               "im Auge.",
+                                               "Cuarenta cucharillas, todas en casa. Las he contado dos veces. Botón, te "
+                                               "estoy vigilando.",
+                                               "Quarante cuillères, toutes rentrées. Je les ai comptées deux fois. Bouton, "
+                                               "je t'ai à l'œil."), 3.8),
+                    ], walk=1.6), after_flag="LumenfoldSaved")
 
 
 def write(chapter, story):
@@ -1333,29 +1371,27 @@ def write(chapter, story):
     ])
     chapter.link(day5, ("Door", "Glass"), ("Door", "Tables"), ("Glass", "Plant"), ("Tables", "Plant"))
 
-    # Day 6: the hall. The day meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays
-    # clear of Orrin, who waits by the hearth for his task.
-    # The hall opens in the dark on the rug: a cup rattles on a tray somewhere in it before anybody is seen, and Bertram
-    # is there with his tea, speaking out of the dark as the hero comes in. He stirs it as he answers her. The day
-    # meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays clear of Orrin, who
-    # waits by the hearth for his task.
+    # Day 6: the hall. The hero is in the dark hall already as the map shows, and nobody moves: a cup rattles on a tray
+    # somewhere in the dark, and Bertram comes out of it with his tea, speaking as he comes. He stirs it as he answers
+    # her. The day meets by the rug's near corner: Bertram's bubble, which grows up and to the right, stays clear of
+    # Orrin, who waits by the hearth for his task.
     s, places, view = day_scene(chapter, story, "Day6Opening", hall, (-5, -3), "day6_title", T(
         "Day 6. The hall in the dark", "День 6. Тёмный холл", "Tag 6. Die dunkle Halle", "Día 6. El vestíbulo a\u00a0oscuras",
         "Jour 6. Le hall dans le\u00a0noir"))
-    plot1.day_begins(s, story, hall, (story.world(hall, (-5, -3)), view[1] + 4), [("Player", places[0])],
-                     waiting=[("Bertram", places[1])])
-    s.sound("object_metal_scratch", 0.8, 0.45, at=s.time - 0.3)
+    plot1.day_begins(s, story, hall, (story.world(hall, (-5, -3)), view[1] + 4), [], waiting=[("Player", places[0])])
     s.camera(*view, blend_in=2.6)
-    s.wait(0.6)
+    s.sound("object_metal_scratch", 0.8, 0.45, at=s.time + 0.1)
+    s.send("Bertram", hall, places[1], at=s.time + 0.5, near=story.DAY_WALK_UP)
+    s.wait(1.0)
     s.bubble("Bertram", "Sad", T("Mind the rug, madam. And the dark.", "Осторожно, сударыня, ковёр. И темнота.",
                                  "Vorsicht, gnädige Frau, der Teppich. Und die Dunkelheit.",
                                  "Cuidado con la alfombra, señora. Y con la oscuridad.",
-                                 "Attention au tapis, madame. Et à l'obscurité."), seconds=2.8)
-    s.wait(0.2)
-    s.arrive("Player", "Bertram", longest=plot1.COMING_UP)
+                                 "Attention au tapis, madame. Et à l'obscurité."), seconds=3.0)
     s.face("Player", story.world(hall, places[1]))
+    s.wait(0.8)
+    s.arrive("Bertram", longest=plot1.COMING_UP)
     s.face("Bertram", story.world(hall, (-5, -3)))
-    s.wait(2.3)
+    s.wait(1.4)
     say(s, "Player", "Surprise", T("Bertram... are you carrying a tray of tea through a pitch-dark hall?",
                                    "Бертрам... вы несёте поднос с чаем через тёмный холл?",
                                    "Bertram... tragen Sie etwa ein Teetablett durch eine stockdunkle Halle?",
@@ -1549,11 +1585,11 @@ def write(chapter, story):
                                             "Ma parole. Ce n'est pas un fauteuil, c'est un nuage de poussière avec des accoudoirs."))
 
     def resting_his_eyes(s):
-        # He settles into the chair to prove it, opens his book, and is asleep before the page is turned; her word wakes
-        # him, and he is up at once, as one who never naps.
+        # He settles into the chair to prove it, and nods off in it at once, eyes shut, snoring; her word wakes him, and
+        # he is up at once, as one who never naps.
         s.marker("Orrin", "SitOnBench")
         s.wait(1.4)
-        s.marker("Orrin", "SetTrigger", "ReadBook")
+        s.marker("Orrin", "PlayAnimation", "BenchDoze")
         s.wait(1.4)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
@@ -1835,8 +1871,8 @@ def write(chapter, story):
     chapter.link(day6, ("HallLight", "Hearth"), ("HallLight", "Clock"), ("Hearth", "Dust"), ("Clock", "Dust"))
 
     # Day 7: the library and the secret room.
-    # Orrin is already among the shelves, talking to himself as much as to her as she comes in; asked which, he looks
-    # from one shelf to the other and back before he owns that he does not know.
+    # Orrin is among the shelves and already talking to himself as the map shows, looking from one shelf to another;
+    # she comes in on the middle of it, and has to ask.
     s, places, view = day_scene(chapter, story, "Day7Opening", library, (-3, -3), "day7_title", T(
         "Day 7. The library's secret", "День 7. Тайна библиотеки", "Tag 7. Das Geheimnis der Bibliothek",
         "Día 7. El secreto de la\u00a0biblioteca", "Jour 7. Le secret de la\u00a0bibliothèque"))
@@ -1846,17 +1882,22 @@ def write(chapter, story):
                                "Книги, книги, книги. И один из этих шкафов — не шкаф.",
                                "Bücher, Bücher, Bücher. Und eines dieser Regale ist kein Regal.",
                                "Libros, libros, libros. Y una de estas estanterías no es una estantería.",
-                               "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."), seconds=3.5)
-    s.wait(0.4)
-    s.arrive("Player", "Orrin", longest=plot1.COMING_UP)
+                               "Des livres, des livres, des livres. Et l'une de ces étagères n'en est pas une."),
+             seconds=3.4, at=story.DAY_IRIS + 0.1)
+    # He looks from one shelf to the other, and back, as he goes on.
+    s.face("Orrin", story.world(library, (0, -1)), at=3.2)
+    s.face("Orrin", story.world(library, (-2, -1)), at=4.1)
+    s.bubble("Orrin", "Talk", T("It told me so itself. Or I dreamt it. One or the other.",
+                                "Он сам мне об этом сказал. Или мне приснилось. Одно из двух.",
+                                "Es hat es mir selbst gesagt. Oder ich habe es geträumt. Eins von beiden.",
+                                "Me lo dijo ella misma. O lo soñé. Una de dos.",
+                                "Elle me l'a dit elle-même. Ou je l'ai rêvé. L'un des deux."), seconds=3.2, at=4.9)
+    s.time = 4.9 + 1.2
+    s.arrive("Player", longest=plot1.COMING_UP)
     s.face("Player", story.world(library, places[1]))
-    s.wait(2.9)
-    say(s, "Player", "Surprise", T("Which one?", "Который?", "Welches?", "¿Cuál?", "Laquelle ?"), seconds=1.8, pause=0.0)
-    # He looks from one shelf to the other, and back.
-    s.face("Orrin", story.world(library, (0, -1)), at=s.time - 0.9)
-    s.face("Orrin", story.world(library, (-2, -1)), at=s.time)
-    s.wait(0.9)
-    s.face("Orrin", story.world(library, places[0]))
+    s.time = max(s.time, 4.9 + 3.2 + 0.2)
+    say(s, "Player", "Surprise", T("Which one?", "Который?", "Welches?", "¿Cuál?", "Laquelle ?"), seconds=1.8, pause=0.2)
+    s.face("Orrin", story.world(library, places[0]), at=s.time - 1.2)
     say(s, "Orrin", "Sad", T("I would tell you, my dear, if I could remember. Odd. I never forget a book.",
                              "Я бы сказал, дорогая, если бы помнил. Странно. Книги-то я никогда не забываю.",
                              "Ich würde es dir sagen, meine Liebe, wenn ich es noch wüsste. Seltsam. Ein Buch vergesse ich nie.",
@@ -1902,13 +1943,15 @@ def write(chapter, story):
                                  "On ne l'entendra plus jusqu'au dîner."))
 
     def her_hand(s):
-        # Orrin knows the hand that drew the map, and something comes back to him, not quite all of it.
+        # Orrin knows the hand that drew the map, and the room on it almost comes back to him; he waves it away as an old
+        # man's muddle, and has it back whole only once he stands in it.
         s.face("Orrin", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
-        say(s, "Orrin", "Sad", T("The old lady drew this. She showed me that room when I was a boy. But how did we get in?",
-                                 "Это рисовала старая хозяйка. Она показала мне ту комнату, когда я был мальчишкой. Только как мы туда попали?",
-                                 "Das hat die alte Dame gezeichnet. Sie zeigte mir den Raum, als ich klein war. Nur wie kamen wir hinein?",
-                                 "Lo dibujó la señora. Me enseñó esa habitación cuando yo era niño. Pero ¿cómo entramos?",
-                                 "C'est la vieille dame qui l'a dessinée. Elle m'a montré cette pièce quand j'étais petit. Mais comment y entrait-on ?"))
+        say(s, "Orrin", "Talk", T("The old lady drew this. And that room... it rings a bell. No, no. An old man's muddle.",
+                                  "Это рисовала старая хозяйка. А эта комната... что-то знакомое. Да нет. Стариковская путаница.",
+                                  "Das hat die alte Dame gezeichnet. Und der Raum... kommt mir bekannt vor. Ach was, ich werde alt.",
+                                  "Lo dibujó la señora. Y esa habitación... me suena de algo. Bah. Cosas de viejo.",
+                                  "C'est la vieille dame qui l'a dessinée. Et cette pièce... ça me dit quelque chose. Bah. "
+                                  "Des idées de vieux bonhomme."))
         s.face("Bertram", story.world(library, story.AREAS[library]["spots"]["library_shelf_east"]))
         say(s, "Bertram", "Angry", T("Sixty years without a duster. I shall need a bigger one.",
                                      "Шестьдесят лет без метёлки. Мне понадобится метёлка побольше.",
@@ -2306,9 +2349,10 @@ def write(chapter, story):
          lambda s: green_wheels(s)),
     ])
 
-    # The map shelf on the library's left wall, and the cell before it where Glimmer flickers.
+    # The map shelf on the library's left wall, and the cell a little off it where Glimmer flickers: a step before the
+    # hero's place on the screen, so that nobody who comes up stands before her, wherever their walks end.
     MAP_SHELF = story.AREAS[library]["spots"]["library_shelf_east"]
-    GLIMMER_AT_THE_SHELF = (-1, -1)
+    GLIMMER_AT_THE_SHELF = (-2, -2)
     # In the secret room, Glimmer hovers by the right-hand wall beside the hero, off the others' way in, in sight.
     GLIMMER_BY_HER_SOURCE = (-1, -4)
 
@@ -2334,18 +2378,19 @@ def write(chapter, story):
                                          "Une vraie pièce secrète ! Je savais bien que l'une de vous était la secrète !")))(s)
 
     def orrin_remembers(s):
-        # In the candlelight it all comes back to Orrin, and the hero gives him back his own words.
+        # In the candlelight the room he half knew on the map comes back to Orrin whole, and the hero gives him back his
+        # own words.
         chest = story.world(secret, story.AREAS[secret]["spots"]["secret_chest"])
         s.face("Orrin", chest)
         # The view comes in on the two of them while he remembers, and goes back to the room as he jokes.
         two = [story.world(*s.places[who]) for who in ("Player", "Orrin")]
         middle = [round((two[0][0] + two[1][0]) / 2, 3), round((two[0][1] + two[1][1]) / 2, 3)]
         s.camera(middle, story.fitting(28, middle, chest, two), 12.0, blend_in=1.2, blend_out=1.2)
-        say(s, "Orrin", "Sad", T("I have stood here before. I was a boy, no taller than Tilly.",
-                                 "Я уже стоял здесь. Мальчишкой, не выше Тилли.",
-                                 "Hier habe ich schon einmal gestanden. Als Junge, nicht größer als Tilly.",
-                                 "Ya había estado aquí. De niño, no más alto que Tilly.",
-                                 "Je suis déjà venu ici. J'étais un garçon, pas plus grand que Tilly."))
+        say(s, "Orrin", "Sad", T("So this was the room. I have stood here before, a boy no taller than Tilly.",
+                                 "Так вот она, та комната. Я уже стоял здесь мальчишкой, не выше Тилли.",
+                                 "Das also war der Raum. Hier habe ich schon gestanden, als Junge, nicht größer als Tilly.",
+                                 "Así que era esta habitación. Ya estuve aquí de niño, no más alto que Tilly.",
+                                 "C'était donc cette pièce. Je suis déjà venu ici, un garçon pas plus grand que Tilly."))
         say(s, "Orrin", "Sad", T("She said, \"One day this lantern will need you, Orrin.\" And I forgot. All these years, I forgot.",
                                  "Она сказала: «Однажды этот фонарь позовёт тебя, Оррин». А я забыл. Столько лет — и забыл.",
                                  "Sie sagte: „Eines Tages wird diese Laterne dich brauchen, Orrin.“ Und ich habe es vergessen. All die Jahre.",
@@ -2628,8 +2673,10 @@ def write(chapter, story):
         # The view holds on them to the scene's end, and glides back to the map the moment her words have gone.
         s.camera(finale_view, finale_zoom, blend_in=1.0, blend_out=1.0)
         s.wait(1.0)
+        # Her words stay up until the view draws back: the story's last moment is never the party standing mute.
         s.bubble("Player", "Joy", T("Welcome home, everyone.", "Добро пожаловать домой, друзья.", "Willkommen zu Hause, ihr alle.",
-                                    "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."), seconds=home)
+                                    "Bienvenidos a casa, amigos.", "Bienvenue chez nous, tout le monde."),
+                 seconds=home + 0.2 + plot1.LAST_WORDS_CLEAR + 0.3)
         s.wait(home + 0.2)
 
     def button_what_have_you(s):

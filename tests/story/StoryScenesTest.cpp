@@ -1,8 +1,10 @@
 #include "boot/loading/Controllers.h"
+#include "characters/behaviours/TimelineBehaviour.h"
 #include "characters/director/StageDirector.h"
 #include "characters/model/CharacterScriptController.h"
 #include "characters/player/PlayerController.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
+#include "cutscenes/dialogs/Dialog.h"
 #include "cutscenes/frames/BlackOutController.h"
 #include "cutscenes/tracks/dialog/DialogTrack.h"
 #include "cutscenes/tracks/talk/TalkTrack.h"
@@ -306,6 +308,50 @@ TEST(StoryScenes, NoTwoOpeningsOfAKindSayTheirLinesOnTheSameSeconds)
         }
     EXPECT_GE(days.size(), 6u) << "the days from the second on open with a scene";
     EXPECT_GE(tasks.size(), 7u) << "the tasks that join two others open with a scene";
+}
+
+/// The scenes of the story that the manor's people play by themselves come round again and again on the map: each goes
+/// to a beat of its own, so that no two say their first line on the same second, and no line is said in two of them.
+TEST(StoryScenes, NoTwoAmbientScenesOfTheStoryStartOnOneSecondOrShareALine)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("title")) << script.error();
+    std::map<std::string, const engine::Template*> scenes;
+    for (const char* area :
+         {"01_Street", "01_Area", "05_pond", "06_laboratory", "02_hall", "03_directors_office", "07_Secret_room"})
+    {
+        const auto container = engine::Assets::Find<BehavioursContainer>(std::string(StageDirector::ambientBundle) + "/" +
+                                                                         StageDirector::ambientPrefix + area);
+        ASSERT_TRUE(container) << area;
+        for (const auto& scene : container->timelineBehaviours)
+            if (const auto name = scene->GetTimelinePrefabName(); name && name->starts_with("Amb"))
+                scenes.emplace(*name, &*scene->timelinePrefab);
+    }
+    EXPECT_GE(scenes.size(), 18u) << "the story's own scenes of the areas";
+    std::map<long, std::string> firsts;
+    std::map<std::string, std::string> lines;
+    for (const auto& [name, scene] : scenes)
+    {
+        const auto times = LineTimes(*scene);
+        ASSERT_FALSE(times.empty()) << name << " says nothing";
+        const auto [same, fresh] = firsts.emplace(times.front(), name);
+        EXPECT_TRUE(fresh) << name << " says its first line at " << times.front() / 10.0 << " s, as " << same->second << " does";
+        for (const auto& track : scene->Get<engine::PlayableDirector>()->timeline->tracks)
+            for (const auto& clip : track->clips)
+                if (const auto talk = std::dynamic_pointer_cast<TalkClip>(clip))
+                {
+                    auto said = talk->randomBubbles;
+                    if (talk->bubble)
+                        said.push_back(talk->bubble);
+                    for (const auto& bubble : said)
+                    {
+                        const std::string text = bubble->GetLocalizedText();
+                        ASSERT_NE(text, bubble->textTag) << name << "'s line has no words";
+                        const auto [other, first] = lines.emplace(text, name);
+                        EXPECT_TRUE(first) << name << " says \"" << text << "\", as " << other->second << " does";
+                    }
+                }
+    }
 }
 
 /// A spell has a signature, not a metronome: what is mended and who is there give each stage's spell its own pace (a
