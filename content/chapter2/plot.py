@@ -1051,7 +1051,10 @@ def write(chapter, story):
     ])
 
     def tea_offered(s):
-        # Bertram is at the table before her with his tray, and offers it as she comes.
+        # Bertram is at the table before her with his tray, and offers it as she comes. She is there already, at the
+        # table's side: the door from the pond opens right before the table, and one who came in by it would walk on
+        # past the table's legs.
+        s.callers.add("Player")
         calls_out(s, "Bertram", "Talk", T("Madam! Tea, and a biscuit.", "Сударыня! Чай и печенье.",
                                           "Gnädige Frau! Tee und ein Keks.", "¡Señora! Té y una galleta.",
                                           "Madame ! Du thé et un biscuit."))
@@ -2009,11 +2012,12 @@ def write(chapter, story):
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
                                            "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
              after=lost_to_chapter_one,
-             # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
-             # place, she stays where she sorted the poetry rather than stepping up just behind the desk, and Tilly,
-             # who calls out from the shelf, waits on its far side, a step out from the wall, in which the cell beside
-             # the shelf stands half inside the panelling.
-             places=[(library, (-1, -1)), (library, (-1, -3)), (library, (-1, -5))]))),
+             # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he steps on
+             # past the spell books to the bare wall between the shelf and the hearth (right before the shelf, it
+             # stood up behind him as if he walked into it), she stays where she sorted the poetry rather than stepping
+             # up just behind the desk, and Tilly, who calls out from the shelf, waits on its far side, a step out from
+             # the wall, in which the cell beside the shelf stands half inside the panelling.
+             places=[(library, (-1, -1)), (library, (-1, -4)), (library, (-1, -5))]))),
         (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
            "Ranger l'étagère des cartes"), 1,
          lambda s: map_of_the_house(s)),
