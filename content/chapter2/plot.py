@@ -2012,12 +2012,11 @@ def write(chapter, story):
          ], "CastStar", ("Tilly", "Joy", T("I'll read it twice!", "Прочитаю два раза!", "Ich lese es zweimal!",
                                            "¡Lo leeré dos veces!", "Je le lirai deux fois !")),
              after=lost_to_chapter_one,
-             # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he steps on
-             # past the spell books to the bare wall between the shelf and the hearth (right before the shelf, it
-             # stood up behind him as if he walked into it), she stays where she sorted the poetry rather than stepping
-             # up just behind the desk, and Tilly, who calls out from the shelf, waits on its far side, a step out from
-             # the wall, in which the cell beside the shelf stands half inside the panelling.
-             places=[(library, (-1, -1)), (library, (-1, -4)), (library, (-1, -5))]))),
+             # Orrin stands by the poetry as the scene opens, where the nearest cells would send the hero: he keeps his
+             # place, she stays where she sorted the poetry rather than stepping up just behind the desk, and Tilly,
+             # who calls out from the shelf, waits on its far side, a step out from the wall, in which the cell beside
+             # the shelf stands half inside the panelling.
+             places=[(library, (-1, -1)), (library, (-1, -3)), (library, (-1, -5))]))),
         (T("Sort the map shelf", "Разобрать полку с картами", "Das Kartenregal ordnen", "Ordenar la estantería de mapas",
            "Ranger l'étagère des cartes"), 1,
          lambda s: map_of_the_house(s)),
