@@ -45,7 +45,7 @@ def view_of(story, area):
 
 
 def renovation(s, story, spot, companions, lines, spell, reaction, before=None, after=None, zoom=None, then=None,
-               during=None, coming=(), level=None, places=None, lift=0.0, long_cast=False, also=()):
+               during=None, coming=(), level=None, places=None, lift=0.0, long_cast=False, also=(), in_sight=None):
     """A stage that renovates a spot: the camera goes to it, the hero and her companions walk up and talk, she casts,
     the player picks the look, the new look glows and somebody says what they think of it. then: what happens after
     the talk and before the spell; during: what happens while the player picks; coming: companions who come from
@@ -53,8 +53,9 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     goes on in, once somebody has asked her to try it; places: where the hero and her companions stand, as (area, cell),
     when the cells nearest the spot show them badly; lift: how far above the middle of them all the camera looks, for
     a tall spot whose people stand round its foot; long_cast: she holds the spell up with her staff a while, in a
-    swirl of light; also: other cells, as (area, cell), that change in the scene and that the view takes in. A light
-    that is lit flares."""
+    swirl of light; also: other cells, as (area, cell), that change in the scene and that the view takes in; in_sight:
+    the talk is framed clear of the dialog's portraits, by talk_in_sight with these options. A light that is lit
+    flares."""
     area = story.area_of_spot(spot)
     cell = story.AREAS[area]["spots"][spot]
     walkers = ["Player"] + list(companions)
@@ -93,7 +94,7 @@ def renovation(s, story, spot, companions, lines, spell, reaction, before=None, 
     if before:
         before(s)
     if lines:
-        s.dialog(lines)
+        talk_in_sight(s, story, lines, **in_sight) if in_sight is not None else s.dialog(lines)
     if then:
         then(s)
     casts(s, story, spot, spell, MANNERS.get(spot, Manner()), whole_view, long_cast, during=during)
@@ -263,6 +264,65 @@ def clear_of_the_window(s, story, area, cells, shift, zoom=46):
     return left
 
 
+# Where the dialog window's portraits stand, as a share of the screen's width from its edge (the same on a wide screen
+# and a narrow one, whose canvas is as wide): the first speaker of a side, and each one after it; and how far either
+# side of a place a figure reaches, in world units.
+PORTRAIT_REACH = 0.25
+PORTRAIT_SLOT = 0.13
+FIGURE_REACH = 0.5
+# The screens that a talk is framed for, by their width to their height.
+SCREEN_SHAPES = (16 / 9, 4 / 3)
+
+
+def clear_of_the_portraits(s, story, lines, reach=None):
+    """Before a dialog whose speakers would stand under its portraits: the view glides sideways, and draws back only as
+    far as it must, so that on a wide screen and a narrow one each of them stands between the portraits of the left
+    side and those of the right (the hero's on the left, the others' on the right). reach: the shares of the screen's
+    width that the window covers from its left and right edges, when something other than the portraits stands there.
+    Gives back the view that it left, for the scene to glide back to once the window has gone; nothing when they stand
+    clear already."""
+    speakers = []
+    for who in (line[0] for line in lines):
+        if who not in speakers:
+            speakers.append(who)
+    left = [who for who in speakers if who == "Player"] or speakers[:1]
+    right = [who for who in speakers if who not in left]
+    if reach is None:
+        reach = tuple(PORTRAIT_REACH + PORTRAIT_SLOT * (len(side) - 1) if side else 0.0 for side in (left, right))
+    xs = [story.world(*s.places[who])[0] for who in speakers]
+    low, high = min(xs) - FIGURE_REACH, max(xs) + FIGURE_REACH
+    clip = s.tracks[("Camera", "Camera")]["clips"][-1]
+    x, y = clip["position"][0], round(clip["position"][1] - story.CAMERA_LIFT, 3)
+
+    def places_for(zoom):
+        # The view's middles that keep them inside the room between the portraits, on every screen.
+        first, last = float("-inf"), float("inf")
+        for shape in SCREEN_SHAPES:
+            width = 2 * zoom / 10 * shape
+            first = max(first, high - (0.5 - reach[1]) * width)
+            last = min(last, low - (reach[0] - 0.5) * width)
+        return first, last
+
+    zoom = clip["zoom"]
+    first, last = places_for(zoom)
+    if first <= x <= last:
+        return None
+    while first > last:
+        zoom += 1
+        first, last = places_for(zoom)
+    s.camera([round(min(max(x, first), last), 3), y], zoom, blend_in=0.8)
+    return [x, y], clip["zoom"]
+
+
+def talk_in_sight(s, story, lines, reach=None, back=True, **dialog):
+    """A dialog whose speakers the view takes in clear of its portraits (clear_of_the_portraits), gliding back to
+    where it was once the window has gone, unless the scene ends on the talk (back)."""
+    left = clear_of_the_portraits(s, story, lines, reach)
+    s.dialog(lines, **dialog)
+    if left and back:
+        s.camera(*left, blend_in=0.8)
+
+
 def walk_up(s, story, zoom, middle, walkers, stands):
     """How a stage opens: the view cuts to its spot, where its people come up the last steps (whoever was far off is set
     down a few steps away under the cut), while the scene goes on to WALKED_UP, and there waits for them to arrive."""
@@ -272,10 +332,12 @@ def walk_up(s, story, zoom, middle, walkers, stands):
     s.wait(WALKED_UP)
 
 
-def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None, places=None):
+def story_beat(s, story, area, cell, companions, lines, before=None, after=None, zoom=None, level=None, places=None,
+               in_sight=None):
     """A stage with no spot to renovate: the people of the manor meet at a cell and the story moves on. places: the
     cells of the area where the hero and her companions stand, when the nearest show them badly (behind a piece of
-    furniture, or one at the screen's edge)."""
+    furniture, or one at the screen's edge); in_sight: the talk is framed clear of the dialog's portraits, by
+    talk_in_sight with these options."""
     walkers = ["Player"] + list(companions)
     places = places or story.stands_near(area, cell, len(walkers))
     if len(places) != len(walkers):
@@ -290,7 +352,7 @@ def story_beat(s, story, area, cell, companions, lines, before=None, after=None,
         s.face(who, story.world(area, cell))
     if before:
         before(s)
-    s.dialog(lines)
+    talk_in_sight(s, story, lines, **in_sight) if in_sight is not None else s.dialog(lines)
     if after:
         after(s)
     s.wait(0.6)
@@ -777,7 +839,9 @@ def write(chapter, story):
             T("Welcome to Lumenfold", "Добро пожаловать в Люменфолд", "Willkommen in Lumenfold", "Bienvenida a Lumenfold",
               "Bienvenue à Lumenfold"),
             T("Orrin", "Оррин", "Orrin", "Orrin", "Orrin"))
-        s.dialog([
+        # The picture of the manor fills the middle of the screen while they talk: the view takes both in behind it,
+        # so that neither shows as a sliver between it and a portrait.
+        talk_in_sight(s, story, [
             ("Orrin", "Joy", T(
                 "[Player], of course! How could I forget? My brightest pupil.",
                 "[Player], ну конечно! Как я мог забыть? Моя лучшая ученица.",
@@ -802,7 +866,7 @@ def write(chapter, story):
                 "Also zünde mir diese Laterne an. Ein kleines Licht, damit das Haus sieht, dass wir es ernst meinen.",
                 "Así que enciéndeme ese farol. Una llamita, para que la casa sepa que vamos en serio.",
                 "Alors allume-moi cette lanterne. Une petite flamme, pour que la maison voie que nous sommes sérieux.")),
-        ], background="split_manor")
+        ], reach=(0.27, 0.27), background="split_manor")
 
     def shows_crystal(s):
         # Before her first spell in the manor she takes out the crystal that she brought from home, and it sparkles.
@@ -1118,7 +1182,7 @@ def write(chapter, story):
                                  "Schon fliegt sie ins Haus, um dort auf uns zu warten. Kälte mochte sie noch nie.",
                                  "Allá va, a esperarnos dentro. Nunca le gustó el frío.",
                                  "La voilà partie nous attendre à l'intérieur. Elle n'a jamais aimé le froid."))
-        s.dialog([
+        talk_in_sight(s, story, [
             ("Orrin", "Talk", T(
                 "That was Glimmer. She is the manor's last light, and every room you bring back makes her a little "
                 "brighter.",
@@ -1139,7 +1203,7 @@ def write(chapter, story):
                                "Und für die dunklen Ecken leihe ich ihr meine Laterne!",
                                "¡Y para los rincones oscuros le presto mi farol!",
                                "Et pour les coins sombres, je lui prêterai ma lanterne !"), "thought_lantern"),
-        ])
+        ], back=False)
 
     chapter.task(day, "FarLantern", 104, street, "01_street/street_lantern_west_v1_icon", [
         (T("Light the far lantern", "Зажечь дальний фонарь", "Die ferne Laterne anzünden", "Encender el farol lejano",
@@ -1237,7 +1301,7 @@ def write(chapter, story):
                                  "Alors il est temps qu'il dise bonjour.")),
          ], "CastFire", ("Bertram", "Surprise", T("Not a single squeak.", "Ни единого скрипа.", "Kein einziges Quietschen.",
                                                   "Ni un chirrido.", "Pas un seul grincement.")),
-                              before=gate_creaks, after=gate_opens, places=before_the_gate, zoom=44,
+                              before=gate_creaks, after=gate_opens, places=before_the_gate, zoom=44, in_sight={},
                               coming=("Player", "Orrin")))),
     ])
     chapter.link(day, ("Lantern", "Road"), ("Lantern", "Bench"), ("Road", "FarLantern"), ("Bench", "FarLantern"),
@@ -1773,7 +1837,7 @@ def write(chapter, story):
                               # of Wren but her head, each in a column of their own: they all come from the planter's
                               # side, Orrin last, so he takes the near place and the hero, who comes first, goes
                               # round behind the bench to the far one, past Bertram's place by the hedge.
-                              places=[(garden, place) for place in BENCH_PLACES])),
+                              places=[(garden, place) for place in BENCH_PLACES], in_sight=dict(back=False))),
     ])
     chapter.link(day2, ("Path", "GardenLanterns"), ("Path", "Beds"), ("GardenLanterns", "Hedge"), ("Beds", "Hedge"),
                  ("Hedge", "GardenBench"))
@@ -1883,7 +1947,7 @@ def write(chapter, story):
                               # the picture, against the wall she mends. The view takes in the three of them and the
                               # three windows, whose panes stand some two cells up the wall from their spots.
                               places=[(garden, (-1, -3)), (garden, (-1, -2)), (garden, (0, -3))],
-                              also=[(garden, (1, 0)), (garden, (2, -1)), (garden, (2, -5))])),
+                              also=[(garden, (1, 0)), (garden, (2, -1)), (garden, (2, -5))], in_sight={})),
     ])
 
     def door_key(s):
@@ -2064,7 +2128,7 @@ def write(chapter, story):
         clear_of_the_window(s, story, garden, [(-1, -4), (-1, -6), (-1, -3), (-2, -3), (-2, -2)], DOOR_VIEW)
         s.brightness(garden, 0.7, 4.0)
         s.sound("hero_talk_sad", 1.5, 0.8)
-        s.dialog([
+        talk_in_sight(s, story, [
             ("Bertram", "Sad", T("The hall, madam. I'm afraid the dark came in and made itself at home.",
                                  "Холл, сударыня. Боюсь, темнота вошла и расположилась как у себя дома.",
                                  "Die Halle, gnädige Frau. Ich fürchte, die Dunkelheit ist eingezogen und macht es sich gemütlich.",
@@ -2075,7 +2139,7 @@ def write(chapter, story):
                                     "Und auf der Matte liegt ein Brief. Mit grünem Wachs versiegelt. Ich kenne dieses Wachs.",
                                     "Y hay una carta en el felpudo. Sellada con lacre verde. Conozco ese lacre.",
                                     "Et il y a une lettre sur le paillasson. Scellée de cire verte. Je connais cette cire.")),
-        ])
+        ], back=False)
         s.letter("letter_varnish_sale", T(
             "To whom it may concern. The sale of Lumenfold is signed. On the winter solstice the manor will be pulled "
             "down, unless it is, by then, inhabited and lit. A dark old house can hardly manage that. Kind regards, "
@@ -2095,7 +2159,7 @@ def write(chapter, story):
             T("A letter in green wax", "Зелёная печать", "Ein grünes Siegel", "Una carta con lacre verde",
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
-        s.dialog([
+        talk_in_sight(s, story, [
             ("Tilly", "Surprise", T("Who is Silas Varnish? Is he a dragon?", "Кто такой Сайлас Варниш? Он дракон?",
                                     "Wer ist Silas Varnish? Ist er ein Drache?", "¿Quién es Silas Varnish? ¿Es un dragón?",
                                     "Qui est Silas Varnish ? C'est un dragon ?")),
@@ -2113,7 +2177,7 @@ def write(chapter, story):
                                "Dann fangen wir hinter dem Haus an, im Innenhof. Der Brunnen dort war einst der Stolz des Herrenhauses.",
                                "Entonces empezaremos detrás de la casa, en el patio. Su fuente fue el orgullo de la mansión.",
                                "Alors commençons derrière la maison, dans la cour. Sa fontaine faisait autrefois la fierté du manoir.")),
-        ])
+        ], back=False)
         courtyard = "05_pond"
         centre = story.world(courtyard, (-4, -4))
         # The view goes to the courtyard as the chapter's music rises. Once the fog has gone, the dry fountain that the

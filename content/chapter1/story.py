@@ -979,7 +979,8 @@ def shows(scene, place):
 
 def at_side(scene, place):
     """Whether a figure on a place stands in what the scene shows on the widest screen, but not well inside what a 4:3
-    screen shows of it: at its side, where one screen or another cuts it."""
+    screen shows of it: at its side, where one screen or another cuts it, or in a corner at its foot, where a narrow
+    screen's side and its bottom edge cut it together."""
     x, y = world(*place)
     for key in scene.order:
         if key[1] != "Camera":
@@ -990,6 +991,8 @@ def at_side(scene, place):
             if not (clip["position"][1] - half_height - 2.0 <= y <= clip["position"][1] + half_height + 0.3):
                 continue
             if half_height * 4 / 3 - 0.8 <= abs(x - middle) <= half_height * 16 / 9 + 0.6:
+                return True
+            if y < clip["position"][1] - half_height + 0.3 and abs(x - middle) >= half_height * 4 / 3 - 1.6:
                 return True
     return False
 

@@ -1094,7 +1094,10 @@ def write(chapter, story):
     ])
 
     def tea_offered(s):
-        # Bertram is at the table before her with his tray, and offers it as she comes.
+        # Bertram is at the table before her with his tray, and offers it as she comes. She is there already, at the
+        # table's side: the door from the pond opens right before the table, and one who came in by it would walk on
+        # past the table's legs.
+        s.callers.add("Player")
         calls_out(s, "Bertram", "Talk", T("Madam! Tea, and a biscuit.", "Сударыня! Чай и печенье.",
                                           "Gnädige Frau! Tee und ein Keks.", "¡Señora! Té y una galleta.",
                                           "Madame ! Du thé et un biscuit."))
@@ -1346,7 +1349,7 @@ def write(chapter, story):
                                  "Jardinière en chef, où dois-je arroser ?")),
          ], before=lambda s: moonflower_view.append(
                 plot1.clear_of_the_window(s, story, glass, [(-1, -2)] + MOONFLOWER_PLACES, MOONFLOWER_VIEW)),
-            after=gardeners_orders,
+            after=gardeners_orders, in_sight=dict(back=False),
                               # The cell nearest the pot on its left is just behind the crate, the one before the
                               # pot on its right just behind the little table, and the one beyond the hero on the
                               # right stands in the glass wall: the hero stays on the pot's right, and Wren and Orrin
@@ -1834,7 +1837,7 @@ def write(chapter, story):
                                 "Jeder nimmt ein Ende! Bertram, Sie auch.",
                                 "¡Todos a coger un extremo! Bertram, usted también.",
                                 "Tout le monde prend un bout ! Bertram, vous aussi."))
-        s.dialog([
+        plot1.talk_in_sight(s, story, [
             ("Wren", "Talk", T("Ready? One, two... Bertram, put the tray down!", "Готовы? Раз, два... Бертрам, поставьте поднос!",
                                "Fertig? Eins, zwei... Bertram, stellen Sie das Tablett ab!",
                                "¿Listos? A la una, a las dos... ¡Bertram, deje la bandeja!",
@@ -2771,7 +2774,7 @@ def write(chapter, story):
                                  "Solo así puede funcionar.", "C'est la seule façon d'y arriver.")),
          ], "RainbowCast", ("Glimmer", "Joy", T("I'm so bright!", "Я такая яркая!", "Ich bin so hell!", "¡Qué brillante estoy!",
                                                 "Je brille tellement !")), then=best_robe, after=finale,
-             places=heart_places,
+             places=heart_places, in_sight={},
              during=lambda s: s.arrive("Glimmer", longest=plot1.COMING_UP)))),
     ])
     chapter.link(day7, ("Books", "Spell"), ("Books", "Corner"), ("Spell", "Secret"), ("Corner", "Secret"),

@@ -522,8 +522,8 @@ namespace game
 TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
 {
     // A line, a thought and a student's picture, their speakers led across the view and along its edges, at 16:9 and at
-    // 4:3: whatever of a bubble shows (its box, its tail, its puffs, its words) lies inside the screen, and below the
-    // map's counters and buttons across its top, which would hide it.
+    // 4:3: whatever of a bubble shows (its box, its tail, its puffs, its words) lies inside the screen, a little in from
+    // its sides, and below the map's counters and buttons across its top, which would hide it.
     for (const char* size : {"size 1280 720", "size 1024 768"})
     {
         SCOPED_TRACE(size);
@@ -607,10 +607,13 @@ TEST(Bubbles, EveryBubbleStaysWhollyOnTheScreenWhereverItsSpeakerStands)
                             const auto corners = part->GetWorldCorners();
                             for (const Vec3& corner : corners)
                             {
-                                // A bubble may reach past the edge by the clear margin round its drawing.
-                                const float slack = 6.0f * (canvas[2].x - canvas[0].x) / canvasSize.x;
-                                EXPECT_GE(corner.x, canvas[0].x - slack) << part->Owner().Name();
-                                EXPECT_LE(corner.x, canvas[2].x + slack) << part->Owner().Name();
+                                // A bubble may reach past the top or the bottom by the clear margin round its
+                                // drawing; from the sides it keeps a little room, and never stands flush against one.
+                                const float unit = (canvas[2].x - canvas[0].x) / canvasSize.x;
+                                const float slack = 6.0f * unit;
+                                const float room = 10.0f * unit;
+                                EXPECT_GE(corner.x, canvas[0].x + room) << part->Owner().Name() << " by the left edge";
+                                EXPECT_LE(corner.x, canvas[2].x - room) << part->Owner().Name() << " by the right edge";
                                 EXPECT_GE(corner.y, canvas[0].y - slack) << part->Owner().Name();
                                 EXPECT_LE(corner.y, canvas[2].y + slack) << part->Owner().Name();
                                 EXPECT_LE(corner.y, barFoot + slack) << part->Owner().Name() << " under the counters";

@@ -4,14 +4,18 @@
 #include "characters/player/PlayerController.h"
 #include "core/services/EventManager.h"
 #include "cutscenes/bubbles/TalkWindowController.h"
+#include "cutscenes/dialogs/AvatarController.h"
 #include "cutscenes/dialogs/CharacterDialog.h"
 #include "debug/bot/BotDebug.h"
 #include "engine/describe/Description.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/routine/Time.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
+#include <functional>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -203,6 +208,122 @@ std::string PlayingSceneName()
     return name;
 }
 
+/// A rectangle of the screen, in fractions of its width and height from the lower left corner.
+struct Area
+{
+    Vec2 low{0.0f};
+    Vec2 high{0.0f};
+    bool Holds(Vec2 point) const { return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y; }
+};
+
+/// Where a rectangle of the dialog window lies on the screen.
+Area OnScreen(const RectTransform& canvas, const RectTransform& rect)
+{
+    const auto whole = canvas.GetWorldCorners();
+    const Vec2 origin(whole[0]);
+    const Vec2 size = Vec2(whole[2]) - origin;
+    Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3& corner : rect.GetWorldCorners())
+    {
+        area.low = glm::min(area.low, (Vec2(corner) - origin) / size);
+        area.high = glm::max(area.high, (Vec2(corner) - origin) / size);
+    }
+    return area;
+}
+
+/// What of the screen the open dialog window covers with its portraits: the figures of its speakers, each from its
+/// edge of the screen as far in as the figure reaches (the window's own measure, which leaves out the clear margin of
+/// the drawing).
+std::vector<Area> PortraitAreas(const CharacterDialog& window)
+{
+    std::vector<Area> areas;
+    const auto canvas = window.parent ? window.parent->GetComponent<RectTransform>() : nullptr;
+    if (!canvas)
+        return areas;
+    constexpr float figureReach = 0.7f;
+    for (const auto& avatar : window.Owner().GetComponentsInChildren<AvatarController>())
+    {
+        if (!avatar->Owner().ActiveInHierarchy() || !avatar->body || !avatar->body->Enabled())
+            continue;
+        Area area = OnScreen(*canvas, *avatar->body->GetComponent<RectTransform>());
+        if (avatar->head)
+        {
+            const Area head = OnScreen(*canvas, *avatar->head->GetComponent<RectTransform>());
+            area.high.y = std::max(area.high.y, head.high.y);
+        }
+        const float reach = (area.high.x - area.low.x) * figureReach;
+        if (avatar->isLeft)
+            area.high.x = area.low.x + reach;
+        else
+            area.low.x = area.high.x - reach;
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+/// The picture of the place that the window shows between its portraits, once it shows.
+std::vector<Area> PictureArea(const CharacterDialog& window)
+{
+    const auto canvas = window.parent ? window.parent->GetComponent<RectTransform>() : nullptr;
+    if (!canvas || !window.useSplitScreen || !window.rectSplitScreen || !window.splitScreenGroup ||
+        window.splitScreenGroup->alpha < 0.5f)
+        return {};
+    return {OnScreen(*canvas, *window.rectSplitScreen)};
+}
+
+/// How much of the figure, as a share of the box from its feet to the top of its head, lies under those areas.
+float ShareCovered(const Camera& camera, const CharacterBaseScriptController& figure, const std::vector<Area>& areas)
+{
+    constexpr float figureHalfWidth = 0.4f;
+    const Vec3 feet = figure.Owner().Position();
+    const Vec3 head = feet + figure.offsetVector;
+    const Vec2 screen(Screen::size());
+    constexpr int across = 8;
+    constexpr int up = 12;
+    int covered = 0;
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < up; ++j)
+        {
+            const Vec3 point(feet.x - figureHalfWidth + 2 * figureHalfWidth * (i + 0.5f) / across,
+                             feet.y + (head.y - feet.y) * (j + 0.5f) / up, 0.0f);
+            const Vec2 at = Vec2(camera.WorldToScreenPoint(point)) / screen;
+            if (std::any_of(areas.begin(), areas.end(), [&](const Area& area) { return area.Holds(at); }))
+                ++covered;
+        }
+    return static_cast<float>(covered) / (across * up);
+}
+
+/// Plays the story from the map of a new game to its end: each stage as it comes, paid for, its scene played through by
+/// taps and its level won by the bot.
+void PlayTheStory(const std::function<void(const std::string&)>& play)
+{
+    for (int round = 0; round < 200; ++round)
+    {
+        play("closewindows\nbook\nkey Escape\nwait 60\nclosewindows");
+        const auto active = MissionList::GetAllActiveMission();
+        if (active.empty())
+            break;
+        const auto mission = active.front();
+        // What the levels pay is the whole story's own test; here each stage is simply paid.
+        if (PlayingData::instance().crystals() < mission->currentValue())
+            PlayingData::instance().AddCrystals(mission->currentValue() - PlayingData::instance().crystals(), true);
+        play("closewindows\ntask " + std::to_string(mission->GetID()));
+        ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << mission->GetID();
+        Time::SetScale(4.0f);
+        play("playthrough Hazel");
+        Time::SetScale(1.0f);
+        if (!Controllers::locationMap())
+        {
+            BotDebug::isFast = true;
+            Time::SetScale(4.0f);
+            play("play");
+            Time::SetScale(1.0f);
+            BotDebug::isFast = false;
+        }
+    }
+    ASSERT_TRUE(MissionList::CheckEndContent()) << "the story has reached its end";
+}
+
 }
 
 template class engine::Registered<DialogSpeakerEar>;
@@ -298,31 +419,7 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
                  dialogs.front()->text ? dialogs.front()->text->text : "");
     });
 
-    for (int round = 0; round < 200; ++round)
-    {
-        play("closewindows\nbook\nkey Escape\nwait 60\nclosewindows");
-        const auto active = MissionList::GetAllActiveMission();
-        if (active.empty())
-            break;
-        const auto mission = active.front();
-        // What the levels pay is the whole story's own test; here each stage is simply paid.
-        if (PlayingData::instance().crystals() < mission->currentValue())
-            PlayingData::instance().AddCrystals(mission->currentValue() - PlayingData::instance().crystals(), true);
-        play("closewindows\ntask " + std::to_string(mission->GetID()));
-        ASSERT_TRUE(support::StepUntil([] { return !Controllers::lua->isEnded(); }, 10.0f)) << mission->GetID();
-        Time::SetScale(4.0f);
-        play("playthrough Hazel");
-        Time::SetScale(1.0f);
-        if (!Controllers::locationMap())
-        {
-            BotDebug::isFast = true;
-            Time::SetScale(4.0f);
-            play("play");
-            Time::SetScale(1.0f);
-            BotDebug::isFast = false;
-        }
-    }
-    ASSERT_TRUE(MissionList::CheckEndContent()) << "the story has reached its end";
+    ASSERT_NO_FATAL_FAILURE(PlayTheStory(play));
     engine::DestroyImmediate(ear);
 
     const auto dialogLines = std::count_if(
@@ -365,3 +462,77 @@ TEST(SpeakersInSight, EveryLineOfTheStoryIsSaidBySomebodyOnTheScreen)
                 << (line.coveredBy.empty() ? "" : "; " + line.coveredBy + " stood before the speaker");
     }
 }
+
+/// Who says a line in the dialog window stands clear of its portraits, on a wide screen and on a narrow one: the
+/// portraits cover a good part of the screen's sides, and a speaker under them is seen only as a hat and a beard over
+/// one. Nor does a speaker show as a sliver at the edge of the picture of the place that the window may show between
+/// them. The story is played at each size, with the window laid out for it.
+class SpeakersClearOfTheWindow : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(SpeakersClearOfTheWindow, NoSpeakerStandsUnderThePortraitsOrThePicture)
+{
+    std::ostringstream output;
+    playtest::Script script(output);
+    const auto play = [&](const std::string& lines) { ASSERT_TRUE(script.Run(lines)) << script.error(); };
+    play(std::string("size ") + GetParam() + "\nstart");
+
+    const auto ear = engine::SceneObject::Create("DialogSpeakerEar");
+    const auto listener = ear->AddComponent<DialogSpeakerEar>();
+    engine::KeepAcrossScenes(ear);
+
+    struct Watched
+    {
+        std::string speaker;
+        int frames = 0;
+        int under = 0;
+        float most = 0.0f;
+        /// Where on the screen its feet stood when most of it was covered.
+        Vec2 feet{0.0f};
+    };
+    std::map<std::string, Watched> lines;
+    const Subscription watch = engine::Loop::On(engine::Loop::Stage::EndOfStep).Subscribe([&] {
+        const auto camera = Controllers::mainCamera ? Controllers::mainCamera : Camera::main();
+        const auto cutscene = Controllers::lua ? Controllers::lua->currentInstantiatedCutscene() : nullptr;
+        const auto dialogs = engine::FindComponents<CharacterDialog>();
+        if (!camera || !Controllers::locationMap() || !cutscene || dialogs.empty())
+        {
+            listener->speaker.clear();
+            return;
+        }
+        const auto figure = listener->speaker.empty() ? nullptr : SpeakerFigure(listener->speaker);
+        if (!figure || figure->isHidden())
+            return;
+        auto& line = lines[PlayingSceneName() + " / dialog line " + std::to_string(listener->line)];
+        line.speaker = listener->speaker;
+        ++line.frames;
+        const auto picture = PictureArea(*dialogs.front());
+        auto covering = PortraitAreas(*dialogs.front());
+        covering.insert(covering.end(), picture.begin(), picture.end());
+        const float share = ShareCovered(*camera, *figure, covering);
+        if (share >= line.most)
+        {
+            line.most = share;
+            line.feet = Vec2(camera->WorldToScreenPoint(figure->Owner().Position())) / Vec2(Screen::size());
+        }
+        // Mostly under them, a head over a portrait's shoulder or a sliver at the picture's edge is all that shows of
+        // the speaker. One wholly behind the picture of the place is not seen at all: the picture stands for it.
+        if (share > 0.5f && ShareCovered(*camera, *figure, picture) < 0.9f)
+            ++line.under;
+    });
+    ASSERT_NO_FATAL_FAILURE(PlayTheStory(play));
+    engine::DestroyImmediate(ear);
+
+    EXPECT_GT(lines.size(), 50u) << "the dialog windows' lines were watched";
+    for (const auto& [key, line] : lines)
+        EXPECT_LE(2 * line.under, line.frames)
+            << key << ": " << line.speaker << " stands under the dialog window's pictures at " << GetParam() << " for "
+            << line.under << " of its " << line.frames << " frames (at most " << line.most * 100
+            << "% of the figure, its feet at " << line.feet.x << ", " << line.feet.y << " of the screen's width and height)";
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeakersInSight, SpeakersClearOfTheWindow, testing::Values("1280 720", "1024 768"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).replace(std::string(info.param).find(' '), 1, "x");
+                         });

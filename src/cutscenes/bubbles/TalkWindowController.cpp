@@ -42,6 +42,8 @@ namespace game
 namespace
 {
 
+/// How far in from the screen's left and right edges the drawn box keeps at the least, on the canvas.
+constexpr float sideRoom = 16.0f;
 constexpr float growTime = 0.15f;
 constexpr float settleTime = 0.1f;
 constexpr float overshoot = 1.05f;
@@ -713,8 +715,11 @@ Vec2 TalkWindowController::ShiftOntoScreen() const
     if (low.x > high.x)
         return Vec2(0.0f);
     const Vec2 frame(static_cast<float>(framePadding));
-    const Vec2 from = screenBotomLeftPosition - frame;
-    const Vec2 to(screenTopRightPosition.x + frame.x, VisibleTop());
+    Vec2 from = screenBotomLeftPosition - frame;
+    Vec2 to(screenTopRightPosition.x + frame.x, VisibleTop());
+    // Held at a side, it keeps a little room from that edge: a box flush against it reads as cut off there.
+    from.x += sideRoom;
+    to.x -= sideRoom;
     Vec2 shift(0.0f);
     for (const int axis : {0, 1})
     {
