@@ -943,9 +943,9 @@ namespace game
 TEST(Bubbles, ABubbleGoesUnderTheHeadOfASpeakerNearTheTopAndBackOverItAsTheSpeakerComesDown)
 {
     // A speaker led up from the middle of the view to just under its top edge and down again, a little each picture, at
-    // 16:9 and at 4:3: the bubble stands over the head, its tail under it, until there is no room above; then under the
-    // head, its tail up at it, and over it again on the way down. Each turns once each way, a margin apart, and the tail
-    // never points up past the head.
+    // 16:9 and at 4:3, away from the sides and by the right edge: the bubble stands over the head, its tail under it, until there
+    // is no room above; then under the head, its tail up at it, and over it again on the way down. Each turns once each way, a
+    // margin apart, and the tail never points up past the head.
     for (const char* size : {"size 1280 720", "size 1024 768"})
     {
         SCOPED_TRACE(size);
@@ -961,50 +961,57 @@ TEST(Bubbles, ABubbleGoesUnderTheHeadOfASpeakerNearTheTopAndBackOverItAsTheSpeak
         const Vec3 view = camera->Owner().Position();
         const float height = 2 * camera->orthographicSize;
         const float width = height * camera->aspect();
-        const auto standAt = [&](float up) {
-            bertram->Owner().SetPosition(
-                Vec3(view.x - 0.2f * width, view.y + up * height - bertram->offsetVector.y, bertram->Owner().Position().z));
-        };
-        standAt(0.0f);
-        bertram->Talk("Tea is served in the garden, and the cake is still warm.", "", false, false);
-        support::StepSeconds(0.5f);
-        using Tail = TalkWindowController::PointerPosition;
-        const auto tailUp = [](Tail tail) { return tail == Tail::TopLeft || tail == Tail::TopRight || tail == Tail::TopEdge; };
-        std::vector<float> turnedAt;
-        bool under = false;
-        std::vector<float> path;
-        for (float up = 0.0f; up < 0.49f; up += 0.005f)
-            path.push_back(up);
-        for (float up = 0.49f; up > -0.01f; up -= 0.005f)
-            path.push_back(up);
-        for (const float up : path)
+        // Clear of the sides, and so near the right edge that the edge holds the box to the left of the head.
+        for (const float across : {-0.2f, 0.45f})
         {
-            standAt(up);
-            support::StepSeconds(1.0f / 60);
-            const auto bubble = bertram->sayDialog;
-            ASSERT_TRUE(bubble);
-            if (bubble->underHead() != under)
-                turnedAt.push_back(up);
-            under = bubble->underHead();
-            // The box's top and the head, as heights on the screen from its foot.
-            const auto canvas = bubble->Owner().Parent()->GetComponent<RectTransform>()->GetWorldCorners();
-            const auto box = bubble->Owner().GetComponent<RectTransform>()->GetWorldCorners();
-            const float top = (box[1].y - canvas[0].y) / (canvas[1].y - canvas[0].y);
-            const float head = camera->WorldToViewportPoint(bertram->Owner().Position() + bertram->offsetVector).y;
-            SCOPED_TRACE(::testing::Message() << "the head at " << up << " of the view over its middle");
-            EXPECT_EQ(tailUp(bubble->tail()), under);
-            if (under)
-                EXPECT_LE(top, head) << "the box under the head";
-            else
-                EXPECT_GE(top, head) << "the box's top over the head";
+            SCOPED_TRACE(::testing::Message() << "across " << across);
+            const auto standAt = [&](float up) {
+                bertram->Owner().SetPosition(
+                    Vec3(view.x + across * width, view.y + up * height - bertram->offsetVector.y, bertram->Owner().Position().z));
+            };
+            standAt(0.0f);
+            bertram->Talk("Tea is served in the garden, and the cake is still warm.", "", false, false);
+            support::StepSeconds(0.5f);
+            using Tail = TalkWindowController::PointerPosition;
+            const auto tailUp = [](Tail tail) {
+                return tail == Tail::TopLeft || tail == Tail::TopRight || tail == Tail::TopEdge;
+            };
+            std::vector<float> turnedAt;
+            bool under = false;
+            std::vector<float> path;
+            for (float up = 0.0f; up < 0.49f; up += 0.005f)
+                path.push_back(up);
+            for (float up = 0.49f; up > -0.01f; up -= 0.005f)
+                path.push_back(up);
+            for (const float up : path)
+            {
+                standAt(up);
+                support::StepSeconds(1.0f / 60);
+                const auto bubble = bertram->sayDialog;
+                ASSERT_TRUE(bubble);
+                if (bubble->underHead() != under)
+                    turnedAt.push_back(up);
+                under = bubble->underHead();
+                // The box's top and the head, as heights on the screen from its foot.
+                const auto canvas = bubble->Owner().Parent()->GetComponent<RectTransform>()->GetWorldCorners();
+                const auto box = bubble->Owner().GetComponent<RectTransform>()->GetWorldCorners();
+                const float top = (box[1].y - canvas[0].y) / (canvas[1].y - canvas[0].y);
+                const float head = camera->WorldToViewportPoint(bertram->Owner().Position() + bertram->offsetVector).y;
+                SCOPED_TRACE(::testing::Message() << "the head at " << up << " of the view over its middle");
+                EXPECT_EQ(tailUp(bubble->tail()), under);
+                if (under)
+                    EXPECT_LE(top, head) << "the box under the head";
+                else
+                    EXPECT_GE(top, head) << "the box's top over the head";
+            }
+            ASSERT_EQ(turnedAt.size(), 2u) << ::testing::PrintToString(turnedAt)
+                                           << ": once under the head on the way up, once back over it on the way down";
+            EXPECT_GT(turnedAt[0], 0.1f);
+            EXPECT_GT(turnedAt[0], turnedAt[1] + 0.005f) << "back over the head a margin lower than it went under";
+            EXPECT_FALSE(under);
+            bertram->sayDialog->Destroy();
+            support::StepSeconds(0.5f);
         }
-        ASSERT_EQ(turnedAt.size(), 2u) << ::testing::PrintToString(turnedAt)
-                                       << ": once under the head on the way up, once back over it on the way down";
-        EXPECT_GT(turnedAt[0], 0.1f);
-        EXPECT_GT(turnedAt[0], turnedAt[1] + 0.005f) << "back over the head a margin lower than it went under";
-        EXPECT_FALSE(under);
-        bertram->sayDialog->Destroy();
-        support::StepSeconds(0.5f);
         StageDirector::forceDisableBehaviours = false;
     }
 }
