@@ -3,6 +3,7 @@
 #include "boot/start/GameConfig.h"
 #include "engine/describe/Description.h"
 #include "events/TransitEventManager.h"
+#include "shop/store/IAPController.h"
 #include "state/PlayingData.h"
 
 namespace game
@@ -30,14 +31,19 @@ SafeEventController& SafeEventController::instance()
     return controller;
 }
 
+bool SafeEventController::CanBeOpened()
+{
+    return IAPController::instance().CanSell(productId);
+}
+
 bool SafeEventController::IsNeedToCollect()
 {
-    return PlayingData::instance().currentLevel() > instance().requiredLevel();
+    return PlayingData::instance().currentLevel() > instance().requiredLevel() && CanBeOpened();
 }
 
 void SafeEventController::CheckAndActivate(bool saveNow)
 {
-    if (PlayingData::instance().currentLevel() > instance().requiredLevel())
+    if (IsNeedToCollect())
         instance().Activate(saveNow);
 }
 

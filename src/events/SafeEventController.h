@@ -27,13 +27,18 @@ public:
     static constexpr int coinsFactor = 4;
     static constexpr const char* openWindowEvent = "OpenVaultWindow";
     static constexpr const char* openWindowFirstEvent = "OpenVaultWindowFirst";
+    /// The store's product that opens the vault.
+    static constexpr const char* productId = "Lumenfold_GoldReserve";
 
     static SafeEventController& instance();
 
     static int GetCapitalFromMemory() { return GameState::GetIntGlobalVariable(capitalVariable, notActive); }
-    /// Whether a won level pours coins in: from the level after the required one on.
+    /// Whether the store sells the vault open. Without it the vault could never be had: it stays inactive and out of
+    /// sight, and takes no coins.
+    static bool CanBeOpened();
+    /// Whether a won level pours coins in: from the level after the required one on, while the vault can be opened.
     static bool IsNeedToCollect();
-    /// Activates the vault once the current level is above the required one.
+    /// Activates the vault once the current level is above the required one, if it can be opened.
     static void CheckAndActivate(bool saveNow);
     static void StartNewGame() { GameState::SetIntGlobalVariable(capitalVariable, notActive); }
     static void SetCapital(int capital, bool forceSet, bool saveNow);

@@ -2,10 +2,15 @@
 #include "engine/platform/Calendar.h"
 #include "events/SafeEventController.h"
 #include "events/TransitEventManager.h"
+#include "shop/store/IAPController.h"
+#include "shop/store/PurchaseStore.h"
 #include "state/GameState.h"
 #include "state/PlayingData.h"
+#include "state/records/DictionarySaveData.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
+
+#include <filesystem>
 
 namespace game
 {
@@ -55,6 +60,45 @@ TEST_F(Vault, FillsFromActivationToItsMaximumAndQueuesAWindowAtEachMark)
     EXPECT_EQ(Queued(SafeEventController::openWindowEvent), windows + 2);
     vault.AddCapital(48);
     EXPECT_EQ(vault.lastCapital, 4990) << "a full vault takes nothing";
+}
+
+TEST_F(Vault, PastItsLevelOnlyAStoreThatSellsItOpensTheVault)
+{
+    const std::string ledger = (std::filesystem::temp_directory_path() / "vault-store-ledger.txt").string();
+    constexpr const char* withVault = R"(<XmlRoot><SimpleProduct intId="401" id="Lumenfold_GoldReserve">
+      <Cost currencyName="USD">3.99</Cost></SimpleProduct></XmlRoot>)";
+    constexpr const char* withoutVault = R"(<XmlRoot><SmallCard intId="20" id="coins" coins="1000">
+      <Cost currencyName="USD">1.99</Cost></SmallCard></XmlRoot>)";
+    struct Case
+    {
+        const char* store;
+        const char* catalogue;
+        bool opens;
+    };
+    for (const Case c : {Case{"none", withVault, false}, Case{"failing", withVault, false}, Case{"selling", withoutVault, false},
+                         Case{"selling", withVault, true}})
+    {
+        GameState::NewGame("");
+        DictionarySaveData::currentLevel.Set(config->requiredLevel + 1);
+        IAPController::Reset();
+        if (c.store != std::string("none"))
+        {
+            auto store = std::make_unique<TestStore>(ledger);
+            if (c.store == std::string("failing"))
+                store->failInitialization = InitializationFailureReason::NoProductsAvailable;
+            IAPController::UseStore(std::move(store));
+        }
+        IAPController::UseProducts(c.catalogue);
+        IAPController::instance();
+
+        const int first = Queued(SafeEventController::openWindowFirstEvent);
+        EXPECT_EQ(SafeEventController::IsNeedToCollect(), c.opens) << c.store << " " << c.catalogue;
+        SafeEventController::CheckAndActivate(false);
+        EXPECT_EQ(vault.IsActive(), c.opens) << c.store;
+        EXPECT_EQ(Queued(SafeEventController::openWindowFirstEvent), first + (c.opens ? 1 : 0)) << c.store;
+    }
+    IAPController::Reset();
+    std::filesystem::remove(ledger);
 }
 
 TEST_F(Vault, TheBarGivesEachSideOfTheMiddleMarkHalfItsLength)

@@ -1,7 +1,9 @@
+#include "boot/loading/Controllers.h"
 #include "debug/DebugMode.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "events/MessageQuereController.h"
 #include "events/SafeEventController.h"
 #include "playtest/script/Script.h"
 #include "shop/rewards/VaultViews.h"
@@ -13,6 +15,7 @@
 
 #include "ui/system/WindowManager.h"
 #include <filesystem>
+#include <sstream>
 
 namespace game
 {
@@ -42,6 +45,14 @@ protected:
         WindowManager::instance()->LaunchVaultWindow();
         Play("wait 120");
     }
+    /// Every text on the screen, each with its object's path.
+    static std::string ScreenTexts()
+    {
+        std::ostringstream texts;
+        playtest::Script printer(texts);
+        EXPECT_TRUE(printer.Run("tree"));
+        return texts.str();
+    }
     Ref<Button> MainButton() { return script.Find("Window/Button")->GetComponent<Button>(); }
     std::string Text(const std::string& path) { return script.Find(path)->GetComponent<engine::Text>()->text; }
 
@@ -62,6 +73,26 @@ TEST_F(VaultWindow, APlayerWithoutAStoreKeepsTheCoinsAndHisShiftKeyAddsNone)
     EXPECT_EQ(vault.capital(), 3000) << "no store to buy it from";
     EXPECT_EQ(PlayingData::instance().coins(), coins);
     EXPECT_TRUE(WindowManager::instance()->IsOpened(true)) << "the no-connection dialog tells why";
+}
+
+TEST_F(VaultWindow, PastItsLevelTheMapShowsTheVaultOnlyOnceAStoreSellsIt)
+{
+    ASSERT_LT(vault.requiredLevel(), 30);
+    Play("set currentLevel 30\nplay\nwait 240");
+    EXPECT_FALSE(SafeEventController::CanBeOpened());
+    EXPECT_FALSE(Controllers::messageQuereController->Holds(TypesOfEvents::Vault));
+    EXPECT_EQ(vault.capital(), SafeEventController::notActive) << "a vault that cannot open takes no coins";
+    Play("shop\nwait 60");
+    const std::string texts = ScreenTexts();
+    EXPECT_THAT(texts, testing::HasSubstr("No coins for sale"));
+    for (const char* money : {"$", "\u20BD", "Vault"})
+        EXPECT_THAT(texts, testing::Not(testing::HasSubstr(money))) << money;
+    Play("closewindows");
+
+    Play("store success\nplay\nwait 240");
+    EXPECT_TRUE(SafeEventController::CanBeOpened());
+    EXPECT_TRUE(Controllers::messageQuereController->Holds(TypesOfEvents::Vault));
+    EXPECT_GE(vault.capital(), 0) << "activated at the map's start past its level";
 }
 
 TEST_F(VaultWindow, BoughtOpenThroughTheStoreItPaysItsCapitalOnceAndEmpties)

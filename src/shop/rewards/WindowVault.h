@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/SafeEventController.h"
 #include "shop/store/IAPController.h"
 #include "ui/system/WindowController.h"
 
@@ -115,7 +116,7 @@ class VaultTimerController;
 class WindowVaultController final : public WindowController, public IAPResult
 {
 public:
-    static constexpr const char* productId = "Lumenfold_GoldReserve";
+    static constexpr const char* productId = SafeEventController::productId;
 
     static void Describe(Description<WindowVaultController>& d);
     void OnDestroy() override;

@@ -107,6 +107,14 @@ void IAPController::InitializePurchasing()
     store->Initialize(*this, ids);
 }
 
+bool IAPController::CanSell(std::string_view id) const
+{
+    if (!initialized || !store)
+        return false;
+    const auto product = store->Product(std::string(id));
+    return product && product->availableToPurchase;
+}
+
 void IAPController::InitProductSettings()
 {
     if (productsLoaded)

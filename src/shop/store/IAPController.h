@@ -50,6 +50,9 @@ public:
     bool isInitialized() const { return initialized; }
     /// The store in use, once purchasing has started.
     PurchaseStore* purchaseStore() const { return store.get(); }
+    /// Whether the store has started and offers this product for sale: never in a build without a store, so that
+    /// what only money opens stays out of sight there.
+    bool CanSell(std::string_view id) const;
 
     void InitProductSettings();
     /// Installs a catalogue read from this text.
