@@ -275,12 +275,12 @@ SCREEN_SHAPES = (16 / 9, 4 / 3)
 
 
 def clear_of_the_portraits(s, story, lines, reach=None):
-    """Before a dialog whose speakers would stand under its portraits: the view moves sideways, and draws back only as
+    """Before a dialog whose speakers would stand under its portraits: the view glides sideways, and draws back only as
     far as it must, so that on a wide screen and a narrow one each of them stands between the portraits of the left
     side and those of the right (the hero's on the left, the others' on the right). reach: the shares of the screen's
     width that the window covers from its left and right edges, when something other than the portraits stands there.
     Gives back the view that it left, for the scene to glide back to once the window has gone; nothing when they stand
-    clear already, or when the scene's own glide for the talk was made to go there."""
+    clear already."""
     speakers = []
     for who in (line[0] for line in lines):
         if who not in speakers:
@@ -311,16 +311,14 @@ def clear_of_the_portraits(s, story, lines, reach=None):
         zoom += 1
         first, last = places_for(zoom)
     middle = [round(min(max(x, first), last), 3), y]
-    # The view cuts to the talk's framing as the window opens: the window holds the scene's time, and a glide begun
-    # with it would stand part-way through the talk and finish once the talk was over.
     if clip["start"] == s.time and clip["blendIn"] > 0:
         # The scene has just begun a glide of its own for the talk (clear_of_the_window), and glides back itself: that
-        # glide becomes the cut instead.
+        # glide goes to this framing instead. A second glide begun at the same moment would not end before the talk
+        # holds the scene, and would go on once the talk was over.
         clip["position"] = [middle[0], round(middle[1] + story.CAMERA_LIFT, 3), clip["position"][2]]
         clip["zoom"] = zoom
-        clip["blendIn"] = 0
         return None
-    s.camera(middle, zoom, blend_in=0)
+    s.camera(middle, zoom, blend_in=0.8)
     return [x, y], clip["zoom"]
 
 
