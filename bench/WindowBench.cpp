@@ -35,7 +35,9 @@ void OverdrawBehindAWindow(benchmark::State& state)
     } windows[] = {
         {"shop_over_map", "start\nwait 30\nclosewindows\nshop\nwait 40"},
         {"book_over_map", "closewindows\nwait 30\nbook\nwait 40"},
-        {"daily_gift_over_map", "closewindows\nwait 30\ngift daily\nwait 40"},
+        // The book is left open by the case before (a script's closewindows keeps it): shut, as a player would, so the
+        // gifts open over the map and not in the book's fading veil.
+        {"daily_gift_over_map", "key Escape\nwait 60\nclosewindows\nwait 30\ngift daily\nwait 40"},
         {"shop_over_level", "closewindows\nwait 30\nlevel 45\nshop\nwait 40"},
     };
     std::ostringstream output;
