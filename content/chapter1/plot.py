@@ -1977,9 +1977,9 @@ def write(chapter, story):
         view = story.fitting(view_of(story, garden), middle, story.world(garden, perch),
                              [story.world(garden, place) for place in meeting])
         s.camera(middle, view, blend_in=0.8)
-        # She sees what he carries while he is still on the wing, and he answers once he has landed.
+        # She sees what he carries as he comes in on the wing, and he answers once he has landed.
         s.send("owl", garden, perch)
-        s.wait(0.9)
+        s.wait(2.0)
         say(s, "Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
                                        "Knopf! Ist das ein Schlüssel in deinem Schnabel?",
                                        "¡Botón! ¿Eso que llevas en el pico es una llave?",
