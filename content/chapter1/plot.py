@@ -1977,12 +1977,14 @@ def write(chapter, story):
         view = story.fitting(view_of(story, garden), middle, story.world(garden, perch),
                              [story.world(garden, place) for place in meeting])
         s.camera(middle, view, blend_in=0.8)
-        owl_flies(s, perch)
-        s.wait(1.2)
+        # She sees what he carries as he comes in on the wing, and he answers once he has landed.
+        s.send("owl", garden, perch)
+        s.wait(2.0)
         say(s, "Player", "Surprise", T("Button! Is that a key in your beak?", "Пуговка! Это у тебя ключ в клюве?",
                                        "Knopf! Ist das ein Schlüssel in deinem Schnabel?",
                                        "¡Botón! ¿Eso que llevas en el pico es una llave?",
                                        "Bouton ! C'est une clé que tu as dans le bec ?"), seconds=2.8)
+        s.arrive("owl", longest=2.0)
         say(s, "owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
         s.face("Bertram", story.world(garden, perch))
         say(s, "Bertram", "Angry", T("Button. That is not a spoon.", "Пуговка. Это не ложка.", "Knopf. Das ist kein Löffel.",

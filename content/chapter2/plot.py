@@ -2784,7 +2784,7 @@ def write(chapter, story):
     # After the chapter's window the story ends on its card in the dark, before the map comes back lit.
     chapter.label("story_end_title_heading", T("The End", "Конец", "Ende", "Fin", "Fin"))
     chapter.label("story_end_title", T(
-        "And ever since, the lanterns of Lumenfold stay lit all night long.",
+        "And ever since, the lanterns of Lumenfold have stayed lit all night long.",
         "И с тех пор фонари Люменфолда горят всю ночь до утра.",
         "Und seitdem brennen die Laternen von Lumenfold jede Nacht bis zum Morgen.",
         "Y desde entonces, los faroles de Lumenfold brillan toda la noche.",
