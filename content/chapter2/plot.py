@@ -1103,7 +1103,9 @@ def write(chapter, story):
                                           "Madame ! Du thé et un biscuit."))
 
     def tea_stirred(s):
-        # He stirs the tea as she reaches him, and warns her off the biscuit.
+        # He stirs the tea once his call has been read (she is there already, so nobody's walk holds it up), and warns
+        # her off the biscuit.
+        s.wait(max(0.0, round(plot1.CALLED_OUT_UNTIL + 0.2 - s.time, 2)))
         s.marker("Bertram", "SetTrigger", "Stir")
         say(s, "Bertram", "Talk", T("The biscuit is from before the dark, madam. I would not bite it.",
                                     "Печенье ещё из тех времён, когда было светло, сударыня. Я бы не стал его кусать.",
