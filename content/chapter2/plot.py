@@ -2399,9 +2399,10 @@ def write(chapter, story):
         # own words.
         chest = story.world(secret, story.AREAS[secret]["spots"]["secret_chest"])
         s.face("Orrin", chest)
-        # The view comes in on the two of them while he remembers, and goes back to the room as he jokes.
+        # The view comes in on the two of them while he remembers, and goes back to the room as he jokes. It looks a
+        # little above them, so that his long memory, three lines high, has room over his head below the screen's top.
         two = [story.world(*s.places[who]) for who in ("Player", "Orrin")]
-        middle = [round((two[0][0] + two[1][0]) / 2, 3), round((two[0][1] + two[1][1]) / 2, 3)]
+        middle = [round((two[0][0] + two[1][0]) / 2, 3), round((two[0][1] + two[1][1]) / 2 + 0.8, 3)]
         s.camera(middle, story.fitting(28, middle, chest, two), 12.0, blend_in=1.2, blend_out=1.2)
         say(s, "Orrin", "Sad", T("So this was the room. I have stood here before, a boy no taller than Tilly.",
                                  "Так вот она, та комната. Я уже стоял здесь мальчишкой, не выше Тилли.",
