@@ -155,9 +155,9 @@ AREAS = [
      # cover it whole.
      "ground": ["llllllll", "lllkllll", "lllkllll", "lllkllll", "lllkllll", "llllllll", "llllllll", "llllllll"],
      # The lamp stands beside the armchair, and a fern in the corner where the crates of a move once stood.
-     "things": ["...X....", "O......R", "..M.....", ".A......", "......T.", "........", ".......f", ".N......"],
+     "things": ["...X...R", "O.......", "..M.....", ".A......", "......T.", "........", ".......f", ".N......"],
      "exits": {"01_Area": (4, 7), "03_directors_office": (2, 0), "07_Secret_room": (0, 3)},
-     "spots": [("hall_fireplace", 3, 0), ("hall_clock", 0, 1), ("hall_shelf", 7, 1), ("hall_armchair", 1, 3),
+     "spots": [("hall_fireplace", 3, 0), ("hall_clock", 0, 1), ("hall_shelf", 7, 0), ("hall_armchair", 1, 3),
                ("hall_table", 6, 4), ("hall_lamp", 2, 2), ("hall_candles", 1, 7), ("hall_carpet", 3, 3, "Paths")]},
     {"name": "03_directors_office", "title": "The library", "at": (24, 1), "open": False,
      "walls": {"r": room("library", "r", 7), "l": room("library", "l", 7)},

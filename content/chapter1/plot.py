@@ -2169,13 +2169,16 @@ def write(chapter, story):
             T("A letter in green wax", "Зелёная печать", "Ein grünes Siegel", "Una carta con lacre verde",
               "Une lettre à la cire verte"),
             T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
+        # Tilly asks and Bertram answers over the letter, in the view of the door; the window opens for the hero and
+        # Orrin alone, so that the two of them stand near enough to read between its portraits on a narrow screen.
+        say(s, "Tilly", "Surprise", T("Who is Silas Varnish? Is he a dragon?", "Кто такой Сайлас Варниш? Он дракон?",
+                                      "Wer ist Silas Varnish? Ist er ein Drache?", "¿Quién es Silas Varnish? ¿Es un dragón?",
+                                      "Qui est Silas Varnish ? C'est un dragon ?"))
+        s.face("Bertram", story.world(*s.places["Tilly"]))
+        say(s, "Bertram", "Sad", T("Worse, miss. A land agent.", "Хуже, барышня. Земельный агент.",
+                                   "Schlimmer, kleines Fräulein. Ein Grundstücksmakler.", "Peor, señorita. Un agente inmobiliario.",
+                                   "Pire, mademoiselle. Un agent immobilier."))
         talk_in_sight(s, story, [
-            ("Tilly", "Surprise", T("Who is Silas Varnish? Is he a dragon?", "Кто такой Сайлас Варниш? Он дракон?",
-                                    "Wer ist Silas Varnish? Ist er ein Drache?", "¿Quién es Silas Varnish? ¿Es un dragón?",
-                                    "Qui est Silas Varnish ? C'est un dragon ?")),
-            ("Bertram", "Sad", T("Worse, miss. A land agent.", "Хуже, барышня. Земельный агент.",
-                                 "Schlimmer, kleines Fräulein. Ein Grundstücksmakler.", "Peor, señorita. Un agente inmobiliario.",
-                                 "Pire, mademoiselle. Un agent immobilier.")),
             ("Player", "Angry", T("Inhabited and lit? Then that is exactly what it will be. Every room of it.",
                                   "Обитаема и освещена? Значит, такой она и будет. Каждая комната.",
                                   "Bewohnt und beleuchtet? Genau das wird es sein, bis in den letzten Winkel.",

@@ -568,6 +568,11 @@ class Scene:
         # One who is spoken over stops: two speakers' bubbles are never up at once, where one could cover the other's
         # words. A bubble that another cuts in on ends as the other begins.
         end = start + seconds
+        # One speaker's bubbles follow each other: a new one over one still up would show its box before its words.
+        for clip in self.tracks.get((who, "Talk"), {"clips": []})["clips"]:
+            if clip["start"] < end and start < clip["end"]:
+                raise SystemExit("%s: %s's bubble at %.1f s begins while their bubble of %.1f-%.1f s is up"
+                                 % (self.name, who, start, clip["start"], clip["end"]))
         for (other, kind), value in self.tracks.items():
             if kind == "Talk" and other != who:
                 for clip in value["clips"]:

@@ -1103,7 +1103,9 @@ def write(chapter, story):
                                           "Madame ! Du thé et un biscuit."))
 
     def tea_stirred(s):
-        # He stirs the tea as she reaches him, and warns her off the biscuit.
+        # He stirs the tea once his call has been read (she is there already, so nobody's walk holds it up), and warns
+        # her off the biscuit.
+        s.wait(max(0.0, round(plot1.CALLED_OUT_UNTIL + 0.2 - s.time, 2)))
         s.marker("Bertram", "SetTrigger", "Stir")
         say(s, "Bertram", "Talk", T("The biscuit is from before the dark, madam. I would not bite it.",
                                     "Печенье ещё из тех времён, когда было светло, сударыня. Я бы не стал его кусать.",
@@ -1272,6 +1274,17 @@ def write(chapter, story):
     MOONFLOWER_VIEW = (0.0, -0.8)
     moonflower_view = []
 
+    def moonflower_framed(s):
+        # The stage opens on the talk's own framing, a little further off, and the three come up into it: the view keeps
+        # still through the talk and glides in only once, as Orrin brings out his flask. (A glide out for the talk would
+        # show the whole greenhouse and its sky for a moment as the window went, before the glide back.)
+        close = plot1.clear_of_the_window(s, story, glass, [(-1, -2)] + MOONFLOWER_PLACES, MOONFLOWER_VIEW)
+        plot1.clear_of_the_portraits(s, story, WISH_LINES)
+        views = s.tracks[("Camera", "Camera")]["clips"]
+        talk = views.pop()
+        views[-1].update(position=talk["position"], zoom=talk["zoom"])
+        moonflower_view.append(close)
+
     def gardeners_orders(s):
         # Orrin is quicker: out comes his old flask. The head gardener gives her first order, and it is a no.
         s.camera(*moonflower_view.pop(), blend_in=0.8)
@@ -1323,33 +1336,34 @@ def write(chapter, story):
                                    "¡El vestíbulo ha despertado! Para la cena, Bertram ya le estará quitando el polvo.",
                                    "Le hall est réveillé ! D'ici le dîner, Bertram y passera déjà le plumeau.")))(s)
 
+    WISH_LINES = [
+        ("Wren", "Sad", T("This is a moonflower. It only blooms when a house is happy. It hasn't bloomed since I was small.",
+                          "Это лунный цветок. Он цветёт, только когда дом счастлив. Не цвёл с тех пор, как я была маленькой.",
+                          "Das ist eine Mondblume. Sie blüht nur, wenn ein Haus glücklich ist. Seit ich klein war, hat sie nicht geblüht.",
+                          "Es una flor de luna. Solo florece cuando una casa es feliz. No florece desde que yo era pequeña.",
+                          "C'est une fleur de lune. Elle ne fleurit que quand une maison est heureuse. Elle n'a pas fleuri depuis mon enfance.")),
+        ("Player", "Talk", T("What does she need?", "Что ему нужно?", "Was braucht sie?", "¿Qué necesita?",
+                             "De quoi a-t-elle besoin ?")),
+        ("Wren", "Talk", T("Water, warm glass, and someone who listens to her. I do the listening.",
+                           "Вода, тёплое стекло и чтобы его кто-нибудь слушал. Слушаю его я.",
+                           "Wasser, warmes Glas und jemanden, der ihr zuhört. Das Zuhören mache ich.",
+                           "Agua, cristales calentitos y alguien que la escuche. Yo me encargo de escucharla.",
+                           "De l'eau, des vitres chaudes et quelqu'un qui l'écoute. L'écouter, c'est mon travail.")),
+        ("Orrin", "Joy", T("Then she has two of the three, Wren: the glass, and you. That leaves the water.",
+                           "Значит, два из трёх у него уже есть, Рен: стекло и ты. Осталась вода.",
+                           "Dann hat sie schon zwei von dreien, Wren: das Glas und dich. Fehlt nur das Wasser.",
+                           "Entonces ya tiene dos de tres, Wren: el cristal y tú. Solo falta el agua.",
+                           "Alors elle en a déjà deux sur trois, Wren : les vitres, et toi. Reste l'eau.")),
+        ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
+                            "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
+                            "Jardinière en chef, où dois-je arroser ?")),
+    ]
+
     chapter.task(day5, "Plant", 208, glass, "06_laboratory/greenhouse_plant_v1_icon", [
         (T("Hear Wren's wish", "Выслушать желание Рен", "Wrens Wunsch anhören", "Escuchar el deseo de Wren",
            "Écouter le vœu de Wren"), 1,
-         lambda s: story_beat(s, story, glass, (-1, -2), ["Wren", "Orrin"], [
-             ("Wren", "Sad", T("This is a moonflower. It only blooms when a house is happy. It hasn't bloomed since I was small.",
-                               "Это лунный цветок. Он цветёт, только когда дом счастлив. Не цвёл с тех пор, как я была маленькой.",
-                               "Das ist eine Mondblume. Sie blüht nur, wenn ein Haus glücklich ist. Seit ich klein war, hat sie nicht geblüht.",
-                               "Es una flor de luna. Solo florece cuando una casa es feliz. No florece desde que yo era pequeña.",
-                               "C'est une fleur de lune. Elle ne fleurit que quand une maison est heureuse. Elle n'a pas fleuri depuis mon enfance.")),
-             ("Player", "Talk", T("What does she need?", "Что ему нужно?", "Was braucht sie?", "¿Qué necesita?",
-                                  "De quoi a-t-elle besoin ?")),
-             ("Wren", "Talk", T("Water, warm glass, and someone who listens to her. I do the listening.",
-                                "Вода, тёплое стекло и чтобы его кто-нибудь слушал. Слушаю его я.",
-                                "Wasser, warmes Glas und jemanden, der ihr zuhört. Das Zuhören mache ich.",
-                                "Agua, cristales calentitos y alguien que la escuche. Yo me encargo de escucharla.",
-                                "De l'eau, des vitres chaudes et quelqu'un qui l'écoute. L'écouter, c'est mon travail.")),
-             ("Orrin", "Joy", T("Then she has two of the three, Wren: the glass, and you. That leaves the water.",
-                                "Значит, два из трёх у него уже есть, Рен: стекло и ты. Осталась вода.",
-                                "Dann hat sie schon zwei von dreien, Wren: das Glas und dich. Fehlt nur das Wasser.",
-                                "Entonces ya tiene dos de tres, Wren: el cristal y tú. Solo falta el agua.",
-                                "Alors elle en a déjà deux sur trois, Wren : les vitres, et toi. Reste l'eau.")),
-             ("Player", "Joy", T("Head gardener, where shall I pour?", "Главная садовница, куда лить?",
-                                 "Obergärtnerin, wohin soll ich gießen?", "Jardinera jefa, ¿dónde riego?",
-                                 "Jardinière en chef, où dois-je arroser ?")),
-         ], before=lambda s: moonflower_view.append(
-                plot1.clear_of_the_window(s, story, glass, [(-1, -2)] + MOONFLOWER_PLACES, MOONFLOWER_VIEW)),
-            after=gardeners_orders, in_sight=dict(back=False),
+         lambda s: story_beat(s, story, glass, (-1, -2), ["Wren", "Orrin"], WISH_LINES,
+                              before=moonflower_framed, after=gardeners_orders, in_sight=dict(back=False),
                               # The cell nearest the pot on its left is just behind the crate, the one before the
                               # pot on its right just behind the little table, and the one beyond the hero on the
                               # right stands in the glass wall: the hero stays on the pot's right, and Wren and Orrin
@@ -2385,9 +2399,10 @@ def write(chapter, story):
         # own words.
         chest = story.world(secret, story.AREAS[secret]["spots"]["secret_chest"])
         s.face("Orrin", chest)
-        # The view comes in on the two of them while he remembers, and goes back to the room as he jokes.
+        # The view comes in on the two of them while he remembers, and goes back to the room as he jokes. It looks a
+        # little above them, so that his long memory, three lines high, has room over his head below the screen's top.
         two = [story.world(*s.places[who]) for who in ("Player", "Orrin")]
-        middle = [round((two[0][0] + two[1][0]) / 2, 3), round((two[0][1] + two[1][1]) / 2, 3)]
+        middle = [round((two[0][0] + two[1][0]) / 2, 3), round((two[0][1] + two[1][1]) / 2 + 0.8, 3)]
         s.camera(middle, story.fitting(28, middle, chest, two), 12.0, blend_in=1.2, blend_out=1.2)
         say(s, "Orrin", "Sad", T("So this was the room. I have stood here before, a boy no taller than Tilly.",
                                  "Так вот она, та комната. Я уже стоял здесь мальчишкой, не выше Тилли.",
