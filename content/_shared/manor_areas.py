@@ -19,7 +19,7 @@ from manor_ground import EDGES, GRASS_BASE, RIM_DEPTH, UNDERLAY, draw_ground, dr
 from manor_things import draw_things  # noqa: E402
 from manor_walls import FACADE_KINDS, draw_walls  # noqa: E402
 from manor_backdrop import draw_backdrop  # noqa: E402
-from manor_variants import EVENT_LOOKS, NAMES, TRANSLATIONS, WATER_GLINTS, WATER_LOOKS, draw_variants  # noqa: E402
+from manor_variants import EVENT_LOOKS, NAMES, RUG_FRAME, TRANSLATIONS, WATER_GLINTS, WATER_LOOKS, draw_variants  # noqa: E402
 
 ROOT = "content"
 # How far the walls and the tallest things reach above the top corner of their area, in units.
@@ -575,6 +575,10 @@ def icon_svg(group):
         frame = Frame(w, h)
         x, y = frame.p(0.5, 0, 150) if "_r" in group else frame.p(0, 0.5, 150)
         box = (x - 170, y - 170, 340)
+    elif group.startswith("rug_rolled_v"):
+        # A rug lies flat round its cell: the square holds it whole, about its middle.
+        x, y = RUG_FRAME.base
+        box = (x - 150, y - 150, 300)
     else:
         side = max(w, h) + 16
         box = ((w - side) / 2, h - side + 8, side)

@@ -4,6 +4,8 @@ plain one, each drawn on the footprint of the ruin it replaces.
 `draw_variants()` adds the group `<kind>_v1` ... `<kind>_v3` for every ruined kind; a spot's tiles `<spot>_v1` ... use the
 groups of the kind that stands on it.
 """
+import math
+
 from manor_art import (ART, BRASS, BRICK, CLOTH, FLAME, GOLD, IRON, LEAF, LEAF_DARK, OUTLINE, PAPER, RIM, ROOF, ROSE, SHADOW,
                        SOOT, STONE, STONE_WARM, TEAL, VELVET, WOOD, WOOD_OLD, Frame, Rand, box, cylinder, dabs, diamond,
                        flowers, foliage, glow, inset_top, lavender, line, point, poly, pool_of_light, post, pts, shadow,
@@ -11,6 +13,11 @@ from manor_art import (ART, BRASS, BRICK, CLOTH, FLAME, GOLD, IRON, LEAF, LEAF_D
 from manor_ground import GRASS_BASE, slab_grid
 import manor_things as things
 import manor_walls as walls
+
+# The rug, once unrolled, lies round its cell well into the ones beside it: a wider picture than the rolled one, whose
+# middle, and so the cell under it, stays where it was (the cell's middle lies 26 texels below the rolled one's).
+RUG_FRAME = Frame(384, 240)
+RUG_FRAME.base = (192, 146)
 
 # Colour families of the look: light, body, outline.
 BERRY = ("#8fe4ff", "#2fa2ff", "#0f1c6b")
@@ -456,9 +463,8 @@ def room_things():
     looks = [things.desk(frame, OAK, books + lamp), things.desk(frame, WHITE_IRON, plant + books), things.desk(frame, NIGHT_IRON, globe + lamp)]
     for k, body in enumerate(looks, 1):
         add("desk_dusty", k, frame, body)
-    frame = Frame(256, 180)
     for k, colours in enumerate((FLOWER, TEAL, EYE), 1):
-        add("rug_rolled", k, frame, rug_flat(frame, colours, k))
+        add("rug_rolled", k, RUG_FRAME, rug_flat(RUG_FRAME, colours, k))
     frame = Frame(256, 240)
     runes = "".join(glow(point(frame.base, u, -0.2, 30)[0], point(frame.base, u, -0.2, 30)[1], 30, ("#c8fff6", "#60e8e0", "#40c0ff"), (0.6, 0.25, 0)) for u in (-0.2, 0.2))
     looks = [things.chest(frame, OAK, GOLD, open_lid=True), things.chest(frame, GLAZE, MARBLE), things.chest(frame, ("#c8a0ff", "#7038b0", "#2c0c5c"), GOLD, extra=runes)]
@@ -484,13 +490,20 @@ def legs(frame, colours):
 
 
 def rug_flat(frame, colours, seed):
-    b = frame.base
-    outer = [point(b, u, v) for u, v in ((-0.46, -0.4), (0.46, -0.4), (0.46, 0.4), (-0.46, 0.4))]
-    inner = [point(b, u, v) for u, v in ((-0.36, -0.3), (0.36, -0.3), (0.36, 0.3), (-0.36, 0.3))]
-    mid = [point(b, u, v) for u, v in ((-0.18, 0), (0, -0.16), (0.18, 0), (0, 0.16))]
-    return (poly(outer, ART.gradient(list(colours), 0, 0, 1, 1), colours[2], 5) + poly(inner, "none", GOLD[1], 4)
-            + poly(mid, colours[0], GOLD[1], 3)
-            + "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="3" fill="{GOLD[1]}"/>' for x, y in outer))
+    """A round rug on the floor, 1.4 cells across: a fringe, a hem, a gold ring of petals and a medallion in its middle."""
+    cx, cy = frame.base
+    def ring(r, fill, stroke, width, lift=0):
+        return (f'<ellipse cx="{cx}" cy="{cy - lift:.1f}" rx="{181 * r:.1f}" ry="{90.5 * r:.1f}" fill="{fill}" stroke="{stroke}" '
+                f'stroke-width="{width}"/>')
+    fringe = "".join(f'<line x1="{cx + 181 * 0.7 * c:.1f}" y1="{cy + 90.5 * 0.7 * t:.1f}" x2="{cx + 181 * 0.76 * c:.1f}" '
+                     f'y2="{cy + 90.5 * 0.76 * t:.1f}" stroke="{GOLD[1]}" stroke-width="2.5" stroke-linecap="round"/>'
+                     for c, t in ((math.cos(a), math.sin(a)) for a in (i * math.pi / 18 for i in range(36))))
+    petals = "".join(f'<ellipse cx="{cx + 181 * 0.42 * math.cos(a):.1f}" cy="{cy + 90.5 * 0.42 * math.sin(a):.1f}" rx="9" ry="5" '
+                     f'fill="{colours[0]}" stroke="{colours[2]}" stroke-width="2"/>' for a in (i * math.pi / 4 + seed * 0.2 for i in range(8)))
+    medallion = [point(frame.base, u, v) for u, v in ((-0.16, 0), (0, -0.16), (0.16, 0), (0, 0.16))]
+    return (fringe + ring(0.72, colours[2], colours[2], 2, -4) + ring(0.7, ART.gradient(list(colours), 0, 0, 1, 1), colours[2], 5)
+            + ring(0.56, "none", GOLD[1], 4) + ring(0.3, colours[1], GOLD[1], 3) + petals
+            + poly(medallion, colours[0], GOLD[1], 3))
 
 
 def carpets():

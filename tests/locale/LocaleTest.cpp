@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
+#include "level/tutorial/Remark.h"
 #include "locale/LocaleController.h"
 #include "locale/LocaleTexts.h"
 #include "locale/TextFunctions.h"
@@ -189,6 +190,32 @@ TEST_F(Languages, EveryTapToGoOnReadsAlikeInEachLanguage)
     }
     texts.ChangeLanguage(Locale::de);
     EXPECT_EQ(texts.GetLabel("tutorial_continue"), "Tippe, um fortzufahren");
+}
+
+TEST_F(Languages, TheLessonsNameWhatTheGameShows)
+{
+    // Running out is told in the word of the moves counter beside the board, and the first lesson welcomes the player to
+    // the manor spelt as the story spells it.
+    struct Case
+    {
+        Locale language;
+        const char* counter;
+        const char* moves;
+        const char* manor;
+    };
+    const Case cases[] = {{Locale::en, "Moves", "moves", "Lumenfold"},
+                          {Locale::ru, "Ходы", "ходы", "Люменфолд"},
+                          {Locale::de, "Züge", "Züge", "Lumenfold"},
+                          {Locale::es, "Jugadas", "jugadas", "Lumenfold"},
+                          {Locale::fr, "Coups", "coups", "Lumenfold"}};
+    for (const Case& sample : cases)
+    {
+        texts.ChangeLanguage(sample.language);
+        EXPECT_EQ(texts.GetLabel("hud_moves"), sample.counter) << texts.GetCurrentLocale();
+        EXPECT_THAT(Remark::GetTextByTextTag("NoMoves_1"), HasSubstr(sample.moves)) << texts.GetCurrentLocale();
+        EXPECT_THAT(Remark::GetTextByTextTag("Level1_Match"), HasSubstr(sample.manor)) << texts.GetCurrentLocale();
+        EXPECT_THAT(texts.GetLabel("storyEndTitle"), HasSubstr(sample.manor)) << texts.GetCurrentLocale();
+    }
 }
 
 TEST_F(Languages, FrenchPunctuationKeepsToItsWord)

@@ -219,3 +219,19 @@ TEST(ManorAreas, NoPieceOfARoomsFurnitureStandsHiddenBehindAnother)
             }
     }
 }
+
+TEST(ManorAreas, TheLibrarysRugLiesOutRoundItsCellInEveryLook)
+{
+    // Rolled up it fills its cell; laid out, it reaches well into the cells beside it, as a rug of the room does, and never
+    // shrinks to a mat beside the room's carpet.
+    constexpr float cellWidth = 2.56f;
+    const auto rolled = Assets::Find<Sprite>("03_directors_office/rug_rolled");
+    ASSERT_TRUE(rolled);
+    for (const std::string look : {"v1", "v2", "v3"})
+    {
+        const auto rug = Assets::Find<Sprite>("03_directors_office/library_rug_" + look);
+        ASSERT_TRUE(rug) << look;
+        EXPECT_GT(rug->size().x, 1.4f * cellWidth) << look;
+        EXPECT_GT(rug->size().x, 1.4f * rolled->size().x) << look;
+    }
+}

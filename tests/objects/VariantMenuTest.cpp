@@ -12,6 +12,7 @@
 #include "objects/doors/DoorsController.h"
 #include "objects/variants/ChangingVariants.h"
 #include "objects/variants/MenuBuy.h"
+#include "playtest/script/Script.h"
 #include "state/GameState.h"
 #include "state/records/SaveData.h"
 #include "support/Support.h"
@@ -326,4 +327,21 @@ TEST_F(VariantMenu, TheMenuCanWaitToAppearForOtherWindowsAndForTheSpotsChange)
 }
 
 }
+
+TEST(VariantMenuOnTheMap, TheChosenLooksHaloStandsBehindItsRoundAndFollowsIt)
+{
+    playtest::Script script;
+    ASSERT_TRUE(script.Run("start\nclosewindows\nmenu garden_bench\nwait 90")) << script.error();
+    const auto menu = FindComponent<MenuSelect>();
+    ASSERT_TRUE(menu && menu->clipTransform);
+    const SceneObject& halo = menu->clipTransform->Owner();
+    const auto row = script.Find("WindowSelect(Clone)/Window/Row");
+    ASSERT_TRUE(row);
+    // Drawn before the row, it rings the round and leaves the look's picture clear.
+    EXPECT_LT(halo.SiblingIndex(), row->SiblingIndex());
+    const auto chosen = menu->GetPrevImage(menu->currentNumber);
+    ASSERT_TRUE(chosen);
+    EXPECT_NEAR(halo.Position().x, chosen->Owner().Position().x, 1e-3f);
+}
+
 }

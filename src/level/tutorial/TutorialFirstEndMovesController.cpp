@@ -30,6 +30,8 @@ constexpr const char* firstPhraseTag = "NoMoves_1";
 constexpr const char* secondPhraseTag = "NoMoves_2";
 constexpr float animationsDuration = 0.2f;
 constexpr float overlayAlpha = 168.0f / 255.0f;
+/// Between the bubble and the window under it, as a share of the bubble's height.
+constexpr float bubbleGap = 0.06f;
 
 }
 
@@ -109,13 +111,15 @@ Routine TutorialFirstEndMovesController::ShowLimitationHint(Ref<TutorialHintCont
 Routine TutorialFirstEndMovesController::ShowEndMovesHint(const Ref<TutorialHintController>& hintController)
 {
     hintController->SetDataToHint(Remark(secondPhraseTag, Remark::Position::up, Remark::ActionType::none, 0.0f), false);
-    return LaunchEndMovesAndWaitForClose();
+    // The window opens below the bubble, covered nowhere by it.
+    const Rect bubble = hintController->Outline();
+    return LaunchEndMovesAndWaitForClose(bubble.y - bubble.height * bubbleGap);
 }
 
-Routine TutorialFirstEndMovesController::LaunchEndMovesAndWaitForClose()
+Routine TutorialFirstEndMovesController::LaunchEndMovesAndWaitForClose(float ceiling)
 {
     const auto windows = WindowManager::instance();
-    windows->LaunchEndMoves(1, true);
+    windows->LaunchEndMoves(1, true, ceiling);
     co_await Until([&] { return windows->IsOpened(false); });
 
     const auto window = windows->GetCounter<WindowController>().active();

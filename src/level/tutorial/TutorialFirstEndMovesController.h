@@ -24,7 +24,8 @@ private:
     static Ref<Image> SpawnAndInitTrainingBacking();
     static Routine ShowLimitationHint(Ref<TutorialHintController> hintController);
     static Routine ShowEndMovesHint(const Ref<TutorialHintController>& hintController);
-    static Routine LaunchEndMovesAndWaitForClose();
+    /// The window opens below `ceiling`, a world height.
+    static Routine LaunchEndMovesAndWaitForClose(float ceiling);
     static Routine HideAndDestroy(Ref<Image> backing, Ref<TutorialHintController> hintController);
 };
 

@@ -113,7 +113,7 @@ void TutorialHintController::PositionHintAreaByRemark(const Remark& currentRemar
     else if (currentRemark.position == Remark::Position::middle)
         place(Vec2(0.5f), {besideBar ? 30.0f : 0.0f, belowBar ? -30.0f : 0.0f});
     else if (currentRemark.position == Remark::Position::up)
-        // Away from the board, the card sits over a window's dimmed ribbon and clear of what is under it.
+        // Away from the board, the card stands at the top of the screen, and a window under it makes room for it.
         place({boardCentre, 1.0f}, {0.0f, belowBar ? -200.0f : (addFieldOffset ? -110.0f : -76.0f)});
 }
 

@@ -5,9 +5,11 @@
 #include "board/goals/ScoreController.h"
 #include "boot/resources/AtlasManager.h"
 #include "engine/describe/Description.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/hud/InterfaceController.h"
 #include "level/hud/LevelPanelController.h"
@@ -52,10 +54,13 @@ Ref<LevelPanelController> FailedLevelPanel()
 
 }
 
-void WindowManager::LaunchEndMoves(int windowLevel, bool isFree)
+void WindowManager::LaunchEndMoves(int windowLevel, bool isFree, std::optional<float> ceiling)
 {
     SoundManager::instance()->PlayLevelFailed();
-    Open<WindowEndMovesController>("WindowEndMoves", [=](auto& window) { window.Launch(windowLevel, isFree); });
+    Open<WindowEndMovesController>("WindowEndMoves", [=](auto& window) {
+        window.ceiling = ceiling;
+        window.Launch(windowLevel, isFree);
+    });
 }
 
 void WindowEndMovesController::Describe(Description<WindowEndMovesController>& d)
@@ -114,8 +119,37 @@ void WindowEndMovesController::SetBonuses()
     }
 }
 
+Rect WindowEndMovesController::Outline() const
+{
+    Rect outline = Owner().GetComponent<RectTransform>()->WorldBounds();
+    for (const auto& part : Owner().Children())
+        if (const auto rect = part->GetComponent<RectTransform>(); rect && part->ActiveSelf())
+            outline = Rect::Between(glm::min(outline.Min(), rect->WorldBounds().Min()),
+                                    glm::max(outline.Max(), rect->WorldBounds().Max()));
+    return outline;
+}
+
+void WindowEndMovesController::KeepBelow(float top)
+{
+    // The least room left under the window, as a share of the screen's height.
+    constexpr float footing = 1.0f / 48.0f;
+    const auto rect = Owner().GetComponent<RectTransform>();
+    Owner().SetLocalScale(myScale);
+    const Rect outline = Outline();
+    if (outline.Max().y <= top || outline.height <= 0.0f || rect->size().y <= 0.0f)
+        return;
+    const float worldPerUnit = rect->WorldBounds().height / (rect->size().y * myScale.y);
+    const float bottom = Camera::main()->ViewportToWorldPoint({0.5f, 0.0f, 0.0f}).y;
+    const float screen = Camera::main()->ViewportToWorldPoint({0.5f, 1.0f, 0.0f}).y - bottom;
+    myScale *= std::clamp((top - bottom - footing * screen) / outline.height, 0.0f, 1.0f);
+    Owner().SetLocalScale(myScale);
+    rect->SetAnchoredPosition(rect->anchoredPosition() + Vec2(0.0f, (top - Outline().Max().y) / worldPerUnit));
+}
+
 Routine WindowEndMovesController::AppearWindow()
 {
+    if (ceiling)
+        KeepBelow(*ceiling);
     StartCoroutine(AppearList());
     return WindowController::AppearWindow();
 }

@@ -3,6 +3,7 @@
 #include "ui/system/WindowController.h"
 
 #include <array>
+#include <optional>
 
 namespace game
 {
@@ -21,6 +22,9 @@ public:
     /// The offers of a level count from 1.
     void Launch(int offer, bool free);
 
+    /// A world height that the window, ribbon and all, keeps below as it opens, stepping down and shrinking as far as it
+    /// must; none leaves it where its layout puts it.
+    std::optional<float> ceiling;
     /// Inactive, until the tutorial of the first offer darkens the scene and the title with them.
     Ref<Image> baseDarkOverlay;
     Ref<Image> headDarkOverlay;
@@ -36,6 +40,9 @@ protected:
 private:
     int price() const { return isFree ? 0 : costs.at(windowLevel - 1); }
     void SetBonuses();
+    /// The world bounds of the window and of its parts that reach out of it.
+    Rect Outline() const;
+    void KeepBelow(float top);
     void Buy() const;
     Routine AfterBuy();
     void ApplyBonuses() const;

@@ -489,8 +489,9 @@ void MenuSelect::SetDescriptionTable()
     {
         const auto itemRect = item->GetComponent<RectTransform>();
         const Vec3 at = itemRect ? itemRect->Owner().Position() : item->Owner().Position();
+        // Behind the row: the glow rings the chosen look's round and leaves its picture clear.
+        clipTransform->Owner().SetAsFirstSibling();
         clipTransform->Owner().SetPosition(Vec3(at.x, clipTransform->Owner().Position().y, clipTransform->Owner().Position().z));
-        clipTransform->Owner().SetAsLastSibling();
     }
     if (!showValueAndDescription)
         return;

@@ -131,7 +131,7 @@ public:
     Ref<RectTransform> closeButtonRect;
     Ref<RectTransform> mainButtonRect;
     Ref<Text> descriptionText;
-    /// The frame over the chosen item.
+    /// The halo behind the chosen item, which follows it along the row.
     Ref<RectTransform> clipTransform;
 
 private:

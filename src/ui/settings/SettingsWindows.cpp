@@ -5,6 +5,7 @@
 #include "debug/DebugMode.h"
 #include "engine/describe/Description.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleTexts.h"
 #include "server/Feedback.h"
@@ -19,6 +20,18 @@
 
 namespace game
 {
+
+void InformationWindow::CloseUp(float height)
+{
+    const auto panel = GetComponent<RectTransform>();
+    if (!panel || height <= 0.0f)
+        return;
+    panel->SetSize(panel->size() - Vec2(0.0f, height));
+    for (const auto& child : Owner().ChildList())
+        if (const auto rect = child->GetComponent<RectTransform>();
+            rect && rect->anchorMin().y == 0.5f && rect->anchorMax().y == 0.5f)
+            rect->SetAnchoredPosition(rect->anchoredPosition() - Vec2(0.0f, height * 0.5f));
+}
 
 void WindowManager::LaunchSettings()
 {
@@ -103,19 +116,11 @@ void WindowSettingsController::FitFooter()
     if (!footer || !footer->ActiveSelf() ||
         std::ranges::any_of(footer->ChildList(), [](const Ref<SceneObject>& line) { return line->ActiveSelf(); }))
         return;
-    const auto panel = GetComponent<RectTransform>();
     const auto lines = footer->GetComponent<RectTransform>();
-    if (!panel || !lines)
+    if (!lines)
         return;
     footer->SetActive(false);
-    // The panel loses the height of the lines, and the rows that stand by its middle go down by half of it, so that they keep
-    // their places under the top; what hangs from the top goes down with it.
-    const float height = lines->size().y;
-    panel->SetSize(panel->size() - Vec2(0.0f, height));
-    for (const auto& child : Owner().ChildList())
-        if (const auto rect = child->GetComponent<RectTransform>();
-            rect && rect->anchorMin().y == 0.5f && rect->anchorMax().y == 0.5f)
-            rect->SetAnchoredPosition(rect->anchoredPosition() - Vec2(0.0f, height * 0.5f));
+    CloseUp(lines->size().y);
 }
 
 // The name's and the language's windows are smaller than this one: it steps aside while they show, as it does for the
@@ -202,6 +207,8 @@ void WindowAboutController::Describe(Description<WindowAboutController>& d)
     d.Field("PrivacyPolicyUrl", &WindowAboutController::PrivacyPolicyUrl);
     d.Field("termsButton", &WindowAboutController::termsButton);
     d.Field("privacyButton", &WindowAboutController::privacyButton);
+    d.Field("links", &WindowAboutController::links);
+    d.Field("credits", &WindowAboutController::credits);
     d.Operation("TermsOfUseButtonOnClick", &WindowAboutController::TermsOfUseButtonOnClick);
     d.Operation("PrivacyPolicyButtonOnClick", &WindowAboutController::PrivacyPolicyButtonOnClick);
 }
@@ -211,6 +218,19 @@ void WindowAboutController::OnWake()
     WindowController::OnWake();
     termsButton->SetActive(!TermsOfUseUrl.empty());
     privacyButton->SetActive(!PrivacyPolicyUrl.empty());
+    if (links)
+        links->SetActive(!TermsOfUseUrl.empty() || !PrivacyPolicyUrl.empty());
+}
+
+void WindowAboutController::Launch()
+{
+    // Under the credits' box, which holds their lines in every language.
+    constexpr float footing = 64.0f;
+    const auto panel = GetComponent<RectTransform>();
+    const auto box = credits ? credits->Owner().GetComponent<RectTransform>() : nullptr;
+    if (panel && box && links && !links->ActiveSelf())
+        CloseUp(box->anchoredPosition().y - box->size().y / 2.0f - footing + panel->size().y / 2.0f);
+    InformationWindow::Launch();
 }
 
 void WindowAboutController::TermsOfUseButtonOnClick()

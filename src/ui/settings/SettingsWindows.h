@@ -17,6 +17,9 @@ class InformationWindow : public WindowController
 protected:
     void SetHead() override {}
     void SetTasks() override {}
+    /// The panel loses `height` at its foot, and the rows that stand by its middle go down by half of it, so that they keep
+    /// their places under the top; what hangs from the top goes down with it.
+    void CloseUp(float height);
 };
 
 /// Music and sound, the player's name and id, the language, support, and the way to the window about the game; the
@@ -79,6 +82,7 @@ public:
     static void Describe(Description<WindowAboutController>& d);
 
     void OnWake() override;
+    void Launch() override;
 
     void TermsOfUseButtonOnClick();
     void PrivacyPolicyButtonOnClick();
@@ -88,6 +92,9 @@ private:
     std::string PrivacyPolicyUrl;
     Ref<SceneObject> termsButton;
     Ref<SceneObject> privacyButton;
+    /// The row of the two links, on the panel's foot; the panel closes up to the credits while it shows neither.
+    Ref<SceneObject> links;
+    Ref<Text> credits;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "ui/system/UIEntityCounter.h"
 
 #include <map>
+#include <optional>
 
 namespace game
 {
@@ -78,7 +79,8 @@ public:
 
     void LaunchPlayWindow(LevelType levelType, int level);
     void LaunchRetryMoves();
-    void LaunchEndMoves(int windowLevel, bool isFree);
+    /// With a `ceiling`, a world height, the window keeps below it: a lesson's bubble stands above.
+    void LaunchEndMoves(int windowLevel, bool isFree, std::optional<float> ceiling = {});
     void LaunchEndGame();
     void LaunchFinishLevel(const Ref<LoadingController>& loader);
     // This build has neither the Genie's chain nor the vault.

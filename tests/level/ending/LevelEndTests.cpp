@@ -2,12 +2,18 @@
 #include "board/goals/ScoreController.h"
 #include "boot/loading/NavigationController.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "level/ending/HeroLevelEndController.h"
 #include "level/hud/CoinBarController.h"
 #include "level/hud/InterfaceController.h"
 #include "level/hud/LevelPanelController.h"
 #include "level/status/SceneStatusController.h"
+#include "level/tutorial/TutorialHintController.h"
+#include "level/windows/WindowEndMovesController.h"
 #include "services/StatisticSenderHandle.h"
 #include "services/UniversalAnalyticsController.h"
 #include "specials/dragonfly/DragonflyController.h"
@@ -149,6 +155,39 @@ TEST_F(LevelEnd, TheOfferWaitsForTheLastBlastAndTheHeartStaysLost)
     EXPECT_TRUE(Opens("WindowEndMoves", 1.0f));
     EXPECT_EQ(Hearts(), hearts - 1);
     EXPECT_EQ(TestLevel::scene()->attempts, 2);
+}
+
+TEST_F(LevelEnd, TheFirstLossLessonsBubbleCoversNothingOfTheOffer)
+{
+    // Wide, the offer all but fills the screen's height; nearly square, it leaves room above.
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(1024, 768)})
+    {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetSize(size.x, size.y);
+        level.reset();
+        Start(EndingBoard().Goal("BlueGem", 3).Moves(1));
+        DictionarySaveData::totalEndMoves.Set(0);
+        MatchReds();
+        ASSERT_TRUE(StepUntil([] { return !FindComponents<TutorialHintController>().empty(); }));
+        StepSeconds(1.0f);
+        Input::QueueMouseButton(MouseButton::Left, true);
+        Loop::Step();
+        Input::QueueMouseButton(MouseButton::Left, false);
+        ASSERT_TRUE(Opens("WindowEndMoves"));
+        const auto offer = FindComponents<WindowEndMovesController>().at(0);
+        ASSERT_TRUE(StepUntil([&] { return offer->isAppear; }));
+
+        const Rect bubble = FindComponents<TutorialHintController>().at(0)->Outline();
+        const float bottom = Camera::main()->ViewportToWorldPoint({0.5f, 0.0f, 0.0f}).y;
+        for (const auto& graphic : offer->Owner().GetComponentsInChildren<Graphic>())
+        {
+            const Rect bounds = graphic->rectTransform().WorldBounds();
+            EXPECT_FALSE(bounds.x < bubble.Max().x && bubble.x < bounds.Max().x && bounds.Max().y > bubble.y)
+                << graphic->Owner().Name() << " lies under the bubble";
+            EXPECT_GE(bounds.y, bottom) << graphic->Owner().Name() << " is cut at the screen's foot";
+        }
+        EXPECT_TRUE(offer->Owner().Find("Close")->ActiveInHierarchy());
+    }
 }
 
 TEST_F(LevelEnd, AStuckObjectDoesNotHoldTheEnd)

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "locale/LocaleController.h"
 #include "playtest/script/Script.h"
@@ -68,6 +69,29 @@ TEST_F(SettingsWindow, SwitchTheMusicAndLeadToTheOtherWindowsAndBack)
     Play("wait 60\ntap Help/Face");
     Definitions::instance()->Urls.SupportEmail = "";
     EXPECT_THAT(Application::lastOpenedURL(), testing::StartsWith("mailto:help@lumenfold.test?"));
+}
+
+TEST_F(SettingsWindow, AboutWithoutItsLinksEndsUnderTheCredits)
+{
+    for (const Locale language : {Locale::en, Locale::ru})
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LocaleController::instance().ChangeLanguage(language);
+        Play("tap SettingsButton\nwait 60\ntap About/Face\nuntil Window/Version\nwait 60");
+        const Ref<WindowAboutController> about = FindComponent<WindowAboutController>();
+        ASSERT_TRUE(about);
+        const auto bounds = [&](const char* path) {
+            return about->Owner().Find(path)->GetComponent<RectTransform>()->WorldBounds();
+        };
+        EXPECT_FALSE(about->Owner().Find("Links")->ActiveInHierarchy()) << "the build has no addresses for them";
+        const Rect panel = about->GetComponent<RectTransform>()->WorldBounds();
+        const Rect credits = bounds("Credits");
+        const float roomAbove = panel.Max().y - bounds("Night").Max().y;
+        EXPECT_GT(credits.y, panel.y);
+        // Above the picture the ribbon hangs in; under the credits there is only the margin.
+        EXPECT_LE(credits.y - panel.y, roomAbove * 2.0f / 3.0f) << "the links' room stays empty under the credits";
+        Play("key Escape\nwait 90\nkey Escape\nwait 90");
+    }
 }
 
 TEST_F(SettingsWindow, TheNameAndLanguageWindowsShowAloneAndGiveTheSettingsBackAsTheyClose)

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="256" tileheight="438" tilecount="50" columns="0">
+<tileset version="1.10" tiledversion="1.10.2" name="Manor" tilewidth="384" tileheight="438" tilecount="50" columns="0">
  <grid orientation="isometric" width="256" height="128"/>
  <tile id="0">
   <image width="256" height="290" source="../../tiles/armchair_dusty.svg"/>
@@ -143,12 +143,12 @@
   <image width="256" height="420" source="../../tiles/library_lamp_v3.svg"/>
  </tile>
  <tile id="47">
-  <image width="256" height="180" source="../../tiles/library_rug_v1.svg"/>
+  <image width="384" height="240" source="../../tiles/library_rug_v1.svg"/>
  </tile>
  <tile id="48">
-  <image width="256" height="180" source="../../tiles/library_rug_v2.svg"/>
+  <image width="384" height="240" source="../../tiles/library_rug_v2.svg"/>
  </tile>
  <tile id="49">
-  <image width="256" height="180" source="../../tiles/library_rug_v3.svg"/>
+  <image width="384" height="240" source="../../tiles/library_rug_v3.svg"/>
  </tile>
 </tileset>
