@@ -606,7 +606,7 @@ def ambient_scenes(chapter, story):
                         (0.4, "say", "Talk", T("Plan fifteen: a bench. Plan sixteen: a bench, but greener.",
                                                "План пятнадцать: скамейка. План шестнадцать: скамейка, но зеленее.",
                                                "Plan fünfzehn: eine Bank. Plan sechzehn: eine Bank, aber grüner.",
-                                               "Plano quince: un banco. Plano dieciséis: un banco, pero más verde.",
+                                               "Plan quince: un banco. Plan dieciséis: un banco, pero más verde.",
                                                "Plan quinze : un banc. Plan seize : un banc, mais plus vert."), 3.4),
                         (4.4, "say", "Joy", T("Orrin will like sixteen. He always likes the last one.",
                                               "Оррину понравится шестнадцатый. Ему всегда нравится последний.",
@@ -1764,7 +1764,7 @@ def write(chapter, story):
         # comes back close to the bench as the talk's window goes.
         s.camera(*bench_view.pop(), blend_in=0.8)
         s.bubble("Wren", "Joy", T("Wait! I have plans. Plan one!", "Стойте! У меня есть планы. План первый!",
-                                  "Halt! Ich habe Pläne. Plan eins!", "¡Esperad! Tengo planos. ¡Plano uno!",
+                                  "Halt! Ich habe Pläne. Plan eins!", "¡Esperad! Tengo planes. ¡Plan uno!",
                                   "Attendez ! J'ai des plans. Plan un !"), seconds=2.4)
         s.wait(0.6)
         s.sound("object_magic", 1.4, 0.6)
@@ -1772,7 +1772,7 @@ def write(chapter, story):
         s.glow("garden_bench", "#c8ffd8", 2.0)
         s.wait(1.4)
         s.bubble("Wren", "Talk", T("Or plan fourteen. Greener.", "Или план четырнадцатый. Позеленее.",
-                                   "Oder Plan vierzehn. Grüner.", "O el plano catorce. Más verde.",
+                                   "Oder Plan vierzehn. Grüner.", "O el plan catorce. Más verde.",
                                    "Ou le plan quatorze. Plus vert."), seconds=2.4)
         s.wait(0.6)
         s.sound("object_magic", 1.4, 0.6)

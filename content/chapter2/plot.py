@@ -709,7 +709,7 @@ def write(chapter, story):
         say(s, "Wren", "Joy", T("I've got a plan: blow the muck to the far end!",
                                 "У меня план: сдуть всю тину на тот конец!",
                                 "Ich habe einen Plan: den Schlamm ans andere Ende pusten!",
-                                "Tengo un plano: ¡soplar el lodo hasta el otro lado!",
+                                "Tengo un plan: ¡soplar el lodo hasta el otro lado!",
                                 "J'ai un plan : souffler la vase à l'autre bout !"), seconds=2.6)
         s.marker("Wren", "PlayAnimation", "StartWind")
         s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 1.8)
@@ -959,7 +959,7 @@ def write(chapter, story):
     say(s, "Wren", "Joy", T("Nobody is. So I have made fourteen plans for the day somebody is.",
                             "Никого. Поэтому у меня четырнадцать планов на тот день, когда пустят.",
                             "Niemand. Darum habe ich vierzehn Pläne für den Tag, an dem es doch jemand darf.",
-                            "A nadie. Por eso tengo catorce planos para el día en que dejen entrar a alguien.",
+                            "A nadie. Por eso tengo catorce planes para el día en que dejen entrar a alguien.",
                             "Personne. Alors j'ai fait quatorze plans pour le jour où quelqu'un pourra."), pause=0.0)
     s.wait(plot1.LAST_WORDS_CLEAR)
     opening = s.save()
@@ -1134,17 +1134,17 @@ def write(chapter, story):
         # Plan two follows plan one at once: Wren calls up a breeze to blow the dust off the mended bench, and the
         # dust goes where dust blown by Wren goes.
         say(s, "Wren", "Joy", T("Plan two: blow the dust off!", "План второй: сдуть пыль!", "Plan zwei: den Staub wegpusten!",
-                                "¡Plano dos: soplar el polvo!", "Plan numéro deux : souffler la poussière !"))
+                                "¡Plan dos: soplar el polvo!", "Plan numéro deux : souffler la poussière !"))
         s.marker("Wren", "PlayAnimation", "StartWind")
         s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 2.2)
         s.wait(2.6)
         s.face("Player", story.world(glass, (-5, -3)))
         say(s, "Player", "Surprise", T("And plan three: get it out of my hair?", "А план третий — вытрясти её у меня из волос?",
-                                       "Und Plan drei: ihn aus meinen Haaren holen?", "¿Y el plano tres: sacármelo del pelo?",
+                                       "Und Plan drei: ihn aus meinen Haaren holen?", "¿Y el plan tres: sacármelo del pelo?",
                                        "Et le plan trois : me l'enlever des cheveux ?"))
         s.face("Wren", story.world(glass, (-6, -1)))
         say(s, "Wren", "Joy", T("That's plan fifteen. I'll write it down.", "Это план пятнадцатый. Сейчас запишу.",
-                                "Das ist Plan fünfzehn. Ich schreibe ihn gleich auf.", "Ese es el plano quince. Ahora lo apunto.",
+                                "Das ist Plan fünfzehn. Ich schreibe ihn gleich auf.", "Ese es el plan quince. Ahora lo apunto.",
                                 "Ça, c'est le plan quinze. Je le note tout de suite."))
 
     def buttons_in_rows(s):
@@ -1172,7 +1172,7 @@ def write(chapter, story):
         say(s, "Wren", "Talk", T("Seedlings go here, by the light. I've drawn a plan. Fourteen plans, actually.",
                                  "Сюда, к свету, — рассаду. Я нарисовала план. Вообще-то четырнадцать планов.",
                                  "Hierher, ans Licht, kommen die Setzlinge. Ich habe einen Plan gezeichnet. Eigentlich vierzehn.",
-                                 "Los plantones van aquí, junto a la luz. He dibujado un plano. Catorce planos, en realidad.",
+                                 "Los plantones van aquí, junto a la luz. He trazado un plan. Catorce planes, en realidad.",
                                  "Les semis vont ici, près de la lumière. J'ai dessiné un plan. Quatorze plans, en fait."))
         joined(s, "greenhouse_bench", "Player", "Wren")
         s.dialog([
@@ -1181,12 +1181,12 @@ def write(chapter, story):
             ("Wren", "Joy", T("All of them. In order. Plan one: mend the bench.",
                               "Все. По порядку. План первый: починить скамью.",
                               "Alle. Der Reihe nach. Plan eins: die Bank reparieren.",
-                              "Todos. Por orden. Plano uno: arreglar el banco.",
+                              "Todos. Por orden. Plan uno: arreglar el banco.",
                               "Tous. Dans l'ordre. Plan numéro un : réparer l'établi.")),
         ])
         mended(s, "greenhouse_bench", "CastFire")
         s.wait(0.4)
-        say(s, "Wren", "Joy", T("Plan one: done!", "План первый: готово!", "Plan eins: erledigt!", "¡Plano uno: hecho!",
+        say(s, "Wren", "Joy", T("Plan one: done!", "План первый: готово!", "Plan eins: erledigt!", "¡Plan uno: hecho!",
                                 "Plan numéro un : fait !"), seconds=2.2)
         breeze_plan(s)
         s.sound("assistant_fly", 1.6, 0.7)
