@@ -817,7 +817,7 @@ def write(chapter, story):
                                     "Напомни-ка старику, как тебя зовут, дорогая.",
                                     "Sag einem alten Mann noch einmal deinen Namen, meine Liebe.",
                                     "Recuérdale tu nombre a este viejo, querida.",
-                                    "Rappelle ton nom à un vieil homme, ma chère."), seconds=2.6)
+                                    "Rafraîchis la mémoire d'un vieil homme : quel est ton nom, ma chère ?"), seconds=2.6)
         s.wait(2.8)
         s.enter_name()
         # Orrin wrote his welcome down beforehand, for fear of forgetting what to say (as he has just forgotten her

@@ -524,8 +524,8 @@ def write(chapter, story):
             ("Tilly", "Joy", T("I'll wave my wand at it too. Lanterns like to be cheered on.",
                                "А я помашу ему палочкой. Фонари любят, когда их подбадривают.",
                                "Ich winke ihr mit meinem Zauberstab zu. Laternen mögen es, wenn man sie anfeuert.",
-                               "Yo le haré señas con mi varita. A los faroles les gusta que los animen.",
-                               "Moi, je lui fais signe avec ma baguette. Les lanternes aiment qu'on les encourage.")),
+                               "Y yo agitaré la varita para animarlo. A los faroles les gusta que los animen.",
+                               "Moi, je vais agiter ma baguette pour elle. Les lanternes aiment qu'on les encourage.")),
         ])
         lantern_held_up(s)
         mended(s, "courtyard_lantern", "CastLight")
