@@ -889,8 +889,8 @@ def write(chapter, story):
             "Regardez ! Il y a de la lumière dans la serre. Personne n'y est entré depuis des années !")), then=("Glimmer", "Joy", T(
             "Fzzt! Another room awake... and I'm brighter again!", "Пшшш! Ещё одна комната проснулась... и я снова ярче!",
             "Fzzt! Noch ein Zimmer wach... und ich leuchte wieder heller!",
-            "¡Fzzt! Otra sala despierta... ¡y yo vuelvo a brillar más!",
-            "Fzzt ! Encore une pièce réveillée... et je brille encore plus fort !")), then_at=GLIMMER_AT_HOME)(s)
+            "¡Fzzt! Otro rincón despierto... ¡y yo vuelvo a brillar más!",
+            "Fzzt ! Encore un coin qui se réveille... et je brille encore plus fort !")), then_at=GLIMMER_AT_HOME)(s)
 
     def broken_statue(s):
         # Bertram is still at the pieces when the two come over, counting as he dusts: the hero stands furthest left,
