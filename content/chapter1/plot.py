@@ -614,7 +614,7 @@ def ambient_scenes(chapter, story):
                         (0.4, "say", "Talk", T("Plan fifteen: a bench. Plan sixteen: a bench, but greener.",
                                                "План пятнадцать: скамейка. План шестнадцать: скамейка, но зеленее.",
                                                "Plan fünfzehn: eine Bank. Plan sechzehn: eine Bank, aber grüner.",
-                                               "Plano quince: un banco. Plano dieciséis: un banco, pero más verde.",
+                                               "Plan quince: un banco. Plan dieciséis: un banco, pero más verde.",
                                                "Plan quinze : un banc. Plan seize : un banc, mais plus vert."), 3.4),
                         (4.4, "say", "Joy", T("Orrin will like sixteen. He always likes the last one.",
                                               "Оррину понравится шестнадцатый. Ему всегда нравится последний.",
@@ -825,7 +825,7 @@ def write(chapter, story):
                                     "Напомни-ка старику, как тебя зовут, дорогая.",
                                     "Sag einem alten Mann noch einmal deinen Namen, meine Liebe.",
                                     "Recuérdale tu nombre a este viejo, querida.",
-                                    "Rappelle ton nom à un vieil homme, ma chère."), seconds=2.6)
+                                    "Rafraîchis la mémoire d'un vieil homme : quel est ton nom, ma chère ?"), seconds=2.6)
         s.wait(2.8)
         s.enter_name()
         # Orrin wrote his welcome down beforehand, for fear of forgetting what to say (as he has just forgotten her
@@ -1772,7 +1772,7 @@ def write(chapter, story):
         # comes back close to the bench as the talk's window goes.
         s.camera(*bench_view.pop(), blend_in=0.8)
         s.bubble("Wren", "Joy", T("Wait! I have plans. Plan one!", "Стойте! У меня есть планы. План первый!",
-                                  "Halt! Ich habe Pläne. Plan eins!", "¡Esperad! Tengo planos. ¡Plano uno!",
+                                  "Halt! Ich habe Pläne. Plan eins!", "¡Esperad! Tengo planes. ¡Plan uno!",
                                   "Attendez ! J'ai des plans. Plan un !"), seconds=2.4)
         s.wait(0.6)
         s.sound("object_magic", 1.4, 0.6)
@@ -1780,7 +1780,7 @@ def write(chapter, story):
         s.glow("garden_bench", "#c8ffd8", 2.0)
         s.wait(1.4)
         s.bubble("Wren", "Talk", T("Or plan fourteen. Greener.", "Или план четырнадцатый. Позеленее.",
-                                   "Oder Plan vierzehn. Grüner.", "O el plano catorce. Más verde.",
+                                   "Oder Plan vierzehn. Grüner.", "O el plan catorce. Más verde.",
                                    "Ou le plan quatorze. Plus vert."), seconds=2.4)
         s.wait(0.6)
         s.sound("object_magic", 1.4, 0.6)

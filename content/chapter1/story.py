@@ -1120,6 +1120,11 @@ def cards_over_faces():
     return covered
 
 
+def next_to(cell, other):
+    """Whether two cells of an area touch, side by side or corner to corner."""
+    return max(abs(cell[0] - other[0]), abs(cell[1] - other[1])) == 1
+
+
 def in_line(place, other):
     """Whether a figure on one place would stand just behind or before one on the other, the two overlapping on the
     screen."""
@@ -1194,6 +1199,10 @@ def stage_ahead():
             # behind or before one of this scene's people: they go once it is free, or in a later scene.
             if any(place == target for other, place in list(places.items()) + list(scene.places.items())
                    if other != who) or any(in_line(place, target) for place in scene.places.values()):
+                continue
+            # Nor to the cell beside one of this scene's people, whom they would walk up to and stand against while
+            # the scene's talk goes on.
+            if any(place[0] == target[0] and next_to(place[1], target[1]) for place in scene.places.values()):
                 continue
             if timeline is None:
                 text = open(path).read()

@@ -524,8 +524,8 @@ def write(chapter, story):
             ("Tilly", "Joy", T("I'll wave my wand at it too. Lanterns like to be cheered on.",
                                "А я помашу ему палочкой. Фонари любят, когда их подбадривают.",
                                "Ich winke ihr mit meinem Zauberstab zu. Laternen mögen es, wenn man sie anfeuert.",
-                               "Yo le haré señas con mi varita. A los faroles les gusta que los animen.",
-                               "Moi, je lui fais signe avec ma baguette. Les lanternes aiment qu'on les encourage.")),
+                               "Y yo agitaré la varita para animarlo. A los faroles les gusta que los animen.",
+                               "Moi, je vais agiter ma baguette pour elle. Les lanternes aiment qu'on les encourage.")),
         ])
         lantern_held_up(s)
         mended(s, "courtyard_lantern", "CastLight")
@@ -709,7 +709,7 @@ def write(chapter, story):
         say(s, "Wren", "Joy", T("I've got a plan: blow the muck to the far end!",
                                 "У меня план: сдуть всю тину на тот конец!",
                                 "Ich habe einen Plan: den Schlamm ans andere Ende pusten!",
-                                "Tengo un plano: ¡soplar el lodo hasta el otro lado!",
+                                "Tengo un plan: ¡soplar el lodo hasta el otro lado!",
                                 "J'ai un plan : souffler la vase à l'autre bout !"), seconds=2.6)
         s.marker("Wren", "PlayAnimation", "StartWind")
         s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 1.8)
@@ -889,8 +889,8 @@ def write(chapter, story):
             "Regardez ! Il y a de la lumière dans la serre. Personne n'y est entré depuis des années !")), then=("Glimmer", "Joy", T(
             "Fzzt! Another room awake... and I'm brighter again!", "Пшшш! Ещё одна комната проснулась... и я снова ярче!",
             "Fzzt! Noch ein Zimmer wach... und ich leuchte wieder heller!",
-            "¡Fzzt! Otra sala despierta... ¡y yo vuelvo a brillar más!",
-            "Fzzt ! Encore une pièce réveillée... et je brille encore plus fort !")), then_at=GLIMMER_AT_HOME)(s)
+            "¡Fzzt! Otro rincón despierto... ¡y yo vuelvo a brillar más!",
+            "Fzzt ! Encore un coin qui se réveille... et je brille encore plus fort !")), then_at=GLIMMER_AT_HOME)(s)
 
     def broken_statue(s):
         # Bertram is still at the pieces when the two come over, counting as he dusts: the hero stands furthest left,
@@ -959,7 +959,7 @@ def write(chapter, story):
     say(s, "Wren", "Joy", T("Nobody is. So I have made fourteen plans for the day somebody is.",
                             "Никого. Поэтому у меня четырнадцать планов на тот день, когда пустят.",
                             "Niemand. Darum habe ich vierzehn Pläne für den Tag, an dem es doch jemand darf.",
-                            "A nadie. Por eso tengo catorce planos para el día en que dejen entrar a alguien.",
+                            "A nadie. Por eso tengo catorce planes para el día en que dejen entrar a alguien.",
                             "Personne. Alors j'ai fait quatorze plans pour le jour où quelqu'un pourra."), pause=0.0)
     s.wait(plot1.LAST_WORDS_CLEAR)
     opening = s.save()
@@ -1136,17 +1136,17 @@ def write(chapter, story):
         # Plan two follows plan one at once: Wren calls up a breeze to blow the dust off the mended bench, and the
         # dust goes where dust blown by Wren goes.
         say(s, "Wren", "Joy", T("Plan two: blow the dust off!", "План второй: сдуть пыль!", "Plan zwei: den Staub wegpusten!",
-                                "¡Plano dos: soplar el polvo!", "Plan numéro deux : souffler la poussière !"))
+                                "¡Plan dos: soplar el polvo!", "Plan numéro deux : souffler la poussière !"))
         s.marker("Wren", "PlayAnimation", "StartWind")
         s.marker("Wren", "PlayAnimation", "EndWind", at=s.time + 2.2)
         s.wait(2.6)
         s.face("Player", story.world(glass, (-5, -3)))
         say(s, "Player", "Surprise", T("And plan three: get it out of my hair?", "А план третий — вытрясти её у меня из волос?",
-                                       "Und Plan drei: ihn aus meinen Haaren holen?", "¿Y el plano tres: sacármelo del pelo?",
+                                       "Und Plan drei: ihn aus meinen Haaren holen?", "¿Y el plan tres: sacármelo del pelo?",
                                        "Et le plan trois : me l'enlever des cheveux ?"))
         s.face("Wren", story.world(glass, (-6, -1)))
         say(s, "Wren", "Joy", T("That's plan fifteen. I'll write it down.", "Это план пятнадцатый. Сейчас запишу.",
-                                "Das ist Plan fünfzehn. Ich schreibe ihn gleich auf.", "Ese es el plano quince. Ahora lo apunto.",
+                                "Das ist Plan fünfzehn. Ich schreibe ihn gleich auf.", "Ese es el plan quince. Ahora lo apunto.",
                                 "Ça, c'est le plan quinze. Je le note tout de suite."))
 
     def buttons_in_rows(s):
@@ -1174,7 +1174,7 @@ def write(chapter, story):
         say(s, "Wren", "Talk", T("Seedlings go here, by the light. I've drawn a plan. Fourteen plans, actually.",
                                  "Сюда, к свету, — рассаду. Я нарисовала план. Вообще-то четырнадцать планов.",
                                  "Hierher, ans Licht, kommen die Setzlinge. Ich habe einen Plan gezeichnet. Eigentlich vierzehn.",
-                                 "Los plantones van aquí, junto a la luz. He dibujado un plano. Catorce planos, en realidad.",
+                                 "Los plantones van aquí, junto a la luz. He trazado un plan. Catorce planes, en realidad.",
                                  "Les semis vont ici, près de la lumière. J'ai dessiné un plan. Quatorze plans, en fait."))
         joined(s, "greenhouse_bench", "Player", "Wren")
         s.dialog([
@@ -1183,12 +1183,12 @@ def write(chapter, story):
             ("Wren", "Joy", T("All of them. In order. Plan one: mend the bench.",
                               "Все. По порядку. План первый: починить скамью.",
                               "Alle. Der Reihe nach. Plan eins: die Bank reparieren.",
-                              "Todos. Por orden. Plano uno: arreglar el banco.",
+                              "Todos. Por orden. Plan uno: arreglar el banco.",
                               "Tous. Dans l'ordre. Plan numéro un : réparer l'établi.")),
         ])
         mended(s, "greenhouse_bench", "CastFire")
         s.wait(0.4)
-        say(s, "Wren", "Joy", T("Plan one: done!", "План первый: готово!", "Plan eins: erledigt!", "¡Plano uno: hecho!",
+        say(s, "Wren", "Joy", T("Plan one: done!", "План первый: готово!", "Plan eins: erledigt!", "¡Plan uno: hecho!",
                                 "Plan numéro un : fait !"), seconds=2.2)
         breeze_plan(s)
         s.sound("assistant_fly", 1.6, 0.7)
