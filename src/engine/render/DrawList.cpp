@@ -338,10 +338,11 @@ std::pair<DrawList::Point*, DrawList::Batch*> DrawList::Append(const Mesh& mesh,
 
 std::optional<std::size_t> DrawList::EarlierBatchFor(const State& state, const Reach& reach) const
 {
-    // Some batches back, past some meshes: what the board's pieces, their glints and the blasts over them, drawn in turns,
-    // need, and the manor's furniture among its figures, at a cost that stays small beside a draw call.
+    // Some batches back, past a few meshes: what the board's pieces, their glints and the blasts over them, drawn in turns,
+    // need, at a cost that stays small beside a draw call. Past more meshes the list of the manor has fewer batches, but
+    // those reach more of the rectangles that it is drawn again in, and it costs more drawings.
     constexpr std::size_t batchesBack = 16;
-    constexpr std::size_t meshesPassed = 256;
+    constexpr std::size_t meshesPassed = 64;
     const std::size_t last = batchList.size();
     std::optional<std::size_t> joins;
     for (std::size_t batch = last; batch-- > (last > batchesBack ? last - batchesBack : 0) && !joins;)
