@@ -258,6 +258,27 @@ DrawList::State DrawList::StateFor(Action action, Program program, const Texture
             .spriteMask = spriteMask};
 }
 
+void DrawList::Reach::Take(Vec2 point)
+{
+    const Vec2 skewed(point.x + point.y, point.x - point.y);
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+    skewedLow = glm::min(skewedLow, skewed);
+    skewedHigh = glm::max(skewedHigh, skewed);
+}
+
+bool DrawList::Reach::Apart(const Reach& other) const
+{
+    // Pixels drawn are those whose middles lie within a triangle, so two meshes whose points lie strictly either side of a
+    // line share none: upright lines, and the lines of both diagonals, which part the round pieces that meet corner to
+    // corner. Rounding the corners to the rasteriser's steps keeps the order of each coordinate, but not of their sums: a
+    // diagonal parts them only past a gap wider than that rounding moves them.
+    constexpr float roundingGap = 1e-3f;
+    const auto before = [](Vec2 aHigh, Vec2 bLow, float gap) { return aHigh.x + gap < bLow.x || aHigh.y + gap < bLow.y; };
+    return before(high, other.low, 0) || before(other.high, low, 0) || before(skewedHigh, other.skewedLow, roundingGap) ||
+           before(other.skewedHigh, skewedLow, roundingGap);
+}
+
 std::pair<DrawList::Point*, DrawList::Batch*> DrawList::Append(const Mesh& mesh, const Mat4& toWorld, const State& state)
 {
     if (mesh.empty())
@@ -265,15 +286,15 @@ std::pair<DrawList::Point*, DrawList::Batch*> DrawList::Append(const Mesh& mesh,
 
     const Mat4 toPicture = view * toWorld;
     const auto first = static_cast<std::uint32_t>(pointList.size());
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high = -low;
+    Reach reach;
     for (const Vertex& vertex : mesh.vertices)
     {
         const Vec2 position(toPicture * Vec4(vertex.position, 1));
-        low = glm::min(low, position);
-        high = glm::max(high, position);
+        reach.Take(position);
         pointList.push_back({position, vertex.uv, {}, {}, {}});
     }
+    const Vec2 low = reach.low;
+    const Vec2 high = reach.high;
     if (high.x <= state.clip.x || high.y <= state.clip.y || low.x >= state.clip.z || low.y >= state.clip.w)
     {
         pointList.resize(first);
@@ -285,7 +306,7 @@ std::pair<DrawList::Point*, DrawList::Batch*> DrawList::Append(const Mesh& mesh,
     if (!batchList.empty() && batchList.back().state == state)
         joins = batchList.size() - 1;
     else if (state.action == Action::Draw)
-        joins = EarlierBatchFor(state, low, high);
+        joins = EarlierBatchFor(state, reach);
     if (!joins)
     {
         batchList.push_back({state, static_cast<std::uint32_t>(indexList.size()), 0});
@@ -311,21 +332,26 @@ std::pair<DrawList::Point*, DrawList::Batch*> DrawList::Append(const Mesh& mesh,
     }
     batch.indexCount += count;
     if (state.action == Action::Draw)
-        drawn.push_back({static_cast<std::uint32_t>(*joins), low, high});
+        drawn.push_back({static_cast<std::uint32_t>(*joins), reach});
     return {&pointList[first], &batch};
 }
 
-std::optional<std::size_t> DrawList::EarlierBatchFor(const State& state, Vec2 low, Vec2 high) const
+std::optional<std::size_t> DrawList::EarlierBatchFor(const State& state, const Reach& reach) const
 {
-    // A few batches back, past a few meshes: what the board's pieces and their glints, drawn in turns, need, at a cost that
-    // stays small beside a draw call.
-    constexpr std::size_t batchesBack = 8;
+    // Some batches back, past a few meshes: what the board's pieces, their glints and the blasts over them, drawn in turns,
+    // need, at a cost that stays small beside a draw call. Past more meshes the list of the manor has fewer batches, but
+    // those reach more of the rectangles that it is drawn again in, and it costs more drawings.
+    constexpr std::size_t batchesBack = 16;
     constexpr std::size_t meshesPassed = 64;
     const std::size_t last = batchList.size();
     std::optional<std::size_t> joins;
     for (std::size_t batch = last; batch-- > (last > batchesBack ? last - batchesBack : 0) && !joins;)
     {
-        if (batchList[batch].state.action != Action::Draw)
+        const Action action = batchList[batch].state.action;
+        // What the sprite masks write shows nothing, and what ignores them may be drawn before it.
+        const bool passed = state.spriteMask == SpriteMaskInteraction::None &&
+                            (action == Action::WriteSpriteMask || action == Action::ForgetSpriteMasks);
+        if (action != Action::Draw && !passed)
             return std::nullopt;
         if (batchList[batch].state == state)
             joins = batch;
@@ -336,9 +362,7 @@ std::optional<std::size_t> DrawList::EarlierBatchFor(const State& state, Vec2 lo
     for (std::size_t mesh = drawnBefore[*joins + 1]; mesh < drawn.size(); ++mesh)
     {
         const Drawn& other = drawn[mesh];
-        // Pixels drawn are those whose middles lie within a triangle, so rectangles that do not meet share none.
-        const bool apart = other.high.x < low.x || high.x < other.low.x || other.high.y < low.y || high.y < other.low.y;
-        if (other.batch > *joins && !apart)
+        if (other.batch > *joins && !other.reach.Apart(reach))
             return std::nullopt;
     }
     return joins;

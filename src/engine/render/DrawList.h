@@ -3,6 +3,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Mesh.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -153,14 +154,27 @@ public:
     const std::vector<Batch>& batches() const { return batchList; }
 
 private:
+    /// Where a mesh's points lie in the picture: their box, and their box along the diagonals (x + y and x - y).
+    struct Reach
+    {
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+        Vec2 skewedLow{std::numeric_limits<float>::max()};
+        Vec2 skewedHigh{std::numeric_limits<float>::lowest()};
+
+        void Take(Vec2 point);
+        /// Whether the two share no pixel for certain.
+        bool Apart(const Reach& other) const;
+    };
+
     State StateFor(Action action, Program program, const Texture* texture) const;
     /// Appends the mesh's places and texture coordinates, and returns its first point and the batch it joined; none when it
     /// is out of sight.
     std::pair<Point*, Batch*> Append(const Mesh& mesh, const Mat4& toWorld, const State& state);
-    /// The batch of this state that a mesh lying within `low` to `high` joins though batches of other states came after it:
+    /// The batch of this state that a mesh lying within `reach` joins though batches of other states came after it:
     /// one of the last few, with nothing but drawing since and nothing drawn since where the mesh lies, so that drawing the
     /// mesh before those leaves the same pixels. None when there is no such batch.
-    std::optional<std::size_t> EarlierBatchFor(const State& state, Vec2 low, Vec2 high) const;
+    std::optional<std::size_t> EarlierBatchFor(const State& state, const Reach& reach) const;
     void AppendCutout(const Mesh& mesh, const Mat4& toWorld, const State& state, float cutoff);
 
     std::vector<Point> pointList;
@@ -170,8 +184,7 @@ private:
     struct Drawn
     {
         std::uint32_t batch = 0;
-        Vec2 low;
-        Vec2 high;
+        Reach reach;
     };
     std::vector<Drawn> drawn;
     /// For each batch of drawing, how many meshes were drawn before it began; a batch of another kind has none of its own.

@@ -129,6 +129,62 @@ TEST_F(Drawing, PicturesOfAPageDrawnInTurnsWithAnothersShareADrawCallWhereNothin
     }
 }
 
+TEST_F(Drawing, PiecesThatMeetCornerToCornerOrAMaskBetweenThemLeaveAPageItsDrawCall)
+{
+    const AssetRef<Texture> reds = Texture::FromBitmap(Bitmap(1, 1, red));
+    const AssetRef<Texture> blues = Texture::FromBitmap(Bitmap(1, 1, blue));
+    constexpr Color clear{0, 0, 0, 0};
+    // Diamonds 28 pixels across, red, blue and red in this order, with a sprite mask (a square away from them all) written
+    // after the first where asked; the boxes of the last two meet in each case.
+    const struct
+    {
+        const char* name;
+        Vec2 blue;
+        Vec2 lastRed;
+        bool masked;
+        int drawCalls;
+        std::vector<std::pair<Vec2, Color>> shown;
+    } cases[] = {
+        {"corner to corner",
+         {50, 50},
+         {75, 75},
+         false,
+         2,
+         {{{20, 20}, red}, {{50, 50}, blue}, {{75, 75}, red}, {{62, 62}, clear}}},
+        {"corner to corner the other way", {50, 50}, {75, 25}, false, 2, {{{50, 50}, blue}, {{75, 25}, red}, {{62, 38}, clear}}},
+        {"over one another", {50, 50}, {62, 62}, false, 3, {{{50, 50}, blue}, {{58, 58}, red}, {{62, 62}, red}}},
+        {"a mask between", {50, 50}, {75, 75}, true, 3, {{{20, 20}, red}, {{50, 50}, blue}, {{75, 75}, red}}},
+        {"a mask between, over one another", {50, 50}, {62, 62}, true, 4, {{{58, 58}, red}}},
+    };
+    const auto diamond = [](Vec2 middle) {
+        Mesh mesh;
+        constexpr float half = 14;
+        mesh.AddQuad(
+            {{middle.x, middle.y - half, 0}, {0, 0}, Color::White()}, {{middle.x + half, middle.y, 0}, {1, 0}, Color::White()},
+            {{middle.x, middle.y + half, 0}, {1, 1}, Color::White()}, {{middle.x - half, middle.y, 0}, {0, 1}, Color::White()});
+        return mesh;
+    };
+    for (const auto& [name, blueAt, lastRedAt, masked, drawCalls, shown] : cases)
+    {
+        const auto list = std::make_shared<DrawList>();
+        list->SetView(Rect{0, 0, 100, 100});
+        list->Add(diamond({20, 20}), Mat4(1), {.texture = reds.get()});
+        if (masked)
+        {
+            Mesh square;
+            square.AddQuad({5, 80, 10, 10}, {0, 0, 1, 1});
+            list->AddSpriteMask(square, Mat4(1), blues.get(), 0.5f);
+        }
+        list->Add(diamond(blueAt), Mat4(1), {.texture = blues.get()});
+        list->Add(diamond(lastRedAt), Mat4(1), {.texture = reds.get()});
+        EXPECT_EQ(list->drawCalls(), drawCalls) << name;
+        const Bitmap picture = Texture(100, 100, list).ReadPixels();
+        for (const auto& [at, color] : shown)
+            EXPECT_THAT(picture.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)), Shows(color))
+                << name << " at " << at.x << ", " << at.y;
+    }
+}
+
 namespace
 {
 
