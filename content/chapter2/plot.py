@@ -1018,7 +1018,7 @@ def write(chapter, story):
             seconds=3.2)
         say(s, "Wren", "Joy", T("Nobody's ever called me head anything. Bertram only ever says \"Mind your head, miss.\"",
                                 "Меня ещё никто не называл главной. Бертрам только и говорит: «Берегите голову, барышня».",
-                                "Ich war noch nie der Kopf von irgendwas. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
+                                "Mich hat noch nie jemand Ober-irgendwas genannt. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
                                 "Nadie me había llamado jefa de nada. Bertram solo me dice: «Cuidado con la cabeza, señorita».",
                                 "On ne m'a jamais mise à la tête de rien. Bertram, lui, dit : « Attention à la tête, mademoiselle. »"))
         plot1.closing(s)
@@ -1596,7 +1596,7 @@ def write(chapter, story):
         s.wait(1.4)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
-        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Reflexionando.", "Pour réfléchir."))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Zum Nachdenken.", "Reflexionando.", "Pour réfléchir."))
         s.marker("Orrin", "LeaveBench")
         say(s, "Orrin", "Surprise", T("Hm? I was only resting my eyes.", "А? Я просто давал отдых глазам.",
                                       "Hm? Ich habe nur meine Augen ausgeruht.", "¿Eh? Solo descansaba la vista.",
@@ -1618,7 +1618,7 @@ def write(chapter, story):
                                  "Pour ses siestes ?")),
              ("Orrin", "Talk", T("I never nap, my dear. I rest my eyes. Thoughtfully.",
                                  "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
-                                 "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
+                                 "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Zum Nachdenken.",
                                  "Yo nunca duermo la siesta, querida. Descanso la vista. Reflexionando.",
                                  "Je ne fais jamais la sieste, ma chère. Je me repose les yeux. En réfléchissant.")),
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
@@ -2482,7 +2482,7 @@ def write(chapter, story):
         come_up(s, story, ["Player", "Tilly", "Orrin"], story.world(secret, story.AREAS[secret]["spots"]["secret_candles"]))
         say(s, "Tilly", "Surprise", T("It's the dark, Wren, not the crate. Candles, please? Now?",
                                       "Это всё темнота, Рен, а не ящик. Зажжём свечи? Прямо сейчас?",
-                                      "Schuld ist das Dunkel, Wren, nicht die Kiste. Kerzen an, bitte! Jetzt gleich?",
+                                      "Das liegt am Dunkeln, Wren, nicht an der Kiste. Machen wir Kerzen an? Jetzt gleich?",
                                       "La culpa es de la oscuridad, Wren, no de la caja. ¿Velas, por favor? ¿Ya?",
                                       "C'est le noir, Wren, pas la caisse. Des bougies, s'il te plaît ? Tout de suite ?"))
         spell(s, story, "secret_candles", "CastFire")
