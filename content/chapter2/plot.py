@@ -1531,7 +1531,7 @@ def write(chapter, story):
                                    "Voilà. Les cendres les plus propres de la vallée."))
         s.sound("object_broom_sweep", 1.4, 0.6)
         say(s, "Bertram", "Joy", T("And now the poker. A poker should be able to see its own face.",
-                                   "Теперь кочерга. Порядочная кочерга должна глядеться в себя, как в зеркало.",
+                                   "Теперь кочерга. В порядочную кочергу можно глядеться, как в зеркало.",
                                    "Und nun der Schürhaken. Ein anständiger Schürhaken glänzt wie ein Spiegel.",
                                    "Y ahora el atizador. Un atizador tiene que poder verse la cara.",
                                    "Et maintenant le tisonnier. Un tisonnier digne de ce nom doit briller comme un miroir."))
@@ -2054,7 +2054,7 @@ def write(chapter, story):
            "Ranger les grimoires"), 1,
          lambda s: (book_growls(s), renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
              ("Orrin", "Talk", T("That is \"Thunder for Beginners\". It does that. Put it back gently.",
-                                 "Это «Гром для начинающих». С ней такое бывает. Поставь её на место, только бережно.",
+                                 "Это «Гром для начинающих», с ним такое бывает. Поставь книгу на место, только бережно.",
                                  "Das ist „Donner für Anfänger“. Das macht es öfter. Stell es vorsichtig zurück.",
                                  "Es «Truenos para principiantes». Lo hace a menudo. Devuélvelo a su sitio con cuidado.",
                                  "C'est « Le Tonnerre pour débutants ». Il fait toujours ça. Remets-le doucement.")),
@@ -2524,7 +2524,7 @@ def write(chapter, story):
         s.bubble("owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
         s.wait(1.6)
         say(s, "Wren", "Joy", T("He wasn't stealing them, Bertram. He was saving them up.",
-                                "Она их не воровала, Бертрам. Она их копила.",
+                                "Она их не воровала, Бертрам. Она их берегла.",
                                 "Er hat sie nicht gestohlen, Bertram. Er hat sie aufgehoben.",
                                 "No las robaba, Bertram. Las estaba ahorrando.",
                                 "Il ne les volait pas, Bertram. Il les mettait de côté."))
