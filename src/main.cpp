@@ -7,6 +7,7 @@
 #include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowPlace.h"
+#include "state/GameState.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,8 @@ int main()
             return EXIT_FAILURE;
         }
         RunMainLoop(window);
+        // However the game was left (its quit, the window's cross, a signal), the last save reaches the disk first.
+        game::GameState::FinishWriting();
         KeepWindowPlace(window.place());
         Application::UseSilentBackends();
         return EXIT_SUCCESS;

@@ -310,7 +310,15 @@ def clear_of_the_portraits(s, story, lines, reach=None):
     while first > last:
         zoom += 1
         first, last = places_for(zoom)
-    s.camera([round(min(max(x, first), last), 3), y], zoom, blend_in=0.8)
+    middle = [round(min(max(x, first), last), 3), y]
+    if clip["start"] == s.time and clip["blendIn"] > 0:
+        # The scene has just begun a glide of its own for the talk (clear_of_the_window), and glides back itself: that
+        # glide goes to this framing instead. A second glide begun at the same moment would not end before the talk
+        # holds the scene, and would go on once the talk was over.
+        clip["position"] = [middle[0], round(middle[1] + story.CAMERA_LIFT, 3), clip["position"][2]]
+        clip["zoom"] = zoom
+        return None
+    s.camera(middle, zoom, blend_in=0.8)
     return [x, y], clip["zoom"]
 
 

@@ -4,6 +4,8 @@
 #include "engine/base/Signal.h"
 #include "engine/platform/DateTime.h"
 
+#include <memory>
+
 namespace game
 {
 
@@ -52,7 +54,8 @@ public:
 
     /// The save in memory; an empty one until it is loaded.
     static SaveData& saveData();
-    static bool saved() { return !saving; }
+    /// No save is being taken, nor waits to be taken in the background: what memory holds now is on its way to the disk.
+    static bool saved();
 
     /// The first read of a start, for the early save fixes; the save doesn't count as loaded yet.
     static bool EasyLoad();
@@ -62,7 +65,8 @@ public:
     /// Replaces the save and deletes its files; after a load that failed, copies of them are kept first.
     static void NewGame(const std::string& playerName);
 
-    /// Saves what has changed, when a level or the map is there to host the routine.
+    /// Saves what has changed, when a level or the map is there to host the routine: taken now, written on a thread of its
+    /// own. Asked again before it is taken, it is the same save.
     static void SaveAsync();
     static void SaveSync(bool ignoreIsChanged = false, bool updateVersion = true);
     /// While one stands, the saves asked for wait, and its end writes them as one: what it changes reaches the disk whole.
@@ -75,6 +79,14 @@ public:
         SaveBatch& operator=(const SaveBatch&) = delete;
     };
     static Routine SaveCoroutine(bool async);
+    /// Waits for the save being written in the background, and tells how it ended: before the save's files are read,
+    /// replaced or deleted otherwise.
+    static void AwaitWriting();
+    /// The same, and a save asked for in the background and not yet taken is written now: before the process exits.
+    static void FinishWriting();
+    /// Takes the save on this thread and writes it on the writer's, after the one before it; the routine ends once it is
+    /// written or has failed, and tells which. `waiting` is held until the save is taken, and set once another took it.
+    static Routine SaveInBackground(std::shared_ptr<bool> waiting);
 
     static LocationSaveData& FindOrLoadLocation(const std::string& name);
     static void ChangeLocation(const std::string& name);
@@ -239,6 +251,7 @@ public:
     /// The maps' records are missing and must be rebuilt from the story; until then none is written.
     static inline bool needToRewind = false;
     static inline bool versionFileUpdated = false;
+    /// A save is being taken.
     static inline bool saving = false;
     static inline int heldSaves = 0;
     static inline bool heldSaveAsked = false;

@@ -24,12 +24,16 @@
 #include "state/PlayingData.h"
 #include "state/files/Codecs.h"
 #include "state/files/SaveSerializers.h"
+#include "state/files/SaveWriter.h"
 #include "state/files/SavesBackupManager.h"
 #include "state/records/SaveData.h"
 #include "story/MissionList.h"
 #include "ui/hints/TextNotificationController.h"
 
+#include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 
 namespace game
@@ -174,40 +178,63 @@ bool IsReadable(const std::string& bytes)
 }
 
 /// The files of one save, written together: each on the disk before any takes its place, and in the order of the parts.
+/// What they hold is taken at once; the disk is met only by Write, on whichever thread writes.
 class SaveWrites
 {
 public:
     template <class Record>
     void Add(const Record& record, const PartFiles& files)
     {
-        // A damaged file must not take the place of the good backup from which the game was just loaded.
-        if (std::string previous = Files::Read(files.main).value_or(""); IsReadable<Record>(previous))
-            writes.push_back({files.backup, std::move(previous), files.main});
         GameState::saveData().SetNewGame(false);
-        writes.push_back({files.main, currentSaveSerializer.Serialize(record)});
+        parts.push_back({files, currentSaveSerializer.Serialize(record), &IsReadable<Record>});
     }
 
-    /// Marks the part as saved once the files are written, so that a failed save leaves it to the next.
+    /// `markUnwritten` marks the part changed again, should the files fail to be written.
     template <class Part>
-    bool AddIfChanged(Part& part, const PartFiles& files, bool ignoreIsChanged)
+    bool AddIfChanged(Part& part, const PartFiles& files, bool ignoreIsChanged, std::function<void()> markUnwritten)
     {
         if (!part.isChanged && !ignoreIsChanged)
             return false;
         Add(part, files);
-        written.push_back([&part] { part.UndoChanged(); });
+        taken.push_back([&part] { part.UndoChanged(); });
+        unwritten.push_back(std::move(markUnwritten));
         return true;
     }
 
-    void Write()
+    /// The parts taken are no longer changed: a change from here on is the next save's.
+    void MarkTaken()
     {
+        for (const auto& markTaken : taken)
+            markTaken();
+        taken.clear();
+    }
+
+    std::vector<std::function<void()>> TakeMarksOfUnwritten() { return std::move(unwritten); }
+
+    /// On the disk. Throws when a file cannot be written; what was replaced before stays.
+    void Write() const
+    {
+        std::vector<Files::Replacement> writes;
+        for (const Part& part : parts)
+        {
+            // A damaged file must not take the place of the good backup from which the game was just loaded.
+            if (std::string previous = Files::Read(part.files.main).value_or(""); part.isReadable(previous))
+                writes.push_back({part.files.backup, std::move(previous), part.files.main});
+            writes.push_back({part.files.main, part.bytes});
+        }
         Files::WriteAllAtomically(writes);
-        for (const auto& markSaved : written)
-            markSaved();
     }
 
 private:
-    std::vector<Files::Replacement> writes;
-    std::vector<std::function<void()>> written;
+    struct Part
+    {
+        PartFiles files;
+        std::string bytes;
+        bool (*isReadable)(const std::string&);
+    };
+    std::vector<Part> parts;
+    std::vector<std::function<void()>> taken;
+    std::vector<std::function<void()>> unwritten;
 };
 
 bool SaveLocationsFilesIfNeed(SaveWrites& writes, bool ignoreIsChanged)
@@ -215,11 +242,22 @@ bool SaveLocationsFilesIfNeed(SaveWrites& writes, bool ignoreIsChanged)
     bool written = false;
     for (LocationSaveData& map : GameState::saveData().locationsSetSaveData().locationSaveDataList)
         if (const auto files = GameState::needToRewind ? std::nullopt : FilesOfMap(map.name))
-            written |= writes.AddIfChanged(map, *files, ignoreIsChanged);
+            written |= writes.AddIfChanged(map, *files, ignoreIsChanged, [name = map.name] {
+                if (LocationSaveData* found = GameState::saveData().locationsSetSaveData().Find(name))
+                    found->SetChanged();
+            });
     return written;
 }
 
-void InternalSave(bool ignoreIsChanged, bool updateVersion)
+/// A save as it was taken from memory, its files still to write.
+struct TakenSave
+{
+    SaveWrites writes;
+    /// The parts written, as GameState::SaveChangedFiles.
+    int written = GameState::None;
+};
+
+TakenSave TakeSave(bool ignoreIsChanged, bool updateVersion)
 {
     SaveData& save = GameState::saveData();
     // The play time changes the variables at every save, which is no news for the cloud.
@@ -233,20 +271,108 @@ void InternalSave(bool ignoreIsChanged, bool updateVersion)
     if (updateVersion)
         save.SetVersionToCurrent();
 
-    int written = GameState::None;
-    SaveWrites writes;
+    TakenSave taken;
+    SaveWrites& writes = taken.writes;
+    int& written = taken.written;
     writes.Add(save, {"CurrentSave", "REC"});
-    if (writes.AddIfChanged(save.dictionarySaveData(), {"Dictionary", "REC"}, ignoreIsChanged) && variablesChanged)
+    if (writes.AddIfChanged(save.dictionarySaveData(), {"Dictionary", "REC"}, ignoreIsChanged,
+                            [] { GameState::saveData().dictionarySaveData().SetChanged(); }) &&
+        variablesChanged)
         written |= GameState::Dictionary;
-    if (writes.AddIfChanged(save.locationsSetSaveData(), {"Locations", "REC"}, ignoreIsChanged))
+    if (writes.AddIfChanged(save.locationsSetSaveData(), {"Locations", "REC"}, ignoreIsChanged,
+                            [] { GameState::saveData().locationsSetSaveData().SetChanged(); }))
         written |= GameState::Locations;
     if (SaveLocationsFilesIfNeed(writes, ignoreIsChanged))
         written |= GameState::Locations;
-    if (writes.AddIfChanged(save.missionsSaveData(), {"Missions", "REC"}, ignoreIsChanged))
+    if (writes.AddIfChanged(save.missionsSaveData(), {"Missions", "REC"}, ignoreIsChanged,
+                            [] { GameState::saveData().missionsSaveData().SetChanged(); }))
         written |= GameState::Missions;
-    writes.Write();
+    return taken;
+}
+
+/// The disk now holds what memory held when the save was taken.
+void TellWritten(int written)
+{
+    saveFailureTold = false;
     GameState::saveWritten();
     CloudSaveManager::OnGameSaved(written);
+}
+
+void TellFailure(const std::string& why)
+{
+    // What was not written keeps its mark, so the next save tries again.
+    Logger::LogError("Error in GameState.Save(): " + why);
+    // Play goes on, but the player must know that what is won now may be lost; once, as saves come every few moves.
+    if (!std::exchange(saveFailureTold, true))
+        if (const auto notice = TextNotificationController::instance())
+            notice->StartCoroutine(TellSaveFailure());
+}
+
+/// The thread that writes the saves taken in the background; its end, as the process exits, writes what is left.
+SaveWriter& Writer()
+{
+    static SaveWriter writer;
+    return writer;
+}
+
+/// The saves taken in the background and handed to the writer, oldest first, until how each ended is told.
+struct SaveInFlight
+{
+    std::shared_ptr<const SaveWriter::Ticket> ticket;
+    std::vector<std::function<void()>> markUnwritten;
+    int written = GameState::None;
+};
+std::deque<SaveInFlight> inFlight;
+
+/// Tells how the saves in flight ended, in their order, as far as they have; true when none is left in flight.
+bool SettleSavesInFlight()
+{
+    while (!inFlight.empty() && inFlight.front().ticket->done())
+    {
+        const SaveInFlight ended = std::move(inFlight.front());
+        inFlight.pop_front();
+        if (ended.ticket->error().empty())
+            TellWritten(ended.written);
+        else
+        {
+            for (const auto& markUnwritten : ended.markUnwritten)
+                markUnwritten();
+            TellFailure(ended.ticket->error());
+        }
+    }
+    return inFlight.empty();
+}
+
+/// Whether a save may be written now; one asked for while a batch stands is written at the batch's end.
+bool MayWrite()
+{
+    if (!GameState::saveIsLoaded || NavigationController::onlyMatchBuild())
+        return false;
+    if (GameState::heldSaves > 0)
+    {
+        GameState::heldSaveAsked = true;
+        return false;
+    }
+    return true;
+}
+
+/// A routine waiting to take a save in the background: more asked for meanwhile are the same save.
+std::weak_ptr<bool> saveWaiting;
+
+/// Takes the save and writes it on this thread.
+void WriteNow(bool ignoreIsChanged, bool updateVersion)
+{
+    try
+    {
+        TakenSave taken = TakeSave(ignoreIsChanged, updateVersion);
+        taken.writes.Write();
+        taken.writes.MarkTaken();
+        TellWritten(taken.written);
+    }
+    catch (const std::exception& error)
+    {
+        TellFailure(error.what());
+    }
 }
 
 void RefuseOutsideEditor(const std::string& operation)
@@ -269,6 +395,7 @@ std::string GameState::GetSavesDirectory()
 
 bool GameState::EasyLoad()
 {
+    AwaitWriting();
     // A draft is a write that a stop cut short before it took its file's place: the file holds its old content or its
     // new, so the draft is worth nothing, and a part that no later save rewrites would keep it for ever.
     for (const std::string& file : GetCurrentSaveFiles(LoadType::FromRecAndBackups))
@@ -289,6 +416,7 @@ bool GameState::EasyLoad()
 
 bool GameState::StartLoad(LoadType loadType)
 {
+    AwaitWriting();
     if (saveIsLoaded)
         return true;
     saveIsLoaded = InternalLoadFromFile(loadType, "Error in GameState.Load(): ");
@@ -323,6 +451,7 @@ bool GameState::Load(LoadType loadType)
 
 void GameState::NewGame(const std::string& playerName)
 {
+    AwaitWriting();
     // Before anything below can ask for a save. Files of which no copy could be kept stay until they are replaced.
     if (!std::exchange(saveWasUnreadable, false) || SavesBackupManager::KeepUnreadableSave())
         DeleteFiles(FilesButTheVersion());
@@ -368,17 +497,88 @@ void GameState::SaveAsync()
 {
     const Ref<Component> host =
         SceneController::instance() ? SceneController::instance() : Controllers::locationMap().As<Component>();
-    if (host)
-        host->StartCoroutine(SaveCoroutine(true));
+    if (const auto waiting = saveWaiting.lock(); !host || (waiting && !*waiting))
+        return;
+    // Should the routine end with its host before it took the save, the save is written there and then.
+    auto waiting = std::shared_ptr<bool>(new bool(false), [](const bool* taken) {
+        const bool isTaken = *taken;
+        delete taken;
+        if (!isTaken && MayWrite())
+            WriteNow(false, true);
+    });
+    saveWaiting = waiting;
+    host->StartCoroutine(SaveInBackground(std::move(waiting)));
 }
 
 Routine GameState::SaveCoroutine(bool async)
 {
-    if (async)
-        co_await Until(saved);
-    saving = true;
-    SaveSync(false, true);
-    saving = false;
+    if (!async)
+    {
+        SaveSync(false, true);
+        co_return;
+    }
+    co_await SaveInBackground(std::make_shared<bool>(false));
+}
+
+Routine GameState::SaveInBackground(std::shared_ptr<bool> waiting)
+{
+    // At the next step, so that what one step asks for more than once is one save.
+    co_await NextFrame();
+    // A save in the foreground took it meanwhile.
+    if (*waiting)
+        co_return;
+    // Taken from here on: a save asked for now comes after this one.
+    *waiting = true;
+    waiting.reset();
+    SettleSavesInFlight();
+    if (!MayWrite())
+        co_return;
+    std::shared_ptr<const SaveWriter::Ticket> ticket;
+    try
+    {
+        saving = true;
+        TakenSave taken = TakeSave(false, true);
+        saving = false;
+        // Changes from here on are the next save's; should this one fail, its parts are marked changed again.
+        taken.writes.MarkTaken();
+        std::vector<std::function<void()>> markUnwritten = taken.writes.TakeMarksOfUnwritten();
+        ticket = Writer().Hand([writes = std::move(taken.writes)] { writes.Write(); });
+        inFlight.push_back({ticket, std::move(markUnwritten), taken.written});
+    }
+    catch (const std::exception& error)
+    {
+        saving = false;
+        TellFailure(error.what());
+        co_return;
+    }
+    // The routine may end with its host before this: then the next save, or the game's end, tells how it went.
+    co_await Until([ticket] { return ticket->done(); });
+    SettleSavesInFlight();
+}
+
+bool GameState::saved()
+{
+    const auto waiting = saveWaiting.lock();
+    return !saving && (!waiting || *waiting);
+}
+
+void GameState::AwaitWriting()
+{
+    if (inFlight.empty())
+        return;
+    Writer().Finish();
+    SettleSavesInFlight();
+}
+
+void GameState::FinishWriting()
+{
+    AwaitWriting();
+    // One asked for and not yet taken is taken and written now: its routine may never run again.
+    if (const auto waiting = saveWaiting.lock(); waiting && !*waiting && MayWrite())
+    {
+        *waiting = true;
+        WriteNow(false, true);
+    }
 }
 
 GameState::SaveBatch::~SaveBatch()
@@ -389,27 +589,14 @@ GameState::SaveBatch::~SaveBatch()
 
 void GameState::SaveSync(bool ignoreIsChanged, bool updateVersion)
 {
-    if (!saveIsLoaded || NavigationController::onlyMatchBuild())
+    // After the save in the background, whose files this one's would otherwise overtake.
+    AwaitWriting();
+    if (!MayWrite())
         return;
-    if (heldSaves > 0)
-    {
-        heldSaveAsked = true;
-        return;
-    }
-    try
-    {
-        InternalSave(ignoreIsChanged, updateVersion);
-        saveFailureTold = false;
-    }
-    catch (const std::exception& error)
-    {
-        // What was not written keeps its mark, so the next save tries again.
-        Logger::LogError(std::string("Error in GameState.Save(): ") + error.what());
-        // Play goes on, but the player must know that what is won now may be lost; once, as saves come every few moves.
-        if (!std::exchange(saveFailureTold, true))
-            if (const auto notice = TextNotificationController::instance())
-                notice->StartCoroutine(TellSaveFailure());
-    }
+    // A save asked for in the background and not yet taken is this one.
+    if (const auto waiting = saveWaiting.lock())
+        *waiting = true;
+    WriteNow(ignoreIsChanged, updateVersion);
 }
 
 LocationSaveData& GameState::FindOrLoadLocation(const std::string& name)
@@ -434,6 +621,7 @@ void GameState::ChangeLocation(const std::string& name)
 
 void GameState::DeleteSaveFiles()
 {
+    AwaitWriting();
     saveWasUnreadable = false;
     DeleteFiles(FilesButTheVersion());
     SavesBackupManager::DeleteUnreadableSaves();
@@ -441,12 +629,14 @@ void GameState::DeleteSaveFiles()
 
 void GameState::DeleteLocationsFiles()
 {
+    AwaitWriting();
     for (const std::string_view map : StaticStrings::Maps)
         DeleteLocationFiles(std::string(map));
 }
 
 void GameState::DeleteLocationFiles(const std::string& locationName, const std::string& savesDirectoryPath)
 {
+    AwaitWriting();
     if (const auto files = FilesOfMap(locationName, savesDirectoryPath.empty() ? GetSavesDirectory() : savesDirectoryPath))
         DeleteFiles({files->backup, files->main});
 }

@@ -15,6 +15,7 @@
 #include "support/Support.h"
 #include "support/TestLevel.h"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -71,6 +72,18 @@ bool Restart()
     GameState::saveIsLoaded = false;
     GameState::EasyLoad();
     return GameState::StartLoad(LoadType::FromRecAndBackups);
+}
+
+/// Half a second of play in which each step waits for the save being written in the background, as a step of the game's
+/// own pace would find it written: the tests step faster than a disk writes.
+void PlayWhileSavesAreWritten()
+{
+    support::StepUntil(
+        [] {
+            GameState::AwaitWriting();
+            return false;
+        },
+        0.5f);
 }
 
 void StartWithTwoSaves()
@@ -385,6 +398,63 @@ TEST(SaveFiles, ASaveThatCannotBeWrittenIsToldToThePlayerOnceUntilSavingWorksAga
     }
 }
 
+TEST(SaveFiles, BackgroundSavesLandInTheOrderAskedEachOnceAndAFailedOneIsLoggedAndWrittenByTheNext)
+{
+    StartWithTwoSaves();
+    support::TestLevel level({"r g b", "g b r"});
+    // The level's own saves at its start.
+    PlayWhileSavesAreWritten();
+    int written = 0;
+    const auto listening = GameState::saveWritten.Subscribe([&] { ++written; });
+    const auto holds = [](int stamp) {
+        return PlainText("Dictionary.REC").find(fmt::format(R"("stamp":{})", stamp)) != std::string::npos;
+    };
+
+    // Asked for three times in one step: one save, taken at the next.
+    GameState::SetIntGlobalVariable("stamp", 3);
+    for (int asked = 0; asked < 3; ++asked)
+        GameState::SaveAsync();
+    PlayWhileSavesAreWritten();
+    EXPECT_EQ(written, 1);
+    EXPECT_TRUE(holds(3));
+
+    // One asked for while another is written comes after it, with what changed since.
+    GameState::SetIntGlobalVariable("stamp", 4);
+    GameState::SaveAsync();
+    support::StepSeconds(0.05f);
+    GameState::SetIntGlobalVariable("stamp", 5);
+    GameState::SaveAsync();
+    PlayWhileSavesAreWritten();
+    EXPECT_TRUE(holds(5));
+
+    // A save in the foreground waits for the one in the background, so that the disk ends with the later.
+    GameState::SetIntGlobalVariable("stamp", 6);
+    GameState::SaveAsync();
+    SaveStamp(7);
+    EXPECT_TRUE(holds(7));
+    // As the game waits for the last before it exits, the one asked for and not yet taken included.
+    GameState::SetIntGlobalVariable("stamp", 8);
+    GameState::SaveAsync();
+    GameState::FinishWriting();
+    EXPECT_TRUE(holds(8));
+
+    // A part that cannot be written is logged, and keeps its mark for the next save.
+    fs::remove(InSaves("Dictionary.REC"));
+    fs::create_directory(InSaves("Dictionary.REC"));
+    const support::LogWatch log;
+    GameState::SetIntGlobalVariable("stamp", 9);
+    GameState::SaveAsync();
+    PlayWhileSavesAreWritten();
+    EXPECT_THAT(log.text, HasSubstr("Error in GameState.Save(): "));
+    EXPECT_TRUE(GameState::saveData().dictionarySaveData().isChanged);
+    fs::remove(InSaves("Dictionary.REC"));
+    GameState::SaveAsync();
+    PlayWhileSavesAreWritten();
+    EXPECT_TRUE(holds(9));
+    EXPECT_TRUE(Restart());
+    EXPECT_EQ(GameState::GetIntGlobalVariable("stamp", 0), 9);
+}
+
 TEST(SaveFiles, AnUnreadableSaveIsKeptUntilThePlayerAsksForDeletion)
 {
     for (const std::string part : {"CurrentSave", "Dictionary"})
@@ -430,13 +500,13 @@ TEST(SaveFiles, ABackgroundSaveNeedsALevelOrTheMapToRunIn)
     StartWithTwoSaves();
     GameState::SetIntGlobalVariable("stamp", 3);
     GameState::SaveAsync();
-    support::StepSeconds(0.5f);
+    PlayWhileSavesAreWritten();
     EXPECT_EQ(Stamps()[1], 3);
     EXPECT_EQ(PlainText("Dictionary.REC").find(R"("stamp":3)"), std::string::npos) << "with nothing to host it";
 
     support::TestLevel level({"r g b", "g b r"});
     GameState::SaveAsync();
-    support::StepSeconds(0.5f);
+    PlayWhileSavesAreWritten();
     EXPECT_NE(PlainText("Dictionary.REC").find(R"("stamp":3)"), std::string::npos);
 }
 

@@ -208,7 +208,9 @@ std::string Run(playtest::Script& script, const std::string& lines)
     }
     if (ended)
     {
-        // The story is past the chapter's end: the next life starts over from the prepared save.
+        // The story is past the chapter's end: the next life starts over from the prepared save, once this one's last
+        // save is written rather than after.
+        GameState::FinishWriting();
         CopySaves(PreparedSave(), GameState::GetSavesDirectory());
         Die(0, Phase::Resting);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Archive.h"
 #include "engine/base/Fault.h"
+#include "state/GameState.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -97,7 +98,12 @@ bool LivesInAProcessOfItsOwn(const std::function<bool()>& life)
 {
     const pid_t child = fork();
     if (child == 0)
-        std::_Exit(life() ? EXIT_SUCCESS : EXIT_FAILURE);
+    {
+        const bool lived = life();
+        // As the game's end does, the last save reaches the disk first.
+        game::GameState::FinishWriting();
+        std::_Exit(lived ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }

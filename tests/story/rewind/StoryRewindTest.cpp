@@ -165,6 +165,8 @@ protected:
     /// A new game from no files at all, its opening played as a player plays it.
     void StartANewGame()
     {
+        // Once the save being written in the background is on the disk, rather than into the emptied folder.
+        GameState::AwaitWriting();
         GameState::saveIsLoaded = false;
         for (const auto& file : std::filesystem::directory_iterator(GameState::GetSavesDirectory()))
             std::filesystem::remove_all(file.path());
