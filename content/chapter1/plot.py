@@ -713,7 +713,7 @@ def write(chapter, story):
                                        "Bertram... das ist eine Hecke.", "Bertram... es un seto.", "Bertram... c'est une haie."),
             pause=0.5)
         say(s, "Bertram", "Talk", T("Even a hedge has its standards, madam.", "Даже у изгороди есть свои приличия, сударыня.",
-                                    "Auch eine Hecke hat ihren Anstand, gnädige Frau.",
+                                    "Auch eine Hecke muss auf sich halten, gnädige Frau.",
                                     "Hasta un seto tiene su decoro, señora.", "Même une haie a sa dignité, madame."),
             pause=0.0)
         s.sound("object_broom_sweep", 1.8, 0.5, at=s.time - 1.2)
@@ -932,7 +932,7 @@ def write(chapter, story):
         say(s, "Bertram", "Sad", T(
             "Standards, madam. The crates were delivered in spring. Of which year, I could not say.",
             "Порядок есть порядок, сударыня. Ящики привезли весной. Какого года — не скажу.",
-            "Haltung, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
+            "Man muss auf sich halten, gnädige Frau. Die Kisten kamen im Frühling. In welchem Jahr, weiß ich nicht mehr.",
             "Hay que guardar las formas, señora. Las cajas llegaron en primavera. De qué año, no sabría decirle.",
             "Il y a des usages, madame. Les caisses sont arrivées au printemps. De quelle année, je ne saurais dire."))
 

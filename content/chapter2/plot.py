@@ -1018,7 +1018,7 @@ def write(chapter, story):
             seconds=3.2)
         say(s, "Wren", "Joy", T("Nobody's ever called me head anything. Bertram only ever says \"Mind your head, miss.\"",
                                 "Меня ещё никто не называл главной. Бертрам только и говорит: «Берегите голову, барышня».",
-                                "Ich war noch nie der Kopf von irgendwas. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
+                                "Mich hat noch nie jemand Ober-irgendwas genannt. Bertram sagt immer nur: „Kopf einziehen, Fräulein.“",
                                 "Nadie me había llamado jefa de nada. Bertram solo me dice: «Cuidado con la cabeza, señorita».",
                                 "On ne m'a jamais mise à la tête de rien. Bertram, lui, dit : « Attention à la tête, mademoiselle. »"))
         plot1.closing(s)
@@ -1545,7 +1545,7 @@ def write(chapter, story):
                                    "Voilà. Les cendres les plus propres de la vallée."))
         s.sound("object_broom_sweep", 1.4, 0.6)
         say(s, "Bertram", "Joy", T("And now the poker. A poker should be able to see its own face.",
-                                   "Теперь кочерга. Порядочная кочерга должна глядеться в себя, как в зеркало.",
+                                   "Теперь кочерга. В порядочную кочергу можно глядеться, как в зеркало.",
                                    "Und nun der Schürhaken. Ein anständiger Schürhaken glänzt wie ein Spiegel.",
                                    "Y ahora el atizador. Un atizador tiene que poder verse la cara.",
                                    "Et maintenant le tisonnier. Un tisonnier digne de ce nom doit briller comme un miroir."))
@@ -1610,7 +1610,7 @@ def write(chapter, story):
         s.wait(1.4)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
-        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Nachdenklich.", "Reflexionando.", "Pour réfléchir."))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Zum Nachdenken.", "Reflexionando.", "Pour réfléchir."))
         s.marker("Orrin", "LeaveBench")
         say(s, "Orrin", "Surprise", T("Hm? I was only resting my eyes.", "А? Я просто давал отдых глазам.",
                                       "Hm? Ich habe nur meine Augen ausgeruht.", "¿Eh? Solo descansaba la vista.",
@@ -1632,7 +1632,7 @@ def write(chapter, story):
                                  "Pour ses siestes ?")),
              ("Orrin", "Talk", T("I never nap, my dear. I rest my eyes. Thoughtfully.",
                                  "Я никогда не дремлю, дорогая. Я даю отдых глазам. Вдумчиво.",
-                                 "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Nachdenklich.",
+                                 "Ich mache nie ein Nickerchen, meine Liebe. Ich ruhe meine Augen aus. Zum Nachdenken.",
                                  "Yo nunca duermo la siesta, querida. Descanso la vista. Reflexionando.",
                                  "Je ne fais jamais la sieste, ma chère. Je me repose les yeux. En réfléchissant.")),
          ], "CastEasy", ("Orrin", "Joy", T("Just the place to read a page or two.", "Самое место, чтобы прочесть страничку-другую.",
@@ -2068,7 +2068,7 @@ def write(chapter, story):
            "Ranger les grimoires"), 1,
          lambda s: (book_growls(s), renovation(s, story, "library_shelf_middle", ["Orrin", "Tilly"], [
              ("Orrin", "Talk", T("That is \"Thunder for Beginners\". It does that. Put it back gently.",
-                                 "Это «Гром для начинающих». С ней такое бывает. Поставь её на место, только бережно.",
+                                 "Это «Гром для начинающих», с ним такое бывает. Поставь книгу на место, только бережно.",
                                  "Das ist „Donner für Anfänger“. Das macht es öfter. Stell es vorsichtig zurück.",
                                  "Es «Truenos para principiantes». Lo hace a menudo. Devuélvelo a su sitio con cuidado.",
                                  "C'est « Le Tonnerre pour débutants ». Il fait toujours ça. Remets-le doucement.")),
@@ -2497,7 +2497,7 @@ def write(chapter, story):
         come_up(s, story, ["Player", "Tilly", "Orrin"], story.world(secret, story.AREAS[secret]["spots"]["secret_candles"]))
         say(s, "Tilly", "Surprise", T("It's the dark, Wren, not the crate. Candles, please? Now?",
                                       "Это всё темнота, Рен, а не ящик. Зажжём свечи? Прямо сейчас?",
-                                      "Schuld ist das Dunkel, Wren, nicht die Kiste. Kerzen an, bitte! Jetzt gleich?",
+                                      "Das liegt am Dunkeln, Wren, nicht an der Kiste. Machen wir Kerzen an? Jetzt gleich?",
                                       "La culpa es de la oscuridad, Wren, no de la caja. ¿Velas, por favor? ¿Ya?",
                                       "C'est le noir, Wren, pas la caisse. Des bougies, s'il te plaît ? Tout de suite ?"))
         spell(s, story, "secret_candles", "CastFire")
@@ -2539,7 +2539,7 @@ def write(chapter, story):
         s.bubble("owl", "Joy", T("Hoo!", "Угу!", "Huhu!", "¡Uh-uh!", "Hou !"), seconds=1.6)
         s.wait(1.6)
         say(s, "Wren", "Joy", T("He wasn't stealing them, Bertram. He was saving them up.",
-                                "Она их не воровала, Бертрам. Она их копила.",
+                                "Она их не воровала, Бертрам. Она их берегла.",
                                 "Er hat sie nicht gestohlen, Bertram. Er hat sie aufgehoben.",
                                 "No las robaba, Bertram. Las estaba ahorrando.",
                                 "Il ne les volait pas, Bertram. Il les mettait de côté."))
