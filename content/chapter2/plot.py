@@ -1610,7 +1610,7 @@ def write(chapter, story):
         s.wait(1.4)
         say(s, "Orrin", "Joy", T("Zzz...", "Хр-р...", "Chrrr...", "Zzz...", "Zzz..."), seconds=2.2)
         s.face("Player", story.world(hall, story.AREAS[hall]["spots"]["hall_armchair"]))
-        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Zum Nachdenken.", "Reflexionando.", "Pour réfléchir."))
+        say(s, "Player", "Joy", T("Thoughtfully.", "Вдумчиво.", "Zum Nachdenken.", "Reflexionando.", "En réfléchissant."))
         s.marker("Orrin", "LeaveBench")
         say(s, "Orrin", "Surprise", T("Hm? I was only resting my eyes.", "А? Я просто давал отдых глазам.",
                                       "Hm? Ich habe nur meine Augen ausgeruht.", "¿Eh? Solo descansaba la vista.",
