@@ -2,6 +2,9 @@
 
 #include "engine/animation/AnimationCurve.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace engine
 {
 
@@ -23,6 +26,18 @@ struct Particle
 
     /// From 0 at birth to 1 at death.
     float progress() const { return startLifetime > 0 ? Clamp01(1 - remainingLifetime / startLifetime) : 1; }
+
+    /// Where and how it was drawn last, for a system that holds it there while it moves less than a pixel.
+    struct Drawn
+    {
+        Vec3 position{0};
+        Vec2 size{0};
+        float radians = 0;
+        Color tint;
+        int frame = 0;
+        std::uint64_t step = 0;
+    };
+    std::optional<Drawn> drawn;
 };
 
 /// A number drawn anew for each particle. Written as 2 or [1, 3].

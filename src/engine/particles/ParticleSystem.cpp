@@ -48,6 +48,7 @@ void ParticleSystem::Describe(Description<ParticleSystem>& d)
     d.Field("emission", &ParticleSystem::emission);
     d.Field("sortsEachDepth", &ParticleSystem::sortsEachDepth);
     d.Field("pace", &ParticleSystem::pace);
+    d.Field("holdsUnderAPixel", &ParticleSystem::holdsUnderAPixel);
     d.Field("rate", &ParticleSystem::rate);
     d.Field("rateOverDistance", &ParticleSystem::rateOverDistance);
     d.Field("bursts", &ParticleSystem::bursts);

@@ -152,6 +152,10 @@ public:
     /// only every `pace`th step, by the time of them all, and the frames between have nothing new of it to draw. Systems of
     /// one pace move on the same steps, so that a still scene shows them all in one frame.
     int pace = 1;
+    /// Draws a particle where and as it was drawn last while it has moved less than a pixel since and its colour is the
+    /// same to the byte, so that a slow drift leaves the frames between its steps of a pixel with nothing new of it to
+    /// draw. Only while the pictures follow one another: one drawn after a pause shows each particle where it is.
+    bool holdsUnderAPixel = false;
 
 private:
     template <class Action>

@@ -46,6 +46,35 @@ TEST_F(ParticleDrawing, ParticlesSortedByDepthGoBehindAndBeforeWhatStandsBetween
     EXPECT_THAT(At(0.4f, 0.7f), Shows(red));
 }
 
+TEST_F(ParticleDrawing, AHeldParticleStaysWhereItWasDrawnUntilItHasMovedAPixelOrAPictureComesAfterAPause)
+{
+    // A pixel is a hundredth of a unit here; the particle's right edge lies at 0.2, the pixel's centre beside it at 0.205.
+    const auto system = Add<ParticleSystem>();
+    system->sprite = plain;
+    system->space = ParticleSystem::Space::World;
+    system->holdsUnderAPixel = true;
+    Particle emitted = system->NewParticle();
+    emitted.position = Vec3(0);
+    emitted.velocity = Vec3(0);
+    emitted.size = 0.4f;
+    emitted.color = red;
+    emitted.startLifetime = emitted.remainingLifetime = 10;
+    system->Emit(emitted);
+    Particle& particle = system->particles.front();
+    const auto moveAndLook = [&](float by, int steps) {
+        particle.position.x += by;
+        Loop::Step(steps);
+        return At(0.205f, 0);
+    };
+    EXPECT_THAT(At(0.205f, 0), Shows(black));
+    EXPECT_THAT(moveAndLook(0.007f, 1), Shows(black)) << "less than a pixel: held";
+    EXPECT_THAT(moveAndLook(0.005f, 1), Shows(red)) << "a pixel and more in all since it was drawn";
+    EXPECT_THAT(moveAndLook(-0.009f, 1), Shows(red)) << "held again, at its new place";
+    EXPECT_THAT(moveAndLook(0, 10), Shows(black)) << "after a pause, drawn where it is";
+    particle.color = blue;
+    EXPECT_THAT(At(0.195f, 0), Shows(blue)) << "its colour changed: drawn anew at once";
+}
+
 TEST_F(ParticleDrawing, ATrailNarrowsFromItsHeadToItsTail)
 {
     const auto trail = Add<TrailRenderer>();
