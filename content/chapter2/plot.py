@@ -2660,7 +2660,7 @@ def write(chapter, story):
             "À la dame de Lumenfold. Je suis venu avec mon mètre ruban mesurer votre perron, et je suis resté dans ma "
             "calèche à regarder vos fenêtres s'allumer, l'une après l'autre. J'ai lu l'acte de propriété. J'ai déchiré "
             "le contrat de vente. Gardez la plume."),
-            T("The last green seal", "Последняя зелёная печать", "Das letzte grüne Siegel", "El último sello verde",
+            T("The last green seal", "Последняя печать", "Das letzte grüne Siegel", "El último sello verde",
               "Le dernier sceau vert"), T("S. Varnish", "С. Варниш", "S. Varnish", "S. Varnish", "S. Varnish"))
         # Bertram's pond, which was never to blame, has the last word on the story's tears.
         s.dialog([
