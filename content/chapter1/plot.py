@@ -257,8 +257,7 @@ def clear_of_the_window(s, story, area, cells, shift, zoom=46):
     take them in from a little further off, its middle moved by shift from theirs, so that each of them stands clear of
     the portraits and the card, which shows on the ground among them, on a narrow screen and a wide one. Gives back
     the view that it left, for the scene to glide back to once the window has gone."""
-    clip = s.tracks[("Camera", "Camera")]["clips"][-1]
-    left = ([clip["position"][0], round(clip["position"][1] - story.CAMERA_LIFT, 3)], clip["zoom"])
+    left = s.view()
     middle = story.framing(area, cells)
     s.camera([round(middle[0] + shift[0], 3), round(middle[1] + shift[1], 3)], zoom, blend_in=0.8)
     return left
@@ -292,7 +291,7 @@ def clear_of_the_portraits(s, story, lines, reach=None):
     xs = [story.world(*s.places[who])[0] for who in speakers]
     low, high = min(xs) - FIGURE_REACH, max(xs) + FIGURE_REACH
     clip = s.tracks[("Camera", "Camera")]["clips"][-1]
-    x, y = clip["position"][0], round(clip["position"][1] - story.CAMERA_LIFT, 3)
+    (x, y), zoom = s.view()
 
     def places_for(zoom):
         # The view's middles that keep them inside the room between the portraits, on every screen.
@@ -303,7 +302,6 @@ def clear_of_the_portraits(s, story, lines, reach=None):
             last = min(last, low - (reach[0] - 0.5) * width)
         return first, last
 
-    zoom = clip["zoom"]
     first, last = places_for(zoom)
     if first <= x <= last:
         return None
@@ -315,8 +313,7 @@ def clear_of_the_portraits(s, story, lines, reach=None):
         # The scene has just begun a glide of its own for the talk (clear_of_the_window), and glides back itself: that
         # glide goes to this framing instead. A second glide begun at the same moment would not end before the talk
         # holds the scene, and would go on once the talk was over.
-        clip["position"] = [middle[0], round(middle[1] + story.CAMERA_LIFT, 3), clip["position"][2]]
-        clip["zoom"] = zoom
+        s.reframe(middle, zoom)
         return None
     s.camera(middle, zoom, blend_in=0.8)
     return [x, y], clip["zoom"]

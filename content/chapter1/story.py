@@ -442,6 +442,17 @@ class Scene:
             clip.update({"shakeFrequency": 3, "shakeValue": shake})
         self.clip("Camera", "Camera", clip)
 
+    def view(self):
+        """Where the view stands as the scene has it last (its middle as camera() is given it, and its zoom)."""
+        clip = self.tracks[("Camera", "Camera")]["clips"][-1]
+        return [clip["position"][0], round(clip["position"][1] - CAMERA_LIFT, 3)], clip["zoom"]
+
+    def reframe(self, position, zoom):
+        """The view's last glide goes to this middle and zoom instead, from the moment it began."""
+        clip = self.tracks[("Camera", "Camera")]["clips"][-1]
+        clip["position"] = [position[0], round(position[1] + CAMERA_LIFT, 3), clip["position"][2]]
+        clip["zoom"] = zoom
+
     def sound(self, name, seconds=2.0, volume=0.9, at=None):
         start = self.time if at is None else at
         self.clip("Sounds", "Audio", {"start": start, "end": start + seconds, "audio": "sounds/" + name,
