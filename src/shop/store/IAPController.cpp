@@ -300,8 +300,7 @@ void IAPController::BuyProductID(const std::string& productId, IAPResult* window
     }
     SetTransaction(true);
     currentProductId = productId;
-    const auto product = store->Product(productId);
-    if (!product || !product->availableToPurchase)
+    if (!CanSell(productId))
     {
         SetTransaction(false);
         TellFailure(false);
